@@ -73,7 +73,7 @@ bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
     }
     w = r.token_before(rvm::tok_left(w), u.word, u.phrase);
   }
-  if (nucleus != 0) u.nucl_word.set(r, r.last_mark(rvm::tok_left(nucleus), u.word, rvm::Dir::left));
+  if (nucleus != 0) u.nucl_word.set(r, rvm::tok_left(nucleus));
   const int16_t tone = nucleus == 0 ? int16_t{-1} : tone_of(r, u, nucleus);
   if (tone >= 0)
     u.accent_kind.set(r, tone);

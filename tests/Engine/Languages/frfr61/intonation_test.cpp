@@ -1,0 +1,304 @@
+// The French intonation on prepared phrases: words laid on inp with a word
+// token over each and an intonation-phrase token over each phrase, their
+// accent fields and stress levels as the accent model leaves them, and the
+// intonation variables set as the speech stage's driver sets them; the
+// tone choice, the peaks, the floating tones' trailing target and the
+// word and phrase variables read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/frfr61/intonation/intonation.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
+
+namespace intonation_test {
+namespace {
+
+class Intonation : public frfr61_test::WordChart {
+ protected:
+  // A field of a token of a stream, by its value's name.
+  void set_token(uint32_t t, const char* s, const char* field, const char* v) {
+    rvm::LangScope scope(program_->lang);
+    const int f = rvm::field_number(manifest(), s, field);
+    const int n = value(s, field, v);
+    ASSERT_GE(n, 0) << field << "=" << v;
+    rvm::tok_data(t)[streams()[stream(s)].field_offsets[f]] = static_cast<unsigned char>(n);
+  }
+  uint32_t phrase_token(int w) const {
+    rvm::LangScope scope(program_->lang);
+    uint32_t x = start(w);
+    for (int n = 0; n < 100; ++n) {
+      const uint32_t t = rvm::right(in_, x, stream("inton_phr"));
+      if (t == 0 || !rvm::is_mark(t)) return t;
+      x = t;
+    }
+    return 0;
+  }
+  // Syllable tokens of the given values over the characters of a word,
+  // one a character from its first.
+  void syllables(int w, const std::vector<int16_t>& values) {
+    int k = words_[w].a;
+    for (int16_t v : values) {
+      insert_short("syllable", after(k), after(k + 1), v);
+      ++k;
+    }
+  }
+  void set_globals(std::initializer_list<std::pair<const char*, int16_t>> values) {
+    for (const auto& [name, v] : values) set_global(name, v);
+  }
+  void france(bool yes) { set_global("dialect", global(yes ? "dialect_france" : "dialect_canada")); }
+};
+
+TEST_F(Intonation, APhraseStartsWhereItsKindAndItsNeighbourSay) {
+  struct Case {
+    const char* what;
+    int16_t type, nucl, phr_tone, bound;
+    bool after_comma;
+    const char* first_word;  // its stress level, or "li" for a low second accent
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"a wh-question", frfr61::intonation::kPhrWh, 2, 0, 0, false, "1", 100},
+      {"a parenthesis", frfr61::intonation::kPhrParen, 2, 0, 0, true, "1", 40},
+      {"no nuclear tone", 13, 0, 0, 0, false, "1", 30},
+      {"a statement after a comma phrase", 13, 2, 0, 0, true, "1", 60},
+      {"a comma phrase rising after one", 1, 2, 3, 2, true, "1", 30},
+      {"a comma phrase after one, unstressed start", 1, 2, 2, 2, true, "0", 30},
+      {"a comma phrase after one, stressed start", 1, 2, 2, 2, true, "1", 50},
+      {"a low second accent first", 13, 2, 0, 0, false, "li", 20},
+      {"an unstressed start", 13, 2, 0, 0, false, "0", 30},
+      {"a stressed start", 13, 2, 0, 0, false, "1", 70},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay("alors | il vient |");
+    set_token(phrase_token(0), "inton_phr", "type", c.after_comma ? "," : ".");
+    if (std::string(c.first_word) == "li")
+      set_token(token(1), "word", "second_acc", "li");
+    else
+      set_stress(1, static_cast<int16_t>(std::stoi(c.first_word)));
+    set_ptr("phrase_start", start(1));
+    set_globals({{"phr_type_class", c.type}, {"nucl_tone_class", c.nucl}, {"phr_tone_class", c.phr_tone},
+                 {"bound_tone_class", c.bound}});
+    france(true);
+    EXPECT_EQ(run("get_initial_f0_value", short_cell(0, 55)), pvv::kRuleSucceeded) << c.what;
+    EXPECT_EQ(cell_value(0), c.expected) << c.what;
+    // The Canadian program leaves the value as it came.
+    france(false);
+    run("get_initial_f0_value", short_cell(0, 55));
+    EXPECT_EQ(cell_value(0), 55) << c.what;
+  }
+}
+
+TEST_F(Intonation, PeakPercentagesGiveTheirLevels) {
+  // The worked values: 74, 75, 99 and 100 before the word's scaling.
+  const std::pair<int, int> levels[] = {{74, 68}, {75, 75}, {99, 81}, {100, 100}, {60, 65}, {130, 107}};
+  for (const auto& [pk, level] : levels) EXPECT_EQ(frfr61::intonation::peak_level(pk), level) << pk;
+}
+
+TEST_F(Intonation, AHighTonePeaksByStressPlaceAndPhrase) {
+  struct Case {
+    const char* what;
+    int16_t acc_pos, stress, ends, strong_seen;
+    bool first_phrase, first_word_of_wh, after_comma, comma_rise;
+    int16_t nsylls;
+    bool floating;
+    int16_t pk, level, strong_after;
+  };
+  using namespace frfr61::intonation;
+  const Case cases[] = {
+      {"final accent, stress 2 inside the phrase", kAccFinal, 2, 0, 0, false, false, false, false, 1, false, 130, 53, 1},
+      {"final accent, stress 3", kAccFinal, 3, 1, 0, false, false, false, false, 1, false, 150, 56, 1},
+      {"final accent after a strong peak", kAccFinal, 1, 0, 1, false, false, false, false, 1, false, 60, 32, 1},
+      {"final accent, little stress", kAccFinal, 1, 0, 0, false, false, false, false, 1, false, 100, 50, 0},
+      {"initial accent in the first phrase", kAccInitial, 1, 0, 0, true, false, false, false, 1, false, 130, 53, 0},
+      {"first word of a wh-question", kAccInitial, 1, 0, 0, true, true, false, false, 1, false, 145, 55, 0},
+      {"first word of a wh-question, stress 3", kAccInitial, 3, 0, 0, true, true, false, false, 1, false, 120, 52, 1},
+      {"initial accent, stress 2 inside the phrase", kAccInitial, 2, 0, 0, false, false, false, false, 1, false, 160, 57, 1},
+      {"initial accent after a comma phrase", kAccInitial, 1, 0, 0, false, false, true, false, 2, false, 100, 55, 0},
+      {"initial accent elsewhere", kAccInitial, 1, 0, 0, false, false, false, false, 3, false, 110, 61, 0},
+      {"a comma phrase that continues low-high", kAccInitial, 1, 0, 0, false, false, false, true, 1, false, 66, 33, 0},
+      {"a floating tone waiting", kAccInitial, 1, 0, 0, false, false, false, false, 1, true, 88, 102, 0},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay("alors | il vient ici |");
+    set_token(phrase_token(0), "inton_phr", "type", c.after_comma ? "," : ".");
+    set_ptr("sent_left", start(0));
+    set_ptr("phrase_start", start(c.first_phrase ? 0 : 1));
+    const int w = c.first_phrase ? 0 : 2;
+    set_ptr("newest_word_start", c.first_word_of_wh ? start(0) : start(w));
+    set_ptr("newest_word_end", c.first_word_of_wh ? end(0) : end(w));
+    set_ptr("cur_syll_left", end(w));
+    set_globals({{"acc_pos_class", c.acc_pos}, {"word_stress", c.stress}, {"word_ends_phrase", c.ends},
+                 {"strong_peak_seen", c.strong_seen}, {"phr_type_class", c.first_word_of_wh ? kPhrWh : c.comma_rise ? kPhrComma : int16_t{13}},
+                 {"phr_tone_class", c.comma_rise ? kToneL : int16_t{0}}, {"bound_tone_class", c.comma_rise ? kBoundH : int16_t{0}},
+                 {"word_syll_count", c.nsylls}, {"floating_tone_pending", c.floating ? kYes : kNo},
+                 {"acc_tone_class", kToneH}, {"second_acc_class", 0}, {"prev_syll_accented", kNo},
+                 {"next_syll_accented", kNo}});
+    france(true);
+    EXPECT_EQ(run("calc_peak", short_cell(0, 0), short_cell(1, 0)), pvv::kRuleSucceeded) << c.what;
+    EXPECT_EQ(cell_value(1), c.pk) << c.what;
+    EXPECT_EQ(cell_value(0), c.level) << c.what;
+    EXPECT_EQ(global("strong_peak_seen"), c.strong_after) << c.what;
+  }
+}
+
+TEST_F(Intonation, AFloatingToneCarriesItsTrailingTargetOverTheSyllablesThatFollow) {
+  // A two-syllable unstressed word before an unstressed word with no
+  // second accent: 100 x 2 + 250 with five syllables after it, less with
+  // fewer, and the last syllable's trailing target by the tone's kind.
+  struct Case {
+    int following;
+    int16_t t3_time;
+  };
+  const Case cases[] = {{5, 450}, {4, 350}, {3, 250}, {2, 150}, {1, 50}};
+  for (const Case& c : cases) {
+    fresh();
+    lay("ami le petitou |");
+    syllables(0, {1, 0});
+    if (c.following >= 1) syllables(1, {0});
+    const std::vector<int16_t> rest[] = {{}, {}, {0}, {0, 0}, {0, 0, 0}, {0, 0, 0, 1}};
+    syllables(2, rest[c.following]);
+    set_stress(0, 0);
+    set_stress(1, 0);
+    set_ptr("newest_word_start", start(0));
+    set_ptr("newest_word_end", end(0));
+    set_ptr("word_syll_end", after(2));
+    set_ptr("cur_syll_right", after(2));
+    set_ptr("phrase_start", start(0));
+    set_globals({{"word_stress", 0}, {"word_syll_count", 2}, {"next_syll_accented", 0}, {"nucl_tone_class", 2},
+                 {"floating_tone_pending", 0}, {"acc_pos_class", frfr61::intonation::kAccFinal}});
+    france(true);
+    EXPECT_EQ(run("set_floating_tone_targets", short_cell(0, 0)), pvv::kRuleSucceeded) << c.following;
+    EXPECT_EQ(global("t3_time"), c.t3_time) << c.following << " syllables after the word";
+    // The word's last syllable: its trailing target is the first level.
+    EXPECT_EQ(global("t3_level"), 75) << c.following;
+  }
+  // By kind, from the peak (100 here): 40 and 30 percent of it for kinds 2
+  // and other, fixed levels for kinds 1 and 0.
+  const std::pair<int16_t, int16_t> kinds[] = {{2, 40}, {1, 50}, {0, 75}, {5, 30}};
+  for (const auto& [kind, level] : kinds) {
+    fresh();
+    lay("ami |");
+    syllables(0, {1, 0});
+    set_ptr("newest_word_start", start(0));
+    set_ptr("newest_word_end", end(0));
+    set_ptr("word_syll_end", after(2));
+    set_ptr("cur_syll_right", after(2));
+    set_ptr("phrase_start", start(0));
+    set_globals({{"word_stress", 1}, {"word_syll_count", 2}, {"acc_pos_class", frfr61::intonation::kAccFinal},
+                 {"floating_tone_pending", 0}});
+    france(true);
+    run("set_floating_tone_targets", short_cell(0, kind));
+    EXPECT_EQ(global("t3_level"), level) << "kind " << kind;
+  }
+}
+
+TEST_F(Intonation, AWordsAccentFieldsBecomeItsCodes) {
+  lay("le grand chateau |");
+  set_token(token(1), "word", "acc_valu", "hls");
+  set_token(token(1), "word", "accpos", "penult");
+  set_token(token(1), "word", "accprom", "strong");
+  set_token(token(1), "word", "second_acc", "li");
+  set_token(token(1), "word", "d_step", "down");
+  set_ptr("word_loop_ptr", start(1));
+  set_ptr("cur_word_ptr", end(1));
+  set_ptr("phrase_start", start(0));
+  set_globals({{"word_stress", 1}, {"nucl_tone_class", 0}, {"word_index_in_phrase", 1}});
+  france(true);
+  EXPECT_EQ(run("fren_init_word_inton_vars"), pvv::kRuleSucceeded);
+  EXPECT_EQ(global("acc_tone_class"), frfr61::intonation::kToneHls);
+  EXPECT_EQ(global("second_acc_class"), 2);
+  EXPECT_EQ(global("word_accent_prom"), 2);
+  EXPECT_EQ(global("acc_pos_class"), frfr61::intonation::kAccPenult);
+  EXPECT_EQ(global("word_final_run"), 1) << "penult with stress: no search";
+  EXPECT_EQ(global("word_downstep"), 1);
+  EXPECT_EQ(global("word_complex_accent"), 1) << "hls with stress 1";
+  EXPECT_EQ(global("word_index_in_phrase"), 2);
+  // The Canadian program: the hls accent alone makes no complex accent, a
+  // second accent does only while the phrase has a nucleus.
+  france(false);
+  run("fren_init_word_inton_vars");
+  EXPECT_EQ(global("word_complex_accent"), 0);
+  set_global("nucl_tone_class", 3);
+  run("fren_init_word_inton_vars");
+  EXPECT_EQ(global("word_complex_accent"), 1);
+  // The first word of the phrase starts the count again.
+  set_ptr("word_loop_ptr", start(0));
+  set_ptr("cur_word_ptr", end(0));
+  run("fren_init_word_inton_vars");
+  EXPECT_EQ(global("word_index_in_phrase"), 1);
+  EXPECT_EQ(global("acc_tone_class"), 0);
+}
+
+TEST_F(Intonation, APhrasesNuclearWordIsItsLastStressedEnough) {
+  lay("le chat dort ici |");
+  set_stress(0, 0);
+  set_stress(3, 0);
+  set_stress(1, 2);
+  set_stress(2, 3);
+  set_token(token(2), "word", "acc_valu", "l");
+  set_ptr("phrase_start", start(0));
+  set_ptr("phrase_end_ptr", end(3));
+  set_globals({{"nucl_stress_threshold", 2}, {"nucl_tone_class", 6}});
+  EXPECT_EQ(run("init_nuclwrd_vars"), pvv::kRuleSucceeded);
+  EXPECT_EQ(ptr("nucl_word_ptr"), start(2));
+  EXPECT_EQ(global("nucl_tone_class"), frfr61::intonation::kToneL);
+  EXPECT_EQ(global("nucl_is_emphatic"), 1);
+  // No word stressed enough: no nuclear word, and French keeps the kind.
+  set_stress(1, 1);
+  set_stress(2, 1);
+  set_global("nucl_tone_class", 6);
+  run("init_nuclwrd_vars");
+  EXPECT_EQ(ptr("nucl_word_ptr"), 0u);
+  EXPECT_EQ(global("nucl_tone_class"), 6);
+  EXPECT_EQ(global("nucl_is_emphatic"), 0);
+  // A phrase without a nucleus is postnuclear from its start.
+  set_token(phrase_token(0), "inton_phr", "nuc_tone", "none");
+  run("init_nuclwrd_vars");
+  EXPECT_EQ(global("syll_inton_pos"), frfr61::intonation::kPosAfter);
+  EXPECT_EQ(global("word_inton_pos"), frfr61::intonation::kPosAfter);
+  EXPECT_EQ(global("nucl_tone_class"), 0);
+}
+
+TEST_F(Intonation, OnlyWordsWithAnAccentAreTargetWords) {
+  lay("le chat |");
+  set_ptr("newest_word_start", start(1));
+  set_global("syll_stress", 0);
+  EXPECT_EQ(run("is_french_target_syll"), pvv::kRuleFailed);
+  EXPECT_EQ(run("is_target_syll"), pvv::kRuleFailed) << "an unstressed syllable of a word with no accent";
+  set_global("syll_stress", 1);
+  EXPECT_EQ(run("is_target_syll"), pvv::kRuleSucceeded) << "the primary-stressed syllable";
+  set_global("syll_stress", 0);
+  set_token(token(1), "word", "second_acc", "hi");
+  EXPECT_EQ(run("is_french_target_syll"), pvv::kRuleSucceeded);
+  EXPECT_EQ(run("is_target_syll"), pvv::kRuleSucceeded);
+}
+
+TEST_F(Intonation, DiscoursePitchIsLoweredByThePhrasesKind) {
+  struct Case {
+    int16_t kind;
+    bool after_comma;
+    int16_t v, expected;
+  };
+  const Case cases[] = {{14, false, 2, 1}, {14, false, 10, 7}, {1, true, 20, 12}, {1, false, 20, 15}, {13, true, 20, 20}};
+  for (const Case& c : cases) {
+    fresh();
+    lay("alors | il vient |");
+    set_token(phrase_token(0), "inton_phr", "type", c.after_comma ? "," : ".");
+    set_ptr("phrase_start", start(1));
+    set_global("phr_type_class", c.kind);
+    EXPECT_EQ(run("discourse_pitch_modifications", short_cell(0, c.v)), pvv::kRuleSucceeded);
+    EXPECT_EQ(cell_value(0), c.expected) << c.kind << " " << c.v;
+  }
+  EXPECT_EQ(run("discourse_pitch_modifications", short_cell(0, -1)), pvv::kRuleFailed);
+  EXPECT_EQ(cell_value(0), -1);
+}
+
+}  // namespace
+}  // namespace intonation_test
