@@ -300,5 +300,41 @@ TEST_F(Intonation, DiscoursePitchIsLoweredByThePhrasesKind) {
   EXPECT_EQ(cell_value(0), -1);
 }
 
+TEST_F(Intonation, TargetsNotAfterTheLastAreDroppedAndCounted) {
+  // "ami" of three 50 ms phones, one syllable, at the phrase's first: a
+  // target at the vowel divides its acoustic nucleus.
+  lay("ami |");
+  std::vector<uint8_t> phones;
+  for (const char* p : {"a", "m", "i"}) phones.push_back(static_cast<uint8_t>(value("phone", "name", p)));
+  insert("phone", after(0), after(3), phones);
+  for (int k = 0; k < 3; ++k) insert_short("Ms", after(k), after(k + 1), 50);
+  set_ptr("cur_syll_left", after(0));
+  set_ptr("cur_syll_right", after(3));
+  set_ptr("acoustic_nuc_start_ptr", after(0));
+  set_ptr("acoustic_nuc_end_ptr", after(1));
+  set_global("syll_count_in_phrase", 1);
+  rvm::set_int(in_, handle("f0_base"), 100 * 10000);
+  rvm::set_int(in_, handle("f0_wind"), 0);
+  rvm::set_int(in_, handle("last_f0_time"), 0);
+  rvm::set_int(in_, handle("syll_start_time"), 0);
+  rvm::set_int(in_, handle("f0_targets_dropped"), 0);
+  struct Target {
+    int16_t time;
+    int32_t dropped, last_ms;
+  };
+  // 25 ms placed; the same time again and an earlier one dropped; 50 ms
+  // placed. Each insert succeeds, placed or not.
+  const Target targets[] = {{50, 0, 25}, {50, 1, 25}, {0, 2, 25}, {100, 2, 50}};
+  for (const Target& t : targets) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("insert_f0", ptr_cell(0, after(0)), short_cell(1, t.time), short_cell(2, 40)), pvv::kRuleSucceeded);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(word("f0_targets_dropped"), t.dropped) << t.time;
+    EXPECT_EQ(word("last_f0_time"), t.last_ms * 10000) << t.time;
+    EXPECT_EQ(global("last_f0_level"), 40);
+  }
+  EXPECT_EQ(word("last_f0_value"), 100 * 10000) << "no window: the floor";
+}
+
 }  // namespace
 }  // namespace intonation_test
