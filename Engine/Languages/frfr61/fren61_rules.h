@@ -660,13 +660,13 @@
   X(shared, is_fixed_tone_on_this_syllable, ::frfr61::intonation::is_fixed_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_compound_word, ::frfr61::intonation::is_compound_word_rule) /* speech: intonation: F0 targets */ \
-  X(todo, fren_position_t_ptrs, -) /* speech: intonation: F0 targets */ \
-  X(todo, move_t1_begin_prev_syllable, -) /* speech: intonation: F0 targets */ \
-  X(todo, move_t1_end_prev_syllable, -) /* speech: intonation: F0 targets */ \
-  X(todo, set_t3_pointer, -) /* speech: intonation: F0 targets */ \
-  X(todo, is_prev_syll_accented, -) /* speech: intonation: F0 targets */ \
-  X(todo, is_foll_syll_accented, -) /* speech: intonation: F0 targets */ \
-  X(todo, is_2prev_syll_accented, -) /* speech: intonation: F0 targets */ \
+  X(shared, fren_position_t_ptrs, ::frfr61::intonation::fren_position_t_ptrs_rule) /* speech: intonation: F0 targets */ \
+  X(shared, move_t1_begin_prev_syllable, ::frfr61::intonation::move_t1_begin_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(todo, fren_phrase_tone, -) /* speech: tones (S7) */ \
   X(todo, fren_postnucl_f0, -) /* speech: tones (S7) */ \
   X(todo, fren_low_tone, -) /* speech: tones (S7) */ \

@@ -89,4 +89,14 @@ RVM_SHARED_DECL(is_fixed_tone_on_this_syllable);
 RVM_SHARED_DECL(is_floating_tone_on_this_syllable);
 RVM_SHARED_DECL(is_compound_word);
 
+// Where a syllable's targets go and the accent tests around it
+// (positions.cpp).
+RVM_SHARED_DECL(fren_position_t_ptrs);
+RVM_SHARED_DECL(move_t1_begin_prev_syllable);
+RVM_SHARED_DECL(move_t1_end_prev_syllable);
+RVM_SHARED_DECL(set_t3_pointer);
+RVM_SHARED_DECL(is_prev_syll_accented);
+RVM_SHARED_DECL(is_foll_syll_accented);
+RVM_SHARED_DECL(is_2prev_syll_accented);
+
 }  // namespace frfr61::intonation
