@@ -47,6 +47,13 @@ class Intonation : public frfr61_test::WordChart {
       ++k;
     }
   }
+  // Phone tokens over the characters of a word, one a character.
+  void phones(int w, const std::vector<const char*>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const int k = words_[w].a + static_cast<int>(i);
+      insert("phone", after(k), after(k + 1), {static_cast<uint8_t>(value("phone", "name", names[i]))});
+    }
+  }
   void set_globals(std::initializer_list<std::pair<const char*, int16_t>> values) {
     for (const auto& [name, v] : values) set_global(name, v);
   }
@@ -334,6 +341,126 @@ TEST_F(Intonation, TargetsNotAfterTheLastAreDroppedAndCounted) {
     EXPECT_EQ(global("last_f0_level"), 40);
   }
   EXPECT_EQ(word("last_f0_value"), 100 * 10000) << "no window: the floor";
+}
+
+TEST_F(Intonation, TheTrailingTargetLiesInThePhoneBeforeIt) {
+  lay("alvs |");
+  phones(0, {"a", "l", "v", "s"});
+  const std::pair<int, int16_t> cases[] = {{1, 97}, {2, 80}, {3, 50}, {4, 30}};
+  for (const auto& [k, percent] : cases) {
+    set_ptr("t3_ptr", after(k));
+    EXPECT_EQ(run("set_t3_position"), pvv::kRuleSucceeded);
+    EXPECT_EQ(global("t3_percent"), percent) << "after " << k << " phones";
+  }
+  // After the voiceless s, but at the phrase's end: 30 all the same; at a
+  // vowel's end that opens a new phrase the phone before is another
+  // phrase's.
+  fresh();
+  lay("ta | ami |");
+  phones(0, {"t", "a"});
+  phones(1, {"a", "m", "i"});
+  set_ptr("t3_ptr", start(1));
+  run("set_t3_position");
+  EXPECT_EQ(global("t3_percent"), 30);
+}
+
+TEST_F(Intonation, TheTrailingTargetEndsTheNextSyllableWithinThePhrase) {
+  lay("papa |");
+  phones(0, {"p", "a", "p", "a"});
+  syllables(0, {1, 0, 1, 0});  // a syllable a phone, to place t3 finely
+  set_ptr("phrase_start", start(0));
+  set_globals({{"syll_inton_pos", 0}, {"word_complex_accent", 0}, {"foll_syll_accented", 0},
+               {"word_nsylls", 4}, {"syll_count_in_word", 1}});
+  france(true);
+  // The next syllable's end, moved on over the stop to the vowel's start.
+  set_ptr("cur_syll_ptr", after(1));
+  EXPECT_EQ(run("set_t3_pointer"), pvv::kRuleSucceeded);
+  EXPECT_EQ(ptr("t3_ptr"), after(3));
+  // The last syllable of the phrase: none follows, the rule fails.
+  set_ptr("t3_ptr", 0);
+  set_ptr("cur_syll_ptr", after(4));
+  EXPECT_EQ(run("set_t3_pointer"), pvv::kRuleFailed);
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+  // The nuclear syllable and later ones have none.
+  set_ptr("cur_syll_ptr", after(2));
+  set_global("syll_inton_pos", 2);
+  EXPECT_EQ(run("set_t3_pointer"), pvv::kRuleFailed);
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+}
+
+TEST_F(Intonation, TheFirstTargetMovesBackToTheLastSonorousPhone) {
+  // From the syllable's start leftwards: the end of the vowel before the
+  // stop, or the phrase's start when no vowel, sonorant, nasal or r comes
+  // first.
+  struct Case {
+    const char* word;
+    std::vector<const char*> phones;
+    int t1, expected;
+  };
+  const Case cases[] = {{"appa", {"a", "p", "p", "a"}, 2, 1}, {"spa", {"s", "p", "a"}, 2, 0}, {"alpa", {"a", "l", "p", "a"}, 3, 2}};
+  for (const Case& c : cases) {
+    fresh();
+    lay(std::string(c.word) + " |");
+    phones(0, c.phones);
+    set_ptr("phrase_start", start(0));
+    set_ptr("t1_ptr", after(c.t1));
+    france(true);
+    EXPECT_EQ(run("move_t1_end_prev_syllable"), pvv::kRuleSucceeded);
+    EXPECT_EQ(ptr("t1_ptr"), after(c.expected)) << c.word;
+    // The Canadian program leaves it.
+    set_ptr("t1_ptr", after(c.t1));
+    france(false);
+    run("move_t1_end_prev_syllable");
+    EXPECT_EQ(ptr("t1_ptr"), after(c.t1)) << c.word;
+  }
+}
+
+TEST_F(Intonation, TheNuclearWordsSyllableMovesOnlyItsFirstTarget) {
+  lay("appa |");
+  phones(0, {"a", "p", "p", "a"});
+  syllables(0, {0, 0, 1, 1});
+  set_ptr("phrase_start", start(0));
+  set_ptr("syll_loop_ptr", after(2));
+  set_ptr("cur_syll_ptr", after(4));
+  set_ptr("word_first_syll_ptr", after(0));
+  set_ptr("nuc_start_ptr", after(3));
+  set_ptr("word_loop_ptr", start(0));
+  set_globals({{"word_complex_accent", 0}, {"word_inton_pos", 2}, {"prev_syll_accented", 0},
+               {"word_second_accent", 1}, {"nucl_accent_kind", 3}, {"phr_type_class", 13}, {"syll_inton_pos", 0}});
+  france(true);
+  EXPECT_EQ(run("fren_position_t_ptrs"), pvv::kRuleSucceeded);
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+  EXPECT_EQ(ptr("t2_ptr"), after(3));
+  EXPECT_EQ(ptr("t1_ptr"), after(1)) << "back to the end of the vowel before";
+}
+
+TEST_F(Intonation, AnUnstressedWordOfOeFloatsItsToneOnItsSecondSyllable) {
+  struct Case {
+    std::vector<const char*> phones;
+    int16_t stress;
+    bool on_first, on_second;
+  };
+  const Case cases[] = {{{"p", "oe", "t", "i", "t"}, 0, false, true},
+                        {{"p", "a", "t", "i", "t"}, 0, true, false},
+                        {{"p", "oe", "t", "i", "t"}, 1, true, false}};
+  for (const Case& c : cases) {
+    fresh();
+    lay("petit |");
+    phones(0, c.phones);
+    set_ptr("word_first_syll_ptr", after(0));
+    set_globals({{"word_stress_level", c.stress}, {"word_nsylls", 2}, {"word_end_syll_match", 0}});
+    set_global("syll_count_in_word", 1);
+    EXPECT_EQ(run("is_floating_tone_on_this_syllable") == pvv::kRuleSucceeded, c.on_first) << c.phones[1];
+    set_global("syll_count_in_word", 2);
+    EXPECT_EQ(run("is_floating_tone_on_this_syllable") == pvv::kRuleSucceeded, c.on_second) << c.phones[1];
+  }
+}
+
+TEST_F(Intonation, AWordBeforeTheJoiningCharacterIsACompoundsPart) {
+  lay("peut^(-)^etre la |");
+  EXPECT_EQ(run("is_compound_word", ptr_cell(0, start(0)), ptr_cell(1, end(0))), pvv::kRuleSucceeded);
+  EXPECT_EQ(run("is_compound_word", ptr_cell(0, start(1)), ptr_cell(1, end(1))), pvv::kRuleFailed);
+  EXPECT_EQ(run("is_compound_word", ptr_cell(0, start(0)), ptr_cell(1, end(1))), pvv::kRuleFailed);
 }
 
 }  // namespace
