@@ -634,7 +634,7 @@
   X(shared, low_high_star_tone, ::frfr61::intonation::low_high_star_tone_rule) /* speech: intonation: hooks */ \
   X(shared, position_t_ptrs, ::frfr61::intonation::position_t_ptrs_rule) /* speech: intonation: hooks */ \
   X(shared, postnucl_f0, ::frfr61::intonation::postnucl_f0_rule) /* speech: intonation: hooks */ \
-  X(shared, init_syll_inton_vars, ::frfr61::intonation::init_syll_inton_vars_rule) /* speech: intonation: hooks */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::french_form::init_syll_inton_vars_rule) /* speech: intonation: hooks (the French form of the common body) */ \
   X(shared, fren_nucl_high_star_low_tone, ::frfr61::intonation::fren_nucl_high_star_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, fren_nucl_low_star_high_tone, ::frfr61::intonation::fren_nucl_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \

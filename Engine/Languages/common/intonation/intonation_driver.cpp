@@ -201,20 +201,51 @@ RVM_SHARED(init_word_inton_vars);
   X(Short, just_after, "pos_just_after")  \
   X(Short, after, "pos_after")
 RVM_USES(SyllIntonUses, SYLL_INTON_USES);
+// The French form: the positions are the codes the French variables hold
+// (2 the nuclear syllable, 3 the next, 4 the later ones), and the French
+// syllable state follows, with no fence of the caller's left.
+#define FRENCH_SYLL_INTON_USES(X)                       \
+  X(Ptr, t1, "t1_target_ptr")                           \
+  X(Ptr, t2, "t2_target_ptr")                           \
+  X(Short, syll_pos, "nuc_syll_pos")                    \
+  X(Short, word_pos, "nuc_word_pos")                    \
+  X(Short, accent_pos, "syll_pos")                      \
+  X(Short, language, "cur_language")                    \
+  X(Short, french, "lang_french")                       \
+  X(Rule, french_vars, "init_fren_syll_inton_vars")
+RVM_USES(FrenchSyllIntonUses, FRENCH_SYLL_INTON_USES);
 
-bool init_syll_inton_vars(rvm::Rule& r, const SyllIntonUses& u) {
+template <class U>
+bool init_syll_inton_body(rvm::Rule& r, const U& u) {
   u.t1.set(r, 0u);
   u.t2.set(r, 0u);
-  const int16_t pos = u.syll_pos.get(r), at = u.at.get(r);
+  int16_t at = 2, just_after = 3, after = 4;
+  if constexpr (requires { u.at; }) {
+    at = u.at.get(r);
+    just_after = u.just_after.get(r);
+    after = u.after.get(r);
+  }
+  const int16_t pos = u.syll_pos.get(r);
   if (pos == at)
-    u.syll_pos.set(r, u.just_after.get(r));
-  else if (pos == u.just_after.get(r))
-    u.syll_pos.set(r, u.after.get(r));
+    u.syll_pos.set(r, just_after);
+  else if (pos == just_after)
+    u.syll_pos.set(r, after);
   else if (u.accent_pos.get(r) == at && u.word_pos.get(r) == at)
     u.syll_pos.set(r, at);
+  if constexpr (requires { u.french_vars; }) {
+    r.clear_fence();
+    if (u.language.get(r) == u.french.get(r)) r.call(u.french_vars);
+  }
   return true;
 }
+
+bool init_syll_inton_vars(rvm::Rule& r, const SyllIntonUses& u) { return init_syll_inton_body(r, u); }
 RVM_SHARED(init_syll_inton_vars);
+
+namespace french_form {
+bool init_syll_inton_vars(rvm::Rule& r, const FrenchSyllIntonUses& u) { return init_syll_inton_body(r, u); }
+RVM_SHARED(init_syll_inton_vars);
+}  // namespace french_form
 
 // is_target_syll(): every primary-stressed syllable, except that the
 // nuclear word's accent target is its last primary-stressed one only.

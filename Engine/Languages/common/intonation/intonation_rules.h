@@ -110,6 +110,14 @@ RVM_SHARED_DECL(estimate_nsylls);
 
 }  // namespace lang_common::intonation::syllables_first_form
 
+// The syllable's intonation state in the form the French programs bind,
+// with the French syllable state after it (intonation_driver.cpp).
+namespace lang_common::intonation::french_form {
+
+RVM_SHARED_DECL(init_syll_inton_vars);
+
+}  // namespace lang_common::intonation::french_form
+
 // The intonation state of a phrase at its start in the form the Spanish
 // programs bind (phrase_vars.cpp).
 namespace lang_common::intonation::spanish_form {

@@ -61,7 +61,6 @@ RVM_SHARED_DECL(low_star_high_tone);
 RVM_SHARED_DECL(low_high_star_tone);
 RVM_SHARED_DECL(position_t_ptrs);
 RVM_SHARED_DECL(postnucl_f0);
-RVM_SHARED_DECL(init_syll_inton_vars);
 RVM_SHARED_DECL(fren_nucl_high_star_low_tone);
 RVM_SHARED_DECL(fren_nucl_low_tone);
 RVM_SHARED_DECL(fren_nucl_low_star_high_tone);

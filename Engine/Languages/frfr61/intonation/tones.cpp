@@ -57,31 +57,6 @@ bool postnucl_f0(rvm::Rule& r, const PostnuclHookUses& u) {
   return run_french_body(r, u);
 }
 
-// The syllable's targets start unset and its place relative to the
-// nucleus moves on: the nuclear syllable, the one after it, the later
-// ones; a syllable becomes nuclear in the nuclear word's accented place.
-#define SYLL_HOOK_USES(X)                          \
-  FREN_HOOK_USES(X, "init_fren_syll_inton_vars")   \
-  X(Ptr, t1, "t1_ptr")                             \
-  X(Ptr, t2, "t2_ptr")                             \
-  X(Short, syll_pos, "syll_inton_pos")             \
-  X(Short, word_pos, "word_inton_pos")             \
-  X(Short, accent_pos, "syll_pos")
-RVM_USES(SyllHookUses, SYLL_HOOK_USES);
-
-bool init_syll_inton_vars(rvm::Rule& r, const SyllHookUses& u) {
-  u.t1.set(r, 0u);
-  u.t2.set(r, 0u);
-  const int16_t pos = u.syll_pos.get(r);
-  if (pos == kPosAt)
-    u.syll_pos.set(r, kPosNext);
-  else if (pos == kPosNext)
-    u.syll_pos.set(r, kPosAfter);
-  else if (u.word_pos.get(r) == kPosAt && u.accent_pos.get(r) == kPosAt)
-    u.syll_pos.set(r, kPosAt);
-  return run_french_body(r, u);
-}
-
 // H*L on the nucleus: the vowel's target falls to 50 after a high start
 // at the syllable's first target, a little later in a word that opens a
 // phrase it does not close, a little earlier where the first target is the
@@ -121,21 +96,17 @@ bool fren_nucl_low_tone(rvm::Rule& r, const NuclLowUses& u) {
   return true;
 }
 
-#define NUCL_LSH_USES(X) X(Rule, low, "fren_nucl_low_tone")
+// A tone the French rules draw as another: the nuclear L*H as the
+// nuclear low tone, the prenuclear L*H as the low tone.
+#define NUCL_LSH_USES(X) X(Rule, as, "fren_nucl_low_tone")
 RVM_USES(NuclLshUses, NUCL_LSH_USES);
-
-bool fren_nucl_low_star_high_tone(rvm::Rule& r, const NuclLshUses& u) {
-  r.clear_fence();
-  r.call(u.low);
-  return true;
-}
-
-#define LSH_USES(X) X(Rule, low, "fren_low_tone")
+#define LSH_USES(X) X(Rule, as, "fren_low_tone")
 RVM_USES(LshUses, LSH_USES);
 
-bool fren_low_star_high_tone(rvm::Rule& r, const LshUses& u) {
+template <class U>
+bool drawn_as(rvm::Rule& r, const U& u) {
   r.clear_fence();
-  r.call(u.low);
+  r.call(u.as);
   return true;
 }
 
@@ -215,11 +186,10 @@ RVM_SHARED(low_star_high_tone);
 RVM_SHARED(low_high_star_tone);
 RVM_SHARED(position_t_ptrs);
 RVM_SHARED(postnucl_f0);
-RVM_SHARED(init_syll_inton_vars);
 RVM_SHARED(fren_nucl_high_star_low_tone);
 RVM_SHARED(fren_nucl_low_tone);
-RVM_SHARED(fren_nucl_low_star_high_tone);
-RVM_SHARED(fren_low_star_high_tone);
+RVM_SHARED_AS(fren_nucl_low_star_high_tone, drawn_as<NuclLshUses>);
+RVM_SHARED_AS(fren_low_star_high_tone, drawn_as<LshUses>);
 RVM_SHARED(is_french_target_syll);
 RVM_SHARED(get_initial_f0_value);
 
