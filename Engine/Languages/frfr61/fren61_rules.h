@@ -645,7 +645,7 @@
   X(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, adjust_t3_for_prosodic_factors, ::frfr61::intonation::adjust_t3_for_prosodic_factors_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, set_floating_tone_targets, ::frfr61::intonation::set_floating_tone_targets_rule) /* speech: intonation: peaks and floating tones */ \
-  X(shared, init_nuclwrd_vars, ::frfr61::intonation::init_nuclwrd_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::french_form::init_nuclwrd_vars_rule) /* speech: intonation: phrase, word and syllable variables (the French form of the common body) */ \
   X(shared, init_word_inton_vars, ::frfr61::intonation::init_word_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
   X(shared, fren_init_word_inton_vars, ::frfr61::intonation::fren_init_word_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
   X(shared, init_fren_syll_inton_vars, ::frfr61::intonation::init_fren_syll_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \

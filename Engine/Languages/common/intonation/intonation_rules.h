@@ -110,10 +110,11 @@ RVM_SHARED_DECL(estimate_nsylls);
 
 }  // namespace lang_common::intonation::syllables_first_form
 
-// The syllable's intonation state in the form the French programs bind,
-// with the French syllable state after it (intonation_driver.cpp).
+// The phrase's nuclear word and the syllable's intonation state in the
+// forms the French programs bind (intonation_driver.cpp).
 namespace lang_common::intonation::french_form {
 
+RVM_SHARED_DECL(init_nuclwrd_vars);
 RVM_SHARED_DECL(init_syll_inton_vars);
 
 }  // namespace lang_common::intonation::french_form

@@ -74,7 +74,6 @@ RVM_SHARED_DECL(adjust_t3_for_prosodic_factors);
 RVM_SHARED_DECL(set_floating_tone_targets);
 
 // The phrase, word and syllable state (variables.cpp).
-RVM_SHARED_DECL(init_nuclwrd_vars);
 RVM_SHARED_DECL(init_word_inton_vars);
 RVM_SHARED_DECL(fren_init_word_inton_vars);
 RVM_SHARED_DECL(init_fren_syll_inton_vars);

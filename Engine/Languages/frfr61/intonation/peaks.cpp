@@ -13,7 +13,7 @@ using rvm::ShortVar;
 #define CALC_PEAK_USES(X)                            \
   X(Stream, word, "word")                            \
   X(Stream, phrase, "inton_phr")                     \
-  X(Streams, fence, "intonation.tone_fence")         \
+  X(Streams, fence, "intonation.phrase_edge")         \
   X(Value, comma, "inton_phr.type=,")                \
   X(Value, next_l, "word.acc_valu=l")                \
   X(Value, second_li, "word.second_acc=li")          \
@@ -146,7 +146,7 @@ bool adjust_t3_for_prosodic_factors(rvm::Rule& r, const AdjustT3Uses& u, ShortVa
   X(Stream, word, "word")                            \
   X(Stream, phrase, "inton_phr")                     \
   X(Stream, syllable, "syllable")                    \
-  X(Streams, fence, "intonation.tone_fence")         \
+  X(Streams, fence, "intonation.phrase_edge")         \
   X(Field, level, "word.stress_level")               \
   X(Field, syll_value, "syllable.name")              \
   X(Value, no_second, "word.second_acc=no_acci")     \

@@ -30,58 +30,6 @@ int16_t tone_of(const rvm::Rule& r, const U& u, uint32_t word) {
   return -1;
 }
 
-#define NUCLEAR_WORD_USES(X)                                \
-  FREN_ACCENT_VALUES(X)                                     \
-  X(Stream, word, "word")                                   \
-  X(Stream, phrase, "inton_phr")                            \
-  X(Field, level, "word.stress_level")                      \
-  X(Value, no_tone, "inton_phr.nuc_tone=none")              \
-  X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero")     \
-  X(Short, language, "lang_id")                             \
-  X(Short, french, "lang_french")                           \
-  X(Ptr, phrase_start, "phrase_start_ptr")                  \
-  X(Ptr, phrase_end, "phrase_end_ptr")                      \
-  X(Ptr, nucl_word, "nucl_word_ptr")                        \
-  X(Short, accent_kind, "nucl_accent_kind")                 \
-  X(Short, emphatic, "nucl_is_emphatic")                    \
-  X(Short, syll_pos, "syll_inton_pos")                      \
-  X(Short, word_pos, "word_inton_pos")                      \
-  X(Short, threshold, "nucl_stress_threshold")
-RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
-
-// The phrase's nuclear word is its last word stressed up to the threshold;
-// a phrase without a nuclear tone is postnuclear from its start.
-bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
-  u.nucl_word.set(r, 0u);
-  const uint32_t start = u.phrase_start.get(r);
-  const uint32_t phrase = start == 0 ? 0 : r.token_after(start, u.phrase);
-  if (phrase != 0 && (r.token_is(phrase, u.no_tone) || r.token_is(phrase, u.no_tone_zero))) {
-    u.accent_kind.set(r, kToneNone);
-    u.emphatic.set(r, kNo);
-    u.syll_pos.set(r, kPosAfter);
-    u.word_pos.set(r, kPosAfter);
-    return u.nucl_word.set(r, start);
-  }
-  const int16_t threshold = u.threshold.get(r);
-  uint32_t nucleus = 0;
-  const uint32_t end = u.phrase_end.get(r) == 0 ? 0 : r.context(u.phrase_end.get(r), u.word, rvm::Dir::left);
-  rvm::Walk walk = r.walk();
-  for (uint32_t w = end == 0 ? 0 : r.token_before(end, u.word, u.phrase); w != 0; walk.step()) {
-    if (r.field(w, u.level) >= threshold) {
-      nucleus = w;
-      break;
-    }
-    w = r.token_before(rvm::tok_left(w), u.word, u.phrase);
-  }
-  if (nucleus != 0) u.nucl_word.set(r, rvm::tok_left(nucleus));
-  const int16_t tone = nucleus == 0 ? int16_t{-1} : tone_of(r, u, nucleus);
-  if (tone >= 0)
-    u.accent_kind.set(r, tone);
-  else if (u.language.get(r) != u.french.get(r))
-    u.accent_kind.set(r, kToneH);
-  return u.emphatic.set(r, nucleus != 0 && r.field(nucleus, u.level) > threshold ? kYes : kNo);
-}
-
 #define WORD_INTON_USES(X)                           \
   X(Short, language, "lang_id")                      \
   X(Short, french, "lang_french")                    \
@@ -249,7 +197,6 @@ bool discourse_pitch_modifications(rvm::Rule& r, const DiscourseUses& u, ShortVa
 
 }  // namespace
 
-RVM_SHARED(init_nuclwrd_vars);
 RVM_SHARED(init_word_inton_vars);
 RVM_SHARED(fren_init_word_inton_vars);
 RVM_SHARED(init_fren_syll_inton_vars);
