@@ -44,6 +44,7 @@
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 #include "Engine/Languages/frfr61/frame/resets.h"
 #include "Engine/Languages/frfr61/function_words/function_words.h"
+#include "Engine/Languages/frfr61/intonation/intonation.h"
 #include "Engine/Languages/frfr61/letter_rules/s_t_x_e.h"
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 #include "Engine/Languages/frfr61/letter_rules/consonants.h"
@@ -750,15 +751,46 @@
   FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
-  X(todo, insert_f0, -) /* speech: intonation (S6) */ \
-  X(todo, fren_position_t_ptrs, -) /* speech: intonation (S6) */ \
-  X(todo, set_t3_position, -) /* speech: intonation (S6) */ \
-  X(todo, is_fixed_tone_on_this_syllable, -) /* speech: intonation (S6) */ \
-  X(todo, is_floating_tone_on_this_syllable, -) /* speech: intonation (S6) */ \
-  X(todo, calc_peak, -) /* speech: intonation (S6) */ \
-  X(todo, adjust_t3_for_prosodic_factors, -) /* speech: intonation (S6) */ \
-  X(todo, set_floating_tone_targets, -) /* speech: intonation (S6) */ \
-  X(todo, realize_prenucl_tone, -) /* speech: intonation (S6) */ \
-  X(todo, get_initial_f0_value, -) /* speech: intonation (S6) */ \
-  X(todo, fren_nucl_low_star_high_tone, -) /* speech: intonation (S6) */ \
+  X(shared, nucl_high_star_low_tone, ::frfr61::intonation::nucl_high_star_low_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, nucl_low_tone, ::frfr61::intonation::nucl_low_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, phrase_tone, ::frfr61::intonation::phrase_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, high_star_low_tone, ::frfr61::intonation::high_star_low_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, high_low_star_tone, ::frfr61::intonation::high_low_star_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, low_star_high_tone, ::frfr61::intonation::low_star_high_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, low_high_star_tone, ::frfr61::intonation::low_high_star_tone_rule) /* speech: intonation: hooks */ \
+  X(shared, position_t_ptrs, ::frfr61::intonation::position_t_ptrs_rule) /* speech: intonation: hooks */ \
+  X(shared, postnucl_f0, ::frfr61::intonation::postnucl_f0_rule) /* speech: intonation: hooks */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::french_form::init_syll_inton_vars_rule) /* speech: intonation: hooks (the French form of the common body) */ \
+  X(shared, fren_nucl_high_star_low_tone, ::frfr61::intonation::fren_nucl_high_star_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, fren_nucl_low_star_high_tone, ::frfr61::intonation::fren_nucl_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, fren_low_star_high_tone, ::frfr61::intonation::fren_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: tone choice and initial F0 (bound from US English) */ \
+  X(shared, is_french_target_syll, ::frfr61::intonation::is_french_target_syll_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
+  X(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
+  X(shared, adjust_t3_for_prosodic_factors, ::frfr61::intonation::adjust_t3_for_prosodic_factors_rule) /* speech: intonation: peaks and floating tones */ \
+  X(shared, set_floating_tone_targets, ::frfr61::intonation::set_floating_tone_targets_rule) /* speech: intonation: peaks and floating tones */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::french_form::init_nuclwrd_vars_rule) /* speech: intonation: phrase, word and syllable variables (the French form of the common body) */ \
+  X(shared, init_word_inton_vars, ::frfr61::intonation::init_word_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, fren_init_word_inton_vars, ::frfr61::intonation::fren_init_word_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, init_fren_syll_inton_vars, ::frfr61::intonation::init_fren_syll_inton_vars_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, is_target_syll, ::frfr61::intonation::is_target_syll_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, discourse_pitch_modifications, ::frfr61::intonation::discourse_pitch_modifications_rule) /* speech: intonation: phrase, word and syllable variables */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_french_rule) /* speech: intonation: F0 targets (the French form of the common body) */ \
+  X(shared, set_f0_range_ptrs, ::frfr61::intonation::set_f0_range_ptrs_rule) /* speech: intonation: F0 targets */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: F0 targets (bound from US English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: F0 targets */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: intonation: F0 targets */ \
+  X(shared, set_t3_position, ::frfr61::intonation::set_t3_position_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_fixed_tone_on_this_syllable, ::frfr61::intonation::is_fixed_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_compound_word, ::frfr61::intonation::is_compound_word_rule) /* speech: intonation: F0 targets */ \
+  X(shared, fren_position_t_ptrs, ::frfr61::intonation::fren_position_t_ptrs_rule) /* speech: intonation: F0 targets */ \
+  X(shared, move_t1_begin_prev_syllable, ::frfr61::intonation::move_t1_begin_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   /* the list ends here */

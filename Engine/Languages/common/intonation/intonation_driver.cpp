@@ -135,17 +135,58 @@ RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
   X(Short, accent_level, "accent_stress_level")
 RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
 
-bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
+// The French form: the tone kinds and places are the codes the French
+// variables hold, a nuclear word whose accent value is none of the six
+// keeps the kind the phrase before left (in French only), and whether the
+// nucleus is emphatic (stressed beyond the threshold) is kept.
+#define FRENCH_NUCLEAR_WORD_USES(X)                     \
+  X(Stream, phrase, "inton_phr")                        \
+  X(Stream, word, "word")                               \
+  X(Streams, fence, "intonation.phrase_edge")           \
+  X(Value, no_tone, "inton_phr.nuc_tone=none")          \
+  X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
+  X(Field, level, "word.stress_level")                  \
+  X(Field, accent, "word.acc_valu")                     \
+  X(Value, acc_h, "word.acc_valu=h")                    \
+  X(Value, acc_l, "word.acc_valu=l")                    \
+  X(Value, acc_lsh, "word.acc_valu=lsh")                \
+  X(Value, acc_lhs, "word.acc_valu=lhs")                \
+  X(Value, acc_hsl, "word.acc_valu=hsl")                \
+  X(Value, acc_hls, "word.acc_valu=hls")                \
+  X(Ptr, phrase_start, "phrase_start_ptr")              \
+  X(Ptr, phrase_end, "phrase_end_ptr")                  \
+  X(Ptr, nuc_word, "nuc_word_ptr")                      \
+  X(Short, tone, "nuc_tone_class")                      \
+  X(Short, syll_pos, "nuc_syll_pos")                    \
+  X(Short, word_pos, "nuc_word_pos")                    \
+  X(Short, accent_level, "accent_stress_level")         \
+  X(Short, language, "lang_id")                         \
+  X(Short, french, "lang_french")                       \
+  X(Short, emphatic, "nucl_is_emphatic")
+RVM_USES(FrenchNuclearWordUses, FRENCH_NUCLEAR_WORD_USES);
+
+template <class U>
+bool init_nuclwrd_body(rvm::Rule& r, const U& u) {
+  constexpr bool french_form = requires { u.emphatic; };
+  // none, h, l, lsh, lhs, hsl, hls, and the place after the nucleus.
+  int16_t codes[] = {0, 2, 3, 4, 5, 6, 7}, after = 4;
+  if constexpr (!french_form) {
+    const rvm::use::Short* named[] = {&u.none,     &u.tone_h,   &u.tone_l,  &u.tone_lsh,
+                                      &u.tone_lhs, &u.tone_hsl, &u.tone_hls};
+    for (int i = 0; i < 7; ++i) codes[i] = named[i]->get(r);
+    after = u.after.get(r);
+  }
   u.nuc_word.set(r, 0u);
   if (r.scan(u.phrase_start, u.phrase, rvm::rightwards) && r.token_next(u.phrase) &&
       (r.is(u.no_tone) || r.is(u.no_tone_zero))) {
-    u.tone.set(r, u.none.get(r));
-    u.syll_pos.set(r, u.after.get(r));
-    u.word_pos.set(r, u.after.get(r));
+    u.tone.set(r, codes[0]);
+    u.syll_pos.set(r, after);
+    u.word_pos.set(r, after);
+    if constexpr (french_form) u.emphatic.set(r, int16_t{0});
     return u.nuc_word.set(r, u.phrase_start.get(r));
   }
   // The last word of the phrase stressed enough to carry the nucleus.
-  int32_t accent = -1;
+  int32_t accent = -1, nucleus_level = rvm::kUndefinedInt;
   r.fence(u.fence);
   if (r.scan(u.phrase_end, u.word, rvm::leftwards)) {
     for (int guard = 0; guard < 256 && to_next_token(r, u.word); ++guard) {
@@ -155,19 +196,29 @@ bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) {
       if (level != rvm::kUndefinedInt && level >= u.accent_level.get(r)) {
         r.keep_scan(u.nuc_word);
         accent = value;
+        nucleus_level = level;
         break;
       }
     }
   }
-  const std::pair<const rvm::use::Value*, const rvm::use::Short*> tones[] = {
-      {&u.acc_h, &u.tone_h},     {&u.acc_l, &u.tone_l},     {&u.acc_lsh, &u.tone_lsh},
-      {&u.acc_lhs, &u.tone_lhs}, {&u.acc_hsl, &u.tone_hsl}, {&u.acc_hls, &u.tone_hls}};
-  int16_t tone = u.tone_h.get(r);
-  for (const auto& [value, code] : tones)
-    if (accent == value->value) tone = code->get(r);
-  return u.tone.set(r, tone);
+  const rvm::use::Value* values[] = {&u.acc_h, &u.acc_l, &u.acc_lsh, &u.acc_lhs, &u.acc_hsl, &u.acc_hls};
+  int16_t tone = -1;
+  for (int i = 0; i < 6; ++i)
+    if (accent == values[i]->value) tone = codes[i + 1];
+  if constexpr (french_form) {
+    u.emphatic.set(r, static_cast<int16_t>(nucleus_level != rvm::kUndefinedInt && nucleus_level > u.accent_level.get(r)));
+    if (tone < 0 && u.language.get(r) == u.french.get(r)) return true;
+  }
+  return u.tone.set(r, tone < 0 ? codes[1] : tone);
 }
+
+bool init_nuclwrd_vars(rvm::Rule& r, const NuclearWordUses& u) { return init_nuclwrd_body(r, u); }
 RVM_SHARED(init_nuclwrd_vars);
+
+namespace french_form {
+bool init_nuclwrd_vars(rvm::Rule& r, const FrenchNuclearWordUses& u) { return init_nuclwrd_body(r, u); }
+RVM_SHARED(init_nuclwrd_vars);
+}  // namespace french_form
 
 #define WORD_INTON_USES(X)               \
   X(Short, language, "current_language") \
@@ -201,20 +252,51 @@ RVM_SHARED(init_word_inton_vars);
   X(Short, just_after, "pos_just_after")  \
   X(Short, after, "pos_after")
 RVM_USES(SyllIntonUses, SYLL_INTON_USES);
+// The French form: the positions are the codes the French variables hold
+// (2 the nuclear syllable, 3 the next, 4 the later ones), and the French
+// syllable state follows, with no fence of the caller's left.
+#define FRENCH_SYLL_INTON_USES(X)                       \
+  X(Ptr, t1, "t1_target_ptr")                           \
+  X(Ptr, t2, "t2_target_ptr")                           \
+  X(Short, syll_pos, "nuc_syll_pos")                    \
+  X(Short, word_pos, "nuc_word_pos")                    \
+  X(Short, accent_pos, "syll_pos")                      \
+  X(Short, language, "cur_language")                    \
+  X(Short, french, "lang_french")                       \
+  X(Rule, french_vars, "init_fren_syll_inton_vars")
+RVM_USES(FrenchSyllIntonUses, FRENCH_SYLL_INTON_USES);
 
-bool init_syll_inton_vars(rvm::Rule& r, const SyllIntonUses& u) {
+template <class U>
+bool init_syll_inton_body(rvm::Rule& r, const U& u) {
   u.t1.set(r, 0u);
   u.t2.set(r, 0u);
-  const int16_t pos = u.syll_pos.get(r), at = u.at.get(r);
+  int16_t at = 2, just_after = 3, after = 4;
+  if constexpr (requires { u.at; }) {
+    at = u.at.get(r);
+    just_after = u.just_after.get(r);
+    after = u.after.get(r);
+  }
+  const int16_t pos = u.syll_pos.get(r);
   if (pos == at)
-    u.syll_pos.set(r, u.just_after.get(r));
-  else if (pos == u.just_after.get(r))
-    u.syll_pos.set(r, u.after.get(r));
+    u.syll_pos.set(r, just_after);
+  else if (pos == just_after)
+    u.syll_pos.set(r, after);
   else if (u.accent_pos.get(r) == at && u.word_pos.get(r) == at)
     u.syll_pos.set(r, at);
+  if constexpr (requires { u.french_vars; }) {
+    r.clear_fence();
+    if (u.language.get(r) == u.french.get(r)) r.call(u.french_vars);
+  }
   return true;
 }
+
+bool init_syll_inton_vars(rvm::Rule& r, const SyllIntonUses& u) { return init_syll_inton_body(r, u); }
 RVM_SHARED(init_syll_inton_vars);
+
+namespace french_form {
+bool init_syll_inton_vars(rvm::Rule& r, const FrenchSyllIntonUses& u) { return init_syll_inton_body(r, u); }
+RVM_SHARED(init_syll_inton_vars);
+}  // namespace french_form
 
 // is_target_syll(): every primary-stressed syllable, except that the
 // nuclear word's accent target is its last primary-stressed one only.

@@ -28,6 +28,9 @@ RVM_SHARED_DECL(modulate_pwind);
 RVM_SHARED_DECL(insert_f0);
 // insert_f0 that also counts the targets it drops for coming too late.
 RVM_SHARED_DECL(insert_f0_counted);
+// The French form of the counting insert_f0: times as given, and the
+// declined floor and window and the point's value kept.
+RVM_SHARED_DECL(insert_f0_french);
 RVM_SHARED_DECL(set_f0_range_ptrs);
 RVM_SHARED_DECL(valid_f0_posn);
 RVM_SHARED_DECL(shift_tone);
@@ -113,6 +116,15 @@ RVM_SHARED_DECL(estimate_nsylls);
 namespace lang_common::intonation::french_form {
 
 RVM_SHARED_DECL(shift_tone);
+
+}  // namespace lang_common::intonation::french_form
+
+// The phrase's nuclear word and the syllable's intonation state in the
+// forms the French programs bind (intonation_driver.cpp).
+namespace lang_common::intonation::french_form {
+
+RVM_SHARED_DECL(init_nuclwrd_vars);
+RVM_SHARED_DECL(init_syll_inton_vars);
 
 }  // namespace lang_common::intonation::french_form
 

@@ -31,6 +31,15 @@ RVM_USES(InsertF0Uses, INSERT_F0_USES);
 // The same, with a count of the targets that came too late to be placed.
 #define INSERT_F0_COUNTED_USES(X) INSERT_F0_USES(X) X(Int, dropped, "f0_targets_dropped")
 RVM_USES(InsertF0CountedUses, INSERT_F0_COUNTED_USES);
+// The French form: the target's time is the percentage as it stands (no
+// clamping into the span, no question target moved after the last one),
+// and the declined floor and window and the point's value are kept.
+#define INSERT_F0_FRENCH_USES(X)              \
+  INSERT_F0_COUNTED_USES(X)                   \
+  X(Real, floor_cur, "f0_floor_cur")          \
+  X(Real, window_cur, "f0_window_cur")        \
+  X(Real, last_value, "last_f0_value")
+RVM_USES(InsertF0FrenchUses, INSERT_F0_FRENCH_USES);
 
 // A target dropped for coming too late: counted, and said on the error log
 // with its time and the last one's, so that a trace shows what was lost.
@@ -57,9 +66,12 @@ bool insert_f0_body(rvm::Rule& r, const Uses& u, rvm::PtrVar p, rvm::ShortVar ti
   const int16_t b = level.get();
   u.last_level.set(r, b);
   const rvm::ShortVar s = r.short_local(static_cast<int16_t>(u.in_phrase.get(r) - 1));
+  constexpr bool french = requires { u.last_value; };
   int16_t a = time.get();
-  if (a < 1) a = 3;
-  if (a >= 100) a = 97;
+  if constexpr (!french) {
+    if (a < 1) a = 3;
+    if (a >= 100) a = 97;
+  }
   const rvm::PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (!r.call(u.range, p, start, end, s)) return false;
   int32_t f0 = 0;
@@ -68,12 +80,20 @@ bool insert_f0_body(rvm::Rule& r, const Uses& u, rvm::PtrVar p, rvm::ShortVar ti
   } else {
     const rvm::Real base = declined(u.base.get(r), s.get(), u.base_rate.get(r));
     const rvm::Real window = declined(u.wind.get(r), s.get(), u.wind_rate.get(r));
+    if constexpr (french) {
+      u.floor_cur.set(r, base);
+      u.window_cur.set(r, window);
+    }
     f0 = (base + rvm::Real(b) * window / 100).to_int();
     if (f0 < u.floor.get(r)) f0 = u.floor.get(r);
   }
   const int32_t d = r.duration(u.ms, start, end, r.int_local());
   const rvm::ShortVar offset = r.short_local(static_cast<int16_t>(a * d / 100));
   if (!r.call(u.valid, start, offset)) {
+    if constexpr (french) {
+      note_dropped_f0(r, u.dropped, u.time.get(r), u.last_time.get(r));
+      return true;
+    }
     // Out of order: only a question's final high target is moved after
     // the last one.
     int32_t moved = u.time.get(r).word();
@@ -88,6 +108,7 @@ bool insert_f0_body(rvm::Rule& r, const Uses& u, rvm::PtrVar p, rvm::ShortVar ti
   const rvm::ShortVar unused = r.short_local(0);
   r.call(u.point, u.track, value, u.time, unused, unused);
   u.last_time.set(r, u.time.get(r));
+  if constexpr (french) u.last_value.set(r, rvm::Real(f0));
   return true;
 }
 
@@ -102,6 +123,13 @@ bool insert_f0_counted(rvm::Rule& r, const InsertF0CountedUses& u, rvm::PtrVar p
 }
 RVM_SHARED_DECL(insert_f0_counted);
 constexpr ::rvm::SharedRule insert_f0_counted_rule = ::rvm::shared_rule<insert_f0_counted, 8>("insert_f0");
+
+bool insert_f0_french(rvm::Rule& r, const InsertF0FrenchUses& u, rvm::PtrVar p, rvm::ShortVar time,
+                      rvm::ShortVar level) {
+  return insert_f0_body(r, u, p, time, level);
+}
+RVM_SHARED_DECL(insert_f0_french);
+constexpr ::rvm::SharedRule insert_f0_french_rule = ::rvm::shared_rule<insert_f0_french, 8>("insert_f0");
 
 #define RANGE_USES(X)                            \
   X(Stream, phone, "phone")                      \

@@ -29,11 +29,14 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, gcat_flag, "gcat_sent_flag")      \
   X(Short, false_val, "false_val")           \
   X(Token, carry, "word_carry")              \
-  X(Token, carry_init, "word_carry_init")
+  X(Token, carry_init, "word_carry_init")     \
+  X(Int, f0_dropped, "f0_targets_dropped")
 RVM_USES(ResetFrenUses, RESET_FREN_USES);
 
+// Each sentence counts anew the F0 targets dropped for coming too late.
 bool reset_fren_sent_vars(rvm::Rule& r, const ResetFrenUses& u) {
   u.gcat_flag.set(r, u.false_val.get(r));
+  u.f0_dropped.set(r, 0);
   r.copy_token(u.carry, u.carry_init);
   return true;
 }

@@ -39,6 +39,10 @@ class ConsonantChart : public program_test::ProgramOf<French> {
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
+    // The speaking rate at its normal stretch (100%), as the speech stage
+    // sets it for each word.
+    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
+      rvm::set_int(in_, handle(rate), 100 * 10000);
     std::vector<Phone> phones;
     std::vector<std::pair<std::size_t, char>> edges;
     current_ = -1;
