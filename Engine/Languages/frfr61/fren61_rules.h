@@ -30,6 +30,7 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -53,6 +54,7 @@
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -623,5 +625,34 @@
   X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
   X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
+  X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
+  X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRFR(shared, do_stanfren_dur, ::frfr61::vowel_durations::do_stanfren_dur_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_stanfren_start_dur, ::frfr61::vowel_durations::assign_stanfren_start_dur_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_phrase_med_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_med_vowels_rule) /* speech: vowel durations */ \
+  FRFR(shared, make_syllable_stress_adjustments, ::frfr61::vowel_durations::make_syllable_stress_adjustments_rule) /* speech: vowel durations */ \
+  FRFR(shared, stanfren_stress_one_syll, ::frfr61::vowel_durations::stanfren_stress_one_syll_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_phrase_fin_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_fin_vowels_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_single_word, ::frfr61::vowel_durations::adjust_stanfren_single_word_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_dur_pitch_accent, ::frfr61::vowel_durations::adjust_dur_pitch_accent_rule) /* speech: vowel durations */ \
+  FRFR(shared, pre_vocalic_adjustments, ::frfr61::vowel_durations::pre_vocalic_adjustments_rule) /* speech: vowel durations */ \
+  FRFR(shared, onset_effects, ::frfr61::vowel_durations::onset_effects_rule) /* speech: vowel durations */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: vowel durations (bound from US English, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: vowel durations (bound from US English) */ \
+  X(shared, nucdur_shortening, ::frfr61::vowel_durations::nucdur_shortening_rule) /* speech: vowel durations */ \
+  X(shared, get_stanfren_non_vowels, ::frfr61::vowel_durations::get_stanfren_non_vowels_rule) /* speech: vowel durations */ \
+  X(shared, sf_default_shortening, ::frfr61::vowel_durations::sf_default_shortening_rule) /* speech: vowel durations */ \
+  FRFR(todo, make_stanfren_word_stress_adjustments, -) /* speech: stress adjustments of the nucleus (S1) */ \
+  FRFR(todo, stanfren_stress_two_syll, -) /* speech: stress adjustments of the nucleus (S1) */ \
+  X(todo, stress_zero_syll, -) /* speech: stress adjustments of the nucleus (S1) */ \
+  X(todo, which_get_non_vowels, -) /* speech: driver (S2) */ \
+  X(todo, scale_word_final_trans, -) /* speech: speed annotation (bound from US English; S2) */ \
+  X(todo, stretch_focus, -) /* speech: durations, the focus stretch (bound from UK English; S2) */ \
+  X(todo, insert_dur, -) /* speech: durations, an Ms interval (bound from UK English; S4) */ \
+  X(todo, is_minor_phrase_break, -) /* speech: intonation variables (S6) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   /* the list ends here */
