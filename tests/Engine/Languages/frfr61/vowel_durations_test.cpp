@@ -93,7 +93,7 @@ class VowelChart : public program_test::ProgramOf<frfr61_test::French> {
             static_cast<unsigned char>(value("phone", field, val));
       };
       if (mods == "nondel") set("special", "nondel");
-      if (mods == "tvoic") set("transition", "tvoic");
+      if (mods == "tvoic" || mods == "asp") set("transition", mods.c_str());
       if (stress >= 0)
         pvv::store<int16_t>(d + decl.field_offsets[rvm::field_number(manifest(), "phone", "stress")],
                             static_cast<int16_t>(stress));
@@ -196,6 +196,41 @@ TEST_F(VowelChart, TheNucleusIsTheSyllablesVowelWithItsNasalGlide) {
     lay(c.chart, {1, 1});
     at(c.syllable);
     EXPECT_EQ(nucleus(), c.nucleus) << c.chart;
+  }
+}
+
+// The acoustic nucleus: over a hiatus it ends at the middle of the voiced
+// transition into the next vowel (a transition of 1 ms is not split), and
+// the next syllable's starts there; after an aspirated transition it
+// starts at the vowel itself, after a voiced one at the transition's start.
+TEST_F(VowelChart, TheAcousticNucleusSharesAHiatus) {
+  for (const int16_t ms : {10, 1}) {
+    lay("a^tvoic ~ . i", {1, 1}, ms);
+    set_global("vowel_hiatus_carry", 0);
+    set_global("rescale_final_trans", 0);
+    at(0);
+    EXPECT_EQ(run_quietly("find_acoustic_nuc"), pvv::kRuleSucceeded);
+    EXPECT_EQ(global("vowel_hiatus_carry"), 1) << ms;
+    const uint32_t end = ptr("ac_nuc_end_ptr");
+    if (ms == 1) {
+      EXPECT_EQ(end, ptr("nuc_end_ptr"));
+    } else {
+      EXPECT_NE(end, ptr("nuc_end_ptr"));
+      EXPECT_NE(end, ptr("trans_end_ptr"));
+    }
+    set_ptr("prev_ac_nuc_end_ptr", end);
+    at(1);
+    run_quietly("find_acoustic_nuc");
+    EXPECT_EQ(ptr("ac_nuc_start_ptr"), end) << ms;
+    EXPECT_EQ(global("vowel_hiatus_carry"), 0) << ms;
+  }
+  for (const char* before : {"t^asp", "d^tvoic"}) {
+    lay(std::string(before) + " ~ a", {1}, 10);
+    set_global("vowel_hiatus_carry", 0);
+    at(0);
+    run_quietly("find_acoustic_nuc");
+    EXPECT_EQ(ptr("ac_nuc_start_ptr"), std::string(before) == "t^asp" ? ptr("nuc_start_ptr") : phones_[0].second)
+        << before;
   }
 }
 
