@@ -31,6 +31,7 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -60,6 +61,7 @@
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
+#include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -646,7 +648,6 @@
   FRFR(shared, make_stanfren_word_stress_adjustments, ::frfr61::syllables::make_stanfren_word_stress_adjustments_rule) /* speech: vowel durations by stress */ \
   FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
   X(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
-  X(todo, sf_default_shortening, -) /* speech: vowel durations (S3) */ \
   X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
@@ -714,12 +715,31 @@
   X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, find_nucleus, -) /* speech: vowel durations (S3) */ \
-  X(todo, find_acoustic_nuc, -) /* speech: vowel durations (S3) */ \
   X(todo, assign_phone_durs, -) /* speech: consonant durations (S5) */ \
   X(todo, set_syll_offset_vals, -) /* speech: vowel durations (S3) */ \
-  X(todo, get_stanfren_non_vowels, -) /* speech: vowel durations (S3) */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
+  X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
+  X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
+  X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRFR(shared, do_stanfren_dur, ::frfr61::vowel_durations::do_stanfren_dur_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_stanfren_start_dur, ::frfr61::vowel_durations::assign_stanfren_start_dur_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_phrase_med_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_med_vowels_rule) /* speech: vowel durations */ \
+  FRFR(shared, make_syllable_stress_adjustments, ::frfr61::vowel_durations::make_syllable_stress_adjustments_rule) /* speech: vowel durations */ \
+  FRFR(shared, stanfren_stress_one_syll, ::frfr61::vowel_durations::stanfren_stress_one_syll_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_phrase_fin_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_fin_vowels_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_stanfren_single_word, ::frfr61::vowel_durations::adjust_stanfren_single_word_rule) /* speech: vowel durations */ \
+  FRFR(shared, adjust_dur_pitch_accent, ::frfr61::vowel_durations::adjust_dur_pitch_accent_rule) /* speech: vowel durations */ \
+  FRFR(shared, pre_vocalic_adjustments, ::frfr61::vowel_durations::pre_vocalic_adjustments_rule) /* speech: vowel durations */ \
+  FRFR(shared, onset_effects, ::frfr61::vowel_durations::onset_effects_rule) /* speech: vowel durations */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: vowel durations (bound from US English, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: vowel durations (bound from US English) */ \
+  X(shared, nucdur_shortening, ::frfr61::vowel_durations::nucdur_shortening_rule) /* speech: vowel durations */ \
+  X(shared, get_stanfren_non_vowels, ::frfr61::vowel_durations::get_stanfren_non_vowels_rule) /* speech: vowel durations */ \
+  X(shared, sf_default_shortening, ::frfr61::vowel_durations::sf_default_shortening_rule) /* speech: vowel durations */ \
+  X(todo, scale_word_final_trans, -) /* speech: speed annotation (bound from US English; S2) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   X(shared, prenucl_f0, ::frfr61::tones::prenucl_f0_rule) /* speech: prenuclear tones */ \
   X(shared, high_tone, ::frfr61::tones::high_tone_rule) /* speech: prenuclear tones */ \

@@ -26,8 +26,13 @@ namespace enus61::speech {
   X(Rule, focus, "stretch_focus")      \
   X(Rule, min_durs, "apply_min_durs")
 RVM_USES(DistributeUses, DISTRIBUTE_USES);
+// The French form: the language's hook times the nucleus's non-vowels
+// once the transitions around the vowel are measured.
+#define DISTRIBUTE_NON_VOWELS_USES(X) DISTRIBUTE_USES(X) X(Rule, non_vowels, "which_get_non_vowels")
+RVM_USES(DistributeNonVowelsUses, DISTRIBUTE_NON_VOWELS_USES);
 
-bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
+template <class U>
+bool distribute_nucdur(rvm::Rule& r, const U& u) {
   const rvm::IntVar n = r.int_local();
   // The Ms duration between two positions, whole ms (0 when there is none).
   auto span_ms = [&](const auto& from, const auto& to) { return r.duration(u.ms, from, to, n); };
@@ -45,6 +50,7 @@ bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
   const int32_t min = u.seg_min.get(r);
   const int32_t pre = span_ms(u.ac_start, u.nuc_start);
   const int32_t post = span_ms(u.nuc_end, u.ac_end);
+  if constexpr (requires { u.non_vowels; }) r.call(u.non_vowels);
   if (r.scan(u.nuc_start, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token())
     r.keep_scan(u.phone_end);
   const int32_t total = span_ms(u.ac_start, u.ac_end);
@@ -68,7 +74,12 @@ bool distribute_nucdur(rvm::Rule& r, const DistributeUses& u) {
   r.call(u.min_durs, u.ac_start, u.ac_end);
   return true;
 }
-RVM_SHARED_LOCALS(distribute_nucdur, 2);
+RVM_SHARED_DECL(distribute_nucdur);
+constexpr ::rvm::SharedRule distribute_nucdur_rule =
+    ::rvm::shared_rule<distribute_nucdur<DistributeUses>, 2>("distribute_nucdur");
+RVM_SHARED_DECL(distribute_nucdur_non_vowels);
+constexpr ::rvm::SharedRule distribute_nucdur_non_vowels_rule =
+    ::rvm::shared_rule<distribute_nucdur<DistributeNonVowelsUses>, 2>("distribute_nucdur");
 
 // apply_min_durs(from, to): raises the Ms tokens between the two positions
 // to the minimum of an ordinary segment, or of a transition on a

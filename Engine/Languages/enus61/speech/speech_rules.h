@@ -77,6 +77,7 @@ RVM_SHARED_DECL(pf_word_final_syll);
 RVM_SHARED_DECL(pf_non_final_1stress_syll);
 RVM_SHARED_DECL(dur_adjustments);
 RVM_SHARED_DECL(distribute_nucdur);
+RVM_SHARED_DECL(distribute_nucdur_non_vowels);
 RVM_SHARED_DECL(apply_min_durs);
 
 // The release and the partial voicing of obstruents.

@@ -1,0 +1,42 @@
+// The phones around the nucleus as the France rules of the vowel duration
+// read them: V the vowel (right of nuc_start_ptr), V1 the nucleus's last
+// phone (left of nuc_end_ptr), P the phone before V, N1 to N3 the phones
+// after V, X the phone after the nucleus. Past the first neighbour the
+// reads stop at a boundary of the rule's fence stream, where one is named:
+// a phone beyond it counts as missing, and every test on a missing phone
+// is false.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
+
+namespace frfr61::vowel_durations {
+
+template <class U>
+struct Around {
+  rvm::Rule& r;
+  const U& u;
+  int32_t fence = -1;
+  uint32_t V = 0, V1 = 0, P = 0, N1 = 0, N2 = 0, N3 = 0, X = 0;
+  Around(rvm::Rule& rule, const U& uses) : r(rule), u(uses) {
+    if constexpr (requires { u.fence; }) fence = u.fence.data()[0];
+    const int32_t ph = u.phone;
+    V = neighbour(r, ph, u.nuc_start.get(r), rvm::Dir::right);
+    V1 = u.nuc_end.get(r) == 0 ? 0 : r.token_before(u.nuc_end.get(r), ph);
+    P = beyond(r, ph, V, rvm::Dir::left);
+    N1 = beyond(r, ph, V, rvm::Dir::right);
+    N2 = beyond(r, ph, N1, rvm::Dir::right, fence);
+    N3 = beyond(r, ph, N2, rvm::Dir::right, fence);
+    X = neighbour(r, ph, u.nuc_end.get(r), rvm::Dir::right);
+  }
+  bool is(uint32_t t, const rvm::use::Value& v) const { return r.token_is(t, v); }
+  bool named(uint32_t t, const rvm::use::Text& lit) const { return r.token_named(t, lit); }
+};
+template <class U>
+Around(rvm::Rule&, const U&) -> Around<U>;
+
+// The mark after a phone (none for a missing phone).
+inline uint32_t after(uint32_t token) { return token == 0 ? 0 : rvm::tok_right(token); }
+
+}  // namespace frfr61::vowel_durations
