@@ -84,7 +84,12 @@ class Letter : public LetterCase<U> {
   bool ends_root() { return r_.at(u_.root_end); }
   bool begins_root() { return r_.at(u_.root_start); }
   // The mark is the root's start, its end or the word's end.
-  bool is_root_start(const rvm::PtrVar& p) { return r_.same(p, u_.root_start); }
+  // The walk hands a letter its mark before the letter's first token, which
+  // need not be the root's own mark: only marks between them count as the
+  // root's start.
+  bool is_root_start(const rvm::PtrVar& p) {
+    return r_.same(p, u_.root_start) || (r_.scan(p, u_.inp, rvm::leftwards) && r_.at(u_.root_start));
+  }
   bool is_root_end(const rvm::PtrVar& p) { return r_.same(p, u_.root_end); }
   bool is_word_end(const rvm::PtrVar& p) { return r_.same(p, u_.word_end); }
   // The letters from the root's start to cur are a member of the set.

@@ -171,8 +171,8 @@ bool ends_with(const Tail& t, const Text& lit, std::size_t skip = 0) {
   X(Ptr, root_end, "root_end_ptr")                   \
   X(Text, s, "strip_s.s")                            \
   X(Text, kept, "strip_s.ess")                       \
-  X(Text, e_acute, "strip_s.e_acute")                \
-  X(Text, e_acute_phone, "strip_s.e_acute_phone")    \
+  X(Text, e_ending, "strip_s.e_ending")              \
+  X(Text, e_ending_phone, "strip_s.e_ending_phone")  \
   X(Text, z, "strip_s.z")                            \
   X(Set, kept_words, "strip_s.kept")                 \
   X(Rule, suffix, "insert_suffix")
@@ -188,9 +188,9 @@ bool strip_s(rvm::Rule& r, const StripSUses& u) {
   if (r.in_set(u.kept_words, u.inp, u.root_start, u.root_end)) return false;
   const std::size_t last = t.name.size() - 1;
   const PtrVar s = r.ptr_local(t.before[last]);
-  if (ends_with(t, u.e_acute, 1)) {
+  if (ends_with(t, u.e_ending, 1)) {
     s.set(r, t.before[last - 1]);
-    if (!r.insert(u.e_acute_phone, s, u.root_end)) return false;
+    if (!r.insert(u.e_ending_phone, s, u.root_end)) return false;
   } else if (!append_liaison_con(r, u.z, u.liaison, s, r.ptr_local(u.root_end.get(r)))) {
     return false;
   }

@@ -150,6 +150,26 @@ TEST(LetterSpeaker, ReadsThePhonesTheChartHoldsAndMasksOnlyItsOwnInstance) {
   }
 }
 
+// Spoken as the bench speaks it, a root's first letter is at the root's
+// start although the walk hands it a mark of its own before the letter:
+// the e of elu before one consonant and a vowel, of effet and dessalai
+// before a doubled consonant with no vowel before it, is the closed e;
+// after a vowel (accessoire) it stays open.
+TEST(LetterSpeaker, TheRootsFirstLetterIsReadAtTheRootsStart) {
+  frfr61_letters::Speaker speaker(false, {});
+  ASSERT_TRUE(speaker.ready());
+  const struct {
+    const char* word;
+    const char* phones;
+  } cases[] = {
+      {"elu", "e l y"},
+      {"effet", "e f E"},
+      {"dessalai", "d e s a l E"},
+      {"accessoire", "a k s E s w a r"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joined(speaker.speak(c.word)), c.phones) << c.word;
+}
+
 void write_record(const frfr61_letters::Figures& off, const frfr61_letters::Figures& on) {
   const std::string path = kData + "/letter_figures.txt";
   std::ofstream(path) << frfr61_letters::figures_file(off, on);

@@ -95,7 +95,7 @@ TEST_F(VowelLetters, TheARuleReadsTheLettersAfterIt) {
                        {"p[ay]san", "e i"},
                        {"cr[a]yon", "E"},
                        {"fonten[ay]", "E"},
-                       {"p[â]te", "A"},
+                       {"p[â]te", "a"},  // the a of French of France today, which has merged â into it
                        {"cr[aw]l", "o"},
                        {"p[aon]", "a~"},
                        {"footb[a]ll", "o"},

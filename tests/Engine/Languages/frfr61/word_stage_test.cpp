@@ -369,7 +369,10 @@ TEST_F(WordStage, APluralSIsStrippedAsALiaisonZUnlessItBelongsToTheRoot) {
     const char* phones;
   } cases[] = {
       {"chats/nounadj", 4, "root suf", "z:s"},
-      {"cafés/nounadj", 3, "root suf", "e:és"},
+      {"canoës/nounadj", 4, "root suf", "e:ës"},
+      // The é before a plural s stays in the root: its consonant is no
+      // root-final one (the t of bontés is heard).
+      {"bontés/nounadj", 5, "root suf", "z:s"},
       {"ours/nounadj", 4, "root", ""},
       {"oasis/nounadj", 5, "root", ""},
       {"stress/nounadj", 6, "root", ""},
