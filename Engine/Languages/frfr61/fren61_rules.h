@@ -692,7 +692,7 @@
   X(shared, is_minor_phrase_break, ::frfr61::consonant_durations::is_minor_phrase_break_rule) /* speech: consonant durations */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
-  X(todo, stretch_focus, -) /* speech: vowel durations (S3) */ \
+  X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
   X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: driver and variables */ \
   X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: driver and variables (bound from US English) */ \
   X(shared, init_phr_feature_vars, ::lang_common::speech::french_form::init_phr_feature_vars_rule) /* speech: driver and variables */ \
@@ -708,15 +708,15 @@
   X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
-  X(todo, generate_intonation, -) /* speech: intonation (S6) */ \
+  X(todo, generate_intonation, -) /* speech: intonation (bound from US English: the French hooks and its callees still to bind) */ \
   X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
   X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, assign_phone_durs, -) /* speech: consonant durations (S5) */ \
-  X(todo, set_syll_offset_vals, -) /* speech: vowel durations (S3) */ \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
@@ -739,7 +739,8 @@
   X(shared, nucdur_shortening, ::frfr61::vowel_durations::nucdur_shortening_rule) /* speech: vowel durations */ \
   X(shared, get_stanfren_non_vowels, ::frfr61::vowel_durations::get_stanfren_non_vowels_rule) /* speech: vowel durations */ \
   X(shared, sf_default_shortening, ::frfr61::vowel_durations::sf_default_shortening_rule) /* speech: vowel durations */ \
-  X(todo, scale_word_final_trans, -) /* speech: speed annotation (bound from US English; S2) */ \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: durations (bound from US English) */ \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: durations (bound from US English) */ \
   X(shared, fils_is_thread, ::frfr61::dictionaries::fils_is_thread_rule) /* words: dictionaries */ \
   X(shared, prenucl_f0, ::frfr61::tones::prenucl_f0_rule) /* speech: prenuclear tones */ \
   X(shared, high_tone, ::frfr61::tones::high_tone_rule) /* speech: prenuclear tones */ \
