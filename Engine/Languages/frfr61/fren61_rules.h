@@ -717,7 +717,6 @@
   X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \

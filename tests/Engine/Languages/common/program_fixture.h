@@ -451,21 +451,10 @@ class Instance : public ::testing::Test {
   // `next` (0 when the program has no such phone). Runs under the
   // program's scope.
   uint32_t lay_phone(uint32_t last, const std::string& name, uint32_t* next) {
-    const int ph = stream("phone");
-    const rvm_stream_decl& d = streams()[ph];
     *next = 0;
     const int code = value("phone", "name", name.c_str());
     EXPECT_GE(code, 0) << name;
-    if (code < 0) return 0;
-    const uint32_t mark = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
-    unsigned char v[2] = {static_cast<unsigned char>(code), 0};
-    const rvm_value_ref ref{v, rvm::field_type(ph, 0), 0};
-    EXPECT_EQ(vins_tok(in_, ph, last, mark, &ref), 1) << name;
-    const uint32_t token = rvm::right(in_, last, ph);
-    std::memcpy(rvm::tok_data(token), static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * code,
-                static_cast<std::size_t>(d.feature_length));
-    *next = mark;
-    return token;
+    return code < 0 ? 0 : lay_phone(last, code, next);
   }
   void insert_text(uint32_t from, uint32_t to, const char* text) {
     std::vector<uint8_t> v;

@@ -39,12 +39,6 @@ class GermanChart : public program_test::ProgramOf<German> {
     const rvm_stream_decl& decl = streams()[stream("phone")];
     const uint32_t token = lay_phone(last, name, next);
     if (token == 0) return 0;
-    *next = 0;
-    const int code = value("phone", "name", name.c_str());
-    EXPECT_GE(code, 0) << name;
-    if (code < 0) return 0;
-    uint32_t mark = 0;
-    const uint32_t token = lay_phone(last, code, &mark);
     unsigned char* d = rvm::tok_data(token);
     if (!cls.empty())
       d[decl.field_offsets[rvm::field_number(manifest(), "phone", "class")]] =
