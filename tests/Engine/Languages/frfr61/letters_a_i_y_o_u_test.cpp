@@ -33,12 +33,12 @@ class VowelLetters : public frfr61_test::WordChart {
   // bracketed letter and answers "phones|covered letters".
   std::string read(const char* rule, const Case& c) {
     fresh();
-    std::string spec = c.word;
-    const std::size_t open = spec.find('['), close = spec.find(']');
-    const int at = static_cast<int>(cp1252(spec.substr(0, open)).size());
-    const std::string inside = spec.substr(open + 1, close - open - 1);
-    spec = spec.substr(0, open) + inside + spec.substr(close + 1);
-    lay(spec);
+    std::string layout = c.word;
+    const std::size_t open = layout.find('['), close = layout.find(']');
+    const int at = static_cast<int>(cp1252(layout.substr(0, open)).size());
+    const std::string inside = layout.substr(open + 1, close - open - 1);
+    layout = layout.substr(0, open) + inside + layout.substr(close + 1);
+    lay(layout);
     int w = 0;
     while (w + 1 < static_cast<int>(words_.size()) && words_[w].b <= at) ++w;
     const uint32_t root_end = after(words_[w].b - c.suffix);
@@ -50,7 +50,7 @@ class VowelLetters : public frfr61_test::WordChart {
     set_ptr("cur_word_end", end(w));
     run_quietly(rule, ptr_cell(0, after(at)), ptr_cell(1, after(at + 1)));
     const int covered = chars_before(1) - at;
-    return phone_text() + "|" + cp1252(spec).substr(at, covered);
+    return phone_text() + "|" + cp1252(layout).substr(at, covered);
   }
 
   void check(const char* rule, std::initializer_list<Case> cases) {

@@ -30,20 +30,20 @@ class ConsonantLetters : public frfr61_test::WordChart {
   // Runs the rule on the bracketed letter of the word, after laying one
   // phone for each letter before it where `before` gives them; answers
   // the chart's phones and sets taken_.
-  std::string apply(const char* rule, const std::string& spec, const std::vector<const char*>& before = {}) {
+  std::string apply(const char* rule, const std::string& layout, const std::vector<const char*>& before = {}) {
     fresh();
     std::string word, prefix;
     int root_end = -1;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-      if (spec[i] == '[' || spec[i] == ']') {
-        if (spec[i] == '[') prefix = word;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      if (layout[i] == '[' || layout[i] == ']') {
+        if (layout[i] == '[') prefix = word;
         continue;
       }
-      if (spec[i] == '|') {
+      if (layout[i] == '|') {
         root_end = static_cast<int>(cp1252(word).size());
         continue;
       }
-      word += spec[i];
+      word += layout[i];
     }
     lay(word);
     const int k = static_cast<int>(cp1252(prefix).size());
@@ -54,7 +54,7 @@ class ConsonantLetters : public frfr61_test::WordChart {
     for (std::size_t i = 0; i < before.size(); ++i)
       insert("phone", after(static_cast<int>(i)), after(static_cast<int>(i) + 1),
              {static_cast<uint8_t>(value("phone", "name", before[i]))});
-    EXPECT_EQ(run_quietly(rule, ptr_cell(0, after(k)), ptr_cell(1, after(k + 1))), 0) << rule << " " << spec;
+    EXPECT_EQ(run_quietly(rule, ptr_cell(0, after(k)), ptr_cell(1, after(k + 1))), 0) << rule << " " << layout;
     taken_ = chars_before(1) - k;
     return marked_phones();
   }

@@ -41,21 +41,21 @@ class LetterRules : public frfr61_test::WordChart {
   // Lays the case's word and runs its rule on the letter in hand.
   Read read(const Case& c) {
     fresh();
-    std::string spec = c.word;
-    const int at = static_cast<int>(cp1252(spec.substr(0, spec.find('*'))).size());
-    spec.erase(spec.find('*'), 1);
+    std::string layout = c.word;
+    const int at = static_cast<int>(cp1252(layout.substr(0, layout.find('*'))).size());
+    layout.erase(layout.find('*'), 1);
     std::string fields;
-    if (const std::size_t slash = spec.find('/'); slash != std::string::npos) {
-      fields = spec.substr(slash);
-      spec.erase(slash);
+    if (const std::size_t slash = layout.find('/'); slash != std::string::npos) {
+      fields = layout.substr(slash);
+      layout.erase(slash);
     }
     int root_end = -1;
-    if (const std::size_t caret = spec.find('^'); caret != std::string::npos) {
-      root_end = static_cast<int>(cp1252(spec.substr(0, caret)).size());
-      spec.erase(caret, 1);
+    if (const std::size_t caret = layout.find('^'); caret != std::string::npos) {
+      root_end = static_cast<int>(cp1252(layout.substr(0, caret)).size());
+      layout.erase(caret, 1);
     }
-    lay(spec + fields);
-    const int length = static_cast<int>(cp1252(spec).size());
+    lay(layout + fields);
+    const int length = static_cast<int>(cp1252(layout).size());
     if (root_end < 0) root_end = length;
     insert("morph", start(0), after(root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
     if (root_end < length)

@@ -41,8 +41,8 @@ class FrenchPhonology : public WordChart {
     run_pass();
     return words_said();
   }
-  void lay_phones(int w, const std::string& spec) {
-    std::istringstream in(spec);
+  void lay_phones(int w, const std::string& layout) {
+    std::istringstream in(layout);
     std::vector<uint8_t> names;
     std::vector<char> marks;
     for (std::string p; in >> p;) {

@@ -75,7 +75,7 @@ class FrenchSpeech : public program_test::ProgramOf<frfr61_test::French> {
   // the words ("#..." phones) is a word of its own only on the phone
   // stream: no word or syllable token covers it. The first word is the
   // one in hand, as the sentence loop hands it over.
-  Laid lay(const std::string& spec, const std::vector<int16_t>& stresses, int16_t level = 1,
+  Laid lay(const std::string& layout, const std::vector<int16_t>& stresses, int16_t level = 1,
            const char* type = ".") {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
@@ -87,7 +87,7 @@ class FrenchSpeech : public program_test::ProgramOf<frfr61_test::French> {
     std::vector<std::vector<uint32_t>> words{{first}};  // each word's syllable edges
     std::vector<bool> gap{false};
     uint32_t last = first;
-    std::istringstream in(spec);
+    std::istringstream in(layout);
     for (std::string t; in >> t;) {
       if (t == "." || t == "|") {
         EXPECT_EQ(vdef_proj(in_, last, syll), 1);

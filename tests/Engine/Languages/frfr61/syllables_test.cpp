@@ -32,8 +32,8 @@ class FrenchPhraseLevel : public WordChart {
     run("phrase_level_rules", short_cell(0, 0), ptr_cell(1, rvm::chart(in_)->start_mark), ptr_cell(2, limit));
     testing::internal::GetCapturedStderr();
   }
-  void lay_phones(int w, const std::string& spec) {
-    std::istringstream in(spec);
+  void lay_phones(int w, const std::string& layout) {
+    std::istringstream in(layout);
     std::vector<uint8_t> names;
     for (std::string p; in >> p;) {
       const int v = value("phone", "name", p.c_str());

@@ -30,9 +30,9 @@ class WordStage : public frfr61_test::WordChart {
  protected:
   // Lays the words of a chart and makes word w the current word, its root
   // the whole word.
-  void word(const std::string& spec, int w = 0) {
+  void word(const std::string& layout, int w = 0) {
     fresh();
-    lay(spec);
+    lay(layout);
     set_ptr("cur_word_start", start(w));
     set_ptr("cur_word_end", end(w));
     set_ptr("root_start", start(w));
