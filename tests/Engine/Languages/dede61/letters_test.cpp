@@ -45,12 +45,12 @@ class Letters : public dede61_test::GermanChart {
   // Lays the word (parts split by '|', a part's morph after '=', root when
   // none is named) and a blank after it. A capital U is a u the letter
   // normaliser made a consonant (the u of qu).
-  void lay(const std::string& spec) {
+  void lay(const std::string& layout) {
     std::string letters;
     std::vector<std::size_t> consonant_u;
     parts_.clear();
     std::size_t at = 0;
-    const std::string text = latin1(spec);
+    const std::string text = latin1(layout);
     while (at <= text.size()) {
       std::size_t bar = text.find('|', at);
       if (bar == std::string::npos) bar = text.size();
@@ -86,16 +86,16 @@ class Letters : public dede61_test::GermanChart {
   }
   // The walk over every root of the word, as the word level runs it, each
   // with the flag given; the phones it made.
-  std::string walk(const std::string& spec, int one_syllable) {
-    lay(spec);
+  std::string walk(const std::string& layout, int one_syllable) {
+    lay(layout);
     for (const Part& p : parts_) {
       if (p.morph != "root") continue;
       set_ptr("root_start", mark_after("inp", p.from));
       set_ptr("root_end", mark_after("inp", p.to));
       set_global("one_syllable_root", static_cast<int16_t>(one_syllable));
       testing::internal::CaptureStderr();
-      EXPECT_EQ(run("generate_ger_diaphons"), 0) << spec;
-      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << spec;
+      EXPECT_EQ(run("generate_ger_diaphons"), 0) << layout;
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << layout;
     }
     return phone_text();
   }
