@@ -708,7 +708,7 @@
   X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
-  X(todo, generate_intonation, -) /* speech: intonation (bound from US English: the French hooks and its callees still to bind) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation: driver (bound from US English) */ \
   X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
   X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
   X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
@@ -812,5 +812,17 @@
   X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::french_form::init_phrase_inton_vars_rule) /* speech: intonation: driver (the French form of UK English's body) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, insert_target_t3, ::lang_common::intonation::insert_target_t3_rule) /* speech: intonation: driver (bound from UK English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: driver (bound from US English) */ \
+  X(empty, boundary_tone, -) /* speech: intonation: driver (the French boundary tone is the phrase tone's) */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   /* the list ends here */

@@ -80,29 +80,68 @@ RVM_SHARED(generate_intonation);
   X(Rule, count_words, "num_words_in_range")
 RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
 
-bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) {
+// The French form: the phrase's emphatic-accent flag starts again (the
+// peaks and the low tones set it; a strong peak must not lower the peaks
+// of the next phrase), the English programs' accent count and level scale
+// are not kept, and a question keeps the tones its phrase and its nucleus
+// carry (the French question contours are drawn by the French tone rules
+// from them, not by the English low-high ending).
+#define FRENCH_PHRASE_INTON_USES(X)          \
+  X(Short, word_pos, "nuc_word_pos")         \
+  X(Short, syll_pos, "nuc_syll_pos")         \
+  X(Short, before, "pos_before")             \
+  X(Short, postnuc_level, "postnuc_level")   \
+  X(Short, emphatic, "emphatic_accent_seen") \
+  X(Ptr, phrase_start, "phrase_start_ptr")   \
+  X(Ptr, phrase_end, "phrase_end_ptr")       \
+  X(Short, nsylls, "est_nsylls")             \
+  X(Short, tone, "nuc_tone_class")           \
+  X(Short, none, "tone_none")                \
+  X(Short, nwords, "phr_nwords")             \
+  X(Rule, estimate, "estimate_nsylls")       \
+  X(Rule, voice_vars, "init_voice_vars")     \
+  X(Rule, nucleus, "init_nuclwrd_vars")      \
+  X(Rule, count_words, "num_words_in_range")
+RVM_USES(FrenchPhraseIntonUses, FRENCH_PHRASE_INTON_USES);
+
+template <class U>
+bool init_phrase_inton_body(rvm::Rule& r, const U& u) {
+  constexpr bool french_form = requires { u.emphatic; };
   u.word_pos.set(r, u.before.get(r));
   u.syll_pos.set(r, u.before.get(r));
   u.postnuc_level.set(r, -1);
-  u.accent_state.set(r, 1);
-  u.postnuc_span.set(r, 25);
+  if constexpr (french_form) {
+    u.emphatic.set(r, int16_t{0});
+  } else {
+    u.accent_state.set(r, 1);
+    u.postnuc_span.set(r, 25);
+  }
   const rvm::PtrVar end = r.ptr_local();
   rvm::set_var_word(end.at, static_cast<int32_t>(u.phrase_end.get(r)));
   r.call(u.estimate, u.phrase_start, end, u.nsylls);
   r.call(u.voice_vars);
   r.call(u.nucleus);
-  // A question ends low-high whatever tones its phrase carries.
-  int16_t nuc = 0, phr = 0, bound = 0;
-  if (r.native(kavro61_german_question_tones, u.phrase_start.get(r), u.tone_h.get(r), u.tone_l.get(r), &nuc,
-                                    &phr, &bound) != 0) {
-    u.tone.set(r, nuc);
-    u.phr_tone.set(r, phr);
-    u.bound_tone.set(r, bound);
+  if constexpr (!french_form) {
+    // A question ends low-high whatever tones its phrase carries.
+    int16_t nuc = 0, phr = 0, bound = 0;
+    if (r.native(kavro61_german_question_tones, u.phrase_start.get(r), u.tone_h.get(r), u.tone_l.get(r), &nuc,
+                 &phr, &bound) != 0) {
+      u.tone.set(r, nuc);
+      u.phr_tone.set(r, phr);
+      u.bound_tone.set(r, bound);
+    }
   }
   if (u.tone.get(r) == u.none.get(r)) r.call(u.count_words, u.phrase_start, u.phrase_end, u.nwords);
   return true;
 }
+
+bool init_phrase_inton_vars(rvm::Rule& r, const PhraseIntonUses& u) { return init_phrase_inton_body(r, u); }
 RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
+
+namespace french_form {
+bool init_phrase_inton_vars(rvm::Rule& r, const FrenchPhraseIntonUses& u) { return init_phrase_inton_body(r, u); }
+RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
+}  // namespace french_form
 
 #define NUCLEAR_WORD_USES(X)                            \
   X(Stream, phrase, "inton_phr")                        \

@@ -119,10 +119,12 @@ RVM_SHARED_DECL(shift_tone);
 
 }  // namespace lang_common::intonation::french_form
 
-// The phrase's nuclear word and the syllable's intonation state in the
-// forms the French programs bind (intonation_driver.cpp).
+// The phrase's intonation state, its nuclear word and the syllable's
+// intonation state in the forms the French programs bind
+// (intonation_driver.cpp).
 namespace lang_common::intonation::french_form {
 
+RVM_SHARED_DECL(init_phrase_inton_vars);
 RVM_SHARED_DECL(init_nuclwrd_vars);
 RVM_SHARED_DECL(init_syll_inton_vars);
 

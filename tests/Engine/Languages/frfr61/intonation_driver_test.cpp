@@ -1,0 +1,164 @@
+// The shared intonation driver in the French program: sentences read
+// through the sentence loop and spoken word by word by the speech stage,
+// their F0 targets read back from the F0 track in the order drawn; the
+// codes the driver compares with under its names; and the French forms of
+// the steps it runs (the phrase's set-up, the boundary-tone hook).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace intonation_driver_test {
+namespace {
+
+using French = program_test::Of<0x30000>;
+
+struct Spoken {
+  std::vector<std::pair<int32_t, int32_t>> f0;  // (ms, value) in the order drawn
+  int32_t dropped = 0;                          // the targets the log says were dropped
+  std::string log;
+};
+
+class IntonationDriver : public program_test::ProgramOf<French> {
+ protected:
+  // The sentence on a fresh instance, its words through the speech stage
+  // with the times and no sound (as the trace's timing asks).
+  Spoken speak(const char* text) {
+    TearDown();
+    SetUp();
+    Spoken out;
+    if (HasFatalFailure()) return out;
+    read_sentence(text);
+    rvm::LangScope scope(program_->lang);
+    set_global("synthesis_off_a", 1);
+    // What the acoustic stage keeps as its time reference (the end of the
+    // last segment it placed, at that segment's time) starts at the
+    // sentence's start: a syllable's start time is then its time in the
+    // sentence, for a sentence without a pause inside it.
+    set_ptr("time_ref_ptr", ptr("chart_start"));
+    log();
+    testing::internal::CaptureStderr();
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    testing::internal::GetCapturedStderr();
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, global("f0_track"), &time, &value) == 1) out.f0.emplace_back(time, value);
+    out.dropped = word("f0_targets_dropped");
+    out.log = log();
+    return out;
+  }
+  static std::string shown(const Spoken& s) {
+    std::string out;
+    for (const auto& [t, v] : s.f0) out += " " + std::to_string(t) + ":" + std::to_string(v);
+    return out;
+  }
+};
+
+// The codes the driver and its steps compare with, under their names: the
+// places towards the nucleus and the tone kinds of the French variables.
+TEST_F(IntonationDriver, ItsNamesHoldTheFrenchCodes) {
+  const std::pair<const char*, int16_t> codes[] = {
+      {"pos_before", 0}, {"pos_at", 2},   {"pos_just_after", 3}, {"pos_after", 4}, {"tone_none", 0},
+      {"tone_H", 2},     {"tone_L", 3},   {"tone_LSH", 4},       {"tone_LHS", 5},  {"tone_HSL", 6},
+      {"tone_HLS", 7},   {"yes", 1},
+  };
+  for (const auto& [name, code] : codes) EXPECT_EQ(global(name), code) << name;
+}
+
+// The statement falls at its end below where it began, the yes/no question
+// ends on its highest target, the wh-question starts on its highest (the
+// question word's peak) and falls from it; in each the targets come in
+// time order (two at the sentence's first instant both stand: a target at
+// 0 ms is taken while the last one is at 0 ms too), every one of them
+// within the voice's pitch range, and no step of the intonation is left
+// unbuilt.
+TEST_F(IntonationDriver, EachSentenceKindsTargetsComeInTimeOrder) {
+  struct Case {
+    const char* text;
+    enum { falls, rises_to_the_end, starts_highest } shape;
+  };
+  const Case cases[] = {
+      {"Le petit chat dort dans la cuisine.", Case::falls},
+      {"Tu viens ?", Case::rises_to_the_end},
+      {"O\xf9 vas-tu ?", Case::starts_highest},
+  };
+  for (const Case& c : cases) {
+    const Spoken s = speak(c.text);
+    SCOPED_TRACE(std::string(c.text) + " ->" + shown(s));
+    ASSERT_GE(s.f0.size(), 3u);
+    for (std::size_t i = 1; i < s.f0.size(); ++i) EXPECT_LE(s.f0[i - 1].first, s.f0[i].first) << i;
+    const int32_t lowest = global("f0_floor");
+    for (const auto& [t, v] : s.f0) {
+      EXPECT_GE(v, lowest) << t;
+      EXPECT_LE(v, 2 * (word("f0_base") + word("f0_wind")) / 10000) << t;
+    }
+    const int32_t first = s.f0.front().second, last = s.f0.back().second;
+    const int32_t top = std::max_element(s.f0.begin(), s.f0.end(), [](auto a, auto b) { return a.second < b.second; })->second;
+    const int32_t bottom = std::min_element(s.f0.begin(), s.f0.end(), [](auto a, auto b) { return a.second < b.second; })->second;
+    switch (c.shape) {
+      case Case::falls:
+        EXPECT_LT(last, first);
+        EXPECT_EQ(last, bottom);
+        EXPECT_GT(top, first);  // the accentual phrases' rises before the fall
+        break;
+      case Case::rises_to_the_end:
+        EXPECT_EQ(last, top);
+        EXPECT_GT(last, first);
+        break;
+      case Case::starts_highest:
+        EXPECT_EQ(first, top);
+        EXPECT_LT(s.f0[1].second, first);
+        EXPECT_LT(last, first);
+        break;
+    }
+    for (const char* rule : {"generate_intonation", "nucl_f0", "insert_target_t3", "insert_phrase_final_tones",
+                             "init_phrase_inton_vars", "init_voice_vars", "add_f0_for_new_voice",
+                             "add_f0_for_next_voice", "insert_preset_phrase_tone", "boundary_tone"})
+      EXPECT_EQ(s.log.find(std::string("the rule ") + rule + " is not built"), std::string::npos) << rule;
+  }
+}
+
+// At a phrase's start the French form clears the emphatic accent a peak of
+// the phrase before saw, and leaves a question's tones as its phrase gave
+// them: no low-high ending is put over them as in the English programs.
+TEST_F(IntonationDriver, APhrasesSetUpKeepsAQuestionsTones) {
+  speak("Tu viens ?");
+  rvm::LangScope scope(program_->lang);
+  const int16_t phrase_tone = global("phrase_tone_kind"), boundary_tone = global("boundary_tone_kind");
+  EXPECT_EQ(phrase_tone, 2);  // h
+  EXPECT_EQ(boundary_tone, 2);  // hb
+  set_global("emphatic_accent_seen", 1);
+  set_global("nucl_accent_kind", 5);
+  ASSERT_EQ(run("init_phrase_inton_vars"), 0);
+  EXPECT_EQ(global("emphatic_accent_seen"), 0);
+  EXPECT_EQ(global("postnuc_t3_level"), -1);
+  // The phrase has no nucleus (every French phrase's nuclear tone is none):
+  // no kind, and its syllables all after the nucleus.
+  EXPECT_EQ(global("nucl_accent_kind"), 0);
+  EXPECT_EQ(global("syll_inton_pos"), 4);
+  EXPECT_EQ(global("phrase_tone_kind"), phrase_tone);
+  EXPECT_EQ(global("boundary_tone_kind"), boundary_tone);
+  EXPECT_GT(word("f0_wind"), 0);  // the voice's window, from the word's voice record
+}
+
+// The French boundary tone is the phrase tone's: the hook draws nothing.
+TEST_F(IntonationDriver, TheBoundaryToneHookIsEmpty) {
+  speak("Tu viens ?");
+  rvm::LangScope scope(program_->lang);
+  const int32_t before = word("last_f0_time");
+  EXPECT_EQ(run("boundary_tone"), 0);
+  int32_t time = 0, value = 0;
+  EXPECT_EQ(arrayStreamNextVal(in_, global("f0_track"), &time, &value), 0);
+  EXPECT_EQ(word("last_f0_time"), before);
+}
+
+}  // namespace
+}  // namespace intonation_driver_test
