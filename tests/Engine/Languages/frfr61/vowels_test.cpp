@@ -78,7 +78,7 @@ TEST_F(VowelTargets, OpenVowelRowsAndFirstFormantSteps) {
       {"stanfren_ph_a", "w *a'1 t", {0, 1, 800}, {720, -1, 1050, 1500, 2300, 2300}},
       {"stanfren_ph_a", "t *a'1 r #", {0, 1, 800}, {720, -1, 1550, 1300, 2400, 2400}},
       {"stanfren_ph_a", "t *a'1 r o", {0, 1, 800}, {720, -1, 1550, 1200, 2400, 2400}},
-      {"stanfren_ph_a", "r *a'1 x", {0, 1, 800}, {720, -1, 1300, 1450, 2300, 2400}},
+      {"stanfren_ph_a", "r *a'1 #", {0, 1, 800}, {720, -1, 1300, 1450, 2300, 2400}},
       // 19.9 ms between two alveolar stops: F1 680 and the end F2 lowered by
       // 40; at 20.0 ms it keeps 720.
       {"stanfren_ph_a", "t *a'1 d", {0, 1, 199}, {680, -1, 1550, 1460, 2400, 2400}},
@@ -221,7 +221,8 @@ TEST_F(VowelTargets, SchwaTargets) {
       {"fren_ph_x", "p *x a", short_, {450, -1, 1400, 1400, 2300, 2300}},
       {"fren_ph_x", "p *x a^g", short_, {450, -1, -2, -2, -2, -2}},
       {"fren_ph_x", "*x a^g", short_, {450, -1, 1400, 1400, 2300, 2300}},
-      {"fren_ph_x", "x *x t", short_, {450, -1, 1400, -2, 2300, -2}},
+      {"fren_ph_x", "# *x t", short_, {450, -1, 1400, -2, 2300, -2}},
+      {"fren_ph_x", "t *x #", short_, {450, -1, -2, 1400, -2, 2300}},
       {"fren_ph_x", "t ! *x t", short_, {450, -1, 1400, -2, 2300, -2}},
       {"fren_ph_x", "t *x ! t", short_, {450, -1, -2, 1400, -2, 2300}},
       {"fren_ph_x", "r *x t", long_, {450, -1, 1300, 1400, 2600, 2300}},
