@@ -90,7 +90,8 @@ TEST_F(VowelTargets, OpenVowelRowsAndFirstFormantSteps) {
       {"stanfren_ph_a", "t *a'1 d", {0, -1, 800}, {680, -1, 1550, 1500, 2400, 2400}},
       // No next phone: no right row, no short step; F2 ends where it was.
       {"stanfren_ph_a", "t *a'1", {0, 1, 150}, {720, -1, 1550, 1450, 2400, 2400}},
-      // No phone before it, but at the start of its phrase: F1 stays.
+      // No phone before it: the chart's start, which is a boundary of every
+      // stream, its phrase's too, so F1 stays.
       {"stanfren_ph_a", "*a'0 t", unstressed, {720, -1, 1450, 1500, 2400, 2400}},
   });
 }
