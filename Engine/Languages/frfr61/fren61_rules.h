@@ -62,6 +62,7 @@
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -825,4 +826,18 @@
   X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: driver (bound from US English) */ \
   X(empty, boundary_tone, -) /* speech: intonation: driver (the French boundary tone is the phrase tone's) */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, stanfren_ph_a, ::frfr61::vowels::stanfren_ph_a_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_e, ::frfr61::vowels::stanfren_ph_e_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_E, ::frfr61::vowels::stanfren_ph_E_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_i, ::frfr61::vowels::stanfren_ph_i_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_eu, ::frfr61::vowels::stanfren_ph_eu_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_oe, ::frfr61::vowels::stanfren_ph_oe_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, stanfren_ph_c, ::frfr61::vowels::stanfren_ph_c_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, adjust_unstressed_ie, ::frfr61::vowels::adjust_unstressed_ie_rule) /* acoustic: vowel targets */ \
+  FRFR(shared, fren_ph_u, ::frfr61::vowels::fren_ph_u_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_o, ::frfr61::vowels::fren_ph_o_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_y, ::frfr61::vowels::fren_ph_y_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
+  X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
+  X(todo, fren_high_pal_Fv, -) /* acoustic: loci (E) */ \
   /* the list ends here */
