@@ -448,6 +448,57 @@ TEST_F(SourceChart, ANucleusTakesTheWordsTiltAndAspiration) {
   EXPECT_EQ(track(kAH), (Points{{56, 20}, {138, 20}}));
 }
 
+// After the sentence's last nucleus only aspiration follows, over the
+// closing pause: the release's own, else 35 for a voice without
+// breathiness, else 30 and a tenth of the breathy aspiration.
+TEST_F(SourceChart, TheSentenceFinalAspiration) {
+  const struct {
+    int breathi, tract;
+    int16_t release, breath_ah, target, target_set;
+    Points ah;
+  } cases[] = {
+      {0, 0, 0, 25, 0, 0, {{100, 35}, {150, 35}}},
+      {0, 0, 40, 25, 0, 0, {{100, 40}, {150, 40}}},
+      {50, 0, 0, 25, 0, 0, {{100, 32}, {150, 32}}},
+      {50, 1, 0, 25, 45, 1, {{100, 34}, {150, 34}}},  // a female tract's own aspiration
+      {50, 1, 40, 25, 45, 1, {}},                      // ... and none with a release's
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay("p [a] ~0 #");
+    set_ptr("nuc_end_ptr", ptr("seg_end_ptr"));
+    set_ptr("last_word_ptr", ptr("seg_end_ptr"));
+    voice("breathi", c.breathi);
+    voice("vocal_tract", c.tract);
+    set_global("ah_release", c.release);
+    set_global("breath_ah", c.breath_ah);
+    set_global("ah_target", c.target);
+    set_global("ah_target_set", c.target_set);
+    ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(kAH), c.ah) << c.breathi << " " << c.release;
+    EXPECT_EQ(track(kTL), Points{});
+  }
+}
+
+// A release's aspiration runs over the next phone; a voiced release that
+// ends at least 1 ms after the segment gets the breath tilt up to its end
+// and none after it.
+TEST_F(SourceChart, TheReleaseAfterTheSegment) {
+  lay("a [t] a");
+  set_global("ah_release", 40);
+  ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(kAH), (Points{{100, 40}, {150, 40}}));
+
+  for (const int32_t tenths : {5, 100}) {
+    fresh();
+    lay("a [d] a");
+    set_global("breath_tl", 8);
+    rvm::set_int(in_, handle("release_end_time"), 100 * 10000 + tenths * 1000);
+    ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(kTL), tenths < 10 ? Points{} : (Points{{100, 8}, {110, 8}, {110, 0}, {150, 0}})) << tenths;
+  }
+}
+
 // The nucleus voicing: the first value by vowel and neighbours, the second
 // 2 dB lower, or higher for an a before a front vowel outside a statement.
 TEST_F(SourceChart, TheNucleusVoicingByVowelNeighboursAndPhrase) {
