@@ -38,7 +38,9 @@ class SourceChart : public program_test::ProgramOf<French> {
  protected:
   void SetUp() override {
     Program::SetUp();
-    if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
     voice("breathi", 0);
     voice("vocal_tract", 0);
     voice("sr", 11025);
@@ -379,7 +381,6 @@ TEST_F(SourceChart, TheBurstIsShapedFrom16Ms) {
     lay(c.chart);
     set_phone_field("duration", c.burst);
     set_ptr("burst_start_ptr", ptr("seg_ptr"));
-    rvm::set_int(in_, handle("fric_point_time"), rvm::get_int(in_, handle("seg_end_time")));
     set_global("af_burst", 60);
     set_global("a1f_burst", 44);
     set_global("ah_target", 0);
@@ -497,6 +498,23 @@ TEST_F(SourceChart, TheReleaseAfterTheSegment) {
     ASSERT_EQ(run_quietly("do_release"), pvv::kRuleSucceeded);
     EXPECT_EQ(track(kTL), tenths < 10 ? Points{} : (Points{{100, 8}, {110, 8}, {110, 0}, {150, 0}})) << tenths;
   }
+}
+
+// A nucleus's later phone places no voicing, tilt or aspiration of its
+// own, but its frication is cleared and it takes DI and OQ.
+TEST_F(SourceChart, ANucleussSecondPhoneTakesOnlyFricationAndTheVoice) {
+  lay("p a [j] | p");
+  set_global("syll_part", 1);
+  set_global("syll_part_nucleus", 1);
+  set_ptr("nuc_start_ptr", starts_[1]);
+  set_global("breath_tl", 6);
+  voice("diplo", 4);
+  ASSERT_EQ(run_quietly("do_son_amps"), pvv::kRuleSucceeded);
+  EXPECT_EQ(track(kTL), Points{});
+  EXPECT_EQ(track(kAH), Points{});
+  EXPECT_EQ(track(kAF), (Points{{100, 0}, {150, 0}}));
+  EXPECT_EQ(track(kDI), (Points{{100, 4}, {150, 4}}));
+  EXPECT_EQ(track(kOQ), (Points{{100, 50}, {150, 50}}));
 }
 
 // The nucleus voicing: the first value by vowel and neighbours, the second
