@@ -429,6 +429,31 @@ TEST_F(SourceChart, ASonorantsFricationIsClearedWhateverItsRuleSet) {
   }
 }
 
+// A sonorant consonant after an unaspirated voiceless stop is voiced from
+// 5 ms into the transition; after an aspirated one, or with under 6 ms of
+// transition, from its own start.
+TEST_F(SourceChart, ASonorantAfterAPlainStopWaitsFiveMilliseconds) {
+  const struct {
+    const char* chart;
+    Points tl;
+  } cases[] = {
+      {"p ~8 [l]", {{55, 6}, {108, 6}}},
+      {"p^a ~8 [l]", {{58, 6}, {108, 6}}},
+      {"p ~4 [l]", {{54, 6}, {104, 6}}},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_ptr("prev_seg_end_ptr", gap_start_);
+    set_global("syll_part", 0);
+    set_global("syll_part_nucleus", 1);
+    set_global("breath_tl", 6);
+    set_global("nas_av_done", 1);
+    ASSERT_EQ(run_quietly("do_son_amps"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(kTL), c.tl) << c.chart;
+  }
+}
+
 // A nucleus's tilt and aspiration cover it from its onset to its end; a
 // voice without voicing still gets them.
 TEST_F(SourceChart, ANucleusTakesTheWordsTiltAndAspiration) {
