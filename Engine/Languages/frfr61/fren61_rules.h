@@ -25,6 +25,7 @@
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
+#include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
@@ -57,6 +58,7 @@
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
+#include "Engine/Languages/frfr61/sources/sources.h"
 #include "Engine/Languages/frfr61/speech/speech.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
@@ -825,6 +827,28 @@
   X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: driver (bound from US English) */ \
   X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: driver (bound from US English) */ \
   X(empty, boundary_tone, -) /* speech: intonation: driver (the French boundary tone is the phrase tone's) */ \
+  FRFR(shared, adjust_AH_AF_for_TLv_w, ::dede61::acoustic::adjust_AH_AF_for_TLv_w_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
+  FRFR(shared, do_fren_voice_fric_AV, ::frfr61::sources::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRFR(shared, do_fren_voice_stop_AV, ::frfr61::sources::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
+  FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
+  FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRFR(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
+  FRFR(shared, get_nuc_AV, ::frfr61::sources::get_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
+  FRFR(shared, get_stanfren_nuc_AV, ::frfr61::sources::get_stanfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
+  FRFR(shared, get_parfren_nuc_AV, ::frfr61::sources::get_parfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
+  X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsVal) /* acoustic: track writers (A) */ \
+  X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (A) */ \
+  X(todo, doAV, -) /* acoustic: track writers (A) */ \
+  X(todo, doFNP, -) /* acoustic: track writers (A) */ \
+  X(todo, doFNZ, -) /* acoustic: track writers (A) */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   FRFR(shared, stanfren_ph_a, ::frfr61::vowels::stanfren_ph_a_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_e, ::frfr61::vowels::stanfren_ph_e_rule) /* acoustic: vowel targets */ \

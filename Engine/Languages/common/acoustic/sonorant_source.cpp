@@ -9,7 +9,9 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/acoustic/track_writer.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
 
 namespace lang_common::acoustic {
 namespace {
@@ -33,8 +35,79 @@ using track_writer::TrackWriter;
   X(Short, french, "lang_french")        \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
+// The French form: the voicing of a nucleus or a consonant after an
+// unaspirated voiceless stop starts 5 ms into the vowel's time (a mark of
+// its own), and the sonorant's frication is cleared unless the Canadian
+// program's consonant rule set it.
+#define FRENCH_SON_AMPS_USES(X)                       \
+  X(Stream, phone, "phone")                           \
+  X(Stream, ms, "Ms")                                 \
+  X(Value, con, "phone.class=con")                    \
+  X(Value, vow, "phone.class=vow")                    \
+  X(Value, tvoic, "phone.transition=tvoic")           \
+  X(Value, glot, "phone.after=glot")                  \
+  X(Value, stop, "phone.manner_of_artic=stop")        \
+  X(Value, voiced, "phone.voicing=voic")              \
+  X(Value, asp, "phone.transition=asp")               \
+  X(Ptr, left, "seg_ptr")                             \
+  X(Ptr, right, "seg_end_ptr")                        \
+  X(Ptr, nuc_start, "nuc_start_ptr")                  \
+  X(Ptr, nuc_end, "nuc_end_ptr")                      \
+  X(Ptr, ac_start, "acoustic_nuc_start_ptr")          \
+  X(Ptr, ac_end, "acoustic_nuc_end_ptr")              \
+  X(Ptr, prev_ac_end, "prev_acoustic_nuc_end_ptr")    \
+  X(Ptr, prev_nuc_end, "prev_nuc_end_ptr")            \
+  X(Ptr, last_end, "prev_seg_end_ptr")                \
+  X(Real, start, "seg_start_time")                    \
+  X(Real, end, "seg_end_time")                        \
+  X(Real, prev_end, "synth_time")                     \
+  X(Short, position, "syll_part")                     \
+  X(Short, in_nucleus, "syll_part_nucleus")           \
+  X(TokenField, breathi, "cur_klatt.breathi")         \
+  X(TokenField, tract, "cur_klatt.vocal_tract")       \
+  X(TokenField, diplo, "cur_klatt.diplo")             \
+  X(Short, av_start, "nuc_av_first")                  \
+  X(Short, av_end, "nuc_av_second")                   \
+  X(Short, AV, "av_target")                           \
+  X(Short, AH, "ah_target")                           \
+  X(Short, TL, "tl_target")                           \
+  X(Short, nas_done, "nas_av_done")                   \
+  X(Short, AH_set, "ah_target_set")                   \
+  X(Short, TL_set, "tl_target_set")                   \
+  X(Short, fric_set, "fric_amps_set")                 \
+  X(Short, word_AH, "breath_ah")                      \
+  X(Short, word_TL, "breath_tl")                      \
+  X(Short, word_OQ, "oq_default")                     \
+  X(Short, language, "lang_id")                       \
+  X(Short, french, "lang_french")                     \
+  X(Short, dialect, "dialect_id")                     \
+  X(Short, canadian, "dialect_canadian")              \
+  X(Short, AH_track, "AH_track")                      \
+  X(Short, TL_track, "TL_track")                      \
+  X(Short, OQ_track, "OQ_track")                      \
+  X(Short, DI_track, "DI_track")                      \
+  X(Rule, nuc_AV, "get_nuc_AV")                       \
+  X(Rule, doAV, "doAV")                               \
+  X(Rule, fric_amps, "do_fric_amps")                  \
+  X(Rule, glot_onset, "do_glot_onset")                \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(FrenchSonAmpsUses, FRENCH_SON_AMPS_USES);
 
-bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
+// Behind an unaspirated voiceless stop the voicing waits 5 ms, placed
+// from a mark of its own; it needs at least 6 ms of time to do so.
+constexpr int32_t kStopVoicingDelayMs = 5;
+constexpr int32_t kStopVoicingRoomMs = 6;
+
+// The phone before the segment is a stop neither voiced nor aspirated.
+template <class U>
+bool after_plain_stop(rvm::Rule& r, const U& u) {
+  const uint32_t here = r.context(u.left.get(r), u.phone);
+  const uint32_t before = here == 0 ? 0 : r.token_before(here, u.phone);
+  return r.token_is(before, u.stop) && !r.token_is(before, u.voiced) && !r.token_is(before, u.asp);
+}
+
+template <class U>
+bool son_amps(rvm::Rule& r, const U& u) {
   // The segment's own tilt or aspiration needs a male or female tract.
   const bool own_tract = u.tract.get(r) == 0 || u.tract.get(r) == 1;
   const TrackWriter put(r, u.append);
@@ -57,7 +130,14 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
     if (u.left.get(r) == u.nuc_start.get(r)) {
       if (u.av_start.get(r) != 0) r.call(u.nuc_AV);
       // A hiatus: the previous acoustic nucleus ends where this one begins.
-      const uint32_t p = u.prev_ac_end.get(r) == u.ac_start.get(r) ? u.nuc_start.get(r) : u.ac_start.get(r);
+      const bool hiatus = u.prev_ac_end.get(r) == u.ac_start.get(r);
+      uint32_t p = hiatus ? u.nuc_start.get(r) : u.ac_start.get(r);
+      if constexpr (requires { u.stop; }) {
+        if (!hiatus && after_plain_stop(r, u) && dur(p, u.left.get(r)) >= kStopVoicingRoomMs) {
+          const uint32_t m = r.native(vsplit_time, u.ms, p, kStopVoicingDelayMs);
+          if (m != 0) p = m;
+        }
+      }
       const uint32_t after = r.next_token(r.context(u.nuc_end.get(r), u.phone), u.phone);
       const uint32_t q = r.token_is(after, u.vow) ? u.nuc_end.get(r) : u.ac_end.get(r);
       const rvm::RealVar t1 = r.real_local(u.start.get(r) - Real(dur(p, u.left.get(r))) + Real(1));
@@ -78,8 +158,18 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
     const bool from_prev = r.token_is(before, u.con) && r.token_is(before, u.tvoic) && last != u.nuc_end.get(r) &&
                            last != u.prev_nuc_end.get(r);
     const rvm::RealVar t = r.real_local(from_prev ? u.prev_end.get(r) : u.start.get(r));
+    uint32_t from = from_prev ? last : u.left.get(r);
+    if constexpr (requires { u.stop; }) {
+      if (after_plain_stop(r, u) && dur(last, u.left.get(r)) >= kStopVoicingRoomMs) {
+        const uint32_t m = r.native(vsplit_time, u.ms, last, kStopVoicingDelayMs);
+        if (m != 0) {
+          from = m;
+          t.set(r, u.prev_end.get(r) + Real(kStopVoicingDelayMs));
+        }
+      }
+    }
     const rvm::RealVar t_end = r.real_local(u.end.get(r));
-    if (u.nas_done.get(r) != 1) voicing(u.AV.get(r), t, t_end, from_prev ? last : u.left.get(r), u.right.get(r));
+    if (u.nas_done.get(r) != 1) voicing(u.AV.get(r), t, t_end, from, u.right.get(r));
     if (own_tract && u.TL_set.get(r) == 1) put(u.TL_track, u.TL.get(r), t.get(), t_end.get());
     else if (u.TL_set.get(r) == 0) put(u.TL_track, u.word_TL.get(r), t.get(), t_end.get());
     if (own_tract && u.AH_set.get(r) == 1) put(u.AH_track, u.AH.get(r), t.get(), t_end.get());
@@ -89,12 +179,19 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) {
                                  r.short_local(), r.short_local(), r.short_local()};
   const rvm::RealVar t0 = r.real_local(u.start.get(r)), t1 = r.real_local(u.end.get(r));
   const rvm::PtrVar left = r.ptr_local(u.left.get(r)), right = r.ptr_local(u.right.get(r));
-  r.call(u.fric_amps, zero[0], zero[1], zero[2], zero[3], zero[4], zero[5], zero[6], t0, t1, left, right);
+  bool frication_off = true;
+  if constexpr (requires { u.fric_set; })
+    frication_off = u.fric_set.get(r) == 0 ||
+                    (u.language.get(r) == u.french.get(r) && u.dialect.get(r) != u.canadian.get(r));
+  if (frication_off)
+    r.call(u.fric_amps, zero[0], zero[1], zero[2], zero[3], zero[4], zero[5], zero[6], t0, t1, left, right);
   // The programs whose voices carry a source of their own.
-  const int16_t lang = u.language.get(r);
-  if (lang != u.german.get(r) && lang != u.english.get(r) && lang != u.finnish.get(r) && lang != u.korean.get(r) &&
-      lang != u.french.get(r))
-    return true;
+  if constexpr (requires { u.german; }) {
+    const int16_t lang = u.language.get(r);
+    if (lang != u.german.get(r) && lang != u.english.get(r) && lang != u.finnish.get(r) && lang != u.korean.get(r) &&
+        lang != u.french.get(r))
+      return true;
+  }
   const uint32_t self = r.next_token(r.context(u.left.get(r), u.phone), u.phone);
   if (r.token_is(self, u.glot)) {
     r.call(u.glot_onset);
@@ -140,6 +237,30 @@ RVM_USES(UkGlotOnsetUses, UK_GLOT_ONSET_USES);
   X(Value, glide, "phone.manner_of_artic=glid")          \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(GermanGlotOnsetUses, GERMAN_GLOT_ONSET_USES);
+// French creaks faintly inside the sentence, and a short first vowel with
+// no phone after it still creaks at its start.
+#define GLOTTAL_ONSET_COLUMNS(C) C(value, DI)
+#define GLOTTAL_ONSET_ROWS(R) R(inside, "inside")
+RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
+#define FRENCH_GLOT_ONSET_USES(X)                   \
+  X(Stream, phone, "phone")                         \
+  X(Stream, ms, "Ms")                               \
+  X(Value, glot, "phone.after=glot")                \
+  X(Ptr, left, "seg_ptr")                           \
+  X(Ptr, right, "seg_end_ptr")                      \
+  X(Ptr, sent_start, "sentence_start_ptr")          \
+  X(Real, start, "seg_start_time")                  \
+  X(Real, end, "seg_end_time")                      \
+  X(Real, next_end, "next_seg_end_time")            \
+  X(TokenField, diplo, "cur_klatt.diplo")           \
+  X(Short, OQ_track, "OQ_track")                    \
+  X(Short, DI_track, "DI_track")                    \
+  X(Text, pause, "acoustic.P39")                    \
+  X(Real, duration, "seg_dur")                      \
+  X(Short, OQ, "oq_default")                        \
+  X(Table<GlottalOnset>, onset, "fren_glottal_onset") \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(FrenchGlotOnsetUses, FRENCH_GLOT_ONSET_USES);
 
 // The DI level of a creak inside the sentence: full unless the program
 // lightens it for a destressed word.
@@ -150,6 +271,8 @@ int32_t creak_level(rvm::Rule& r, const U& u) {
     const uint32_t at = r.context(u.word_start.get(r), u.phone);
     const uint32_t last = at == 0 ? 0 : r.next_token(at, u.phone, rvm::leftwards);
     return last != 0 && r.token_is(last, u.con) && !r.token_is(last, u.glide) ? 20 : 80;
+  } else if constexpr (requires { u.onset; }) {
+    return u.onset[GlottalOnset::inside].DI;
   } else {
     return 100;
   }
@@ -182,7 +305,10 @@ bool do_glot_onset(rvm::Rule& r, const U& u) {
     }
     const Real s = u.next_end.get(r) - t0;
     const uint32_t after = r.next_token(r.context(u.right.get(r), u.phone), u.phone);
-    if (s > Real(40) && after != 0 && !r.token_is(after, u.glot)) {
+    // French lets a vowel with no phone after it creak too.
+    bool open_end = false;
+    if constexpr (requires { u.onset; }) open_end = after == 0;
+    if (s > Real(40) && (open_end || (after != 0 && !r.token_is(after, u.glot)))) {
       const Real onset = t0 + Real(s > Real(65) ? 21 : 16);
       creak(t0, t0);
       modal(onset, onset);
@@ -203,9 +329,16 @@ bool do_glot_onset(rvm::Rule& r, const U& u) {
   return true;
 }
 
+bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) { return son_amps(r, u); }
+
 }  // namespace
 
 RVM_SHARED_LOCALS(do_son_amps, 40);
+RVM_SHARED_DECL(do_son_amps_french);
+constexpr ::rvm::SharedRule do_son_amps_french_rule = ::rvm::shared_rule<son_amps<FrenchSonAmpsUses>, 40>("do_son_amps");
+RVM_SHARED_DECL(do_glot_onset_french);
+constexpr ::rvm::SharedRule do_glot_onset_french_rule =
+    ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset);
 constexpr ::rvm::SharedRule do_glot_onset_rule = ::rvm::shared_rule<do_glot_onset<UkGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset_german);

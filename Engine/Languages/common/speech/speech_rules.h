@@ -46,6 +46,7 @@ RVM_SHARED_DECL(copy_stress_to_phones);
 
 // A consonant's voicing point and a female voice's nucleus (voicing.cpp).
 RVM_SHARED_DECL(do_pt_voicing);
+RVM_SHARED_DECL(do_pt_voicing_french);
 RVM_SHARED_DECL(adjust_AV_for_fem_voice);
 
 }  // namespace lang_common::speech

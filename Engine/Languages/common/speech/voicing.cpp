@@ -26,6 +26,20 @@ bool do_pt_voicing(rvm::Rule& r, const PtVoicingUses& u) {
 }
 RVM_SHARED_LOCALS(do_pt_voicing, 2);
 
+// The French form: the point alone, from the segment's own pointers.
+#define FRENCH_PT_VOICING_USES(X)       \
+  X(Ptr, phone_start, "seg_ptr")        \
+  X(Ptr, phone_end, "seg_end_ptr")      \
+  X(Real, pt_voicing, "av_point_time")  \
+  X(Short, cons_av, "av_target")        \
+  X(Rule, av, "doAV")
+RVM_USES(FrenchPtVoicingUses, FRENCH_PT_VOICING_USES);
+bool french_pt_voicing(rvm::Rule& r, const FrenchPtVoicingUses& u) {
+  pt_voicing::point_voicing(r, u, u.phone_start, u.phone_end);
+  return true;
+}
+constexpr ::rvm::SharedRule do_pt_voicing_french_rule = ::rvm::shared_rule<french_pt_voicing, 2>("do_pt_voicing");
+
 // adjust_AV_for_fem_voice(): at most one reduction, for a female tract.
 #define FEM_USES(X)                             \
   X(TokenField, tract, "cur_voice.vocal_tract") \

@@ -98,9 +98,12 @@ RVM_SHARED_DECL(ger_ph_b);
 RVM_SHARED_DECL(final_voiced_release);
 RVM_SHARED_DECL(do_voice_bar);
 RVM_SHARED_DECL(do_release);
+// Their French forms (release.cpp, obstruent_amps.cpp).
+RVM_SHARED_DECL(do_release_french);
 RVM_SHARED_DECL(doAV);
 RVM_SHARED_DECL(doAF);
 RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
+RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w_french);
 
 // (g) Fricative and nasal consonant targets (fricatives.cpp, nasals.cpp).
 RVM_SHARED_DECL(ger_ph_f);

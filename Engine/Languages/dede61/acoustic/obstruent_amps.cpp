@@ -164,18 +164,50 @@ RVM_TABLE(FricationCut, OBS_AF_CUT_COLUMNS, OBS_AF_CUT_ROWS);
   X(Table<ReleaseRaise>, raises, "ger_release_raise")   \
   X(Table<FricationCut>, cuts, "ger_frication_cut")
 RVM_USES(TLvUses, OBS_TLV_USES);
+// The French form: the voice's breath tilt and the program's own values;
+// breathiness raises a voiceless obstruent's frication there, and no
+// variety leaves rows out.
+#define OBS_FRENCH_TLV_USES(X)                          \
+  X(Stream, phone, "phone")                             \
+  X(Ptr, seg_end_ptr, "seg_end_ptr")                    \
+  X(Value, front, "phone.backness=front")               \
+  X(Value, back, "phone.backness=back")                 \
+  X(Value, low, "phone.height=low")                     \
+  X(Value, high, "phone.height=high")                   \
+  X(Value, y, "phone.name=y")                           \
+  X(Value, pause, "phone.name=#")                       \
+  X(TokenField, sr, "cur_klatt.sr")                     \
+  X(TokenField, tract, "cur_klatt.vocal_tract")         \
+  X(Short, breathy_TL, "breath_tl")                     \
+  X(Short, release_AH, "ah_release")                    \
+  X(Short, AF_val, "af_target")                         \
+  X(Short, AV_val, "av_target")                         \
+  X(Short, TL_val, "tl_target")                         \
+  X(Table<ReleaseRaise>, raises, "fren_release_raise")  \
+  X(Table<FricationCut>, af_raises, "fren_frication_raise")
+RVM_USES(FrenchTLvUses, OBS_FRENCH_TLV_USES);
 
 // The variety codes the rows of the release raise leave out (the program
 // runs only the standard variety, 4).
 constexpr int16_t kVariety1 = 1, kVariety6 = 6;
 
-bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
+template <class U>
+bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const U& u) {
   int32_t v = u.breathy_TL.get(r);
-  if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) v = (Real(v) * k(12500)).to_int();
+  // The 8000 Hz female tilt is truncated in French (10 gives 12).
+  if (u.sr.get(r) == 8000 && u.tract.get(r) == 1) {
+    if constexpr (requires { u.af_raises; })
+      v = (Real(v) * k(12500)).stored_short();
+    else
+      v = (Real(v) * k(12500)).to_int();
+  }
   const int16_t ah = u.release_AH.get(r);
   if (ah >= 1) {
     const uint32_t next = r.token_after(u.seg_end_ptr.get(r), u.phone);
-    const int16_t variety = u.variety.get(r);
+    int16_t variety = 0;
+    if constexpr (requires { u.variety; }) variety = u.variety.get(r);
+    bool pause = false;
+    if constexpr (requires { u.pause; }) pause = r.token_is(next, u.pause);
     using T = ReleaseRaise;
     T::Row row = T::other;
     if (next != 0) {
@@ -183,7 +215,7 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
         row = T::before_front_low;
       else if (variety != kVariety1 && variety != kVariety6 && (r.token_is(next, u.front) || r.token_is(next, u.y)))
         row = T::before_front;
-      else if (variety != kVariety1 && !r.token_is(next, u.back))
+      else if (variety != kVariety1 && (!r.token_is(next, u.back) || pause))
         row = T::before_not_back;
       else if (r.token_is(next, u.back) && r.token_is(next, u.high))
         row = T::before_high_back;
@@ -196,8 +228,13 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
       u.TL_val.set(r, static_cast<int16_t>(v));
     } else {
       for (const FricationCut::Row row : {FricationCut::strong, FricationCut::medium}) {
-        if (af < u.cuts[row].from) continue;
-        u.AF_val.set(r, (Real(af) - k(u.cuts[row].k) * Real(v)).to_int());
+        if constexpr (requires { u.af_raises; }) {
+          if (af < u.af_raises[row].from) continue;
+          u.AF_val.set(r, static_cast<int16_t>(af + (k(u.af_raises[row].k) * Real(v)).stored_short()));
+        } else {
+          if (af < u.cuts[row].from) continue;
+          u.AF_val.set(r, (Real(af) - k(u.cuts[row].k) * Real(v)).to_int());
+        }
         break;
       }
     }
@@ -211,6 +248,8 @@ bool adjust_AH_AF_for_TLv_w(rvm::Rule& r, const TLvUses& u) {
 constexpr ::rvm::SharedRule doAV_rule = ::rvm::shared_rule<obstruent_amps::doAV, 8>("doAV");
 constexpr ::rvm::SharedRule doAF_rule = ::rvm::shared_rule<obstruent_amps::doAF>("doAF");
 constexpr ::rvm::SharedRule adjust_AH_AF_for_TLv_w_rule =
-    ::rvm::shared_rule<obstruent_amps::adjust_AH_AF_for_TLv_w>("adjust_AH_AF_for_TLv_w");
+    ::rvm::shared_rule<obstruent_amps::adjust_AH_AF_for_TLv_w<obstruent_amps::TLvUses>>("adjust_AH_AF_for_TLv_w");
+constexpr ::rvm::SharedRule adjust_AH_AF_for_TLv_w_french_rule =
+    ::rvm::shared_rule<obstruent_amps::adjust_AH_AF_for_TLv_w<obstruent_amps::FrenchTLvUses>>("adjust_AH_AF_for_TLv_w");
 
 }  // namespace dede61::acoustic

@@ -108,6 +108,41 @@ bool do_voice_bar(rvm::Rule& r, const VoiceBarUses& u) {
   X(Table<ReleaseValues>, values, "ger_release_values")
 RVM_USES(DoReleaseUses, REL_DO_RELEASE_USES);
 
+// The French release: the sentence's last word (a pause word) bounds the
+// closing aspiration in place of the sentence's end, the pause is the
+// program's pause literal, no phone after /h/ takes the aspiration over,
+// and the closing levels are the program's own.
+#define REL_CLOSING_COLUMNS(C) C(value, value)
+#define REL_CLOSING_ROWS(R) R(closing_AH, "closing_AH") R(closing_base, "closing_base")
+RVM_TABLE(ClosingValues, REL_CLOSING_COLUMNS, REL_CLOSING_ROWS);
+#define REL_FRENCH_RELEASE_USES(X)                     \
+  X(Stream, phone, "phone")                            \
+  X(Stream, word, "word")                              \
+  X(Stream, ms, "Ms")                                  \
+  X(Text, pause, "acoustic.P39")                       \
+  X(Ptr, seg_end_ptr, "seg_end_ptr")                   \
+  X(Ptr, next_phone_end_ptr, "next_seg_end_ptr")       \
+  X(Ptr, nucleus_end_ptr, "nuc_end_ptr")               \
+  X(Ptr, sentence_end_ptr, "last_word_ptr")            \
+  X(Real, seg_end, "seg_end_time")                     \
+  X(Real, next_seg_end, "next_seg_end_time")           \
+  X(Real, release_time, "release_end_time")            \
+  X(Short, release_AV, "av_release")                   \
+  X(Short, release_AH, "ah_release")                   \
+  X(Short, AH_val, "ah_target")                        \
+  X(Short, AH_set, "ah_target_set")                    \
+  X(Short, breathy_AH, "breath_ah")                    \
+  X(Short, breathy_AH_fixed, "breath_ah_lock")         \
+  X(Short, breathy_TL, "breath_tl")                    \
+  X(Short, AH_index, "AH_track")                       \
+  X(Short, TL_index, "TL_track")                       \
+  X(TokenField, breathi, "cur_klatt.breathi")          \
+  X(TokenField, tract, "cur_klatt.vocal_tract")        \
+  X(Rule, append, "addStreamArraySsVal")               \
+  X(Rule, doAV, "doAV")                                \
+  X(Table<ClosingValues>, closing, "fren_closing_aspiration")
+RVM_USES(FrenchReleaseUses, REL_FRENCH_RELEASE_USES);
+
 // The positions between the segment and the next phone: the segment's end
 // and the marks after it up to the next phone's token.
 std::vector<uint32_t> marks_after_segment(rvm::Rule& r, uint32_t end, int32_t phone) {
@@ -125,7 +160,8 @@ int index_of(const std::vector<uint32_t>& marks, uint32_t m) {
   return -1;
 }
 
-bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
+template <class U>
+bool do_release(rvm::Rule& r, const U& u) {
   const rvm::IntVar track = r.int_local(), value = r.int_local();
   const rvm::ShortVar av = r.short_local();
   const rvm::PtrVar mark = r.ptr_local();
@@ -137,15 +173,29 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   const int32_t ph = u.phone;
   const std::vector<uint32_t> marks = marks_after_segment(r, u.seg_end_ptr.get(r), ph);
   const uint32_t next = marks.empty() ? 0 : r.next_token(marks.back(), ph);
-  const auto& t = u.values;
+  // The closing levels and the pause: the German table and pause phone, or
+  // the French ones.
+  int32_t closing_AH = 0, closing_base = 0;
+  bool pause_next = false;
+  if constexpr (requires { u.closing; }) {
+    closing_AH = u.closing[ClosingValues::closing_AH].value;
+    closing_base = u.closing[ClosingValues::closing_base].value;
+    pause_next = r.token_named(next, u.pause);
+  } else {
+    closing_AH = u.values[ReleaseValues::closing_AH].value;
+    closing_base = u.values[ReleaseValues::closing_base].value;
+    pause_next = r.token_is(next, u.pause);
+  }
   // A. The breathy offset after the sentence's last nucleus, before the
   // closing pause.
   const int nucleus = index_of(marks, u.nucleus_end_ptr.get(r)), end = index_of(marks, u.sentence_end_ptr.get(r));
-  if (nucleus >= 0 && end >= nucleus && end + 1 < static_cast<int>(marks.size()) && r.token_is(next, u.pause)) {
+  if (nucleus >= 0 && end >= nucleus && end + 1 < static_cast<int>(marks.size()) && pause_next) {
+    // French takes the mark stepped over as the end of the phone after.
+    if constexpr (requires { u.closing; }) lang_common::acoustic::phone_walk::put(r, u.next_phone_end_ptr, marks[end + 1]);
     const int16_t rel = u.release_AH.get(r);
-    const auto above = [&](int16_t base) { return (Real(t[ReleaseValues::closing_base].value) + Real(base) * k(1000)).to_int(); };
+    const auto above = [&](int16_t base) { return (Real(closing_base) + Real(base) * k(1000)).to_int(); };
     if (u.breathi.get(r) == 0 || u.breathy_AH_fixed.get(r) == 1)
-      write(u.AH_index, rel != 0 ? rel : t[ReleaseValues::closing_AH].value, u.seg_end, u.next_seg_end);
+      write(u.AH_index, rel != 0 ? rel : closing_AH, u.seg_end, u.next_seg_end);
     else if (u.tract.get(r) == 1 && u.AH_set.get(r) == 1) {
       if (rel == 0) write(u.AH_index, above(u.AH_val.get(r)), u.seg_end, u.next_seg_end);
     } else {
@@ -155,9 +205,13 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
   }
   // B. The release's voicing and aspiration, unless the next word begins
   // with a phone after /h/, whose own rule gives the aspiration.
-  bool word_edge = false;
-  for (const uint32_t m : marks) word_edge = word_edge || rvm::in_stream(r.instance(), m, u.word);
-  if (u.release_AH.get(r) != 0 && !(word_edge && r.token_is(next, u.after_h))) {
+  bool h_takes_over = false;
+  if constexpr (requires { u.after_h; }) {
+    bool word_edge = false;
+    for (const uint32_t m : marks) word_edge = word_edge || rvm::in_stream(r.instance(), m, u.word);
+    h_takes_over = word_edge && r.token_is(next, u.after_h);
+  }
+  if (u.release_AH.get(r) != 0 && !h_takes_over) {
     if (marks.size() > 1) lang_common::acoustic::phone_walk::put(r, u.next_phone_end_ptr, marks[1]);
     if (u.release_time.get(r).word() == 0) {
       av.set(r, u.release_AV.get(r));
@@ -188,7 +242,9 @@ bool do_release(rvm::Rule& r, const DoReleaseUses& u) {
 
 constexpr ::rvm::SharedRule final_voiced_release_rule =
     ::rvm::shared_rule<release::final_voiced_release>("final_voiced_release");
-constexpr ::rvm::SharedRule do_release_rule = ::rvm::shared_rule<release::do_release, 8>("do_release");
+constexpr ::rvm::SharedRule do_release_rule = ::rvm::shared_rule<release::do_release<release::DoReleaseUses>, 8>("do_release");
+constexpr ::rvm::SharedRule do_release_french_rule =
+    ::rvm::shared_rule<release::do_release<release::FrenchReleaseUses>, 8>("do_release");
 constexpr ::rvm::SharedRule do_voice_bar_rule = ::rvm::shared_rule<release::do_voice_bar>("do_voice_bar");
 
 }  // namespace dede61::acoustic

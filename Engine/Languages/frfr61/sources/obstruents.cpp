@@ -1,0 +1,136 @@
+// The source of an obstruent segment: its frication, voicing, aspiration
+// and tilt over its body, the voice's open quotient and diplophonia, and
+// its release burst at the end (shaped when it is unaspirated and long
+// enough, else flat and silent of voice).
+#include <cstdint>
+#include <utility>
+
+#include "Engine/Languages/frfr61/sources/sources.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+
+namespace frfr61::sources {
+namespace {
+
+using rvm::Real;
+
+#define BURST_SHAPE_COLUMNS(C) C(value, ms)
+#define BURST_SHAPE_ROWS(R) R(shortest_shaped, "shortest_shaped")
+RVM_TABLE(BurstShape, BURST_SHAPE_COLUMNS, BURST_SHAPE_ROWS);
+
+#define NON_SON_AMPS_USES(X)                        \
+  X(Stream, phone, "phone")                         \
+  X(Value, asp, "phone.transition=asp")             \
+  X(Field, duration, "phone.duration")              \
+  X(Ptr, seg, "seg_ptr")                            \
+  X(Ptr, seg_end, "seg_end_ptr")                    \
+  X(Ptr, burst_start, "burst_start_ptr")            \
+  X(Real, start, "seg_start_time")                  \
+  X(Real, end, "seg_end_time")                      \
+  X(Real, seg_dur, "seg_dur")                       \
+  X(Real, point_time, "av_point_time")              \
+  X(Short, a1f, "a1f_target")                       \
+  X(Short, a2f, "a2f_target")                       \
+  X(Short, a3f, "a3f_target")                       \
+  X(Short, a4f, "a4f_target")                       \
+  X(Short, a5f, "a5f_target")                       \
+  X(Short, ab, "ab_target")                         \
+  X(Short, af, "af_target")                         \
+  X(Short, a1f_burst, "a1f_burst")                  \
+  X(Short, a2f_burst, "a2f_burst")                  \
+  X(Short, a3f_burst, "a3f_burst")                  \
+  X(Short, a4f_burst, "a4f_burst")                  \
+  X(Short, a5f_burst, "a5f_burst")                  \
+  X(Short, ab_burst, "ab_burst")                    \
+  X(Short, af_burst, "af_burst")                    \
+  X(Short, av, "av_target")                         \
+  X(Short, ah, "ah_target")                         \
+  X(Short, tl, "tl_target")                         \
+  X(Short, oq, "oq_target")                         \
+  X(Short, di, "di_target")                         \
+  X(Short, oq_default, "oq_default")                \
+  X(TokenField, diplo, "cur_klatt.diplo")           \
+  X(Short, nas_done, "nas_av_done")                 \
+  X(Short, ah_set, "ah_target_set")                 \
+  X(Short, fric_set, "fric_amps_set")               \
+  X(Short, tl_set, "tl_target_set")                 \
+  X(Short, AH_track, "AH_track")                    \
+  X(Short, TL_track, "TL_track")                    \
+  X(Short, OQ_track, "OQ_track")                    \
+  X(Short, DI_track, "DI_track")                    \
+  X(Rule, fric_amps, "do_fric_amps")                \
+  X(Rule, doAV, "doAV")                             \
+  X(Rule, pt_voicing, "do_pt_voicing")              \
+  X(Rule, put, "addStreamArraySsVal")               \
+  X(Rule, burst, "modulate_burst")                  \
+  X(Table<BurstShape>, shape, "fren_burst_shape")
+RVM_USES(NonSonAmpsUses, NON_SON_AMPS_USES);
+
+// Each placement is a step of its own: one the track refuses leaves the
+// others.
+bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
+  const uint32_t here = r.context(u.seg.get(r), u.phone);
+  const uint32_t cur = here == 0 ? 0 : r.next_token(here, u.phone);
+  // The burst's length is what the duration stage wrote on the phone; a
+  // stop without one has no burst, and its body runs to the segment's end.
+  const rvm::RealVar t0 = r.real_local(u.start.get(r)), tb = r.real_local(u.end.get(r));
+  int32_t burst = 0;
+  if (u.af_burst.get(r) != 0) {
+    const int32_t written = cur == 0 ? 0 : r.field(cur, u.duration);
+    if (written != 0) {
+      burst = written;
+      tb.set(r, u.start.get(r) + u.seg_dur.get(r) - Real(burst));
+    } else {
+      u.af_burst.set(r, int16_t{0});
+    }
+  }
+  const rvm::ShortVar v[7] = {r.short_local(), r.short_local(), r.short_local(), r.short_local(),
+                              r.short_local(), r.short_local(), r.short_local()};
+  const rvm::ShortVar track = r.short_local(), value = r.short_local();
+  const auto frication = [&](std::initializer_list<const rvm::use::Short*> from, const rvm::RealVar& a,
+                             const rvm::RealVar& b, const auto& p, const auto& q) {
+    int i = 0;
+    for (const rvm::use::Short* s : from) v[i++].set(r, s->get(r));
+    r.call(u.fric_amps, v[0], v[1], v[2], v[3], v[4], v[5], v[6], a, b, p, q);
+  };
+  const auto put = [&](const rvm::use::Short& which, int16_t level, const rvm::RealVar& a, const rvm::RealVar& b) {
+    track.set(r, which.get(r)), value.set(r, level);
+    r.call(u.put, track, value, a, b);
+  };
+  if (u.fric_set.get(r) != 1)
+    frication({&u.a1f, &u.a2f, &u.a3f, &u.a4f, &u.a5f, &u.ab, &u.af}, t0, tb, u.seg, u.seg_end);
+  if (u.nas_done.get(r) == 0) {
+    if (u.point_time.get(r).word() != 0) {
+      r.call(u.pt_voicing);
+    } else {
+      value.set(r, u.av.get(r));
+      r.call(u.doAV, value, t0, tb, u.seg, u.seg_end);
+    }
+  }
+  if (u.ah_set.get(r) == 0) put(u.AH_track, u.ah.get(r), t0, tb);
+  if (u.tl_set.get(r) == 0) put(u.TL_track, u.tl.get(r), t0, tb);
+  put(u.OQ_track, u.oq.get(r) == -1 ? u.oq_default.get(r) : u.oq.get(r), t0, tb);
+  put(u.DI_track, u.di.get(r) == -1 ? static_cast<int16_t>(u.diplo.get(r)) : u.di.get(r), t0, tb);
+  if (u.af_burst.get(r) == 0) return true;
+  if (burst >= u.shape[BurstShape::shortest_shaped].ms && !r.token_is(cur, u.asp)) {
+    r.call(u.burst, tb);
+    return true;
+  }
+  if (u.fric_set.get(r) == 1) return true;
+  const rvm::RealVar t1 = r.real_local(u.end.get(r));
+  frication({&u.a1f_burst, &u.a2f_burst, &u.a3f_burst, &u.a4f_burst, &u.a5f_burst, &u.ab_burst, &u.af_burst}, tb, t1,
+            u.burst_start, u.seg_end);
+  value.set(r, int16_t{0});
+  r.call(u.doAV, value, tb, t1, u.burst_start, u.seg_end);
+  put(u.AH_track, 0, tb, t1);
+  put(u.TL_track, 0, tb, t1);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(do_non_son_amps, 16);
+
+}  // namespace frfr61::sources
