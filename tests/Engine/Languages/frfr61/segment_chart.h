@@ -1,10 +1,9 @@
-// A line of phones for the acoustic target rules, as written in a test:
-// phones blank-separated; "!" ends an intonation phrase (and its word and
-// syllable), "|" a word (and its syllable), "." a syllable; the segment in
-// hand is written "*name". After a name "'n" gives the phone stress n and
-// "^n" nasalizes it. SegmentChart lays the line on a French program, sets
-// the segment's pointers round the phone in hand (its nucleus too: the
-// phone is its own nucleus) and reads its targets back after a rule.
+// A line of phones, as written in a test: phones blank-separated; "!"
+// ends an intonation phrase (and its word and syllable), "|" a word (and
+// its syllable), "." a syllable; the phone in hand is written "*name".
+// PhoneLine lays it on a French program; SegmentChart sets the acoustic
+// segment's pointers round the phone in hand and reads its targets back
+// after a rule.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,57 +40,72 @@ inline std::map<std::string, int> table_rows(const char* file) {
   return rows;
 }
 
-class SegmentChart : public program_test::ProgramOf<French> {
+// A line of phones laid on a French program: its phones with their
+// stress and marks, its words, syllables and intonation phrase, and the
+// phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
+// nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
+// glottal onset.
+class PhoneLine : public program_test::ProgramOf<French> {
  protected:
-  void lay(const std::string& line) {
+  void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
-    std::vector<std::string> names;
-    std::vector<int> stress;
-    std::vector<bool> nasalized;
-    std::vector<std::pair<std::size_t, char>> edges;
+    struct Phone {
+      std::string name;
+      int stress = -1;
+      bool nasalized = false, affricate = false, glottal = false;
+    };
+    std::vector<Phone> phones;
+    edges_.clear();
     current_ = -1;
     std::istringstream in(line);
     for (std::string w; in >> w;) {
       if (w == "!" || w == "|" || w == ".") {
-        edges.push_back({names.size(), w[0]});
+        edges_.push_back({phones.size(), w[0]});
         continue;
       }
-      if (w[0] == '*') current_ = static_cast<int>(names.size()), w.erase(0, 1);
-      int s = -1;
-      bool n = false;
-      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) s = w[at + 1] - '0', w.erase(at, 2);
-      for (std::size_t at; (at = w.find("^n")) != std::string::npos;) n = true, w.erase(at, 2);
-      names.push_back(w);
-      stress.push_back(s);
-      nasalized.push_back(n);
+      Phone p;
+      if (w[0] == '*') current_ = static_cast<int>(phones.size()), w.erase(0, 1);
+      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) p.stress = w[at + 1] - '0', w.erase(at, 2);
+      for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
+        const char k = w[at + 1];
+        p.nasalized |= k == 'n';
+        p.affricate |= k == 'J';
+        p.glottal |= k == 'g';
+        w.erase(at, 2);
+      }
+      p.name = w;
+      phones.push_back(p);
     }
     ASSERT_GE(current_, 0) << line;
     std::vector<uint8_t> codes;
-    for (const std::string& p : names) {
-      const int v = value("phone", "name", p.c_str());
-      ASSERT_GE(v, 0) << p;
+    for (const Phone& p : phones) {
+      const int v = value("phone", "name", p.name.c_str());
+      ASSERT_GE(v, 0) << p.name;
       codes.push_back(static_cast<uint8_t>(v));
     }
     const rvm_chart_state* c = rvm::chart(in_);
     insert("phone", c->start_mark, c->end_mark, codes);
     marks_.clear();
-    for (std::size_t k = 0; k <= names.size(); ++k) marks_.push_back(mark_after("phone", static_cast<int>(k)));
+    for (std::size_t k = 0; k <= phones.size(); ++k) marks_.push_back(mark_after("phone", static_cast<int>(k)));
     const int ps = stream("phone");
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (stress[i] >= 0) {
-        const int16_t s = static_cast<int16_t>(stress[i]);
+    auto put = [&](std::size_t i, const char* field, const char* v) {
+      const uint8_t n = static_cast<uint8_t>(value("phone", field, v));
+      ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", field), marks_[i], marks_[i + 1], &n), 1);
+    };
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+      if (phones[i].stress >= 0) {
+        const int16_t s = static_cast<int16_t>(phones[i].stress);
         ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "stress"), marks_[i], marks_[i + 1], &s), 1);
       }
-      if (nasalized[i]) {
-        const uint8_t n = static_cast<uint8_t>(value("phone", "nasality", "nasalized"));
-        ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "nasality"), marks_[i], marks_[i + 1], &n), 1);
-      }
+      if (phones[i].nasalized) put(i, "nasality", "nasalized");
+      if (phones[i].affricate) put(i, "diaph_ghost", "+J");
+      if (phones[i].glottal) put(i, "after", "glot");
     }
-    edges.push_back({names.size(), 'e'});
+    edges_.push_back({phones.size(), 'e'});
     auto units = [&](const char* s, const std::string& ends) {
       std::size_t from = 0;
-      for (const auto& [at, kind] : edges) {
+      for (const auto& [at, kind] : edges_) {
         if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
         insert_short(s, marks_[from], marks_[at], 1);
         from = at;
@@ -100,13 +114,34 @@ class SegmentChart : public program_test::ProgramOf<French> {
     units("inton_phr", "!");
     units("word", "!|");
     units("syllable", "!|.");
-    std::size_t word_from = 0;
-    for (const auto& [at, kind] : edges)
-      if (kind != '.' && at <= static_cast<std::size_t>(current_)) word_from = at;
+  }
+  // The first phone of the word of the phone in hand, and the phone after
+  // its last.
+  std::pair<std::size_t, std::size_t> word_span() const {
+    std::size_t word_from = 0, word_to = marks_.size() - 1;
+    for (const auto& [at, kind] : edges_) {
+      if (kind == '.') continue;
+      if (at <= static_cast<std::size_t>(current_)) word_from = at;
+      if (at > static_cast<std::size_t>(current_) && at < word_to) word_to = at;
+    }
+    return {word_from, word_to};
+  }
+
+  std::vector<uint32_t> marks_;
+  std::vector<std::pair<std::size_t, char>> edges_;
+  int current_ = -1;
+};
+
+// The segment in hand is the phone in hand; the phone is its own nucleus.
+class SegmentChart : public PhoneLine {
+ protected:
+  void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
     set_ptr("seg_ptr", marks_[current_]);
     set_ptr("seg_end_ptr", marks_[current_ + 1]);
     set_ptr("nuc_end_ptr", marks_[current_ + 1]);
-    set_ptr("word_first_syll_ptr", marks_[word_from]);
+    set_ptr("word_first_syll_ptr", marks_[word_span().first]);
     set_ptr("sentence_start_ptr", marks_[0]);
     set_ptr("seg_start_ptr2", marks_[current_]);
     set_ptr("seg_end_ptr2", marks_[current_ + 1]);
@@ -157,9 +192,6 @@ class SegmentChart : public program_test::ProgramOf<French> {
     for (const char* g : names) out.push_back(global(g));
     return out;
   }
-
-  std::vector<uint32_t> marks_;
-  int current_ = -1;
 };
 
 }  // namespace frfr61_test
