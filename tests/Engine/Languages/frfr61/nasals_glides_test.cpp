@@ -178,16 +178,8 @@ TEST_F(NasalGlideTargets, FemaleBreathiness) {
   check("modify_breathiness_for_femV", read, {{"t *o'1 t", {13, 5, 59, 55, 1, 1}}}, voice_levels(10, 6, "?"));
   check("modify_breathiness_for_femV", read, {{"t *o'0 t", {12, 6, 59, 55, 1, 1}}}, voice_levels(10, 6, "."));
   check("modify_breathiness_for_femV", read, {{"t *o'1 t", {13, 0, 59, 55, 1, 1}}}, voice_levels(10, 1, "?"));
-  // The low vowels: breath_ah 4 keeps the reset's 0; 5 would give -3 (5 -
-  // 8), which no aspiration track may carry: it is 0.
-  check("modify_breathiness_for_femV", read,
-        {{"t *a'1 t", {0, 7, 60, 56, 1, 1}}}, voice_levels(4, 6, "?"));
-  check("modify_breathiness_for_femV", read,
-        {{"t *a'1 t", {0, 7, 60, 56, 1, 1}}}, voice_levels(5, 6, "?"));
   check("modify_breathiness_for_femV", read,
         {{"t *a'1 t", {4, 7, 60, 56, 1, 1}}}, voice_levels(12, 6, "?"));
-  // Unstressed, the -3 and its +3 meet at 0.
-  check("modify_breathiness_for_femV", {"ah_target"}, {{"t *a'0 t", {0}}}, voice_levels(5, 6, "?"));
   check("modify_breathiness_for_femV", read,
         {{"t *e'1 t", {0, 7, 60, 56, 1, 1}}}, voice_levels(8, 6, "?"));
   check("modify_breathiness_for_femV", read,
@@ -206,6 +198,24 @@ TEST_F(NasalGlideTargets, FemaleBreathiness) {
          {"t *x'0 . n'1 a", {10}},
          {"t *x'0 . n'0 a", {13}}},
         voice_levels(10, 6, "?"));
+}
+
+// A low vowel loses 8 dB of the voice's aspiration from a level of 5 up:
+// at 4 it keeps the reset's 0 (3 unstressed); at breath_ah 5 it would get -3, which no
+// aspiration track may carry (the renderer would sound it where 0 is
+// silence): it is put at 0. Unstressed, the -3 and its +3 meet at 0.
+TEST_F(NasalGlideTargets, BreathAh5GivesNoNegativeAspiration) {
+  const auto levels = [&](int16_t ah) {
+    return [=, this] {
+      set_global("breath_ah", ah), set_global("breath_tl", 6);
+      phrase_type("?");
+    };
+  };
+  const auto read = {"ah_target", "tl_target", "ah_target_set"};
+  check("modify_breathiness_for_femV", read, {{"t *a'1 t", {0, 7, 1}}, {"t *a'0 t", {3, 8, 1}}}, levels(4));
+  check("modify_breathiness_for_femV", read, {{"t *a'1 t", {0, 7, 1}}, {"t *a'0 t", {0, 8, 1}}}, levels(5));
+  check("modify_breathiness_for_femV", read, {{"t *a'1 t", {0, 7, 1}}}, levels(8));
+  check("modify_breathiness_for_femV", read, {{"t *a'1 t", {1, 7, 1}}}, levels(9));
 }
 
 // The tables hold the rules' rows, each transcribed once.

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_data.h"
-#include "Engine/Languages/frfr61/frfr61_program.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace frfr61_test {
