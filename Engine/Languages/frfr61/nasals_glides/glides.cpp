@@ -60,7 +60,8 @@ RVM_TABLE(Lowering, LOWERING_COLUMNS, LOWERING_ROWS);
 RVM_USES(JUses, J_USES);
 
 // The palatal glide. Its own F1 of 280 is written before the palatal
-// locus, which overwrites it: the order is kept as the design has it.
+// locus, which overwrites it; the order stands, so only the F1 after a
+// stop, written after the locus, shows.
 bool fren_ph_j(rvm::Rule& r, const JUses& u) {
   const Segment<JUses> n(r, u, Segment<JUses>::Unfenced{});
   using T = GlideJ;
