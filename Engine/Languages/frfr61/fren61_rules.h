@@ -60,6 +60,8 @@
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/frfr61/sources/sources.h"
 #include "Engine/Languages/frfr61/speech/speech.h"
+#include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
+#include "Engine/Languages/frfr61/uvular_r/uvular_r.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
@@ -849,6 +851,29 @@
   X(todo, doAV, -) /* acoustic: track writers (A) */ \
   X(todo, doFNP, -) /* acoustic: track writers (A) */ \
   X(todo, doFNZ, -) /* acoustic: track writers (A) */ \
+  FRFR(shared, stanfren_ph_a_nas, ::frfr61::nasals_glides::stanfren_ph_a_nas_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, stanfren_ph_E_nas, ::frfr61::nasals_glides::stanfren_ph_E_nas_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, stanfren_ph_o_nas, ::frfr61::nasals_glides::stanfren_ph_o_nas_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, stanfren_ph_oe_nas, ::frfr61::nasals_glides::stanfren_ph_oe_nas_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, stanfren_ph_nas_glide, ::frfr61::nasals_glides::stanfren_ph_nas_glide_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, nasalize_vow, ::frfr61::nasals_glides::nasalize_vow_rule) /* acoustic: nasal vowels */ \
+  FRFR(shared, fren_ph_j, ::frfr61::nasals_glides::fren_ph_j_rule) /* acoustic: glides (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_w, ::frfr61::nasals_glides::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) */ \
+  FRFR(shared, fren_ph_H, ::frfr61::nasals_glides::fren_ph_H_rule) /* acoustic: glides (the Canadian program has its own) */ \
+  FRFR(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::modify_breathiness_for_femV_rule) /* acoustic: female breathiness */ \
+  FRFR(shared, stanfren_uvu_Fv, ::frfr61::uvular_r::stanfren_uvu_Fv_rule) /* acoustic: uvular r */ \
+  FRFR(shared, fren_ph_r, ::frfr61::uvular_r::fren_ph_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, stanfren_ph_r, ::frfr61::uvular_r::stanfren_ph_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, do_stanfren_phrase_initial_r, ::frfr61::uvular_r::do_stanfren_phrase_initial_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, do_stanfren_phrase_final_r, ::frfr61::uvular_r::do_stanfren_phrase_final_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, do_stanfren_cons_clust_r, ::frfr61::uvular_r::do_stanfren_cons_clust_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, do_stanfren_intervocalic_r, ::frfr61::uvular_r::do_stanfren_intervocalic_r_rule) /* acoustic: uvular r */ \
+  FRFR(shared, do_stanfren_r_coda, ::frfr61::uvular_r::do_stanfren_r_coda_rule) /* acoustic: uvular r */ \
+  FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
+  X(todo, fren_high_pal_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_labial_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, adjust_param, -) /* acoustic: value rules (A) */ \
+  X(todo, average, -) /* acoustic: value rules (A) */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   FRFR(shared, stanfren_ph_a, ::frfr61::vowels::stanfren_ph_a_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_e, ::frfr61::vowels::stanfren_ph_e_rule) /* acoustic: vowel targets */ \
@@ -863,5 +888,4 @@
   FRFR(shared, fren_ph_y, ::frfr61::vowels::fren_ph_y_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
   X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
   X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
-  X(todo, fren_high_pal_Fv, -) /* acoustic: loci (E) */ \
   /* the list ends here */

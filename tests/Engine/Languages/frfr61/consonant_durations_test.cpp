@@ -10,7 +10,7 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
-#include "tests/Engine/Languages/frfr61/phone_line.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace consonant_durations_test {
 namespace {
@@ -23,9 +23,27 @@ struct Context {
   int16_t word_stress = 1, minor_edge = 0, syll_stress = 0;
 };
 
-// The consonant in hand is the line's "*name" phone (phone_line.h).
+// A line of phones as PhoneLine reads it (segment_chart.h); the phone in
+// hand is the consonant whose duration the rule sets.
 class ConsonantChart : public frfr61_test::PhoneLine {
  protected:
+  void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
+    // The speaking rate at its normal stretch (100%), as the speech stage
+    // sets it for each word.
+    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
+      rvm::set_int(in_, handle(rate), 100 * 10000);
+    // The consonant in hand and its word.
+    const auto [word_from, word_to] = word_span();
+    set_ptr("seg_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    set_ptr("word_syll_start", marks_[word_from]);
+    set_ptr("word_syll_end", marks_[word_to]);
+    set_ptr("cur_word_ptr", marks_[word_to]);
+    set_global("burst_dur", 0);
+  }
+
   // The rule run on the consonant in hand: its duration (ms) and burst.
   std::pair<int, int> time(const char* rule, const std::string& line, Context ctx = {}) {
     lay(line);
@@ -40,6 +58,7 @@ class ConsonantChart : public frfr61_test::PhoneLine {
   void set_seg_dur(int ms) { rvm::set_int(in_, handle("seg_dur"), ms * 10000); }
   // The Ms stream's values, in order.
   std::vector<int32_t> ms() const { return names("Ms"); }
+
 };
 
 struct Case {

@@ -1,5 +1,5 @@
 // The oral vowels', the nuclear glide's and the schwa's formant targets on
-// a line of phones (phone_line.h): the segment's targets reset as the
+// a line of phones (segment_chart.h): the segment's targets reset as the
 // acoustic stage resets them, the rule run on the line's "*name" phone,
 // and its edge targets read back.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/program/rvm_data.h"
-#include "tests/Engine/Languages/frfr61/phone_line.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace vowels_test {
 namespace {
@@ -39,6 +39,21 @@ class VowelTargets : public frfr61_test::PhoneLine {
  protected:
   static constexpr const char* kTargets[] = {"f1_start", "f1_end", "f2_start", "f2_end", "f3_start", "f3_end"};
 
+  // The line, and the segment and word of the phone in hand, at the
+  // normal speaking rate.
+  void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
+    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
+      rvm::set_int(in_, handle(rate), 100 * 10000);
+    const auto [word_from, word_to] = word_span();
+    set_ptr("seg_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    set_ptr("word_syll_start", marks_[word_from]);
+    set_ptr("word_syll_end", marks_[word_to]);
+    set_ptr("cur_word_ptr", marks_[word_to]);
+    set_global("burst_dur", 0);
+  }
   void prepare(const std::string& line, Context ctx) {
     lay(line);
     set_global("syll_stress", ctx.syll_stress);

@@ -1,0 +1,197 @@
+// A line of phones, as written in a test: phones blank-separated; "!"
+// ends an intonation phrase (and its word and syllable), "|" a word (and
+// its syllable), "." a syllable; the phone in hand is written "*name".
+// PhoneLine lays it on a French program; SegmentChart sets the acoustic
+// segment's pointers round the phone in hand and reads its targets back
+// after a rule.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Languages/frfr61/frfr61_program.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/program/rvm_data.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
+
+namespace frfr61_test {
+
+// The number of rows of each value table of one of the program's data
+// files.
+inline std::map<std::string, int> table_rows(const char* file) {
+  std::map<std::string, int> rows;
+  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, file);
+  EXPECT_NE(f, nullptr) << file;
+  if (f == nullptr) return rows;
+  rvm::DataStore store;
+  std::string error;
+  const std::string text = cp1252(std::string(f->text, f->size));
+  EXPECT_TRUE(rvm::parse_data(text.data(), text.size(), &store, &error, frfr61::kStreams.manifest,
+                              frfr61::kStreams.count, f->name))
+      << error;
+  for (const rvm::DataValueTable& t : store.value_tables) rows[t.name] = static_cast<int>(t.rows.size());
+  return rows;
+}
+
+// A line of phones laid on a French program: its phones with their
+// stress and marks, its words, syllables and intonation phrase, and the
+// phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
+// nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
+// glottal onset.
+class PhoneLine : public program_test::ProgramOf<French> {
+ protected:
+  void lay_line(const std::string& line) {
+    rvm::LangScope scope(program_->lang);
+    initrvm(in_, 0, nullptr);
+    struct Phone {
+      std::string name;
+      int stress = -1;
+      bool nasalized = false, affricate = false, glottal = false;
+    };
+    std::vector<Phone> phones;
+    edges_.clear();
+    current_ = -1;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+      if (w == "!" || w == "|" || w == ".") {
+        edges_.push_back({phones.size(), w[0]});
+        continue;
+      }
+      Phone p;
+      if (w[0] == '*') current_ = static_cast<int>(phones.size()), w.erase(0, 1);
+      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) p.stress = w[at + 1] - '0', w.erase(at, 2);
+      for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
+        const char k = w[at + 1];
+        p.nasalized |= k == 'n';
+        p.affricate |= k == 'J';
+        p.glottal |= k == 'g';
+        w.erase(at, 2);
+      }
+      p.name = w;
+      phones.push_back(p);
+    }
+    ASSERT_GE(current_, 0) << line;
+    std::vector<uint8_t> codes;
+    for (const Phone& p : phones) {
+      const int v = value("phone", "name", p.name.c_str());
+      ASSERT_GE(v, 0) << p.name;
+      codes.push_back(static_cast<uint8_t>(v));
+    }
+    const rvm_chart_state* c = rvm::chart(in_);
+    insert("phone", c->start_mark, c->end_mark, codes);
+    marks_.clear();
+    for (std::size_t k = 0; k <= phones.size(); ++k) marks_.push_back(mark_after("phone", static_cast<int>(k)));
+    const int ps = stream("phone");
+    auto put = [&](std::size_t i, const char* field, const char* v) {
+      const uint8_t n = static_cast<uint8_t>(value("phone", field, v));
+      ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", field), marks_[i], marks_[i + 1], &n), 1);
+    };
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+      if (phones[i].stress >= 0) {
+        const int16_t s = static_cast<int16_t>(phones[i].stress);
+        ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "stress"), marks_[i], marks_[i + 1], &s), 1);
+      }
+      if (phones[i].nasalized) put(i, "nasality", "nasalized");
+      if (phones[i].affricate) put(i, "diaph_ghost", "+J");
+      if (phones[i].glottal) put(i, "after", "glot");
+    }
+    edges_.push_back({phones.size(), 'e'});
+    auto units = [&](const char* s, const std::string& ends) {
+      std::size_t from = 0;
+      for (const auto& [at, kind] : edges_) {
+        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
+        insert_short(s, marks_[from], marks_[at], 1);
+        from = at;
+      }
+    };
+    units("inton_phr", "!");
+    units("word", "!|");
+    units("syllable", "!|.");
+  }
+  // The first phone of the word of the phone in hand, and the phone after
+  // its last.
+  std::pair<std::size_t, std::size_t> word_span() const {
+    std::size_t word_from = 0, word_to = marks_.size() - 1;
+    for (const auto& [at, kind] : edges_) {
+      if (kind == '.') continue;
+      if (at <= static_cast<std::size_t>(current_)) word_from = at;
+      if (at > static_cast<std::size_t>(current_) && at < word_to) word_to = at;
+    }
+    return {word_from, word_to};
+  }
+
+  std::vector<uint32_t> marks_;
+  std::vector<std::pair<std::size_t, char>> edges_;
+  int current_ = -1;
+};
+
+// The segment in hand is the phone in hand; the phone is its own nucleus.
+class SegmentChart : public PhoneLine {
+ protected:
+  void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
+    set_ptr("seg_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    set_ptr("nuc_end_ptr", marks_[current_ + 1]);
+    set_ptr("word_first_syll_ptr", marks_[word_span().first]);
+    set_ptr("sentence_start_ptr", marks_[0]);
+    set_ptr("seg_start_ptr2", marks_[current_]);
+    set_ptr("seg_end_ptr2", marks_[current_ + 1]);
+    reset();
+  }
+  // The per-segment reset's values of the targets the rules here write.
+  void reset() {
+    for (const char* t : {"f1_start", "f1_end", "f2_start", "f2_end", "f3_start", "f3_end", "f4_end"}) set_global(t, -1);
+    set_global("f4_start", 3500);
+    set_global("f5_start", 4500);
+    for (const char* b : {"b1_target", "b2_target", "b3_target", "b4_target", "b5_target"}) set_global(b, 100);
+    set_global("b1_default", 90);
+    set_global("fnz_target", 200);
+    set_global("di_target", -1);
+    set_global("word_stress_level", 1);
+    set_global("dialect_id", global("dialect_standard"));
+    voice("vocal_tract", 0);
+    voice("breathi", 50);
+    for (const char* t : {"av_target", "ah_target", "af_target", "tl_target", "a2f_target", "a3f_target",
+                          "a4f_target", "ah_release", "ah_target_set", "tl_target_set", "nas_av_done",
+                          "fric_amps_set"})
+      set_global(t, 0);
+  }
+  // The segment's times (ms).
+  void times(int start_ms, int dur_ms) {
+    rvm::set_int(in_, handle("seg_start_time"), start_ms * 10000);
+    rvm::set_int(in_, handle("seg_end_time"), (start_ms + dur_ms) * 10000);
+    rvm::set_int(in_, handle("seg_dur"), dur_ms * 10000);
+  }
+  // The nucleus ends after phone k (the segment's own phone by default).
+  void nucleus_end(int k) { set_ptr("nuc_end_ptr", marks_[k + 1]); }
+  // A field of the current voice.
+  void voice(const char* field, int16_t v) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("klatt")];
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_klatt"))));
+    pvv::store<int16_t>(record + d.field_offsets[rvm::field_number(manifest(), "klatt", field)], v);
+  }
+  // The type of the intonation phrase the line opens with.
+  void phrase_type(const char* type) {
+    rvm::LangScope scope(program_->lang);
+    const uint32_t t = chart_tokens("inton_phr").front();
+    rvm::tok_data(t)[streams()[stream("inton_phr")].field_offsets[rvm::field_number(manifest(), "inton_phr", "type")]] =
+        static_cast<unsigned char>(value("inton_phr", "type", type));
+  }
+  std::vector<int16_t> globals(std::initializer_list<const char*> names) const {
+    std::vector<int16_t> out;
+    for (const char* g : names) out.push_back(global(g));
+    return out;
+  }
+};
+
+}  // namespace frfr61_test
