@@ -50,6 +50,7 @@
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 #include "Engine/Languages/frfr61/letter_rules/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/loci/loci.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/phonology/phonology.h"
@@ -812,5 +813,11 @@
   X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_labial_Fv, ::frfr61::loci::fren_labial_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_velar_Fv, ::frfr61::loci::fren_velar_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_lat_Fv, ::frfr61::loci::fren_lat_Fv_rule) /* acoustic: loci */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   /* the list ends here */
