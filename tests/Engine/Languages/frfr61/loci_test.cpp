@@ -186,11 +186,12 @@ TEST_F(LociChart, EachClassTakesTheFirstRowThatHoldsOnEachSide) {
       {"fren_dental_Fv", "a *n a", "-1/-1 1600/1600 -1/2600 4200/-1 4500/-1"},
       // After i the phone after decides: before l, 1700 and 2500.
       {"fren_dental_Fv", "i *t l", "-1/-1 1700/1600 2500/2600 4200/-1 4500/-1"},
-      // Labials. After a labial no left target; after an alveolar F2 1200
-      // and F3 -2, the raise making 1400 before i after an unrounded phone
-      // and leaving -2; between two i both raised rows: 1500 (1300 + 200)
-      // and 2300, above its threshold.
+      // Labials. Next to a labial no target at that edge; after an
+      // alveolar F2 1200 and F3 -2, the raise making 1400 before i after an
+      // unrounded phone and leaving -2; between two i both raised rows:
+      // 1500 (1300 + 200) and 2300, above its threshold.
       {"fren_labial_Fv", "p *b a", "-1/-1 -2/1000 -2/2400 3300/3300 3600/-1"},
+      {"fren_labial_Fv", "a *p m", "-1/-1 1150/-2 2200/-2 3300/3300 3600/-1"},
       {"fren_labial_Fv", "t *p i", "-1/-1 1400/1200 -2/2600 3300/3300 3600/-1"},
       {"fren_labial_Fv", "i *p i", "-1/-1 1500/1300 2300/2300 3300/3300 3600/-1"},
       // A labiodental after i before r keeps the defaults on the left.
