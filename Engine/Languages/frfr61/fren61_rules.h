@@ -51,6 +51,7 @@
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 #include "Engine/Languages/frfr61/letter_rules/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/loci/loci.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/phonology/phonology.h"
@@ -870,10 +871,14 @@
   FRFR(shared, do_stanfren_intervocalic_r, ::frfr61::uvular_r::do_stanfren_intervocalic_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_r_coda, ::frfr61::uvular_r::do_stanfren_r_coda_rule) /* acoustic: uvular r */ \
   FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
-  X(todo, fren_high_pal_Fv, -) /* acoustic: loci (E) */ \
-  X(todo, fren_labial_Fv, -) /* acoustic: loci (E) */ \
   X(todo, adjust_param, -) /* acoustic: value rules (A) */ \
   X(todo, average, -) /* acoustic: value rules (A) */ \
+  X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_labial_Fv, ::frfr61::loci::fren_labial_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_velar_Fv, ::frfr61::loci::fren_velar_Fv_rule) /* acoustic: loci */ \
+  X(shared, fren_lat_Fv, ::frfr61::loci::fren_lat_Fv_rule) /* acoustic: loci */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   FRFR(shared, stanfren_ph_a, ::frfr61::vowels::stanfren_ph_a_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_e, ::frfr61::vowels::stanfren_ph_e_rule) /* acoustic: vowel targets */ \

@@ -1,0 +1,619 @@
+// The formant loci of a French consonant: its F1 to F5 targets at its left
+// edge (f<n>_start, where the transition from the phone before arrives)
+// and at its right edge (f<n>_end, where the transition to the phone after
+// leaves). Each rule writes its defaults, then the first left-edge case
+// that holds, then the first right-edge case, then its final steps; a
+// nested case is a list of its own, walked the same way. The cases' values
+// are the tables locus_* of loci.data, their rows named by the cases
+// written here. -2 marks an edge with no target of its own (the track runs
+// through it from the neighbours); a step that adds or subtracts leaves a
+// target below 1 alone, so -1 and -2 survive it.
+#include "Engine/Languages/frfr61/loci/loci.h"
+
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+#include "Engine/Languages/common/acoustic/segment.h"
+#include "Engine/Runtime/program/rvm_table.h"
+
+namespace frfr61::loci {
+namespace {
+
+using lang_common::acoustic::F1e;
+using lang_common::acoustic::F1s;
+using lang_common::acoustic::F2e;
+using lang_common::acoustic::F2s;
+using lang_common::acoustic::F3e;
+using lang_common::acoustic::F3s;
+using lang_common::acoustic::on;
+using lang_common::acoustic::Segment;
+using lang_common::acoustic::Target;
+using lang_common::acoustic::when;
+
+#define PALATAL_COLUMNS(C)                                                                                         \
+  C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)            \
+  C(cell, F5_start) C(cell, F5_end)
+#define PALATAL_ROWS(R)                                                                                            \
+  R(start, "start") R(left_1, "left_1") R(left_2_back_round, "left_2_back_round") R(left_2, "left_2")              \
+  R(left_3, "left_3") R(left_4, "left_4") R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7")              \
+  R(left_8, "left_8") R(left_9, "left_9") R(left_10, "left_10") R(right_1_after_P16_P15, "right_1_after_P16_P15") \
+  R(right_1, "right_1") R(right_2, "right_2") R(right_3, "right_3") R(right_4, "right_4") R(right_5, "right_5")    \
+  R(right_6, "right_6") R(right_7, "right_7") R(right_8, "right_8") R(right_9, "right_9")
+RVM_TABLE(PalatalLocus, PALATAL_COLUMNS, PALATAL_ROWS);
+
+#define HIGH_PALATAL_COLUMNS(C)                                                                                    \
+  C(cell, F1_start) C(cell, F1_end) C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end)            \
+  C(cell, F4_start) C(cell, F5_start)
+#define HIGH_PALATAL_ROWS(R)                                                                                       \
+  R(start, "start") R(left_1, "left_1") R(left_2, "left_2") R(left_3, "left_3") R(left_4, "left_4")                \
+  R(left_5_back, "left_5_back") R(left_5, "left_5") R(left_6, "left_6") R(right_1, "right_1")                      \
+  R(right_2, "right_2") R(right_3, "right_3") R(right_4, "right_4") R(right_5_back, "right_5_back")                \
+  R(right_5, "right_5") R(final_P4, "final_P4")
+RVM_TABLE(HighPalatalLocus, HIGH_PALATAL_COLUMNS, HIGH_PALATAL_ROWS);
+
+#define DENTAL_COLUMNS(C) \
+  C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F5_start)
+#define DENTAL_ROWS(R)                                                                                              \
+  R(start, "start") R(left_0, "left_0") R(left_1_front_unround, "left_1_front_unround")                             \
+  R(left_1_back_round, "left_1_back_round") R(left_1_P3, "left_1_P3") R(left_1, "left_1") R(left_2, "left_2")       \
+  R(left_3, "left_3") R(left_4, "left_4") R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7")               \
+  R(left_8, "left_8") R(left_9, "left_9") R(left_10, "left_10") R(left_11, "left_11") R(left_12, "left_12")         \
+  R(right_0, "right_0") R(right_1_front_unround, "right_1_front_unround") R(right_1, "right_1")                     \
+  R(right_2, "right_2") R(right_3, "right_3") R(right_4, "right_4") R(right_5, "right_5") R(right_6, "right_6")     \
+  R(right_7, "right_7") R(right_8, "right_8") R(right_9, "right_9") R(right_10, "right_10")
+RVM_TABLE(DentalLocus, DENTAL_COLUMNS, DENTAL_ROWS);
+#define DENTAL_CEILING_COLUMNS(C) C(cell, F3_start) C(cell, F4_start) C(cell, F5_start)
+#define DENTAL_CEILING_ROWS(R)                                                                             \
+  R(narrow_three_formants, "narrow_three_formants") R(narrow, "narrow") R(narrow_female, "narrow_female") \
+  R(three_formants, "three_formants") R(four_formants, "four_formants")
+RVM_TABLE(DentalCeiling, DENTAL_CEILING_COLUMNS, DENTAL_CEILING_ROWS);
+#define DENTAL_NOISE_COLUMNS(C) C(cell, a3f) C(cell, a4f) C(cell, a5f)
+#define DENTAL_NOISE_ROWS(R)                                                                            \
+  R(three_formants, "three_formants") R(four_formants, "four_formants") R(P1, "P1") R(after_P2, "after_P2") \
+  R(other, "other")
+RVM_TABLE(DentalNoise, DENTAL_NOISE_COLUMNS, DENTAL_NOISE_ROWS);
+#define DENTAL_BURST_ROWS(R) \
+  R(three_formants, "three_formants") R(four_formants, "four_formants") R(other, "other") R(voiced, "voiced")
+RVM_TABLE(DentalBurst, DENTAL_NOISE_COLUMNS, DENTAL_BURST_ROWS);
+
+#define LABIAL_COLUMNS(C)                                                                                          \
+  C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)            \
+  C(cell, F5_start)
+#define LABIAL_ROWS(R)                                                                                             \
+  R(start, "start") R(left_1, "left_1") R(left_2, "left_2") R(left_3_front_high, "left_3_front_high")              \
+  R(left_3_back_round, "left_3_back_round") R(left_3_P3, "left_3_P3") R(left_3, "left_3") R(left_4, "left_4")      \
+  R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7") R(left_8, "left_8") R(left_9, "left_9")              \
+  R(left_10, "left_10") R(left_11, "left_11") R(left_12, "left_12") R(left_13, "left_13") R(left_14, "left_14")    \
+  R(left_15, "left_15") R(left_16, "left_16") R(right_P3_front_high, "right_P3_front_high")                        \
+  R(right_P3, "right_P3") R(right_1, "right_1") R(right_2, "right_2") R(right_3, "right_3")                        \
+  R(right_4_P23, "right_4_P23") R(right_4_nasalized, "right_4_nasalized")                                          \
+  R(right_4_back_round, "right_4_back_round") R(right_4, "right_4") R(right_5_front_high, "right_5_front_high")    \
+  R(right_5_P3, "right_5_P3") R(right_5_back_round, "right_5_back_round") R(right_5_round, "right_5_round")        \
+  R(right_5_next_round, "right_5_next_round") R(right_5, "right_5") R(right_6, "right_6") R(right_7, "right_7")    \
+  R(right_8, "right_8") R(right_9, "right_9") R(right_10, "right_10") R(right_11, "right_11")                      \
+  R(right_12, "right_12") R(right_13, "right_13") R(raise_F2, "raise_F2") R(raise_F3, "raise_F3")
+RVM_TABLE(LabialLocus, LABIAL_COLUMNS, LABIAL_ROWS);
+
+#define VELAR_COLUMNS(C) \
+  C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)
+#define VELAR_ROWS(R)                                                                                              \
+  R(start, "start") R(left_1, "left_1") R(left_2, "left_2") R(left_3, "left_3") R(left_4, "left_4")                \
+  R(initial_5a, "initial_5a") R(initial_5b, "initial_5b") R(initial_5c, "initial_5c") R(initial_5d, "initial_5d")  \
+  R(initial_5e, "initial_5e") R(initial_5f, "initial_5f") R(initial_5g, "initial_5g") R(initial_5h, "initial_5h")  \
+  R(left_6, "left_6") R(left_7, "left_7") R(left_8, "left_8") R(left_9, "left_9")                                  \
+  R(left_10_back_vowel, "left_10_back_vowel") R(left_10, "left_10") R(left_11, "left_11") R(left_12, "left_12")    \
+  R(left_13, "left_13") R(left_14, "left_14") R(left_15, "left_15") R(right_1, "right_1") R(right_2, "right_2")    \
+  R(right_3a, "right_3a") R(right_3b, "right_3b") R(right_3c, "right_3c") R(right_3d, "right_3d")                  \
+  R(right_3e, "right_3e") R(right_3f, "right_3f") R(right_3g, "right_3g") R(right_3h, "right_3h")                  \
+  R(right_3i, "right_3i") R(right_3j, "right_3j") R(right_3k, "right_3k") R(right_3l, "right_3l")                  \
+  R(right_3m, "right_3m") R(right_4, "right_4") R(right_5, "right_5") R(right_6, "right_6") R(right_7, "right_7")  \
+  R(right_8, "right_8") R(right_9, "right_9") R(right_10, "right_10") R(right_11, "right_11")                      \
+  R(right_12, "right_12") R(right_13, "right_13") R(right_14, "right_14") R(right_15, "right_15")                  \
+  R(right_16, "right_16") R(right_17, "right_17") R(right_18, "right_18") R(right_19, "right_19")
+RVM_TABLE(VelarLocus, VELAR_COLUMNS, VELAR_ROWS);
+
+#define LATERAL_COLUMNS(C)                                                                                         \
+  C(cell, F1_start) C(cell, F1_end) C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end)            \
+  C(cell, F4_start) C(cell, F4_end)
+#define LATERAL_ROWS(R)                                                                                            \
+  R(start, "start") R(left_1, "left_1") R(left_2, "left_2") R(left_3, "left_3") R(left_4, "left_4")                \
+  R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7") R(left_8, "left_8") R(left_9, "left_9")              \
+  R(left_10, "left_10") R(right_1, "right_1") R(right_2, "right_2") R(right_3, "right_3") R(right_4, "right_4")    \
+  R(right_5, "right_5") R(right_6, "right_6") R(right_7, "right_7") R(right_8, "right_8") R(right_9, "right_9")    \
+  R(right_10, "right_10") R(right_11, "right_11") R(lower_F1, "lower_F1")
+RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
+
+// The consonant in hand, its formant edges, the phone values and the
+// literals the cases name, and what the voice-dependent steps read.
+#define LOCI_USES(X)                                              \
+  X(Stream, phone, "phone")                                       \
+  X(Ptr, left, "seg_ptr")                                         \
+  X(Ptr, right, "seg_end_ptr")                                    \
+  X(Short, F1_start, "f1_start")                                  \
+  X(Short, F1_end, "f1_end")                                      \
+  X(Short, F2_start, "f2_start")                                  \
+  X(Short, F2_end, "f2_end")                                      \
+  X(Short, F3_start, "f3_start")                                  \
+  X(Short, F3_end, "f3_end")                                      \
+  X(Short, F4_start, "f4_start")                                  \
+  X(Short, F4_end, "f4_end")                                      \
+  X(Short, F5_start, "f5_start")                                  \
+  X(Short, F5_end, "f5_end")                                      \
+  X(Short, a3f_target, "a3f_target")                              \
+  X(Short, a4f_target, "a4f_target")                              \
+  X(Short, a5f_target, "a5f_target")                              \
+  X(Short, a3f_burst, "a3f_burst")                                \
+  X(Short, a4f_burst, "a4f_burst")                                \
+  X(Short, a5f_burst, "a5f_burst")                                \
+  X(Short, num_formants, "num_formants")                          \
+  X(Short, female_tract, "female_tract")                          \
+  X(Short, female_tract_value, "female_tract_value")              \
+  X(Short, dialect_id, "dialect_id")                              \
+  X(Short, dialect_standard, "dialect_standard")                  \
+  X(TokenField, sr, "cur_klatt.sr")                               \
+  X(Value, con, "phone.class=con")                                \
+  X(Value, vow, "phone.class=vow")                                \
+  X(Value, voiced, "phone.voicing=voic")                          \
+  X(Value, stop, "phone.manner_of_artic=stop")                    \
+  X(Value, fric, "phone.manner_of_artic=fric")                    \
+  X(Value, bilabial, "phone.place_of_artic=bilab")                \
+  X(Value, labiodental, "phone.place_of_artic=labiodent")         \
+  X(Value, alveolar, "phone.place_of_artic=alv")                  \
+  X(Value, pal, "phone.place_of_artic=pal")                   \
+  X(Value, high, "phone.height=high")                             \
+  X(Value, low, "phone.height=low")                               \
+  X(Value, front, "phone.backness=front")                         \
+  X(Value, back, "phone.backness=back")                           \
+  X(Value, round, "phone.rounded=round")                          \
+  X(Value, nasalized, "phone.nasality=nasalized")                 \
+  X(Value, a, "phone.name=a")                                     \
+  X(Value, e, "phone.name=e")                                     \
+  X(Value, E, "phone.name=E")                                     \
+  X(Value, E_nasal, "phone.name=E~")                              \
+  X(Value, i, "phone.name=i")                                     \
+  X(Value, u, "phone.name=u")                                     \
+  X(Value, j, "phone.name=j")                                     \
+  X(Value, w, "phone.name=w")                                     \
+  X(Value, nj, "phone.name=nj")                                   \
+  X(Value, l, "phone.name=l")                                     \
+  X(Value, n, "phone.name=n")                                     \
+  X(Value, N, "phone.name=N")                                     \
+  X(Value, r, "phone.name=r")                                     \
+  X(Value, pause, "phone.name=#")                                 \
+  X(Text, P1, "acoustic.P1")                                      \
+  X(Text, P2, "acoustic.P2")                                      \
+  X(Text, P3, "acoustic.P3")                                      \
+  X(Text, P4, "acoustic.P4")                                      \
+  X(Text, P5, "acoustic.P5")                                      \
+  X(Text, P6, "acoustic.P6")                                      \
+  X(Text, P7, "acoustic.P7")                                      \
+  X(Text, P8, "acoustic.P8")                                      \
+  X(Text, P9, "acoustic.P9")                                      \
+  X(Text, P10, "acoustic.P10")                                    \
+  X(Text, P11, "acoustic.P11")                                    \
+  X(Text, P12, "acoustic.P12")                                    \
+  X(Text, P13, "acoustic.P13")                                    \
+  X(Text, P14, "acoustic.P14")                                    \
+  X(Text, P15, "acoustic.P15")                                    \
+  X(Text, P16, "acoustic.P16")                                    \
+  X(Text, P17, "acoustic.P17")                                    \
+  X(Text, P18, "acoustic.P18")                                    \
+  X(Text, P19, "acoustic.P19")                                    \
+  X(Text, P20, "acoustic.P20")                                    \
+  X(Text, P21, "acoustic.P21")                                    \
+  X(Text, P22, "acoustic.P22")                                    \
+  X(Text, P23, "acoustic.P23")                                    \
+  X(Text, P24, "acoustic.P24")                                    \
+  X(Text, W1, "acoustic.W1")                                      \
+  X(Streams, phrase_edge, "loci.phrase_edge")                     \
+  X(Streams, syllable_edge, "loci.syllable_edge")                 \
+  X(Table<PalatalLocus>, palatal, "locus_palatal")                \
+  X(Table<HighPalatalLocus>, high_palatal, "locus_high_palatal")  \
+  X(Table<DentalLocus>, dental, "locus_dental")                   \
+  X(Table<DentalCeiling>, dental_ceiling, "locus_dental_ceiling") \
+  X(Table<DentalNoise>, dental_noise, "locus_dental_noise")       \
+  X(Table<DentalBurst>, dental_burst, "locus_dental_burst")       \
+  X(Table<LabialLocus>, labial, "locus_labial")                   \
+  X(Table<VelarLocus>, velar, "locus_velar")                      \
+  X(Table<LateralLocus>, lateral, "locus_lateral")
+RVM_USES(LociUses, LOCI_USES);
+
+using S = Segment<LociUses>;
+
+// The first of the rows whose condition holds applies its table row (a row
+// without one only ends the list); true when one held.
+template <class Shape>
+bool pick(const S& s, const rvm::use::Table<Shape>&, std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
+  return s.first(std::span<const rvm::Row<const typename Shape::Values*>>(rows.begin(), rows.size()));
+}
+
+// The phones and feature groups the cases name.
+struct Terms {
+  const LociUses& u;
+  rvm::Pred P(const rvm::use::Text& a) const { return rvm::named(a); }
+  template <class... T>
+  rvm::Pred P(const rvm::use::Text& a, const T&... more) const {
+    return rvm::any_of(a, more...);
+  }
+  rvm::Pred back_round() const { return rvm::is(u.back) && rvm::is(u.round); }
+  rvm::Pred front_high() const { return rvm::is(u.front) && rvm::is(u.high); }
+  rvm::Pred labial() const { return rvm::is(u.bilabial) || rvm::is(u.labiodental); }
+  // A front high phone, or j, or e: the three that raise a labial's loci.
+  rvm::Pred front_high_or_P4_P13() const { return front_high() || P(u.P4, u.P13); }
+  // Front, not low, not rounded.
+  rvm::Pred front_spread() const { return rvm::is(u.front) && !rvm::is(u.low) && !rvm::is(u.round); }
+  // An alveolar other than the lateral and the nasal glide.
+  rvm::Pred alveolar_obstruent() const { return rvm::is(u.alveolar) && !rvm::is(u.l) && !rvm::is(u.N); }
+};
+
+// Rows of the France program only: passed over under another dialect.
+rvm::Pred france(rvm::Rule& r, const LociUses& u) {
+  return when([&r, &u] { return u.dialect_id.get(r) == u.dialect_standard.get(r); });
+}
+
+// The placement holds a formant's two edges at their mean when both are
+// targets (rounded down), and leaves a pair with an edge below 1 alone.
+void average(const S& s, Target start, Target end) { s.merge(start, end, false); }
+
+}  // namespace
+
+// The palatal fricatives S and Z. At a phrase's start nothing before the
+// fricative is heard, so its left edge keeps the defaults.
+bool fren_pal_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.palatal;
+  const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
+  s.apply(v[PalatalLocus::start]);
+  if (!s.edge_before(u.phrase_edge) && !pick(s, v, {{on(P, t.P(u.P15, u.P5)), &v[PalatalLocus::left_1]}})) {
+    if (s.holds(t.P(u.P10, u.P4), P))
+      pick(s, v, {{on(N, t.back_round()), &v[PalatalLocus::left_2_back_round]}, {rvm::otherwise, &v[PalatalLocus::left_2]}});
+    else
+      pick(s, v, {{on(P, t.P(u.P6)), &v[PalatalLocus::left_3]},
+                  {on(P, t.P(u.P13, u.P17)), &v[PalatalLocus::left_4]},
+                  {on(P, t.P(u.P12)), &v[PalatalLocus::left_5]},
+                  {on(P2, t.P(u.P14)), &v[PalatalLocus::left_6]},
+                  {on(P2, t.P(u.P19, u.P18)), &v[PalatalLocus::left_7]},
+                  {on(P, t.P(u.P2)), &v[PalatalLocus::left_8]},
+                  {on(P, t.back_round()), &v[PalatalLocus::left_9]},
+                  {on(N, rvm::is(u.i) || rvm::is(u.e)), &v[PalatalLocus::left_10]}});
+  }
+  pick(s, v, {{on(N, t.P(u.P10, u.P4)) && on(P, t.P(u.P16, u.P15)), &v[PalatalLocus::right_1_after_P16_P15]},
+              {on(N, t.P(u.P10, u.P4)), &v[PalatalLocus::right_1]},
+              {on(N, t.P(u.P13, u.P17)), &v[PalatalLocus::right_2]},
+              {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[PalatalLocus::right_3]},
+              {on(N, t.P(u.P12, u.P6)), &v[PalatalLocus::right_4]},
+              {on(N, t.P(u.P14)), &v[PalatalLocus::right_5]},
+              {on(N, t.P(u.P19)), &v[PalatalLocus::right_6]},
+              {on(N, t.P(u.P18)), &v[PalatalLocus::right_7]},
+              {on(N, t.P(u.P2)), &v[PalatalLocus::right_8]},
+              {on(N, t.back_round()), &v[PalatalLocus::right_9]}});
+  return true;
+}
+RVM_SHARED(fren_pal_Fv);
+
+// The high palatals: the glide j, the nuclear glide and the palatal nasal.
+// Before a pause the right edge repeats the left one.
+bool fren_high_pal_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.high_palatal;
+  const auto P = s.prev(), N = s.next(), C = s.self();
+  s.apply(v[HighPalatalLocus::start]);
+  const rvm::Pred palatal_i = t.P(u.P10, u.P4, u.P12, u.P8);
+  pick(s, v, {{on(P, palatal_i), &v[HighPalatalLocus::left_1]},
+              {on(P, rvm::is(u.front)), &v[HighPalatalLocus::left_2]},
+              {on(P, t.P(u.P15, u.P5)), &v[HighPalatalLocus::left_3]},
+              {on(P, t.labial()), &v[HighPalatalLocus::left_4]},
+              {on(P, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::left_5_back]},
+              {on(P, rvm::is(u.round) && rvm::is(u.front)), nullptr},
+              {on(P, rvm::is(u.round)), &v[HighPalatalLocus::left_5]},
+              {on(P, t.P(u.P2)), &v[HighPalatalLocus::left_6]}});
+  const bool right = pick(s, v, {{on(N, palatal_i), &v[HighPalatalLocus::right_1]},
+                                 {on(N, t.P(u.P17, u.P13)), &v[HighPalatalLocus::right_2]},
+                                 {on(N, t.P(u.P15, u.P5)), &v[HighPalatalLocus::right_3]},
+                                 {on(N, t.labial()), &v[HighPalatalLocus::right_4]},
+                                 {on(N, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::right_5_back]},
+                                 {on(N, rvm::is(u.round) && rvm::is(u.front)), nullptr},
+                                 {on(N, rvm::is(u.round)), &v[HighPalatalLocus::right_5]}});
+  if (!right && s.holds(rvm::is(u.pause), N)) {
+    if (s.get(F2s) >= 1) s.set(F2e, s.get(F2s));
+    if (s.get(F3s) >= 1) s.set(F3e, s.get(F3s));
+  }
+  // j is higher and closer than the palatal nasal: both F1 edges drop.
+  if (s.holds(t.P(u.P4), C)) s.apply(v[HighPalatalLocus::final_P4]);
+  return true;
+}
+RVM_SHARED(fren_high_pal_Fv);
+
+// The dentals t, d, s, z and n. After another alveolar obstruent the left
+// edge is left to the track (so also at a phrase's start); the voice's
+// upper formants and the noise and burst amplitudes follow the loci.
+bool fren_dental_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.dental;
+  const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), C = s.self();
+  s.apply(v[DentalLocus::start]);
+  if (!pick(s, v, {{on(P, t.alveolar_obstruent()), &v[DentalLocus::left_0]}}) && !s.edge_before(u.phrase_edge)) {
+    if (s.holds(t.P(u.P10, u.P4), P))
+      pick(s, v, {{on(N, t.front_spread()), &v[DentalLocus::left_1_front_unround]},
+                  {on(N, t.back_round()), &v[DentalLocus::left_1_back_round]},
+                  {on(N, t.P(u.P3)), &v[DentalLocus::left_1_P3]},
+                  {rvm::otherwise, &v[DentalLocus::left_1]}});
+    else
+      pick(s, v, {{on(P, t.P(u.P6, u.P12)), &v[DentalLocus::left_2]},
+                  {on(P, rvm::is(u.pal)), &v[DentalLocus::left_3]},
+                  {on(P, t.P(u.P13, u.P17)), &v[DentalLocus::left_4]},
+                  {on(P, t.P(u.P22)), &v[DentalLocus::left_5]},
+                  {on(P, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::left_6]},
+                  {on(P2, t.P(u.P14)), &v[DentalLocus::left_7]},
+                  {on(P2, t.P(u.P21)), &v[DentalLocus::left_8]},
+                  {on(P2, t.P(u.P19)), &v[DentalLocus::left_9]},
+                  {on(P2, t.P(u.P18)), &v[DentalLocus::left_10]},
+                  {on(P, t.back_round()), &v[DentalLocus::left_11]},
+                  {on(P, rvm::is(u.r)), &v[DentalLocus::left_12]}});
+  }
+  const bool right_0 = pick(s, v, {{on(N, t.alveolar_obstruent()), &v[DentalLocus::right_0]}});
+  if (right_0) {
+    // An alveolar after: no F2 target of its own, a fixed F3.
+  } else if (s.holds(t.P(u.P10, u.P4), N)) {
+    pick(s, v, {{on(P, t.front_spread()), &v[DentalLocus::right_1_front_unround]}, {rvm::otherwise, &v[DentalLocus::right_1]}});
+  } else {
+    pick(s, v, {{on(N, t.P(u.P12, u.P6)), &v[DentalLocus::right_2]},
+                {on(N, rvm::is(u.pal)), &v[DentalLocus::right_3]},
+                {on(N, t.P(u.P13, u.P17)), &v[DentalLocus::right_4]},
+                {on(N, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::right_5]},
+                {on(N, t.P(u.P14)), &v[DentalLocus::right_6]},
+                {on(N, t.P(u.P19)), &v[DentalLocus::right_7]},
+                {on(N, t.P(u.P21)), &v[DentalLocus::right_8]},
+                {on(N, t.P(u.P18)), &v[DentalLocus::right_9]},
+                {on(N, t.back_round()), &v[DentalLocus::right_10]}});
+  }
+  // n holds the higher of its F3 edges over the whole consonant.
+  if (s.holds(t.P(u.P7), C)) s.set(s.get(F3s) <= s.get(F3e) ? F3s : F3e, lang_common::acoustic::kUnset);
+  if (s.holds(rvm::is(u.n), C)) return true;
+  // A voice with three formants, or one at 8000 Hz, has no room for the
+  // dental's high upper formants.
+  const int16_t formants = u.num_formants.get(r);
+  const auto& ceiling = u.dental_ceiling;
+  if (u.sr.get(r) == 8000) {
+    if (formants == 3) {
+      s.apply(ceiling[DentalCeiling::narrow_three_formants]);
+    } else {
+      s.apply(ceiling[DentalCeiling::narrow]);
+      if (u.female_tract.get(r) == u.female_tract_value.get(r)) s.apply(ceiling[DentalCeiling::narrow_female]);
+    }
+  } else if (formants == 3) {
+    s.apply(ceiling[DentalCeiling::three_formants]);
+  } else if (formants == 4) {
+    s.apply(ceiling[DentalCeiling::four_formants]);
+  }
+  // The noise and the burst sit on the highest parallel formant in use.
+  const auto amplitudes = [&](const auto& row, const rvm::use::Short& a3, const rvm::use::Short& a4,
+                              const rvm::use::Short& a5) {
+    for (const auto& [amplitude, cell] : {std::pair{&a3, &row.a3f}, {&a4, &row.a4f}, {&a5, &row.a5f}})
+      amplitude->set(r, lang_common::acoustic::changed(amplitude->get(r), *cell));
+  };
+  if (s.holds(rvm::is(u.fric), C)) {
+    const auto& noise = u.dental_noise;
+    amplitudes(noise[formants == 3                   ? DentalNoise::three_formants
+                     : formants == 4                 ? DentalNoise::four_formants
+                     : s.holds(t.P(u.P1), C)         ? DentalNoise::P1
+                     : s.holds(t.P(u.P2), P)         ? DentalNoise::after_P2
+                                                     : DentalNoise::other],
+               u.a3f_target, u.a4f_target, u.a5f_target);
+    return true;
+  }
+  if (s.holds(rvm::is(u.stop), C)) {
+    const auto& burst = u.dental_burst;
+    amplitudes(burst[formants == 3 ? DentalBurst::three_formants : formants == 4 ? DentalBurst::four_formants : DentalBurst::other],
+               u.a3f_burst, u.a4f_burst, u.a5f_burst);
+    if (s.holds(rvm::is(u.voiced), C)) amplitudes(burst[DentalBurst::voiced], u.a3f_burst, u.a4f_burst, u.a5f_burst);
+  }
+  return true;
+}
+RVM_SHARED(fren_dental_Fv);
+
+// The labials p, b, f, v, m and the labial glide w: low loci that rise
+// next to front vowels and fall next to back rounded ones.
+bool fren_labial_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.labial;
+  const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next(), C = s.self();
+  s.apply(v[LabialLocus::start]);
+  if (!s.edge_before(u.phrase_edge) &&
+      !pick(s, v, {{on(P, t.labial()), &v[LabialLocus::left_1]},
+                   {on(P, rvm::is(u.alveolar) || rvm::is(u.pal)), &v[LabialLocus::left_2]}})) {
+    if (s.holds(t.front_high_or_P4_P13(), P))
+      pick(s, v, {{on(N, t.front_high_or_P4_P13()), &v[LabialLocus::left_3_front_high]},
+                  {on(N, t.back_round()), &v[LabialLocus::left_3_back_round]},
+                  {on(N, t.P(u.P3)), &v[LabialLocus::left_3_P3]},
+                  {on(C, rvm::is(u.labiodental)) && on(N, t.P(u.P2)), nullptr},
+                  {rvm::otherwise, &v[LabialLocus::left_3]}});
+    else
+      pick(s, v, {{on(P, t.P(u.P6)), &v[LabialLocus::left_4]},
+                  {on(P, t.P(u.P12)), &v[LabialLocus::left_5]},
+                  {on(P, t.P(u.P17)), &v[LabialLocus::left_6]},
+                  {on(P2, t.P(u.P21)), &v[LabialLocus::left_7]},
+                  {on(P, t.P(u.P23)), &v[LabialLocus::left_8]},
+                  {on(P, t.P(u.P11)), &v[LabialLocus::left_9]},
+                  {on(P, t.P(u.P20, u.P24)), &v[LabialLocus::left_10]},
+                  {on(P2, t.P(u.P14)), &v[LabialLocus::left_11]},
+                  {on(P2, t.P(u.P18)), &v[LabialLocus::left_12]},
+                  {on(P2, t.P(u.P19)), &v[LabialLocus::left_13]},
+                  {on(P, t.P(u.P15, u.P5)), &v[LabialLocus::left_14]},
+                  {on(P, t.back_round()), &v[LabialLocus::left_15]},
+                  {on(P, rvm::is(u.r)), &v[LabialLocus::left_16]}});
+  }
+  // Before l the right edge looks through it at the phone behind.
+  if (s.holds(t.P(u.P3), N)) {
+    pick(s, v, {{on(N2, t.front_high()), &v[LabialLocus::right_P3_front_high]}, {rvm::otherwise, &v[LabialLocus::right_P3]}});
+  } else if (s.holds(t.labial(), N)) {
+    s.apply(v[LabialLocus::right_1]);
+  } else if (s.holds(t.P(u.P23), N)) {
+    s.apply(v[LabialLocus::right_2]);
+  } else if (s.holds(t.P(u.P11), N)) {
+    s.apply(v[LabialLocus::right_3]);
+  } else if (s.holds(t.P(u.P2), N)) {
+    pick(s, v, {{on(N2, t.P(u.P23)), &v[LabialLocus::right_4_P23]},
+                {on(N2, rvm::is(u.nasalized)), &v[LabialLocus::right_4_nasalized]},
+                {on(N2, t.P(u.P15, u.P16, u.P5, u.P20, u.P24)), &v[LabialLocus::right_4_back_round]},
+                {on(N2, rvm::is(u.front)), nullptr},
+                {rvm::otherwise, &v[LabialLocus::right_4]}});
+  } else if (s.holds(t.front_high_or_P4_P13(), N)) {
+    pick(s, v, {{on(P, t.front_high_or_P4_P13()), &v[LabialLocus::right_5_front_high]},
+                {on(P, t.P(u.P3)), &v[LabialLocus::right_5_P3]},
+                {on(P, t.back_round()), &v[LabialLocus::right_5_back_round]},
+                {on(P, rvm::is(u.round)), &v[LabialLocus::right_5_round]},
+                {on(N, rvm::is(u.round)), &v[LabialLocus::right_5_next_round]},
+                {rvm::otherwise, &v[LabialLocus::right_5]}});
+  } else {
+    pick(s, v, {{on(N, t.P(u.P6, u.P12)), &v[LabialLocus::right_6]},
+                {on(N, rvm::is(u.pal) || rvm::is(u.E)), &v[LabialLocus::right_7]},
+                {on(N, rvm::is(u.E_nasal)), &v[LabialLocus::right_8]},
+                {on(N, t.P(u.P19)), &v[LabialLocus::right_9]},
+                {on(N, t.P(u.P14)), &v[LabialLocus::right_10]},
+                {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LabialLocus::right_11]},
+                {on(N, t.back_round()), &v[LabialLocus::right_12]},
+                {on(P, rvm::is(u.front)) && on(N, t.P(u.P9)), &v[LabialLocus::right_13]}});
+  }
+  // Between an unrounded phone and a front high vowel the lips spread
+  // early: a low left F2 and F3 rise.
+  if (u.dialect_id.get(r) == u.dialect_standard.get(r) && !s.holds(rvm::is(u.round), P) && s.holds(t.front_high_or_P4_P13(), N)) {
+    constexpr int16_t kF2Below = 1399, kF3Below = 2299;  // the highest values still raised
+    if (s.get(F2s) <= kF2Below) s.apply(v[LabialLocus::raise_F2]);
+    if (s.get(F3s) <= kF3Below) s.apply(v[LabialLocus::raise_F3]);
+  }
+  return true;
+}
+RVM_SHARED(fren_labial_Fv);
+
+// The velars k, g and the velar nasal: F2 follows the vowel closely. At a
+// phrase's start the left edge comes from the phones after the velar, and
+// through r the right edge looks at the phone behind it.
+bool fren_velar_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.velar;
+  const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next();
+  const rvm::Pred F = france(r, u);
+  // The phone after, or the one behind an r after.
+  const auto ahead = [&](const rvm::Pred& p) { return F && (on(N, p) || (on(N, t.P(u.P2)) && on(N2, p))); };
+  s.apply(v[VelarLocus::start]);
+  const bool left = pick(s, v, {{on(P, t.P(u.P5, u.P15)), &v[VelarLocus::left_1]},
+                                {on(P, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::left_2]},
+                                {on(P, t.P(u.P6, u.P12)), &v[VelarLocus::left_3]},
+                                {on(P, rvm::is(u.pal)), &v[VelarLocus::left_4]}});
+  if (!left && s.edge_before(u.phrase_edge)) {
+    pick(s, v, {{ahead(t.P(u.P10, u.P4)), &v[VelarLocus::initial_5a]},
+                {ahead(t.P(u.P13)), &v[VelarLocus::initial_5b]},
+                {ahead(t.P(u.P15, u.P5)), &v[VelarLocus::initial_5c]},
+                {ahead(t.P(u.P16)), &v[VelarLocus::initial_5d]},
+                {ahead(t.P(u.P14)), &v[VelarLocus::initial_5e]},
+                {on(N, t.back_round()), &v[VelarLocus::initial_5f]},
+                {on(N, rvm::is(u.front) && !rvm::is(u.round)), &v[VelarLocus::initial_5g]},
+                {rvm::otherwise, &v[VelarLocus::initial_5h]}});
+  } else if (!left) {
+    pick(s, v, {{F && on(P, t.P(u.P17, u.P23)), &v[VelarLocus::left_6]},
+                  {F && on(P, rvm::is(u.front)), &v[VelarLocus::left_7]},
+                  {on(P, t.P(u.P20, u.P24)), &v[VelarLocus::left_8]},
+                  {on(P2, t.P(u.P14)), &v[VelarLocus::left_9]},
+                  {on(P2, t.P(u.P21)) && on(P, rvm::is(u.back) && rvm::is(u.vow)), &v[VelarLocus::left_10_back_vowel]},
+                  {on(P2, t.P(u.P21)), &v[VelarLocus::left_10]},
+                  {on(P2, t.P(u.P19)), &v[VelarLocus::left_11]},
+                  {on(P2, t.P(u.P18)), &v[VelarLocus::left_12]},
+                  {on(P, t.back_round()), &v[VelarLocus::left_13]},
+                  {on(P, t.P(u.P2)), &v[VelarLocus::left_14]},
+                  {on(P, t.labial()), &v[VelarLocus::left_15]}});
+  }
+  const bool right_1_2 =
+      pick(s, v, {{on(N, t.P(u.P5, u.P15)), &v[VelarLocus::right_1]}, {on(N, t.P(u.P3)), &v[VelarLocus::right_2]}});
+  if (right_1_2) {
+    // w, u or l after: their rows are the whole right edge.
+  } else if (s.holds(t.P(u.P2), N)) {
+    const auto N2is = [&](const rvm::Pred& p) { return F && on(N2, p); };
+    pick(s, v, {{N2is(t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_3a]},
+                {N2is(t.P(u.P23)), &v[VelarLocus::right_3b]},
+                {N2is(t.P(u.P17)), &v[VelarLocus::right_3c]},
+                {N2is(t.P(u.P15, u.P5)), &v[VelarLocus::right_3d]},
+                {N2is(t.P(u.P16)), &v[VelarLocus::right_3e]},
+                {N2is(t.P(u.P14)), &v[VelarLocus::right_3f]},
+                {N2is(t.P(u.P21)), &v[VelarLocus::right_3g]},
+                {on(s.self(), rvm::is(u.voiced)), &v[VelarLocus::right_3h]},
+                {when([&] { return !s.edge_after(u.syllable_edge); }) && on(N, t.P(u.P5)), &v[VelarLocus::right_3i]},
+                {on(N2, t.P(u.P11)), &v[VelarLocus::right_3j]},
+                {on(N2, t.P(u.P21)), &v[VelarLocus::right_3k]},
+                {on(P, t.P(u.P12, u.P15, u.P16, u.P22, u.P20, u.P2)), &v[VelarLocus::right_3l]},
+                {rvm::otherwise, &v[VelarLocus::right_3m]}});
+  } else {
+    pick(s, v, {{on(N, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_4]},
+                {on(N, t.P(u.P6)), &v[VelarLocus::right_5]},
+                {on(N, t.P(u.P12)), &v[VelarLocus::right_6]},
+                {on(N, rvm::is(u.pal)), &v[VelarLocus::right_7]},
+                {on(N, t.P(u.P17, u.P23)), &v[VelarLocus::right_8]},
+                {on(N, rvm::is(u.front)), &v[VelarLocus::right_9]},
+                {on(N, t.P(u.P20)), &v[VelarLocus::right_10]},
+                {on(N, t.P(u.P14)), &v[VelarLocus::right_11]},
+                {on(N, t.P(u.P21)), &v[VelarLocus::right_12]},
+                {on(N, t.P(u.P18)), &v[VelarLocus::right_13]},
+                {on(N, t.P(u.P22)), &v[VelarLocus::right_14]},
+                {on(N, t.P(u.P16)), &v[VelarLocus::right_15]},
+                {on(N, t.back_round()), &v[VelarLocus::right_16]},
+                {on(N, rvm::is(u.labiodental)), &v[VelarLocus::right_17]},
+                {on(P, rvm::is(u.front) && !rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_18]},
+                {on(P, rvm::is(u.front) && rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_19]}});
+  }
+  return true;
+}
+RVM_SHARED(fren_velar_Fv);
+
+// The lateral: a steady segment at the mean of its two coarticulated
+// edges, F1 lowered between two high phones or consonants.
+bool fren_lat_Fv(rvm::Rule& r, const LociUses& u) {
+  const S s(r, u, S::Unfenced{});
+  const Terms t{u};
+  const auto& v = u.lateral;
+  const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
+  s.apply(v[LateralLocus::start]);
+  const rvm::Pred i_j_nj = rvm::is(u.i) || rvm::is(u.j) || rvm::is(u.nj);
+  const rvm::Pred e_E_palatal = rvm::is(u.e) || rvm::is(u.E) || rvm::is(u.pal);
+  const rvm::Pred front_round = rvm::is(u.front) && rvm::is(u.round);
+  // The nine phones before the lateral, or before an N before it.
+  const rvm::Pred after_W1 = on(P, rvm::named(u.W1)) || (on(P, rvm::is(u.N)) && on(P2, rvm::named(u.W1)));
+  pick(s, v, {{on(P, t.P(u.P3)), &v[LateralLocus::left_1]},
+              {on(P, t.P(u.P2)), &v[LateralLocus::left_2]},
+              {on(P, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::left_3]},
+              {on(P, i_j_nj), &v[LateralLocus::left_4]},
+              {on(P, e_E_palatal), &v[LateralLocus::left_5]},
+              {on(P, front_round), &v[LateralLocus::left_6]},
+              {on(P, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::left_7]},
+              {on(P, t.back_round()), &v[LateralLocus::left_8]},
+              {on(P, t.labial()), &v[LateralLocus::left_9]},
+              {after_W1, &v[LateralLocus::left_10]}});
+  const rvm::Pred prev_not_i_j = when([&] { return s.exists(P); }) && on(P, !(rvm::is(u.i) || rvm::is(u.j)));
+  const bool right =
+      pick(s, v, {{on(N, t.P(u.P3)), &v[LateralLocus::right_1]},
+                  {on(N, t.P(u.P11)), &v[LateralLocus::right_2]},
+                  {on(N, t.P(u.P2)), &v[LateralLocus::right_3]},
+                  {on(N, i_j_nj), &v[LateralLocus::right_4]},
+                  {on(N, e_E_palatal), &v[LateralLocus::right_5]},
+                  {on(N, front_round), &v[LateralLocus::right_6]},
+                  {on(P, t.front_high()) && on(N, rvm::is(u.alveolar)), &v[LateralLocus::right_7]},
+                  {on(N, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::right_8]},
+                  {prev_not_i_j && on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::right_9]},
+                  {prev_not_i_j && on(N, t.back_round() || t.labial()), &v[LateralLocus::right_10]},
+                  {on(N, rvm::is(u.nasalized)), &v[LateralLocus::right_11]}});
+  if (!right && s.holds(t.P(u.P9), N)) s.set(F2e, s.get(F2s));
+  for (const auto& [start, end] : {std::pair{F1s, F1e}, {F2s, F2e}, {F3s, F3e},
+                                   {lang_common::acoustic::F4s, lang_common::acoustic::F4e}})
+    average(s, start, end);
+  const rvm::Pred closed = rvm::is(u.high) || rvm::is(u.con);
+  if (s.holds(closed, P) && s.holds(closed, N)) s.apply(v[LateralLocus::lower_F1]);
+  return true;
+}
+RVM_SHARED(fren_lat_Fv);
+
+}  // namespace frfr61::loci
