@@ -36,6 +36,7 @@
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
+#include "Engine/Languages/frfr61/consonants/consonants.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/breaks/breaks.h"
@@ -813,4 +814,34 @@
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, fren_ph_p, ::frfr61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_b, ::frfr61::consonants::fren_ph_b_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_t, ::frfr61::consonants::fren_ph_t_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_d, ::frfr61::consonants::fren_ph_d_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_k, ::frfr61::consonants::fren_ph_k_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_g, ::frfr61::consonants::fren_ph_g_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_f, ::frfr61::consonants::fren_ph_f_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_v, ::frfr61::consonants::fren_ph_v_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_s, ::frfr61::consonants::fren_ph_s_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_z, ::frfr61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_S, ::frfr61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_m, ::frfr61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_n, ::frfr61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
+  X(todo, fren_labial_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_dental_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_velar_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_pal_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_high_pal_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, fren_lat_Fv, -) /* acoustic: loci (E) */ \
+  X(todo, do_fren_voice_stop_AV, -) /* acoustic: sources (B) */ \
+  X(todo, do_fren_voice_fric_AV, -) /* acoustic: sources (B) */ \
+  X(todo, addval, -) /* acoustic: value rules (A) */ \
+  X(todo, doAV, -) /* acoustic: track writers (A) */ \
+  X(todo, modulate_noise, -) /* acoustic: sources (bound from UK English with the stage's variables, A) */ \
+  X(todo, modulate_nas_AV, -) /* acoustic: sources (bound from UK English with the stage's variables, A) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
   /* the list ends here */
