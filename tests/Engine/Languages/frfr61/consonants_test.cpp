@@ -25,8 +25,10 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/common/laid_chart.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
+#include "tests/Engine/Languages/frfr61/stage_shape.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace consonants_test {
@@ -83,13 +85,7 @@ constexpr char kLabial[] = "labial", kDental[] = "dental", kVelar[] = "velar", k
   X(kernel, modulate_nas_AV, &recorded<kNasalVoicing>) X(kernel, addval, &addval) X(kernel, doAV, &doAV)
 RVM_PROGRAM(FrCons, CONSONANT_RULES);
 
-int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(frfr61::kStreamCount)); }
-const enus61_test::ProgramShape& shape() {
-  static const enus61_test::ProgramShape s{frfr61_data_files,    frfr61::kManifestStreams, frfr61::kStreamCount,
-                                           frfr61::kInstanceSize, frfr61::globals(),        frfr61::global_count(),
-                                           frfr61::kStreamTable,  link_new};
-  return s;
-}
+const enus61_test::ProgramShape& shape() { return frfr61_test::stage_shape(); }
 enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;
@@ -280,30 +276,16 @@ class Consonants : public ::testing::Test {
 
 // The tables as transcribed: each holds the rows its rule names.
 TEST(ConsonantData, TablesHoldTheirRows) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, "consonants/consonants.data");
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, frfr61::kManifestStreams, frfr61::kStreamCount,
-                              f->name))
-      << error;
-  const std::pair<const char*, std::size_t> tables[] = {
-      {"stop_p", 11},         {"stop_b", 7},          {"stop_t", 10},          {"stop_d", 4},
-      {"stop_k", 9},          {"stop_g", 3},          {"final_releases", 9},   {"fricative_f", 7},
-      {"fricative_v", 13},    {"fricative_s", 4},     {"fricative_z", 12},     {"fricative_S", 8},
-      {"fricative_Z", 6},     {"voicing_points", 2},  {"nasal_m", 11},         {"nasal_n", 6},
-      {"nasal_pal_n", 3},     {"nasal_vel_n", 6},     {"nasal_zeros", 5},      {"nasal_bandwidths", 7},
-      {"nasal_voice", 4},     {"lateral", 11}};
-  for (const auto& [name, rows] : tables) {
-    bool found = false;
-    for (const rvm::DataValueTable& t : store.value_tables)
-      if (t.name == name) {
-        found = true;
-        EXPECT_EQ(t.rows.size(), rows) << name;
-      }
-    EXPECT_TRUE(found) << name;
-  }
-  EXPECT_EQ(store.value_tables.size(), std::size(tables));
+  program_test::expect_table_rows(frfr61_data_files, frfr61::kManifestStreams, frfr61::kStreamCount,
+                                  "consonants/consonants.data",
+                                  {{"stop_p", 11},        {"stop_b", 7},         {"stop_t", 10},
+                                   {"stop_d", 4},         {"stop_k", 9},         {"stop_g", 3},
+                                   {"final_releases", 9}, {"fricative_f", 7},    {"fricative_v", 13},
+                                   {"fricative_s", 4},    {"fricative_z", 12},   {"fricative_S", 8},
+                                   {"fricative_Z", 6},    {"voicing_points", 2}, {"nasal_m", 11},
+                                   {"nasal_n", 6},        {"nasal_pal_n", 3},    {"nasal_vel_n", 6},
+                                   {"nasal_zeros", 5},    {"nasal_bandwidths", 7}, {"nasal_voice", 4},
+                                   {"lateral", 11}});
 }
 
 TEST_F(Consonants, TBurstByWhatFollows) {
