@@ -37,6 +37,7 @@
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
+#include "Engine/Languages/frfr61/consonants/consonants.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/breaks/breaks.h"
@@ -893,4 +894,23 @@
   FRFR(shared, fren_ph_y, ::frfr61::vowels::fren_ph_y_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
   X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
   X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
+  FRFR(shared, fren_ph_p, ::frfr61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_b, ::frfr61::consonants::fren_ph_b_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_t, ::frfr61::consonants::fren_ph_t_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_d, ::frfr61::consonants::fren_ph_d_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_k, ::frfr61::consonants::fren_ph_k_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_g, ::frfr61::consonants::fren_ph_g_rule) /* acoustic: consonant targets: stops */ \
+  FRFR(shared, fren_ph_f, ::frfr61::consonants::fren_ph_f_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_v, ::frfr61::consonants::fren_ph_v_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_s, ::frfr61::consonants::fren_ph_s_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_z, ::frfr61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_S, ::frfr61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRFR(shared, fren_ph_m, ::frfr61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_n, ::frfr61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
+  X(todo, addval, -) /* acoustic: value rules (A) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
   /* the list ends here */

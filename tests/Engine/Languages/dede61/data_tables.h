@@ -11,29 +11,15 @@
 
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 
 namespace dede61_test {
 
-using TableRows = std::vector<std::pair<const char*, std::size_t>>;
+using TableRows = program_test::TableRows;
 
 // Parses the embedded data file and checks each table's row count.
 inline void expect_table_rows(const char* file, const TableRows& tables) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(dede61_data_files, file);
-  ASSERT_NE(f, nullptr) << file;
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, dede61::kStreams.manifest, dede61::kStreams.count,
-                              f->name))
-      << error;
-  for (const auto& [name, rows] : tables) {
-    bool found = false;
-    for (const rvm::DataValueTable& t : store.value_tables)
-      if (t.name == name) {
-        found = true;
-        EXPECT_EQ(t.rows.size(), rows) << name;
-      }
-    EXPECT_TRUE(found) << name;
-  }
+  program_test::expect_table_rows(dede61_data_files, dede61::kStreams.manifest, dede61::kStreams.count, file, tables);
 }
 
 }  // namespace dede61_test

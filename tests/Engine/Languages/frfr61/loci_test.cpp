@@ -229,10 +229,11 @@ TEST_F(LociChart, TheLateralBetweenTwoIsIsSteadyAtTheMeanOfItsEdges) {
       // Next to l, F2 and F3 keep -2 at that edge and are not levelled.
       {"fren_lat_Fv", "l *l a", "325/325 -2/1340 -2/2500 3000/3000 4600/-1"},
       // After the nine phones of W1, or after them and N, F3 starts at
-      // 2800; one phone off, at the default.
-      {"fren_lat_Fv", "E~ d e p a~ d a m a~ *l x", "300/300 1440/1440 2650/2650 3000/3000 4600/-1"},
-      {"fren_lat_Fv", "E~ d e p a~ d a m a~ N *l x", "300/300 1440/1440 2650/2650 3000/3000 4600/-1"},
-      {"fren_lat_Fv", "E~ d e p a~ d a n a~ *l x", "300/300 1440/1440 2500/2500 3000/3000 4600/-1"},
+      // 2800; one phone off, at the default. Before the schwa (P11) F2
+      // ends at 1500, which the short segment averages with its start.
+      {"fren_lat_Fv", "E~ d e p a~ d a m a~ *l x", "300/300 1470/1470 2650/2650 3000/3000 4600/-1"},
+      {"fren_lat_Fv", "E~ d e p a~ d a m a~ N *l x", "300/300 1470/1470 2650/2650 3000/3000 4600/-1"},
+      {"fren_lat_Fv", "E~ d e p a~ d a n a~ *l x", "300/300 1470/1470 2500/2500 3000/3000 4600/-1"},
   };
   for (const Case& c : cases) EXPECT_EQ(loci(c.rule, c.line), c.edges) << c.line;
 }

@@ -23,6 +23,7 @@
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
+#include "tests/Engine/Languages/frfr61/stage_shape.h"
 #include "tests/Engine/Languages/common/laid_chart.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
@@ -89,13 +90,7 @@ int32_t initial(void*, uint32_t, uint32_t value) {
   X(empty, realize_prenucl_tone, -) X(empty, fren_nucl_low_star_high_tone, -)
 RVM_PROGRAM(FrTones, TONE_RULES);
 
-int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(frfr61::kStreamCount)); }
-const enus61_test::ProgramShape& shape() {
-  static const enus61_test::ProgramShape s{frfr61_data_files,    frfr61::kManifestStreams, frfr61::kStreamCount,
-                                           frfr61::kInstanceSize, frfr61::globals(),        frfr61::global_count(),
-                                           frfr61::kStreamTable,  link_new};
-  return s;
-}
+const enus61_test::ProgramShape& shape() { return frfr61_test::stage_shape(); }
 enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;

@@ -1,0 +1,29 @@
+// The consonant target rules of the French of France: the stops, the
+// fricatives, the nasals and the lateral, one rule per phone, each run by
+// the consonant dispatch after the segment reset and before the targets
+// are placed on the tracks.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frfr61::consonants {
+
+RVM_SHARED_DECL(fren_ph_p);
+RVM_SHARED_DECL(fren_ph_b);
+RVM_SHARED_DECL(fren_ph_t);
+RVM_SHARED_DECL(fren_ph_d);
+RVM_SHARED_DECL(fren_ph_k);
+RVM_SHARED_DECL(fren_ph_g);
+RVM_SHARED_DECL(fren_ph_f);
+RVM_SHARED_DECL(fren_ph_v);
+RVM_SHARED_DECL(fren_ph_s);
+RVM_SHARED_DECL(fren_ph_z);
+RVM_SHARED_DECL(fren_ph_S);
+RVM_SHARED_DECL(fren_ph_Z);
+RVM_SHARED_DECL(fren_ph_m);
+RVM_SHARED_DECL(fren_ph_n);
+RVM_SHARED_DECL(fren_ph_pal_n);
+RVM_SHARED_DECL(fren_ph_vel_n);
+RVM_SHARED_DECL(fren_ph_l);
+
+}  // namespace frfr61::consonants
