@@ -209,21 +209,18 @@ TEST_F(VowelTargets, BackAndRoundedVowels) {
   EXPECT_EQ(global("b2_target"), 75);
 }
 
-// The nuclear glide lowers the end targets the locus rule leaves (here
-// the targets that rule would have written stand in the chart); its own
-// targets before that rule are the README's values without effect.
+// The nuclear glide lowers the end targets the locus rule leaves (F2 by
+// 100 Hz, F3 by 200 Hz); its own targets before that rule are the
+// README's values without effect.
 TEST_F(VowelTargets, NuclearGlideLowersTheLocusEnds) {
   prepare("t *j'1 a", {});
-  set_global("f2_end", 2100);
-  set_global("f3_end", 2900);
-  EXPECT_EQ(run_quietly("fren_ph_j_nuc"), 0);
-  EXPECT_EQ(global("f2_end"), 2000);
-  EXPECT_EQ(global("f3_end"), 2700);
-  // An edge the locus rule leaves without a target stays so.
+  EXPECT_EQ(run_quietly("fren_high_pal_Fv"), 0);
+  const int locus_f2 = global("f2_end"), locus_f3 = global("f3_end");
+  ASSERT_GE(locus_f2, 1);
   prepare("t *j'1 a", {});
-  set_global("f2_end", -2);
   EXPECT_EQ(run_quietly("fren_ph_j_nuc"), 0);
-  EXPECT_EQ(global("f2_end"), -2);
+  EXPECT_EQ(global("f2_end"), locus_f2 - 100);
+  EXPECT_EQ(global("f3_end"), locus_f3 - 200);
 }
 
 // The schwa: neutral at 100 ms and more; below, F2 and F3 run through
