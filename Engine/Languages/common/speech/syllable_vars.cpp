@@ -107,17 +107,20 @@ bool init_syll_vars(rvm::Rule& r, const U& u) {
   u.in_word.set(r, static_cast<int16_t>(u.in_word.get(r) + 1));
   u.in_phrase.set(r, static_cast<int16_t>(u.in_phrase.get(r) + 1));
   // The syllable before the phrase's last: the next syllable ends where
-  // the phrase does, with no step beyond it inside the phrase.
+  // the phrase does. The test is on the next syllable token's own end:
+  // the syllable stream has gaps between words, where a scan's step and a
+  // run of coincident marks both reach a later syllable's end without
+  // meeting the syllable between, and every syllable would pass.
   if constexpr (requires { u.finnish; }) {
     const int16_t lang = u.language.get(r);
     if (lang == u.french.get(r) || lang == u.finnish.get(r)) {
-      r.fence({u.phrase});
+      const uint32_t end = mark(u.syll_end);
+      const uint32_t next = end != 0 ? r.token_after(end, u.syllable) : 0;
       const rvm::PtrVar after = r.ptr_local();
-      if (r.scan(u.syll_end, u.syllable, rvm::rightwards) && r.token_next(u.syllable) && r.over_token() &&
-          r.keep_scan(after) && !r.over_token() && r.scan(after, u.syllable, rvm::rightwards) &&
-          r.at(u.phrase_end))
-        u.phr_final.set(r, u.penult.get(r));
-      r.clear_fence();
+      if (next != 0 && mark(u.phrase_end) != 0) {
+        rvm::set_var_word(after.at, static_cast<int32_t>(rvm::tok_right(next)));
+        if (r.same(after, u.phrase_end)) u.phr_final.set(r, u.penult.get(r));
+      }
     }
   }
   // 3. the word's last syllable

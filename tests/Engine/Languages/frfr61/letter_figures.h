@@ -8,7 +8,8 @@
 // (word_level_rules, which runs symbolic_rules on each word) and the
 // phonology pass (fren_phnol_rules) run once over the whole sentence, as
 // the text module runs them; the phrase level and the speech stage do not
-// run. Its phones are the phone stream's names on the chart, the pause
+// run (the bench can run the phrase level too). Its phones are the phone
+// stream's names on the chart, the pause
 // left out; a liaison consonant still on the chart counts (a word alone
 // has no next word to link to).
 //
@@ -172,7 +173,13 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
   using Base = enus61_test::ProgramRunnerOf<French>;
 
  public:
-  Speaker(bool dictionaries, const std::set<std::string>& mask) {
+  // With phrase_level, the phrase-level pass (syllables, stress and the
+  // phones after syllables: the split affricates, the French of France's
+  // mergers, the nasal glide) runs after the phonology pass, and the
+  // nasal glide, a transition of the nasal vowel no reference writes, is
+  // left out of the phones.
+  Speaker(bool dictionaries, const std::set<std::string>& mask, bool phrase_level = false)
+      : phrase_level_(phrase_level) {
     if (!Base::bind()) return;
     Base::start();
     if (!Base::ready()) return;
@@ -204,13 +211,14 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
       rvm::set_var_short(short_cell_, 0);
       rule("word_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
       rule("fren_phnol_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
+      if (phrase_level_) rule("phrase_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, 0));
       const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(French::lang().stream_table)[phone_];
       for (uint32_t x = start, guard = 0; x != 0 && guard < 2000; ++guard) {
         const uint32_t t = token_after(x, phone_);
         if (t == 0) break;
         const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
         const char* name = v >= 0 && v < d.fields[0].value_count ? d.fields[0].value_names[v] : "?";
-        if (std::string(name) != "#") out.emplace_back(name);
+        if (std::string(name) != "#" && !(phrase_level_ && std::string(name) == "N")) out.emplace_back(name);
         x = rvm::tok_right(t);
       }
     }
@@ -220,6 +228,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
 
  private:
   std::unique_ptr<word_lists::DictionaryMaskOf<French>> mask_;
+  bool phrase_level_ = false;
   unsigned char* short_cell_ = nullptr;
   int phone_ = -1;
 };

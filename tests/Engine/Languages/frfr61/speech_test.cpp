@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
@@ -332,6 +333,68 @@ TEST_F(FrenchSpeech, APhraseStartCarriesPlacedFormantValuesOver) {
     EXPECT_EQ(run("set_phr_init_form_vals"), pvv::kRuleSucceeded);
     for (const char* f : {"f1", "f2", "f3"})
       EXPECT_EQ(global((std::string(f) + "_first_val").c_str()), first) << f << " after " << second;
+  }
+}
+
+// Whole sentences through the sentence loop's word and speech stages, as
+// the trace tool's timing shows them: each phone's own time on the Ms
+// stream (a vowel's is its nucleus less the voiced transitions around it).
+class FrenchSpokenSentence : public program_test::ProgramOf<frfr61_test::French> {
+ protected:
+  void speak(const char* text) {
+    TearDown();
+    SetUp();
+    set_global("synthesis_off_a", 1);  // the times, and no sound
+    read_sentence(text);
+    rvm::LangScope scope(program_->lang);
+    testing::internal::CaptureStderr();  // the acoustic stage is not built yet
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    testing::internal::GetCapturedStderr();
+  }
+  std::string phone_names() const {
+    std::string out;
+    for (uint32_t t : chart_tokens("phone")) out += (out.empty() ? "" : " ") + token_value(t, "phone", "name");
+    return out;
+  }
+  int32_t phone_ms(std::size_t k) const {
+    rvm::LangScope scope(program_->lang);
+    const std::vector<uint32_t> t = chart_tokens("phone");
+    if (k >= t.size()) return -1;
+    const int ms = stream("Ms");
+    int32_t sum = 0;
+    for (uint32_t x = rvm::tok_left(t[k]); x != 0 && x != rvm::tok_right(t[k]); x = rvm::spine_right(in_, x)) {
+      const uint32_t m = rvm::in_stream(in_, x, ms) ? rvm::right(in_, x, ms) : 0;
+      if (rvm::is_token(m)) sum += rvm::duration(ms, m);
+    }
+    return sum;
+  }
+};
+
+// The first word of a text takes its voice's rate like every other word
+// (read from the sentence's start, where the word begins: it had rate 0,
+// every vowel of it at the 3 ms floor), and only the phrase's second-last
+// syllable counts as such (every syllable but the last did, and no
+// unstressed word was shortened).
+// "tu": y 75 ms, x1.1 before the vowel of "es", x0.8 an unstressed word:
+// 66, less t's transition (30) and half the one into E (20): 16.
+// "es", the second-last syllable: E 95, x1.2 before l, no unstressed-word
+// step: 114, less 20 and 20: 74. "la": a 95, x1.05 the accent, x1.6 the
+// phrase's last low vowel: 159.6, less l's transition (20): 139.
+// "Bonjour": the b keeps its 40 ms closure and 8 ms burst, o~ its 67 ms.
+TEST_F(FrenchSpokenSentence, TheFirstWordAndThePhrasesSecondLastSyllableAreTimedAsTheirPlaces) {
+  const struct {
+    const char* text;
+    const char* phones;
+    std::vector<std::pair<std::size_t, int32_t>> ms;  // phone index, its own ms
+  } cases[] = {
+      {"Tu es l\xe0 ?", "t y E l a #", {{1, 16}, {2, 74}, {4, 139}}},
+      {"Bonjour.", "b o~ N Z u r #", {{0, 48}, {1, 67}}},
+  };
+  for (const auto& c : cases) {
+    speak(c.text);
+    EXPECT_EQ(phone_names(), c.phones) << c.text;
+    for (const auto& [k, want] : c.ms) EXPECT_EQ(phone_ms(k), want) << c.text << ", phone " << k;
   }
 }
 
