@@ -16,6 +16,7 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
@@ -32,8 +33,10 @@
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
+#include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
@@ -709,12 +712,12 @@
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
   X(todo, generate_intonation, -) /* speech: intonation (bound from US English: the French hooks and its callees still to bind) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic: the syllable's values (bound from US English, its French form) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, set_seg_default_acoustic_vals, ::frfr61::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
@@ -813,4 +816,71 @@
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::set_word_default_acoustic_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic: driver (bound from Castilian) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
+  X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
+  X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
+  FRFR(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
+  FRFR(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
+  FRFR(shared, adjust_param, ::frfr61::acoustic::adjust_param_rule) /* acoustic: value rules */ \
+  X(todo, adjust_AH_AF_for_TLv_w, -) /* acoustic: sources (B) */ \
+  X(todo, do_son_amps, -) /* acoustic: sources (B) */ \
+  X(todo, do_non_son_amps, -) /* acoustic: sources (B) */ \
+  X(todo, do_release, -) /* acoustic: sources (B) */ \
+  X(todo, fren_ph_u, -) /* acoustic: vowels (C) */ \
+  X(todo, fren_ph_y, -) /* acoustic: vowels (C) */ \
+  X(todo, fren_ph_o, -) /* acoustic: vowels (C) */ \
+  X(todo, fren_ph_x, -) /* acoustic: vowels (C) */ \
+  X(todo, fren_ph_j_nuc, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_i, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_e, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_a, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_E, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_c, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_oe, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_eu, -) /* acoustic: vowels (C) */ \
+  FRFR(todo, stanfren_ph_nas_glide, -) /* acoustic: nasal vowels (D) */ \
+  FRFR(todo, stanfren_ph_a_nas, -) /* acoustic: nasal vowels (D) */ \
+  FRFR(todo, stanfren_ph_E_nas, -) /* acoustic: nasal vowels (D) */ \
+  FRFR(todo, stanfren_ph_oe_nas, -) /* acoustic: nasal vowels (D) */ \
+  FRFR(todo, stanfren_ph_o_nas, -) /* acoustic: nasal vowels (D) */ \
+  X(todo, nasalize_vow, -) /* acoustic: nasal vowels (D) */ \
+  X(todo, modify_breathiness_for_femV, -) /* acoustic: female breathiness (D) */ \
+  X(todo, fren_ph_p, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_b, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_t, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_d, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_k, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_g, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_f, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_v, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_s, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_z, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_S, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_Z, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_r, -) /* acoustic: the French r (D) */ \
+  X(todo, fren_ph_l, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_j, -) /* acoustic: glides (D) */ \
+  X(todo, fren_ph_w, -) /* acoustic: glides (D) */ \
+  X(todo, fren_ph_H, -) /* acoustic: glides (D) */ \
+  X(todo, fren_ph_n, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_m, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_vel_n, -) /* acoustic: consonant targets (F) */ \
+  X(todo, fren_ph_pal_n, -) /* acoustic: consonant targets (F) */ \
   /* the list ends here */
