@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/frfr61/frfr61.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -265,6 +270,119 @@ TEST_F(Acoustic, PhonemeIndexReportsEachPhoneAndTheSentenceEnd) {
   const std::vector<std::pair<std::string, int32_t>> want = {
       {"b", 0}, {"o~", 0}, {"Z", 0}, {"u", 0}, {"r", 0}, {"\xA4", 0}};
   EXPECT_EQ(g_reported, want);
+}
+
+// French through the generation driver, as a caller following the speech
+// sees it: audio frames from the rules and the caller's marks at word
+// starts back in text order.
+struct Heard {
+  uint64_t frames = 0;
+  std::vector<std::pair<int32_t, int64_t>> indices;
+};
+
+int32_t on_frame(void* user, const int32_t*, int32_t) {
+  ++static_cast<Heard*>(user)->frames;
+  return 0;
+}
+int32_t on_index(void* user, int32_t index, int64_t time) {
+  static_cast<Heard*>(user)->indices.emplace_back(index, time);
+  return 0;
+}
+
+class Speaking : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(rvm_lang_register_frfr61(), 0);
+    rvm_lang_bind_all();
+    worker_ = kavro61_worker_new(0x30000);
+    ASSERT_NE(worker_, nullptr);
+    previous_ = kavro61_worker_scope(worker_);
+  }
+  void TearDown() override {
+    kavro61_worker_scope(previous_);
+    if (worker_ != nullptr) kavro61_worker_free(worker_);
+  }
+  kavro61_request request(const char* text) {
+    kavro61_request r{};
+    r.dialect = 0x30000;
+    r.annotated = 1;
+    const int32_t voice[8] = {0, 50, 69, 30, 0, 0, 50, 92};
+    std::memcpy(r.voice, voice, sizeof voice);
+    r.text = text;
+    r.frame_callback = &on_frame;
+    r.index_callback = &on_index;
+    r.user = &heard_;
+    return r;
+  }
+  // The rules reach target and source rules other stages build: what
+  // those say is not these tests'.
+  int32_t generate(const kavro61_request& r, kavro61_result* result) {
+    testing::internal::CaptureStderr();
+    const int32_t rc = kavro61_generate(&r, result);
+    testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  kavro61_worker* worker_ = nullptr;
+  kavro61_worker* previous_ = nullptr;
+  Heard heard_;
+};
+
+TEST_F(Speaking, WordStartMarksComeBackInOrder) {
+  const char* text = "Les enfants jouent dans le jardin, n'est-ce pas ?";
+  std::vector<kavro61_mark> marks;
+  for (std::size_t i = 0; text[i] != '\0'; ++i)
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+      marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
+  ASSERT_EQ(marks.size(), 9u);
+  kavro61_request r = request(text);
+  r.marks = marks.data();
+  r.mark_count = marks.size();
+  kavro61_result result{};
+  EXPECT_EQ(generate(r, &result), 0);
+  EXPECT_EQ(result.status, KAVRO61_OK);
+  EXPECT_GT(heard_.frames, 0u);
+  ASSERT_EQ(heard_.indices.size(), marks.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(heard_.indices[i].first, marks[i].index) << i;
+    if (i > 0) EXPECT_GE(heard_.indices[i].second, heard_.indices[i - 1].second) << i;
+  }
+}
+
+// Text with nothing to say is no failure; a text with words makes frames
+// with the voice's dials at their ends, at the engine's lowest rate and
+// over a long text.
+TEST_F(Speaking, BadInputNeitherFailsNorSpeaksWhatIsNotThere) {
+  for (const char* text : {"", " ", "?!...;", "\x01\x02"}) {
+    heard_ = Heard{};
+    kavro61_result result{};
+    EXPECT_EQ(generate(request(text), &result), 0) << text;
+    EXPECT_EQ(result.status, KAVRO61_OK) << text;
+  }
+  // The speed and pitch dials at their ends, a whispering and a female
+  // voice, and the engine's 8000 Hz rate.
+  struct Voice {
+    int value, v;
+    int32_t engine_rate;
+  };
+  for (const Voice& c : {Voice{KAVRO61_SPEED, 0, 0}, Voice{KAVRO61_SPEED, 250, 0}, Voice{KAVRO61_PITCH, 0, 0},
+                         Voice{KAVRO61_PITCH, 100, 0}, Voice{KAVRO61_BREATHINESS, 100, 0},
+                         Voice{KAVRO61_GENDER, 1, 8000}}) {
+    heard_ = Heard{};
+    kavro61_request r = request("Bonjour ! Il est 14h30.");
+    r.voice[c.value] = c.v;
+    r.engine_rate = c.engine_rate;
+    kavro61_result result{};
+    EXPECT_EQ(generate(r, &result), 0) << c.value << "=" << c.v;
+    EXPECT_EQ(result.status, KAVRO61_OK) << c.value << "=" << c.v;
+    EXPECT_GT(heard_.frames, 0u) << c.value << "=" << c.v;
+  }
+  std::string long_text;
+  for (int i = 0; i < 60; ++i) long_text += "Les enfants jouent dans le jardin, n'est-ce pas ? ";
+  heard_ = Heard{};
+  kavro61_result result{};
+  EXPECT_EQ(generate(request(long_text.c_str()), &result), 0);
+  EXPECT_EQ(result.status, KAVRO61_OK);
+  EXPECT_GT(heard_.frames, 0u);
 }
 
 }  // namespace
