@@ -80,60 +80,38 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   return true;
 }
 
+// The driver's rows every form has; the US form adds the step for an h
+// before the word, which the French phone stream never marks.
+#define GENERATE_WALK_USES(X) \
+  X(Stream, phone, "phone") \
+  X(Stream, char_count, "char_count") \
+  X(Short, syll_in_word, "syll_in_word") \
+  X(Ptr, syll_left, "syll_left_ptr") \
+  X(Ptr, syll_right, "syll_right_ptr") \
+  X(Ptr, origin, "sentence_origin_ptr") \
+  X(Ptr, chart_start, "chart_start") \
+  X(Ptr, left, "seg_left_ptr") \
+  X(Ptr, right, "seg_right_ptr") \
+  X(Short, mode, "synth_mode") \
+  X(Real, prev_end, "prev_seg_end_time") \
+  X(Real, end, "seg_end_time") \
+  X(Real, limit, "synth_time_limit") \
+  X(Rule, klattparms, "set_klattparms") \
+  X(Rule, word_defaults, "set_word_default_acoustic_vals") \
+  X(Rule, text_index, "text_index") \
+  X(Rule, handle_pause, "handle_pause") \
+  X(Rule, init_syll, "init_syll_acoustic_vars") \
+  X(Rule, syll_level, "insert_syll_level_vals") \
+  X(Rule, offsets, "set_phone_offset_vals") \
+  X(Rule, assign, "assign_acoustic_vals") \
+  X(Rule, synthesize, "synthesizeRange")
 #define GENERATE_USES(X) \
-  X(Stream, phone, "phone") \
-  X(Stream, char_count, "char_count") \
+  GENERATE_WALK_USES(X) \
   X(Value, after_h, "phone.after=h") \
-  X(Short, syll_in_word, "syll_in_word") \
-  X(Ptr, syll_left, "syll_left_ptr") \
-  X(Ptr, syll_right, "syll_right_ptr") \
-  X(Ptr, origin, "sentence_origin_ptr") \
-  X(Ptr, chart_start, "chart_start") \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
   X(Ptr, word_scan, "word_scan_ptr") \
-  X(Short, mode, "synth_mode") \
-  X(Real, prev_end, "prev_seg_end_time") \
-  X(Real, end, "seg_end_time") \
-  X(Real, limit, "synth_time_limit") \
-  X(Rule, klattparms, "set_klattparms") \
-  X(Rule, word_defaults, "set_word_default_acoustic_vals") \
-  X(Rule, text_index, "text_index") \
-  X(Rule, handle_pause, "handle_pause") \
-  X(Rule, init_syll, "init_syll_acoustic_vars") \
-  X(Rule, syll_level, "insert_syll_level_vals") \
-  X(Rule, offsets, "set_phone_offset_vals") \
-  X(Rule, word_initial_h, "word_initial_h") \
-  X(Rule, assign, "assign_acoustic_vals") \
-  X(Rule, synthesize, "synthesizeRange")
+  X(Rule, word_initial_h, "word_initial_h")
 RVM_USES(GenerateUses, GENERATE_USES);
-
-// The French driver has no step for an h before the word: the French
-// phone stream marks none.
-#define FRENCH_GENERATE_USES(X) \
-  X(Stream, phone, "phone") \
-  X(Stream, char_count, "char_count") \
-  X(Short, syll_in_word, "syll_in_word") \
-  X(Ptr, syll_left, "syll_left_ptr") \
-  X(Ptr, syll_right, "syll_right_ptr") \
-  X(Ptr, origin, "sentence_origin_ptr") \
-  X(Ptr, chart_start, "chart_start") \
-  X(Ptr, left, "seg_left_ptr") \
-  X(Ptr, right, "seg_right_ptr") \
-  X(Short, mode, "synth_mode") \
-  X(Real, prev_end, "prev_seg_end_time") \
-  X(Real, end, "seg_end_time") \
-  X(Real, limit, "synth_time_limit") \
-  X(Rule, klattparms, "set_klattparms") \
-  X(Rule, word_defaults, "set_word_default_acoustic_vals") \
-  X(Rule, text_index, "text_index") \
-  X(Rule, handle_pause, "handle_pause") \
-  X(Rule, init_syll, "init_syll_acoustic_vars") \
-  X(Rule, syll_level, "insert_syll_level_vals") \
-  X(Rule, offsets, "set_phone_offset_vals") \
-  X(Rule, assign, "assign_acoustic_vals") \
-  X(Rule, synthesize, "synthesizeRange")
-RVM_USES(FrenchGenerateUses, FRENCH_GENERATE_USES);
+RVM_USES(FrenchGenerateUses, GENERATE_WALK_USES);
 
 template <class U>
 bool generate_acoustic_vals(rvm::Rule& r, const U& u) {

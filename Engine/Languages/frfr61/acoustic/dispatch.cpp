@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Engine/Languages/common/acoustic/segment_reset.h"
+#include "Engine/Languages/common/acoustic/target_dispatch.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -15,28 +16,18 @@
 namespace frfr61::acoustic {
 namespace {
 
-// A phone of a dispatch and the rule that gives it its targets.
-struct Target {
-  const rvm::use::Text& phone;
-  const rvm::use::Rule& rule;
-};
+using Target = lang_common::acoustic::TargetRule;
 
-// The phone token after the segment's start (0: none).
+// The phone at the segment's start (0: none).
 template <class U>
 uint32_t phone_at(rvm::Rule& r, const U& u) {
-  return r.next_token(r.context(u.seg.get(r), u.phone), u.phone);
+  return lang_common::acoustic::phone_after(r, u.seg.get(r), u.phone);
 }
 
 // Runs the rule of the first member the phone spells; false when none
 // does (or there is no phone).
 bool dispatch(rvm::Rule& r, uint32_t phone, std::initializer_list<Target> members) {
-  if (phone == 0) return false;
-  for (const Target& m : members)
-    if (r.token_named(phone, m.phone)) {
-      r.call(m.rule);
-      return true;
-    }
-  return false;
+  return lang_common::acoustic::run_first_named(r, phone, members);
 }
 
 // ---- The hooks: the French rules answer only while French is in force.

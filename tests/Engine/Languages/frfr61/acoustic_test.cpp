@@ -87,10 +87,10 @@ class Acoustic : public program_test::ProgramOf<French> {
     while (arrayStreamNextVal(in_, global(name), &t, &v) == 1) got.emplace_back(t, v);
     return got;
   }
-  void voice(const char* field, int16_t v) {
+  void voice(const char* field, int16_t v, const char* record_name = "cur_klatt") {
     rvm::LangScope scope(program_->lang);
     const rvm_stream_decl& d = streams()[stream("klatt")];
-    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_klatt"))));
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle(record_name))));
     ASSERT_NE(record, nullptr);
     pvv::store<int16_t>(record + d.field_offsets[rvm::field_number(manifest(), "klatt", field)], v);
   }
@@ -256,6 +256,31 @@ TEST_F(Acoustic, OnlyAFemaleTractRaisesTheFirstBandwidth) {
     set_global("b1_target", c.b1);
     EXPECT_EQ(run_muted("stanfren_vals"), 0);
     EXPECT_EQ(global("b1_target"), c.want) << "tract " << c.tract << ", B1 " << c.b1;
+  }
+}
+
+// A word's breathiness comes from the voice unless the voice has locked its
+// tilt or its aspiration: a locked value stays, the other is derived.
+TEST_F(Acoustic, ALockedBreathinessStaysAtTheWordsStart) {
+  struct Case {
+    int16_t tl_lock, ah_lock;
+    bool tl_kept, ah_kept;
+  };
+  for (const Case& c : {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{0, 1, false, true}}) {
+    voice("vocal_tract", 1, "voice_klatt");
+    voice("breathi", 40, "voice_klatt");
+    voice("sr", 11025, "voice_klatt");
+    voice("hed_size", 50, "voice_klatt");
+    set_global("small_female_head", 0);
+    set_global("breath_tl_lock", c.tl_lock);
+    set_global("breath_ah_lock", c.ah_lock);
+    set_global("breath_tl", -5);
+    set_global("breath_ah", -5);
+    ASSERT_EQ(run("set_word_default_acoustic_vals"), 0);
+    EXPECT_EQ(global("breath_tl") == -5, c.tl_kept) << c.tl_lock << c.ah_lock;
+    EXPECT_EQ(global("breath_ah") == -5, c.ah_kept) << c.tl_lock << c.ah_lock;
+    EXPECT_EQ(global("b1_default"), 300);
+    EXPECT_EQ(global("f4_default"), 4200);
   }
 }
 
