@@ -22,6 +22,11 @@ extern const rvm::SharedRule convert_NA_phone_number_rule;
 // The printout's punctuation and annotation text between two words.
 extern const rvm::SharedRule print_after_word_chars_rule;
 
+// The acoustic stage's syllable start, bound by other programs, and the
+// French form of its driver (no step for an h before the word).
+extern const rvm::SharedRule init_syll_acoustic_vars_rule, insert_syll_level_vals_rule,
+    generate_acoustic_vals_french_rule;
+
 // Other forms of the program's bodies, which other programs bind in the
 // rows of the same rules. The British forms the UK program binds: the
 // General American vowel reduction as British English keeps it in its

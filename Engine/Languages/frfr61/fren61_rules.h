@@ -16,6 +16,7 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
@@ -33,8 +34,10 @@
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
+#include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 #include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
 #include "Engine/Languages/frfr61/consonants/consonants.h"
@@ -716,12 +719,12 @@
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: pauses and speaking rate (bound from Castilian) */ \
   X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation: driver (bound from US English) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's values (the acoustic issue) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, set_klattparms, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, set_seg_default_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, insert_acoustic_vals, -) /* acoustic: pauses (the acoustic issue) */ \
-  X(todo, synthesizeRange, -) /* acoustic: pauses (the acoustic issue) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic: the syllable's values (bound from US English, its French form) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, set_seg_default_acoustic_vals, ::frfr61::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
@@ -848,11 +851,6 @@
   FRFR(shared, get_stanfren_nuc_AV, ::frfr61::sources::get_stanfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
   FRFR(shared, get_parfren_nuc_AV, ::frfr61::sources::get_parfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
-  X(kernel, addStreamArraySsVal, &::rvm::native::addStreamArraySsVal) /* acoustic: track writers (A) */ \
-  X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (A) */ \
-  X(todo, doAV, -) /* acoustic: track writers (A) */ \
-  X(todo, doFNP, -) /* acoustic: track writers (A) */ \
-  X(todo, doFNZ, -) /* acoustic: track writers (A) */ \
   FRFR(shared, stanfren_ph_a_nas, ::frfr61::nasals_glides::stanfren_ph_a_nas_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, stanfren_ph_E_nas, ::frfr61::nasals_glides::stanfren_ph_E_nas_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, stanfren_ph_o_nas, ::frfr61::nasals_glides::stanfren_ph_o_nas_rule) /* acoustic: nasal vowels */ \
@@ -872,8 +870,6 @@
   FRFR(shared, do_stanfren_intervocalic_r, ::frfr61::uvular_r::do_stanfren_intervocalic_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_r_coda, ::frfr61::uvular_r::do_stanfren_r_coda_rule) /* acoustic: uvular r */ \
   FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
-  X(todo, adjust_param, -) /* acoustic: value rules (A) */ \
-  X(todo, average, -) /* acoustic: value rules (A) */ \
   X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
   X(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
   X(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
@@ -911,6 +907,27 @@
   FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
   FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
   FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
-  X(todo, addval, -) /* acoustic: value rules (A) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic: driver (bound from US English, its French form: a locked breathiness kept) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic: driver (bound from US English) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic: driver (bound from Castilian) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
+  X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
+  X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
+  FRFR(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
+  FRFR(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
+  FRFR(shared, adjust_param, ::frfr61::acoustic::adjust_param_rule) /* acoustic: value rules */ \
   /* the list ends here */

@@ -1,8 +1,8 @@
 // Registers the program when the code that links this file is loaded,
 // before any language can be looked up. This file holds nothing else and is
 // no part of the program's area but its registration
-// (pv_lang_frfr61_registration): the engine library links it once the
-// build asks for it (PV_DEDE61_REGISTERED), the trace tool and the tests
+// (pv_lang_frfr61_registration): the engine library links it while the
+// build option PV_FRFR61_REGISTERED is on, the trace tool and the tests
 // whatever the option.
 #include "Engine/Languages/frfr61/frfr61.h"
 

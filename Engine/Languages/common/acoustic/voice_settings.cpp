@@ -151,6 +151,13 @@ RVM_USES(WordDefaultsUses, WORD_DEFAULTS_USES);
   X(Short, size_offset, "formant_scale") \
   X(Table<WordDefaults>, defaults, "ger_word_defaults")
 RVM_USES(GermanWordDefaultsUses, GERMAN_WORD_DEFAULTS_USES);
+// French keeps a tilt or an aspiration level the voice has locked, as
+// German keeps a fixed one.
+#define FRENCH_WORD_DEFAULTS_USES(X) \
+  WORD_DEFAULTS_USES(X) \
+  X(Short, factor_fixed, "breath_tl_lock") \
+  X(Short, level_fixed, "breath_ah_lock")
+RVM_USES(FrenchWordDefaultsUses, FRENCH_WORD_DEFAULTS_USES);
 
 // The fixed flags of a voice whose program has them: the derived value is
 // left as the voice set it.
@@ -213,5 +220,11 @@ RVM_SHARED_AS(set_word_default_acoustic_vals, set_word_default_acoustic_vals<Wor
 RVM_SHARED_DECL(set_word_default_acoustic_vals_german);
 constexpr ::rvm::SharedRule set_word_default_acoustic_vals_german_rule =
     ::rvm::shared_rule<set_word_default_acoustic_vals<GermanWordDefaultsUses>>("set_word_default_acoustic_vals");
+namespace french_form {
+RVM_SHARED_DECL(set_word_default_acoustic_vals);
+constexpr ::rvm::SharedRule set_word_default_acoustic_vals_rule =
+    ::rvm::shared_rule<::lang_common::acoustic::set_word_default_acoustic_vals<FrenchWordDefaultsUses>>(
+        "set_word_default_acoustic_vals");
+}  // namespace french_form
 
 }  // namespace lang_common::acoustic

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/target_dispatch.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -15,30 +16,19 @@ namespace dede61::acoustic {
 namespace dispatch {
 namespace {
 
-// A phone of a dispatch and the rule that gives it its targets.
-struct Member {
-  const rvm::use::Text& phone;
-  const rvm::use::Rule& rule;
-};
+using Member = lang_common::acoustic::TargetRule;
 
 // The phone token after the segment's start (0: none).
 template <class U>
 uint32_t segment_phone(rvm::Rule& r, const U& u) {
-  return r.next_token(r.context(u.seg_start.get(r), u.phone), u.phone);
+  return lang_common::acoustic::phone_after(r, u.seg_start.get(r), u.phone);
 }
 
 // The first member the segment's phone spells runs its rule; a phone of
 // no member keeps the reset values.
-// The phone is read once and compared with each member's name.
 template <std::size_t N>
 void run_target_rule(rvm::Rule& r, uint32_t self, const Member (&members)[N]) {
-  if (self == 0) return;
-  for (const Member& m : members) {
-    if (r.token_named(self, m.phone)) {
-      r.call(m.rule);
-      return;
-    }
-  }
+  lang_common::acoustic::run_first_named(r, self, members);
 }
 
 #define DISP_FEMALE_COLUMNS(C) C(value, breathi_full) C(value, B1_at_most) C(value, B1_floor)

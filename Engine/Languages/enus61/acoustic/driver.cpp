@@ -80,10 +80,11 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   return true;
 }
 
-#define GENERATE_USES(X) \
+// The driver's rows every form has; the US form adds the step for an h
+// before the word, which the French phone stream never marks.
+#define GENERATE_WALK_USES(X) \
   X(Stream, phone, "phone") \
   X(Stream, char_count, "char_count") \
-  X(Value, after_h, "phone.after=h") \
   X(Short, syll_in_word, "syll_in_word") \
   X(Ptr, syll_left, "syll_left_ptr") \
   X(Ptr, syll_right, "syll_right_ptr") \
@@ -91,7 +92,6 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   X(Ptr, chart_start, "chart_start") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Ptr, word_scan, "word_scan_ptr") \
   X(Short, mode, "synth_mode") \
   X(Real, prev_end, "prev_seg_end_time") \
   X(Real, end, "seg_end_time") \
@@ -103,12 +103,18 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   X(Rule, init_syll, "init_syll_acoustic_vars") \
   X(Rule, syll_level, "insert_syll_level_vals") \
   X(Rule, offsets, "set_phone_offset_vals") \
-  X(Rule, word_initial_h, "word_initial_h") \
   X(Rule, assign, "assign_acoustic_vals") \
   X(Rule, synthesize, "synthesizeRange")
+#define GENERATE_USES(X) \
+  GENERATE_WALK_USES(X) \
+  X(Value, after_h, "phone.after=h") \
+  X(Ptr, word_scan, "word_scan_ptr") \
+  X(Rule, word_initial_h, "word_initial_h")
 RVM_USES(GenerateUses, GENERATE_USES);
+RVM_USES(FrenchGenerateUses, GENERATE_WALK_USES);
 
-bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
+template <class U>
+bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
   const rvm::PtrVar range_start = r.ptr_local(), loop_end = r.ptr_local();
   // The voice is read again at every word; the sentence's first syllable
   // reports where the text stands and has the pause before it spoken. That
@@ -140,9 +146,11 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
     r.call(u.offsets);
     // An h at the start of the word, before this phone: the word position
     // lies in the gap just before it, and the phone says an h precedes it.
-    const bool after_h = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
-    if (after_h && u.word_scan.get(r) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
-      r.call(u.word_initial_h);
+    if constexpr (requires { u.word_initial_h; }) {
+      const bool after_h = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
+      if (after_h && u.word_scan.get(r) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
+        r.call(u.word_initial_h);
+    }
     r.call(u.assign);
     // The range reports the phone that follows its start: this one.
     up_to_phone(r, u.left, u.phone, range_start, rvm::leftwards);
@@ -159,12 +167,14 @@ using acoustic::init_syll_acoustic_vars;
 using acoustic::insert_syll_level_vals;
 using acoustic::con_vals;
 using acoustic::nucleus_vals;
-using acoustic::generate_acoustic_vals;
 
 RVM_SHARED(init_syll_acoustic_vars);
 RVM_SHARED(insert_syll_level_vals);
 RVM_SHARED(con_vals);
 RVM_SHARED(nucleus_vals);
-RVM_SHARED(generate_acoustic_vals);
+RVM_SHARED_AS(generate_acoustic_vals, acoustic::generate_acoustic_vals<acoustic::GenerateUses>);
+RVM_SHARED_DECL(generate_acoustic_vals_french);
+constexpr ::rvm::SharedRule generate_acoustic_vals_french_rule =
+    ::rvm::shared_rule<acoustic::generate_acoustic_vals<acoustic::FrenchGenerateUses>>("generate_acoustic_vals");
 
 }  // namespace enus61

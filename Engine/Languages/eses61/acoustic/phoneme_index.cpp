@@ -21,11 +21,14 @@ using lang_common::TokenLocal;
 RVM_USES(PhonemeIndexUses, PHONEME_INDEX_USES);
 
 // Locals: cell 0 the time (always the range's start), 1 the rate, from 2
-// the phone reported, from 5 the marker.
+// the phone reported, from 6 the marker. The phone's record takes four
+// cells in the programs that bind this body (the French phone has 22
+// bytes of data): a marker from cell 5 was overwritten by the phone's
+// copy, and the French sentence end was never reported.
 bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm::ShortVar time = r.short_local(0);
   const rvm::ShortVar rate = r.short_local(static_cast<int16_t>(u.rate.get(r)));
-  const TokenLocal phone(r, 2, u.phone), marker(r, 5, u.marker.stream);
+  const TokenLocal phone(r, 2, u.phone), marker(r, 6, u.marker.stream);
   // The engine refuses a name it cannot report; the range is spoken
   // whatever it answers.
   const auto place = [&](const char* entry, const TokenLocal& token) {
@@ -46,6 +49,6 @@ bool PhonemeIndex(rvm::Rule& r, const PhonemeIndexUses& u, rvm::PtrVar from, rvm
 
 }  // namespace
 
-RVM_SHARED_LOCALS(PhonemeIndex, 8);
+RVM_SHARED_LOCALS(PhonemeIndex, 9);
 
 }  // namespace eses61::acoustic

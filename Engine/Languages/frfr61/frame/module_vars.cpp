@@ -138,13 +138,16 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   X(Value, period, "inton_phr.type=.")                  \
   X(Value, comma, "inton_phr.type=,")                   \
   X(Value, low_phrase, "inton_phr.phr_tone=l")          \
-  X(Value, low_boundary, "inton_phr.bound_tone=lb")
+  X(Value, low_boundary, "inton_phr.bound_tone=lb")   \
+  X(Int, breakpoints_dropped, "breakpoints_dropped")
 RVM_USES(InitFrenUses, INIT_FREN_USES);
 
 // French of France is in force; a phrase starts from a low nucleus, a high
 // phrase tone and a high boundary; telephone numbers are not grouped the
-// North-American way.
+// North-American way. The track points refused (earlier than a track's
+// last) are counted anew for each utterance.
 bool init_fren_vars(rvm::Rule& r, const InitFrenUses& u) {
+  u.breakpoints_dropped.set(r, 0);
   u.language.set(r, u.french.get(r));
   u.dialect.set(r, u.france.get(r));
   u.nuc_tone.set(r, u.low.value);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Instructions per second of audio of the French of France pipeline and
+# its parts, first audio and peak memory, measured as the US English
+# pipeline's are (bench/enus61_pipeline/cost.sh says how), on the French
+# paragraph beside this script, with the renderer's share as that script
+# counts it; the rules' own share is its "rules and the rest" (the rule
+# runs' inclusive count would hold the renderer, which the rules call to
+# hand each phone to synthesis). Run by hand:
+#
+#   bench/frfr61_pipeline/cost.sh [BUILD_DIR] [RATE...]
+#
+# BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON; the rates
+# default to 22050 and 48000. The engine must answer French requests (the
+# program registered by the engine library: -DPV_FRFR61_REGISTERED=ON). Until
+# the French target rules are all built the rules reach rows not built
+# yet, the tracks carry the segments' defaults and the figures say little
+# of the finished program's cost.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+PV_BENCH_TOOL=bench/frfr61_pipeline/frfr61_pipeline_bench PV_BENCH_WORD="Bonjour." PV_BENCH_VOICE=frfr \
+  "$here/../enus61_pipeline/cost.sh" "$@"
