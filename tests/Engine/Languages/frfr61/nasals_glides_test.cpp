@@ -98,8 +98,9 @@ TEST_F(NasalGlideTargets, NasalizationByTheVowelsQuality) {
   EXPECT_EQ(globals({"b1_target", "b3_target"}), (std::vector<int16_t>{240, 250}));
 }
 
-// The palatal glide's F1 after a stop and its source by its edges; the
-// locus rule it runs first is not reached for these targets.
+// The palatal glide's F1 and its source by its edges. Its F1 is the
+// palatal locus's, 20 lower for the glide itself (300: 280; 270 before
+// another j: 250), unless a stop of its word precedes it (200).
 TEST_F(NasalGlideTargets, PalatalGlideSource) {
   check("fren_ph_j", {"f1_start", "f1_end", "av_target", "ah_target_set", "ah_release"},
         {{"p *j a", {200, 200, 45, 1, 0}},
@@ -107,34 +108,40 @@ TEST_F(NasalGlideTargets, PalatalGlideSource) {
          {"a | p . *j a", {200, 200, 52, 0, 0}},
          {"a . *j a", {280, 280, 51, 0, 0}},
          {"a | *j a", {280, 280, 52, 0, 0}},
-         {"a . *j j a", {280, 280, 49, 0, 0}},
+         {"a . *j j a", {280, 250, 49, 0, 0}},
          {"a . *j !", {280, 280, 52, 0, 45}},
          {"a . *j #", {280, 280, 52, 0, 45}}});
 }
 
 // The labial-velar glide lowers the labial locus's F2 and (France French)
-// F3; the chart gives the values the locus would have left.
+// F3, band by band: F2 from 1300 by 400, from 1000 by 300, from 600 by
+// 200 (its end from 600 by 200); F3 from 1900 by 200; a -2 is kept.
 TEST_F(NasalGlideTargets, LabialVelarGlide) {
-  const auto locus = [&](int16_t f2s, int16_t f2e, int16_t f3) {
-    return [=, this] {
-      set_global("f2_start", f2s), set_global("f2_end", f2e);
-      set_global("f3_start", f3), set_global("f3_end", f3);
-      set_global("breath_tl", 15);
-    };
-  };
   const auto read = {"f1_start", "f2_start", "f2_end", "f3_start", "f3_end"};
-  check("fren_ph_w", read, {{"a *w a", {350, 900, 800, 1800, 1800}}}, locus(1300, 1000, 2000));
-  check("fren_ph_w", read, {{"a *w a", {350, 1100, 1100, 1700, 1700}}}, locus(1600, 1600, 1900));
-  check("fren_ph_w", read, {{"a *w a", {350, 700, 400, 1899, 1899}}}, locus(1000, 600, 1899));
-  check("fren_ph_w", read, {{"a *w a", {350, 599, 599, 1800, 1800}}}, locus(599, 599, 2000));
-  // Before a consonant of its word the locus is not run nor lowered.
-  check("fren_ph_w", read, {{"a *w t", {350, 1300, 1000, 2000, 2000}}}, locus(1300, 1000, 2000));
-  check("fren_ph_w", read, {{"a *w | t", {350, 900, 800, 1800, 1800}}}, locus(1300, 1000, 2000));
-  // Canadian French keeps the locus's F3.
-  check("fren_ph_w", read, {{"a *w a", {350, 900, 800, 2000, 2000}}}, [&] {
-    locus(1300, 1000, 2000)();
-    set_global("dialect_id", 1);
+  check("fren_ph_w", read,
+        {// The locus: 1150 after a (raised to 1350 before i, F3 to 2500),
+         // 1200 and 2600 at the end before i: 950, 1000, 2300, 2400.
+         {"a *w i", {350, 950, 1000, 2300, 2400}},
+         // 1500 and 2300 after i; 1000 and 2400 before a.
+         {"i *w a", {350, 1100, 800, 2100, 2200}},
+         // 1300 and 2300 at both edges between y and i.
+         {"y *w i", {350, 900, 900, 2100, 2100}},
+         // The locus's own 1000 at the start; 850 and 2100 after o; 900 and
+         // 2000 before u.
+         {"*w a", {350, 700, 800, 2000, 2200}},
+         {"o *w a", {350, 650, 800, 1900, 2200}},
+         {"i *w u", {350, 900, 700, 2100, 1800}},
+         // Next to a labial the locus leaves -2.
+         {"b *w a", {350, -2, 800, -2, 2200}},
+         {"a *w | m", {350, 850, -2, 2000, -2}}});
+  // Before a consonant of its word the locus is not run nor the targets
+  // already there lowered.
+  check("fren_ph_w", read, {{"a *w t", {350, 1300, 1000, 2000, 2000}}}, [&] {
+    set_global("f2_start", 1300), set_global("f2_end", 1000);
+    set_global("f3_start", 2000), set_global("f3_end", 2000);
   });
+  // Canadian French keeps the locus's F3 (2200 after a, 2400 before a).
+  check("fren_ph_w", read, {{"a *w a", {350, 850, 800, 2200, 2400}}}, [&] { set_global("dialect_id", 1); });
   // Its source; B is half the voice's tilt (15: 7).
   check("fren_ph_w", {"av_target", "ah_target", "ah_target_set", "nas_av_done", "b2_target", "b3_target"},
         {{"k *w a", {40, 43, 1, 0, 80, 50}},

@@ -112,16 +112,17 @@ TEST_F(UvularR, FricationAndVoicingByPosition) {
          {"a~ *r #", 0, {0, 55, 65, 50, 50, -1, 35, 10, 1, 0, 0}},
          // Phrase-final after a consonant: everything on the tracks.
          {"t *r #", 0, {0, 0, 0, 0, 0, 70, 0, 0, 1, 1, 1}},
-         // After a voiced obstruent before a vowel other than a: no
-         // aspiration; after a voiceless one before a high vowel 40 - 5;
-         // before a, 20 - 5; elsewhere 30 - 5.
+         // Before a mute e 20 - 5, after a voiced obstruent too; else after
+         // a voiced one no aspiration; after a voiceless one before a high
+         // vowel 40 - 5; elsewhere 30 - 5.
+         {"b *r x", 0, {0, 50, 65, 0, 0, 0, 15, 0, 1, 0, 1}},
          {"b *r e", 0, {0, 50, 65, 0, 0, 0, 0, 0, 1, 0, 1}},
          {"p *r i", 0, {0, 50, 65, 0, 0, 0, 35, 0, 1, 0, 1}},
-         {"p *r a", 0, {0, 50, 65, 0, 0, 0, 15, 0, 1, 0, 1}},
+         {"p *r a", 0, {0, 50, 65, 0, 0, 0, 25, 0, 1, 0, 1}},
          {"p *r o", 0, {0, 50, 65, 0, 0, 0, 25, 0, 1, 0, 1}},
          // Before a mute e and the pause (before the pause itself the r
          // is phrase-final).
-         {"p *r x #", 0, {0, 50, 65, 0, 50, 70, 25, 0, 1, 0, 1}},
+         {"p *r x #", 0, {0, 50, 65, 0, 50, 70, 15, 0, 1, 0, 1}},
          // Between vowels: 35 dB at a word's start, 45 inside; no
          // diplophonia before a front unrounded vowel.
          {"a | *r o", 0, {35, 40, 65, 0, 60, 5, 0, 0, 1, 0, 0}},
