@@ -15,15 +15,8 @@ namespace program_test {
 
 using TableRows = std::vector<std::pair<const char*, std::size_t>>;
 
-// Parses the embedded data file against the program's streams and checks
-// each table's row count.
-inline void expect_table_rows(const rvm::EmbeddedFile* files, const rvm::StreamDecl* streams, int stream_count,
-                              const char* file, const TableRows& tables) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(files, file);
-  ASSERT_NE(f, nullptr) << file;
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, streams, stream_count, f->name)) << error;
+// Checks each named table of a parsed store: it is there, with its rows.
+inline void expect_table_rows(const rvm::DataStore& store, const TableRows& tables) {
   for (const auto& [name, rows] : tables) {
     bool found = false;
     for (const rvm::DataValueTable& t : store.value_tables)
@@ -33,6 +26,18 @@ inline void expect_table_rows(const rvm::EmbeddedFile* files, const rvm::StreamD
       }
     EXPECT_TRUE(found) << name;
   }
+}
+
+// Parses the embedded data file against the program's streams and checks
+// each table's row count.
+inline void expect_table_rows(const rvm::EmbeddedFile* files, const rvm::StreamDecl* streams, int stream_count,
+                              const char* file, const TableRows& tables) {
+  rvm::DataStore store;
+  std::string error;
+  const rvm::EmbeddedFile* f = rvm::find_embedded(files, file);
+  ASSERT_NE(f, nullptr) << file;
+  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, streams, stream_count, f->name)) << error;
+  expect_table_rows(store, tables);
 }
 
 }  // namespace program_test

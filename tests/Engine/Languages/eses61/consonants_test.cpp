@@ -13,6 +13,7 @@
 #include "Engine/Languages/eses61/consonants/sources.h"
 #include "Engine/Languages/eses61/consonants/trills.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/eses61/consonant_chart.h"
 
 namespace {
@@ -37,22 +38,13 @@ class ConsonantTargets : public ConsonantChart {
 
 // The tables as transcribed: their rows (the rules name each one).
 TEST(ConsonantData, TablesHoldTheirRows) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(eses61_data_files, "consonants/consonants.data");
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, eses61::kManifestStreams, eses61::kStreamCount, f->name)) << error;
-  const std::pair<const char*, std::size_t> tables[] = {
-      {"fricative_targets", 5}, {"T_amplitudes", 3}, {"t_bursts", 6}, {"labial_loci", 15}, {"palatal_loci", 14}};
-  for (const auto& [name, rows] : tables) {
-    bool found = false;
-    for (const rvm::DataValueTable& t : store.value_tables)
-      if (t.name == name) {
-        found = true;
-        EXPECT_EQ(t.rows.size(), rows) << name;
-      }
-    EXPECT_TRUE(found) << name;
-  }
+  program_test::expect_table_rows(eses61_data_files, eses61::kManifestStreams, eses61::kStreamCount,
+                                  "consonants/consonants.data",
+                                  {{"fricative_targets", 5},
+                                   {"T_amplitudes", 3},
+                                   {"t_bursts", 6},
+                                   {"labial_loci", 15},
+                                   {"palatal_loci", 14}});
 }
 
 // F2 next to u, w and i is moved further by the labial coarticulation,

@@ -13,25 +13,12 @@
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "tests/Engine/Languages/common/heard_speech.h"
 #include "tests/Engine/Languages/elgr61/greek_request.h"
 
 namespace {
 
 constexpr int32_t kCastilian = 0x20000;
-
-struct Heard {
-  int frames = 0;
-  std::vector<std::pair<int32_t, int64_t>> indices;  // (index, time)
-};
-
-int32_t on_frame(void* user, const int32_t*, int32_t) {
-  ++static_cast<Heard*>(user)->frames;
-  return 0;
-}
-int32_t on_index(void* user, int32_t index, int64_t time) {
-  static_cast<Heard*>(user)->indices.emplace_back(index, time);
-  return 0;
-}
 
 TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
   ASSERT_EQ(rvm_lang_register_eses61(), 0);
@@ -51,17 +38,15 @@ TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
   r.phoneme_mode = 0;
   r.marks = marks.data();
   r.mark_count = marks.size();
-  Heard heard;
-  r.frame_callback = &on_frame;
-  r.index_callback = &on_index;
-  r.user = &heard;
+  program_test::Heard heard;
+  program_test::listen(r, &heard);
   kavro61_result result{};
   EXPECT_EQ(kavro61_generate(&r, &result), 0);
   EXPECT_EQ(result.status, KAVRO61_OK);
   kavro61_worker_scope(previous);
   kavro61_worker_free(worker);
 
-  EXPECT_GT(heard.frames, 0);
+  EXPECT_GT(heard.frames, 0u);
   ASSERT_EQ(heard.indices.size(), marks.size());
   for (std::size_t i = 0; i < marks.size(); ++i) {
     EXPECT_EQ(heard.indices[i].first, marks[i].index) << i;

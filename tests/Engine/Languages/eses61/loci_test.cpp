@@ -4,10 +4,10 @@
 // the tests lay.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "Engine/Runtime/program/rvm_data.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/eses61/locus_chart.h"
 
 namespace {
@@ -17,29 +17,20 @@ using Chart = eses61_test::LocusChart;
 // The locus tables hold one row per case of their rules, and the
 // literals name one phone each (loci.phone_mu two).
 TEST(LociData, TheTablesHoldEveryCase) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(eses61_data_files, "loci/loci.data");
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, eses61::kManifestStreams, eses61::kStreamCount, f->name)) << error;
   // The start row, then the left and the right cases: 7 and 8 (velar),
   // 7 and 7 (dental), 7 and 9 (interdental), 4 and 3 (high palatal); the
   // trill's ten left rows make 15 cases (a stressed a by what follows, the
   // phrase start by three groups, a velar by three), its nine right rows
   // 9, with the two formant-count starts and the back-vowel ending; the
   // lateral's seven cases serve both edges; four coarticulation rows.
-  const std::map<std::string, std::size_t> rows = {
-      {"locus_velar", 16},   {"locus_dental", 15}, {"locus_interdental", 17},   {"locus_high_palatal", 8},
-      {"locus_trill", 28},   {"locus_lateral", 8}, {"locus_coarticulation", 4},
-  };
-  std::size_t seen = 0;
-  for (const rvm::DataValueTable& t : store.value_tables) {
-    const auto it = rows.find(t.name);
-    if (it == rows.end()) continue;
-    ++seen;
-    EXPECT_EQ(t.rows.size(), it->second) << t.name;
-  }
-  EXPECT_EQ(seen, rows.size());
+  program_test::expect_table_rows(eses61_data_files, eses61::kManifestStreams, eses61::kStreamCount, "loci/loci.data",
+                                  {{"locus_velar", 16},
+                                   {"locus_dental", 15},
+                                   {"locus_interdental", 17},
+                                   {"locus_high_palatal", 8},
+                                   {"locus_trill", 28},
+                                   {"locus_lateral", 8},
+                                   {"locus_coarticulation", 4}});
 }
 
 TEST_F(Chart, TheVelarLociFollowTheirNeighboursAndSmoothAShortConsonant) {

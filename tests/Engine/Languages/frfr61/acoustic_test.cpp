@@ -23,6 +23,7 @@
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/heard_speech.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace acoustic_test {
@@ -300,19 +301,7 @@ TEST_F(Acoustic, PhonemeIndexReportsEachPhoneAndTheSentenceEnd) {
 // French through the generation driver, as a caller following the speech
 // sees it: audio frames from the rules and the caller's marks at word
 // starts back in text order.
-struct Heard {
-  uint64_t frames = 0;
-  std::vector<std::pair<int32_t, int64_t>> indices;
-};
-
-int32_t on_frame(void* user, const int32_t*, int32_t) {
-  ++static_cast<Heard*>(user)->frames;
-  return 0;
-}
-int32_t on_index(void* user, int32_t index, int64_t time) {
-  static_cast<Heard*>(user)->indices.emplace_back(index, time);
-  return 0;
-}
+using program_test::Heard;
 
 class Speaking : public testing::Test {
  protected:
@@ -334,9 +323,7 @@ class Speaking : public testing::Test {
     const int32_t voice[8] = {0, 50, 69, 30, 0, 0, 50, 92};
     std::memcpy(r.voice, voice, sizeof voice);
     r.text = text;
-    r.frame_callback = &on_frame;
-    r.index_callback = &on_index;
-    r.user = &heard_;
+    program_test::listen(r, &heard_);
     return r;
   }
   // The rules reach target and source rules other stages build: what

@@ -23,27 +23,10 @@ struct Context {
   int16_t word_stress = 1, minor_edge = 0, syll_stress = 0;
 };
 
-// A line of phones as PhoneLine reads it (segment_chart.h); the phone in
+// A line of phones as SpeechLine lays it (segment_chart.h); the phone in
 // hand is the consonant whose duration the rule sets.
-class ConsonantChart : public frfr61_test::PhoneLine {
+class ConsonantChart : public frfr61_test::SpeechLine {
  protected:
-  void lay(const std::string& line) {
-    lay_line(line);
-    if (current_ < 0) return;
-    // The speaking rate at its normal stretch (100%), as the speech stage
-    // sets it for each word.
-    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
-      rvm::set_int(in_, handle(rate), 100 * 10000);
-    // The consonant in hand and its word.
-    const auto [word_from, word_to] = word_span();
-    set_ptr("seg_ptr", marks_[current_]);
-    set_ptr("seg_end_ptr", marks_[current_ + 1]);
-    set_ptr("word_syll_start", marks_[word_from]);
-    set_ptr("word_syll_end", marks_[word_to]);
-    set_ptr("cur_word_ptr", marks_[word_to]);
-    set_global("burst_dur", 0);
-  }
-
   // The rule run on the consonant in hand: its duration (ms) and burst.
   std::pair<int, int> time(const char* rule, const std::string& line, Context ctx = {}) {
     lay(line);

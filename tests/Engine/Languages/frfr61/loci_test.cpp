@@ -3,7 +3,6 @@
 // segment reset leaves them, and the locus tables' rows.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
@@ -115,14 +115,6 @@ class LociChart : public program_test::ProgramOf<French> {
 // Each locus table holds its defaults and one row per case of its rule's
 // lists (a nested case a row of its own), and its final steps.
 TEST(LociData, TheTablesHoldEveryCase) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, "loci/loci.data");
-  ASSERT_NE(f, nullptr);
-  const std::string text = frfr61_test::cp1252(std::string(f->text, f->size));
-  ASSERT_TRUE(rvm::parse_data(text.data(), text.size(), &store, &error, frfr61::kStreams.manifest,
-                              frfr61::kStreams.count, f->name))
-      << error;
   // Palatal: 10 left rows (row 2 in two), 9 right (row 1 in two). High
   // palatal: 6 left (row 5 in two), 5 right (row 5 in two), the j step.
   // Dental: rows 0 to 12 left (row 1 in four), 0 to 10 right (row 1 in
@@ -130,19 +122,11 @@ TEST(LociData, TheTablesHoldEveryCase) {
   // two, row 4 in four and row 5 in six, the two raises. Velar: 4 + 8
   // initial + 10 left (row 10 in two), 19 right with the 13 r rows in row
   // 3's place. Lateral: 10 left, 11 right, the F1 step.
-  const std::map<std::string, std::size_t> rows = {
+  frfr61_test::expect_table_rows("loci/loci.data", {
       {"locus_palatal", 22},        {"locus_high_palatal", 15}, {"locus_dental", 29},
       {"locus_dental_ceiling", 5},  {"locus_dental_noise", 5},  {"locus_dental_burst", 4},
       {"locus_labial", 45},         {"locus_velar", 55},        {"locus_lateral", 23},
-  };
-  std::size_t seen = 0;
-  for (const rvm::DataValueTable& t : store.value_tables) {
-    const auto it = rows.find(t.name);
-    if (it == rows.end()) continue;
-    ++seen;
-    EXPECT_EQ(t.rows.size(), it->second) << t.name;
-  }
-  EXPECT_EQ(seen, rows.size());
+  });
 }
 
 struct Case {

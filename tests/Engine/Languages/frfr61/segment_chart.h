@@ -1,9 +1,10 @@
 // A line of phones, as written in a test: phones blank-separated; "!"
 // ends an intonation phrase (and its word and syllable), "|" a word (and
 // its syllable), "." a syllable; the phone in hand is written "*name".
-// PhoneLine lays it on a French program; SegmentChart sets the acoustic
-// segment's pointers round the phone in hand and reads its targets back
-// after a rule.
+// PhoneLine lays it on a French program; SpeechLine points the speech
+// stage's segment and word at the phone in hand; SegmentChart sets the
+// acoustic segment's pointers round it and reads its targets back after a
+// rule.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,25 +20,39 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace frfr61_test {
 
-// The number of rows of each value table of one of the program's data
-// files.
-inline std::map<std::string, int> table_rows(const char* file) {
-  std::map<std::string, int> rows;
+// One of the program's data files parsed as binding reads it: the texts
+// are written in UTF-8 and read in the program's characters.
+inline rvm::DataStore data_store(const char* file) {
+  rvm::DataStore store;
   const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, file);
   EXPECT_NE(f, nullptr) << file;
-  if (f == nullptr) return rows;
-  rvm::DataStore store;
+  if (f == nullptr) return store;
   std::string error;
   const std::string text = cp1252(std::string(f->text, f->size));
   EXPECT_TRUE(rvm::parse_data(text.data(), text.size(), &store, &error, frfr61::kStreams.manifest,
                               frfr61::kStreams.count, f->name))
       << error;
+  return store;
+}
+
+// The number of rows of each value table of one of the program's data
+// files.
+inline std::map<std::string, int> table_rows(const char* file) {
+  std::map<std::string, int> rows;
+  const rvm::DataStore store = data_store(file);
   for (const rvm::DataValueTable& t : store.value_tables) rows[t.name] = static_cast<int>(t.rows.size());
   return rows;
+}
+
+// Each named table of the data file is there with its rows (the file may
+// hold others).
+inline void expect_table_rows(const char* file, const program_test::TableRows& tables) {
+  program_test::expect_table_rows(data_store(file), tables);
 }
 
 // A line of phones laid on a French program: its phones with their
@@ -130,6 +145,26 @@ class PhoneLine : public program_test::ProgramOf<French> {
   std::vector<uint32_t> marks_;
   std::vector<std::pair<std::size_t, char>> edges_;
   int current_ = -1;
+};
+
+// The phone in hand as the speech stage leaves it for a rule of one
+// segment: the segment and its word pointed at, the speaking rate at its
+// normal stretch (100%), no burst yet.
+class SpeechLine : public PhoneLine {
+ protected:
+  void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
+    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
+      rvm::set_int(in_, handle(rate), 100 * 10000);
+    const auto [word_from, word_to] = word_span();
+    set_ptr("seg_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    set_ptr("word_syll_start", marks_[word_from]);
+    set_ptr("word_syll_end", marks_[word_to]);
+    set_ptr("cur_word_ptr", marks_[word_to]);
+    set_global("burst_dur", 0);
+  }
 };
 
 // The segment in hand is the phone in hand; the phone is its own nucleus.

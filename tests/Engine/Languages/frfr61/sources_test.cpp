@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/program/rvm_handles.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace sources_test {
@@ -206,28 +206,14 @@ class SourceChart : public program_test::ProgramOf<French> {
 
 // The value tables hold the rows of their lists.
 TEST(SourceTables, EachTableHasTheRowsOfItsList) {
-  rvm::DataStore store;
-  std::string error;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, "sources/sources.data");
-  ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(rvm::parse_data(f->text, f->size, &store, &error, frfr61::kManifestStreams, frfr61::kStreamCount, f->name))
-      << error;
   // The stop voicing's eight rows, the nucleus's fourteen cases with the
   // reducible vowel's seven and the two P-dependent defaults, its five
   // steps, the release raise's five and the frication raise's two.
-  const std::map<std::string, std::size_t> rows = {
+  frfr61_test::expect_table_rows("sources/sources.data", {
       {"fren_release_raise", 5},     {"fren_frication_raise", 2}, {"fren_closing_aspiration", 2},
       {"fren_glottal_onset", 1},     {"fren_fricative_voicing", 2}, {"fren_stop_voicing", 8},
       {"fren_burst_shape", 1},       {"fren_nucleus_av", 22},      {"fren_nucleus_av_steps", 5},
-  };
-  std::size_t seen = 0;
-  for (const rvm::DataValueTable& t : store.value_tables) {
-    const auto it = rows.find(t.name);
-    if (it == rows.end()) continue;
-    ++seen;
-    EXPECT_EQ(t.rows.size(), it->second) << t.name;
-  }
-  EXPECT_EQ(seen, rows.size());
+  });
 }
 
 // The breath tilt raises a release's aspiration by the phone after it and

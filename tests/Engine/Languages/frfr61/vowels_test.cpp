@@ -35,25 +35,10 @@ struct Case {
   Targets expected;
 };
 
-class VowelTargets : public frfr61_test::PhoneLine {
+class VowelTargets : public frfr61_test::SpeechLine {
  protected:
   static constexpr const char* kTargets[] = {"f1_start", "f1_end", "f2_start", "f2_end", "f3_start", "f3_end"};
 
-  // The line, and the segment and word of the phone in hand, at the
-  // normal speaking rate.
-  void lay(const std::string& line) {
-    lay_line(line);
-    if (current_ < 0) return;
-    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"})
-      rvm::set_int(in_, handle(rate), 100 * 10000);
-    const auto [word_from, word_to] = word_span();
-    set_ptr("seg_ptr", marks_[current_]);
-    set_ptr("seg_end_ptr", marks_[current_ + 1]);
-    set_ptr("word_syll_start", marks_[word_from]);
-    set_ptr("word_syll_end", marks_[word_to]);
-    set_ptr("cur_word_ptr", marks_[word_to]);
-    set_global("burst_dur", 0);
-  }
   void prepare(const std::string& line, Context ctx) {
     lay(line);
     set_global("syll_stress", ctx.syll_stress);
