@@ -4,12 +4,21 @@
 // init_lang_vars, which sets the variables of the program in force.
 #include "Engine/Languages/frfr61/frame/module_vars.h"
 
+#include <cstddef>
 #include <cstdint>
 
+#include "Engine/Languages/common/frame/constants.h"
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/frfr61/frfr61_program.h"
 
 namespace frfr61::frame {
 namespace {
+
+// The program's list of constants: the shared table (which the shared
+// start stores from its own list) and, after it, the ones the French
+// schema files give outside it (outside_table), which only this start
+// stores.
+constexpr lang_common::frame::ConstantsSource kOwnConstants{&constants, &constant_count, &constants_before_voices};
 
 #define SET_LANG_USES(X) X(Rule, callee, "set_fren_global_constants")
 RVM_USES(SetLangUses, SET_LANG_USES);
@@ -110,6 +119,13 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.cl_alt, 27}, {&u.tone_none, 0}, {&u.tone_h, 2}, {&u.tone_l, 3}, {&u.seg_plain, 0},
                     {&u.seg_trans, 1}, {&u.seg_burst, 2}, {&u.seg_min, 3}, {&u.trans_min, 1}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
+  // The schema's own constants: the syllable parts the acoustic driver
+  // walks (onset 0, nucleus 1, coda 2: left all 0, every phone took the
+  // nucleus's rules), the synthesizer's flag, the phrase kinds, ...
+  const auto& cells = lang_common::frame::detail::constant_cells<kOwnConstants>();
+  const GlobalConstant* list = constants();
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (list[i].place == 0) lang_common::frame::detail::store_constant(r, cells[i]);
   return true;
 }
 

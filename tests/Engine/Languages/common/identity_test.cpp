@@ -54,6 +54,7 @@ const std::vector<Guard>& guards() {
       // Greek through its text front and the Castilian program.
       {"elgr61", 0x120000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
       {"dede61", 0x40000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
+      {"frfr61", 0x30000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
   };
   return table;
 }

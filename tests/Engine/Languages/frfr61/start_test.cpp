@@ -56,6 +56,17 @@ TEST_F(Start, TheConstantsAndTheFrenchVariables) {
                 {"token_kind_spelled", 2}, {"forced_synthesis_limit", 1000}, {"year_mode", 1},
                 {"user_dict_switch", 1}};
   for (const auto& c : shorts) EXPECT_EQ(global(c.name), c.value) << c.name;
+  // The constants the schema files give outside the shared table: the
+  // shared start never stored them, so the acoustic driver took every
+  // phone for the nucleus (no consonant had targets, no fricative
+  // frication) and the phrase kinds were all 0.
+  const struct {
+    const char* name;
+    int16_t value;
+  } own[] = {{"syll_part_onset", 0},  {"syll_part_nucleus", 1}, {"syll_part_coda", 2},    {"synthesis_flag", 1},
+             {"female_tract_value", 1}, {"said_phr_kind", 1},   {"tag_phr_kind", 2},      {"voc_phr_kind", 3},
+             {"said_quest_phr_kind", 4}};
+  for (const auto& c : own) EXPECT_EQ(global(c.name), c.value) << c.name;
   EXPECT_EQ(field("phrase_defaults", "inton_phr", "nuc_tone"), value("inton_phr", "nuc_tone", "L"));
   EXPECT_EQ(field("phrase_defaults", "inton_phr", "phr_tone"), value("inton_phr", "phr_tone", "h"));
   EXPECT_EQ(field("phrase_defaults", "inton_phr", "bound_tone"), value("inton_phr", "bound_tone", "hb"));
