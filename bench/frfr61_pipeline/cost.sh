@@ -11,10 +11,8 @@
 #
 # BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON; the rates
 # default to 22050 and 48000. The engine must answer French requests (the
-# program registered by the engine library: -DPV_FRFR61_REGISTERED=ON). Until
-# the French target rules are all built the rules reach rows not built
-# yet, the tracks carry the segments' defaults and the figures say little
-# of the finished program's cost.
+# program registered by the engine library, as PV_FRFR61_REGISTERED has it
+# by default).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 PV_BENCH_TOOL=bench/frfr61_pipeline/frfr61_pipeline_bench PV_BENCH_WORD="Bonjour." PV_BENCH_VOICE=frfr \
