@@ -339,24 +339,28 @@ class Speaking : public testing::Test {
   Heard heard_;
 };
 
+// A mark at every word's start comes back once, in order and never
+// earlier than the one before, in one sentence and across two.
 TEST_F(Speaking, WordStartMarksComeBackInOrder) {
-  const char* text = "Les enfants jouent dans le jardin, n'est-ce pas ?";
-  std::vector<kavro61_mark> marks;
-  for (std::size_t i = 0; text[i] != '\0'; ++i)
-    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
-      marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
-  ASSERT_EQ(marks.size(), 9u);
-  kavro61_request r = request(text);
-  r.marks = marks.data();
-  r.mark_count = marks.size();
-  kavro61_result result{};
-  EXPECT_EQ(generate(r, &result), 0);
-  EXPECT_EQ(result.status, KAVRO61_OK);
-  EXPECT_GT(heard_.frames, 0u);
-  ASSERT_EQ(heard_.indices.size(), marks.size());
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    EXPECT_EQ(heard_.indices[i].first, marks[i].index) << i;
-    if (i > 0) EXPECT_GE(heard_.indices[i].second, heard_.indices[i - 1].second) << i;
+  for (const char* text : {"Les enfants jouent dans le jardin, n'est-ce pas ?",
+                           "Bonjour ! Les enfants jouent dans le jardin. Il est tard."}) {
+    heard_ = Heard{};
+    std::vector<kavro61_mark> marks;
+    for (std::size_t i = 0; text[i] != '\0'; ++i)
+      if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+        marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
+    kavro61_request r = request(text);
+    r.marks = marks.data();
+    r.mark_count = marks.size();
+    kavro61_result result{};
+    EXPECT_EQ(generate(r, &result), 0) << text;
+    EXPECT_EQ(result.status, KAVRO61_OK) << text;
+    EXPECT_GT(heard_.frames, 0u) << text;
+    ASSERT_EQ(heard_.indices.size(), marks.size()) << text;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      EXPECT_EQ(heard_.indices[i].first, marks[i].index) << text << " " << i;
+      if (i > 0) EXPECT_GE(heard_.indices[i].second, heard_.indices[i - 1].second) << text << " " << i;
+    }
   }
 }
 
