@@ -359,7 +359,9 @@ TEST_F(Speaking, WordStartMarksComeBackInOrder) {
     ASSERT_EQ(heard_.indices.size(), marks.size()) << text;
     for (std::size_t i = 0; i < marks.size(); ++i) {
       EXPECT_EQ(heard_.indices[i].first, marks[i].index) << text << " " << i;
-      if (i > 0) EXPECT_GE(heard_.indices[i].second, heard_.indices[i - 1].second) << text << " " << i;
+      if (i > 0) {
+        EXPECT_GE(heard_.indices[i].second, heard_.indices[i - 1].second) << text << " " << i;
+      }
     }
   }
 }
