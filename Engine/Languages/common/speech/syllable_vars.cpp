@@ -1,6 +1,9 @@
 // The speech stage's state per syllable: the previous syllable's nucleus
 // kept, the counters and position flags, the syllable's stress and where
 // it stands relative to the word's accented syllable.
+#include <vector>
+
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -18,6 +21,23 @@ namespace lang_common::speech {
   X(Short, french, "lang_french")
 RVM_USES(SyllWordUses, SYLL_WORD_USES);
 
+// The syllable position left of a word's start when the word's start is
+// none and only consonants and glides lie between them: the start of the
+// consonant-only words whose phones open the word's first syllable. 0
+// otherwise.
+template <class U>
+uint32_t consonant_onset_start(const rvm::Rule& r, const U& u, uint32_t word_start) {
+  if (word_start == 0 || r.on_stream(word_start, u.syllable)) return 0;
+  const uint32_t at = r.context(word_start, u.syllable, rvm::Dir::left);
+  if (at == 0) return 0;
+  const std::vector<uint32_t> phones =
+      lang_common::phrasing::phrase_words::tokens_between(r, u.phone, r.context(at, u.phone), r.context(word_start, u.phone));
+  if (phones.empty()) return 0;
+  for (uint32_t p : phones)
+    if (!r.token_is_any(p, u.con, u.glide)) return 0;
+  return at;
+}
+
 // The French form (below) finds them itself: the first syllable starts
 // where the last word's syllables ended, and the last ends at the word's
 // last vowel; a word without a vowel has no syllable to speak.
@@ -30,8 +50,13 @@ bool set_syll_stream_word_ptrs(rvm::Rule& r, const U& u) {
     // start where it does (moving the unset mark would be a rule error
     // that loses the sentence, and the last sentence's mark is no mark of
     // this one's).
+    // Consonant-only words before the word (an elided clitic at the
+    // sentence's start) open its first syllable, which then starts where
+    // they do, left of the word's start.
     if (u.sent_initial.get(r) != u.yes.get(r) && r.on_stream(u.syll_word_end.get(r), u.syllable))
       r.pointer_over_marks(u.syll_word_end, u.syllable, rvm::rightwards, u.syll_word_start);
+    else if (const uint32_t onset = consonant_onset_start(r, u, u.word_start.get(r)); onset != 0)
+      rvm::set_var_word(u.syll_word_start.cell(r), static_cast<int32_t>(onset));
     else
       r.pointer_to_context_if_any(u.word_start, u.syllable, rvm::rightwards, u.syll_word_start);
     // 2, 3. leftwards from the word's end, never past its start
@@ -160,6 +185,8 @@ namespace {
   X(Stream, syllable, "syllable")           \
   X(Stream, word, "word")                   \
   X(Value, vowel, "phone.class=vow")        \
+  X(Value, con, "phone.class=con")          \
+  X(Value, glide, "phone.class=glide")      \
   X(Ptr, word_start, "newest_word_start")   \
   X(Ptr, word_end, "newest_word_end")       \
   X(Ptr, syll_word_start, "word_syll_start") \

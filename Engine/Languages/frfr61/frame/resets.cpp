@@ -30,13 +30,20 @@ bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
   X(Short, false_val, "false_val")           \
   X(Token, carry, "word_carry")              \
   X(Token, carry_init, "word_carry_init")     \
-  X(Int, f0_dropped, "f0_targets_dropped")
+  X(Int, f0_dropped, "f0_targets_dropped")    \
+  X(Ptr, chart_start, "chart_start")         \
+  X(Ptr, prev_seg_end, "prev_seg_end_ptr")
 RVM_USES(ResetFrenUses, RESET_FREN_USES);
 
 // Each sentence counts anew the F0 targets dropped for coming too late.
+// The acoustic stage measures each phone's start from the end of the
+// phone before it: the sentence's first phone measures from the chart's
+// start, not from a mark of the sentence before (the chart it lay on is
+// gone).
 bool reset_fren_sent_vars(rvm::Rule& r, const ResetFrenUses& u) {
   u.gcat_flag.set(r, u.false_val.get(r));
   u.f0_dropped.set(r, 0);
+  u.prev_seg_end.set(r, u.chart_start.get(r));
   r.copy_token(u.carry, u.carry_init);
   return true;
 }

@@ -123,7 +123,10 @@ bool assign_syll_coda(rvm::Rule& r, const CodaUses& u, PtrVar e) {
   X(Stream, phone, "phone")                 \
   X(Stream, syllable, "syllable")           \
   X(Stream, word, "word")                   \
+  X(Stream, phrase, "inton_phr")            \
   X(Value, vow, "phone.class=vow")          \
+  X(Value, con, "phone.class=con")          \
+  X(Value, glide, "phone.class=glide")      \
   X(Streams, fence, "syllables.fence")      \
   X(Short, count, "num_word_sylls")         \
   X(Ptr, first, "first_syll_start")         \
@@ -133,17 +136,49 @@ bool assign_syll_coda(rvm::Rule& r, const CodaUses& u, PtrVar e) {
   X(Rule, coda, "assign_syll_coda")
 RVM_USES(CreateUses, CREATE_USES);
 
+// Where the phones before a word's first vowel begin: the word's start, or
+// further left the start of the words right before it, in its phrase,
+// that hold only consonants and glides (an elided clitic, "l'", "qu'", or
+// one whose schwa was dropped, "le" as l). Such a word has no vowel and so
+// no syllable of its own, and nothing would time its phones or give them
+// targets: they open the next word's first syllable instead, as its onset.
+uint32_t group_start(rvm::Rule& r, const CreateUses& u, uint32_t word_start) {
+  rvm::Walk walk = r.walk();
+  for (uint32_t start = word_start;; walk.step()) {
+    if (r.on_stream(start, u.phrase)) return start;
+    const uint32_t before = r.token_before(start, u.word);
+    if (before == 0) return start;
+    bool consonants_only = false;
+    for (uint32_t p : lang_common::phrasing::phrase_words::tokens_between(r, u.phone, r.context(rvm::tok_left(before), u.phone),
+                                                                           r.context(start, u.phone))) {
+      consonants_only = r.token_is_any(p, u.con, u.glide);
+      if (!consonants_only) break;
+    }
+    if (!consonants_only) return start;
+    start = rvm::tok_left(before);
+  }
+}
+
 // The syllable position at a vowel's left edge or the nearest one left of
 // it, not further left than the word's start, which becomes a syllable
 // position when none lies between it and the vowel (the first word of a
-// sentence has no syllable boundary before it).
-uint32_t syllable_start(rvm::Rule& r, const CreateUses& u, uint32_t vowel, uint32_t word_start) {
-  for (uint32_t x = rvm::tok_left(vowel), n = 0; x != 0 && n < 4096; x = rvm::spine_left(x), ++n) {
-    if (r.on_stream(x, u.syllable)) return x;
+// sentence has no syllable boundary before it). The word's first vowel
+// after consonant-only words starts its syllable where they start; the
+// syllable boundaries among them (the words' edges) are taken off, so that
+// one syllable holds them.
+uint32_t syllable_start(rvm::Rule& r, const CreateUses& u, uint32_t vowel, uint32_t word_start, bool first) {
+  const uint32_t from = first ? group_start(r, u, word_start) : word_start;
+  uint32_t x = rvm::tok_left(vowel);
+  for (uint32_t n = 0; x != 0 && n < 4096; x = rvm::spine_left(x), ++n) {
+    if (from == word_start && r.on_stream(x, u.syllable)) return x;
     if (x == word_start) break;
   }
-  if (word_start != 0 && !r.on_stream(word_start, u.syllable)) r.add_mark(u.syllable, word_start);
-  return word_start;
+  if (from != word_start) {
+    for (uint32_t n = 0; x != 0 && x != from && n < 4096; x = rvm::spine_left(x), ++n)
+      if (r.on_stream(x, u.syllable)) r.remove_mark(u.syllable, x);
+  }
+  if (from != 0 && !r.on_stream(from, u.syllable)) r.add_mark(u.syllable, from);
+  return from;
 }
 
 bool create_syllables(rvm::Rule& r, const CreateUses& u) {
@@ -158,7 +193,7 @@ bool create_syllables(rvm::Rule& r, const CreateUses& u) {
   uint32_t last_boundary = 0;
   for (uint32_t p : lang_common::phrasing::phrase_words::tokens_between(r, u.phone, from, to)) {
     if (!r.token_is(p, u.vow)) continue;
-    const uint32_t s = syllable_start(r, u, p, start);
+    const uint32_t s = syllable_start(r, u, p, start, u.count.get(r) == 0);
     e.set(r, rvm::tok_right(p));
     r.call(u.coda, e);
     if (!r.on_stream(e.get(), u.syllable)) r.add_mark(u.syllable, e.get());

@@ -185,6 +185,20 @@ TEST_F(Start, TheTokenResetKeepsTheLastKindOfAReading) {
   }
 }
 
+// The acoustic stage measures a phone's start from where the phone before
+// it ended: a new sentence measures from the chart's start, not from a
+// mark the sentence before left (that chart is gone), whichever reset
+// runs it.
+TEST_F(Start, ASentenceMeasuresItsFirstPhoneFromTheChartsStart) {
+  rvm::LangScope scope(program_->lang);
+  for (const char* reset : {"reset_sent_vars", "reset_fren_sent_vars"}) {
+    set_ptr("prev_seg_end_ptr", ptr("input_end"));
+    ASSERT_NE(ptr("prev_seg_end_ptr"), ptr("chart_start"));
+    EXPECT_EQ(run(reset), 0) << reset;
+    EXPECT_EQ(ptr("prev_seg_end_ptr"), ptr("chart_start")) << reset;
+  }
+}
+
 // Three words inserted after a value was put in the word after next: the
 // first keeps the current values, the second takes the value, the third a
 // fresh word's; the word numbers go on. The sentence reset makes the

@@ -127,6 +127,30 @@ TEST_F(FrenchPhraseLevel, SyllablesStayInsideTheirWords) {
   EXPECT_EQ(syllables(), "p x=0 . t i t=1 . S a=1 . d c r=1");
 }
 
+// A word of consonants only (an elided clitic, a clitic whose schwa was
+// dropped) has no syllable of its own: its phones open the next word's
+// first syllable, so that they are timed with it. At the sentence's start
+// that syllable starts at the clitic's start; after a word, at that
+// word's last boundary. A consonant word with nothing after it stays out.
+TEST_F(FrenchPhraseLevel, AConsonantWordOpensTheNextWordsSyllable) {
+  const struct {
+    const char* words;
+    std::vector<std::string> phones;
+    const char* syllables;
+  } cases[] = {
+      {"c'^est l'^oiseau", {"s", "E", "l", "w a z o"}, "s E=1 . l w a=0 . z o=1"},
+      {"dans le jardin", {"d a~", "l", "Z a r d E~"}, "d a~=1 . l Z a r=0 . d E~ N=1"},
+      {"qu'^il", {"k", "i l"}, "k i l=1"},
+      {"que^l'^on", {"k", "l", "o~"}, "k l o~ N=1"},
+      {"chat c'", {"S a", "s"}, "S a=1"},
+  };
+  for (const auto& c : cases) {
+    prepare(c.words, c.phones, {1, 1, 1, 1});
+    pass();
+    EXPECT_EQ(syllables(), c.syllables) << c.words;
+  }
+}
+
 // The pass stops at its limit; the words after it wait for a later call.
 TEST_F(FrenchPhraseLevel, PassReachesItsLimitOnly) {
   prepare("petit chat", {"p x t i t", "S a"}, {1, 1});
