@@ -3,6 +3,9 @@
 // transitions around it) fitted to the duration, the vowel's own segment,
 // and the minimum durations of short segments.
 #include "Engine/Languages/enus61/speech/speech_rules.h"
+
+#include <algorithm>
+
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -63,8 +66,11 @@ bool distribute_nucdur(rvm::Rule& r, const U& u) {
     // Shrinking: everything in proportion, the vowel keeps the minimum.
     const rvm::Real ratio = rvm::Real(100) * dur / rvm::Real(total);
     const int32_t target = (rvm::Real(total) * ratio / rvm::Real(100)).to_int();
-    fitted = assign(u.ac_start, u.ac_end, target) && assign(u.ac_start, u.ac_end, span_ms(u.ac_start, u.ac_end) - min) &&
-             vowel_segment(min);
+    // At the fastest rates the shrunk span can be shorter than the vowel's
+    // minimum: it then keeps no time, never a negative one (time running
+    // backwards), and the minimum durations raise what they reach.
+    fitted = assign(u.ac_start, u.ac_end, target) &&
+             assign(u.ac_start, u.ac_end, std::max(span_ms(u.ac_start, u.ac_end) - min, 0)) && vowel_segment(min);
   }
   if (!fitted) {
     // Growing: the vowel takes what the transitions and fixed parts leave.

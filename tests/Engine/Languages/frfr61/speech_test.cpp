@@ -398,5 +398,25 @@ TEST_F(FrenchSpokenSentence, TheFirstWordAndThePhrasesSecondLastSyllableAreTimed
   }
 }
 
+// At the fastest rate the acoustic nucleus of "un" (E~ N and the
+// transitions after them) is squeezed below the vowel's 3 ms minimum:
+// the squeeze leaves the transitions no time rather than a negative one,
+// so that k starts where N ends and time never runs backwards. Every
+// segment of the sentence lasts 0 ms or more.
+TEST_F(FrenchSpokenSentence, AtTheFastestRateNoSegmentRunsBackwards) {
+  speak("`vs250 Sur le quai, un caf\xe9 \xe0 la main.");
+  ASSERT_NE(phone_names().find("E~ N k"), std::string::npos) << phone_names();
+  rvm::LangScope scope(program_->lang);
+  const int ms = stream("Ms");
+  std::vector<int32_t> spans;
+  for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+    const uint32_t t = rvm::in_stream(in_, x, ms) ? rvm::right(in_, x, ms) : 0;
+    if (rvm::is_token(t)) spans.push_back(rvm::duration(ms, t));
+    if (x == ptr("input_end")) break;
+  }
+  ASSERT_GT(spans.size(), 40u);
+  for (std::size_t k = 0; k < spans.size(); ++k) EXPECT_GE(spans[k], 0) << "segment " << k;
+}
+
 }  // namespace
 }  // namespace speech_test
