@@ -22,7 +22,10 @@ constexpr int kMaxLetters = 100000;
 constexpr int kLongestMember = 64;
 
 std::vector<uint32_t> letters_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
+  // Room for an everyday word at once: growing one letter at a time would
+  // allocate four or five times for each word the content rules look at.
   std::vector<uint32_t> out;
+  out.reserve(16);
   for (uint32_t x = from; x != 0 && x != to && static_cast<int>(out.size()) < kMaxLetters;) {
     const uint32_t n = r.step(x, inp);
     if (n == 0) break;

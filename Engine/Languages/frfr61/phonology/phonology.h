@@ -19,6 +19,10 @@ using Letters = ::dede61::categories::WordLetters;
 inline std::vector<uint32_t> phones_between(const rvm::Rule& r, int32_t phone, uint32_t from, uint32_t to) {
   std::vector<uint32_t> out;
   if (from == 0 || to == 0) return out;
+  // A word's phones fit at once: the phonology pass asks for them many
+  // times over each sentence, and growing the list phone by phone would
+  // allocate several times per call.
+  out.reserve(16);
   const uint32_t last = r.context(to, phone, rvm::Dir::left);
   uint32_t x = r.context(from, phone, rvm::Dir::right);
   if (x == 0 || last == 0) return out;
