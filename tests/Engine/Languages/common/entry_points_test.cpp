@@ -10,6 +10,7 @@
 #include "Engine/Languages/enus61/enus61.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Languages/esmx61/esmx61.h"
+#include "Engine/Languages/frfr61/frfr61.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
@@ -31,14 +32,15 @@ struct Program {
 
 TEST(EntryPoints, ARunCutShortByARuleErrorAnswersAFailure) {
   ASSERT_EQ(rvm_lang_register_enus61() | rvm_lang_register_engb61() | rvm_lang_register_eses61() |
-                rvm_lang_register_esmx61() | rvm_lang_register_elgr61(),
+                rvm_lang_register_esmx61() | rvm_lang_register_elgr61() | rvm_lang_register_frfr61(),
             0);
   rvm_lang_bind_all();
   const Program programs[] = {{&rvm_lang_enus61, "It is a long way. It goes on."},
                               {&rvm_lang_engb61, "It is a long way. It goes on."},
                               {&rvm_lang_eses61, "La casa es grande. El perro duerme."},
                               {&rvm_lang_esmx61, "La casa es grande. El perro duerme."},
-                              {&rvm_lang_elgr61, "La casa es grande. El perro duerme."}};
+                              {&rvm_lang_elgr61, "La casa es grande. El perro duerme."},
+                              {&rvm_lang_frfr61, "La maison est grande. Le chien dort."}};
   for (const Program& p : programs) {
     SCOPED_TRACE(p.lang->module_name);
     ASSERT_NE(p.lang->instance_size, 0) << "bound";
