@@ -143,42 +143,9 @@ bool init_phrase_inton_vars(rvm::Rule& r, const FrenchPhraseIntonUses& u) { retu
 RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
 }  // namespace french_form
 
-#define NUCLEAR_WORD_USES(X)                            \
-  X(Stream, phrase, "inton_phr")                        \
-  X(Stream, word, "word")                               \
-  X(Streams, fence, "intonation.phrase_edge")                              \
-  X(Value, no_tone, "inton_phr.nuc_tone=none")          \
-  X(Value, no_tone_zero, "inton_phr.nuc_tone=noneZero") \
-  X(Field, level, "word.stress_level")                  \
-  X(Field, accent, "word.acc_valu")                     \
-  X(Value, acc_h, "word.acc_valu=h")                    \
-  X(Value, acc_l, "word.acc_valu=l")                    \
-  X(Value, acc_lsh, "word.acc_valu=lsh")                \
-  X(Value, acc_lhs, "word.acc_valu=lhs")                \
-  X(Value, acc_hsl, "word.acc_valu=hsl")                \
-  X(Value, acc_hls, "word.acc_valu=hls")                \
-  X(Ptr, phrase_start, "phrase_start_ptr")              \
-  X(Ptr, phrase_end, "phrase_end_ptr")                  \
-  X(Ptr, nuc_word, "nuc_word_ptr")                      \
-  X(Short, tone, "nuc_tone_class")                      \
-  X(Short, syll_pos, "nuc_syll_pos")                    \
-  X(Short, word_pos, "nuc_word_pos")                    \
-  X(Short, after, "pos_after")                          \
-  X(Short, none, "tone_none")                           \
-  X(Short, tone_h, "tone_H")                            \
-  X(Short, tone_l, "tone_L")                            \
-  X(Short, tone_lsh, "tone_LSH")                        \
-  X(Short, tone_lhs, "tone_LHS")                        \
-  X(Short, tone_hsl, "tone_HSL")                        \
-  X(Short, tone_hls, "tone_HLS")                        \
-  X(Short, accent_level, "accent_stress_level")
-RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
-
-// The French form: the tone kinds and places are the codes the French
-// variables hold, a nuclear word whose accent value is none of the six
-// keeps the kind the phrase before left (in French only), and whether the
-// nucleus is emphatic (stressed beyond the threshold) is kept.
-#define FRENCH_NUCLEAR_WORD_USES(X)                     \
+// The rows both forms read: the phrase and its nuclear word, their tone
+// and accent values, and where the nucleus stands.
+#define NUCLEAR_WORD_COMMON_USES(X)                     \
   X(Stream, phrase, "inton_phr")                        \
   X(Stream, word, "word")                               \
   X(Streams, fence, "intonation.phrase_edge")           \
@@ -197,7 +164,27 @@ RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
   X(Ptr, nuc_word, "nuc_word_ptr")                      \
   X(Short, tone, "nuc_tone_class")                      \
   X(Short, syll_pos, "nuc_syll_pos")                    \
-  X(Short, word_pos, "nuc_word_pos")                    \
+  X(Short, word_pos, "nuc_word_pos")
+
+#define NUCLEAR_WORD_USES(X)                            \
+  NUCLEAR_WORD_COMMON_USES(X)                           \
+  X(Short, after, "pos_after")                          \
+  X(Short, none, "tone_none")                           \
+  X(Short, tone_h, "tone_H")                            \
+  X(Short, tone_l, "tone_L")                            \
+  X(Short, tone_lsh, "tone_LSH")                        \
+  X(Short, tone_lhs, "tone_LHS")                        \
+  X(Short, tone_hsl, "tone_HSL")                        \
+  X(Short, tone_hls, "tone_HLS")                        \
+  X(Short, accent_level, "accent_stress_level")
+RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
+
+// The French form: the tone kinds and places are the codes the French
+// variables hold, a nuclear word whose accent value is none of the six
+// keeps the kind the phrase before left (in French only), and whether the
+// nucleus is emphatic (stressed beyond the threshold) is kept.
+#define FRENCH_NUCLEAR_WORD_USES(X)                     \
+  NUCLEAR_WORD_COMMON_USES(X)                           \
   X(Short, accent_level, "accent_stress_level")         \
   X(Short, language, "lang_id")                         \
   X(Short, french, "lang_french")                       \
