@@ -28,8 +28,8 @@ using French = program_test::Of<0x30000>;
 // "maison/nounadj:::1").
 class Accents : public program_test::ProgramOf<French> {
  protected:
-  void lay(const std::string& spec) {
-    const frfr61_test::Chart chart = frfr61_test::read_chart(spec, narrow);
+  void lay(const std::string& layout) {
+    const frfr61_test::Chart chart = frfr61_test::read_chart(layout, narrow);
     const std::string& text = chart.text;
     words_ = chart.words;
     phrases_ = chart.phrases;
@@ -86,12 +86,12 @@ class Accents : public program_test::ProgramOf<French> {
                         level);
   }
   // The phrase's fields, written "type nuc_tone phr_tone bound_tone".
-  void tones(int p, const std::string& spec) {
+  void tones(int p, const std::string& layout) {
     static const char* kFields[] = {"type", "nuc_tone", "phr_tone", "bound_tone"};
     std::size_t at = 0;
     for (const char* f : kFields) {
-      const std::size_t blank = spec.find(' ', at);
-      set_field(phrase(p), "inton_phr", f, spec.substr(at, blank - at));
+      const std::size_t blank = layout.find(' ', at);
+      set_field(phrase(p), "inton_phr", f, layout.substr(at, blank - at));
       if (blank == std::string::npos) break;
       at = blank + 1;
     }

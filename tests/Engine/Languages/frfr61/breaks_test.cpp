@@ -26,8 +26,8 @@ using French = program_test::Of<0x30000>;
 // starts ("le/pro:obj::sg:procl").
 class Breaks : public program_test::ProgramOf<French> {
  protected:
-  void lay(const std::string& spec) {
-    const frfr61_test::ChartText chart = frfr61_test::parse_chart(spec, narrow);
+  void lay(const std::string& layout) {
+    const frfr61_test::ChartText chart = frfr61_test::parse_chart(layout, narrow);
     const std::string& text = chart.text;
     const auto& words = chart.words;
     const auto& phrases = chart.phrases;

@@ -39,16 +39,16 @@ struct Chart {
 // Reads a chart's text, its words and its phrases; narrow turns a piece
 // into the program's characters.
 template <class Narrow>
-Chart read_chart(const std::string& spec, Narrow narrow) {
+Chart read_chart(const std::string& layout, Narrow narrow) {
   Chart c;
   int from = -1;
   bool first_item = true;
-  for (std::size_t i = 0; i < spec.size();) {
-    if (spec[i] == ' ') {
+  for (std::size_t i = 0; i < layout.size();) {
+    if (layout[i] == ' ') {
       ++i;
       continue;
     }
-    if (spec[i] == '|') {
+    if (layout[i] == '|') {
       if (from >= 0) c.phrases.push_back({from, static_cast<int>(c.words.size()) - 1});
       from = -1;
       ++i;
@@ -56,11 +56,11 @@ Chart read_chart(const std::string& spec, Narrow narrow) {
     }
     // An item ends at a blank or "|" outside brackets ("pommes^(, )^poires").
     std::size_t j = i;
-    for (bool quoted = false; j < spec.size() && (quoted || (spec[j] != ' ' && spec[j] != '|')); ++j)
-      if (spec[j] == '(' || spec[j] == ')') quoted = spec[j] == '(';
+    for (bool quoted = false; j < layout.size() && (quoted || (layout[j] != ' ' && layout[j] != '|')); ++j)
+      if (layout[j] == '(' || layout[j] == ')') quoted = layout[j] == '(';
     if (!first_item) c.text += ' ';
     first_item = false;
-    const std::string item = spec.substr(i, j - i);
+    const std::string item = layout.substr(i, j - i);
     for (std::size_t k = 0; k <= item.size();) {
       std::size_t e = item.find('^', k);
       if (e == std::string::npos) e = item.size();
@@ -87,8 +87,8 @@ Chart read_chart(const std::string& spec, Narrow narrow) {
 }
 using ChartText = Chart;
 template <class Narrow>
-Chart parse_chart(const std::string& spec, Narrow narrow) {
-  return read_chart(spec, narrow);
+Chart parse_chart(const std::string& layout, Narrow narrow) {
+  return read_chart(layout, narrow);
 }
 
 using french_test::cp1252;
@@ -104,8 +104,8 @@ class WordChart : public program_test::ProgramOf<French> {
     std::string fields;
   };
 
-  void lay(const std::string& spec) {
-    const Chart chart = read_chart(spec, [](const std::string& s) { return cp1252(s); });
+  void lay(const std::string& layout) {
+    const Chart chart = read_chart(layout, [](const std::string& s) { return cp1252(s); });
     words_.clear();
     for (const ChartWord& w : chart.words) words_.push_back({w.a, w.b, w.fields});
     const std::string& text = chart.text;
@@ -113,7 +113,7 @@ class WordChart : public program_test::ProgramOf<French> {
     std::vector<uint8_t> values;
     for (char c : text) {
       const int v = value("inp", "name", std::string(1, c).c_str());
-      EXPECT_GE(v, 0) << spec;
+      EXPECT_GE(v, 0) << layout;
       values.push_back(static_cast<uint8_t>(v));
     }
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
