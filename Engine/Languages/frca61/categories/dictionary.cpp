@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "Engine/Languages/common/words/words.h"
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/categories/dictionary.inc"
 #include "Engine/Languages/frfr61/categories/dictionary.inc"
@@ -604,6 +603,16 @@ int run_context_action(rvm::Rule& r, const U& u, int32_t code, Reading& w, const
   }
 }
 
+// The sentence holds one word: from its start, one word token, then only
+// marks up to its end.
+bool lone_in_sentence(rvm::Rule& r, const U& u) {
+  const uint32_t start = r.context(u.sentence_start.get(r), u.word), end = u.sentence_end.get(r);
+  const uint32_t first = start == 0 ? 0 : r.next_token(start, u.word);
+  if (first == 0 || end == 0) return false;
+  const uint32_t last = r.context(end, u.word, rvm::Dir::left);
+  return last == rvm::tok_right(first) || r.only_marks_between(rvm::tok_right(first), last, u.word);
+}
+
 bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end) {
   const int32_t code = code_of(u, r.lookup(u.dict, word, word_end));
   if (code == 0) return false;
@@ -634,7 +643,7 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
   // as a fresh one.
   const uint32_t token = r.next_token(word.get(), u.word);
   if (token == 0) return false;
-  const bool keeps_stress = lang_common::words::one_word_phrase(r, u.word, u.sentence_start, u.sentence_end) ||
+  const bool keeps_stress = lone_in_sentence(r, u) ||
                             r.token_is(token, u.annot_str) || r.token_is(token, u.annot_acc) ||
                             r.token_is(token, u.annot_str_acc);
   if (!keeps_stress) {

@@ -75,6 +75,7 @@ class CategoryChart : public program_test::Instance {
     }
     close_phrase();
     set_ptr("sentence_start", rvm::chart(in_)->start_mark);
+    set_ptr("sentence_end", after(last));
     set_ptr("major_phrase_start", after(first));
     set_ptr("major_phrase_end", after(last));
   }
@@ -97,8 +98,9 @@ class CategoryChart : public program_test::Instance {
     ADD_FAILURE() << "no word " << utf8;
     return {};
   }
-  // The word's phones, a liaison consonant written with a "+" after it and
-  // a denasalised vowel with a "-".
+  // The word's phones, a liaison consonant written with a "+" after it, a
+  // denasalised vowel with a "-", a schwa that must stay with a "!" and a
+  // long vowel with a ":".
   std::string phones(const Word& w) const {
     std::string out;
     for (uint32_t p : tokens_over(w.token, "phone")) {
@@ -106,6 +108,10 @@ class CategoryChart : public program_test::Instance {
       const std::string special = token_value(p, "phone", "special");
       if (special == "liaison") out += "+";
       if (special == "denas") out += "-";
+      if (special == "nondel") out += "!";
+      // A long vowel (the Canadian phones have a length).
+      if (rvm::field_number(manifest(), "phone", "length") >= 0 && token_value(p, "phone", "length") == "long")
+        out += ":";
     }
     return out;
   }
