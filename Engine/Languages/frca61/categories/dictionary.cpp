@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/categories/dictionary.inc"
+#include "Engine/Languages/frfr61/categories/categories.h"
 #include "Engine/Languages/frfr61/categories/dictionary.inc"
 #include "Engine/Languages/frfr61/disambiguation/around.h"
 
@@ -28,20 +29,8 @@ using rvm::use::Value;
 #define CA_CATDICT_PHONES_USE(X, code) X(Text, p_##code, "catdict." #code)
 
 #define CANADA_CATEGORY_DICT_USES(X)                              \
-  X(Stream, inp, "inp")                                           \
-  X(Stream, word, "word")                                         \
-  X(Stream, phone, "phone")                                       \
-  X(Stream, morph, "morph")                                       \
-  X(Stream, phrase, "inton_phr")                                  \
+  FREN_CATEGORY_DICT_FIELDS(X)                                    \
   X(Fence, fence, "inton_phr")                                    \
-  X(Dictionary, dict, "category_dictionary")                      \
-  X(Field, category, "word.category")                             \
-  X(Field, cat2, "word.cat2")                                     \
-  X(Field, cat3, "word.cat3")                                     \
-  X(Field, number, "word.number")                                 \
-  X(Field, clitic, "word.clitic")                                 \
-  X(Field, stress_level, "word.stress_level")                     \
-  X(Value, annot_str, "word.annot=str")                           \
   X(Value, annot_acc, "word.annot=acc")                           \
   X(Value, annot_str_acc, "word.annot=str_acc")                   \
   X(Value, cat2_presen, "word.cat2=presen")                       \
@@ -85,19 +74,13 @@ using rvm::use::Value;
 
 // The letter strings the context tests read (dictionary.data says which
 // words they are and which way each is read).
-#define CANADA_CATDICT_LITERALS(X)                                                                             \
-  X(Text, k1, "catdict.k1") X(Text, k2, "catdict.k2") X(Text, k3, "catdict.k3") X(Text, k4, "catdict.k4")      \
-  X(Text, k5, "catdict.k5") X(Text, k6, "catdict.k6") X(Text, k7, "catdict.k7") X(Text, k8, "catdict.k8")      \
-  X(Text, k9, "catdict.k9") X(Text, k10, "catdict.k10") X(Text, k11, "catdict.k11")                          \
-  X(Text, k12, "catdict.k12") X(Text, k13, "catdict.k13") X(Text, k14, "catdict.k14")                        \
-  X(Text, k15, "catdict.k15") X(Text, k16, "catdict.k16") X(Text, k17, "catdict.k17")                        \
-  X(Text, k18, "catdict.k18") X(Text, k19, "catdict.k19") X(Text, k20, "catdict.k20")                        \
-  X(Text, k21, "catdict.k21") X(Text, k22, "catdict.k22") X(Text, k23, "catdict.k23")                        \
-  X(Text, k24, "catdict.k24") X(Text, k25, "catdict.k25") X(Text, k26, "catdict.k26")                        \
-  X(Text, k27, "catdict.k27") X(Text, k28, "catdict.k28") X(Text, k29, "catdict.k29")                        \
-  X(Text, k30, "catdict.k30") X(Text, k31, "catdict.k31") X(Text, k32, "catdict.k32")                        \
-  X(Text, k33, "catdict.k33") X(Text, k34, "catdict.k34") X(Text, k35, "catdict.k35")                        \
-  X(Text, k36, "catdict.k36") X(Text, k37, "catdict.k37")
+#define CA_CATDICT_K_USE(X, n) X(Text, k##n, "catdict.k" #n)
+#define CANADA_CATDICT_LITERALS(X) CANADA_CATDICT_K(CA_CATDICT_K_USE, X)
+#define CANADA_CATDICT_K(K, X) \
+  K(X, 1) K(X, 2) K(X, 3) K(X, 4) K(X, 5) K(X, 6) K(X, 7) K(X, 8) K(X, 9) K(X, 10) K(X, 11) \
+  K(X, 12) K(X, 13) K(X, 14) K(X, 15) K(X, 16) K(X, 17) K(X, 18) K(X, 19) K(X, 20) K(X, 21) \
+  K(X, 22) K(X, 23) K(X, 24) K(X, 25) K(X, 26) K(X, 27) K(X, 28) K(X, 29) K(X, 30) K(X, 31) \
+  K(X, 32) K(X, 33) K(X, 34) K(X, 35) K(X, 36) K(X, 37)
 RVM_USES(CanadaCategoryDictUses, CANADA_CATEGORY_DICT_USES);
 using U = CanadaCategoryDictUses;
 

@@ -8,6 +8,7 @@
 // category fields are the disambiguation dictionary's to write.
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frfr61/disambiguation/around.h"
+#include "Engine/Languages/frfr61/disambiguation/disambiguation.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frca61::categories {
@@ -37,21 +38,7 @@ using rvm::use::Text;
   X(Short, pass, "gcat_pass")                              \
   X(Short, dialect, "dialect")                             \
   X(Short, canada, "dialect_canada")                       \
-  X(Set, determiners, "tous_determiners")                  \
-  X(Text, short_reading, "tous.tu")                        \
-  X(Text, long_reading, "tous.tus")                        \
-  X(Text, liaison, "tous.liaison")                         \
-  X(Text, ceux, "tous.ceux")                               \
-  X(Text, cas, "tous.cas")                                 \
-  X(Text, points, "tous.points")                           \
-  X(Text, cotes, "tous.cotes")                             \
-  X(Text, horizons, "tous.horizons")                       \
-  X(Text, s, "tous.s")                                     \
-  X(Text, x, "tous.x")                                     \
-  X(Text, ha, "tous.ha")                                   \
-  X(Token, liaison_var, "liaison_phone")                   \
-  X(TokenField, liaison_special, "liaison_phone.special")  \
-  X(Value, liaison_mark, "phone.special=liaison")
+  FREN_TOUS_DATA_USES(X)
 RVM_USES(CanadaTousUses, CANADA_TOUS_USES);
 
 // The pass whose end decides what is still open.
@@ -74,7 +61,7 @@ void add_liaison(rvm::Rule& r, const CanadaTousUses& u, const PtrVar& end) {
 bool disambiguate_tous(rvm::Rule& r, const CanadaTousUses& u, PtrVar start, PtrVar end) {
   Around a(r, u);
   const uint32_t prev = a.before(start.get(), false), next = a.after(end.get(), false);
-  const auto said_short = [&] { return read_as(r, u, u.short_reading, start, end); };
+  const auto said_short = [&] { return read_as(r, u, u.tu, start, end); };
   if (a.is(next, u.num) && said_short()) return true;
   if ((a.is(next, u.det) || a.is(next, u.le)) &&
       r.in_set(u.determiners, u.inp, r.ptr_local(rvm::tok_left(next)), r.ptr_local(rvm::tok_right(next))) &&
@@ -101,7 +88,7 @@ bool disambiguate_tous(rvm::Rule& r, const CanadaTousUses& u, PtrVar start, PtrV
     return true;
   }
   // The pronoun, said with its s.
-  if (u.dialect.get(r) == u.canada.get(r)) read_as(r, u, u.long_reading, start, end);
+  if (u.dialect.get(r) == u.canada.get(r)) read_as(r, u, u.tus, start, end);
   return true;
 }
 

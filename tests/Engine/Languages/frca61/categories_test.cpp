@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/category_chart.h"
@@ -166,48 +167,63 @@ TEST_F(CanadianCategories, AfterNeTheWordsOfNegationTakeTheirNegativeReading) {
 }
 
 TEST_F(CanadianCategories, TheCompletionKeepsTheStressOfALoneStressedOrQuotedWord) {
-  // Alone in its sentence: the reading, not the stress.
-  lay("moi");
-  tag();
-  EXPECT_EQ(at("moi").category, "pro");
-  EXPECT_EQ(at("moi").stress, 0);
-  EXPECT_EQ(names_over(at("moi").token, "morph"), "root");
-  // Stressed or accented by the user: the same.
-  for (const char* annot : {"str", "acc", "str_acc"}) {
-    lay("je le vois");
-    set_word_field(at("le"), "annot", annot);
+  const struct {
+    const char* phrase;
+    const char* word;
+    const char* annot;  // the user's mark on the word, if any
+    const char* category;
+    const char* cat2;
+    const char* number;
+    int stress;
+    const char* phones;
+    const char* morph;
+  } cases[] = {
+      // Alone in its sentence: the reading, not the stress.
+      {"moi", "moi", "", "pro", "obj", "sg", 0, "m w a", "root"},
+      {"je moi", "moi", "", "pro", "obj", "sg", -1, "m w a", "root"},
+      // Stressed or accented by the user: the same.
+      {"je le vois", "le", "str", "undef", "le", "sg", 0, "l x", "root"},
+      {"je le vois", "le", "acc", "undef", "le", "sg", 0, "l x", "root"},
+      {"je le vois", "le", "str_acc", "undef", "le", "sg", 0, "l x", "root"},
+      // Quoted: its phones, a fresh word's reading, its stress untouched.
+      {"il dit \"|le|\" souvent", "le", "", "undef", "non", "nonapp", 0, "l x", "root"},
+      // Not in the dictionary: nothing changes.
+      {"le chat dort", "chat", "", "undef", "non", "nonapp", 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    lay(c.phrase);
+    if (*c.annot != '\0') set_word_field(at(c.word), "annot", c.annot);
     tag();
-    EXPECT_EQ(at("le").stress, 0) << annot;
-    EXPECT_EQ(at("le").cat2, "le") << annot;
+    SCOPED_TRACE(std::string(c.phrase) + ": " + c.word + " " + c.annot);
+    const Word w = at(c.word);
+    EXPECT_EQ(w.category, c.category);
+    EXPECT_EQ(w.cat2, c.cat2);
+    EXPECT_EQ(w.number, c.number);
+    EXPECT_EQ(w.stress, c.stress);
+    EXPECT_EQ(phones(w), c.phones);
+    EXPECT_EQ(names_over(w.token, "morph"), c.morph);
   }
-  // Quoted: its phones, a fresh word's reading, its stress untouched.
-  lay("il dit \"|le|\" souvent");
-  tag();
-  EXPECT_EQ(phones(at("le")), "l x");
-  EXPECT_EQ(at("le").category, "undef");
-  EXPECT_EQ(at("le").cat2, "non");
-  EXPECT_EQ(at("le").number, "nonapp");
-  EXPECT_EQ(at("le").stress, 0);
-  // Not in the dictionary: nothing changes.
-  lay("le chat dort");
-  EXPECT_EQ(tag(), "100");
-  EXPECT_EQ(at("chat").category, "undef");
-  EXPECT_EQ(phones(at("chat")), "");
-  EXPECT_EQ(names_over(at("chat").token, "morph"), "");
 }
 
-TEST_F(CanadianCategories, AProcliticBeforeAnotherIsSaidWithAVowel) {
-  lay("l' ami");
-  set_word_field(at("l'"), "clitic", "procl");
-  tag();
-  EXPECT_EQ(phones(at("l'")), "l");
-  EXPECT_EQ(at("l'").clitic, "procl");
-  lay("j' l' ai");
-  set_word_field(at("j'"), "clitic", "procl");
-  set_word_field(at("l'"), "clitic", "procl");
-  tag();
-  EXPECT_EQ(phones(at("j'")), "Z eu #");
-  EXPECT_EQ(at("j'").clitic, "not");
+TEST_F(CanadianCategories, AProcliticWithNothingToLeanOnIsSaidWithAVowel) {
+  const struct {
+    const char* phrase;
+    std::vector<const char*> proclitics;  // the words an earlier rule split off
+    const char* word;
+    const char* phones;
+    const char* clitic;
+  } cases[] = {
+      {"l' ami", {"l'"}, "l'", "l", "procl"},
+      {"donne l'", {"l'"}, "l'", "l eu #", "not"},
+      {"j' l' ai", {"j'", "l'"}, "j'", "Z eu #", "not"},
+  };
+  for (const auto& c : cases) {
+    lay(c.phrase);
+    for (const char* p : c.proclitics) set_word_field(at(p), "clitic", "procl");
+    tag();
+    EXPECT_EQ(phones(at(c.word)), c.phones) << c.phrase;
+    EXPECT_EQ(at(c.word).clitic, c.clitic) << c.phrase;
+  }
 }
 
 TEST_F(CanadianCategories, AnAntWordIsReadByItsDeciderAndSkipsTheCompletion) {
