@@ -20,36 +20,13 @@ namespace {
 
 constexpr int32_t kFrance = 0x30000, kCanada = 0x30001;
 
-struct Reading {
-  const char* phrase;
-  const char* word;
-  const char* category;
-  const char* cat2;
-  const char* cat3;
-  const char* number;
-  int stress;
-  const char* phones;
-};
+using french_test::Reading;
 
 class CanadianCategories : public french_test::CategoryChart {
  protected:
   CanadianCategories() : CategoryChart(kCanada) {}
 
-  // Lays each phrase, tags its words and compares the word's reading.
-  void expect_readings(std::initializer_list<Reading> cases) {
-    for (const Reading& c : cases) {
-      lay(c.phrase);
-      tag();
-      SCOPED_TRACE(std::string(c.phrase) + ": " + c.word);
-      const Word w = at(c.word);
-      EXPECT_EQ(w.category, c.category);
-      EXPECT_EQ(w.cat2, c.cat2);
-      EXPECT_EQ(w.cat3, c.cat3);
-      EXPECT_EQ(w.number, c.number);
-      EXPECT_EQ(w.stress, c.stress);
-      EXPECT_EQ(phones(w), c.phones);
-    }
-  }
+  void expect_readings(std::initializer_list<Reading> cases) { CategoryChart::expect_readings(cases); }
 
   // tous in the program of the dialect: the phrase laid, the fields the
   // earlier rules give (word=field:value ...) set by hand, the rule run

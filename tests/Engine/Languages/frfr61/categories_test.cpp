@@ -27,16 +27,7 @@ using french_test::cp1252;
 
 class FrenchCategories : public french_test::CategoryChart {};
 
-struct Reading {
-  const char* phrase;
-  const char* word;
-  const char* category;
-  const char* cat2;
-  const char* cat3;
-  const char* number;
-  int stress;
-  const char* phones;
-};
+using french_test::Reading;
 
 TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) {
   const Reading cases[] = {
@@ -59,19 +50,7 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       {"si tu viens", "si", "undef", "non", "subord", "nonapp", -1, "s i"},
       {"il part car il pleut", "car", "undef", "non", "coord", "nonapp", -1, "k a r"},
   };
-  for (const Reading& c : cases) {
-    lay(c.phrase);
-    tag();
-    const Word w = at(c.word);
-    SCOPED_TRACE(std::string(c.phrase) + ": " + c.word);
-    EXPECT_EQ(w.category, c.category);
-    EXPECT_EQ(w.cat2, c.cat2);
-    EXPECT_EQ(w.cat3, c.cat3);
-    EXPECT_EQ(w.number, c.number);
-    EXPECT_EQ(w.stress, c.stress);
-    EXPECT_EQ(phones(w), c.phones);
-    EXPECT_EQ(names_over(w.token, "morph"), "root");
-  }
+  expect_readings(cases);
 }
 
 TEST_F(FrenchCategories, APossessiveTakesItsNasalVowelBeforeItsLiaisonN) {

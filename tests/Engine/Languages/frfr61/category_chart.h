@@ -18,6 +18,18 @@
 
 namespace french_test {
 
+// A word's reading after the category dictionary, in a phrase.
+struct Reading {
+  const char* phrase;
+  const char* word;
+  const char* category;
+  const char* cat2;
+  const char* cat3;
+  const char* number;
+  int stress;
+  const char* phones;
+};
+
 inline bool sign(char c) { return std::string(",;:.!?\"()\xAB\xBB").find(c) != std::string::npos; }
 
 class CategoryChart : public program_test::Instance {
@@ -137,6 +149,24 @@ class CategoryChart : public program_test::Instance {
       hits += run("gramm_cat_dict_lookup", l, ptr_cell(2, 0), ptr_cell(3, 0), r) == 0 ? "1" : "0";
     }
     return hits;
+  }
+  // Lays each phrase, tags its words and compares the word's reading,
+  // phones and root morph.
+  template <class Cases>
+  void expect_readings(const Cases& cases) {
+    for (const Reading& c : cases) {
+      lay(c.phrase);
+      tag();
+      const Word w = at(c.word);
+      SCOPED_TRACE(std::string(c.phrase) + ": " + c.word);
+      EXPECT_EQ(w.category, c.category);
+      EXPECT_EQ(w.cat2, c.cat2);
+      EXPECT_EQ(w.cat3, c.cat3);
+      EXPECT_EQ(w.number, c.number);
+      EXPECT_EQ(w.stress, c.stress);
+      EXPECT_EQ(phones(w), c.phones);
+      EXPECT_EQ(names_over(w.token, "morph"), "root");
+    }
   }
   // What the rules said about themselves (the rules not built yet) since
   // the last look.
