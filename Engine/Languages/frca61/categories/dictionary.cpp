@@ -235,7 +235,10 @@ const Text* phones_of(const U& u, int32_t code) {
 // the rule with success at once (the -ant words).
 int run_context_action(rvm::Rule& r, const U& u, int32_t code, Reading& w, const PtrVar& word, const PtrVar& word_end) {
   Context c(r, u, word, word_end);
-  const auto put_own = [&](Appended app = Appended::none) { return put(r, u, with_appended(u, *phones_of(u, code), app), word, word_end); };
+  const Text* own = phones_of(u, code);
+  const auto put_own = [&](Appended app = Appended::none) {
+    return own != nullptr && put(r, u, with_appended(u, *own, app), word, word_end);
+  };
   const auto put_text = [&](const Text& t, Appended app = Appended::none) { return put(r, u, with_appended(u, t, app), word, word_end); };
   const bool ne = u.ne_pending.get(r) == 1;
   const auto set = [&](const Value& cat) { w.category = cat.value; };
