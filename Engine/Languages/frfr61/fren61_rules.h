@@ -36,6 +36,7 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -369,7 +370,7 @@
   X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) /* categories: trace (bound from US English) */ \
   X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
   FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
-  FRCA(todo, fren_gramm_cat_dict, -) /* categories: category dictionary (Canadian) */ \
+  FRCA(shared, fren_gramm_cat_dict, ::frca61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary (Canadian) */ \
   X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
   X(shared, disambiguate_soit, ::frfr61::disambiguation::disambiguate_soit_rule) /* categories: disambiguation */ \
   X(shared, disambiguate_que, ::frfr61::disambiguation::disambiguate_que_rule) /* categories: disambiguation */ \
@@ -390,7 +391,7 @@
   X(shared, noun_vs_verb, ::frfr61::disambiguation::noun_vs_verb_rule) /* categories: disambiguation */ \
   X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
   FRFR(shared, disambiguate_tous, ::frfr61::disambiguation::disambiguate_tous_rule) /* categories: disambiguation */ \
-  FRCA(todo, disambiguate_tous, -) /* categories: disambiguation (Canadian) */ \
+  FRCA(shared, disambiguate_tous, ::frca61::categories::disambiguate_tous_rule) /* categories: disambiguation (Canadian) */ \
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
   X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
   X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \

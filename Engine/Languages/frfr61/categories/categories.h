@@ -20,6 +20,23 @@ RVM_SHARED_DECL(disambiguate_single_word);
 // The category dictionary (dictionary.cpp).
 RVM_SHARED_DECL(fren_gramm_cat_dict);
 
+// What the category dictionaries of both programs read and write: the
+// streams, the dictionary, the word's fields and the user's stress mark.
+#define FREN_CATEGORY_DICT_FIELDS(X)          \
+  X(Stream, inp, "inp")                       \
+  X(Stream, word, "word")                     \
+  X(Stream, phone, "phone")                   \
+  X(Stream, morph, "morph")                   \
+  X(Stream, phrase, "inton_phr")              \
+  X(Dictionary, dict, "category_dictionary")  \
+  X(Field, category, "word.category")         \
+  X(Field, cat2, "word.cat2")                 \
+  X(Field, cat3, "word.cat3")                 \
+  X(Field, number, "word.number")             \
+  X(Field, clitic, "word.clitic")             \
+  X(Field, stress_level, "word.stress_level") \
+  X(Value, annot_str, "word.annot=str")
+
 // The disambiguation dictionary (disambiguation.cpp).
 RVM_SHARED_DECL(fren_gramm_cat_disambig_dict);
 

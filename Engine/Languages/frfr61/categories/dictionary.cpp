@@ -26,19 +26,7 @@ enum class DictStress : uint8_t { u, s };
   X(Action, a_##act, "category_dictionary:" #act) X(Text, p_##act, "catdict." #act) X(Text, pp_##act, "catdict." #act ".prespart")
 
 #define FREN_CATEGORY_DICT_USES(X)                                  \
-  X(Stream, inp, "inp")                                             \
-  X(Stream, word, "word")                                           \
-  X(Stream, phone, "phone")                                         \
-  X(Stream, morph, "morph")                                         \
-  X(Stream, phrase, "inton_phr")                                    \
-  X(Dictionary, dict, "category_dictionary")                        \
-  X(Field, category, "word.category")                               \
-  X(Field, cat2, "word.cat2")                                       \
-  X(Field, cat3, "word.cat3")                                       \
-  X(Field, number, "word.number")                                   \
-  X(Field, clitic, "word.clitic")                                   \
-  X(Field, stress_level, "word.stress_level")                       \
-  X(Value, annot_str, "word.annot=str")                             \
+  FREN_CATEGORY_DICT_FIELDS(X)                                      \
   X(Value, liaison, "phone.special=liaison")                        \
   X(Value, denas, "phone.special=denas")                            \
   X(TokenField, fresh_category, "word_carry_init.category")         \

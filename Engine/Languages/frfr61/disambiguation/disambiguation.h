@@ -33,6 +33,25 @@ RVM_SHARED_DECL(noun_vs_verb);
 // (nounadj.cpp).
 RVM_SHARED_DECL(is_nounadj_from_context);
 RVM_SHARED_DECL(disambiguate_tous);
+// What the rules of tous of both programs read: the two sounds and the
+// liaison phone, the words after it, the determiners of set 162, the
+// plural marks, the h that refuses the liaison.
+#define FREN_TOUS_DATA_USES(X)                            \
+  X(Set, determiners, "tous_determiners")                 \
+  X(Text, tu, "tous.tu")                                  \
+  X(Text, tus, "tous.tus")                                \
+  X(Text, liaison, "tous.liaison")                        \
+  X(Text, ceux, "tous.ceux")                              \
+  X(Text, cas, "tous.cas")                                \
+  X(Text, points, "tous.points")                          \
+  X(Text, cotes, "tous.cotes")                            \
+  X(Text, horizons, "tous.horizons")                      \
+  X(Text, s, "tous.s")                                    \
+  X(Text, x, "tous.x")                                    \
+  X(Text, ha, "tous.ha")                                  \
+  X(Token, liaison_var, "liaison_phone")                  \
+  X(TokenField, liaison_special, "liaison_phone.special") \
+  X(Value, liaison_mark, "phone.special=liaison")
 RVM_SHARED_DECL(disambig_fren_single_word);
 RVM_SHARED_DECL(is_past_participle);
 RVM_SHARED_DECL(is_infl_or_pastpart);

@@ -273,21 +273,7 @@ bool is_infl_or_pastpart(Rule& r, const InflOrPastpartUses& u, PtrVar start, Ptr
   FREN_PASS_USES(X)                                    \
   X(Short, dialect, "curr_dialect")                    \
   X(Short, france, "dialect_france")                   \
-  X(Set, determiners, "tous_determiners")              \
-  X(Text, tu, "tous.tu")                               \
-  X(Text, tus, "tous.tus")                             \
-  X(Text, liaison, "tous.liaison")                     \
-  X(Text, ceux, "tous.ceux")                           \
-  X(Text, cas, "tous.cas")                             \
-  X(Text, points, "tous.points")                       \
-  X(Text, cotes, "tous.cotes")                         \
-  X(Text, horizons, "tous.horizons")                   \
-  X(Text, s, "tous.s")                                 \
-  X(Text, x, "tous.x")                                 \
-  X(Text, ha, "tous.ha")                               \
-  X(Token, liaison_var, "liaison_phone")               \
-  X(TokenField, liaison_special, "liaison_phone.special") \
-  X(Value, liaison_mark, "phone.special=liaison")
+  FREN_TOUS_DATA_USES(X)
 RVM_USES(TousUses, TOUS_USES);
 
 // The word's sound, which its category does not tell: tous before a
