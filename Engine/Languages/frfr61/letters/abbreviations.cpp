@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
+using abbr_context::after_literal;
+using abbr_context::capitalised;
+using abbr_context::spelled_at;
 using rvm::PtrVar;
 using rvm::use::Text;
 
@@ -77,28 +81,6 @@ constexpr char kNotAfter[] = "abbr.p_name.not_after1 abbr.p_name.not_after2 abbr
                              "abbr.p_name.not_after4";
 RVM_USES(FrenAbbrUses, FREN_ABBR_USES);
 
-// The token right of a position is a capital followed by a small letter.
-bool capitalised(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at) {
-  const uint32_t a = at == 0 ? 0 : r.next_token(at, u.inp);
-  const uint32_t b = a == 0 ? 0 : r.next_token(rvm::tok_right(a), u.inp);
-  return r.token_is(a, u.upper) && r.token_is(b, u.lower);
-}
-// The token right of the position is the literal: the position after it,
-// else 0.
-uint32_t after_literal(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
-  const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-  return r.token_named(t, l) ? rvm::tok_right(t) : 0;
-}
-// The tokens right of the position spell the literal.
-bool spelled_at(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
-  for (int k = 0; k < l.count; ++k) {
-    const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-    if (t == 0 || r.token_name(t, u.inp) != l.data()[k]) return false;
-    at = rvm::tok_right(t);
-  }
-  return true;
-}
-
 bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -151,17 +133,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // The saint's name: not after a spelled token's initial, and only
   // before a capitalised word or one of four word beginnings.
   if (action == u.a_saint) {
-    if (before == u.spelled.get(r)) {
-      const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
-      const uint32_t left2 = left == 0 ? 0 : r.next_token(rvm::tok_left(left), u.inp, rvm::leftwards);
-      if (r.token_named(left, u.stop) || (r.token_named(left, u.separator) && r.token_named(left2, u.stop)))
-        return false;
-    }
-    const uint32_t past_stop = after_literal(r, u, at, u.stop);
-    const uint32_t past = after_literal(r, u, past_stop != 0 ? past_stop : at, u.separator);
-    bool follows = capitalised(r, u, past);
-    for (const Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
-    if (past == 0 || !follows) return false;
+    if (!abbr_context::saint_in_context(r, u, start.get(), at, before == u.spelled.get(r))) return false;
     expansion = &u.saint;
     flag = true;
   }
