@@ -146,7 +146,7 @@ TEST_F(CanadianText, ANonPhrasePauseCarriesItsLengthInTheDuration) {
 TEST_F(CanadianText, APhrasePauseIsInsertedOnceAndTheDefaultComesBack) {
   lay("ab");
   set_global("phr_pause", 400);
-  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(1))), kRead);
+  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
   EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>{400});
   EXPECT_EQ(global("phr_pause"), 150);
 
@@ -154,14 +154,14 @@ TEST_F(CanadianText, APhrasePauseIsInsertedOnceAndTheDefaultComesBack) {
   lay("p5 ab");
   ASSERT_EQ(run_quietly("pause_anno", ptr_cell(0, after(0)), ptr_cell(1, after(0)), ptr_cell(2, after(2))), kRead);
   set_global("phr_pause", 400);
-  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(2)), ptr_cell(1, after(2))), kRead);
+  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(2)), ptr_cell(1, after(3))), kRead);
   EXPECT_EQ(phone_values("manner_of_artic"), std::vector<std::string>{"AP"}) << "no second pause";
   EXPECT_EQ(global("phr_pause"), 150);
 
   on(kCanada);
   lay("ab");
   set_global("phr_pause", 0);
-  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(1))), kRead);
+  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
   EXPECT_EQ(phone_text(), "");
 }
 
