@@ -33,36 +33,13 @@ namespace context = frfr61::letters::abbr_context;
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
-// Units after a number or a slash ("km/h.").
-#define FRCA_ABBR_NUMBER_OR_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
-// Ordinary words too.
-#define FRCA_ABBR_WORD_TOO(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
-#define FRCA_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// Units after a number or a slash, and the ordinary words too, are the
+// French dictionary's (abbr_context.h).
 
 #define FRCA_ABBR_USES(X)                                                      \
-  X(Stream, inp, "inp")                                                        \
-  X(Stream, word, "word")                                                      \
+  FREN_ABBR_CONTEXT_USES(X)                                                    \
   X(Stream, phrase, "inton_phr")                                               \
-  X(Dictionary, abbreviations, "abbreviations")                                \
-  X(Value, upper, "inp.letcase=upper")                                         \
-  X(Value, lower, "inp.letcase=lower")                                         \
   X(Value, circ, "inp.accent=circ")                                            \
-  X(Short, prev_token_kind, "prev_token_kind")                                 \
-  X(Short, number, "tt_number")                                                \
-  X(Short, slash, "tt_slash")                                                  \
-  X(Short, spelled, "tt_spelled")                                              \
-  X(Text, separator, "abbr.context_separator")                                 \
-  X(Text, stop, "abbr.context_stop")                                           \
-  X(Action, a_month, "abbreviations:mar")                                      \
-  X(Text, month_after_number, "abbr.mar.after_number")                         \
-  X(Text, month_else, "abbr.mar")                                              \
-  X(Action, a_before, "abbreviations:av")                                      \
-  X(Text, before_era, "abbr.av.era")                                           \
-  X(Text, before_era_form, "abbr.av.before_era")                               \
-  X(Text, before_else, "abbr.av")                                              \
-  X(Action, a_saint, "abbreviations:s_name")                                   \
-  X(Text, saint, "abbr.s_name")                                                \
-  X(Texts, saint_follows, kSaintFollows)                                       \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
   X(Text, title_start, "abbr.maitre.start")                                    \
@@ -70,13 +47,10 @@ namespace context = frfr61::letters::abbr_context;
   X(Text, master_end, "abbr.maitre.end")                                       \
   X(Text, masters_end, "abbr.maitres.end")                                     \
   X(Texts, masters_not_after, kMastersNotAfter)                                \
-  X(Rule, ambiguous, "ambig_abbr")                                             \
-  FRCA_ABBR_ANYWHERE(FRCA_ABBR_ROW, X) FRCA_ABBR_NUMBER(FRCA_ABBR_ROW, X) FRCA_ABBR_NUMBER_OR_SLASH(FRCA_ABBR_ROW, X) \
-  FRCA_ABBR_WORD_TOO(FRCA_ABBR_ROW, X)
-// The four word beginnings that may follow the saint's initial in place
-// of a capitalised word, and the four characters after which the plural
-// lawyers' title is no title.
-constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+  FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) \
+  FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
+// The four characters after which the plural lawyers' title is no
+// title.
 constexpr char kMastersNotAfter[] =
     "abbr.maitres.not_after1 abbr.maitres.not_after2 abbr.maitres.not_after3 abbr.maitres.not_after4";
 RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
@@ -84,7 +58,7 @@ RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
 // The expansion an entry of no title takes in its context, or null where
 // the context refuses it (or the entry is a title).
 const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
-  const int16_t before = u.prev_token_kind.get(r);
+  const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
 #define FRCA_ABBR_WHEN(X, n) \
@@ -94,12 +68,12 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     FRCA_ABBR_NUMBER(FRCA_ABBR_WHEN, X)
   }
   if (after_number || after_slash) {
-    FRCA_ABBR_NUMBER_OR_SLASH(FRCA_ABBR_WHEN, X)
+    FREN_ABBR_AFTER_SLASH(FRCA_ABBR_WHEN, X)
   }
   // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
-  if ((FRCA_ABBR_WORD_TOO(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
-    FRCA_ABBR_WORD_TOO(FRCA_ABBR_WHEN, X)
+  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
+    FREN_ABBR_AMBIGUOUS(FRCA_ABBR_WHEN, X)
   }
 #undef FRCA_ABBR_IS
 #undef FRCA_ABBR_WHEN

@@ -13,6 +13,46 @@
 
 namespace frfr61::letters::abbr_context {
 
+// The four word beginnings that may follow the saint's initial in place
+// of a capitalised word.
+inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+
+// The entries both dictionaries read alike, by their kind: units after a
+// number or a slash ("km/h."), and abbreviations that are ordinary words
+// too, said as words where ambig_abbr says so. An entry's action names
+// its expansion, the literal after "abbr.".
+#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
+#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
+#define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+// What both dictionaries read: the streams, the dictionary, the letter
+// cases, the kind of the token before, the context's two characters, and
+// the entries read by the number before them (the month or the day), by
+// the text after them (the era or the avenue) and the saint's initial.
+#define FREN_ABBR_CONTEXT_USES(X)                                            \
+  X(Stream, inp, "inp")                                                      \
+  X(Stream, word, "word")                                                    \
+  X(Dictionary, abbreviations, "abbreviations")                              \
+  X(Value, upper, "inp.letcase=upper")                                       \
+  X(Value, lower, "inp.letcase=lower")                                       \
+  X(Short, prev_token_type, "prev_token_type")                               \
+  X(Short, number, "tt_number")                                              \
+  X(Short, slash, "tt_slash")                                                \
+  X(Short, spelled, "tt_spelled")                                            \
+  X(Text, separator, "abbr.context_separator")                               \
+  X(Text, stop, "abbr.context_stop")                                         \
+  X(Action, a_month, "abbreviations:mar")                                    \
+  X(Text, month_after_number, "abbr.mar.after_number")                       \
+  X(Text, month_else, "abbr.mar")                                            \
+  X(Action, a_before, "abbreviations:av")                                    \
+  X(Text, before_era, "abbr.av.era")                                         \
+  X(Text, before_era_form, "abbr.av.before_era")                             \
+  X(Text, before_else, "abbr.av")                                            \
+  X(Action, a_saint, "abbreviations:s_name")                                 \
+  X(Text, saint, "abbr.s_name")                                              \
+  X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
+  X(Rule, ambiguous, "ambig_abbr")
+
 // The token right of a position is a capital followed by a small letter.
 template <class U>
 bool capitalised(const rvm::Rule& r, const U& u, uint32_t at) {

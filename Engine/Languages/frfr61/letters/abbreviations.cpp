@@ -35,48 +35,21 @@ using rvm::use::Text;
   R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
-// Units that also follow a slash ("km/h.").
-#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
-// Ordinary words too, kept as words where the period ends the sentence.
-#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
-#define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// Units that also follow a slash, and the ordinary words too:
+// abbr_context.h.
 
 #define FREN_ABBR_USES(X)                                                   \
-  X(Stream, inp, "inp")                                                     \
-  X(Stream, word, "word")                                                   \
-  X(Dictionary, abbreviations, "abbreviations")                             \
-  X(Value, upper, "inp.letcase=upper")                                      \
-  X(Value, lower, "inp.letcase=lower")                                      \
-  X(Short, prev_token_type, "prev_token_type")                              \
-  X(Short, number, "tt_number")                                             \
-  X(Short, slash, "tt_slash")                                               \
-  X(Short, spelled, "tt_spelled")                                           \
+  FREN_ABBR_CONTEXT_USES(X)                                                 \
   X(Short, sent_flag, "abbr_sent_flag")                                     \
   X(Short, flag_on, "abbr_flag_on")                                         \
-  X(Text, separator, "abbr.context_separator")                              \
-  X(Text, stop, "abbr.context_stop")                                        \
-  X(Action, a_month, "abbreviations:mar")                                   \
-  X(Text, month_after_number, "abbr.mar.after_number")                      \
-  X(Text, month_else, "abbr.mar")                                           \
-  X(Action, a_before, "abbreviations:av")                                   \
-  X(Text, before_era, "abbr.av.era")                                        \
-  X(Text, before_era_form, "abbr.av.before_era")                            \
-  X(Text, before_else, "abbr.av")                                           \
-  X(Action, a_saint, "abbreviations:s_name")                                \
-  X(Text, saint, "abbr.s_name")                                             \
-  X(Texts, saint_follows, kSaintFollows)                                    \
   X(Action, a_master, "abbreviations:me")                                   \
   X(Text, master, "abbr.me")                                                \
   X(Action, a_father, "abbreviations:p_name")                               \
   X(Text, father, "abbr.p_name")                                            \
   X(Texts, not_after, kNotAfter)                                            \
-  X(Rule, ambiguous, "ambig_abbr")                                          \
   FREN_ABBR_PLAIN(FREN_ABBR_ROW, X) FREN_ABBR_TITLE(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_ROW, X) \
   FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
-// The four word beginnings that may follow the saint's name in place of
-// a capitalised word, and the four characters after which the father's
-// title is no title.
-constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+// The four characters after which the father's title is no title.
 constexpr char kNotAfter[] = "abbr.p_name.not_after1 abbr.p_name.not_after2 abbr.p_name.not_after3 "
                              "abbr.p_name.not_after4";
 RVM_USES(FrenAbbrUses, FREN_ABBR_USES);

@@ -18,6 +18,7 @@
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
+#include "tests/Engine/Languages/frfr61/text_chart.h"
 
 namespace text_test {
 namespace {
@@ -27,53 +28,18 @@ constexpr int32_t kRead = 0, kFailed = pvv::kRuleFailed;
 
 using french_test::cp1252;
 
-// Globals set before a rule runs: each to a number, or to the value of a
-// constant named so.
-using State = std::vector<std::pair<const char*, const char*>>;
+using french_test::State;
+using Canadian = program_test::ProgramOf<program_test::Of<kCanada>>;
 
 // A started instance of either French program: the Canadian one unless a
 // test asks for the other (on()).
-class CanadianText : public program_test::Instance {
+class CanadianText : public french_test::TextChart<Canadian> {
  protected:
-  CanadianText() : Instance(kCanada) {}
   // A fresh instance of the program of that dialect.
   void on(int32_t dialect) {
     TearDown();
     dialect_ = dialect;
     SetUp();
-  }
-  // The text put on the chart before the input's end.
-  void lay(const std::string& utf8) {
-    const std::string text = cp1252(utf8);
-    std::vector<uint8_t> values;
-    for (char c : text) {
-      const int v = value("inp", "name", std::string(1, c).c_str());
-      EXPECT_GE(v, 0) << utf8;
-      values.push_back(static_cast<uint8_t>(v));
-    }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
-  }
-  uint32_t after(int k) const { return mark_after("inp", k); }
-  void set(const State& state) {
-    for (const auto& [name, v] : state)
-      set_global(name, v[0] >= '0' && v[0] <= '9' ? static_cast<int16_t>(std::stoi(v)) : global(v));
-  }
-  // The chart's letters in UTF-8, without the input's end after them.
-  std::string text() const {
-    std::string out;
-    for (char c : letters()) {
-      char buf[4];
-      const char* end = pv::text::put_utf8(buf, pv::text::cp1252_code_point(static_cast<unsigned char>(c)));
-      out.append(buf, static_cast<std::size_t>(end - buf));
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-  }
-  // Runs a rule on the characters from place a to place b of the text.
-  int32_t on_range(const char* rule, const std::string& utf8, int a, int b, const State& state = {}) {
-    lay(utf8);
-    set(state);
-    return run_quietly(rule, ptr_cell(0, after(a)), ptr_cell(1, after(b)));
   }
   uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
   // The phone stream's tokens with a field's value name each.
