@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
@@ -28,6 +30,9 @@ constexpr int32_t kRead = 0, kFailed = pvv::kRuleFailed;
 
 using french_test::cp1252;
 
+int32_t no_frames(void*, const int32_t*, int32_t) { return 1; }
+const rvm_generation_hooks kGeneration = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &no_frames};
+
 using french_test::State;
 using Canadian = program_test::ProgramOf<program_test::Of<kCanada>>;
 
@@ -35,6 +40,23 @@ using Canadian = program_test::ProgramOf<program_test::Of<kCanada>>;
 // test asks for the other (on()).
 class CanadianText : public french_test::TextChart<Canadian> {
  protected:
+  void TearDown() override {
+    rvm_set_generation_hooks(nullptr);
+    TextChart::TearDown();
+  }
+  // The instance runs as a generation of the engine in the pause mode.
+  void pause_mode(int16_t mode) {
+    request_.dialect = kCanada;
+    context_.pause_mode = mode;
+    context_.request = &request_;
+    rvm_set_generation_hooks(&kGeneration);
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    ASSERT_NE(synth, nullptr);
+    synth->frame_hook = rvm_synth_layer::hooks().frame;
+    synth->hook_context = &context_;
+  }
+  kavro61_request request_{};
+  kavro61_generation context_{};
   // A fresh instance of the program of that dialect.
   void on(int32_t dialect) {
     TearDown();
@@ -107,14 +129,19 @@ TEST_F(CanadianText, ANonPhrasePauseCarriesItsLengthInTheDuration) {
 }
 
 // A phrase boundary gets the pending phrase pause, which then returns to
-// 150; none right after an annotation's pause, and none while the
-// pending pause is 0.
+// 150; the engine's pause mode 2 shortens it to 1 through the Canadian
+// phone's duration field; none right after an annotation's pause, and
+// none while the pending pause is 0.
 TEST_F(CanadianText, APhrasePauseIsInsertedOnceAndTheDefaultComesBack) {
-  lay("ab");
-  set_global("phr_pause", 400);
-  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
-  EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>{400});
-  EXPECT_EQ(global("phr_pause"), 150);
+  for (int16_t mode : {0, 2}) {
+    on(kCanada);
+    pause_mode(mode);
+    lay("ab");
+    set_global("phr_pause", 400);
+    ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
+    EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>{mode == 2 ? 1 : 400}) << "pause mode " << mode;
+    EXPECT_EQ(global("phr_pause"), 150);
+  }
 
   on(kCanada);
   lay("p5 ab");
