@@ -12,12 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/pause_mode.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
 #include "tests/Engine/Languages/frfr61/text_chart.h"
@@ -29,9 +28,6 @@ constexpr int32_t kFrance = 0x30000, kCanada = 0x30001;
 constexpr int32_t kRead = 0, kFailed = pvv::kRuleFailed;
 
 using french_test::cp1252;
-
-int32_t no_frames(void*, const int32_t*, int32_t) { return 1; }
-const rvm_generation_hooks kGeneration = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &no_frames};
 
 using french_test::State;
 using Canadian = program_test::ProgramOf<program_test::Of<kCanada>>;
@@ -45,16 +41,7 @@ class CanadianText : public french_test::TextChart<Canadian> {
     TextChart::TearDown();
   }
   // The instance runs as a generation of the engine in the pause mode.
-  void pause_mode(int16_t mode) {
-    request_.dialect = kCanada;
-    context_.pause_mode = mode;
-    context_.request = &request_;
-    rvm_set_generation_hooks(&kGeneration);
-    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
-    ASSERT_NE(synth, nullptr);
-    synth->frame_hook = rvm_synth_layer::hooks().frame;
-    synth->hook_context = &context_;
-  }
+  void pause_mode(int16_t mode) { program_test::run_in_pause_mode(in_, kCanada, mode, request_, context_); }
   kavro61_request request_{};
   kavro61_generation context_{};
   // A fresh instance of the program of that dialect.
