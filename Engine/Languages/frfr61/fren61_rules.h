@@ -74,6 +74,7 @@
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
+#include "Engine/Languages/frca61/text/text_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // Leaves out a row of the other French program.
@@ -292,7 +293,8 @@
   X(shared, abbr, ::frfr61::letters::abbr_rule) /* abbreviations */ \
   X(shared, acrotest, ::frfr61::letters::acrotest_rule) /* abbreviations */ \
   X(shared, abbreviation, ::frfr61::letters::abbreviation_rule) /* abbreviations */ \
-  X(shared, fren_abbr, ::frfr61::letters::fren_abbr_rule) /* abbreviations */ \
+  FRFR(shared, fren_abbr, ::frfr61::letters::fren_abbr_rule) /* abbreviations */ \
+  FRCA(shared, fren_abbr, ::frca61::text::fren_abbr_rule) /* abbreviations (Canadian) */ \
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* abbreviations (bound from US English) */ \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* abbreviations (bound from US English) */ \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* abbreviations (bound from US English) */ \

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
+using abbr_context::after_literal;
+using abbr_context::capitalised;
+using abbr_context::spelled_at;
 using rvm::PtrVar;
 using rvm::use::Text;
 
@@ -31,73 +35,24 @@ using rvm::use::Text;
   R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
-// Units that also follow a slash ("km/h.").
-#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
-// Ordinary words too, kept as words where the period ends the sentence.
-#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
-#define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// Units that also follow a slash, and the ordinary words too:
+// abbr_context.h.
 
 #define FREN_ABBR_USES(X)                                                   \
-  X(Stream, inp, "inp")                                                     \
-  X(Stream, word, "word")                                                   \
-  X(Dictionary, abbreviations, "abbreviations")                             \
-  X(Value, upper, "inp.letcase=upper")                                      \
-  X(Value, lower, "inp.letcase=lower")                                      \
-  X(Short, prev_token_type, "prev_token_type")                              \
-  X(Short, number, "tt_number")                                             \
-  X(Short, slash, "tt_slash")                                               \
-  X(Short, spelled, "tt_spelled")                                           \
+  FREN_ABBR_CONTEXT_USES(X)                                                 \
   X(Short, sent_flag, "abbr_sent_flag")                                     \
   X(Short, flag_on, "abbr_flag_on")                                         \
-  X(Text, separator, "abbr.context_separator")                              \
-  X(Text, stop, "abbr.context_stop")                                        \
-  X(Action, a_month, "abbreviations:mar")                                   \
-  X(Text, month_after_number, "abbr.mar.after_number")                      \
-  X(Text, month_else, "abbr.mar")                                           \
-  X(Action, a_before, "abbreviations:av")                                   \
-  X(Text, before_era, "abbr.av.era")                                        \
-  X(Text, before_era_form, "abbr.av.before_era")                            \
-  X(Text, before_else, "abbr.av")                                           \
-  X(Action, a_saint, "abbreviations:s_name")                                \
-  X(Text, saint, "abbr.s_name")                                             \
-  X(Texts, saint_follows, kSaintFollows)                                    \
   X(Action, a_master, "abbreviations:me")                                   \
   X(Text, master, "abbr.me")                                                \
   X(Action, a_father, "abbreviations:p_name")                               \
   X(Text, father, "abbr.p_name")                                            \
   X(Texts, not_after, kNotAfter)                                            \
-  X(Rule, ambiguous, "ambig_abbr")                                          \
   FREN_ABBR_PLAIN(FREN_ABBR_ROW, X) FREN_ABBR_TITLE(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_ROW, X) \
   FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
-// The four word beginnings that may follow the saint's name in place of
-// a capitalised word, and the four characters after which the father's
-// title is no title.
-constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+// The four characters after which the father's title is no title.
 constexpr char kNotAfter[] = "abbr.p_name.not_after1 abbr.p_name.not_after2 abbr.p_name.not_after3 "
                              "abbr.p_name.not_after4";
 RVM_USES(FrenAbbrUses, FREN_ABBR_USES);
-
-// The token right of a position is a capital followed by a small letter.
-bool capitalised(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at) {
-  const uint32_t a = at == 0 ? 0 : r.next_token(at, u.inp);
-  const uint32_t b = a == 0 ? 0 : r.next_token(rvm::tok_right(a), u.inp);
-  return r.token_is(a, u.upper) && r.token_is(b, u.lower);
-}
-// The token right of the position is the literal: the position after it,
-// else 0.
-uint32_t after_literal(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
-  const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-  return r.token_named(t, l) ? rvm::tok_right(t) : 0;
-}
-// The tokens right of the position spell the literal.
-bool spelled_at(const rvm::Rule& r, const FrenAbbrUses& u, uint32_t at, const Text& l) {
-  for (int k = 0; k < l.count; ++k) {
-    const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
-    if (t == 0 || r.token_name(t, u.inp) != l.data()[k]) return false;
-    at = rvm::tok_right(t);
-  }
-  return true;
-}
 
 bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
@@ -151,17 +106,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // The saint's name: not after a spelled token's initial, and only
   // before a capitalised word or one of four word beginnings.
   if (action == u.a_saint) {
-    if (before == u.spelled.get(r)) {
-      const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
-      const uint32_t left2 = left == 0 ? 0 : r.next_token(rvm::tok_left(left), u.inp, rvm::leftwards);
-      if (r.token_named(left, u.stop) || (r.token_named(left, u.separator) && r.token_named(left2, u.stop)))
-        return false;
-    }
-    const uint32_t past_stop = after_literal(r, u, at, u.stop);
-    const uint32_t past = after_literal(r, u, past_stop != 0 ? past_stop : at, u.separator);
-    bool follows = capitalised(r, u, past);
-    for (const Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
-    if (past == 0 || !follows) return false;
+    if (!abbr_context::saint_in_context(r, u, start.get(), at, before == u.spelled.get(r))) return false;
     expansion = &u.saint;
     flag = true;
   }

@@ -15,12 +15,11 @@
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/pause_mode.h"
 #include "tests/Engine/Languages/dede61/german_chart.h"
 
 namespace {
 
-int32_t no_frames(void*, const int32_t*, int32_t) { return 1; }
-const rvm_generation_hooks kGeneration = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &no_frames};
 
 using dede61_test::windows_1252;
 
@@ -129,16 +128,7 @@ class Phrasing : public dede61_test::GermanChart {
     return true;
   }
   // The instance runs as a generation of the engine in pause mode 2.
-  void pause_mode_2() {
-    request_.dialect = 0x40000;
-    context_.pause_mode = 2;
-    context_.request = &request_;
-    rvm_set_generation_hooks(&kGeneration);
-    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
-    ASSERT_NE(synth, nullptr);
-    synth->frame_hook = rvm_synth_layer::hooks().frame;
-    synth->hook_context = &context_;
-  }
+  void pause_mode_2() { program_test::run_in_pause_mode(in_, 0x40000, 2, request_, context_); }
   int16_t prediction_ = 1;
   kavro61_request request_{};
   kavro61_generation context_{};

@@ -16,6 +16,7 @@
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
+#include "tests/Engine/Languages/frfr61/text_chart.h"
 
 namespace text_test {
 namespace {
@@ -24,67 +25,9 @@ using French = program_test::Of<0x30000>;
 
 using french_test::cp1252;
 
-// Globals set before a rule runs: each to a number, or to the value of a
-// constant named so.
-using State = std::vector<std::pair<const char*, const char*>>;
+using french_test::State;
 
-class FrenchText : public program_test::ProgramOf<French> {
- protected:
-  // The text put on the chart before the input's end, with a word token
-  // over each blank-separated word when words is set.
-  void lay(const std::string& utf8, bool words = false) {
-    const std::string text = cp1252(utf8);
-    std::vector<uint8_t> values;
-    for (char c : text) {
-      const int v = value("inp", "name", std::string(1, c).c_str());
-      EXPECT_GE(v, 0) << utf8;
-      values.push_back(static_cast<uint8_t>(v));
-    }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
-    if (!words) return;
-    for (std::size_t i = 0; i < text.size();) {
-      const std::size_t j = std::min(text.find(' ', i), text.size());
-      insert_word(after(static_cast<int>(i)), after(static_cast<int>(j)));
-      i = j + 1;
-    }
-  }
-  uint32_t after(int k) const { return mark_after("inp", k); }
-  // A word token over the characters from place a to place b.
-  void word(int a, int b) { insert_word(after(a), after(b)); }
-  // A new started instance in place of the test's, for the next case.
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
-  void set(const State& state) {
-    for (const auto& [name, v] : state)
-      set_global(name, v[0] >= '0' && v[0] <= '9' ? static_cast<int16_t>(std::stoi(v)) : global(v));
-  }
-  // The chart's letters in UTF-8, without the input's end after them.
-  std::string text() const {
-    std::string out;
-    for (char c : letters()) {
-      char buf[4];
-      const char* end = pv::text::put_utf8(buf, pv::text::cp1252_code_point(static_cast<unsigned char>(c)));
-      out.append(buf, static_cast<std::size_t>(end - buf));
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-  }
-  // Runs a rule on the characters from place a to place b of the text.
-  int32_t on_range(const char* rule, const std::string& utf8, int a, int b, const State& state = {},
-                   bool words = false) {
-    lay(utf8, words);
-    set(state);
-    return run_quietly(rule, ptr_cell(0, after(a)), ptr_cell(1, after(b)));
-  }
-  int32_t at(const char* rule, const std::string& utf8, int k, const State& state = {}, bool words = false) {
-    lay(utf8, words);
-    set(state);
-    return run_quietly(rule, ptr_cell(0, after(k)));
-  }
-};
-
+class FrenchText : public french_test::TextChart<program_test::ProgramOf<French>> {};
 
 // The token dictionary replaces a whole token by its reading; a saint's
 // short form only before a hyphen and a capital. Outside French the hook

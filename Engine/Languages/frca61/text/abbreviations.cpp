@@ -1,0 +1,129 @@
+// Canadian French abbreviations written with a period: the dictionary
+// behind the shared abbreviation reader. An entry expands plainly, only
+// after a number (or a slash), only where ambig_abbr does not take it
+// for an ordinary word, by the number before it, by the text after it,
+// or, for a saint's or a lawyer's title, only before a capitalised name.
+// No expansion marks its period as a non-ending one: in Canada the
+// sentence end is judged on the text alone. A lawyer's title is built in
+// three pieces, because the Canadian input carries the circumflex of its
+// i as an accent of the letter (as letter normalization leaves it) and not
+// as a character of its own.
+#include <cstdint>
+
+#include "Engine/Languages/frca61/text/text_rules.h"
+#include "Engine/Languages/frfr61/letters/abbr_context.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frca61::text {
+namespace abbreviations {
+namespace {
+
+using rvm::PtrVar;
+using rvm::use::Text;
+namespace context = frfr61::letters::abbr_context;
+
+// The entries by the context their expansion asks for; the action's name
+// is the literal's after "abbr.".
+#define FRCA_ABBR_ANYWHERE(R, X)                                                                               \
+  R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
+  R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
+  R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
+  R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)    \
+  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
+// Units and counts after a number ("3 pi.", "6 po.").
+#define FRCA_ABBR_NUMBER(R, X) \
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
+// Units after a number or a slash, and the ordinary words too, are the
+// French dictionary's (abbr_context.h).
+
+#define FRCA_ABBR_USES(X)                                                      \
+  FREN_ABBR_CONTEXT_USES(X)                                                    \
+  X(Stream, phrase, "inton_phr")                                               \
+  X(Value, circ, "inp.accent=circ")                                            \
+  X(Action, a_master, "abbreviations:me")                                      \
+  X(Action, a_masters, "abbreviations:mes")                                    \
+  X(Text, title_start, "abbr.maitre.start")                                    \
+  X(Text, title_i, "abbr.maitre.i")                                            \
+  X(Text, master_end, "abbr.maitre.end")                                       \
+  X(Text, masters_end, "abbr.maitres.end")                                     \
+  X(Texts, masters_not_after, kMastersNotAfter)                                \
+  FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) \
+  FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
+// The four characters after which the plural lawyers' title is no
+// title.
+constexpr char kMastersNotAfter[] =
+    "abbr.maitres.not_after1 abbr.maitres.not_after2 abbr.maitres.not_after3 abbr.maitres.not_after4";
+RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
+
+// The expansion an entry of no title takes in its context, or null where
+// the context refuses it (or the entry is a title).
+const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
+  const int16_t before = u.prev_token_type.get(r);
+  const bool after_number = before == u.number.get(r);
+  const bool after_slash = before == u.slash.get(r);
+#define FRCA_ABBR_WHEN(X, n) \
+  if (action == u.a_##n) return &u.e_##n;
+  FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
+  if (after_number) {
+    FRCA_ABBR_NUMBER(FRCA_ABBR_WHEN, X)
+  }
+  if (after_number || after_slash) {
+    FREN_ABBR_AFTER_SLASH(FRCA_ABBR_WHEN, X)
+  }
+  // Taken for a word where ambig_abbr says so: nothing is expanded.
+#define FRCA_ABBR_IS(X, n) action == u.a_##n ||
+  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
+    FREN_ABBR_AMBIGUOUS(FRCA_ABBR_WHEN, X)
+  }
+#undef FRCA_ABBR_IS
+#undef FRCA_ABBR_WHEN
+  // "le 3 mar." is March, "mar. 3" Tuesday.
+  if (action == u.a_month) return after_number ? &u.month_after_number : &u.month_else;
+  // "av. J.-C." is before the era; any other "av." an avenue.
+  if (action == u.a_before) return context::spelled_at(r, u, end.get(), u.before_era) ? &u.before_era_form : &u.before_else;
+  if (action == u.a_saint)
+    return context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r)) ? &u.saint : nullptr;
+  return nullptr;
+}
+
+// A lawyer's title (Me, and Mes for several) is said only before a
+// capitalised name: the blank, then a capital and a small letter. The
+// plural one is no title where it opens an intonation phrase (the
+// possessive at a phrase's start) nor after one of its four characters.
+bool title_in_context(rvm::Rule& r, const FrcaAbbrUses& u, bool plural, PtrVar start, PtrVar end) {
+  if (!context::capitalised(r, u, context::after_literal(r, u, end.get(), u.separator))) return false;
+  if (!plural) return true;
+  const uint32_t w = r.context(start.get(), u.word, rvm::leftwards);
+  if (w != 0 && r.token_before(w, u.word) != 0 && r.on_stream(w, u.phrase.number)) return false;
+  const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
+  for (const Text& l : u.masters_not_after)
+    if (r.token_named(left, l)) return false;
+  return true;
+}
+
+bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  if (action == u.a_master || action == u.a_masters) {
+    const bool plural = action == u.a_masters;
+    if (!title_in_context(r, u, plural, start, end)) return false;
+    // The title's start, then its i with the circumflex as the letter's
+    // accent, then the rest, in that order before end.
+    if (!r.insert(u.title_start, start, end)) return false;
+    const PtrVar i = r.ptr_local();
+    r.insert_before(u.title_i, end);
+    r.keep_left(i);
+    r.mark(u.circ, i, end);
+    r.insert_before(plural ? u.masters_end : u.master_end, end);
+    return true;
+  }
+  const Text* expansion = expansion_of(r, u, action, start, end);
+  return expansion != nullptr && r.insert(*expansion, start, end);
+}
+
+}  // namespace
+}  // namespace abbreviations
+
+RVM_SHARED_AS(fren_abbr, abbreviations::fren_abbr);
+
+}  // namespace frca61::text

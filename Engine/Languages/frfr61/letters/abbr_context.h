@@ -1,0 +1,99 @@
+// What an abbreviation's context tests read around its letters, for the
+// French and the Canadian abbreviation dictionaries alike: the tokens
+// after its end (a literal, a capitalised word, a spelled literal) and the
+// saint's initial, said only before a name and not after a spelled
+// token's initial. A use list names the stream (inp), the letter cases
+// (upper, lower) and the two characters (stop: the period; separator: the
+// blank before the next word).
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frfr61::letters::abbr_context {
+
+// The four word beginnings that may follow the saint's initial in place
+// of a capitalised word.
+inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_name.la abbr.s_name.le";
+
+// The entries both dictionaries read alike, by their kind: units after a
+// number or a slash ("km/h."), and abbreviations that are ordinary words
+// too, said as words where ambig_abbr says so. An entry's action names
+// its expansion, the literal after "abbr.".
+#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
+#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
+#define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+// What both dictionaries read: the streams, the dictionary, the letter
+// cases, the kind of the token before, the context's two characters, and
+// the entries read by the number before them (the month or the day), by
+// the text after them (the era or the avenue) and the saint's initial.
+#define FREN_ABBR_CONTEXT_USES(X)                                            \
+  X(Stream, inp, "inp")                                                      \
+  X(Stream, word, "word")                                                    \
+  X(Dictionary, abbreviations, "abbreviations")                              \
+  X(Value, upper, "inp.letcase=upper")                                       \
+  X(Value, lower, "inp.letcase=lower")                                       \
+  X(Short, prev_token_type, "prev_token_type")                               \
+  X(Short, number, "tt_number")                                              \
+  X(Short, slash, "tt_slash")                                                \
+  X(Short, spelled, "tt_spelled")                                            \
+  X(Text, separator, "abbr.context_separator")                               \
+  X(Text, stop, "abbr.context_stop")                                         \
+  X(Action, a_month, "abbreviations:mar")                                    \
+  X(Text, month_after_number, "abbr.mar.after_number")                       \
+  X(Text, month_else, "abbr.mar")                                            \
+  X(Action, a_before, "abbreviations:av")                                    \
+  X(Text, before_era, "abbr.av.era")                                         \
+  X(Text, before_era_form, "abbr.av.before_era")                             \
+  X(Text, before_else, "abbr.av")                                            \
+  X(Action, a_saint, "abbreviations:s_name")                                 \
+  X(Text, saint, "abbr.s_name")                                              \
+  X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
+  X(Rule, ambiguous, "ambig_abbr")
+
+// The token right of a position is a capital followed by a small letter.
+template <class U>
+bool capitalised(const rvm::Rule& r, const U& u, uint32_t at) {
+  const uint32_t a = at == 0 ? 0 : r.next_token(at, u.inp);
+  const uint32_t b = a == 0 ? 0 : r.next_token(rvm::tok_right(a), u.inp);
+  return r.token_is(a, u.upper) && r.token_is(b, u.lower);
+}
+// The token right of the position is the literal: the position after it,
+// else 0.
+template <class U>
+uint32_t after_literal(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Text& l) {
+  const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  return r.token_named(t, l) ? rvm::tok_right(t) : 0;
+}
+// The tokens right of the position spell the literal.
+template <class U>
+bool spelled_at(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Text& l) {
+  for (int k = 0; k < l.count; ++k) {
+    const uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+    if (t == 0 || r.token_name(t, u.inp) != l.data()[k]) return false;
+    at = rvm::tok_right(t);
+  }
+  return true;
+}
+// The saint's initial stands in its context: not the initial after a
+// spelled token's own (after the period, or the period and the blank);
+// then the period or nothing, the blank, and a capitalised word or one of
+// the word beginnings the use list names (saint_follows).
+template <class U>
+bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end, bool after_spelled) {
+  if (after_spelled) {
+    const uint32_t left = r.next_token(start, u.inp, rvm::leftwards);
+    const uint32_t left2 = left == 0 ? 0 : r.next_token(rvm::tok_left(left), u.inp, rvm::leftwards);
+    if (r.token_named(left, u.stop) || (r.token_named(left, u.separator) && r.token_named(left2, u.stop)))
+      return false;
+  }
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t past = after_literal(r, u, past_stop != 0 ? past_stop : end, u.separator);
+  bool follows = capitalised(r, u, past);
+  for (const rvm::use::Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
+  return past != 0 && follows;
+}
+
+}  // namespace frfr61::letters::abbr_context

@@ -1,0 +1,367 @@
+// The Canadian text stage on prepared charts, beside the French program
+// where the two read alike or differ: the pause annotation cut into
+// pieces and the pauses the readers and the phrases insert, carried on
+// the Canadian phone fields; the character names; the Canadian
+// abbreviations; the letter rewrites; the telephone numbers every
+// Canadian text reads in the North-American grouping. Texts are written
+// in UTF-8 and laid in the programs' Windows-1252.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/pause_mode.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/cp1252_text.h"
+#include "tests/Engine/Languages/frfr61/text_chart.h"
+
+namespace text_test {
+namespace {
+
+constexpr int32_t kFrance = 0x30000, kCanada = 0x30001;
+constexpr int32_t kRead = 0, kFailed = pvv::kRuleFailed;
+
+using french_test::cp1252;
+
+using french_test::State;
+using Canadian = program_test::ProgramOf<program_test::Of<kCanada>>;
+
+// A started instance of either French program: the Canadian one unless a
+// test asks for the other (on()).
+class CanadianText : public french_test::TextChart<Canadian> {
+ protected:
+  void TearDown() override {
+    rvm_set_generation_hooks(nullptr);
+    TextChart::TearDown();
+  }
+  // The instance runs as a generation of the engine in the pause mode.
+  void pause_mode(int16_t mode) { program_test::run_in_pause_mode(in_, kCanada, mode, request_, context_); }
+  kavro61_request request_{};
+  kavro61_generation context_{};
+  // A fresh instance of the program of that dialect.
+  void on(int32_t dialect) {
+    TearDown();
+    dialect_ = dialect;
+    SetUp();
+  }
+  uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
+  // The phone stream's tokens with a field's value name each.
+  std::vector<std::string> phone_values(const char* field) const {
+    std::vector<std::string> out;
+    for (uint32_t t : chart_tokens("phone")) out.push_back(token_value(t, "phone", field));
+    return out;
+  }
+  std::vector<int32_t> phone_numbers(const char* field) const {
+    std::vector<int32_t> out;
+    for (uint32_t t : chart_tokens("phone")) out.push_back(token_field(t, "phone", field));
+    return out;
+  }
+};
+
+// ---- Pauses ---------------------------------------------------------------
+
+// A pause annotation is cut into pieces of at most 32767 ms, a remainder
+// below 3 raised to 3, each piece a pause phone of manner AP with its Ms
+// token; 0 inserts nothing; the rate scales the length first on 64-bit
+// products, so 300000 at rate factor 80 is 240000 and not a wrapped
+// product; past 327670 the length is capped.
+TEST_F(CanadianText, APauseAnnotationIsScaledAndCutIntoPieces) {
+  const struct {
+    const char* text;
+    int rate;  // percent
+    std::vector<int32_t> pieces;
+  } cases[] = {
+      {"p70000", 100, {32767, 32767, 4466}},
+      {"p2", 100, {3}},
+      {"p0", 100, {}},
+      {"p400", 50, {200}},
+      {"p300000", 80, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 10631}},
+      {"p400000", 100, std::vector<int32_t>(10, 32767)},
+  };
+  for (const auto& c : cases) {
+    on(kCanada);
+    rvm::set_int(in_, handle("rate_dur_factor"), rvm::Real(c.rate).word());
+    lay(c.text);
+    const uint32_t start = ptr_cell(0, after(0)), letter = ptr_cell(1, after(0));
+    const uint32_t end = ptr_cell(2, after(static_cast<int>(std::string(c.text).size())));
+    ASSERT_EQ(run_quietly("pause_anno", start, letter, end), kRead) << c.text;
+    EXPECT_EQ(names("Ms"), c.pieces) << c.text << " at " << c.rate;
+    EXPECT_EQ(phone_values("manner_of_artic"), std::vector<std::string>(c.pieces.size(), "AP")) << c.text;
+  }
+  on(kCanada);
+  lay("x300");
+  EXPECT_EQ(run_quietly("pause_anno", ptr_cell(0, after(0)), ptr_cell(1, after(0)), ptr_cell(2, after(4))),
+            kFailed)
+      << "another letter is another annotation";
+}
+
+// The pause between telephone groups: two markers on the input and a
+// pause phone between them that carries its length in its duration, a
+// field one place further on in the Canadian phone than in the French.
+TEST_F(CanadianText, ANonPhrasePauseCarriesItsLengthInTheDuration) {
+  for (int32_t dialect : {kFrance, kCanada}) {
+    on(dialect);
+    lay("ab");
+    ASSERT_EQ(run_quietly("insert_non_phrase_pause", ptr_cell(0, after(1)), short_cell(1, 25)), kRead);
+    EXPECT_EQ(phone_text(), "#") << std::hex << dialect;
+    EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>{25}) << std::hex << dialect;
+    EXPECT_EQ(letters().size(), 5u) << "the two markers between the letters";
+  }
+}
+
+// A phrase boundary gets the pending phrase pause, which then returns to
+// 150; the engine's pause mode 2 shortens it to 1 through the Canadian
+// phone's duration field; none right after an annotation's pause, and
+// none while the pending pause is 0.
+TEST_F(CanadianText, APhrasePauseIsInsertedOnceAndTheDefaultComesBack) {
+  for (int16_t mode : {0, 2}) {
+    on(kCanada);
+    pause_mode(mode);
+    lay("ab");
+    set_global("phr_pause", 400);
+    ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
+    EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>{mode == 2 ? 1 : 400}) << "pause mode " << mode;
+    EXPECT_EQ(global("phr_pause"), 150);
+  }
+
+  on(kCanada);
+  lay("p5 ab");
+  ASSERT_EQ(run_quietly("pause_anno", ptr_cell(0, after(0)), ptr_cell(1, after(0)), ptr_cell(2, after(2))), kRead);
+  set_global("phr_pause", 400);
+  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(2)), ptr_cell(1, after(3))), kRead);
+  EXPECT_EQ(phone_values("manner_of_artic"), std::vector<std::string>{"AP"}) << "no second pause";
+  EXPECT_EQ(global("phr_pause"), 150);
+
+  on(kCanada);
+  lay("ab");
+  set_global("phr_pause", 0);
+  ASSERT_EQ(run_quietly("insert_phrase_pause", ptr_cell(0, after(1)), ptr_cell(1, after(2))), kRead);
+  EXPECT_EQ(phone_text(), "");
+}
+
+// A voice change at the very start of the text makes no pause.
+TEST_F(CanadianText, AVoiceChangeAtTheStartMakesNoPause) {
+  lay("ab");
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", ptr_cell(0, after(0)), ptr_cell(1, after(0))), kFailed);
+  EXPECT_EQ(phone_text(), "");
+}
+
+// ---- Character names --------------------------------------------------------
+
+// Each character by its name in either program, the Canadian names where
+// Canada says them otherwise; a sign is not named while digits are
+// spelled; the feminine ending of one goes onto the number word.
+TEST_F(CanadianText, CharactersAreNamedTheCanadianWay) {
+  const struct {
+    const char* text;
+    int k;
+    State state;
+    const char* france;  // "" when not named
+    const char* canada;
+  } cases[] = {
+      {"x#", 1, {}, "x dièse", "x carré"},
+      {"x\\", 1, {}, "x antislash", "x barre oblique inversée"},
+      {"x@", 1, {{"email_reading", "addr_part"}}, "x arobase", "x a commercial"},
+      {"x@", 1, {}, "x à", "x à"},
+      {"xb", 1, {}, "x bé", "x bé"},
+      {"km/", 2, {}, "km barre oblique", "km barre oblique"},
+      {"x,", 1, {{"spell_mode", "1"}}, "", ""},
+      {"1", 0, {}, "un", "un"},
+      {"1", 0, {{"number_kind", "num_hours"}}, "une", "une"},
+  };
+  for (const auto& c : cases)
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      const char* want = dialect == kCanada ? c.canada : c.france;
+      const bool named = *want != 0;
+      EXPECT_EQ(on_range("char_name", c.text, c.k, c.k + 1, c.state), named ? kRead : kFailed) << c.text;
+      EXPECT_EQ(text(), named ? want : c.text) << c.text << " in 0x" << std::hex << dialect;
+    }
+  // A capital's name keeps the capital on its first character.
+  on(kCanada);
+  ASSERT_EQ(on_range("char_name", "xB", 1, 2), kRead);
+  EXPECT_EQ(text(), "x bé");
+  EXPECT_EQ(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+}
+
+// ---- Abbreviations ------------------------------------------------------
+
+// The Canadian dictionary: the abbreviations of Canadian addresses and
+// units, the units only after a number (or a slash), the month or the
+// day by the number before, the era or the avenue by the text after, the
+// saint before a name. The period stays for the trailing period rule; no
+// expansion marks its period as a non-ending one.
+TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
+  const struct {
+    const char* text;
+    int letters;           // the abbreviation's letters, from the start
+    const char* before;    // the kind of the token before (a global's name), "" none
+    const char* expanded;  // "" when not expanded
+  } cases[] = {
+      {"boul. Saint-Laurent", 4, "", "boulevard. Saint-Laurent"},
+      {"app. 4", 3, "", "appartement. 4"},
+      {"C.P. 6128", 3, "", "case postale. 6128"},
+      {"N.-É.", 4, "", "nouvelle-écosse."},
+      {"téléc.", 5, "", "télécopieur."},
+      {"M. Tremblay", 1, "", "monsieur. Tremblay"},
+      {"pi.", 2, "tt_number", "pieds."},
+      {"pi.", 2, "tt_slash", ""},
+      {"pi.", 2, "", ""},
+      {"h.", 1, "tt_slash", "heure."},
+      {"h.", 1, "tt_spelled", ""},
+      {"mar.", 3, "tt_number", "mars."},
+      {"mar. 3", 3, "", "mardi. 3"},
+      {"av. J.-C.", 2, "", "avant. J.-C."},
+      {"av. du Parc", 2, "", "avenue. du Parc"},
+      {"sept. 2020", 4, "", "septembre. 2020"},
+      {"sept...", 4, "", ""},
+      {"S. Jean", 1, "", "saint. Jean"},
+      {"S. jean", 1, "", ""},
+      {"P. Dupont", 1, "", ""},  // the French father's title
+      {"dépt.", 4, "", ""},
+  };
+  for (const auto& c : cases) {
+    on(kCanada);
+    lay(c.text);
+    if (*c.before != 0) set_global("prev_token_kind", global(c.before));
+    const bool expanded = *c.expanded != 0;
+    EXPECT_EQ(run_quietly("fren_abbr", ptr_cell(0, after(0)), ptr_cell(1, after(c.letters))),
+              expanded ? kRead : kFailed)
+        << c.text;
+    EXPECT_EQ(text(), expanded ? c.expanded : c.text) << c.text;
+    EXPECT_EQ(global("abbr_sent_flag"), 0) << c.text;
+  }
+}
+
+// The lawyer's title before a capitalised name: its i carries the
+// circumflex as an accent of the letter in Canada, where French writes
+// the î as a character of its own. The plural title is no title where it
+// opens an intonation phrase or follows one of its characters.
+TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
+  const int circ = value("inp", "accent", "circ");
+  ASSERT_EQ(on_range("fren_abbr", "Me Roy", 0, 2), kRead);
+  EXPECT_EQ(text(), "maitre Roy");
+  EXPECT_EQ(inp_field(2, "accent"), circ);
+  EXPECT_NE(inp_field(1, "accent"), circ);
+  EXPECT_NE(inp_field(3, "accent"), circ);
+  on(kFrance);
+  ASSERT_EQ(on_range("fren_abbr", "Me Roy", 0, 2), kRead);
+  EXPECT_EQ(text(), "maître Roy");
+
+  for (const char* refused : {"Me roy", "Me"}) {
+    on(kCanada);
+    EXPECT_EQ(on_range("fren_abbr", refused, 0, 2), kFailed) << refused;
+    EXPECT_EQ(text(), refused);
+  }
+  // Mes after a word: a title where no phrase opens; at a phrase's start
+  // and after a slash, none.
+  const struct {
+    const char* text;
+    bool phrase_opens;
+    bool expanded;
+  } plural[] = {
+      {"et Mes Roy", false, true},
+      {"et Mes Roy", true, false},
+      {"et/Mes Roy", false, false},
+  };
+  for (const auto& c : plural) {
+    on(kCanada);
+    lay(c.text);
+    insert_word(after(0), after(2));
+    insert_word(after(3), after(6));
+    if (c.phrase_opens) insert_short("inton_phr", after(3), after(10), 1);
+    EXPECT_EQ(run_quietly("fren_abbr", ptr_cell(0, after(3)), ptr_cell(1, after(6))), c.expanded ? kRead : kFailed)
+        << c.text;
+    EXPECT_EQ(text(), c.expanded ? "et maitres Roy" : c.text) << c.text;
+  }
+  on(kCanada);
+  lay("Mes Roy");
+  ASSERT_EQ(run_quietly("fren_abbr", ptr_cell(0, after(0)), ptr_cell(1, after(3))), kRead)
+      << "with no word before it, the plural title opens the text";
+  EXPECT_EQ(text(), "maitres Roy");
+  EXPECT_EQ(inp_field(2, "accent"), circ);
+}
+
+// ---- Letter rewrites ----------------------------------------------------
+
+// The letters the programs do not write become the ones they say, with
+// their capitals; Canada keeps î's circumflex as the accent of its i.
+TEST_F(CanadianText, LettersAreRewrittenAndCanadaKeepsTheCircumflex) {
+  const int circ = value("inp", "accent", "circ");
+  const struct {
+    const char* word;
+    const char* rewritten;
+  } cases[] = {{"señor", "segnor"}, {"aujourd'hui", "aujourdhui"}, {"mcdonald's", "mcdonald's"},
+               {"straße", "strasse"}, {"vitæ", "vité"}, {"12,5", "12,5"}, {"", ""}};
+  for (const auto& c : cases)
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      const int n = static_cast<int>(cp1252(c.word).size());
+      EXPECT_EQ(on_range("normalize_fren_letters", c.word, 0, n), kRead) << c.word;
+      EXPECT_EQ(text(), c.rewritten) << c.word << " in 0x" << std::hex << dialect;
+    }
+  for (int32_t dialect : {kFrance, kCanada}) {
+    on(dialect);
+    ASSERT_EQ(on_range("normalize_fren_letters", "dîne", 0, 4), kRead);
+    EXPECT_EQ(text(), "dine");
+    EXPECT_EQ(inp_field(1, "accent") == circ, dialect == kCanada) << std::hex << dialect;
+  }
+  // A capital replaced by two characters keeps its case on both.
+  const int upper = value("inp", "letcase", "upper");
+  on(kCanada);
+  lay("Ñu");
+  set_global("language", global("lang_french"));
+  run_quietly("convert_to_lowercase", ptr_cell(0, after(0)), ptr_cell(1, after(2)));
+  ASSERT_EQ(run_quietly("normalize_fren_letters", ptr_cell(0, after(0)), ptr_cell(1, after(2))), kRead);
+  EXPECT_EQ(text(), "gnu");
+  EXPECT_EQ(inp_field(0, "letcase"), upper);
+  EXPECT_EQ(inp_field(1, "letcase"), upper);
+  EXPECT_NE(inp_field(2, "letcase"), upper);
+}
+
+// ---- Telephone numbers --------------------------------------------------
+
+// Canada reads every telephone number in the North-American grouping,
+// with no switch to set: the groups are read with a short pause after
+// each, and the end moves behind the number. A number the grouping
+// refuses is no telephone number, and the caller's end keeps its value;
+// French of France, without its switch, reads none.
+TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
+  const struct {
+    const char* text;
+    int32_t rc;
+    int pauses;
+  } cases[] = {
+      {"514-555-1234", kRead, 2},   {"(514) 555-1234", kRead, 2}, {"1-800-555-1234", kRead, 3},
+      {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2}, {"800-FLO-WERS", kFailed, 0},
+      {"555-12345", kFailed, 0},    {"514-555-1234-5", kFailed, 0},
+  };
+  for (const auto& c : cases) {
+    on(kCanada);
+    lay(c.text);
+    const int n = static_cast<int>(std::string(c.text).size());
+    const uint32_t text_end = after(n);
+    const uint32_t given = after(1);
+    ASSERT_EQ(run_quietly("convert_fren_phone_number", ptr_cell(0, after(0)), ptr_cell(1, given)), c.rc) << c.text;
+    EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>(static_cast<std::size_t>(c.pauses), 25)) << c.text;
+    if (c.rc == kRead) {
+      EXPECT_EQ(cell_mark(1), text_end) << c.text;
+      EXPECT_EQ(global("spell_mode"), global("spell_off")) << c.text;
+    } else {
+      EXPECT_EQ(cell_mark(1), given) << c.text;
+      EXPECT_EQ(text(), c.text) << c.text;
+    }
+  }
+  on(kFrance);
+  lay("514-555-1234");
+  EXPECT_EQ(run_quietly("convert_fren_phone_number", ptr_cell(0, after(0)), ptr_cell(1, after(1))), kFailed);
+}
+
+}  // namespace
+}  // namespace text_test
