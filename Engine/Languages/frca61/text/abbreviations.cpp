@@ -3,8 +3,10 @@
 // after a number (or a slash), only where ambig_abbr does not take it
 // for an ordinary word, by the number before it, by the text after it,
 // or, for a saint's or a lawyer's title, only before a capitalised name.
-// No expansion marks its period as a non-ending one: in Canada the
-// sentence end is judged on the text alone. A lawyer's title is built in
+// As in French, the period after a title, a lawyer's title, a saint's
+// name and an avenue (and here a boulevard) is marked as ending no
+// sentence, so that "M. Tremblay" and "boul. Saint-Laurent" stay in their
+// sentence. A lawyer's title is built in
 // three pieces, because the Canadian input carries the circumflex of its
 // i as an accent of the letter (as letter normalization leaves it) and not
 // as a character of its own.
@@ -25,11 +27,14 @@ namespace context = frfr61::letters::abbr_context;
 // The entries by the context their expansion asks for; the action's name
 // is the literal's after "abbr.".
 #define FRCA_ABBR_ANYWHERE(R, X)                                                                               \
-  R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
-  R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)    \
-  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
+  R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)
+// Titles, and the boulevard before its name as the avenue: the period
+// after them ends no sentence.
+#define FRCA_ABBR_TITLE(R, X) \
+  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste) R(X, bd)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
@@ -39,6 +44,8 @@ namespace context = frfr61::letters::abbr_context;
 #define FRCA_ABBR_USES(X)                                                      \
   FREN_ABBR_CONTEXT_USES(X)                                                    \
   X(Stream, phrase, "inton_phr")                                               \
+  X(Short, sent_flag, "abbr_sent_flag")                                        \
+  X(Short, flag_on, "abbr_flag_on")                                            \
   X(Value, circ, "inp.accent=circ")                                            \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
@@ -47,7 +54,8 @@ namespace context = frfr61::letters::abbr_context;
   X(Text, master_end, "abbr.maitre.end")                                       \
   X(Text, masters_end, "abbr.maitres.end")                                     \
   X(Texts, masters_not_after, kMastersNotAfter)                                \
-  FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X) FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X) \
+  FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_TITLE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X)      \
+  FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X)                                                                      \
   FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
 // The four characters after which the plural lawyers' title is no
 // title.
@@ -55,15 +63,24 @@ constexpr char kMastersNotAfter[] =
     "abbr.maitres.not_after1 abbr.maitres.not_after2 abbr.maitres.not_after3 abbr.maitres.not_after4";
 RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
 
-// The expansion an entry of no title takes in its context, or null where
-// the context refuses it (or the entry is a title).
-const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
+// The expansion an entry of no lawyer's title takes in its context, or
+// null where the context refuses it (or the entry is a lawyer's title);
+// ends_none says whether its period ends no sentence.
+const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end,
+                         bool* ends_none) {
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
+#define FRCA_ABBR_TITLE_WHEN(X, n) \
+  if (action == u.a_##n) {         \
+    *ends_none = true;             \
+    return &u.e_##n;               \
+  }
+  FRCA_ABBR_TITLE(FRCA_ABBR_TITLE_WHEN, X)
+#undef FRCA_ABBR_TITLE_WHEN
   if (after_number) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_WHEN, X)
   }
@@ -80,9 +97,16 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) return after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue.
-  if (action == u.a_before) return context::spelled_at(r, u, end.get(), u.before_era) ? &u.before_era_form : &u.before_else;
-  if (action == u.a_saint)
-    return context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r)) ? &u.saint : nullptr;
+  if (action == u.a_before) {
+    if (context::spelled_at(r, u, end.get(), u.before_era)) return &u.before_era_form;
+    *ends_none = true;
+    return &u.before_else;
+  }
+  if (action == u.a_saint) {
+    if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
+    *ends_none = true;
+    return &u.saint;
+  }
   return nullptr;
 }
 
@@ -115,10 +139,14 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
     r.keep_left(i);
     r.mark(u.circ, i, end);
     r.insert_before(plural ? u.masters_end : u.master_end, end);
+    u.sent_flag.set(r, u.flag_on.get(r));
     return true;
   }
-  const Text* expansion = expansion_of(r, u, action, start, end);
-  return expansion != nullptr && r.insert(*expansion, start, end);
+  bool ends_none = false;
+  const Text* expansion = expansion_of(r, u, action, start, end, &ends_none);
+  if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
+  if (ends_none) u.sent_flag.set(r, u.flag_on.get(r));
+  return true;
 }
 
 }  // namespace

@@ -79,8 +79,11 @@ TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
   // The French texts but their france.data, then the Canadian ones,
   // packed against the Canadian streams.
   const std::vector<rvm::EmbeddedFile>& texts = frca61::data_texts();
-  for (const rvm::EmbeddedFile& f : texts)
-    if (f.name != nullptr) EXPECT_FALSE(std::string(f.name).ends_with("france.data")) << f.name;
+  for (const rvm::EmbeddedFile& f : texts) {
+    if (f.name != nullptr) {
+      EXPECT_FALSE(std::string(f.name).ends_with("france.data")) << f.name;
+    }
+  }
   packed_data::expect_image_of_texts(texts.data(), frca61_data_image, "frca61.data", frca61::kStreams,
                                      &pv::text::narrow_to_cp1252);
 }

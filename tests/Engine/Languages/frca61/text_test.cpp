@@ -203,13 +203,14 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
     int letters;           // the abbreviation's letters, from the start
     const char* before;    // the kind of the token before (a global's name), "" none
     const char* expanded;  // "" when not expanded
+    bool ends_none = false;  // its period ends no sentence (a title, a street before its name)
   } cases[] = {
-      {"boul. Saint-Laurent", 4, "", "boulevard. Saint-Laurent"},
+      {"boul. Saint-Laurent", 4, "", "boulevard. Saint-Laurent", true},
       {"app. 4", 3, "", "appartement. 4"},
       {"C.P. 6128", 3, "", "case postale. 6128"},
       {"N.-É.", 4, "", "nouvelle-écosse."},
       {"téléc.", 5, "", "télécopieur."},
-      {"M. Tremblay", 1, "", "monsieur. Tremblay"},
+      {"M. Tremblay", 1, "", "monsieur. Tremblay", true},
       {"pi.", 2, "tt_number", "pieds."},
       {"pi.", 2, "tt_slash", ""},
       {"pi.", 2, "", ""},
@@ -218,10 +219,10 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"mar.", 3, "tt_number", "mars."},
       {"mar. 3", 3, "", "mardi. 3"},
       {"av. J.-C.", 2, "", "avant. J.-C."},
-      {"av. du Parc", 2, "", "avenue. du Parc"},
+      {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},
-      {"S. Jean", 1, "", "saint. Jean"},
+      {"S. Jean", 1, "", "saint. Jean", true},
       {"S. jean", 1, "", ""},
       {"P. Dupont", 1, "", ""},  // the French father's title
       {"dépt.", 4, "", ""},
@@ -235,7 +236,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
               expanded ? kRead : kFailed)
         << c.text;
     EXPECT_EQ(text(), expanded ? c.expanded : c.text) << c.text;
-    EXPECT_EQ(global("abbr_sent_flag"), 0) << c.text;
+    EXPECT_EQ(global("abbr_sent_flag"), c.ends_none ? global("abbr_flag_on") : 0) << c.text;
   }
 }
 
