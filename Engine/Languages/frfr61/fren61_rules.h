@@ -577,7 +577,8 @@
   X(shared, init_fren_tm_vars, ::frfr61::word_stage::init_fren_tm_vars_rule) /* words: the word's pipeline */ \
   X(shared, get_word_after_2_clitics, ::frfr61::word_stage::get_word_after_2_clitics_rule) /* words: the word's pipeline */ \
   X(shared, insert_clitic_vowel, ::frfr61::word_stage::insert_clitic_vowel_rule) /* words: the word's pipeline */ \
-  X(shared, generate_diaphones, ::frfr61::word_stage::generate_diaphones_rule) /* words: the letter walk */ \
+  FRFR(shared, generate_diaphones, ::frfr61::word_stage::generate_diaphones_rule) /* words: the letter walk */ \
+  FRCA(shared, generate_diaphones, ::frfr61::word_stage::canada_form::generate_diaphones_rule) /* words: the letter walk (Canadian: then the a of the stems) */ \
   X(shared, reduce_duplicate_cons, ::frfr61::word_stage::reduce_duplicate_cons_rule) /* words: the letter walk */ \
   X(shared, is_nasal_vow, ::frfr61::word_stage::is_nasal_vow_rule) /* words: the letter walk */ \
   X(shared, is_liaison_con, ::frfr61::word_stage::is_liaison_con_rule) /* words: the letter walk */ \
@@ -607,20 +608,18 @@
   X(shared, ce_vow_elision, ::frfr61::phonology::ce_vow_elision_rule) /* phonology: elision */ \
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
-  FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
-  FRCA(todo, t_rules, -) /* words: letter rules (s, t, x) (Canadian) */ \
-  FRFR(shared, x_rules, ::frfr61::letter_rules::x_rules_rule) /* words: letter rules (s, t, x) */ \
-  FRCA(todo, x_rules, -) /* words: letter rules (s, t, x) (Canadian) */ \
+  X(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
+  X(shared, x_rules, ::frfr61::letter_rules::x_rules_rule) /* words: letter rules (s, t, x) */ \
   X(shared, is_t_pron_s_in_ti, ::frfr61::letter_rules::is_t_pron_s_in_ti_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, e_rules, ::frfr61::letter_rules::e_rules_rule) /* words: letter rules (e) */ \
   FRCA(todo, e_rules, -) /* words: letter rules (e) (Canadian) */ \
   X(shared, e_acute_rules, ::frfr61::letter_rules::e_acute_rules_rule) /* words: letter rules (e) */ \
   FRFR(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
-  FRCA(todo, accented_e_rules, -) /* words: letter rules (e) (Canadian) */ \
+  FRCA(shared, accented_e_rules, ::frfr61::letter_rules::canada_form::accented_e_rules_rule) /* words: letter rules (e) (Canadian: the long e) */ \
   X(shared, en_rules, ::frfr61::letter_rules::en_rules_rule) /* words: letter rules (e) */ \
   X(shared, em_rules, ::frfr61::letter_rules::em_rules_rule) /* words: letter rules (e) */ \
   FRFR(shared, er_rules, ::frfr61::letter_rules::er_rules_rule) /* words: letter rules (e) */ \
-  FRCA(todo, er_rules, -) /* words: letter rules (e) (Canadian) */ \
+  FRCA(shared, er_rules, ::frfr61::letter_rules::canada_form::er_rules_rule) /* words: letter rules (e) (Canadian: the closed and the long e before rr) */ \
   X(shared, eu_rules, ::frfr61::letter_rules::eu_rules_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
@@ -647,12 +646,10 @@
   X(shared, r_rules, ::frfr61::letter_rules::r_rules_rule) /* words: letter rules: other consonants */ \
   X(shared, v_rules, ::frfr61::letter_rules::v_rules_rule) /* words: letter rules: other consonants */ \
   X(shared, w_rules, ::frfr61::letter_rules::w_rules_rule) /* words: letter rules: other consonants */ \
-  FRFR(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
-  FRCA(todo, d_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
-  FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
-  FRCA(todo, n_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
-  FRFR(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
-  FRCA(todo, z_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
+  X(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants */ \
+  FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants */ \
+  FRCA(shared, n_rules, ::frfr61::letter_rules::canada_form::n_rules_rule) /* words: letter rules: other consonants (Canadian: the nasal vowel's mark kept) */ \
+  X(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants */ \
   X(shared, fren_words, ::frfr61::dictionaries::fren_words_rule) /* words: dictionaries */ \
   X(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
   X(shared, fren_roots, ::frfr61::dictionaries::fren_roots_rule) /* words: dictionaries */ \

@@ -185,14 +185,19 @@ CONSONANT_RULE(m_rules) {
 
 // n: n inside the root and after an oral vowel; a final n after a nasal
 // vowel is silent, or the liaison n where the word takes one (bon ami),
-// and then the nasal vowel is marked to lose its nasality.
-CONSONANT_RULE(n_rules) {
+// and then the nasal vowel is marked to lose its nasality. The Canadian
+// program keeps the mark before the nasal vowel in scratch_ptr whether or
+// not the n makes a liaison (mark_always); French keeps it only with the
+// liaison.
+template <bool mark_always>
+CONSONANT_RULE(n_rules_form) {
   OtherLetter l(r, u, cur, next);
   if (l.when([&] { return !l.last() && l.put(u.ph_n); })) return true;
   // The last phone made for the word, when it is one of this word's.
   const uint32_t vowel =
       r.same(cur, u.word_start) ? 0 : r.token_before(r.context(cur.get(), u.phone, rvm::Dir::left), u.phone, u.word);
   if (r.token_is(vowel, u.nasalized)) {
+    if (mark_always) u.scratch.set(r, rvm::tok_left(vowel));
     if (!r.call(u.is_liaison_con)) return true;
     if (!word_stage::append_liaison_con(r, u.liaison_n, u.liaison, cur, next)) return false;
     u.scratch.set(r, rvm::tok_left(vowel));
@@ -249,7 +254,7 @@ RVM_SHARED_LOCALS(h_rules, 2);
 RVM_SHARED(j_rules);
 RVM_SHARED(l_rules);
 RVM_SHARED(m_rules);
-RVM_SHARED(n_rules);
+RVM_SHARED_AS(n_rules, n_rules_form<false>);
 RVM_SHARED(p_rules);
 RVM_SHARED(w_rules);
 RVM_SHARED(z_rules);
@@ -258,5 +263,9 @@ RVM_SHARED_AS(f_rules, one_phone<&ConsonantUses::ph_f>);
 RVM_SHARED_AS(k_rules, one_phone<&ConsonantUses::ph_k>);
 RVM_SHARED_AS(r_rules, one_phone<&ConsonantUses::ph_r>);
 RVM_SHARED_AS(v_rules, one_phone<&ConsonantUses::ph_v>);
+
+namespace canada_form {
+RVM_SHARED_AS(n_rules, n_rules_form<true>);
+}  // namespace canada_form
 
 }  // namespace frfr61::letter_rules

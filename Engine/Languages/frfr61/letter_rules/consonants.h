@@ -3,7 +3,7 @@
 // letters that group with it, and the other consonants (consonants.cpp),
 // most of one phone, some silent at the root's end or leaving a liaison
 // consonant there. Both French programs bind them; the Canadian program
-// has its own d, n and z rules.
+// binds n_rules in its own form (canada_form below).
 #pragma once
 
 #include <cstdint>
@@ -101,3 +101,9 @@ class Consonant : public LetterCase<U> {
 };
 
 }  // namespace frfr61::letter_rules
+
+// The Canadian form of n_rules (consonants.cpp): the mark before a nasal
+// vowel kept in scratch_ptr with or without a liaison n.
+namespace frfr61::letter_rules::canada_form {
+RVM_SHARED_DECL(n_rules);
+}  // namespace frfr61::letter_rules::canada_form

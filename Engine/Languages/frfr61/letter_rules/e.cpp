@@ -15,10 +15,37 @@ using Text = rvm::use::Text;
 #define ACCENTED_E_USES(X) X(Stream, inp, "inp") X(Text, PB, "letter_rules.PB")
 RVM_USES(AccentedEUses, ACCENTED_E_USES);
 
-// è, ê, ë: the open e.
-bool accented_e_rules(rvm::Rule& r, const AccentedEUses& u, PtrVar cur, PtrVar next) {
+// Canadian French says the open e long under a circumflex (fête), in a
+// root ending in the four letters of accented_e.long_end (lèvre, chèvre)
+// and in the roots of accented_e.long_roots spelled with è (crème, pièce),
+// in the Canadian dialect only.
+#define ACCENTED_E_CANADA_USES(X)                 \
+  ACCENTED_E_USES(X)                              \
+  X(Value, circ, "inp.accent=circ")               \
+  X(Value, long_, "phone.length=long")            \
+  X(Ptr, root_start, "root_start_ptr")            \
+  X(Ptr, root_end, "root_end_ptr")                \
+  X(Short, dialect, "dialect")                    \
+  X(Short, canada, "dialect_canada")              \
+  X(Text, e_grave, "dispatch.accented_e1")        \
+  X(Text, long_end, "accented_e.long_end")        \
+  X(Set, long_roots, "accented_e.long_roots")
+RVM_USES(AccentedECanadaUses, ACCENTED_E_CANADA_USES);
+
+// è, ê, ë: the open e; one letter, next as it came.
+template <class U>
+bool accented_e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
   const PtrVar to = r.ptr_local(next.get());
-  return r.insert(u.PB, cur, to);
+  if (!r.insert(u.PB, cur, to)) return false;
+  if constexpr (requires { u.long_; }) {
+    if (u.dialect.get(r) != u.canada.get(r)) return true;
+    const bool circumflex = r.scan(cur, u.inp, rvm::rightwards) && r.is(u.circ);
+    const bool long_end = !circumflex && r.scan(cur, u.inp, rvm::rightwards) && r.text(u.long_end) && r.at(u.root_end);
+    const bool long_root = !circumflex && !long_end && r.scan(cur, u.inp, rvm::rightwards) && r.text(u.e_grave) &&
+                           r.in_set(u.long_roots, u.inp, u.root_start, u.root_end);
+    if (circumflex || long_end || long_root) r.mark(u.long_, cur, to);
+  }
+  return true;
 }
 
 #define E_ACUTE_USES(X)               \
@@ -104,8 +131,25 @@ bool final_er_pronounced_oer(rvm::Rule& r, const ErOerUses& u, PtrVar cur, PtrVa
   X(Rule, liaison_con, "is_liaison_con")
 RVM_USES(ErUses, ER_USES);
 
-bool er_rules(rvm::Rule& r, const ErUses& u, PtrVar cur, PtrVar next, PtrVar after) {
-  Letter<ErUses> l(r, u, cur, next);
+// Canadian French closes the e of the stems of er_rules.closed_stems before
+// the endings of er_rules.closed_endings (erreur, terrain) and says it long
+// before any other rr (terre, guerre), in the Canadian dialect only.
+#define ER_CANADA_USES(X)                             \
+  ER_USES(X)                                          \
+  X(Value, E, "phone.name=E")                         \
+  X(Value, long_, "phone.length=long")                \
+  X(Short, dialect, "dialect")                        \
+  X(Short, canada, "dialect_canada")                  \
+  X(Text, rr, "er_rules.rr")                          \
+  X(Text, r_, "dispatch.r")                           \
+  X(Set, closed_stems, "er_rules.closed_stems")       \
+  X(Set, closed_endings, "er_rules.closed_endings")
+RVM_USES(ErCanadaUses, ER_CANADA_USES);
+
+// after is the mark after the r.
+template <class U>
+bool er_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next, PtrVar after) {
+  Letter<U> l(r, u, cur, next);
   // 1. The root's final -er: by its stem, else a closed e and the r a
   // liaison consonant or nothing.
   if (l.is_root_end(after) && !l.is_root_start(cur)) {
@@ -118,6 +162,20 @@ bool er_rules(rvm::Rule& r, const ErUses& u, PtrVar cur, PtrVar next, PtrVar aft
     if (!l.put(u.PA)) return false;
     if (r.call(u.liaison_con) && !word_stage::append_liaison_con(r, u.liaison_r, u.liaison, next, after)) return false;
     return next.set(r, after.get());
+  }
+  if constexpr (requires { u.closed_stems; }) {
+    if (u.dialect.get(r) == u.canada.get(r)) {
+      // The stem runs through the rr, the ending from there to the word's end.
+      const PtrVar split = r.ptr_local(next.get());
+      if (l.after(u.rr) && r.keep_scan(split) && r.in_set(u.closed_stems, u.inp, u.root_start, split) &&
+          r.in_set(u.closed_endings, u.inp, split, u.word_end))
+        return l.put(u.PA);
+      if (l.after_of(after, u.r_)) {
+        const uint8_t name = static_cast<uint8_t>(u.E.value);
+        if (!r.insert(u.phone, 1, &name, cur, next)) return false;
+        return r.mark(u.long_, cur, next);
+      }
+    }
   }
   // 2. Before r and a consonant; the r is left to its own rule.
   if (l.type_after(after, u.con)) return l.put(u.PB);
@@ -487,14 +545,21 @@ bool e_rules(rvm::Rule& r, const ERulesUses& u, PtrVar cur, PtrVar next) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(accented_e_rules, 2);
+extern const rvm::SharedRule accented_e_rules_rule =
+    rvm::shared_rule<accented_e_rules<AccentedEUses>, 2>("accented_e_rules");
 RVM_SHARED_LOCALS(e_acute_rules, 4);
 RVM_SHARED_LOCALS(final_er_pronounced_Er, 2);
 RVM_SHARED_LOCALS(final_er_pronounced_oer, 2);
-RVM_SHARED(er_rules);
+extern const rvm::SharedRule er_rules_rule = rvm::shared_rule<er_rules<ErUses>>("er_rules");
 RVM_SHARED_LOCALS(em_rules, 4);
 RVM_SHARED_LOCALS(en_rules, 4);
 RVM_SHARED_LOCALS(eu_rules, 4);
 RVM_SHARED_LOCALS(e_rules, 8);
+
+namespace canada_form {
+extern const rvm::SharedRule accented_e_rules_rule =
+    rvm::shared_rule<accented_e_rules<AccentedECanadaUses>, 2>("accented_e_rules");
+extern const rvm::SharedRule er_rules_rule = rvm::shared_rule<er_rules<ErCanadaUses>>("er_rules");
+}  // namespace canada_form
 
 }  // namespace frfr61::letter_rules

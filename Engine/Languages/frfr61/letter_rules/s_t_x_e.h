@@ -107,3 +107,10 @@ class Letter : public LetterCase<U> {
 };
 
 }  // namespace frfr61::letter_rules
+
+// The Canadian forms of two e rules (e.cpp): the French rules with the
+// Canadian dialect's long and closed e.
+namespace frfr61::letter_rules::canada_form {
+RVM_SHARED_DECL(accented_e_rules);
+RVM_SHARED_DECL(er_rules);
+}  // namespace frfr61::letter_rules::canada_form

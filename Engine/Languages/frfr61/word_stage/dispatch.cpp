@@ -72,11 +72,21 @@ constexpr char kConsonantLetters[] =
   X(Rule, reduce, "reduce_duplicate_cons")
 RVM_USES(GenerateDiaphonesUses, GENERATE_DIAPHONES_USES);
 
+// The Canadian program's walk ends by moving the a of the stems that call
+// for it back (a_to_A_in_stems), in the Canadian dialect only.
+#define GENERATE_DIAPHONES_CANADA_USES(X) \
+  GENERATE_DIAPHONES_USES(X)              \
+  X(Short, dialect, "dialect")            \
+  X(Short, canada, "dialect_canada")      \
+  X(Rule, a_to_A, "a_to_A_in_stems")
+RVM_USES(GenerateDiaphonesCanadaUses, GENERATE_DIAPHONES_CANADA_USES);
+
 // After a letter: a phone mark at cur that follows another mark with no
 // phone between (the letter before was silent) and is no morph boundary
 // is taken out, so the silent letter joins this letter's phones. True when
 // the mark went.
-bool join_silent_letter(rvm::Rule& r, const GenerateDiaphonesUses& u, const PtrVar& cur) {
+template <class U>
+bool join_silent_letter(rvm::Rule& r, const U& u, const PtrVar& cur) {
   const uint32_t at = cur.get();
   if (!r.on_stream(at, u.phone)) return false;
   rvm::Walk walk = r.walk();
@@ -96,7 +106,8 @@ bool join_silent_letter(rvm::Rule& r, const GenerateDiaphonesUses& u, const PtrV
 // Left to right over the root, each letter to the rule its dispatch
 // letter selects; a letter no literal spells is silent. The walk goes on
 // from where the letter rule left next, whatever the rule returned.
-bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u) {
+template <class U>
+bool generate_diaphones(rvm::Rule& r, const U& u) {
   const PtrVar cur = r.ptr_local(r.before_token(u.root_start.get(r), u.inp));
   const PtrVar next = r.ptr_local();
   const PtrVar limit = r.ptr_local(r.before_token(u.root_end.get(r), u.inp));
@@ -140,6 +151,9 @@ bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u) {
     const uint32_t left = r.step(end, u.phone, rvm::Dir::left);
     if (rvm::is_mark(left) && !r.on_stream(left, u.morph)) r.remove_mark(u.phone, left);
   }
+  // Whatever the stems' a rule answers, the word's phones stand.
+  if constexpr (requires { u.a_to_A; })
+    if (u.dialect.get(r) == u.canada.get(r)) r.call(u.a_to_A);
   return true;
 }
 
@@ -292,9 +306,15 @@ int32_t kavro61_french_next_letter(void* instance, uint32_t* pos, int32_t direct
   return read(name);
 }
 
-RVM_SHARED_LOCALS(generate_diaphones, 4);
+extern const rvm::SharedRule generate_diaphones_rule =
+    rvm::shared_rule<generate_diaphones<GenerateDiaphonesUses>, 4>("generate_diaphones");
 RVM_SHARED(reduce_duplicate_cons);
 RVM_SHARED_LOCALS(is_nasal_vow, 4);
 RVM_SHARED(is_liaison_con);
+
+namespace canada_form {
+extern const rvm::SharedRule generate_diaphones_rule =
+    rvm::shared_rule<generate_diaphones<GenerateDiaphonesCanadaUses>, 4>("generate_diaphones");
+}  // namespace canada_form
 
 }  // namespace frfr61::word_stage

@@ -50,3 +50,9 @@ RVM_SHARED_DECL(high_vowel_gliding);
 int32_t kavro61_french_next_letter(void* instance, uint32_t* pos, int32_t direction, int32_t* type);
 
 }  // namespace frfr61::word_stage
+
+// The Canadian form of the letter walk (dispatch.cpp): the French walk,
+// then the a of the stems, in the Canadian dialect.
+namespace frfr61::word_stage::canada_form {
+RVM_SHARED_DECL(generate_diaphones);
+}  // namespace frfr61::word_stage::canada_form

@@ -41,41 +41,8 @@ class LetterRules : public frfr61_test::WordChart {
   // Lays the case's word and runs its rule on the letter in hand.
   Read read(const Case& c) {
     fresh();
-    std::string layout = c.word;
-    const int at = static_cast<int>(cp1252(layout.substr(0, layout.find('*'))).size());
-    layout.erase(layout.find('*'), 1);
-    std::string fields;
-    if (const std::size_t slash = layout.find('/'); slash != std::string::npos) {
-      fields = layout.substr(slash);
-      layout.erase(slash);
-    }
-    int root_end = -1;
-    if (const std::size_t caret = layout.find('^'); caret != std::string::npos) {
-      root_end = static_cast<int>(cp1252(layout.substr(0, caret)).size());
-      layout.erase(caret, 1);
-    }
-    lay(layout + fields);
-    const int length = static_cast<int>(cp1252(layout).size());
-    if (root_end < 0) root_end = length;
-    insert("morph", start(0), after(root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
-    if (root_end < length)
-      insert("morph", after(root_end), end(0), {static_cast<uint8_t>(value("morph", "name", "suf"))});
-    set_ptr("root_start", start(0));
-    set_ptr("root_end", after(root_end));
-    set_ptr("cur_word_start", start(0));
-    set_ptr("cur_word_end", end(0));
+    const int at = lay_letter(c.word, c.before);
     if (dialect_of_chart_ >= 0) set_global("dialect", dialect_of_chart_);
-    if (*c.before != 0) {
-      std::vector<uint8_t> names;
-      std::string rest = c.before;
-      for (std::size_t b = 0; b < rest.size();) {
-        std::size_t e = rest.find(' ', b);
-        if (e == std::string::npos) e = rest.size();
-        names.push_back(static_cast<uint8_t>(value("phone", "name", rest.substr(b, e - b).c_str())));
-        b = e + 1;
-      }
-      insert("phone", start(0), after(at), names);
-    }
     const int before = static_cast<int>(chart_tokens("phone").size());
     EXPECT_EQ(run_quietly(c.rule, ptr_cell(0, after(at)), ptr_cell(1, after(at + 1))), 0) << c.word;
     std::string out;

@@ -211,6 +211,51 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     for (const char* g : {"curr_word_end"}) set_ptr(g, end(w));
   }
 
+  // Lays one word for a letter rule: "*" before the letter in hand, "/"
+  // and the word's fields after it, "^" closing the root where a suffix
+  // was stripped off; the word token, the root morph (and the suffix's),
+  // the marks of the root and the word, and the phones of the letters
+  // before the letter in hand (blank-separated names), as the walk would
+  // have made them. Answers the letter's place.
+  int lay_letter(std::string layout, const std::string& before) {
+    int at = 0;
+    if (const std::size_t star = layout.find('*'); star != std::string::npos) {
+      at = static_cast<int>(cp1252(layout.substr(0, star)).size());
+      layout.erase(star, 1);
+    }
+    std::string fields;
+    if (const std::size_t slash = layout.find('/'); slash != std::string::npos) {
+      fields = layout.substr(slash);
+      layout.erase(slash);
+    }
+    int root_end = -1;
+    if (const std::size_t caret = layout.find('^'); caret != std::string::npos) {
+      root_end = static_cast<int>(cp1252(layout.substr(0, caret)).size());
+      layout.erase(caret, 1);
+    }
+    lay(layout + fields);
+    const int length = static_cast<int>(cp1252(layout).size());
+    if (root_end < 0) root_end = length;
+    insert("morph", start(0), after(root_end), {static_cast<uint8_t>(value("morph", "name", "root"))});
+    if (root_end < length)
+      insert("morph", after(root_end), end(0), {static_cast<uint8_t>(value("morph", "name", "suf"))});
+    set_ptr("root_start", start(0));
+    set_ptr("root_end", after(root_end));
+    set_ptr("cur_word_start", start(0));
+    set_ptr("cur_word_end", end(0));
+    if (!before.empty()) {
+      std::vector<uint8_t> names;
+      for (std::size_t b = 0; b < before.size();) {
+        std::size_t e = before.find(' ', b);
+        if (e == std::string::npos) e = before.size();
+        names.push_back(static_cast<uint8_t>(value("phone", "name", before.substr(b, e - b).c_str())));
+        b = e + 1;
+      }
+      insert("phone", start(0), after(at), names);
+    }
+    return at;
+  }
+
   // Whether the rule is built: a run of one not built yet is counted.
   bool built(const char* rule) {
     const int64_t before = rvm::unwritten_rule_runs();
