@@ -93,12 +93,30 @@ Chart parse_chart(const std::string& layout, Narrow narrow) {
 
 using french_test::cp1252;
 
-// A word chart on a French program: the chart's words laid on inp with a
-// word token over each and an intonation phrase over each stretch closed
-// by "|"; a word's fields are category, cat2, cat3 and number, an empty
-// one left at its start value ("je/pro:subj:0:sg", "chat/nounadj").
-class WordChart : public program_test::ProgramOf<French> {
+// A word chart on one of the French programs (the French one unless said):
+// the chart's words laid on inp with a word token over each and an
+// intonation phrase over each stretch closed by "|"; a word's fields are
+// category, cat2, cat3 and number, an empty one left at its start value
+// ("je/pro:subj:0:sg", "chat/nounadj").
+template <class Program>
+class WordChartOf : public program_test::ProgramOf<Program> {
  protected:
+  using Base = program_test::ProgramOf<Program>;
+  using Base::in_;
+  using Base::insert;
+  using Base::insert_short;
+  using Base::insert_word;
+  using Base::manifest;
+  using Base::mark_after;
+  using Base::program_;
+  using Base::ptr_cell;
+  using Base::run_quietly;
+  using Base::set_ptr;
+  using Base::short_cell;
+  using Base::stream;
+  using Base::streams;
+  using Base::value;
+
   struct Word {
     int a, b;
     std::string fields;
@@ -116,7 +134,7 @@ class WordChart : public program_test::ProgramOf<French> {
       EXPECT_GE(v, 0) << layout;
       values.push_back(static_cast<uint8_t>(v));
     }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
+    insert("inp", rvm::chart(in_)->start_mark, this->ptr("input_end"), values);
     for (const Word& w : words_) insert_word(after(w.a), after(w.b));
     for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
     static const char* kFields[] = {"category", "cat2", "cat3", "number"};
@@ -196,10 +214,11 @@ class WordChart : public program_test::ProgramOf<French> {
     return rvm::unwritten_rule_runs() == before;
   }
   void fresh() {
-    TearDown();
-    SetUp();
+    this->TearDown();
+    this->SetUp();
   }
   std::vector<Word> words_;
 };
+using WordChart = WordChartOf<French>;
 
 }  // namespace frfr61_test
