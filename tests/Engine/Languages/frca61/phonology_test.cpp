@@ -244,12 +244,18 @@ TEST_F(FrenchPhonology, SchwaDeletionInFranceOnTheSameCharts) {
   for (const BothCase& c : kSchwa) EXPECT_EQ(pass(c.words, c.phones, 1), c.france) << c.words;
 }
 
-// The stem's a on a word the letter walk has converted: each letter group
-// with its phones ("ss=s": the letters ss said s).
-class StemA : public frfr61_test::WordChartOf<Canadian> {
+// A word the letter walk has converted: each letter group with its phones
+// ("ss=s": the letters ss said s; "oi=w,a": oi said w a), the word's and
+// its root's edges set as the word stage sets them.
+template <class Program>
+class LetterChart : public frfr61_test::WordChartOf<Program> {
  protected:
-  std::string a_to_A(const std::string& groups) {
-    fresh();
+  using Chart = frfr61_test::WordChartOf<Program>;
+  using Chart::after;
+
+  // Lays the word; answers where each group starts (and the word's end).
+  std::vector<int> lay_groups(const std::string& groups) {
+    this->fresh();
     std::string word;
     std::vector<std::pair<std::string, std::string>> parts;
     std::istringstream in(groups);
@@ -258,25 +264,38 @@ class StemA : public frfr61_test::WordChartOf<Canadian> {
       parts.push_back({g.substr(0, eq), g.substr(eq + 1)});
       word += parts.back().first;
     }
-    lay(word);
-    int at = 0;
-    std::vector<uint8_t> names;
+    this->lay(word);
+    std::vector<int> at{0};
     for (const auto& [letters, phones] : parts) {
       std::vector<uint8_t> one;
       std::istringstream ph(phones);
       for (std::string p; std::getline(ph, p, ',');)
-        if (!p.empty()) one.push_back(static_cast<uint8_t>(value("phone", "name", p.c_str())));
-      const int next = at + static_cast<int>(frfr61_test::cp1252(letters).size());
-      if (!one.empty()) insert("phone", after(at), after(next), one);
-      at = next;
+        if (!p.empty()) one.push_back(static_cast<uint8_t>(this->value("phone", "name", p.c_str())));
+      const int next = at.back() + static_cast<int>(frfr61_test::cp1252(letters).size());
+      if (!one.empty()) this->insert("phone", after(at.back()), after(next), one);
+      at.push_back(next);
     }
-    for (const char* g : {"cur_word_start", "root_start"}) set_ptr(g, start(0));
-    for (const char* g : {"cur_word_end", "root_end"}) set_ptr(g, end(0));
-    const int32_t result = run_quietly("a_to_A_in_stems");
-    std::string out = result == 0 ? "" : "unchanged: ";
-    for (uint32_t p : chart_tokens("phone"))
-      out += token_value(p, "phone", "name") + (token_value(p, "phone", "length") == "long" ? ": " : " ");
-    return out.substr(0, out.size() - 1);
+    for (const char* g : {"cur_word_start", "root_start"}) this->set_ptr(g, this->start(0));
+    for (const char* g : {"cur_word_end", "root_end"}) this->set_ptr(g, this->end(0));
+    return at;
+  }
+  // The chart's phones, ":" after a long one.
+  std::string phones() const {
+    const bool has_length = rvm::field_number(this->manifest(), "phone", "length") >= 0;
+    std::string out;
+    for (uint32_t p : this->chart_tokens("phone"))
+      out += (out.empty() ? "" : " ") + this->token_value(p, "phone", "name") +
+             (has_length && this->token_value(p, "phone", "length") == "long" ? ":" : "");
+    return out;
+  }
+};
+
+class StemA : public LetterChart<Canadian> {
+ protected:
+  std::string a_to_A(const std::string& groups) {
+    lay_groups(groups);
+    const bool changed = run_quietly("a_to_A_in_stems") == 0;
+    return (changed ? "" : "unchanged: ") + phones();
   }
 };
 
@@ -293,6 +312,75 @@ TEST_F(StemA, TheStemsAIsTheBackABeforeItsConsonantsAndAnEnding) {
   EXPECT_EQ(a_to_A("e=E s=s p=p a=a gn=nj e=x"), "unchanged: E s p a nj x");
   EXPECT_EQ(a_to_A("p=p a=a ss=s i=i f=f"), "unchanged: p a s i f");
   EXPECT_EQ(a_to_A("v=v i=i t=t e=x"), "unchanged: v i t x");
+}
+
+// The mid vowels: France closes the open E before a syllable with a close
+// front vowel, Canada keeps it; both close oe in an open final syllable and
+// the open o of an o letter there (the mid vowel's group given).
+struct MidCase {
+  const char* groups;
+  int vowel;  // the group of the vowel
+  const char* canada;
+  const char* france;
+};
+const MidCase kMid[] = {
+    {"b=b ê=E t=t i=i s=z e=", 1, "b E t i z", "b e t i z"},
+    {"p=p eu=oe", 1, "p eu", "p eu"},
+    {"j=Z eu=oe n=n e=", 1, "Z oe n", "Z oe n"},
+    {"p=p o=c t=", 1, "p o", "p o"},
+    {"c=k o=c l=l", 1, "k c l", "k c l"},
+};
+template <class Program>
+class MidVowels : public LetterChart<Program> {
+ protected:
+  std::string alternate(const MidCase& c) {
+    const std::vector<int> at = this->lay_groups(c.groups);
+    this->run_quietly("mid_vowel_alternations", this->ptr_cell(0, this->after(at[c.vowel])),
+                      this->ptr_cell(1, this->after(at[c.vowel + 1])));
+    return this->phones();
+  }
+};
+using CanadianMidVowels = MidVowels<Canadian>;
+using FrenchMidVowels = MidVowels<French>;
+TEST_F(CanadianMidVowels, CanadaSkipsTheClosingOfTheOpenE) {
+  for (const MidCase& c : kMid) EXPECT_EQ(alternate(c), c.canada) << c.groups;
+}
+TEST_F(FrenchMidVowels, FranceClosesItOnTheSameWords) {
+  for (const MidCase& c : kMid) EXPECT_EQ(alternate(c), c.france) << c.groups;
+}
+
+// A particle loses its vowel unless the consonant before it is said like
+// the next word's first sound; Canada compares that consonant alone,
+// France every consonant the particle keeps.
+template <class Program>
+class Particle : public PhonologyChart<Program> {
+ protected:
+  std::string elide(const char* particle) {
+    this->fresh();
+    this->lay("tu/pro:subj ne/part:ne nies/verb");
+    this->put_phones(0, "t y");
+    this->put_phones(1, particle);
+    this->put_phones(2, "n i");
+    this->set_field(1, "clitic", "possi");
+    this->set_stress(1, -1);
+    testing::internal::CaptureStderr();
+    this->run("fren_phnol_rules", this->short_cell(0, 0), this->ptr_cell(1, rvm::chart(this->in_)->start_mark),
+              this->ptr_cell(2, 0));
+    testing::internal::GetCapturedStderr();
+    return this->said(this->token(1));
+  }
+};
+using CanadianParticle = Particle<Canadian>;
+using FrenchParticle = Particle<French>;
+TEST_F(CanadianParticle, OnlyTheConsonantBeforeTheVowelIsCompared) {
+  EXPECT_EQ(elide("n x!"), "n x");
+  EXPECT_EQ(elide("n j x!"), "n j");
+  EXPECT_EQ(elide("j n x!"), "j n x");
+}
+TEST_F(FrenchParticle, EveryConsonantKeptIsCompared) {
+  EXPECT_EQ(elide("n x!"), "n x");
+  EXPECT_EQ(elide("n j x!"), "n j x");
+  EXPECT_EQ(elide("j n x!"), "j n x");
 }
 
 }  // namespace
