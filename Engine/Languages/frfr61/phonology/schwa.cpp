@@ -17,8 +17,9 @@ using rvm::ShortVar;
   X(Rule, h_aspire, "delete_h_aspire")
 RVM_USES(PreSyllUses, PRE_SYLL_USES);
 
-// Canada's word goes on through affrication and the vowel pass, which
-// only the Canadian program has; so does a phonetic block's vowel length.
+// The Canadian form: a word of Canada goes on through affrication and the
+// vowel pass (rules the French program has not), and a phonetic block's
+// word through the vowel pass alone.
 #define CANADA_PRE_SYLL_USES(X)                      \
   PRE_SYLL_USES(X)                                   \
   X(Short, dialect, "dialect")                       \
