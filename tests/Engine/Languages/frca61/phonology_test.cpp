@@ -190,6 +190,19 @@ TEST_F(CanadianPhonology, HighVowelsBetweenVoicelessConsonantsAreMarked) {
   for (const Case& c : cases) EXPECT_EQ(pass(c.words, c.phones), c.said) << c.words;
 }
 
+// The French program runs none of it: the same charts keep their phones.
+TEST_F(FrenchPhonology, FranceHasNoAffricatesLengthOrLaxing) {
+  const Case cases[] = {
+      {"tu/pro:subj dis/verb", {"t y", "d i"}, "t y / d i"},
+      {"vite/adv il/pro:subj", {"v i t", "i l"}, "v i t / i l"},
+      {"petite/nounadj:adj", {"p x t i t"}, "p x t i t"},
+      {"rire/verb", {"r i r"}, "r i r"},
+      {"part/nounadj:noun", {"p a r"}, "p a r"},
+      {"pitié/nounadj:noun", {"p i t j e"}, "p i t j e"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pass(c.words, c.phones), c.said) << c.words;
+}
+
 // A phonetic block's word is looked at for its first vowel's length only:
 // no affrication, no laxing.
 TEST_F(CanadianPhonology, APhoneticWordGetsOnlyItsFirstVowelsLength) {
