@@ -93,15 +93,16 @@ Chart parse_chart(const std::string& layout, Narrow narrow) {
 
 using french_test::cp1252;
 
-// A word chart on one of the French programs (the French one unless said):
-// the chart's words laid on inp with a word token over each and an
+// A word chart on a French program (French of France's unless another is
+// given): the chart's words laid on inp with a word token over each and an
 // intonation phrase over each stretch closed by "|"; a word's fields are
 // category, cat2, cat3 and number, an empty one left at its start value
 // ("je/pro:subj:0:sg", "chat/nounadj").
-template <class Program>
+template <class Program = French>
 class WordChartOf : public program_test::ProgramOf<Program> {
- protected:
   using Base = program_test::ProgramOf<Program>;
+
+ protected:
   using Base::in_;
   using Base::insert;
   using Base::insert_short;
@@ -109,12 +110,15 @@ class WordChartOf : public program_test::ProgramOf<Program> {
   using Base::manifest;
   using Base::mark_after;
   using Base::program_;
+  using Base::ptr;
   using Base::ptr_cell;
   using Base::run_quietly;
   using Base::set_ptr;
+  using Base::SetUp;
   using Base::short_cell;
   using Base::stream;
   using Base::streams;
+  using Base::TearDown;
   using Base::value;
 
   struct Word {
@@ -134,7 +138,7 @@ class WordChartOf : public program_test::ProgramOf<Program> {
       EXPECT_GE(v, 0) << layout;
       values.push_back(static_cast<uint8_t>(v));
     }
-    insert("inp", rvm::chart(in_)->start_mark, this->ptr("input_end"), values);
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
     for (const Word& w : words_) insert_word(after(w.a), after(w.b));
     for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
     static const char* kFields[] = {"category", "cat2", "cat3", "number"};
@@ -214,11 +218,11 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     return rvm::unwritten_rule_runs() == before;
   }
   void fresh() {
-    this->TearDown();
-    this->SetUp();
+    TearDown();
+    SetUp();
   }
   std::vector<Word> words_;
 };
-using WordChart = WordChartOf<French>;
+using WordChart = WordChartOf<>;
 
 }  // namespace frfr61_test
