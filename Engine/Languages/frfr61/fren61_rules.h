@@ -37,6 +37,7 @@
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frca61/categories/categories.h"
+#include "Engine/Languages/frca61/phonology/phonology.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -129,7 +130,8 @@
   X(shared, word_level_rules, ::lang_common::words::french_form::word_level_rules_rule) /* run: text module (bound from German) */ \
   X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
   X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
-  X(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
+  FRFR(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
+  FRCA(shared, pre_syll_phonology, ::frfr61::phonology::canada_form::pre_syll_phonology_rule) /* run: text module (Canadian form: affrication and the vowel pass after it) */ \
   X(shared, phrase_level_rules, ::frfr61::syllables::phrase_level_rules_rule) /* run: text module */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
@@ -591,8 +593,7 @@
   X(shared, insert_dict_root, ::frfr61::word_stage::insert_dict_root_rule) /* words: morphs and lookups */ \
   X(shared, adjust_phones, ::frfr61::word_stage::adjust_phones_rule) /* words: vowel adjustments */ \
   X(shared, word_medial_oe_deletion, ::frfr61::word_stage::word_medial_oe_deletion_rule) /* words: vowel adjustments */ \
-  FRFR(shared, mid_vowel_alternations, ::frfr61::word_stage::mid_vowel_alternations_rule) /* words: vowel adjustments */ \
-  FRCA(todo, mid_vowel_alternations, -) /* words: vowel adjustments (Canadian) */ \
+  X(shared, mid_vowel_alternations, ::frfr61::word_stage::mid_vowel_alternations_rule) /* words: vowel adjustments (Canada skips the France step) */ \
   X(shared, open_final_syll, ::frfr61::word_stage::open_final_syll_rule) /* words: vowel adjustments */ \
   X(shared, high_vowel_gliding, ::frfr61::word_stage::high_vowel_gliding_rule) /* words: vowel adjustments */ \
   X(shared, first_root_vow, ::lang_common::frame::first_root_vow_rule) /* words: letter rules (bound from US English) */ \
@@ -1025,10 +1026,10 @@
   X(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
   X(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
   X(shared, adjust_param, ::frfr61::acoustic::adjust_param_rule) /* acoustic: value rules */ \
-  FRCA(todo, assign_canfren_affricates, -) /* phonology: affrication (Canadian) */ \
-  FRCA(todo, canfren_phon_rules, -) /* phonology: the Canadian vowel pass (Canadian) */ \
-  FRCA(todo, insert_lax_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
-  FRCA(todo, insert_long_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
-  FRCA(todo, mark_high_vowel_deletion, -) /* phonology: high vowels (Canadian) */ \
-  FRCA(todo, a_to_A_in_stems, -) /* words: a to A in stems (Canadian) */ \
+  FRCA(shared, assign_canfren_affricates, ::frca61::phonology::assign_canfren_affricates_rule) /* phonology: affrication (Canadian) */ \
+  FRCA(shared, canfren_phon_rules, ::frca61::phonology::canfren_phon_rules_rule) /* phonology: the Canadian vowel pass (Canadian) */ \
+  FRCA(shared, insert_lax_vowel, ::frca61::phonology::insert_lax_vowel_rule) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(shared, insert_long_vowel, ::frca61::phonology::insert_long_vowel_rule) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(shared, mark_high_vowel_deletion, ::frca61::phonology::mark_high_vowel_deletion_rule) /* phonology: high vowels (Canadian) */ \
+  FRCA(shared, a_to_A_in_stems, ::frca61::phonology::a_to_A_in_stems_rule) /* words: a to A in stems (Canadian) */ \
   /* the list ends here */

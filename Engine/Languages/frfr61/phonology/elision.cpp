@@ -27,6 +27,8 @@ using rvm::ShortVar;
   X(Ptr, next_end, "next_word_end")                  \
   X(Ptr, prev, "prev_word_start")                    \
   X(Ptr, null, "null_ptr")                           \
+  X(Short, dialect, "dialect")                       \
+  X(Short, canada, "dialect_canada")                 \
   X(Text, l, "elision.l")                            \
   X(Text, d, "elision.d")                            \
   X(Text, e, "elision.e")                            \
@@ -56,15 +58,22 @@ bool particle_vow_elision(rvm::Rule& r, const ParticleUses& u, ShortVar p) {
   if (!elide) return true;
   // The vowel stays where its going would bring two like consonants
   // together (tu ne nies pas, pas de temps): each consonant the word keeps
-  // is set against the next word's first sound.
+  // is set against the next word's first sound; in Canada only the one
+  // right before the vowel, against the first phone after the word.
   const std::vector<uint32_t> phones = phones_between(r, u.phone, u.start.get(r), u.end.get(r));
   if (phones.empty()) return true;
-  const std::vector<uint32_t> after = phones_between(r, u.phone, u.next.get(r), u.next_end.get(r));
-  if (!after.empty())
-    for (std::size_t k = phones.size() - 1; k-- > 0;)
-      if (r.field(phones[k], u.manner) == r.field(after.front(), u.manner) &&
-          r.field(phones[k], u.place) == r.field(after.front(), u.place))
-        return true;
+  auto alike = [&](uint32_t a, uint32_t b) {
+    return a != 0 && b != 0 && r.field(a, u.manner) == r.field(b, u.manner) && r.field(a, u.place) == r.field(b, u.place);
+  };
+  if (u.dialect.get(r) == u.canada.get(r)) {
+    const uint32_t kept = phones.size() < 2 ? 0 : phones[phones.size() - 2];
+    if (alike(kept, r.token_after(u.end.get(r), u.phone))) return true;
+  } else {
+    const std::vector<uint32_t> after = phones_between(r, u.phone, u.next.get(r), u.next_end.get(r));
+    if (!after.empty())
+      for (std::size_t k = phones.size() - 1; k-- > 0;)
+        if (alike(phones[k], after.front())) return true;
+  }
   const PtrVar left = r.ptr_local(rvm::tok_left(phones.back())), right = r.ptr_local(rvm::tok_right(phones.back()));
   if (r.test([&] { return r.call(u.delete_phone, left, right); }))
     r.mark(u.encl, r.ptr_local(rvm::tok_left(current)), r.ptr_local(rvm::tok_right(current)));

@@ -17,16 +17,41 @@ using rvm::ShortVar;
   X(Rule, h_aspire, "delete_h_aspire")
 RVM_USES(PreSyllUses, PRE_SYLL_USES);
 
-bool pre_syll_phonology(rvm::Rule& r, const PreSyllUses& u, ShortVar p) {
+// The Canadian form: a word of Canada goes on through affrication and the
+// vowel pass (rules the French program has not), and a phonetic block's
+// word through the vowel pass alone.
+#define CANADA_PRE_SYLL_USES(X)                      \
+  PRE_SYLL_USES(X)                                   \
+  X(Short, dialect, "dialect")                       \
+  X(Short, canada, "dialect_canada")                 \
+  X(Rule, affricates, "assign_canfren_affricates")   \
+  X(Rule, vowel_pass, "canfren_phon_rules")
+RVM_USES(CanadaPreSyllUses, CANADA_PRE_SYLL_USES);
+
+template <class Uses>
+bool pre_syll_phonology_of(rvm::Rule& r, const Uses& u, ShortVar p) {
+  constexpr bool canada_form = requires { u.vowel_pass; };
   if (!r.test([&] { return r.call(u.liaison, p); })) {
-    if (u.spr.get(r) == 1) return true;
+    if (u.spr.get(r) == 1) {
+      if constexpr (canada_form) r.test([&] { return r.call(u.vowel_pass, p); });
+      return true;
+    }
     r.test([&] { return r.call(u.elision, p); });
   }
   r.test([&] { return r.call(u.schwa, p); });
   r.test([&] { return r.call(u.h_aspire); });
+  if constexpr (canada_form) {
+    if (u.dialect.get(r) == u.canada.get(r)) {
+      r.test([&] { return r.call(u.affricates, p); });
+      r.test([&] { return r.call(u.vowel_pass, p); });
+    }
+  }
   return true;
 }
-RVM_SHARED(pre_syll_phonology);
+RVM_SHARED_AS(pre_syll_phonology, pre_syll_phonology_of<PreSyllUses>);
+namespace canada_form {
+RVM_SHARED_AS(pre_syll_phonology, pre_syll_phonology_of<CanadaPreSyllUses>);
+}  // namespace canada_form
 
 #define SCHWA_USES(X)                                \
   X(Stream, phone, "phone")                          \
@@ -51,6 +76,10 @@ RVM_SHARED(pre_syll_phonology);
   X(Text, r_, "schwa.r")                             \
   X(Short, dialect, "dialect")                       \
   X(Short, france, "dialect_france")                 \
+  X(Short, canada, "dialect_canada")                 \
+  X(Stream, inp, "inp")                              \
+  X(Value, proper, "word.cat2=proper")               \
+  X(Text, blank, "elision.blank")                    \
   X(Ptr, start, "cur_word_start")                    \
   X(Ptr, root_end, "root_end")                       \
   X(Ptr, next, "next_word_start")                    \
@@ -59,12 +88,24 @@ RVM_SHARED(pre_syll_phonology);
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaUses, SCHWA_USES);
 
+// Canada takes only the root's last schwa (or the one before a final
+// liaison phone), keeps it between a consonant and a liquid and a liquid
+// (quatre livres), and deletes it before a short word unless the two are
+// one name or stand apart.
 bool schwa_deletion(rvm::Rule& r, const SchwaUses& u, ShortVar) {
+  const bool canada = u.dialect.get(r) == u.canada.get(r);
   const std::vector<uint32_t> phones = phones_between(r, u.phone, u.start.get(r), u.root_end.get(r));
   if (phones.empty()) return false;
+  auto deletable = [&](uint32_t t) { return r.token_named(t, u.schwa) && !r.token_is(t, u.nondel); };
   uint32_t schwa = 0;
-  for (std::size_t k = phones.size(); k-- > 0 && schwa == 0;)
-    if (r.token_named(phones[k], u.schwa) && !r.token_is(phones[k], u.nondel)) schwa = phones[k];
+  if (canada) {
+    const uint32_t last = phones.back(), before = phones.size() > 1 ? phones[phones.size() - 2] : 0;
+    if (deletable(last)) schwa = last;
+    else if (r.token_is(last, u.liaison) && deletable(before)) schwa = before;
+  } else {
+    for (std::size_t k = phones.size(); k-- > 0 && schwa == 0;)
+      if (deletable(phones[k])) schwa = phones[k];
+  }
   if (schwa == 0) return false;
   const PtrVar left = r.ptr_local(rvm::tok_left(schwa)), right = r.ptr_local(rvm::tok_right(schwa));
   const uint32_t after = r.next_token(right.get(), u.phone);
@@ -77,12 +118,14 @@ bool schwa_deletion(rvm::Rule& r, const SchwaUses& u, ShortVar) {
   if (r.token_is(after, u.vowel)) return remove();
   if (r.token_named(after, u.h)) return true;
   if (r.token_is(c1, u.vowel)) return remove();
-  if (r.token_is(c1, u.con) && r.token_is(c2, u.vowel)) return remove();
+  if (c1 != 0 && r.token_is(c2, u.vowel) && (canada || r.token_is(c1, u.con))) return remove();
   if (right.get() != r.context(u.root_end.get(r), u.phone, Dir::left)) return true;
   if (u.dialect.get(r) == u.france.get(r) &&
       ((r.token_named(c1, u.m) && !r.token_named(c2, u.r_)) || (r.token_named(c1, u.l) && !r.token_named(c2, u.r_)) ||
        r.token_named(c1, u.r_)))
     return true;
+  auto liquid = [&](uint32_t t) { return r.token_named(t, u.r_) || r.token_named(t, u.l); };
+  if (canada && liquid(c1) && r.token_is(c2, u.con) && liquid(after)) return true;
   if (r.token_named(after, u.pause)) return remove();
   const uint32_t next = word_at(r, u.word, u.next.get(r));
   if (next != 0 && static_cast<int16_t>(r.field(next, u.stress)) < 0) return remove();
@@ -90,7 +133,11 @@ bool schwa_deletion(rvm::Rule& r, const SchwaUses& u, ShortVar) {
   const uint32_t current = word_at(r, u.word, u.start.get(r));
   if (r.token_is(current, u.nounadj) && r.token_is_any(next, u.verb, u.prep, u.adv, u.tout, u.pastpart, u.prespart))
     return remove();
-  return true;
+  if (!canada) return true;
+  if (r.token_is(current, u.proper) && r.token_is(next, u.proper)) return true;
+  const uint32_t before_next = r.token_before(r.context(u.next.get(r), u.inp, Dir::left), u.inp);
+  if (r.token_named(before_next, u.blank)) return true;
+  return remove();
 }
 RVM_SHARED(schwa_deletion);
 

@@ -1,0 +1,114 @@
+// Affrication and the vowel pass of a Canadian word: tu, dis, petite and
+// partie say their t and d as ts and dz before i, y and the glides j and
+// H; then each vowel goes through length, laxing and the high-vowel mark,
+// and a long vowel that ends the word is said short again.
+#include "Engine/Languages/frca61/phonology/phonology.h"
+
+namespace frca61::phonology {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+
+// The marks around each phone of the current word, taken before any of
+// them is replaced: a replacement keeps the marks around the phone.
+struct PhoneMarks {
+  uint32_t before, after;
+};
+inline std::vector<PhoneMarks> word_phone_marks(const rvm::Rule& r, int32_t phone, uint32_t start, uint32_t end) {
+  std::vector<PhoneMarks> out;
+  for (uint32_t t : phones_between(r, phone, start, end)) out.push_back({rvm::tok_left(t), rvm::tok_right(t)});
+  return out;
+}
+
+#define AFFRICATES_USES(X)                           \
+  X(Stream, phone, "phone")                          \
+  X(Stream, word, "word")                            \
+  X(Value, pro, "word.category=pro")                 \
+  X(Ptr, start, "cur_word_start")                    \
+  X(Ptr, end, "cur_word_end")                        \
+  X(Text, t, "canfren.t")                            \
+  X(Text, d, "canfren.d")                            \
+  X(Text, ts, "canfren.ts")                          \
+  X(Text, dz, "canfren.dz")                          \
+  X(Text, i, "canfren.i")                            \
+  X(Text, y, "canfren.y")                            \
+  X(Text, lax_i, "canfren.lax_i")                    \
+  X(Text, lax_y, "canfren.lax_y")                    \
+  X(Text, j, "canfren.j")                            \
+  X(Text, H, "canfren.H")
+RVM_USES(AffricatesUses, AFFRICATES_USES);
+
+// Across the word's end only a t affricates, and only before a pronoun
+// (dit-il); a d there stays (grand ami).
+bool assign_canfren_affricates(rvm::Rule& r, const AffricatesUses& u, ShortVar) {
+  const std::vector<PhoneMarks> marks = word_phone_marks(r, u.phone, u.start.get(r), u.end.get(r));
+  const PtrVar p = r.ptr_local(), q = r.ptr_local();
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const uint32_t t = r.next_token(marks[k].before, u.phone);
+    const uint32_t next = r.next_token(marks[k].after, u.phone);
+    const bool word_end = k + 1 == marks.size();
+    auto trigger = [&] {
+      for (const rvm::use::Text* v : {&u.i, &u.y, &u.lax_i, &u.lax_y, &u.j, &u.H})
+        if (r.token_named(next, *v)) return true;
+      return false;
+    };
+    const rvm::use::Text* by = nullptr;
+    if (r.token_named(t, u.t)) {
+      if (trigger() && (!word_end || r.token_is(word_at(r, u.word, marks[k].after), u.pro))) by = &u.ts;
+    } else if (r.token_named(t, u.d)) {
+      if (!word_end && trigger()) by = &u.dz;
+    }
+    if (by == nullptr) continue;
+    p.set(r, marks[k].before);
+    q.set(r, marks[k].after);
+    r.insert(*by, p, q);
+  }
+  return true;
+}
+RVM_SHARED(assign_canfren_affricates);
+
+#define VOWEL_PASS_USES(X)                           \
+  X(Stream, phone, "phone")                          \
+  X(Value, vowel, "phone.class=vow")                 \
+  X(Value, high, "phone.height=high")                \
+  X(Value, tense, "phone.tenseness=tense")           \
+  X(Value, long_, "phone.length=long")               \
+  X(Value, short_, "phone.length=~long")             \
+  X(Value, liaison, "phone.special=liaison")         \
+  X(Short, spr, "word_is_spr")                       \
+  X(Ptr, start, "cur_word_start")                    \
+  X(Ptr, end, "cur_word_end")                        \
+  X(Text, final, "canfren.final")                    \
+  X(Rule, long_vowel, "insert_long_vowel")           \
+  X(Rule, lax_vowel, "insert_lax_vowel")             \
+  X(Rule, high_deletion, "mark_high_vowel_deletion")
+RVM_USES(VowelPassUses, VOWEL_PASS_USES);
+
+// Of a phonetic block only the first vowel is looked at, and only for its
+// length: the block says the rest.
+bool canfren_phon_rules(rvm::Rule& r, const VowelPassUses& u, ShortVar) {
+  const std::vector<PhoneMarks> marks = word_phone_marks(r, u.phone, u.start.get(r), u.end.get(r));
+  const PtrVar p = r.ptr_local(), q = r.ptr_local();
+  for (const PhoneMarks& m : marks) {
+    if (!r.token_is(r.next_token(m.before, u.phone), u.vowel)) continue;
+    p.set(r, m.before);
+    q.set(r, m.after);
+    r.test([&] { return r.call(u.long_vowel, p, q); });
+    if (u.spr.get(r) == 1) return true;
+    const uint32_t v = r.next_token(m.before, u.phone);
+    if (r.token_is(v, u.high) && r.token_is(v, u.tense) && !r.token_is(v, u.long_)) {
+      r.test([&] { return r.call(u.lax_vowel, p, q); });
+      r.test([&] { return r.call(u.high_deletion, p, q); });
+    }
+    // A long vowel at the word's end, or with only a liaison phone or the
+    // final phone (and a liaison phone) after it, is said short.
+    const InWord w(r, u.phone, u.start.get(r), u.end.get(r), m.before);
+    if (!r.token_is(w.self(), u.long_)) continue;
+    const bool after_final = r.token_named(w.after(0), u.final);
+    if (w.ends(r, 0, u.liaison) || (after_final && w.ends(r, 1, u.liaison))) r.mark(u.short_, p, q);
+  }
+  return true;
+}
+RVM_SHARED(canfren_phon_rules);
+
+}  // namespace frca61::phonology
