@@ -96,9 +96,12 @@ using french_test::cp1252;
 // A word chart on a French program: the chart's words laid on inp with a
 // word token over each and an intonation phrase over each stretch closed
 // by "|"; a word's fields are category, cat2, cat3 and number, an empty
-// one left at its start value ("je/pro:subj:0:sg", "chat/nounadj").
-class WordChart : public program_test::ProgramOf<French> {
+// one left at its start value ("je/pro:subj:0:sg", "chat/nounadj"). The
+// French of France's program by default; a fixture of the Canadian
+// program names its dialect (0x30001).
+class WordChart : public program_test::Instance {
  protected:
+  explicit WordChart(int32_t dialect = French::kDialect) : Instance(dialect) {}
   struct Word {
     int a, b;
     std::string fields;
