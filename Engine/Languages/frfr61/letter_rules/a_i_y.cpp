@@ -100,7 +100,6 @@ RVM_USES(IYUses, IY_USES);
   X(Value, verb, "word.category=verb")               \
   X(Value, hav, "word.cat2=hav")                     \
   X(Text, PA, "letter_rules.PA")                     \
-  X(Text, i2, "dispatch.i2")                         \
   X(Text, d, "dispatch.d")                           \
   X(Text, long_E, "long_vowels.E")                   \
   X(Text, long_a, "long_vowels.a")                   \
@@ -184,8 +183,10 @@ bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
   if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.PG); })) return true;
   if constexpr (kCanadian<U>) {
     if (canadian(r, u)) {
-      // aî (maître, chaîne): one long open e over both letters.
-      if (l.when([&] { return l.right() && r.is(u.circ) && l.take(u.i2) && l.put_long(u.long_E, u.long_); }))
+      // aî (maître, chaîne), whose î the Canadian letter normalization
+      // writes as an i with the circumflex its accent: one long open e over
+      // both letters.
+      if (l.when([&] { return l.right() && r.is(u.circ) && l.take(u.i1) && l.put_long(u.long_E, u.long_); }))
         return true;
       // The back a of the listed words (pas, gars) and roots (classe,
       // base): only the word's first a the lists find.

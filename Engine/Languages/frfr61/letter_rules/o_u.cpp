@@ -67,7 +67,7 @@ RVM_USES(OCircUses, O_U_USES);
   O_U_FENCED_USES(X)                  \
   X(Short, dialect, "dialect")        \
   X(Short, canada, "dialect_canada")  \
-  X(Text, i2, "dispatch.i2")          \
+  X(Value, circ, "inp.accent=circ")   \
   X(Text, P6, "ca_o_rules.P6")        \
   X(Set, wA_roots, "ca_o_rules.wA_roots")
 RVM_USES(CanadaOUses, CANADA_O_USES);
@@ -102,19 +102,15 @@ bool o_phones(rvm::Rule& r, const U& u, Around<U>& l) {
         return ((l.right() && l.root_end()) || (l.right() && l.lit(u.t) && l.root_end())) && l.put(u.PF);
       }))
     return true;
-  bool i_circ = false;
-  if constexpr (kCanadianO<U>) i_circ = canadian() && l.right() && l.lit(u.i2);
-  if (i_circ || (l.right() && l.lit(u.i1))) {
-    auto take_i = [&] {
-      if constexpr (kCanadianO<U>) {
-        if (i_circ) return l.take(u.i2);
-      }
-      return l.take(u.i1);
-    };
-    if (!take_i()) return false;
+  if (l.right() && l.lit(u.i1)) {
+    // The Canadian letter normalization writes î as an i with the
+    // circumflex its accent (boîte).
+    bool circ = false;
+    if constexpr (kCanadianO<U>) circ = canadian() && l.right() && r.is(u.circ);
+    if (!l.take(u.i1)) return false;
     if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.P03); })) return true;
     if constexpr (kCanadianO<U>) {
-      if (i_circ && l.when([&] { return l.put(u.P6); })) return true;
+      if (circ && l.when([&] { return l.put(u.P6); })) return true;
       if (canadian() && l.when([&] { return l.root_in(u.wA_roots) && l.put(u.P6); })) return true;
     }
     if (l.when([&] {

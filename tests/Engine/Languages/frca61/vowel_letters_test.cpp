@@ -8,6 +8,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+
 #include "tests/Engine/Languages/frfr61/letter_chart.h"
 
 namespace vowel_letters_test {
@@ -22,12 +25,18 @@ struct Row {
 class Canadian : public frfr61_test::LetterChart {
  protected:
   Canadian() : LetterChart(0x30001) {}
+  // The letter normalization writes î as an i with the circumflex its
+  // accent: the k-th letter takes that accent.
+  void circumflex(int k) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("inp")];
+    const int f = rvm::field_number(manifest(), "inp", "accent");
+    rvm::tok_data(chart_tokens("inp")[k])[d.field_offsets[f]] = static_cast<unsigned char>(value("inp", "accent", "circ"));
+  }
 };
 class French : public frfr61_test::LetterChart {};
 
 const std::initializer_list<Row> kARows = {
-    // aî: one long open e over both letters.
-    {{"m[aî]tre", "E:"}, {"m[a]ître", "a"}},
     // The back a (long by its row) of â, of the listed words and roots,
     // and of pa- before ssionné; the long a of -ation.
     {{"p[â]te", "A:"}, {"p[â]te", "a"}},
@@ -85,8 +94,7 @@ const std::initializer_list<Row> kERows = {
 };
 
 const std::initializer_list<Row> kORows = {
-    // oî, oê before l and the listed oi: the glide and the back a.
-    {{"b[oî]te", "w A:"}, {"b[o]îte", "c"}},
+    // oê before l and the listed oi: the glide and the back a.
     {{"p[oê]le", "w A:"}, {"p[oê]le", "w a"}},
     {{"s[oi]r", "w A:"}, {"s[oi]r", "w a"}},
     {{"m[oe]lle", "w a"}, {"m[oe]lle", "w a"}},
@@ -119,6 +127,16 @@ TEST_F(CanadianReadings, TheERule) { rows("e_rules", kERows); }
 TEST_F(FrenchReadings, TheERule) { rows("e_rules", kERows); }
 TEST_F(CanadianReadings, TheORule) { rows("o_rules", kORows); }
 TEST_F(FrenchReadings, TheORule) { rows("o_rules", kORows); }
+
+// The î after an a or an o, an i whose accent is the circumflex: a long
+// open e over ai, the glide and the back a over oi. A plain i is read as
+// French reads it.
+TEST_F(Canadian, TheCircumflexIAfterAOrO) {
+  EXPECT_EQ(read("a_rules", {"m[ai]tre", ""}, [&] { circumflex(2); }), "E:|ai");
+  EXPECT_EQ(read("a_rules", {"m[ai]tre", ""}), "E|ai");
+  EXPECT_EQ(read("o_rules", {"b[oi]te", ""}, [&] { circumflex(2); }), "w A:|oi");
+  EXPECT_EQ(read("o_rules", {"b[oi]te", ""}), "w a|oi");
+}
 
 // Of a word's a, only the first the word lists find takes the back a: the
 // flag the first sets turns the lists off for the others, and the word's
