@@ -22,9 +22,8 @@ struct Row {
   LetterCase canada, france;
 };
 
-class Canadian : public frfr61_test::LetterChart {
+class Canadian : public frfr61_test::LetterChartOf<program_test::Of<0x30001>> {
  protected:
-  Canadian() : LetterChart(0x30001) {}
   // The letter normalization writes î as an i with the circumflex its
   // accent: the k-th letter takes that accent.
   void circumflex(int k) {

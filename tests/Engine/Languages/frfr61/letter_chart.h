@@ -30,9 +30,30 @@ struct LetterCase {
   const char* fields = "";  // the word's fields, as a chart writes them
 };
 
-class LetterChart : public WordChart {
+template <class Program = French>
+class LetterChartOf : public WordChartOf<Program> {
+  using Base = WordChartOf<Program>;
+
  protected:
-  using WordChart::WordChart;
+  using Base::after;
+  using Base::built;
+  using Base::chars_before;
+  using Base::chart_tokens;
+  using Base::end;
+  using Base::fresh;
+  using Base::insert_short;
+  using Base::lay;
+  using Base::manifest;
+  using Base::phone_text;
+  using Base::program_;
+  using Base::ptr_cell;
+  using Base::run_quietly;
+  using Base::set_ptr;
+  using Base::start;
+  using Base::stream;
+  using Base::streams;
+  using Base::value;
+  using Base::words_;
 
   // Lays the case's words (a blank parts two), runs the rule on the
   // bracketed letter and answers "phones|covered letters"; before_run may
@@ -95,5 +116,6 @@ class LetterChart : public WordChart {
     return out;
   }
 };
+using LetterChart = LetterChartOf<>;
 
 }  // namespace frfr61_test
