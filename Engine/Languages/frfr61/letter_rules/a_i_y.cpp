@@ -121,23 +121,6 @@ RVM_USES(CanadaAUses, CANADA_A_USES);
 template <class U>
 constexpr bool kCanadian = std::is_same_v<U, CanadaAUses>;
 
-// The Canadian program's own cases hold where the dialect in force is
-// Canada's, which its start sets.
-template <class U>
-bool canadian(rvm::Rule& r, const U& u) {
-  return u.dialect.get(r) == u.canada.get(r);
-}
-
-// The letters after the group the scan has just read (from the scan to
-// the word's end) and the letters up to it (from the root's start) are a
-// stem and an ending of the two sets; an empty ending is in no set.
-template <class U>
-bool stem_and_ending(rvm::Rule& r, const U& u, const rvm::use::Set& stems, const rvm::use::Set& endings) {
-  const PtrVar x = r.ptr_local();
-  return r.keep_scan(x) && !r.same(x, u.word_end) && r.in_set(stems, u.inp, u.root_start, x) &&
-         r.in_set(endings, u.inp, x, u.word_end);
-}
-
 // The Canadian cases of ai, the end boundary behind the i: the long open
 // e before r (chaire), before ss, d or n of the listed stems with their
 // endings (caisse, aide, laine) and before the s of -aise (chaise), and of
@@ -152,12 +135,14 @@ bool canada_ai(rvm::Rule& r, const U& u, Around<U>& l) {
   if (l.when([&] {
         return ((l.right() && l.lit(u.M01)) || (l.right() && l.lit(u.d)) || (l.right() && l.lit(u.n)) ||
                 (l.right() && l.lit(u.ai_L25))) &&
-               stem_and_ending(r, u, u.long_stems, u.endings) && put_long_E();
+               l.stem_and_ending(u.long_stems, u.endings) && put_long_E();
       }))
     return true;
-  if (l.when([&] { return l.right() && l.lit(u.s) && stem_and_ending(r, u, u.aise_stems, u.aise_endings) && put_long_E(); }))
+  if (l.when([&] {
+        return l.right() && l.lit(u.s) && l.stem_and_ending(u.aise_stems, u.aise_endings) && put_long_E();
+      }))
     return true;
-  if (l.when([&] { return l.right() && l.lit(u.ai_L20) && stem_and_ending(r, u, u.ai_e_stems, u.endings) && l.put(u.PA); }))
+  if (l.when([&] { return l.right() && l.lit(u.ai_L20) && l.stem_and_ending(u.ai_e_stems, u.endings) && l.put(u.PA); }))
     return true;
   if (l.when([&] { return l.root_in(u.ai_long_roots) && put_long_E(); })) return true;
   if (l.when([&] {
@@ -182,7 +167,7 @@ bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
   if (l.when([&] { return l.right() && l.lit(u.m) && l.root_end() && l.put(u.PH); })) return true;
   if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.PG); })) return true;
   if constexpr (kCanadian<U>) {
-    if (canadian(r, u)) {
+    if (l.canadian()) {
       // aî (maître, chaîne), whose î the Canadian letter normalization
       // writes as an i with the circumflex its accent: one long open e over
       // both letters.
@@ -217,7 +202,7 @@ bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
         }))
       return true;
     if constexpr (kCanadian<U>) {
-      if (canadian(r, u) && canada_ai(r, u, l)) return true;
+      if (l.canadian() && canada_ai(r, u, l)) return true;
     }
     if (l.when([&] {
           return l.left() && l.lit(u.h) && r.scan_to_boundary(u.fence) && l.right() && l.lit(u.M01) && l.put(u.PR);
@@ -255,7 +240,8 @@ bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
     return true;
   if constexpr (kCanadian<U>) {
     // The long a of -ation at the root's end.
-    if (canadian(r, u) && l.when([&] { return l.right() && l.lit(u.tion) && l.root_end() && l.put_long(u.long_a, u.long_); }))
+    if (l.canadian() &&
+        l.when([&] { return l.right() && l.lit(u.tion) && l.root_end() && l.put_long(u.long_a, u.long_); }))
       return true;
   }
   if (l.when([&] {
@@ -269,7 +255,7 @@ bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
   if constexpr (kCanadian<U>) {
     // The back a of the root's first syllable pa- before the listed letters
     // (passionné).
-    if (canadian(r, u) && l.when([&] {
+    if (l.canadian() && l.when([&] {
           return l.left() && l.lit(u.p) && l.root_start() && l.right() && l.lit(u.L24) && l.put(u.PS);
         }))
       return true;

@@ -380,14 +380,15 @@ RVM_USES(CanadaERulesUses, CANADA_E_RULES_USES);
 template <class U>
 constexpr bool kCanadianE = std::is_same_v<U, CanadaERulesUses>;
 
-// The scan has just read a group after the e: the letters up to it (from
-// the root's start) and those after it (to the word's end) are a stem and
-// an ending of the Canadian lists; an empty ending is in no list.
-template <class U>
-bool long_stem_before_ending(rvm::Rule& r, const U& u) {
-  const PtrVar x = r.ptr_local();
-  return r.keep_scan(x) && !r.same(x, u.word_end) && r.in_set(u.long_stems, u.inp, u.root_start, x) &&
-         r.in_set(u.endings, u.inp, x, u.word_end);
+// The Canadian long open e over cur..next: the group follows, a listed
+// stem up to it with a listed ending after it (peine, presse), or the root
+// is listed (neige, messe).
+template <class L, class U>
+bool long_open_e(L& l, const U& u, const rvm::use::Text& group, const rvm::use::Set& roots) {
+  return l.when([&] {
+           return l.after(group) && l.stem_and_ending(u.long_stems, u.endings) && l.put_long(u.long_E, u.long_);
+         }) ||
+         l.when([&] { return l.root_in(roots) && l.put_long(u.long_E, u.long_); });
 }
 
 // The Canadian program's form (kCanadianE<U>) reads its own cases besides,
@@ -397,10 +398,6 @@ bool long_stem_before_ending(rvm::Rule& r, const U& u) {
 template <class U>
 bool e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
   Letter<U> l(r, u, cur, next);
-  [[maybe_unused]] auto canadian = [&] {
-    if constexpr (kCanadianE<U>) return u.dialect.get(r) == u.canada.get(r);
-    return false;
-  };
   // The letter after the mark is a consonant (the scan moves over it).
   auto con_at_scan = [&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token(); };
   auto con_after = [&](const PtrVar& p) { return r.scan(p, u.inp, rvm::rightwards) && con_at_scan(); };
@@ -441,11 +438,7 @@ bool e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
         if (!l.take(u.i1)) return false;
         if (r.call(u.nasal, next)) return l.put(u.PE);
         if constexpr (kCanadianE<U>) {
-          if (canadian()) {
-            if (l.when([&] { return l.after(u.n) && long_stem_before_ending(r, u) && l.put_long(u.long_E, u.long_); }))
-              return true;
-            if (l.when([&] { return l.root_in(u.ei_long_roots) && l.put_long(u.long_E, u.long_); })) return true;
-          }
+          if (l.canadian() && long_open_e(l, u, u.n, u.ei_long_roots)) return true;
         }
         return l.put(u.PB);
       }))
@@ -477,11 +470,7 @@ bool e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
       // ess of the listed stems and endings (messe, fesse), the listed
       // roots: the long open e. The ss is the pair the list below names
       // second (its order does not matter: no two of its pairs are alike).
-      if (canadian()) {
-        if (l.when([&] { return l.after(u.M05) && long_stem_before_ending(r, u) && l.put_long(u.long_E, u.long_); }))
-          return true;
-        if (l.when([&] { return l.root_in(u.long_roots) && l.put_long(u.long_E, u.long_); })) return true;
-      }
+      if (l.canadian() && long_open_e(l, u, u.M05, u.long_roots)) return true;
     }
     const PtrVar after = r.ptr_local(next.get());
     bool matched = false;
@@ -516,7 +505,7 @@ bool e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
           // Canada: open for the listed stems (lettre, cesser), else
           // closed (dessin, effet); a last letter that is a vowel is not
           // the stem's.
-          if (canadian()) {
+          if (l.canadian()) {
             const PtrVar y = r.ptr_local(after.get());
             if (r.scan(after, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.vow) && r.over_token())
               r.keep_scan(y);

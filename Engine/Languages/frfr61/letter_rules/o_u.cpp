@@ -88,10 +88,6 @@ bool o_circ_rules(rvm::Rule& r, const OCircUses& u, PtrVar cur, PtrVar next) {
 template <class U>
 bool o_phones(rvm::Rule& r, const U& u, Around<U>& l) {
   const PtrVar next = l.next();
-  [[maybe_unused]] auto canadian = [&] {
-    if constexpr (kCanadianO<U>) return u.dialect.get(r) == u.canada.get(r);
-    return false;
-  };
   if (l.when([&] { return l.right() && (l.lit(u.u1) || (l.right() && l.lit(u.u3))) && l.take_one() && l.put(u.P01); }))
     return true;
   // The om of slalom is read as spelled; the nom of prénom is nasal.
@@ -106,12 +102,12 @@ bool o_phones(rvm::Rule& r, const U& u, Around<U>& l) {
     // The Canadian letter normalization writes î as an i with the
     // circumflex its accent (boîte).
     bool circ = false;
-    if constexpr (kCanadianO<U>) circ = canadian() && l.right() && r.is(u.circ);
+    if constexpr (kCanadianO<U>) circ = l.canadian() && l.right() && r.is(u.circ);
     if (!l.take(u.i1)) return false;
     if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.P03); })) return true;
     if constexpr (kCanadianO<U>) {
       if (circ && l.when([&] { return l.put(u.P6); })) return true;
-      if (canadian() && l.when([&] { return l.root_in(u.wA_roots) && l.put(u.P6); })) return true;
+      if (l.canadian() && l.when([&] { return l.root_in(u.wA_roots) && l.put(u.P6); })) return true;
     }
     if (l.when([&] {
           return l.right() && l.lit(u.s) && r.is(u.con) && !r.is(u.name_s) && l.take(u.s) && l.put(u.P04);
@@ -126,7 +122,7 @@ bool o_phones(rvm::Rule& r, const U& u, Around<U>& l) {
         if (l.right() && l.lit(u.e) && l.lit(u.l)) return l.take(u.e) && l.put(u.P04);
         if (!(l.right() && l.lit(u.accented_e2) && l.lit(u.l) && l.take(u.accented_e2))) return false;
         if constexpr (kCanadianO<U>) {
-          if (canadian()) return l.put(u.P6);
+          if (l.canadian()) return l.put(u.P6);
         }
         return l.put(u.P04);
       }))

@@ -30,7 +30,8 @@ class Canadian : public frfr61_test::LetterChartOf<program_test::Of<0x30001>> {
     rvm::LangScope scope(program_->lang);
     const rvm_stream_decl& d = streams()[stream("inp")];
     const int f = rvm::field_number(manifest(), "inp", "accent");
-    rvm::tok_data(chart_tokens("inp")[k])[d.field_offsets[f]] = static_cast<unsigned char>(value("inp", "accent", "circ"));
+    const int circ = value("inp", "accent", "circ");
+    rvm::tok_data(chart_tokens("inp")[k])[d.field_offsets[f]] = static_cast<unsigned char>(circ);
   }
 };
 class French : public frfr61_test::LetterChart {};
@@ -104,21 +105,18 @@ const std::initializer_list<Row> kORows = {
     {{"[o]ne", "w c"}, {"[o]ne", "w a c"}},
 };
 
-// The table's Canadian column through the Canadian program.
-class CanadianReadings : public Canadian {
+// The table's Canadian column through the Canadian program, its French
+// column through the French program, which the Canadian cases leave as it
+// was.
+template <class Fixture, bool kCanada>
+class Readings : public Fixture {
  public:
   void rows(const char* rule, std::initializer_list<Row> rows) {
-    for (const Row& row : rows) check(rule, {row.canada});
+    for (const Row& row : rows) this->check(rule, {kCanada ? row.canada : row.france});
   }
 };
-// And its French column through the French program, which the Canadian
-// cases leave as it was.
-class FrenchReadings : public French {
- public:
-  void rows(const char* rule, std::initializer_list<Row> rows) {
-    for (const Row& row : rows) check(rule, {row.france});
-  }
-};
+using CanadianReadings = Readings<Canadian, true>;
+using FrenchReadings = Readings<French, false>;
 
 TEST_F(CanadianReadings, TheARule) { rows("a_rules", kARows); }
 TEST_F(FrenchReadings, TheARule) { rows("a_rules", kARows); }
