@@ -63,8 +63,11 @@ const std::initializer_list<Row> kARows = {
     {{"l[ai]", "E", false, 0, "nounadj"}, {"l[ai]", "E", false, 0, "nounadj"}},
     {{"qu[ai]", "e"}, {"qu[ai]", "E"}},
     {{"r[ai]sonne", "e"}, {"r[ai]sonne", "E"}},
-    // The French readings stand where no Canadian case holds.
+    // The French readings stand where no Canadian case holds, also for an
+    // a with no letter after it (the lists' à is not a).
     {{"[a]mi", "a"}, {"[a]mi", "a"}},
+    {{"[a]", "a"}, {"[a]", "a"}},
+    {{"l[à]", "A:"}, {"l[à]", "a"}},
     {{"h[ai]ssable", "a i"}, {"h[ai]ssable", "a i"}},
     {{"[au]rore", "c"}, {"[au]rore", "c"}},
     {{"cr[a]yon", "E"}, {"cr[a]yon", "E"}},
@@ -99,6 +102,7 @@ const std::initializer_list<Row> kORows = {
     {{"s[oi]r", "w A:"}, {"s[oi]r", "w a"}},
     {{"m[oe]lle", "w a"}, {"m[oe]lle", "w a"}},
     {{"r[oi]", "w a"}, {"r[oi]", "w a"}},
+    {{"[o]", "o"}, {"[o]", "o"}},
     {{"p[oi]sson", "w a"}, {"p[oi]sson", "w a"}},
     // The phone put before the first o of the roots of set 52: the glide
     // alone in Canada.
