@@ -575,7 +575,8 @@
   X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::french_form::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, fren_symbolic_rules, ::frfr61::word_stage::fren_symbolic_rules_rule) /* words: the word's pipeline */ \
-  X(shared, init_fren_word_vars, ::frfr61::word_stage::init_fren_word_vars_rule) /* words: the word's pipeline */ \
+  FRFR(shared, init_fren_word_vars, ::frfr61::word_stage::init_fren_word_vars_rule) /* words: the word's pipeline */ \
+  FRCA(shared, init_fren_word_vars, ::frfr61::word_stage::canada_form::init_fren_word_vars_rule) /* words: the word's pipeline (Canadian: the French body, clearing the a rule's word-list flag) */ \
   X(shared, init_fren_tm_vars, ::frfr61::word_stage::init_fren_tm_vars_rule) /* words: the word's pipeline */ \
   X(shared, get_word_after_2_clitics, ::frfr61::word_stage::get_word_after_2_clitics_rule) /* words: the word's pipeline */ \
   X(shared, insert_clitic_vowel, ::frfr61::word_stage::insert_clitic_vowel_rule) /* words: the word's pipeline */ \
@@ -613,7 +614,7 @@
   X(shared, x_rules, ::frfr61::letter_rules::x_rules_rule) /* words: letter rules (s, t, x) */ \
   X(shared, is_t_pron_s_in_ti, ::frfr61::letter_rules::is_t_pron_s_in_ti_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, e_rules, ::frfr61::letter_rules::e_rules_rule) /* words: letter rules (e) */ \
-  FRCA(todo, e_rules, -) /* words: letter rules (e) (Canadian) */ \
+  FRCA(shared, e_rules, ::frfr61::letter_rules::canada_form::e_rules_rule) /* words: letter rules (e) (Canadian: the French body with the Canadian cases) */ \
   X(shared, e_acute_rules, ::frfr61::letter_rules::e_acute_rules_rule) /* words: letter rules (e) */ \
   FRFR(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
   FRCA(shared, accented_e_rules, ::frfr61::letter_rules::canada_form::accented_e_rules_rule) /* words: letter rules (e) (Canadian: the long e) */ \
@@ -625,11 +626,11 @@
   X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
   FRFR(shared, a_rules, ::frfr61::letter_rules::a_rules_rule) /* words: letter rules for a, i and y */ \
-  FRCA(todo, a_rules, -) /* words: letter rules for a, i and y (Canadian) */ \
+  FRCA(shared, a_rules, ::frfr61::letter_rules::canada_form::a_rules_rule) /* words: letter rules for a, i and y (Canadian: the French body with the Canadian cases) */ \
   X(shared, i_rules, ::frfr61::letter_rules::i_rules_rule) /* words: letter rules for a, i and y */ \
   X(shared, y_rules, ::frfr61::letter_rules::y_rules_rule) /* words: letter rules for a, i and y */ \
   FRFR(shared, o_rules, ::frfr61::letter_rules::o_rules_rule) /* words: letter rules for o and u */ \
-  FRCA(todo, o_rules, -) /* words: letter rules for o and u (Canadian) */ \
+  FRCA(shared, o_rules, ::frfr61::letter_rules::canada_form::o_rules_rule) /* words: letter rules for o and u (Canadian: the French body with the Canadian cases) */ \
   X(shared, o_circ_rules, ::frfr61::letter_rules::o_circ_rules_rule) /* words: letter rules for o and u */ \
   X(shared, u_rules, ::frfr61::letter_rules::u_rules_rule) /* words: letter rules for o and u */ \
   X(shared, c_rules, ::frfr61::letter_rules::c_rules_rule) /* words: letter rules: c, g and q */ \

@@ -5,6 +5,8 @@
 // of client) is in the data's sets.
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 
+#include <type_traits>
+
 namespace frfr61::letter_rules {
 namespace {
 
@@ -83,12 +85,104 @@ using rvm::PtrVar;
 RVM_USES(AUses, A_USES);
 RVM_USES(IYUses, IY_USES);
 
-// a, à, â.
-bool a_rules(rvm::Rule& r, const AUses& u, PtrVar cur, PtrVar next) {
-  Around<AUses> l(r, u, cur, next);
+// What the Canadian program's a rule reads beside them: the dialect
+// switch, the word and its marks, the long vowels and the word lists of
+// its Canadian cases.
+#define CANADA_A_USES(X)                             \
+  A_USES(X)                                          \
+  X(Stream, word, "word")                            \
+  X(Short, dialect, "dialect")                       \
+  X(Short, canada, "dialect_canada")                 \
+  X(Short, word_list_done, "a_word_list_done")       \
+  X(Ptr, word_start, "cur_word_start")               \
+  X(Ptr, word_end, "cur_word_end")                   \
+  X(Value, long_, "phone.length=long")               \
+  X(Value, verb, "word.category=verb")               \
+  X(Value, hav, "word.cat2=hav")                     \
+  X(Text, PA, "letter_rules.PA")                     \
+  X(Text, d, "dispatch.d")                           \
+  X(Text, long_E, "long_vowels.E")                   \
+  X(Text, long_a, "long_vowels.a")                   \
+  X(Text, tion, "ca_a_rules.L14")                    \
+  X(Text, ai_L20, "ca_a_rules.L20")                  \
+  X(Text, ai_L25, "ca_a_rules.L25")                  \
+  X(Text, L24, "ca_a_rules.L24")                     \
+  X(Set, back_a_words, "ca_a_rules.back_a_words")    \
+  X(Set, back_a_roots, "ca_a_rules.back_a_roots")    \
+  X(Set, long_stems, "ca_vowels.long_stems")         \
+  X(Set, endings, "ca_vowels.word_endings")          \
+  X(Set, aise_stems, "ca_a_rules.aise_stems")        \
+  X(Set, aise_endings, "ca_vowels.stem_endings")     \
+  X(Set, ai_e_stems, "ca_a_rules.ai_e_stems")        \
+  X(Set, ai_long_roots, "ca_a_rules.ai_long_roots")  \
+  X(Set, ai_e_roots, "ca_a_rules.ai_e_roots")
+RVM_USES(CanadaAUses, CANADA_A_USES);
+
+template <class U>
+constexpr bool kCanadian = std::is_same_v<U, CanadaAUses>;
+
+// The Canadian cases of ai, the end boundary behind the i: the long open
+// e before r (chaire), before ss, d or n of the listed stems with their
+// endings (caisse, aide, laine) and before the s of -aise (chaise), and of
+// the listed roots; the closed e before the listed group (raisonne), at
+// the end of a verb other than avoir (parlerai) and in the listed roots
+// (quai).
+template <class U>
+bool canada_ai(rvm::Rule& r, const U& u, Around<U>& l) {
+  const PtrVar next = l.next();
+  auto put_long_E = [&] { return l.put_long(u.long_E, u.long_); };
+  if (l.when([&] { return l.right() && l.lit(u.r_) && put_long_E(); })) return true;
+  if (l.when([&] {
+        return ((l.right() && l.lit(u.M01)) || (l.right() && l.lit(u.d)) || (l.right() && l.lit(u.n)) ||
+                (l.right() && l.lit(u.ai_L25))) &&
+               l.stem_and_ending(u.long_stems, u.endings) && put_long_E();
+      }))
+    return true;
+  if (l.when([&] {
+        return l.right() && l.lit(u.s) && l.stem_and_ending(u.aise_stems, u.aise_endings) && put_long_E();
+      }))
+    return true;
+  if (l.when([&] { return l.right() && l.lit(u.ai_L20) && l.stem_and_ending(u.ai_e_stems, u.endings) && l.put(u.PA); }))
+    return true;
+  if (l.when([&] { return l.root_in(u.ai_long_roots) && put_long_E(); })) return true;
+  if (l.when([&] {
+        const bool word_final = r.scan(next, u.inp, rvm::rightwards, rvm::unfenced) && r.at(u.word_end);
+        auto word_is = [&](const rvm::use::Value& v) {
+          return r.scan(u.word_start, u.word, rvm::rightwards) && r.token_next(u.word) && r.is(v);
+        };
+        return word_final && word_is(u.verb) && !word_is(u.hav) && l.put(u.PA);
+      }))
+    return true;
+  return l.when([&] { return l.root_in(u.ai_e_roots) && l.put(u.PA); });
+}
+
+// a, à, â. The Canadian program's form reads its own cases besides
+// (kCanadian<U>): the long open e of aî and of listed ai, the back a of
+// listed words and of â, the long a of -ation, the closed e of a verb's
+// final -ai.
+template <class U>
+bool a_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
+  Around<U> l(r, u, cur, next);
   // A final am (the am of Abraham) keeps its m.
   if (l.when([&] { return l.right() && l.lit(u.m) && l.root_end() && l.put(u.PH); })) return true;
   if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.PG); })) return true;
+  if constexpr (kCanadian<U>) {
+    if (l.canadian()) {
+      // aî (maître, chaîne), whose î the Canadian letter normalization
+      // writes as an i with the circumflex its accent: one long open e over
+      // both letters.
+      if (l.when([&] { return l.right() && r.is(u.circ) && l.take(u.i1) && l.put_long(u.long_E, u.long_); }))
+        return true;
+      // The back a of the listed words (pas, gars) and roots (classe,
+      // base): only the word's first a the lists find.
+      if (u.word_list_done.get(r) == 0 &&
+          l.when([&] {
+            return (r.in_set(u.back_a_words, u.inp, u.root_start, u.word_end) || l.root_in(u.back_a_roots)) &&
+                   l.put(u.PS) && u.word_list_done.set(r, int16_t{1});
+          }))
+        return true;
+    }
+  }
   // ai: the i is the a's, but for the ail and aill of travail and paille.
   if (l.right() && l.lit(u.i1)) {
     if (l.when([&] {
@@ -107,6 +201,9 @@ bool a_rules(rvm::Rule& r, const AUses& u, PtrVar cur, PtrVar next) {
           return l.put(u.PB);
         }))
       return true;
+    if constexpr (kCanadian<U>) {
+      if (l.canadian() && canada_ai(r, u, l)) return true;
+    }
     if (l.when([&] {
           return l.left() && l.lit(u.h) && r.scan_to_boundary(u.fence) && l.right() && l.lit(u.M01) && l.put(u.PR);
         }))
@@ -141,6 +238,12 @@ bool a_rules(rvm::Rule& r, const AUses& u, PtrVar cur, PtrVar next) {
   }
   if (l.when([&] { return r.scan(cur, u.inp, rvm::rightwards, rvm::unfenced) && r.is(u.circ) && l.put(u.PS); }))
     return true;
+  if constexpr (kCanadian<U>) {
+    // The long a of -ation at the root's end.
+    if (l.canadian() &&
+        l.when([&] { return l.right() && l.lit(u.tion) && l.root_end() && l.put_long(u.long_a, u.long_); }))
+      return true;
+  }
   if (l.when([&] {
         if (!(l.right() && l.lit(u.w) && !l.vowel())) return false;
         if (!l.take(u.w)) return false;
@@ -149,6 +252,14 @@ bool a_rules(rvm::Rule& r, const AUses& u, PtrVar cur, PtrVar next) {
     return true;
   if (l.when([&] { return l.right() && l.lit(u.M32) && l.root_end() && l.take(u.M32) && l.put(u.PG); })) return true;
   if (l.when([&] { return l.root_in(u.a_read_o) && l.put(u.PF); })) return true;
+  if constexpr (kCanadian<U>) {
+    // The back a of the root's first syllable pa- before the listed letters
+    // (passionné).
+    if (l.canadian() && l.when([&] {
+          return l.left() && l.lit(u.p) && l.root_start() && l.right() && l.lit(u.L24) && l.put(u.PS);
+        }))
+      return true;
+  }
   return l.put(u.PH);
 }
 
@@ -239,8 +350,12 @@ bool y_rules(rvm::Rule& r, const IYUses& u, PtrVar cur, PtrVar next) {
 
 }  // namespace
 
-RVM_SHARED(a_rules);
+RVM_SHARED_AS(a_rules, a_rules<AUses>);
 RVM_SHARED(i_rules);
 RVM_SHARED(y_rules);
+
+namespace canada_form {
+RVM_SHARED_AS(a_rules, a_rules<CanadaAUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::letter_rules

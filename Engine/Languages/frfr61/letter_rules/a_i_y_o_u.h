@@ -20,6 +20,13 @@ RVM_SHARED_DECL(o_rules);
 RVM_SHARED_DECL(o_circ_rules);
 RVM_SHARED_DECL(u_rules);
 
+// The Canadian program's forms of the a and o rules: the French cases with
+// the Canadian ones among them, on the Canadian program's data.
+namespace canada_form {
+RVM_SHARED_DECL(a_rules);
+RVM_SHARED_DECL(o_rules);
+}  // namespace canada_form
+
 // The letters around the vowel in hand, as the cases read them. Every scan
 // is the strict one: a scan started on the edge of the rule's fence (the
 // end of the word, or of the morph for the a rule) finds nothing beyond

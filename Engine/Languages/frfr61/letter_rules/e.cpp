@@ -4,6 +4,8 @@
 // many consonants follow and where the root begins.
 #include "Engine/Languages/frfr61/letter_rules/s_t_x_e.h"
 
+#include <type_traits>
+
 #include "Engine/Languages/frfr61/word_stage/liaison_con.h"
 
 namespace frfr61::letter_rules {
@@ -419,8 +421,41 @@ bool eu_rules(rvm::Rule& r, const EuUses& u, PtrVar cur, PtrVar next_in) {
   X(Rule, first_root_vow, "first_root_vow")
 RVM_USES(ERulesUses, E_RULES_USES);
 
-bool e_rules(rvm::Rule& r, const ERulesUses& u, PtrVar cur, PtrVar next) {
-  Letter<ERulesUses> l(r, u, cur, next);
+// What the Canadian program's e rule reads beside them: its dialect, the
+// long open e and the word lists of its Canadian cases.
+#define CANADA_E_RULES_USES(X)                       \
+  E_RULES_USES(X)                                    \
+  X(Short, canada, "dialect_canada")                 \
+  X(Value, long_, "phone.length=long")               \
+  X(Text, long_E, "long_vowels.E")                   \
+  X(Set, long_stems, "ca_vowels.long_stems")         \
+  X(Set, endings, "ca_vowels.word_endings")          \
+  X(Set, ei_long_roots, "ca_e_rules.ei_long_roots")  \
+  X(Set, long_roots, "ca_e_rules.long_roots")        \
+  X(Set, open_stems, "ca_e_rules.open_stems")
+RVM_USES(CanadaERulesUses, CANADA_E_RULES_USES);
+
+template <class U>
+constexpr bool kCanadianE = std::is_same_v<U, CanadaERulesUses>;
+
+// The Canadian long open e over cur..next: the group follows, a listed
+// stem up to it with a listed ending after it (peine, presse), or the root
+// is listed (neige, messe).
+template <class L, class U>
+bool long_open_e(L& l, const U& u, const rvm::use::Text& group, const rvm::use::Set& roots) {
+  return l.when([&] {
+           return l.after(group) && l.stem_and_ending(u.long_stems, u.endings) && l.put_long(u.long_E, u.long_);
+         }) ||
+         l.when([&] { return l.root_in(roots) && l.put_long(u.long_E, u.long_); });
+}
+
+// The Canadian program's form (kCanadianE<U>) reads its own cases besides,
+// where the dialect in force is Canada's: the long open e of listed ein
+// and ei (peine, neige) and of listed ess and roots (messe), and the open
+// or closed e before a doubled consonant after nothing but consonants.
+template <class U>
+bool e_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
+  Letter<U> l(r, u, cur, next);
   // The letter after the mark is a consonant (the scan moves over it).
   auto con_at_scan = [&] { return r.token_next(u.inp) && r.is(u.con) && r.over_token(); };
   auto con_after = [&](const PtrVar& p) { return r.scan(p, u.inp, rvm::rightwards) && con_at_scan(); };
@@ -459,7 +494,11 @@ bool e_rules(rvm::Rule& r, const ERulesUses& u, PtrVar cur, PtrVar next) {
               r.is(u.con) && !r.is(u.name_l)))
           return false;
         if (!l.take(u.i1)) return false;
-        return l.put(r.call(u.nasal, next) ? u.PE : u.PB);
+        if (r.call(u.nasal, next)) return l.put(u.PE);
+        if constexpr (kCanadianE<U>) {
+          if (l.canadian() && long_open_e(l, u, u.n, u.ei_long_roots)) return true;
+        }
+        return l.put(u.PB);
       }))
     return true;
   if (l.after(u.i1)) return l.put(u.PB);
@@ -485,6 +524,12 @@ bool e_rules(rvm::Rule& r, const ERulesUses& u, PtrVar cur, PtrVar next) {
   if (l.after(u.z)) return l.put(r.at(u.word_end) ? u.PA : u.PB);
   // 11. Two consonants.
   if (con_after(next) && con_at_scan()) {
+    if constexpr (kCanadianE<U>) {
+      // ess of the listed stems and endings (messe, fesse), the listed
+      // roots: the long open e. The ss is the pair the list below names
+      // second (its order does not matter: no two of its pairs are alike).
+      if (l.canadian() && long_open_e(l, u, u.M05, u.long_roots)) return true;
+    }
     const PtrVar after = r.ptr_local(next.get());
     bool matched = false;
     for (const Text* pair : {&u.M20, &u.M05, &u.M06, &u.M07, &u.M01, &u.M08})
@@ -512,7 +557,21 @@ bool e_rules(rvm::Rule& r, const ERulesUses& u, PtrVar cur, PtrVar next) {
             break;
         }
       }
-      if (only_consonants) return u.dialect.get(r) == u.standard.get(r) ? l.put(u.PA) : true;
+      if (only_consonants) {
+        if (u.dialect.get(r) == u.standard.get(r)) return l.put(u.PA);
+        if constexpr (kCanadianE<U>) {
+          // Canada: open for the listed stems (lettre, cesser), else
+          // closed (dessin, effet); a last letter that is a vowel is not
+          // the stem's.
+          if (l.canadian()) {
+            const PtrVar y = r.ptr_local(after.get());
+            if (r.scan(after, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.vow) && r.over_token())
+              r.keep_scan(y);
+            return l.put(r.in_set(u.open_stems, u.inp, u.root_start, y) ? u.PB : u.PA);
+          }
+        }
+        return true;
+      }
       return l.put(u.PB);
     }
     const bool liquid = r.scan(next, u.inp, rvm::rightwards) && r.over_token() &&
@@ -554,7 +613,12 @@ extern const rvm::SharedRule er_rules_rule = rvm::shared_rule<er_rules<ErUses>>(
 RVM_SHARED_LOCALS(em_rules, 4);
 RVM_SHARED_LOCALS(en_rules, 4);
 RVM_SHARED_LOCALS(eu_rules, 4);
-RVM_SHARED_LOCALS(e_rules, 8);
+RVM_SHARED_AS(e_rules, e_rules<ERulesUses>);
+
+namespace canada_form {
+RVM_SHARED_DECL(e_rules);
+constexpr ::rvm::SharedRule e_rules_rule = ::rvm::shared_rule<e_rules<CanadaERulesUses>, 12>("e_rules");
+}  // namespace canada_form
 
 namespace canada_form {
 extern const rvm::SharedRule accented_e_rules_rule =

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/frfr61/word_stage/liaison_con.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letter_rules {
@@ -19,6 +20,23 @@ class LetterCase {
 
   // The phones of the letters cur..next.
   bool put(const rvm::use::Text& phones) { return r_.insert(phones, cur_, next_); }
+  // A long vowel of the Canadian program over cur..next: its phone, then
+  // the phone's length (the value long), made as a liaison consonant is
+  // made: one phone, then its mark.
+  bool put_long(const rvm::use::Text& phone, const rvm::use::Value& length) {
+    return word_stage::append_liaison_con(r_, phone, length, cur_, next_);
+  }
+  // The Canadian program's forms take their own cases where its dialect is
+  // in force (their use-lists name dialect and canada).
+  bool canadian() { return u_.dialect.get(r_) == u_.canada.get(r_); }
+  // The scan has just read a group after the letter: the letters up to it
+  // (from the root's start) and those after it (to the word's end) are a
+  // stem and an ending of the two sets. An empty ending is in no set.
+  bool stem_and_ending(const rvm::use::Set& stems, const rvm::use::Set& endings) {
+    const rvm::PtrVar x = r_.ptr_local();
+    return r_.keep_scan(x) && !r_.same(x, u_.word_end) && r_.in_set(stems, u_.inp, u_.root_start, x) &&
+           r_.in_set(endings, u_.inp, x, u_.word_end);
+  }
   // The root's letters are a member of the set.
   bool root_in(const rvm::use::Set& s) { return r_.in_set(s, u_.inp, u_.root_start, u_.root_end); }
   // A case that moves next and then does not hold leaves next as it was.

@@ -5,6 +5,8 @@
 // is in the data's sets.
 #include "Engine/Languages/frfr61/letter_rules/a_i_y_o_u.h"
 
+#include <type_traits>
+
 namespace frfr61::letter_rules {
 namespace {
 
@@ -59,14 +61,32 @@ using rvm::PtrVar;
 RVM_USES(OUUses, O_U_FENCED_USES);
 RVM_USES(OCircUses, O_U_USES);
 
+// What the Canadian program's o rule reads beside them: its dialect, the
+// oî, the back a after the glide and the roots that take it.
+#define CANADA_O_USES(X)              \
+  O_U_FENCED_USES(X)                  \
+  X(Short, dialect, "dialect")        \
+  X(Short, canada, "dialect_canada")  \
+  X(Value, circ, "inp.accent=circ")   \
+  X(Text, P6, "ca_o_rules.P6")        \
+  X(Set, wA_roots, "ca_o_rules.wA_roots")
+RVM_USES(CanadaOUses, CANADA_O_USES);
+
+template <class U>
+constexpr bool kCanadianO = std::is_same_v<U, CanadaOUses>;
+
 // ô: the close o whatever follows; the letters after it are read by their
 // own rules.
 bool o_circ_rules(rvm::Rule& r, const OCircUses& u, PtrVar cur, PtrVar next) {
   return r.insert(u.PF, cur, next);
 }
 
-// The phones of the o, its cases tried in order.
-bool o_phones(rvm::Rule& r, const OUUses& u, Around<OUUses>& l) {
+// The phones of the o, its cases tried in order. The Canadian program's
+// form (kCanadianO<U>) reads its own cases besides, where the dialect in
+// force is Canada's: the glide and back a of oî (boîte), of oê before l
+// (poêle) and of the listed roots' oi (soir).
+template <class U>
+bool o_phones(rvm::Rule& r, const U& u, Around<U>& l) {
   const PtrVar next = l.next();
   if (l.when([&] { return l.right() && (l.lit(u.u1) || (l.right() && l.lit(u.u3))) && l.take_one() && l.put(u.P01); }))
     return true;
@@ -79,19 +99,32 @@ bool o_phones(rvm::Rule& r, const OUUses& u, Around<OUUses>& l) {
       }))
     return true;
   if (l.right() && l.lit(u.i1)) {
+    // The Canadian letter normalization writes î as an i with the
+    // circumflex its accent (boîte).
+    bool circ = false;
+    if constexpr (kCanadianO<U>) circ = l.canadian() && l.right() && r.is(u.circ);
     if (!l.take(u.i1)) return false;
     if (l.when([&] { return r.call(u.is_nasal_vow, next) && l.put(u.P03); })) return true;
+    if constexpr (kCanadianO<U>) {
+      if (circ && l.when([&] { return l.put(u.P6); })) return true;
+      if (l.canadian() && l.when([&] { return l.root_in(u.wA_roots) && l.put(u.P6); })) return true;
+    }
     if (l.when([&] {
           return l.right() && l.lit(u.s) && r.is(u.con) && !r.is(u.name_s) && l.take(u.s) && l.put(u.P04);
         }))
       return true;
     return l.put(u.P04);
   }
-  // The oe and oê of moelle and poêle are wa.
+  // The oe and oê of moelle and poêle are wa; in Canada the oê is the
+  // glide and the back a.
   if (l.when([&] {
         if (l.left() && l.lit(u.n)) return false;
         if (l.right() && l.lit(u.e) && l.lit(u.l)) return l.take(u.e) && l.put(u.P04);
-        return l.right() && l.lit(u.accented_e2) && l.lit(u.l) && l.take(u.accented_e2) && l.put(u.P04);
+        if (!(l.right() && l.lit(u.accented_e2) && l.lit(u.l) && l.take(u.accented_e2))) return false;
+        if constexpr (kCanadianO<U>) {
+          if (l.canadian()) return l.put(u.P6);
+        }
+        return l.put(u.P04);
       }))
     return true;
   if (l.right() && l.lit(u.e)) {
@@ -135,11 +168,12 @@ bool o_phones(rvm::Rule& r, const OUUses& u, Around<OUUses>& l) {
 }
 
 // o.
-bool o_rules(rvm::Rule& r, const OUUses& u, PtrVar cur, PtrVar next) {
-  Around<OUUses> l(r, u, cur, next);
+template <class U>
+bool o_rules(rvm::Rule& r, const U& u, PtrVar cur, PtrVar next) {
+  Around<U> l(r, u, cur, next);
   if (!o_phones(r, u, l)) return false;
-  // The first o of these roots is read with the glide and vowel of the
-  // English word before it.
+  // The first o of these roots is read with the glide (and, in France, the
+  // vowel) of the English word before it.
   if (l.cur_at_root_start() && l.root_in(u.o_after_wa)) r.insert_after(u.P08, cur);
   return true;
 }
@@ -175,8 +209,12 @@ bool u_rules(rvm::Rule& r, const OUUses& u, PtrVar cur, PtrVar next) {
 
 }  // namespace
 
-RVM_SHARED(o_rules);
+RVM_SHARED_AS(o_rules, o_rules<OUUses>);
 RVM_SHARED(o_circ_rules);
 RVM_SHARED(u_rules);
+
+namespace canada_form {
+RVM_SHARED_AS(o_rules, o_rules<CanadaOUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::letter_rules

@@ -27,6 +27,12 @@ RVM_SHARED_DECL(eu_rules);
 RVM_SHARED_DECL(final_er_pronounced_Er);
 RVM_SHARED_DECL(final_er_pronounced_oer);
 
+// The Canadian program's form of the e rule: the French cases with the
+// Canadian ones among them, on the Canadian program's data.
+namespace canada_form {
+RVM_SHARED_DECL(e_rules);
+}  // namespace canada_form
+
 // What every letter rule reads of its program: the letters and phones,
 // the letter types and the marks of the root and the word.
 #define FRFR61_LETTER_MARKS(X)             \

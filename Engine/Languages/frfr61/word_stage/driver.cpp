@@ -4,6 +4,8 @@
 // newest word and take a clitic in with the word it leans on.
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 
+#include <type_traits>
+
 namespace frfr61::word_stage {
 namespace {
 
@@ -51,13 +53,25 @@ bool fren_symbolic_rules(rvm::Rule& r, const FrenSymbolicRulesUses& u) {
   X(Short, in_dict, "word_in_dict")      \
   X(Short, user_hit, "user_dict_hit")
 RVM_USES(InitFrenWordVarsUses, INIT_FREN_WORD_VARS_USES);
+// The Canadian program's form clears the a rule's word-list flag besides,
+// where its dialect is in force.
+#define INIT_CANADA_WORD_VARS_USES(X)  \
+  INIT_FREN_WORD_VARS_USES(X)          \
+  X(Short, dialect, "dialect")         \
+  X(Short, canada, "dialect_canada")   \
+  X(Short, a_word_list_done, "a_word_list_done")
+RVM_USES(InitCanadaWordVarsUses, INIT_CANADA_WORD_VARS_USES);
 
 // The root is the whole word until an ending is stripped off it.
-bool init_fren_word_vars(rvm::Rule& r, const InitFrenWordVarsUses& u) {
+template <class U>
+bool init_fren_word_vars(rvm::Rule& r, const U& u) {
   u.root_start.set(r, u.word_start.get(r));
   u.root_end.set(r, u.word_end.get(r));
   u.in_dict.set(r, int16_t{0});
   u.user_hit.set(r, int16_t{0});
+  if constexpr (std::is_same_v<U, InitCanadaWordVarsUses>) {
+    if (u.dialect.get(r) == u.canada.get(r)) u.a_word_list_done.set(r, int16_t{0});
+  }
   return true;
 }
 
@@ -149,10 +163,14 @@ bool insert_clitic_vowel(rvm::Rule& r, const InsertCliticVowelUses& u) {
 
 RVM_SHARED(symbolic_rules);
 RVM_SHARED(fren_symbolic_rules);
-RVM_SHARED(init_fren_word_vars);
+RVM_SHARED_AS(init_fren_word_vars, init_fren_word_vars<InitFrenWordVarsUses>);
 RVM_SHARED(init_tm_vars);
 RVM_SHARED(init_fren_tm_vars);
 RVM_SHARED(get_word_after_2_clitics);
 RVM_SHARED(insert_clitic_vowel);
+
+namespace canada_form {
+RVM_SHARED_AS(init_fren_word_vars, init_fren_word_vars<InitCanadaWordVarsUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::word_stage

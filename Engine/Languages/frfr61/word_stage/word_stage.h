@@ -49,6 +49,12 @@ RVM_SHARED_DECL(high_vowel_gliding);
 // the chart's nodes directly and moves no pointer of the rule program.
 int32_t kavro61_french_next_letter(void* instance, uint32_t* pos, int32_t direction, int32_t* type);
 
+// The Canadian program's form of the word's start: the French values, and
+// the a rule's word-list flag cleared.
+namespace canada_form {
+RVM_SHARED_DECL(init_fren_word_vars);
+}  // namespace canada_form
+
 }  // namespace frfr61::word_stage
 
 // The Canadian form of the letter walk (dispatch.cpp): the French walk,

@@ -1,11 +1,5 @@
 // The letter rules of a, i, y, o, ô and u, each run on one letter of a
-// prepared word, as the letter walk hands it over: the phones it puts for
-// the letter and how far it takes the walk (the letters it reads with its
-// own). A case is written with the letters the rule covers in brackets:
-// "f[ai]sons" puts its phones over "ai" and the walk goes on at the s.
-// The shared nasal-vowel test is built with the letter walk: until it is,
-// the cases it decides are skipped, and the others are those it answers
-// "not nasal". Texts are UTF-8, laid in the program's Windows-1252.
+// prepared word (the cases as letter_chart.h writes them).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,62 +7,14 @@
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "tests/Engine/Languages/frfr61/word_chart.h"
+#include "tests/Engine/Languages/frfr61/letter_chart.h"
 
 namespace letters_a_i_y_o_u_test {
 namespace {
 
 using french_test::cp1252;
 
-struct Case {
-  const char* word;    // the letters the rule covers in brackets
-  const char* phones;  // what it puts over them, blank-separated
-  bool nasal = false;  // decided by the nasal-vowel test
-  int suffix = 0;      // letters at the word's end stripped off the root
-};
-
-class VowelLetters : public frfr61_test::WordChart {
- protected:
-  // Lays the case's words (a blank parts two), runs the rule on the
-  // bracketed letter and answers "phones|covered letters".
-  std::string read(const char* rule, const Case& c) {
-    fresh();
-    std::string layout = c.word;
-    const std::size_t open = layout.find('['), close = layout.find(']');
-    const int at = static_cast<int>(cp1252(layout.substr(0, open)).size());
-    const std::string inside = layout.substr(open + 1, close - open - 1);
-    layout = layout.substr(0, open) + inside + layout.substr(close + 1);
-    lay(layout);
-    int w = 0;
-    while (w + 1 < static_cast<int>(words_.size()) && words_[w].b <= at) ++w;
-    const uint32_t root_end = after(words_[w].b - c.suffix);
-    insert_short("morph", start(w), root_end, 1);
-    if (c.suffix > 0) insert_short("morph", root_end, end(w), 2);
-    set_ptr("root_start_ptr", start(w));
-    set_ptr("root_end_ptr", root_end);
-    set_ptr("cur_word_start", start(w));
-    set_ptr("cur_word_end", end(w));
-    run_quietly(rule, ptr_cell(0, after(at)), ptr_cell(1, after(at + 1)));
-    const int covered = chars_before(1) - at;
-    return phone_text() + "|" + cp1252(layout).substr(at, covered);
-  }
-
-  void check(const char* rule, std::initializer_list<Case> cases) {
-    const bool nasal_built = built("is_nasal_vow");
-    int skipped = 0;
-    for (const Case& c : cases) {
-      if (c.nasal && !nasal_built) {
-        ++skipped;
-        continue;
-      }
-      std::string word = c.word;
-      const std::size_t open = word.find('['), close = word.find(']');
-      const std::string expected = std::string(c.phones) + "|" + cp1252(word.substr(open + 1, close - open - 1));
-      EXPECT_EQ(read(rule, c), expected) << rule << " on " << c.word;
-    }
-    if (skipped > 0) std::printf("not built yet: is_nasal_vow (%d cases of %s skipped)\n", skipped, rule);
-  }
-};
+class VowelLetters : public frfr61_test::LetterChart {};
 
 TEST_F(VowelLetters, TheARuleReadsTheLettersAfterIt) {
   check("a_rules", {
