@@ -23,6 +23,12 @@ RVM_SHARED_DECL(fren_roots);
 RVM_SHARED_DECL(fren_homog_roots);
 RVM_SHARED_DECL(is_single_digit);
 
+// The Canadian form of the homograph roots (roots.cpp): the roots said in
+// one dialect only take Canada's reading.
+namespace canada_form {
+RVM_SHARED_DECL(fren_homog_roots);
+}  // namespace canada_form
+
 // Homograph words (homographs.cpp).
 RVM_SHARED_DECL(fren_homog_words);
 RVM_SHARED_DECL(six_dix_final_con);
