@@ -168,7 +168,8 @@ fuzz_targets=(
   "fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/fuzz_eses_anno tests/Engine/Languages/eses61/fuzz/corpus"
   # Windows-1252 text through the German text stage.
   "fuzz_dede_text tests/Engine/Languages/dede61/fuzz/fuzz_dede_text tests/Engine/Languages/dede61/fuzz/corpus"
-  # Windows-1252 text through the French sentence loop, with its printout.
+  # Windows-1252 text through the sentence loop of both French programs,
+  # with the printout.
   "fuzz_frfr_text tests/Engine/Languages/frfr61/fuzz/fuzz_frfr_text tests/Engine/Languages/frfr61/fuzz/corpus"
   # Every program's reading of text with the annotations on, Greek through
   # its text front, through the engine as a caller hands the text over.

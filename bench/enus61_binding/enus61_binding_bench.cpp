@@ -3,7 +3,8 @@
 // bound with it: the figures are then of both; Castilian Spanish's, which
 // has no pronouncing dictionaries, with PV_BENCH_ESES61; German's, which
 // has none yet either, with PV_BENCH_DEDE61; French's, with none either,
-// with PV_BENCH_FRFR61), once per
+// with PV_BENCH_FRFR61; Canadian French's with PV_BENCH_FRCA61, timed
+// alone after the French program it reads data of is bound), once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -32,6 +33,9 @@
 #include "Engine/Languages/dede61/dede61.h"
 #elif defined(PV_BENCH_FRFR61)
 #include "Engine/Languages/frfr61/frfr61.h"
+#elif defined(PV_BENCH_FRCA61)
+#include "Engine/Languages/frca61/frca61.h"
+#include "Engine/Languages/frfr61/frfr61.h"
 #endif
 
 namespace {
@@ -52,6 +56,10 @@ int register_measured() { return rvm_lang_register_dede61(); }
 rvm_lang& measured = rvm_lang_frfr61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 int register_measured() { return rvm_lang_register_frfr61(); }
+#elif defined(PV_BENCH_FRCA61)
+rvm_lang& measured = rvm_lang_frca61;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+int register_measured() { return rvm_lang_register_frfr61() | rvm_lang_register_frca61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;
@@ -77,10 +85,22 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 
 int main() {
   register_measured();
+#if defined(PV_BENCH_FRCA61)
+  // French first, as the engine binds it; the figures are the Canadian
+  // program's own.
+  if (rvm_lang_by_id(0x30000) == nullptr) {
+    std::fprintf(stderr, "the French program was not bound\n");
+    return 1;
+  }
+#endif
   const long rss0 = resident_bytes();
   const std::size_t heap0 = mallinfo2().uordblks;
   auto t = std::chrono::steady_clock::now();
+#if defined(PV_BENCH_FRCA61)
+  rvm_lang_by_id(0x30001);
+#else
   rvm_lang_bind_all();
+#endif
   const double bind_ms = ms_since(t);
   const std::size_t heap1 = mallinfo2().uordblks;
   const long rss1 = resident_bytes();

@@ -91,7 +91,7 @@
   X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_french_rule) /* frame: registration (bound from German) */ \
   X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
   X(shared, register_voices, ::lang_common::acoustic::french_form::register_voices_rule) /* frame: registration */ \
-  FRFR(shared, register_fren_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \
+  X(shared, register_fren_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \
   X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
   X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
   X(shared, set_lang_global_constants, ::frfr61::frame::set_lang_global_constants_rule) /* frame: start-up */ \
@@ -99,6 +99,7 @@
   X(shared, init_vars, ::lang_common::frame::init_vars_rule) /* frame: start-up (bound from US English) */ \
   X(shared, init_lang_vars, ::frfr61::frame::init_lang_vars_rule) /* frame: start-up */ \
   FRFR(shared, init_fren_vars, ::frfr61::frame::init_fren_vars_rule) /* frame: start-up */ \
+  FRCA(shared, init_fren_vars, ::frfr61::frame::canada_form::init_fren_vars_rule) /* frame: start-up (Canadian form) */ \
   X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
   X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
   X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
@@ -161,6 +162,7 @@
   X(shared, print_spr, ::frfr61::printouts::print_spr_rule) /* printout */ \
   X(shared, print_word_stress, ::frfr61::printouts::print_word_stress_rule) /* printout */ \
   FRFR(shared, print_fren_SPR, ::frfr61::printouts::print_fren_SPR_rule) /* printout */ \
+  FRCA(todo, print_fren_SPR, -) /* printout (Canadian) */ \
   X(shared, lang_specific_SPR, ::frfr61::phonetic::lang_specific_SPR_rule) /* printout */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
@@ -366,6 +368,7 @@
   X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) /* categories: trace (bound from US English) */ \
   X(shared, print_interword_chars, ::frfr61::categories::print_interword_chars_rule) /* categories: trace */ \
   FRFR(shared, fren_gramm_cat_dict, ::frfr61::categories::fren_gramm_cat_dict_rule) /* categories: category dictionary */ \
+  FRCA(todo, fren_gramm_cat_dict, -) /* categories: category dictionary (Canadian) */ \
   X(shared, fren_gramm_cat_disambig_dict, ::frfr61::categories::fren_gramm_cat_disambig_dict_rule) /* categories: disambiguation dictionary */ \
   X(shared, disambiguate_soit, ::frfr61::disambiguation::disambiguate_soit_rule) /* categories: disambiguation */ \
   X(shared, disambiguate_que, ::frfr61::disambiguation::disambiguate_que_rule) /* categories: disambiguation */ \
@@ -386,6 +389,7 @@
   X(shared, noun_vs_verb, ::frfr61::disambiguation::noun_vs_verb_rule) /* categories: disambiguation */ \
   X(shared, is_nounadj_from_context, ::frfr61::disambiguation::is_nounadj_from_context_rule) /* categories: disambiguation */ \
   FRFR(shared, disambiguate_tous, ::frfr61::disambiguation::disambiguate_tous_rule) /* categories: disambiguation */ \
+  FRCA(todo, disambiguate_tous, -) /* categories: disambiguation (Canadian) */ \
   X(shared, disambig_fren_single_word, ::frfr61::disambiguation::disambig_fren_single_word_rule) /* categories: disambiguation */ \
   X(shared, is_past_participle, ::frfr61::disambiguation::is_past_participle_rule) /* categories: disambiguation */ \
   X(shared, is_infl_or_pastpart, ::frfr61::disambiguation::is_infl_or_pastpart_rule) /* categories: disambiguation */ \
@@ -583,6 +587,7 @@
   X(shared, adjust_phones, ::frfr61::word_stage::adjust_phones_rule) /* words: vowel adjustments */ \
   X(shared, word_medial_oe_deletion, ::frfr61::word_stage::word_medial_oe_deletion_rule) /* words: vowel adjustments */ \
   FRFR(shared, mid_vowel_alternations, ::frfr61::word_stage::mid_vowel_alternations_rule) /* words: vowel adjustments */ \
+  FRCA(todo, mid_vowel_alternations, -) /* words: vowel adjustments (Canadian) */ \
   X(shared, open_final_syll, ::frfr61::word_stage::open_final_syll_rule) /* words: vowel adjustments */ \
   X(shared, high_vowel_gliding, ::frfr61::word_stage::high_vowel_gliding_rule) /* words: vowel adjustments */ \
   X(shared, first_root_vow, ::lang_common::frame::first_root_vow_rule) /* words: letter rules (bound from US English) */ \
@@ -599,21 +604,28 @@
   X(shared, assign_unpuncted_phr_vals, ::lang_common::phrasing::assign_unpuncted_phr_vals_rule) /* phrasing: breaks (bound from German) */ \
   X(shared, s_rules, ::frfr61::letter_rules::s_rules_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, t_rules, ::frfr61::letter_rules::t_rules_rule) /* words: letter rules (s, t, x) */ \
+  FRCA(todo, t_rules, -) /* words: letter rules (s, t, x) (Canadian) */ \
   FRFR(shared, x_rules, ::frfr61::letter_rules::x_rules_rule) /* words: letter rules (s, t, x) */ \
+  FRCA(todo, x_rules, -) /* words: letter rules (s, t, x) (Canadian) */ \
   X(shared, is_t_pron_s_in_ti, ::frfr61::letter_rules::is_t_pron_s_in_ti_rule) /* words: letter rules (s, t, x) */ \
   FRFR(shared, e_rules, ::frfr61::letter_rules::e_rules_rule) /* words: letter rules (e) */ \
+  FRCA(todo, e_rules, -) /* words: letter rules (e) (Canadian) */ \
   X(shared, e_acute_rules, ::frfr61::letter_rules::e_acute_rules_rule) /* words: letter rules (e) */ \
   FRFR(shared, accented_e_rules, ::frfr61::letter_rules::accented_e_rules_rule) /* words: letter rules (e) */ \
+  FRCA(todo, accented_e_rules, -) /* words: letter rules (e) (Canadian) */ \
   X(shared, en_rules, ::frfr61::letter_rules::en_rules_rule) /* words: letter rules (e) */ \
   X(shared, em_rules, ::frfr61::letter_rules::em_rules_rule) /* words: letter rules (e) */ \
   FRFR(shared, er_rules, ::frfr61::letter_rules::er_rules_rule) /* words: letter rules (e) */ \
+  FRCA(todo, er_rules, -) /* words: letter rules (e) (Canadian) */ \
   X(shared, eu_rules, ::frfr61::letter_rules::eu_rules_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_Er, ::frfr61::letter_rules::final_er_pronounced_Er_rule) /* words: letter rules (e) */ \
   X(shared, final_er_pronounced_oer, ::frfr61::letter_rules::final_er_pronounced_oer_rule) /* words: letter rules (e) */ \
   FRFR(shared, a_rules, ::frfr61::letter_rules::a_rules_rule) /* words: letter rules for a, i and y */ \
+  FRCA(todo, a_rules, -) /* words: letter rules for a, i and y (Canadian) */ \
   X(shared, i_rules, ::frfr61::letter_rules::i_rules_rule) /* words: letter rules for a, i and y */ \
   X(shared, y_rules, ::frfr61::letter_rules::y_rules_rule) /* words: letter rules for a, i and y */ \
   FRFR(shared, o_rules, ::frfr61::letter_rules::o_rules_rule) /* words: letter rules for o and u */ \
+  FRCA(todo, o_rules, -) /* words: letter rules for o and u (Canadian) */ \
   X(shared, o_circ_rules, ::frfr61::letter_rules::o_circ_rules_rule) /* words: letter rules for o and u */ \
   X(shared, u_rules, ::frfr61::letter_rules::u_rules_rule) /* words: letter rules for o and u */ \
   X(shared, c_rules, ::frfr61::letter_rules::c_rules_rule) /* words: letter rules: c, g and q */ \
@@ -632,8 +644,11 @@
   X(shared, v_rules, ::frfr61::letter_rules::v_rules_rule) /* words: letter rules: other consonants */ \
   X(shared, w_rules, ::frfr61::letter_rules::w_rules_rule) /* words: letter rules: other consonants */ \
   FRFR(shared, d_rules, ::frfr61::letter_rules::d_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRCA(todo, d_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, n_rules, ::frfr61::letter_rules::n_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRCA(todo, n_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants (the Canadian program has its own) */ \
+  FRCA(todo, z_rules, -) /* words: letter rules: other consonants (the Canadian program has its own) (Canadian) */ \
   X(shared, fren_words, ::frfr61::dictionaries::fren_words_rule) /* words: dictionaries */ \
   X(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
   X(shared, fren_roots, ::frfr61::dictionaries::fren_roots_rule) /* words: dictionaries */ \
@@ -662,38 +677,65 @@
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
   FRFR(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, fren_trans_features, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_nasal_glide_trans_dur, ::frfr61::transitions::get_fren_nasal_glide_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_nasal_glide_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_vow_trans_dur, ::frfr61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_vow_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_fric_trans_dur, ::frfr61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_fric_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_r_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_nas_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_l_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_stop_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
+  FRCA(todo, get_fren_son_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, assign_cons_durs, ::frfr61::consonant_durations::assign_cons_durs_rule) /* speech: consonant durations */ \
   X(shared, fren_cons_durs, ::frfr61::consonant_durations::fren_cons_durs_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_p_dur, ::frfr61::consonant_durations::fren_ph_p_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_p_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_t_dur, ::frfr61::consonant_durations::fren_ph_t_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_t_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_k_dur, ::frfr61::consonant_durations::fren_ph_k_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_k_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_b_dur, ::frfr61::consonant_durations::fren_ph_b_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_b_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_d_dur, ::frfr61::consonant_durations::fren_ph_d_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_d_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_g_dur, ::frfr61::consonant_durations::fren_ph_g_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_g_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_w_dur, ::frfr61::consonant_durations::fren_ph_w_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_w_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   X(shared, fren_ph_H_dur, ::frfr61::consonant_durations::fren_ph_H_dur_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_l_dur, ::frfr61::consonant_durations::fren_ph_l_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_l_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_r_dur, ::frfr61::consonant_durations::fren_ph_r_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_r_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_f_dur, ::frfr61::consonant_durations::fren_ph_f_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_f_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_v_dur, ::frfr61::consonant_durations::fren_ph_v_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_v_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_s_dur, ::frfr61::consonant_durations::fren_ph_s_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_s_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_z_dur, ::frfr61::consonant_durations::fren_ph_z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_z_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_S_dur, ::frfr61::consonant_durations::fren_ph_S_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_S_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_Z_dur, ::frfr61::consonant_durations::fren_ph_Z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_Z_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_n_dur, ::frfr61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_n_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_m_dur, ::frfr61::consonant_durations::fren_ph_m_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_m_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   X(shared, fren_ph_vel_n_dur, ::frfr61::consonant_durations::fren_ph_vel_n_dur_rule) /* speech: consonant durations */ \
   X(shared, fren_ph_pal_n_dur, ::frfr61::consonant_durations::fren_ph_pal_n_dur_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_j_dur, ::frfr61::consonant_durations::fren_ph_j_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_j_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, stanfren_ph_r_dur, ::frfr61::consonant_durations::stanfren_ph_r_dur_rule) /* speech: consonant durations */ \
   X(shared, before_h_aspire, ::frfr61::consonant_durations::before_h_aspire_rule) /* speech: consonant durations */ \
   X(shared, final_son_in_3_cluster, ::frfr61::consonant_durations::final_son_in_3_cluster_rule) /* speech: consonant durations */ \
@@ -732,17 +774,23 @@
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
   X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
   FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRCA(todo, assign_fren_nuc_durs, -) /* speech: vowel durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \
+  FRCA(todo, do_schwa_durations, -) /* speech: vowel durations (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_stanfren_dur, ::frfr61::vowel_durations::do_stanfren_dur_rule) /* speech: vowel durations */ \
   FRFR(shared, assign_stanfren_start_dur, ::frfr61::vowel_durations::assign_stanfren_start_dur_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_phrase_med_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_med_vowels_rule) /* speech: vowel durations */ \
   FRFR(shared, make_syllable_stress_adjustments, ::frfr61::vowel_durations::make_syllable_stress_adjustments_rule) /* speech: vowel durations */ \
+  FRCA(todo, make_syllable_stress_adjustments, -) /* speech: vowel durations (Canadian) */ \
   FRFR(shared, stanfren_stress_one_syll, ::frfr61::vowel_durations::stanfren_stress_one_syll_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_phrase_fin_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_fin_vowels_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_single_word, ::frfr61::vowel_durations::adjust_stanfren_single_word_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_dur_pitch_accent, ::frfr61::vowel_durations::adjust_dur_pitch_accent_rule) /* speech: vowel durations */ \
+  FRCA(todo, adjust_dur_pitch_accent, -) /* speech: vowel durations (Canadian) */ \
   FRFR(shared, pre_vocalic_adjustments, ::frfr61::vowel_durations::pre_vocalic_adjustments_rule) /* speech: vowel durations */ \
+  FRCA(todo, pre_vocalic_adjustments, -) /* speech: vowel durations (Canadian) */ \
   FRFR(shared, onset_effects, ::frfr61::vowel_durations::onset_effects_rule) /* speech: vowel durations */ \
+  FRCA(todo, onset_effects, -) /* speech: vowel durations (Canadian) */ \
   X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: vowel durations (bound from US English, with the non-vowels' hook) */ \
   X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: vowel durations (bound from US English) */ \
   X(shared, nucdur_shortening, ::frfr61::vowel_durations::nucdur_shortening_rule) /* speech: vowel durations */ \
@@ -756,9 +804,13 @@
   X(shared, low_tone, ::frfr61::tones::low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_prenucl_f0, ::frfr61::tones::fren_prenucl_f0_rule) /* speech: prenuclear tones */ \
   FRFR(shared, realize_floating_tone, ::frfr61::tones::realize_floating_tone_rule) /* speech: prenuclear tones */ \
+  FRCA(todo, realize_floating_tone, -) /* speech: prenuclear tones (Canadian) */ \
   FRFR(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
+  FRCA(todo, fren_high_tone, -) /* speech: prenuclear tones (Canadian) */ \
   FRFR(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
+  FRCA(todo, fren_high_plus_tone, -) /* speech: prenuclear tones (Canadian) */ \
   FRFR(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
+  FRCA(todo, fren_high_minus_tone, -) /* speech: prenuclear tones (Canadian) */ \
   X(shared, fren_high_star_low_tone, ::frfr61::tones::fren_high_star_low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_low_star_tone, ::frfr61::tones::fren_high_low_star_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_low_high_star_tone, ::frfr61::tones::fren_low_high_star_tone_rule) /* speech: prenuclear tones */ \
@@ -769,7 +821,9 @@
   X(shared, nucl_low_star_high_tone, ::frfr61::tones::nucl_low_star_high_tone_rule) /* speech: nuclear tones */ \
   X(shared, nucl_low_high_star_tone, ::frfr61::tones::nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, fren_nucl_high_tone, ::frfr61::tones::fren_nucl_high_tone_rule) /* speech: nuclear tones */ \
+  FRCA(todo, fren_nucl_high_tone, -) /* speech: nuclear tones (Canadian) */ \
   FRFR(shared, fren_nucl_high_low_star_tone, ::frfr61::tones::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones */ \
+  FRCA(todo, fren_nucl_high_low_star_tone, -) /* speech: nuclear tones (Canadian) */ \
   X(shared, fren_nucl_low_high_star_tone, ::frfr61::tones::fren_nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, stanfren_nucl_low_tone, ::frfr61::tones::stanfren_nucl_low_tone_rule) /* speech: nuclear tones */ \
   X(shared, calculate_first_hls_value, ::frfr61::tones::calculate_first_hls_value_rule) /* speech: nuclear tones */ \
@@ -779,8 +833,11 @@
   X(shared, first_postnucl_accent, ::frfr61::tones::first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, fren_first_postnucl_accent, ::frfr61::tones::fren_first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRCA(todo, set_first_postnuc_value, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
   FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRCA(todo, fren_phrase_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
   FRFR(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
+  FRCA(todo, fren_boundary_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
   X(shared, nucl_high_star_low_tone, ::frfr61::intonation::nucl_high_star_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, nucl_low_tone, ::frfr61::intonation::nucl_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, phrase_tone, ::frfr61::intonation::phrase_tone_rule) /* speech: intonation: hooks */ \
@@ -792,7 +849,8 @@
   X(shared, postnucl_f0, ::frfr61::intonation::postnucl_f0_rule) /* speech: intonation: hooks */ \
   X(shared, init_syll_inton_vars, ::lang_common::intonation::french_form::init_syll_inton_vars_rule) /* speech: intonation: hooks (the French form of the common body) */ \
   X(shared, fren_nucl_high_star_low_tone, ::frfr61::intonation::fren_nucl_high_star_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
-  X(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  FRFR(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
+  FRCA(todo, fren_nucl_low_tone, -) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
   X(shared, fren_nucl_low_star_high_tone, ::frfr61::intonation::fren_nucl_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, fren_low_star_high_tone, ::frfr61::intonation::fren_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: tone choice and initial F0 (bound from US English) */ \
@@ -835,12 +893,19 @@
   X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: driver (bound from US English) */ \
   X(empty, boundary_tone, -) /* speech: intonation: driver (the French boundary tone is the phrase tone's) */ \
   FRFR(shared, adjust_AH_AF_for_TLv_w, ::dede61::acoustic::adjust_AH_AF_for_TLv_w_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
+  FRCA(todo, adjust_AH_AF_for_TLv_w, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_fren_voice_fric_AV, ::frfr61::sources::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRCA(todo, do_fren_voice_fric_AV, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_fren_voice_stop_AV, ::frfr61::sources::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRCA(todo, do_fren_voice_stop_AV, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
+  FRCA(todo, do_son_amps, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
+  FRCA(todo, do_glot_onset, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
+  FRCA(todo, do_non_son_amps, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
+  FRCA(todo, do_release, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from UK English) */ \
@@ -848,6 +913,7 @@
   X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
   FRFR(shared, get_nuc_AV, ::frfr61::sources::get_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
+  FRCA(todo, get_nuc_AV, -) /* acoustic: nucleus voicing (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_stanfren_nuc_AV, ::frfr61::sources::get_stanfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
   FRFR(shared, get_parfren_nuc_AV, ::frfr61::sources::get_parfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
@@ -856,13 +922,17 @@
   FRFR(shared, stanfren_ph_o_nas, ::frfr61::nasals_glides::stanfren_ph_o_nas_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, stanfren_ph_oe_nas, ::frfr61::nasals_glides::stanfren_ph_oe_nas_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, stanfren_ph_nas_glide, ::frfr61::nasals_glides::stanfren_ph_nas_glide_rule) /* acoustic: nasal vowels */ \
-  FRFR(shared, nasalize_vow, ::frfr61::nasals_glides::nasalize_vow_rule) /* acoustic: nasal vowels */ \
+  X(shared, nasalize_vow, ::frfr61::nasals_glides::nasalize_vow_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, fren_ph_j, ::frfr61::nasals_glides::fren_ph_j_rule) /* acoustic: glides (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_j, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_w, ::frfr61::nasals_glides::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_w, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_H, ::frfr61::nasals_glides::fren_ph_H_rule) /* acoustic: glides (the Canadian program has its own) */ \
-  FRFR(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::modify_breathiness_for_femV_rule) /* acoustic: female breathiness */ \
+  FRCA(todo, fren_ph_H, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
+  X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::modify_breathiness_for_femV_rule) /* acoustic: female breathiness */ \
   FRFR(shared, stanfren_uvu_Fv, ::frfr61::uvular_r::stanfren_uvu_Fv_rule) /* acoustic: uvular r */ \
   FRFR(shared, fren_ph_r, ::frfr61::uvular_r::fren_ph_r_rule) /* acoustic: uvular r */ \
+  FRCA(todo, fren_ph_r, -) /* acoustic: uvular r (Canadian) */ \
   FRFR(shared, stanfren_ph_r, ::frfr61::uvular_r::stanfren_ph_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_phrase_initial_r, ::frfr61::uvular_r::do_stanfren_phrase_initial_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_phrase_final_r, ::frfr61::uvular_r::do_stanfren_phrase_final_r_rule) /* acoustic: uvular r */ \
@@ -870,6 +940,7 @@
   FRFR(shared, do_stanfren_intervocalic_r, ::frfr61::uvular_r::do_stanfren_intervocalic_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_r_coda, ::frfr61::uvular_r::do_stanfren_r_coda_rule) /* acoustic: uvular r */ \
   FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
+  FRCA(todo, coarticulate_sf_r, -) /* acoustic: uvular r (Canadian) */ \
   X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
   X(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
   X(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
@@ -885,28 +956,49 @@
   FRFR(shared, stanfren_ph_oe, ::frfr61::vowels::stanfren_ph_oe_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_c, ::frfr61::vowels::stanfren_ph_c_rule) /* acoustic: vowel targets */ \
   FRFR(shared, adjust_unstressed_ie, ::frfr61::vowels::adjust_unstressed_ie_rule) /* acoustic: vowel targets */ \
+  FRCA(todo, adjust_unstressed_ie, -) /* acoustic: vowel targets (Canadian) */ \
   FRFR(shared, fren_ph_u, ::frfr61::vowels::fren_ph_u_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_u, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_o, ::frfr61::vowels::fren_ph_o_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_o, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_y, ::frfr61::vowels::fren_ph_y_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
+  FRCA(todo, fren_ph_y, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
   X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
   X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
   FRFR(shared, fren_ph_p, ::frfr61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_p, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_b, ::frfr61::consonants::fren_ph_b_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_b, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_t, ::frfr61::consonants::fren_ph_t_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_t, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_d, ::frfr61::consonants::fren_ph_d_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_d, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_k, ::frfr61::consonants::fren_ph_k_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_k, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_g, ::frfr61::consonants::fren_ph_g_rule) /* acoustic: consonant targets: stops */ \
+  FRCA(todo, fren_ph_g, -) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_f, ::frfr61::consonants::fren_ph_f_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_f, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_v, ::frfr61::consonants::fren_ph_v_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_v, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_s, ::frfr61::consonants::fren_ph_s_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_s, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_z, ::frfr61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_z, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_S, ::frfr61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_S, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives */ \
+  FRCA(todo, fren_ph_Z, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_m, ::frfr61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals */ \
+  FRCA(todo, fren_ph_m, -) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_n, ::frfr61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRCA(todo, fren_ph_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRCA(todo, fren_ph_pal_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
+  FRCA(todo, fren_ph_vel_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
+  FRCA(todo, fren_ph_l, -) /* acoustic: consonant targets: the lateral (Canadian) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
   X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic: driver (bound from US English, its French form: a locked breathiness kept) */ \
   X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: driver (bound from US English) */ \
@@ -922,12 +1014,20 @@
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
   X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
-  X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
+  FRCA(todo, con_vals, -) /* acoustic: dispatch (Canadian) */ \
   FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  FRCA(todo, nucleus_vals, -) /* acoustic: dispatch (Canadian) */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
-  FRFR(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
-  FRFR(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
-  FRFR(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
-  FRFR(shared, adjust_param, ::frfr61::acoustic::adjust_param_rule) /* acoustic: value rules */ \
+  X(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
+  X(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
+  X(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
+  X(shared, adjust_param, ::frfr61::acoustic::adjust_param_rule) /* acoustic: value rules */ \
+  FRCA(todo, assign_canfren_affricates, -) /* phonology: affrication (Canadian) */ \
+  FRCA(todo, canfren_phon_rules, -) /* phonology: the Canadian vowel pass (Canadian) */ \
+  FRCA(todo, insert_lax_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(todo, insert_long_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(todo, mark_high_vowel_deletion, -) /* phonology: high vowels (Canadian) */ \
+  FRCA(todo, a_to_A_in_stems, -) /* words: a to A in stems (Canadian) */ \
   /* the list ends here */

@@ -394,6 +394,12 @@ bool SchemaParser::features(const std::vector<std::string>& w, int line, std::st
   stream_closed_ = true;
   int end = 0;
   for (std::size_t i = 1; i < w.size(); ++i) {
+    // "-" is a byte of the row no field holds (a short kept on an even
+    // byte after an odd run of one-byte features).
+    if (w[i] == "-") {
+      ++end;
+      continue;
+    }
     int found = -1;
     for (std::size_t k = 0; k < st->fields.size(); ++k)
       if (st->fields[k].name == w[i]) found = static_cast<int>(k);
@@ -437,11 +443,9 @@ bool SchemaParser::row(const std::vector<std::string>& w, std::string* why) {
     return false;
   }
   std::vector<unsigned char> bytes(static_cast<std::size_t>(st->feature_length));
-  int at = 0;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     const SchemaField& f = st->fields[static_cast<std::size_t>(columns_[i])];
-    if (!value_bytes(f, w[i + 1], bytes.data() + at, why)) return false;
-    at += schema_field_width(f.type);
+    if (!value_bytes(f, w[i + 1], bytes.data() + f.offset, why)) return false;
   }
   const std::vector<std::string>& names = st->fields[0].values;
   for (auto it = colon + 1; it != w.end(); ++it) {

@@ -39,7 +39,7 @@
 //                              field 0 is the stream's name
 //   features <field> ...       the name-feature row: these fields, in the
 //                              order of their bytes, from the record's
-//                              first byte on
+//                              first byte on ("-" a byte no field holds)
 //   row <value> ... : <name> ...
 //                              the feature row of each name value given
 //                              (a name that several values bear is all of

@@ -133,7 +133,7 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   X(Short, language, "language")                        \
   X(Short, french, "lang_french")                       \
   X(Short, dialect, "dialect")                          \
-  X(Short, france, "dialect_france")                    \
+  X(Short, own_dialect, DIALECT)                        \
   X(TokenField, nuc_tone, "phrase_defaults.nuc_tone")   \
   X(TokenField, phr_tone, "phrase_defaults.phr_tone")   \
   X(TokenField, bound_tone, "phrase_defaults.bound_tone") \
@@ -156,16 +156,23 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
   X(Value, low_phrase, "inton_phr.phr_tone=l")          \
   X(Value, low_boundary, "inton_phr.bound_tone=lb")   \
   X(Int, breakpoints_dropped, "breakpoints_dropped")
+#define DIALECT "dialect_france"
 RVM_USES(InitFrenUses, INIT_FREN_USES);
+#undef DIALECT
+// The Canadian program's: the same values under its dialect.
+#define DIALECT "dialect_canada"
+RVM_USES(InitCanadianUses, INIT_FREN_USES);
+#undef DIALECT
 
-// French of France is in force; a phrase starts from a low nucleus, a high
-// phrase tone and a high boundary; telephone numbers are not grouped the
-// North-American way. The track points refused (earlier than a track's
+// French of France (in the Canadian program, Canadian French) is in
+// force; a phrase starts from a low nucleus, a high phrase tone and a high
+// boundary; telephone numbers are not grouped the North-American way. The track points refused (earlier than a track's
 // last) are counted anew for each utterance.
-bool init_fren_vars(rvm::Rule& r, const InitFrenUses& u) {
+template <class U>
+bool init_fren_vars(rvm::Rule& r, const U& u) {
   u.breakpoints_dropped.set(r, 0);
   u.language.set(r, u.french.get(r));
-  u.dialect.set(r, u.france.get(r));
+  u.dialect.set(r, u.own_dialect.get(r));
   u.nuc_tone.set(r, u.low.value);
   u.phr_tone.set(r, u.high.value);
   u.bound_tone.set(r, u.high_boundary.value);
@@ -190,6 +197,10 @@ bool init_fren_vars(rvm::Rule& r, const InitFrenUses& u) {
 RVM_SHARED_AS(set_lang_global_constants, lang_common::call_only<SetLangUses>);
 RVM_SHARED(set_fren_global_constants);
 RVM_SHARED_AS(init_lang_vars, lang_common::call_only<InitLangUses>);
-RVM_SHARED(init_fren_vars);
+RVM_SHARED_AS(init_fren_vars, init_fren_vars<InitFrenUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(init_fren_vars, init_fren_vars<InitCanadianUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::frame

@@ -12,4 +12,8 @@ RVM_SHARED_DECL(set_fren_global_constants);
 RVM_SHARED_DECL(init_lang_vars);
 RVM_SHARED_DECL(init_fren_vars);
 
+namespace canada_form {
+RVM_SHARED_DECL(init_fren_vars);
+}  // namespace canada_form
+
 }  // namespace frfr61::frame

@@ -122,7 +122,7 @@ TEST(LociData, TheTablesHoldEveryCase) {
   // two, row 4 in four and row 5 in six, the two raises. Velar: 4 + 8
   // initial + 10 left (row 10 in two), 19 right with the 13 r rows in row
   // 3's place. Lateral: 10 left, 11 right, the F1 step.
-  frfr61_test::expect_table_rows("loci/loci.data", {
+  frfr61_test::expect_table_rows({"loci/loci.data"}, {
       {"locus_palatal", 22},        {"locus_high_palatal", 15}, {"locus_dental", 29},
       {"locus_dental_ceiling", 5},  {"locus_dental_noise", 5},  {"locus_dental_burst", 4},
       {"locus_labial", 45},         {"locus_velar", 55},        {"locus_lateral", 23},

@@ -231,7 +231,7 @@ TEST(NasalsGlidesData, EveryTableHasItsRows) {
       {"nasal_a", 4}, {"nasal_a_b1", 1}, {"nasal_E", 3}, {"nasal_o", 4}, {"nasal_oe", 2}, {"nasal_glide", 1},
       {"nasalize", 5}, {"glide_j", 7}, {"glide_H", 13}, {"glide_w", 6}, {"glide_w_lowering", 8},
       {"female_breathiness", 4}, {"female_breathiness_steps", 3}};
-  EXPECT_EQ(frfr61_test::table_rows("nasals_glides/nasals_glides.data"), want);
+  EXPECT_EQ(frfr61_test::table_rows({"nasals_glides/nasals_glides.data", "nasals_glides/france.data"}), want);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -25,34 +26,36 @@
 
 namespace frfr61_test {
 
-// One of the program's data files parsed as binding reads it: the texts
-// are written in UTF-8 and read in the program's characters.
-inline rvm::DataStore data_store(const char* file) {
+// Some of the program's data files (a stage's own and its france.data)
+// parsed into one store as binding reads them: the texts are written in
+// UTF-8 and read in the program's characters.
+inline rvm::DataStore data_store(std::initializer_list<const char*> files) {
   rvm::DataStore store;
-  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, file);
-  EXPECT_NE(f, nullptr) << file;
-  if (f == nullptr) return store;
-  std::string error;
-  const std::string text = cp1252(std::string(f->text, f->size));
-  EXPECT_TRUE(rvm::parse_data(text.data(), text.size(), &store, &error, frfr61::kStreams.manifest,
-                              frfr61::kStreams.count, f->name))
-      << error;
+  for (const char* file : files) {
+    const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, file);
+    EXPECT_NE(f, nullptr) << file;
+    if (f == nullptr) continue;
+    std::string error;
+    const std::string text = cp1252(std::string(f->text, f->size));
+    EXPECT_TRUE(rvm::parse_data(text.data(), text.size(), &store, &error, frfr61::kStreams.manifest,
+                                frfr61::kStreams.count, f->name))
+        << error;
+  }
   return store;
 }
 
-// The number of rows of each value table of one of the program's data
-// files.
-inline std::map<std::string, int> table_rows(const char* file) {
+// The number of rows of each value table of those data files.
+inline std::map<std::string, int> table_rows(std::initializer_list<const char*> files) {
   std::map<std::string, int> rows;
-  const rvm::DataStore store = data_store(file);
+  const rvm::DataStore store = data_store(files);
   for (const rvm::DataValueTable& t : store.value_tables) rows[t.name] = static_cast<int>(t.rows.size());
   return rows;
 }
 
-// Each named table of the data file is there with its rows (the file may
+// Each named table of the data files is there with its rows (the files may
 // hold others).
-inline void expect_table_rows(const char* file, const program_test::TableRows& tables) {
-  program_test::expect_table_rows(data_store(file), tables);
+inline void expect_table_rows(std::initializer_list<const char*> files, const program_test::TableRows& tables) {
+  program_test::expect_table_rows(data_store(files), tables);
 }
 
 // A line of phones laid on a French program: its phones with their

@@ -13,6 +13,7 @@
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/program/rvm_form.h"
+#include "tests/Engine/Languages/common/full_arena.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace {
@@ -254,26 +255,7 @@ TEST_F(Start, ThePhonologyPassVisitsEachWordOnce) {
 // one is made.
 TEST(Instance, AFullArenaMakesNoInstanceAndLeavesNothingBehind) {
   French::bind();
-  rvm::LangScope scope(&rvm_lang_frfr61);
-  const auto fill = [] {
-    std::vector<void*> taken;
-    std::size_t bytes = 0;
-    for (std::size_t size = std::size_t{1} << 24; size >= 8; size /= 2)
-      while (void* p = pvv_arena_alloc(size)) {
-        taken.push_back(p);
-        bytes += size;
-      }
-    return std::make_pair(taken, bytes);
-  };
-  const auto [taken, bytes] = fill();
-  EXPECT_EQ(rvm_new(), nullptr);
-  for (void* p : taken) pvv_arena_free(p);
-  const auto [again, bytes_again] = fill();
-  EXPECT_EQ(bytes_again, bytes) << "the failed creation holds no arena block";
-  for (void* p : again) pvv_arena_free(p);
-  void* in = rvm_new();
-  ASSERT_NE(in, nullptr);
-  rvm_delete(in);
+  program_test::expect_no_instance_in_a_full_arena(&rvm_lang_frfr61);
 }
 
 }  // namespace

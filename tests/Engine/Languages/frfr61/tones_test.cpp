@@ -95,7 +95,7 @@ enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;
   std::call_once(once, [] {
-    enus61_test::read_stage_program(p, {"tones/tones.data"}, 0x30006, "Parlandor Test FT", FrTones_program, shape());
+    enus61_test::read_stage_program(p, {"tones/tones.data", "tones/france.data"}, 0x30006, "Parlandor Test FT", FrTones_program, shape());
   });
   return p;
 }

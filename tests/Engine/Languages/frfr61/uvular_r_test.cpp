@@ -153,7 +153,7 @@ TEST_F(UvularR, FricationAndVoicingByPosition) {
 TEST(UvularRData, EveryTableHasItsRows) {
   const std::map<std::string, int> want = {{"uvular_loci", 34}, {"uvular_levelling", 1}, {"r_coarticulation", 20},
                                            {"r_sources", 18}, {"r_times", 2}};
-  EXPECT_EQ(frfr61_test::table_rows("uvular_r/uvular_r.data"), want);
+  EXPECT_EQ(frfr61_test::table_rows({"uvular_r/france.data"}), want);
 }
 
 }  // namespace

@@ -238,17 +238,19 @@ TEST_F(VowelTargets, SchwaTargets) {
 // shift 1 + 3, u 1 + 3 + 5 + 2, o 1 + 6 + 2, y 1 + 9 + 6, the glide 1 + 3 +
 // 1, the schwa 1 + 1 + 3 + 3.
 TEST(VowelTables, RowsAsTheRulesListThem) {
-  const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, "vowels/vowels.data");
-  ASSERT_NE(f, nullptr);
-  std::istringstream text(std::string(f->text, f->size));
   std::map<std::string, int> rows;
-  std::string table;
-  for (std::string line; std::getline(text, line);) {
-    std::istringstream words(line);
-    std::string kind, name;
-    words >> kind >> name;
-    if (kind == "table") table = name, rows[table] = 0;
-    if (kind == "row") ++rows[table];
+  for (const char* file : {"vowels/vowels.data", "vowels/france.data"}) {
+    const rvm::EmbeddedFile* f = rvm::find_embedded(frfr61_data_files, file);
+    ASSERT_NE(f, nullptr) << file;
+    std::istringstream text(std::string(f->text, f->size));
+    std::string table;
+    for (std::string line; std::getline(text, line);) {
+      std::istringstream words(line);
+      std::string kind, name;
+      words >> kind >> name;
+      if (kind == "table") table = name, rows[table] = 0;
+      if (kind == "row") ++rows[table];
+    }
   }
   EXPECT_EQ(rows, (std::map<std::string, int>{{"vowel_a", 24},
                                               {"vowel_e", 9},

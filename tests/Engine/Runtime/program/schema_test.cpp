@@ -148,6 +148,26 @@ TEST(Schema, AProgramsStreamsGlobalsConstantsAndConfiguration) {
   EXPECT_EQ(decls.streams()[1].fields[1].values, nullptr);
 }
 
+// A feature row may leave a byte free ("-") so that a 16-bit feature after
+// an odd run of one-byte features stays on an even byte.
+TEST(Schema, AFeatureRowMayLeaveAByteFree) {
+  Texts t;
+  t.add("xx61/schema/program.schema",
+        "stream phone record 8 single_letter\n"
+        "field name enum 6 GAP a\n"
+        "field kind enum 0 none vowel\n"
+        "field stress short 2\n"
+        "features kind - stress\n"
+        "row none 0 : GAP\n"
+        "row vowel 258 : a\n");
+  rvm::ProgramSchema s;
+  std::string error;
+  ASSERT_TRUE(rvm::read_program_schema("p", "xx61", t.reader(), &s, &error)) << error;
+  ASSERT_EQ(s.streams.size(), 1u);
+  EXPECT_EQ(s.streams[0].feature_length, 4);
+  EXPECT_EQ(s.streams[0].features, (std::vector<unsigned char>{0, 0, 0, 0, 1, 0, 2, 1}));
+}
+
 TEST(Schema, AProgramOverItsParentChangesOnlyWhatItSays) {
   Texts t = program();
   t.add("yy61/schema/program.schema", "parent xx61\nsection [9.1]\npath spkyy.syn\ndrop_phoneme 84 89\n");
