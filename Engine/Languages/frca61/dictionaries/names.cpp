@@ -49,6 +49,9 @@ bool capital_follows(const rvm::Rule& r, const CaPnamesUses& u, uint32_t mark) {
 void drop_z_before_capital(rvm::Rule& r, const CaPnamesUses& u, const PtrVar& R) {
   uint32_t at = r.context(R.get(), u.phone, rvm::Dir::left);
   for (int n = 0; at != 0 && n < 256; ++n) {
+    // A phrase's start (a word's start among its marks) ends the search;
+    // the name's own end may end a phrase.
+    if (n > 0 && r.boundary_over_marks(at, u.phone, u.phrase, rvm::Dir::left)) return;
     const uint32_t p = r.token_before(at, u.phone, u.phrase);
     if (p == 0) return;
     if (r.token_is(p, u.z) && r.token_is(p, u.liaison) && capital_follows(r, u, rvm::tok_right(p))) {
