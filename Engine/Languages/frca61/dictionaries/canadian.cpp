@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
+#include "Engine/Languages/frfr61/dictionaries/dictionaries.h"
 #include "Engine/Runtime/program/rvm_handles.h"
 
 namespace frca61::dictionaries {
@@ -30,14 +31,13 @@ RVM_USES(CanfrenWordsUses, CANFREN_WORDS_USES);
 
 // Each word its one phone string.
 bool canfren_words(rvm::Rule& r, const CanfrenWordsUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
+  return frfr61::dictionaries::with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
 #define CANFREN_WORD_CASE(X, act) \
   if (code == u.a_##act) return r.insert(u.p_##act, L, R);
-  FRCA61_CANFREN_WORDS(CANFREN_WORD_CASE, X)
+    FRCA61_CANFREN_WORDS(CANFREN_WORD_CASE, X)
 #undef CANFREN_WORD_CASE
-  return false;
+    return false;
+  });
 }
 
 #define CANFREN_ROOT_USE(X, act) X(Action, a_##act, "canfren_roots:" #act) X(Text, p_##act, "canroots." #act)
@@ -53,18 +53,18 @@ RVM_USES(CanfrenRootsUses, CANFREN_ROOTS_USES);
 // The root's phones; a root with a long vowel then that vowel, marked
 // long, and the phones after it, in that order before the right mark.
 bool canfren_roots(rvm::Rule& r, const CanfrenRootsUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
+  return frfr61::dictionaries::with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
 #define CANFREN_ROOT_CASE(X, act) \
   if (code == u.a_##act) return r.insert(u.p_##act, L, R);
-#define CANFREN_LONG_ROOT_CASE(X, act) \
-  if (code == u.a_##act)               \
-    return r.insert(u.p_##act, L, R) && append_marked(r, u, u.v_##act, R, &u.long_vowel) && append_marked(r, u, u.q_##act, R);
-  FRCA61_CANFREN_ROOTS(CANFREN_ROOT_CASE, CANFREN_LONG_ROOT_CASE, X)
+#define CANFREN_LONG_ROOT_CASE(X, act)                                                                         \
+  if (code == u.a_##act)                                                                                       \
+    return r.insert(u.p_##act, L, R) && append_marked(r, u, u.v_##act, R, &u.long_vowel) &&                  \
+           append_marked(r, u, u.q_##act, R);
+    FRCA61_CANFREN_ROOTS(CANFREN_ROOT_CASE, CANFREN_LONG_ROOT_CASE, X)
 #undef CANFREN_ROOT_CASE
 #undef CANFREN_LONG_ROOT_CASE
-  return false;
+    return false;
+  });
 }
 
 }  // namespace

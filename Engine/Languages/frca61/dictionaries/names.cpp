@@ -64,19 +64,18 @@ void drop_z_before_capital(rvm::Rule& r, const CaPnamesUses& u, const PtrVar& R)
 }
 
 bool fren_pnames(rvm::Rule& r, const CaPnamesUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
-  const rvm::use::Text* phones = nullptr;
+  return frfr61::dictionaries::with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
+    const rvm::use::Text* phones = nullptr;
 #define CA_PNAME_CASE(X, act) \
   if (code == u.a_##act) phones = &u.p_##act;
-  FRCA61_PNAMES(CA_PNAME_CASE, X)
+    FRCA61_PNAMES(CA_PNAME_CASE, X)
 #undef CA_PNAME_CASE
-  if (phones == nullptr || !r.insert(*phones, L, R)) return false;
-  if (!frfr61::dictionaries::append_liaison(r, u, u.liaison_z, R)) return false;
-  if (!r.mark(u.nounadj, L, R) || !r.mark(u.proper, L, R) || !r.mark(u.sg, L, R)) return false;
-  drop_z_before_capital(r, u, R);
-  return true;
+    if (phones == nullptr || !r.insert(*phones, L, R)) return false;
+    if (!frfr61::dictionaries::append_liaison(r, u, u.liaison_z, R)) return false;
+    if (!r.mark(u.nounadj, L, R) || !r.mark(u.proper, L, R) || !r.mark(u.sg, L, R)) return false;
+    drop_z_before_capital(r, u, R);
+    return true;
+  });
 }
 
 }  // namespace

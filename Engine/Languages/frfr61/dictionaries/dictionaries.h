@@ -35,6 +35,18 @@ RVM_SHARED_DECL(six_dix_final_con);
 RVM_SHARED_DECL(is_prenom_modifier);
 RVM_SHARED_DECL(fils_is_thread);
 
+// Looks the span up in the rule's dictionary (u.dict) and hands the
+// entry's action code and copies of the span's marks (so that the caller's
+// pointers never move) to the action; no span, or a span that is no
+// entry (also a prefix or an extension of one), fails.
+template <class U, class Action>
+bool with_entry(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::PtrVar& right, Action&& action) {
+  if (left.get() == 0 || right.get() == 0) return false;
+  const rvm::PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
+  const int32_t code = r.lookup(u.dict, L, R);
+  return code >= 0 && action(code, L, R);
+}
+
 // Appends the literal's phones at the end of the span, after the phones
 // put there already: a new phone mark just left of the span's right mark,
 // and the phones between the two.

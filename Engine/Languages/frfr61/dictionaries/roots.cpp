@@ -22,15 +22,13 @@ RVM_USES(FrenRootsUses, FREN_ROOTS_USES);
 
 // Every root has one phone string; no stream is fenced.
 bool fren_roots(rvm::Rule& r, const FrenRootsUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
-  if (code < 0) return false;
+  return with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
 #define FREN_ROOT_CASE(X, act) \
   if (code == u.a_##act) return r.insert(u.p_##act, L, R);
-  FRFR61_ROOTS(FREN_ROOT_CASE, X)
+    FRFR61_ROOTS(FREN_ROOT_CASE, X)
 #undef FREN_ROOT_CASE
-  return false;
+    return false;
+  });
 }
 
 // The dialect whose readings the roots said in one dialect only take
