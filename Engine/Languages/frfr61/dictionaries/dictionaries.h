@@ -3,8 +3,10 @@
 // (7). Each is a dictionary whose entries name an action and whose rule
 // writes that action's phones between the span's marks; the homograph
 // rules choose among an entry's pronunciations by the word's tags, its
-// neighbours and its spelling. The Canadian program binds fren_roots,
-// is_single_digit and fils_is_thread as they are.
+// neighbours and its spelling. The Canadian program binds fren_words,
+// fren_roots, is_single_digit, six_dix_final_con and fils_is_thread as they
+// are, the homograph roots in their Canadian form, and its homograph words
+// over the actions both programs share (homographs.h).
 #pragma once
 
 #include <cstdint>
