@@ -1,16 +1,16 @@
 // The Canadian homograph words (dictionary 7): the actions both French
-// programs say alike are the French program's (homographs.h); Canada says
-// its own way août (said only so in Canada: u), tire (its i long before r),
-// tandis (its s said before que alone) and œufs (eu in the plural and after
-// douze, œf otherwise).
+// programs say alike are the French program's (frfr61/dictionaries/
+// homographs.h), read in Canada's dialect with Canada's data (août said u);
+// Canada says its own way tire (said so in Canada alone, its i long before
+// r), tandis (its s said before que, a whole word) and œufs (eu in the
+// plural and counted after douze, œf otherwise).
 //
 // Whether a numeral counts a noun after it in its phrase (six enfants,
 // huit petits chiens), as the homograph words six, dix and huit ask: the
 // first noun or adjective after it within the phrase, words of other
-// categories passed over; a noun of the Canadian list of set 59 (ans,
-// heures, jours ...) takes the numeral's own final consonant, and a
-// numeral counts another numeral only when that one acts as a noun (set
-// 158: six premiers).
+// categories passed over; a noun of set 59 (ans, heures, jours ...) takes
+// the numeral's own final consonant, and a numeral counts another numeral
+// only when that one acts as a noun (set 158: six premiers).
 #include <cstdint>
 
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
