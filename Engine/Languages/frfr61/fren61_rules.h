@@ -38,6 +38,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
+#include "Engine/Languages/frca61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -589,8 +590,10 @@
   X(shared, strip_s, ::frfr61::word_stage::strip_s_rule) /* words: morphs and lookups */ \
   X(shared, strip_ment, ::frfr61::word_stage::strip_ment_rule) /* words: morphs and lookups */ \
   X(shared, insert_suffix, ::frfr61::word_stage::insert_suffix_rule) /* words: morphs and lookups */ \
-  X(shared, fren_words_dict_lookup, ::frfr61::word_stage::fren_words_dict_lookup_rule) /* words: morphs and lookups */ \
-  X(shared, fren_roots_dict_lookup, ::frfr61::word_stage::fren_roots_dict_lookup_rule) /* words: morphs and lookups */ \
+  FRFR(shared, fren_words_dict_lookup, ::frfr61::word_stage::fren_words_dict_lookup_rule) /* words: morphs and lookups */ \
+  FRCA(shared, fren_words_dict_lookup, ::frfr61::word_stage::canada_form::fren_words_dict_lookup_rule) /* words: morphs and lookups (its Canadian form: the Canadian words last) */ \
+  FRFR(shared, fren_roots_dict_lookup, ::frfr61::word_stage::fren_roots_dict_lookup_rule) /* words: morphs and lookups */ \
+  FRCA(shared, fren_roots_dict_lookup, ::frfr61::word_stage::canada_form::fren_roots_dict_lookup_rule) /* words: morphs and lookups (its Canadian form: the Canadian roots last) */ \
   X(shared, insert_dict_root, ::frfr61::word_stage::insert_dict_root_rule) /* words: morphs and lookups */ \
   X(shared, adjust_phones, ::frfr61::word_stage::adjust_phones_rule) /* words: vowel adjustments */ \
   X(shared, word_medial_oe_deletion, ::frfr61::word_stage::word_medial_oe_deletion_rule) /* words: vowel adjustments */ \
@@ -653,13 +656,17 @@
   FRCA(shared, n_rules, ::frfr61::letter_rules::canada_form::n_rules_rule) /* words: letter rules: other consonants (Canadian: the nasal vowel's mark kept) */ \
   X(shared, z_rules, ::frfr61::letter_rules::z_rules_rule) /* words: letter rules: other consonants */ \
   X(shared, fren_words, ::frfr61::dictionaries::fren_words_rule) /* words: dictionaries */ \
-  X(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
+  FRFR(shared, fren_pnames, ::frfr61::dictionaries::fren_pnames_rule) /* words: dictionaries */ \
+  FRCA(shared, fren_pnames, ::frca61::dictionaries::fren_pnames_rule) /* words: dictionaries (Canadian) */ \
   X(shared, fren_roots, ::frfr61::dictionaries::fren_roots_rule) /* words: dictionaries */ \
-  X(shared, fren_homog_roots, ::frfr61::dictionaries::fren_homog_roots_rule) /* words: dictionaries */ \
+  FRFR(shared, fren_homog_roots, ::frfr61::dictionaries::fren_homog_roots_rule) /* words: dictionaries */ \
+  FRCA(shared, fren_homog_roots, ::frfr61::dictionaries::canada_form::fren_homog_roots_rule) /* words: dictionaries (its Canadian form: Canada's dialect-only roots) */ \
   X(shared, is_single_digit, ::frfr61::dictionaries::is_single_digit_rule) /* words: dictionaries */ \
-  X(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
+  FRFR(shared, fren_homog_words, ::frfr61::dictionaries::fren_homog_words_rule) /* words: dictionaries */ \
+  FRCA(shared, fren_homog_words, ::frca61::dictionaries::fren_homog_words_rule) /* words: dictionaries (Canadian) */ \
   X(shared, six_dix_final_con, ::frfr61::dictionaries::six_dix_final_con_rule) /* words: dictionaries */ \
-  X(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  FRFR(shared, is_prenom_modifier, ::frfr61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries */ \
+  FRCA(shared, is_prenom_modifier, ::frca61::dictionaries::is_prenom_modifier_rule) /* words: dictionaries (Canadian) */ \
   X(shared, fren_phrase_level_rules, ::frfr61::syllables::fren_phrase_level_rules_rule) /* phrase level: the pass */ \
   X(shared, create_syllables, ::frfr61::syllables::create_syllables_rule) /* phrase level: syllables */ \
   X(shared, assign_syll_coda, ::frfr61::syllables::assign_syll_coda_rule) /* phrase level: syllables */ \
@@ -1033,4 +1040,12 @@
   FRCA(shared, insert_long_vowel, ::frca61::phonology::insert_long_vowel_rule) /* phonology: vowel length and laxing (Canadian) */ \
   FRCA(shared, mark_high_vowel_deletion, ::frca61::phonology::mark_high_vowel_deletion_rule) /* phonology: high vowels (Canadian) */ \
   FRCA(shared, a_to_A_in_stems, ::frca61::phonology::a_to_A_in_stems_rule) /* words: a to A in stems (Canadian) */ \
+  FRCA(todo, assign_canfren_affricates, -) /* phonology: affrication (Canadian) */ \
+  FRCA(todo, canfren_phon_rules, -) /* phonology: the Canadian vowel pass (Canadian) */ \
+  FRCA(todo, insert_lax_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(todo, insert_long_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
+  FRCA(todo, mark_high_vowel_deletion, -) /* phonology: high vowels (Canadian) */ \
+  FRCA(todo, a_to_A_in_stems, -) /* words: a to A in stems (Canadian) */ \
+  FRCA(shared, canfren_words, ::frca61::dictionaries::canfren_words_rule) /* words: dictionaries: the Canadian words (Canadian) */ \
+  FRCA(shared, canfren_roots, ::frca61::dictionaries::canfren_roots_rule) /* words: dictionaries: the Canadian roots (Canadian) */ \
   /* the list ends here */

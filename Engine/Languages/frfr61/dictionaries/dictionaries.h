@@ -3,8 +3,10 @@
 // (7). Each is a dictionary whose entries name an action and whose rule
 // writes that action's phones between the span's marks; the homograph
 // rules choose among an entry's pronunciations by the word's tags, its
-// neighbours and its spelling. The Canadian program binds fren_roots,
-// is_single_digit and fils_is_thread as they are.
+// neighbours and its spelling. The Canadian program binds fren_words,
+// fren_roots, is_single_digit, six_dix_final_con and fils_is_thread as they
+// are, the homograph roots in their Canadian form, and its homograph words
+// over the actions both programs share (homographs.h).
 #pragma once
 
 #include <cstdint>
@@ -23,11 +25,29 @@ RVM_SHARED_DECL(fren_roots);
 RVM_SHARED_DECL(fren_homog_roots);
 RVM_SHARED_DECL(is_single_digit);
 
+// The Canadian form of the homograph roots (roots.cpp): the roots said in
+// one dialect only take Canada's reading.
+namespace canada_form {
+RVM_SHARED_DECL(fren_homog_roots);
+}  // namespace canada_form
+
 // Homograph words (homographs.cpp).
 RVM_SHARED_DECL(fren_homog_words);
 RVM_SHARED_DECL(six_dix_final_con);
 RVM_SHARED_DECL(is_prenom_modifier);
 RVM_SHARED_DECL(fils_is_thread);
+
+// Looks the span up in the rule's dictionary (u.dict) and hands the
+// entry's action code and copies of the span's marks (so that the caller's
+// pointers never move) to the action; no span, or a span that is no
+// entry (also a prefix or an extension of one), fails.
+template <class U, class Action>
+bool with_entry(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::PtrVar& right, Action&& action) {
+  if (left.get() == 0 || right.get() == 0) return false;
+  const rvm::PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
+  const int32_t code = r.lookup(u.dict, L, R);
+  return code >= 0 && action(code, L, R);
+}
 
 // Appends the literal's phones at the end of the span, after the phones
 // put there already: a new phone mark just left of the span's right mark,

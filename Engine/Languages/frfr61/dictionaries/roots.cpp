@@ -22,18 +22,19 @@ RVM_USES(FrenRootsUses, FREN_ROOTS_USES);
 
 // Every root has one phone string; no stream is fenced.
 bool fren_roots(rvm::Rule& r, const FrenRootsUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
-  if (code < 0) return false;
+  return with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
 #define FREN_ROOT_CASE(X, act) \
   if (code == u.a_##act) return r.insert(u.p_##act, L, R);
-  FRFR61_ROOTS(FREN_ROOT_CASE, X)
+    FRFR61_ROOTS(FREN_ROOT_CASE, X)
 #undef FREN_ROOT_CASE
-  return false;
+    return false;
+  });
 }
 
-#define FREN_HOMOG_ROOTS_USES(X)                                 \
+// The dialect whose readings the roots said in one dialect only take
+// (moelle, œuf, aquarium): France's in the French program, Canada's in the
+// Canadian one; in another they write nothing.
+#define FREN_HOMOG_ROOTS_USES_OF(X, DIALECT)                     \
   X(Stream, inp, "inp")                                          \
   X(Stream, word, "word")                                        \
   X(Stream, phone, "phone")                                      \
@@ -46,7 +47,7 @@ bool fren_roots(rvm::Rule& r, const FrenRootsUses& u, PtrVar left, PtrVar right)
   X(Ptr, match_end, "dict_match_end")                            \
   X(Ptr, match_word_end, "dict_match_word_end")                  \
   X(Short, dialect, "fren_dialect")                              \
-  X(Short, standard, "stanfren_dialect")                         \
+  X(Short, own_dialect, DIALECT)                                 \
   X(Rule, is_single_digit, "is_single_digit")                    \
   X(Action, a_moelle, "fren_homog_roots:moelle")                 \
   X(Action, a_chef, "fren_homog_roots:chef")                     \
@@ -83,30 +84,37 @@ bool fren_roots(rvm::Rule& r, const FrenRootsUses& u, PtrVar left, PtrVar right)
   X(Text, vingt_prev, "homog_roots.vingt.quatre")                \
   X(Streams, vingt_boundary, "homog_roots.vingt.boundary")       \
   X(Text, liaison_t, "dict.liaison_t")
+#define FREN_HOMOG_ROOTS_USES(X) FREN_HOMOG_ROOTS_USES_OF(X, "stanfren_dialect")
 RVM_USES(FrenHomogRootsUses, FREN_HOMOG_ROOTS_USES);
+#define CANADA_HOMOG_ROOTS_USES(X) FREN_HOMOG_ROOTS_USES_OF(X, "dialect_canada")
+RVM_USES(CanadaHomogRootsUses, CANADA_HOMOG_ROOTS_USES);
 
 // The word after the root (within the phrase) begins with the literal;
 // its first letters only are read.
-bool next_word_begins(rvm::Rule& r, const FrenHomogRootsUses& u, const rvm::use::Text& t) {
+template <class U>
+bool next_word_begins(rvm::Rule& r, const U& u, const rvm::use::Text& t) {
   const uint32_t next = r.token_after(u.match_word_end.get(r), u.word, 0, u.phrase);
   return next != 0 && read_letters(r, u, rvm::tok_left(next), t, rvm::Dir::right) != 0;
 }
 
 // The word before the root (within the phrase) ends with the literal.
-bool prev_word_ends(rvm::Rule& r, const FrenHomogRootsUses& u, const rvm::use::Text& t) {
+template <class U>
+bool prev_word_ends(rvm::Rule& r, const U& u, const rvm::use::Text& t) {
   const uint32_t at = r.context(u.match_start.get(r), u.word, rvm::Dir::left);
   const uint32_t prev = r.token_before(at, u.word, u.phrase);
   return prev != 0 && read_letters(r, u, rvm::tok_right(prev), t, rvm::Dir::left) != 0;
 }
 
-bool root_capitalised(rvm::Rule& r, const FrenHomogRootsUses& u) {
+template <class U>
+bool root_capitalised(rvm::Rule& r, const U& u) {
   const uint32_t first = r.next_token(r.context(u.match_start.get(r), u.inp), u.inp);
   return first != 0 && r.token_is(first, u.upper);
 }
 
 // vingt: two phones; quatre before it keeps them so; a unit after it
 // adds the t said in vingt-deux; anything else a liaison t.
-bool vingt(rvm::Rule& r, const FrenHomogRootsUses& u) {
+template <class U>
+bool vingt(rvm::Rule& r, const U& u) {
   if (!r.insert(u.vingt, u.match_start, u.match_end)) return false;
   const PtrVar reached = r.ptr_local();
   reached.set(r, read_letters(r, u, r.last_mark(r.context(u.match_start.get(r), u.word, rvm::Dir::left), u.word,
@@ -123,16 +131,17 @@ bool vingt(rvm::Rule& r, const FrenHomogRootsUses& u) {
   return append_liaison(r, u, u.liaison_t, u.match_end);
 }
 
-bool homog_root(rvm::Rule& r, const FrenHomogRootsUses& u, int32_t code) {
-  const bool standard = u.dialect.get(r) == u.standard.get(r);
+template <class U>
+bool homog_root(rvm::Rule& r, const U& u, int32_t code) {
+  const bool in_dialect = u.dialect.get(r) == u.own_dialect.get(r);
   auto put = [&](const rvm::use::Text& t) { return r.insert(t, u.match_start, u.match_end); };
-  if (code == u.a_moelle) return !standard || put(u.moelle);
+  if (code == u.a_moelle) return !in_dialect || put(u.moelle);
   if (code == u.a_chef) return put(next_word_begins(r, u, u.chef_next) ? u.chef_before : u.chef);
   if (code == u.a_gentil) return put(next_word_begins(r, u, u.gentil_next) ? u.gentil_before : u.gentil);
   if (code == u.a_porc)
     return put(read_letters(r, u, u.match_word_end.get(r), u.porc_after, rvm::Dir::right) != 0 ? u.porc_before
                                                                                                  : u.porc);
-  if (code == u.a_oeuf) return !standard || put(u.oeuf);
+  if (code == u.a_oeuf) return !in_dialect || put(u.oeuf);
   if (code == u.a_mans) {
     const bool said = root_capitalised(r, u) || prev_word_ends(r, u, u.mans_prev_du) ||
                       prev_word_ends(r, u, u.mans_prev_le);
@@ -143,12 +152,13 @@ bool homog_root(rvm::Rule& r, const FrenHomogRootsUses& u, int32_t code) {
     return put(own != 0 && r.token_is(own, u.nounadj) ? u.president_noun : u.president_verb);
   }
   if (code == u.a_lot) return put(root_capitalised(r, u) ? u.lot_capital : u.lot);
-  if (code == u.a_aquarium) return !standard || put(u.aquarium);
+  if (code == u.a_aquarium) return !in_dialect || put(u.aquarium);
   if (code == u.a_vingt) return vingt(r, u);
   return false;
 }
 
-bool fren_homog_roots(rvm::Rule& r, const FrenHomogRootsUses& u, PtrVar left, PtrVar right) {
+template <class U>
+bool fren_homog_roots(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   if (left.get() == 0 || right.get() == 0) return false;
   const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
   // The match's marks are undone with the test when the entry cannot be
@@ -193,7 +203,13 @@ bool is_single_digit(rvm::Rule& r, const IsSingleDigitUses& u, PtrVar start, Ptr
 }  // namespace
 
 RVM_SHARED_LOCALS(fren_roots, 8);
-RVM_SHARED_LOCALS(fren_homog_roots, 16);
+extern const rvm::SharedRule fren_homog_roots_rule =
+    rvm::shared_rule<fren_homog_roots<FrenHomogRootsUses>, 16>("fren_homog_roots");
 RVM_SHARED_LOCALS(is_single_digit, 8);
+
+namespace canada_form {
+extern const rvm::SharedRule fren_homog_roots_rule =
+    rvm::shared_rule<fren_homog_roots<CanadaHomogRootsUses>, 16>("fren_homog_roots");
+}  // namespace canada_form
 
 }  // namespace frfr61::dictionaries

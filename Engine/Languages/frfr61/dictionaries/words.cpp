@@ -90,16 +90,14 @@ bool fait(rvm::Rule& r, const FrenWordsUses& u, const PtrVar& left, const PtrVar
 }
 
 bool fren_words(rvm::Rule& r, const FrenWordsUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
-  if (code < 0) return false;
-  if (code == u.a_fait) return fait(r, u, L, R);
+  return with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
+    if (code == u.a_fait) return fait(r, u, L, R);
 #define FREN_WORD_CASE(X, act, liaison) \
   if (code == u.a_##act) return insert_entry(r, u, u.p_##act, consonant_of(u, Liaison::liaison), L, R);
-  FRFR61_WORDS(FREN_WORD_CASE, X)
+    FRFR61_WORDS(FREN_WORD_CASE, X)
 #undef FREN_WORD_CASE
-  return false;
+    return false;
+  });
 }
 
 // After a name's phones: the name is a singular proper noun; a liaison z
@@ -118,17 +116,15 @@ bool proper_name_steps(rvm::Rule& r, const FrenPnamesUses& u, const PtrVar& L, c
 }
 
 bool fren_pnames(rvm::Rule& r, const FrenPnamesUses& u, PtrVar left, PtrVar right) {
-  if (left.get() == 0 || right.get() == 0) return false;
-  const PtrVar L = r.ptr_local(left.get()), R = r.ptr_local(right.get());
-  const int32_t code = r.lookup(u.dict, L, R);
-  if (code < 0) return false;
+  return with_entry(r, u, left, right, [&](int32_t code, const PtrVar& L, const PtrVar& R) {
 #define FREN_PNAME_CASE(X, act, liaison)                                                                  \
   if (code == u.a_##act)                                                                                  \
     return insert_entry(r, u, u.p_##act, Liaison::liaison == Liaison::z ? &u.liaison_z : nullptr, L, R) && \
            proper_name_steps(r, u, L, R);
-  FRFR61_PNAMES(FREN_PNAME_CASE, X)
+    FRFR61_PNAMES(FREN_PNAME_CASE, X)
 #undef FREN_PNAME_CASE
-  return false;
+    return false;
+  });
 }
 
 }  // namespace

@@ -60,18 +60,25 @@ bool break_into_morphs(rvm::Rule& r, const BreakIntoMorphsUses& u) {
 
 // The dictionaries' lookups hand the dictionaries copies of the span, so
 // the caller's pointers never move; a hit that is not the user's gets a
-// root morph over the span.
+// root morph over the span. The Canadian form's list ends in a Canadian
+// dictionary, asked last and only in Canada's dialect, so a word both a
+// general and a Canadian dictionary hold takes the general reading.
 template <class U>
 bool dict_lookup(rvm::Rule& r, const U& u, const PtrVar& left, const PtrVar& right,
                  std::initializer_list<const rvm::use::Rule*> dictionaries) {
+  constexpr bool kCanadian = requires { u.canadian; };
+  if constexpr (kCanadian) r.clear_fence();
   const PtrVar a = r.ptr_local(left.get()), b = r.ptr_local(right.get());
   if (r.call(u.user, a, b)) return true;
+  bool hit = false;
   for (const rvm::use::Rule* d : dictionaries)
-    if (r.call(*d, a, b)) {
-      r.call(u.insert_root, a, b);
-      return true;
-    }
-  return false;
+    if ((hit = r.call(*d, a, b))) break;
+  if constexpr (kCanadian) {
+    if (!hit && u.dialect.get(r) == u.canada.get(r)) hit = r.call(u.canadian, a, b);
+  }
+  if (!hit) return false;
+  r.call(u.insert_root, a, b);
+  return true;
 }
 
 #define WORDS_DICT_LOOKUP_USES(X)           \
@@ -82,8 +89,19 @@ bool dict_lookup(rvm::Rule& r, const U& u, const PtrVar& left, const PtrVar& rig
   X(Rule, insert_root, "insert_dict_root")
 RVM_USES(WordsDictLookupUses, WORDS_DICT_LOOKUP_USES);
 
-// The user's roots, the words, the proper names, the homographs.
-bool fren_words_dict_lookup(rvm::Rule& r, const WordsDictLookupUses& u, PtrVar left, PtrVar right) {
+#define CANADA_DICT_LOOKUP_USES(X)          \
+  X(Short, dialect, "dialect")              \
+  X(Short, canada, "dialect_canada")
+#define CANADA_WORDS_DICT_LOOKUP_USES(X)    \
+  WORDS_DICT_LOOKUP_USES(X)                 \
+  CANADA_DICT_LOOKUP_USES(X)                \
+  X(Rule, canadian, "canfren_words")
+RVM_USES(CanadaWordsDictLookupUses, CANADA_WORDS_DICT_LOOKUP_USES);
+
+// The user's roots, the words, the proper names, the homographs (and in
+// Canada the Canadian words).
+template <class U>
+bool fren_words_dict_lookup(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   return dict_lookup(r, u, left, right, {&u.words, &u.names, &u.homographs});
 }
 
@@ -94,8 +112,16 @@ bool fren_words_dict_lookup(rvm::Rule& r, const WordsDictLookupUses& u, PtrVar l
   X(Rule, insert_root, "insert_dict_root")
 RVM_USES(RootsDictLookupUses, ROOTS_DICT_LOOKUP_USES);
 
-// The user's roots, the roots, the homograph roots.
-bool fren_roots_dict_lookup(rvm::Rule& r, const RootsDictLookupUses& u, PtrVar left, PtrVar right) {
+#define CANADA_ROOTS_DICT_LOOKUP_USES(X)    \
+  ROOTS_DICT_LOOKUP_USES(X)                 \
+  CANADA_DICT_LOOKUP_USES(X)                \
+  X(Rule, canadian, "canfren_roots")
+RVM_USES(CanadaRootsDictLookupUses, CANADA_ROOTS_DICT_LOOKUP_USES);
+
+// The user's roots, the roots, the homograph roots (and in Canada the
+// Canadian roots).
+template <class U>
+bool fren_roots_dict_lookup(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   return dict_lookup(r, u, left, right, {&u.roots, &u.homographs});
 }
 
@@ -233,12 +259,21 @@ bool strip_ment(rvm::Rule& r, const StripMentUses& u) {
 }  // namespace
 
 RVM_SHARED(break_into_morphs);
-RVM_SHARED_LOCALS(fren_words_dict_lookup, 4);
-RVM_SHARED_LOCALS(fren_roots_dict_lookup, 4);
+extern const rvm::SharedRule fren_words_dict_lookup_rule =
+    rvm::shared_rule<fren_words_dict_lookup<WordsDictLookupUses>, 4>("fren_words_dict_lookup");
+extern const rvm::SharedRule fren_roots_dict_lookup_rule =
+    rvm::shared_rule<fren_roots_dict_lookup<RootsDictLookupUses>, 4>("fren_roots_dict_lookup");
 RVM_SHARED(insert_dict_root);
 RVM_SHARED(internal_dict_lookup);
 RVM_SHARED(insert_suffix);
 RVM_SHARED_LOCALS(strip_s, 4);
 RVM_SHARED_LOCALS(strip_ment, 4);
+
+namespace canada_form {
+extern const rvm::SharedRule fren_words_dict_lookup_rule =
+    rvm::shared_rule<fren_words_dict_lookup<CanadaWordsDictLookupUses>, 4>("fren_words_dict_lookup");
+extern const rvm::SharedRule fren_roots_dict_lookup_rule =
+    rvm::shared_rule<fren_roots_dict_lookup<CanadaRootsDictLookupUses>, 4>("fren_roots_dict_lookup");
+}  // namespace canada_form
 
 }  // namespace frfr61::word_stage

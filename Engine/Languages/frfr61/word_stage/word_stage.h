@@ -49,10 +49,13 @@ RVM_SHARED_DECL(high_vowel_gliding);
 // the chart's nodes directly and moves no pointer of the rule program.
 int32_t kavro61_french_next_letter(void* instance, uint32_t* pos, int32_t direction, int32_t* type);
 
-// The Canadian program's form of the word's start: the French values, and
-// the a rule's word-list flag cleared.
+// The Canadian program's forms: the word's start, the French values and
+// the a rule's word-list flag cleared; the lookups (morphs.cpp), the
+// Canadian word and root dictionaries asked last, in Canada's dialect.
 namespace canada_form {
 RVM_SHARED_DECL(init_fren_word_vars);
+RVM_SHARED_DECL(fren_words_dict_lookup);
+RVM_SHARED_DECL(fren_roots_dict_lookup);
 }  // namespace canada_form
 
 }  // namespace frfr61::word_stage

@@ -8,60 +8,16 @@
 #include <cstddef>
 #include <string>
 
-#include "tests/Engine/Languages/frfr61/word_chart.h"
+#include "tests/Engine/Languages/frfr61/dictionary_chart.h"
 
 namespace dictionaries_test {
 namespace {
 
 using frfr61_test::cp1252;
 
-struct Case {
-  const char* rule;
-  const char* chart;
-  int word;
-  const char* phones;
-};
+using Case = frfr61_test::DictionaryCase;
 
-class FrenchDictionaries : public frfr61_test::WordChart {
- protected:
-  // The phones over word w.
-  std::string phones(int w) const {
-    std::string out;
-    for (uint32_t p : tokens_over(token(w), "phone")) {
-      out += (out.empty() ? "" : " ") + token_value(p, "phone", "name");
-      if (token_value(p, "phone", "special") == "liaison") out += "+";
-    }
-    return out;
-  }
-  // Lays the chart as the text stage leaves it: a capital in small
-  // letters, marked upper case.
-  void lay_lowered(const std::string& chart) {
-    lay(chart);
-    const rvm_stream_decl& d = streams()[stream("inp")];
-    for (uint32_t t : chart_tokens("inp")) {
-      const std::string v = token_value(t, "inp", "name");
-      const unsigned char c = v.size() == 1 ? static_cast<unsigned char>(v[0]) : 0;
-      const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-      if (!capital) continue;
-      const int small = value("inp", "name", std::string(1, static_cast<char>(c + 32)).c_str());
-      ASSERT_GE(small, 0) << v;
-      rvm::tok_data(t)[d.field_offsets[0]] = static_cast<unsigned char>(small);
-    }
-  }
-  // Lays the chart, runs the rule on word w and answers its phones ("-"
-  // when the rule failed).
-  std::string said(const char* rule, const std::string& chart, int w) {
-    fresh();
-    lay_lowered(chart);
-    if (on_word(rule, w) != 0) return "-";
-    return phones(w);
-  }
-  template <std::size_t N>
-  void expect_said(const Case (&cases)[N]) {
-    for (const Case& c : cases) EXPECT_EQ(said(c.rule, c.chart, c.word), c.phones) << c.rule << ": " << c.chart;
-  }
-};
-
+class FrenchDictionaries : public frfr61_test::DictionaryChart {};
 
 // Whole words, names and roots: the entry's phones, its liaison consonant
 // last; a span that is a prefix or an extension of an entry is none.
