@@ -91,6 +91,31 @@ struct Head : disambiguation::Around<U> {
   }
 };
 
+// The first word of the accentual phrase that the stressed words[at]
+// heads: the range's first (0) when no stressed word stands before it, the
+// head itself after a stressed word, else the word after the nearest
+// stressed word.
+template <class H>
+int accentual_phrase_first(const H& h, const std::vector<uint32_t>& words, int at) {
+  for (int k = at - 1; k >= 0; --k)
+    if (h.level(words[static_cast<std::size_t>(k)]) >= 1) return k + 1;
+  return 0;
+}
+
+// Three unstressed words open the range, the first and third without a
+// floating tone: the second, which then carries a floating high; 0
+// otherwise. The look is not held to the phrase.
+template <class H, class V>
+uint32_t opening_floating_word(const H& h, const V& no_acci, uint32_t range_start) {
+  const uint32_t w1 = h.right_of(range_start, false);
+  const uint32_t w2 = w1 == 0 ? 0 : h.after_token(w1, false);
+  const uint32_t w3 = w2 == 0 ? 0 : h.after_token(w2, false);
+  if (h.unstressed(w1) && h.unstressed(w2) && h.unstressed(w3) && h.r.token_is(w1, no_acci) &&
+      h.r.token_is(w3, no_acci))
+    return w2;
+  return 0;
+}
+
 // The word values and the stress field the bodies read.
 #define FREN_ACCENT_WORDS(X) \
   FREN_WORD_VALUES(X)        \

@@ -86,12 +86,7 @@ bool adjust_fren_accents(rvm::Rule& r, const FrenAccentPhraseUses& u, PtrVar phr
     // Where the accentual phrase starts: the phrase's start before the
     // first stressed word, the head alone after a stressed word, else
     // the end of the nearest stressed word.
-    int first = 0;
-    for (int k = at - 1; k >= 0; --k)
-      if (stressed(k)) {
-        first = k + 1;
-        break;
-      }
+    const int first = accentual_phrase_first(h, words, at);
     const bool initial = first == 0;
     ap_start.set(r, initial ? phrase_start.get()
                             : first == at ? rvm::tok_left(head) : rvm::tok_right(words[static_cast<std::size_t>(first - 1)]));
@@ -150,13 +145,8 @@ bool adjust_fren_accents(rvm::Rule& r, const FrenAccentPhraseUses& u, PtrVar phr
     u.index.set(r, static_cast<int16_t>(index + 1));
   }
   // Three unstressed words open the phrase, the first and third without a
-  // floating tone: the second carries a high one. The look is not held to
-  // the phrase.
-  const uint32_t w1 = h.right_of(phrase_start.get(), false);
-  const uint32_t w2 = w1 == 0 ? 0 : h.after_token(w1, false);
-  const uint32_t w3 = w2 == 0 ? 0 : h.after_token(w2, false);
-  if (h.unstressed(w1) && h.unstressed(w2) && h.unstressed(w3) && r.token_is(w1, u.no_acci) &&
-      r.token_is(w3, u.no_acci)) {
+  // floating tone: the second carries a high one.
+  if (const uint32_t w2 = opening_floating_word(h, u.no_acci, phrase_start.get())) {
     tone.set(r, u.high.get(r));
     word_start.set(r, rvm::tok_left(w2));
     word_end.set(r, rvm::tok_right(w2));
