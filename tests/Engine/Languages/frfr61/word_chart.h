@@ -97,8 +97,12 @@ using french_test::cp1252;
 // word token over each and an intonation phrase over each stretch closed
 // by "|"; a word's fields are category, cat2, cat3 and number, an empty
 // one left at its start value ("je/pro:subj:0:sg", "chat/nounadj").
-class WordChart : public program_test::ProgramOf<French> {
+class WordChart : public program_test::Instance {
  protected:
+  // The chart on the French program, or on the program of another dialect
+  // that reads the same streams by name (the Canadian one, 0x30001).
+  explicit WordChart(int32_t dialect = French::kDialect) : Instance(dialect) {}
+
   struct Word {
     int a, b;
     std::string fields;
