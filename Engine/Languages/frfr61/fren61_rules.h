@@ -162,7 +162,7 @@
   X(shared, print_spr, ::frfr61::printouts::print_spr_rule) /* printout */ \
   X(shared, print_word_stress, ::frfr61::printouts::print_word_stress_rule) /* printout */ \
   FRFR(shared, print_fren_SPR, ::frfr61::printouts::print_fren_SPR_rule) /* printout */ \
-  FRCA(todo, print_fren_SPR, -) /* printout (Canadian) */ \
+  FRCA(shared, print_fren_SPR, ::frca61::phonetic::print_fren_SPR_rule) /* printout (Canadian) */ \
   X(shared, lang_specific_SPR, ::frfr61::phonetic::lang_specific_SPR_rule) /* printout */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
@@ -206,7 +206,8 @@
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations: what the dispatchers call (bound from US English) */ \
   X(shared, handle_SPR, ::frfr61::phonetic::handle_SPR_rule) /* phonetic */ \
   X(shared, insert_spr_phone, ::frfr61::phonetic::insert_spr_phone_rule) /* phonetic */ \
-  X(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
+  FRFR(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
+  FRCA(shared, insert_fren_spr_phone, ::frfr61::phonetic::canada_form::insert_fren_spr_phone_rule) /* phonetic (Canadian form) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic (bound from US English) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* phonetic (bound from German) */ \
