@@ -11,6 +11,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/sprout_text.h"
+#include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace frca61::phonetic {
@@ -33,22 +34,7 @@ constexpr int kMaxUnits = 4096;
   X(Value, ghost_C, "phone.diaph_ghost=+C")       \
   X(Value, ghost_J, "phone.diaph_ghost=+J")       \
   X(Value, liaison, "phone.special=liaison")      \
-  X(Value, eu, "phone.name=eu")                   \
-  X(Value, oe, "phone.name=oe")                   \
-  X(Value, a_nasal, "phone.name=a~")              \
-  X(Value, E_nasal, "phone.name=E~")              \
-  X(Value, o_nasal, "phone.name=o~")              \
-  X(Value, oe_nasal, "phone.name=oe~")            \
-  X(Value, nj, "phone.name=nj")                   \
-  X(Value, ng, "phone.name=ng")                   \
-  X(Text, eu_symbol, "print.eu")                  \
-  X(Text, oe_symbol, "print.oe")                  \
-  X(Text, a_nasal_symbol, "print.a_nasal")        \
-  X(Text, E_nasal_symbol, "print.E_nasal")        \
-  X(Text, o_nasal_symbol, "print.o_nasal")        \
-  X(Text, oe_nasal_symbol, "print.oe_nasal")      \
-  X(Text, nj_symbol, "print.nj")                  \
-  X(Text, ng_symbol, "print.ng")                  \
+  FREN_QUOTED_PHONE_USES(X)                       \
   X(Text, T_symbol, "canada_print.ghost_T")       \
   X(Text, D_symbol, "canada_print.ghost_D")       \
   X(Text, C_symbol, "print.ghost_C")              \
@@ -93,21 +79,9 @@ uint32_t print_unit(rvm::Rule& r, const CaPhoneSprUses& u, uint32_t p, uint32_t 
     if (unit_end == stop) *at_stop = true;
     return true;
   };
-  const struct {
-    const rvm::use::Value& phone;
-    const rvm::use::Text& symbol;
-  } quoted[] = {
-      {u.eu, u.eu_symbol},           {u.oe, u.oe_symbol},           {u.a_nasal, u.a_nasal_symbol},
-      {u.E_nasal, u.E_nasal_symbol}, {u.o_nasal, u.o_nasal_symbol}, {u.oe_nasal, u.oe_nasal_symbol},
-      {u.nj, u.nj_symbol},           {u.ng, u.ng_symbol},
-  };
-  bool written = r.token_named(p, u.unprinted) || affricate(u.ghost_T, u.T_symbol) || affricate(u.ghost_D, u.D_symbol);
-  for (const auto& q : quoted)
-    if (!written && r.token_is(p, q.phone)) {
-      write(r, q.symbol);
-      written = true;
-    }
-  written = written || affricate(u.ghost_C, u.C_symbol) || affricate(u.ghost_J, u.J_symbol);
+  const bool written = r.token_named(p, u.unprinted) || affricate(u.ghost_T, u.T_symbol) ||
+                       affricate(u.ghost_D, u.D_symbol) || frfr61::printouts::write_quoted(r, u, p) ||
+                       affricate(u.ghost_C, u.C_symbol) || affricate(u.ghost_J, u.J_symbol);
   if (!written) r.print_tokens(lang_common::kFileSprout, rvm::tok_left(p), unit_end, u.name);
   // A liaison consonant ending its word.
   if (r.token_is(p, u.liaison) && r.boundary_over_marks(rvm::tok_right(p), u.phone, u.word))

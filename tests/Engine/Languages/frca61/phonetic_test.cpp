@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/phone_chart.h"
 #include "tests/Engine/Languages/frfr61/phonetic_blocks.h"
 
 namespace phonetic_test {
@@ -77,79 +77,20 @@ TEST_F(FrenchBlocks, KeepTheirSymbols) {
   EXPECT_EQ(read("insert_fren_spr_phone", " E", false), "E0");
 }
 
-// A word of phones laid from the chart's start: ".n" opens a syllable of
-// stress value n, a phone may carry "@+T" (its affricate ghost) and "&"
-// (a liaison consonant); "|" ends the word, and what follows is a second
-// word.
-class CanadianPrintout : public program_test::ProgramOf<program_test::Of<0x30001>> {
+// A word of phones laid as the French print-out tests lay them
+// (phone_chart.h): ".n" opens a syllable of stress value n, a phone may
+// carry "@+T" (its affricate ghost) and "&" (a liaison consonant); "|"
+// ends a word.
+class CanadianPrintout : public frfr61_test::PhoneChart {
  protected:
-  void lay(const std::string& line) {
-    words_.clear();
-    phones_.clear();
-    rvm::LangScope scope(program_->lang);
-    const int ph = stream("phone"), word = stream("word"), syll = stream("syllable");
-    const rvm_stream_decl& pd = streams()[ph];
-    uint32_t last = rvm::chart(in_)->start_mark, word_start = last, syll_start = 0;
-    int syll_value = 0;
-    auto close_syllable = [&] {
-      if (syll_start == 0 || syll_start == last) return;
-      ASSERT_EQ(vdef_proj(in_, last, syll), 1);
-      insert_short("syllable", syll_start, last, static_cast<int16_t>(syll_value));
-      syll_start = 0;
-    };
-    auto close_word = [&] {
-      close_syllable();
-      if (word_start == last) return;
-      ASSERT_EQ(vdef_proj(in_, word_start, word), 1);
-      ASSERT_EQ(vdef_proj(in_, last, word), 1);
-      insert_word(word_start, last);
-      words_.push_back({word_start, last});
-      word_start = last;
-    };
-    std::istringstream in(line);
-    for (std::string t; in >> t;) {
-      if (t == "|") {
-        close_word();
-      } else if (t[0] == '.') {
-        close_syllable();
-        ASSERT_EQ(vdef_proj(in_, last, syll), 1);
-        syll_start = last;
-        syll_value = std::stoi(t.substr(1));
-      } else {
-        const bool liaison = t.back() == '&';
-        if (liaison) t.pop_back();
-        std::string ghost;
-        if (const auto at = t.find('@'); at != std::string::npos) {
-          ghost = t.substr(at + 1);
-          t.resize(at);
-        }
-        uint32_t mark = 0;
-        const uint32_t tok = lay_phone(last, t, &mark);
-        ASSERT_NE(mark, 0u) << t;
-        unsigned char* d = rvm::tok_data(tok);
-        if (!ghost.empty())
-          d[pd.field_offsets[rvm::field_number(manifest(), "phone", "diaph_ghost")]] =
-              static_cast<unsigned char>(value("phone", "diaph_ghost", ghost.c_str()));
-        if (liaison)
-          d[pd.field_offsets[rvm::field_number(manifest(), "phone", "special")]] =
-              static_cast<unsigned char>(value("phone", "special", "liaison"));
-        phones_.push_back(mark);
-        last = mark;
-      }
-    }
-    close_word();
-  }
+  CanadianPrintout() : PhoneChart(0x30001) {}
+
   // The phones printed from one mark to another, and where `to` ends.
   std::string print(uint32_t from, uint32_t to, uint32_t* to_after = nullptr) {
     EXPECT_EQ(run_quietly("print_fren_SPR", ptr_cell(0, from), ptr_cell(1, to)), pvv::kRuleSucceeded);
     if (to_after != nullptr) *to_after = pvv::load<uint32_t>(cells_ + 8, 4);
     return sprout();
   }
-  struct Span {
-    uint32_t from, to;
-  };
-  std::vector<Span> words_;
-  std::vector<uint32_t> phones_;  // the mark after each phone
 };
 
 TEST_F(CanadianPrintout, UnitsOfAWord) {

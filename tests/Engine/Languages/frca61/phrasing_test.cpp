@@ -27,40 +27,12 @@ class Phrasing : public frfr61_test::WordChart {
  protected:
   explicit Phrasing(int32_t dialect = kCanada) : WordChart(dialect) {}
 
-  // A chart, the words' levels ("-1 1 0 ...") and more fields of words
-  // ("2:annot=str").
-  void prepare(const std::string& chart, const std::string& levels, const std::string& words_fields = "") {
-    fresh();
-    lay(chart);
-    std::istringstream in(levels);
-    int level = 0;
-    for (int w = 0; in >> level; ++w) set_stress(w, static_cast<int16_t>(level));
-    std::istringstream more(words_fields);
-    for (std::string item; more >> item;) {
-      const std::size_t colon = item.find(':'), eq = item.find('=');
-      set_field(std::stoi(item.substr(0, colon)), item.substr(colon + 1, eq - colon - 1).c_str(), item.substr(eq + 1));
-    }
-  }
-  std::string levels() const {
-    std::string out;
-    for (int w = 0; w < static_cast<int>(words_.size()); ++w) out += (w == 0 ? "" : " ") + std::to_string(stress(w));
-    return out;
-  }
   // The phrase token that begins at word w's start.
   uint32_t phrase_at(int w) const {
     rvm::LangScope scope(program_->lang);
     uint32_t t = start(w);
     for (int n = 0; n < 100 && t != 0 && rvm::is_mark(t); ++n) t = rvm::right(in_, t, stream("inton_phr"));
     return t;
-  }
-  void set_phrase_field(int w, const char* field, const std::string& v) {
-    rvm::LangScope scope(program_->lang);
-    const uint32_t t = phrase_at(w);
-    ASSERT_NE(t, 0u);
-    const int f = rvm::field_number(manifest(), "inton_phr", field);
-    const int n = value("inton_phr", field, v.c_str());
-    ASSERT_GE(n, 0) << field << "=" << v;
-    rvm::tok_data(t)[streams()[stream("inton_phr")].field_offsets[f]] = static_cast<unsigned char>(n);
   }
   // "type nuc_tone phr_tone bound_tone" of the phrase at word w.
   std::string phrase_fields(int w) const {
@@ -249,8 +221,8 @@ TEST_F(Phrasing, ThePreviousPhraseEndsHigh) {
     SCOPED_TRACE(dialect);
     dialect_ = dialect;
     prepare("tu/pro:subj viens/verb | Paul/nounadj:proper", "-1 1 1");
-    set_phrase_field(0, "type", "?");
-    set_phrase_field(0, "nuc_tone", "LHS");
+    set_phrase_field("type", "?");
+    set_phrase_field("nuc_tone", "LHS");
     run_quietly("adjust_prev_phr_ending", ptr_cell(0, end(1)));
     EXPECT_EQ(phrase_fields(0), dialect == kCanada ? ". H h lb" : ". L h hb");
     run_quietly("adjust_prev_phr_ending", ptr_cell(0, start(0)));
@@ -325,7 +297,7 @@ TEST_F(Accents, PhrasesFromTheEnd) {
     std::istringstream phrase(c.phrase);
     for (const char* f : {"type", "nuc_tone", "phr_tone", "bound_tone"}) {
       std::string v;
-      if (phrase >> v) set_phrase_field(0, f, v);
+      if (phrase >> v) set_phrase_field(f, v);
     }
     accents();
     EXPECT_EQ(all_marks(), c.want) << c.chart;
@@ -338,19 +310,19 @@ TEST_F(Accents, PhraseTonesOfAStrongHead) {
   // the boundary rises; with two words it stays.
   prepare("le/art:def:det chat/nounadj dort/verb", "0 1 2");
   for (const auto& [f, v] : {std::pair{"nuc_tone", "none"}, {"phr_tone", "l"}, {"bound_tone", "lb"}})
-    set_phrase_field(0, f, v);
+    set_phrase_field(f, v);
   accents();
   EXPECT_EQ(phrase_fields(0), ". none l hb");
   prepare("chat/nounadj dort/verb", "1 2");
   for (const auto& [f, v] : {std::pair{"nuc_tone", "none"}, {"phr_tone", "l"}, {"bound_tone", "lb"}})
-    set_phrase_field(0, f, v);
+    set_phrase_field(f, v);
   accents();
   EXPECT_EQ(phrase_fields(0), ". none l lb");
   // A wh-question keeps its tones at the sentence's start, and falls to L
   // rising to hb later in it.
   prepare("où/adv:wh vas/verb", "0 2");
-  set_phrase_field(0, "type", "wh?");
-  set_phrase_field(0, "nuc_tone", "H");
+  set_phrase_field("type", "wh?");
+  set_phrase_field("nuc_tone", "H");
   accents();
   EXPECT_EQ(phrase_fields(0), "wh? H l lb");
   set_ptr("sentence_start", 0);
