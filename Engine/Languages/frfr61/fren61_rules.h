@@ -88,7 +88,8 @@
   X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_french_rule, nostub) /* frame: registration */ \
   X(shared, init_platform, ::lang_common::frame::init_platform_rule) /* frame: rule I/O */ \
   X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
-  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_french_rule) /* frame: registration (bound from German) */ \
+  FRFR(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_french_rule) /* frame: registration (bound from German) */ \
+  FRCA(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_canadian_rule) /* frame: registration (the same body, dialect 1) */ \
   X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
   X(shared, register_voices, ::lang_common::acoustic::french_form::register_voices_rule) /* frame: registration */ \
   X(shared, register_fren_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \

@@ -119,12 +119,12 @@ RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 // The language's code is the program's: 1 for the English and Spanish
 // programs, which register under the English code, 3 for French, 4 for
-// German.
-template <int16_t Language>
+// German; the dialect's 0 but for Canadian French's 1.
+template <int16_t Language, int16_t Dialect = 0>
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
   if (!r.insert(u.text, u.left, u.right)) return false;
   language.set(r, Language);
-  dialect.set(r, int16_t{0});
+  dialect.set(r, Dialect);
   return true;
 }
 
@@ -424,6 +424,9 @@ RVM_SHARED_DECL(setup_lang_reg_german);
 constexpr ::rvm::SharedRule setup_lang_reg_german_rule = ::rvm::shared_rule<setup_lang_reg<4>>("setup_lang_reg");
 RVM_SHARED_DECL(setup_lang_reg_french);
 constexpr ::rvm::SharedRule setup_lang_reg_french_rule = ::rvm::shared_rule<setup_lang_reg<3>>("setup_lang_reg");
+RVM_SHARED_DECL(setup_lang_reg_canadian);
+constexpr ::rvm::SharedRule setup_lang_reg_canadian_rule =
+    ::rvm::shared_rule<setup_lang_reg<3, 1>>("setup_lang_reg");
 RVM_SHARED_DECL(RvmProc_registerLanguages);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_rule =
     ::rvm::shared_rule<register_languages<RegisterLangUses>, 12>("RvmProc_registerLanguages");

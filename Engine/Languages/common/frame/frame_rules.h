@@ -18,6 +18,7 @@ RVM_SHARED_DECL(RvmProc_end);
 RVM_SHARED_DECL(setup_lang_reg);
 RVM_SHARED_DECL(setup_lang_reg_german);
 RVM_SHARED_DECL(setup_lang_reg_french);
+RVM_SHARED_DECL(setup_lang_reg_canadian);
 RVM_SHARED_DECL(RvmProc_registerLanguages);
 RVM_SHARED_DECL(RvmProc_registerLanguages_span);
 RVM_SHARED_DECL(RvmProc_registerLanguages_german);

@@ -21,11 +21,25 @@
 namespace phrasing_test {
 namespace {
 
-constexpr int32_t kCanada = 0x30001, kFrance = 0x30000;
+using Canadian = program_test::Of<0x30001>;
+using French = program_test::Of<0x30000>;
 
-class Phrasing : public frfr61_test::WordChart {
+template <class Program>
+class PhrasingOf : public frfr61_test::WordChartOf<Program> {
+  using Base = frfr61_test::WordChartOf<Program>;
+
  protected:
-  explicit Phrasing(int32_t dialect = kCanada) : WordChart(dialect) {}
+  using Base::end;
+  using Base::in_;
+  using Base::levels;
+  using Base::on_word;
+  using Base::prepare;
+  using Base::program_;
+  using Base::ptr_cell;
+  using Base::start;
+  using Base::stream;
+  using Base::token_value;
+  using Base::words_;
 
   // The phrase token that begins at word w's start.
   uint32_t phrase_at(int w) const {
@@ -60,10 +74,8 @@ class Phrasing : public frfr61_test::WordChart {
   }
 };
 
-class FrenchPhrasing : public Phrasing {
- protected:
-  FrenchPhrasing() : Phrasing(kFrance) {}
-};
+using Phrasing = PhrasingOf<Canadian>;
+using FrenchPhrasing = PhrasingOf<French>;
 
 // The word-stress rules: where France reads a chart otherwise, its
 // reading is FrenchPhrasing's test of the same chart below.
@@ -213,24 +225,27 @@ TEST_F(FrenchPhrasing, NounGroupsAsFranceReadsThem) {
 }
 
 // The ending of the phrase before a vocative, tag or reporting phrase: in
-// Canada high nuclear and phrase tone, a low boundary, a statement's type;
-// France's ending in the French program. The first phrase has none before
-// it.
+// Canada high nuclear and phrase tone, a low boundary, a statement's type
+// (France's ending in the French program). The first phrase has none
+// before it.
 TEST_F(Phrasing, ThePreviousPhraseEndsHigh) {
-  for (const int32_t dialect : {kCanada, kFrance}) {
-    SCOPED_TRACE(dialect);
-    dialect_ = dialect;
-    prepare("tu/pro:subj viens/verb | Paul/nounadj:proper", "-1 1 1");
-    set_phrase_field("type", "?");
-    set_phrase_field("nuc_tone", "LHS");
-    run_quietly("adjust_prev_phr_ending", ptr_cell(0, end(1)));
-    EXPECT_EQ(phrase_fields(0), dialect == kCanada ? ". H h lb" : ". L h hb");
-    run_quietly("adjust_prev_phr_ending", ptr_cell(0, start(0)));
-    EXPECT_EQ(phrase_fields(0), dialect == kCanada ? ". H h lb" : ". L h hb");
-  }
+  prepare("tu/pro:subj viens/verb | Paul/nounadj:proper", "-1 1 1");
+  set_phrase_field("type", "?");
+  set_phrase_field("nuc_tone", "LHS");
+  run_quietly("adjust_prev_phr_ending", ptr_cell(0, end(1)));
+  EXPECT_EQ(phrase_fields(0), ". H h lb");
+  run_quietly("adjust_prev_phr_ending", ptr_cell(0, start(0)));
+  EXPECT_EQ(phrase_fields(0), ". H h lb");
   prepare("tu/pro:subj viens/verb", "-1 1");
   run_quietly("adjust_prev_phr_ending", ptr_cell(0, start(0)));
   EXPECT_EQ(phrase_fields(0), ". L l lb");
+}
+
+TEST_F(FrenchPhrasing, ThePreviousPhraseEndsLowRisingInFrance) {
+  prepare("tu/pro:subj viens/verb | Paul/nounadj:proper", "-1 1 1");
+  set_phrase_field("type", "?");
+  run_quietly("adjust_prev_phr_ending", ptr_cell(0, end(1)));
+  EXPECT_EQ(phrase_fields(0), ". L h hb");
 }
 
 // The accentual phrases of a range: each word's position and strength by

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/frca61/frca61.h"
 #include "Engine/Languages/frca61/frca61_program.h"
 #include "Engine/Languages/frfr61/frfr61.h"
@@ -228,6 +229,48 @@ TEST_F(Tokens, TheInstanceHasTheProgramsFilesSizesAndDialect) {
     EXPECT_EQ(global("dialect_france"), 0);
     EXPECT_EQ(global("language"), global("lang_french"));
   }
+}
+
+// The registration hands the engine the 41 phoneme rows of the
+// configuration text, the counter raised by 41 whatever the engine
+// answers, and the presets but the first, which is French of France's
+// own: Canada registers no voice 1, and its preset lookup leaves the
+// variables of voice 1 as they came (so an inline voice-1 annotation in
+// Canadian text changes no voice).
+TEST_F(Tokens, TheRegistrationHasTheCanadianPhonemesAndNoPresetOne) {
+  auto& phonemes = program_test::registered_phonemes;
+  auto& voices = program_test::registered_voices;
+  phonemes.clear();
+  voices.clear();
+  set_global("phoneme_number", 7);
+  {
+    const int links = enus61::link_count();
+    program_test::LinkSwap phoneme(rvm_lang_frca61, links, "registerPhoneme", program_test::spy_register_phoneme);
+    program_test::LinkSwap voice(rvm_lang_frca61, links, "registerVoice", program_test::spy_register_voice);
+    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
+  }
+  EXPECT_EQ(global("phoneme_number"), 41);
+  ASSERT_EQ(phonemes.size(), 41u);
+  EXPECT_EQ(phonemes[0], (std::vector<int16_t>{0, 65, 0, 0, 0, 0, 0, 0, 75, 150, 128, 100, 130, 175, 50, 125}));
+  EXPECT_EQ(phonemes[40], (std::vector<int16_t>{40, 111, 101, 126, 0, 0, 0, 0, 25, 30, 130, 100, 60, 60, 0, 255}));
+  std::vector<int16_t> order;
+  for (const auto& v : voices) order.push_back(v[0]);
+  EXPECT_EQ(order, (std::vector<int16_t>{2, 3, 7, 8, 4, 5, 6}));
+  EXPECT_EQ(run("setup_lang_reg", short_cell(2, 0), short_cell(3, 9)), 0);
+  EXPECT_EQ(cell_value(2), 3);
+  EXPECT_EQ(cell_value(3), 1) << "the dialect number of Canada";
+
+  const auto lookup = [&](int16_t v) {
+    std::vector<uint32_t> cells = {short_cell(0, v)};
+    for (int k = 1; k <= 8; ++k) cells.push_back(short_cell(k, 7));
+    run("get_formant_voice_vals", cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7],
+        cells[8]);
+    std::vector<int16_t> out;
+    for (int k = 1; k <= 8; ++k) out.push_back(cell_value(k));
+    return out;
+  };
+  EXPECT_EQ(lookup(1), std::vector<int16_t>(8, 7)) << "voice 1 left as it came";
+  EXPECT_EQ(lookup(2)[2], 81) << "voice 2's pitch baseline";
 }
 
 // The program's first instance copies its stores into the arena; with no

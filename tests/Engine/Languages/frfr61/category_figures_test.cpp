@@ -47,25 +47,34 @@ std::vector<Sentence> tagged_sentences() {
   return out;
 }
 
-class FrenchCategoryFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
+template <class Program>
+class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::ProgramOf<Program>> {
  protected:
   // The words of every sentence of the text, with the categories the pass
   // gave them: each sentence is read as the sentence loop reads it, spoken
   // (which clears the chart), and the next one read after it.
   std::vector<Word> read(const std::string& text) {
     std::vector<Word> out;
-    each_sentence(text, [&] {
+    this->each_sentence(text, [&] {
       const size_t before = out.size();
-      for (uint32_t w : chart_tokens("word")) {
+      for (uint32_t w : this->chart_tokens("word")) {
         std::string chars;
-        for (uint32_t c : tokens_over(w, "inp")) chars += token_value(c, "inp", "name");
-        out.push_back({letters_of(chars), token_value(w, "word", "category")});
+        for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
+        out.push_back({letters_of(chars), this->token_value(w, "word", "category")});
       }
       return out.size() != before;
     });
     return out;
   }
+
+  // The shares of right categories on the table, all words and the
+  // ambiguous forms, printed with the misses.
+  std::pair<double, double> shares(const char* program);
 };
+using FrenchCategoryFigures = CategoryFiguresOf<French>;
+// The Canadian program over the same table: its categories are French's
+// but for its own category dictionary and the word tous.
+using CanadianCategoryFigures = CategoryFiguresOf<program_test::Of<0x30001>>;
 
 // The forms whose category depends on the sentence they stand in.
 bool ambiguous(const std::string& letters) {
@@ -93,9 +102,11 @@ constexpr double kRecordedAmbiguousShare = 195.0 / 223;
 // the word after it) or splits differently counts as wrong, and so does
 // every word after the point where the two strings part (a word respelled
 // or left unread).
-TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
+template <class Program>
+std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program) {
   const std::vector<Sentence> table = tagged_sentences();
-  ASSERT_GE(table.size(), 100u);
+  EXPECT_GE(table.size(), 100u);
+  if (table.size() < 100) return {0, 0};
   int words = 0, right = 0, ambiguous_words = 0, ambiguous_right = 0;
   std::string misses;
   for (const Sentence& s : table) {
@@ -128,12 +139,20 @@ TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
   }
   const double share = static_cast<double>(right) / words;
   const double ambiguous_share = static_cast<double>(ambiguous_right) / ambiguous_words;
-  std::printf("categories right: %d of %d words (%.1f%%), %d of %d ambiguous forms (%.1f%%)\n", right, words,
-              100 * share, ambiguous_right, ambiguous_words, 100 * ambiguous_share);
+  std::printf("%s: categories right: %d of %d words (%.1f%%), %d of %d ambiguous forms (%.1f%%)\n", program, right,
+              words, 100 * share, ambiguous_right, ambiguous_words, 100 * ambiguous_share);
   std::printf("misses:\n%s", misses.c_str());
+  return {share, ambiguous_share};
+}
+
+TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
+  const auto [share, ambiguous_share] = shares("frfr61");
   EXPECT_GE(share, kRecordedShare - 0.01);
   EXPECT_GE(ambiguous_share, kRecordedAmbiguousShare - 0.01);
 }
+
+// Reported beside the French figures; the aim is French's within a point.
+TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) { shares("frca61"); }
 
 }  // namespace
 }  // namespace category_figures_test

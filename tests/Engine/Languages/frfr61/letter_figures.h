@@ -42,6 +42,14 @@
 namespace frfr61_letters {
 
 using French = program_test::Of<0x30000>;
+
+// A French program as the figures speak through it: its dialect's program
+// and its packed data with the streams it was packed against.
+struct FrenchProgram {
+  using Of = French;
+  static const rvm::EmbeddedFile* image() { return frfr61_data_image; }
+  static const rvm::ProgramStreams& streams() { return frfr61::kStreams; }
+};
 using eses61_test::distance;
 using word_lists::each_row;
 using word_lists::lowered;
@@ -142,9 +150,10 @@ inline const std::map<std::string, int32_t>& lexicon_names() {
       {"fren_words", 5}, {"fren_pnames", 9}, {"fren_roots", 6}, {"fren_homog_roots", 8}, {"fren_homog_words", 7}};
   return kNames;
 }
-inline Lexicon lexicon() {
+template <class P = FrenchProgram>
+Lexicon lexicon() {
   Lexicon out;
-  const rvm::ProgramData data = rvm::read_packed_data(frfr61_data_image, frfr61::kStreams);
+  const rvm::ProgramData data = rvm::read_packed_data(P::image(), P::streams());
   std::map<std::string, int32_t> found;
   for (const rvm::DataNumber& n : data.store.numbers)
     if (n.kind == rvm::NeedKind::Dictionary) found[std::string(n.name)] = n.number;
@@ -169,8 +178,17 @@ inline Lexicon lexicon() {
 // letter rules may read as a user's text gives it, and the text stage's
 // (abbreviations, character names, tokens) turn characters and signs into
 // words, as a lone letter of the list is read by its name.
-class Speaker : public enus61_test::ProgramRunnerOf<French> {
-  using Base = enus61_test::ProgramRunnerOf<French>;
+template <class P = FrenchProgram>
+class SpeakerOf : public enus61_test::ProgramRunnerOf<typename P::Of> {
+  using Program = typename P::Of;
+  using Base = enus61_test::ProgramRunnerOf<Program>;
+  using Base::cells_;
+  using Base::end_sentence;
+  using Base::in_;
+  using Base::ptr_cell;
+  using Base::read_sentence;
+  using Base::rule;
+  using Base::token_after;
 
  public:
   // With phrase_level, the phrase-level pass (syllables, stress and the
@@ -178,30 +196,34 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
   // mergers, the nasal glide) runs after the phonology pass, and the
   // nasal glide, a transition of the nasal vowel no reference writes, is
   // left out of the phones.
-  Speaker(bool dictionaries, const std::set<std::string>& mask, bool phrase_level = false)
-      : phrase_level_(phrase_level) {
+  //
+  // With lengths, a phone whose length is long (a stream with that field)
+  // is named with ":" after it.
+  SpeakerOf(bool dictionaries, const std::set<std::string>& mask, bool phrase_level = false, bool lengths = false)
+      : phrase_level_(phrase_level), lengths_(lengths) {
     if (!Base::bind()) return;
     Base::start();
     if (!Base::ready()) return;
-    rvm::LangScope scope(&French::lang());
-    const Lexicon words = lexicon();
+    rvm::LangScope scope(&Program::lang());
+    const Lexicon words = lexicon<P>();
     std::vector<int32_t> masked_in = words.numbers;
     masked_in.push_back(0);
-    mask_ = std::make_unique<word_lists::DictionaryMaskOf<French>>(
+    mask_ = std::make_unique<word_lists::DictionaryMaskOf<Program>>(
         in_, dictionaries ? std::vector<int32_t>{} : words.numbers, mask, &masked_in);
-    phone_ = rvm::stream_number(French::manifest(), "phone");
+    phone_ = rvm::stream_number(Program::manifest(), "phone");
+    length_ = rvm::field_number(Program::manifest(), "phone", "length");
     short_cell_ = cells_ + 8 * 3;
   }
-  ~Speaker() {
-    if (!ready()) return;
-    rvm::LangScope scope(&French::lang());
+  ~SpeakerOf() {
+    if (!Base::ready()) return;
+    rvm::LangScope scope(&Program::lang());
     mask_.reset();
   }
   int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
 
   // The phones of the word (Windows-1252) spoken alone.
   Phones speak(const std::string& word) {
-    rvm::LangScope scope(&French::lang());
+    rvm::LangScope scope(&Program::lang());
     Phones out;
     if (read_sentence(word + ".")) {
       const uint32_t start = rvm::chart(in_)->start_mark, end = rvm::chart(in_)->end_mark;
@@ -212,13 +234,19 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
       rule("word_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
       rule("fren_phnol_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, end));
       if (phrase_level_) rule("phrase_level_rules", pvv::ref(short_cell_), ptr_cell(0, start), ptr_cell(1, 0));
-      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(French::lang().stream_table)[phone_];
+      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Program::lang().stream_table)[phone_];
       for (uint32_t x = start, guard = 0; x != 0 && guard < 2000; ++guard) {
         const uint32_t t = token_after(x, phone_);
         if (t == 0) break;
         const int32_t v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type);
         const char* name = v >= 0 && v < d.fields[0].value_count ? d.fields[0].value_names[v] : "?";
-        if (std::string(name) != "#" && !(phrase_level_ && std::string(name) == "N")) out.emplace_back(name);
+        std::string phone = name;
+        if (lengths_ && length_ >= 0) {
+          const int32_t l = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[length_], d.fields[length_].type);
+          if (l >= 0 && l < d.fields[length_].value_count && std::string(d.fields[length_].value_names[l]) == "long")
+            phone += ":";
+        }
+        if (phone != "#" && !(phrase_level_ && phone == "N")) out.push_back(phone);
         x = rvm::tok_right(t);
       }
     }
@@ -227,11 +255,14 @@ class Speaker : public enus61_test::ProgramRunnerOf<French> {
   }
 
  private:
-  std::unique_ptr<word_lists::DictionaryMaskOf<French>> mask_;
+  std::unique_ptr<word_lists::DictionaryMaskOf<Program>> mask_;
   bool phrase_level_ = false;
+  bool lengths_ = false;
   unsigned char* short_cell_ = nullptr;
   int phone_ = -1;
+  int length_ = -1;
 };
+using Speaker = SpeakerOf<>;
 
 // ---- Figures ---------------------------------------------------------------
 

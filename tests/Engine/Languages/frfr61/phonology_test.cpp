@@ -20,9 +20,39 @@
 namespace phonology_test {
 namespace {
 
-using frfr61_test::WordChart;
+template <class Program>
+class PhonologyOf : public frfr61_test::WordChartOf<Program> {
+  using Base = frfr61_test::WordChartOf<Program>;
 
-class FrenchPhonology : public WordChart {
+ protected:
+  using Base::chart_tokens;
+  using Base::end;
+  using Base::fresh;
+  using Base::in_;
+  using Base::insert;
+  using Base::lay;
+  using Base::manifest;
+  using Base::names_over;
+  using Base::program_;
+  using Base::ptr_cell;
+  using Base::read_sentence;
+  using Base::run;
+  using Base::set_stress;
+  using Base::short_cell;
+  using Base::start;
+  using Base::stream;
+  using Base::streams;
+  using Base::token;
+  using Base::token_value;
+  using Base::tokens_over;
+  using Base::value;
+  using Base::words_;
+
+ public:
+  // The liaison table's figure, printed with its misses: the share right
+  // of the measured obligatory and forbidden cases.
+  double liaison_share(const char* program);
+
  protected:
   // A chart of words ("les/art:def:det ami/nounadj"), each with its phones
   // ("l e z+", "a m i"; "+" marks a liaison consonant, "*" a vowel that
@@ -113,6 +143,9 @@ class FrenchPhonology : public WordChart {
   }
   std::vector<std::pair<int, int16_t>> stresses_;
 };
+using FrenchPhonology = PhonologyOf<frfr61_test::French>;
+// The Canadian program over the French liaison table.
+using CanadianPhonology = PhonologyOf<program_test::Of<0x30001>>;
 
 // Each case: the words with their categories, their phones, what the pass
 // leaves.
@@ -426,9 +459,10 @@ struct Figure {
   double share() const { return measured == 0 ? 1.0 : static_cast<double>(right) / measured; }
 };
 
-TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
+template <class Program>
+double PhonologyOf<Program>::liaison_share(const char* program) {
   const std::vector<TableCase> table = liaison_table();
-  ASSERT_GE(table.size(), 150u);
+  EXPECT_GE(table.size(), 150u);
   Figure strict, optional, other;
   std::string misses, unmeasured;
   for (const TableCase& c : table) {
@@ -471,22 +505,30 @@ TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
       misses += "  " + c.kind + " [" + c.text + "] " + c.decision + ": said " + w + "\n";
     }
   }
-  std::printf("liaison table: obligatory+forbidden %d right of %d measured (%.1f%%), %d not measured of %d\n",
-              strict.right, strict.measured, 100 * strict.share(), strict.total - strict.measured, strict.total);
+  std::printf("%s: liaison table: obligatory+forbidden %d right of %d measured (%.1f%%), %d not measured of %d\n",
+              program, strict.right, strict.measured, 100 * strict.share(), strict.total - strict.measured, strict.total);
   std::printf("  optional %d right of %d measured, %d not measured; elision, euphonic t, denasalisation %d of %d "
               "measured, %d not measured\n",
               optional.right, optional.measured, optional.total - optional.measured, other.right, other.measured,
               other.total - other.measured);
   std::printf("misses:\n%snot measured (the loop parts them into other words, or a word has no phones):%s\n", misses.c_str(),
               unmeasured.c_str());
+  return strict.share();
+}
+
+TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
+  const double share = liaison_share("frfr61");
   std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
   ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
   double recorded = 0;
   for (std::string key; rec >> key;) {
     if (key == "obligatory_forbidden_share") rec >> recorded;
   }
-  EXPECT_GE(strict.share(), recorded - 0.01);
+  EXPECT_GE(share, recorded - 0.01);
 }
+
+// Reported beside the French figure; the aim is French's within a point.
+TEST_F(CanadianPhonology, LiaisonTableFigureIsReported) { liaison_share("frca61"); }
 
 }  // namespace
 }  // namespace phonology_test

@@ -71,25 +71,38 @@ struct Reading {
   std::vector<std::pair<std::string, int>> words;  // letters, stress level
 };
 
-class FrenchPhrasingFigures : public frfr61_marked::SentenceReader<program_test::ProgramOf<French>> {
+// The five shares the table measures.
+struct Shares {
+  double breaks = 0, types = 0, questions = 0, stress = 0, accented = 0;
+};
+
+template <class Program>
+class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::ProgramOf<Program>> {
  protected:
   // The phrases and words of every sentence of the text.
   Reading read(const std::string& text) {
     Reading out;
-    each_sentence(text, [&] {
+    this->each_sentence(text, [&] {
       const size_t before = out.words.size();
-      for (uint32_t p : chart_tokens("inton_phr")) {
-        Phrase phrase{token_value(p, "inton_phr", "type"), ""};
-        for (uint32_t w : tokens_over(p, "word")) phrase.letters += letters_of(names_over(w, "inp"));
+      for (uint32_t p : this->chart_tokens("inton_phr")) {
+        Phrase phrase{this->token_value(p, "inton_phr", "type"), ""};
+        for (uint32_t w : this->tokens_over(p, "word")) phrase.letters += letters_of(this->names_over(w, "inp"));
         if (!phrase.letters.empty()) out.phrases.push_back(phrase);
       }
-      for (uint32_t w : chart_tokens("word"))
-        out.words.push_back({letters_of(names_over(w, "inp")), token_field(w, "word", "stress_level")});
+      for (uint32_t w : this->chart_tokens("word"))
+        out.words.push_back({letters_of(this->names_over(w, "inp")), this->token_field(w, "word", "stress_level")});
       return out.words.size() != before;
     });
     return out;
   }
+
+  // The table's shares, printed with the misses.
+  Shares shares(const char* program);
 };
+using FrenchPhrasingFigures = PhrasingFiguresOf<French>;
+// The Canadian program over the same table: French's phrasing, with its
+// own destressing and accents.
+using CanadianPhrasingFigures = PhrasingFiguresOf<program_test::Of<0x30001>>;
 
 // The letter offsets where one phrase ends and the next begins.
 std::set<size_t> breaks_of(const std::vector<Phrase>& phrases) {
@@ -137,9 +150,10 @@ constexpr double kRecordedAccentedShare = 298.0 / 317;
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) whose level maps to the same class: 1 and above
 //   stressed, 0 unstressed, -1 and below destressed.
-TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
+template <class Program>
+Shares PhrasingFiguresOf<Program>::shares(const char* program) {
   const std::vector<Sentence> table = marked_sentences();
-  ASSERT_GE(table.size(), 100u);
+  EXPECT_GE(table.size(), 100u);
   int breaks_right = 0, breaks_counted = 0, types = 0, types_right = 0, questions = 0, questions_right = 0;
   int words = 0, words_right = 0, accented_right = 0, marked = 0;
   std::string misses;
@@ -210,24 +224,32 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
       from = to;
     }
   }
-  ASSERT_GE(marked, 50);
+  EXPECT_GE(marked, 50);
   const double break_share = breaks_counted ? static_cast<double>(breaks_right) / breaks_counted : 1.0;
   const double type_share = static_cast<double>(types_right) / types;
   const double question_share = static_cast<double>(questions_right) / questions;
   const double stress_share = static_cast<double>(words_right) / words;
   const double accented_share = static_cast<double>(accented_right) / words;
-  std::printf("breaks right: %d of %d (%.1f%%)\n", breaks_right, breaks_counted, 100 * break_share);
+  std::printf("%s: breaks right: %d of %d (%.1f%%)\n", program, breaks_right, breaks_counted, 100 * break_share);
   std::printf("phrase types right: %d of %d (%.1f%%); question kinds %d of %d (%.1f%%)\n", types_right, types,
               100 * type_share, questions_right, questions, 100 * question_share);
   std::printf("stress classes right: %d of %d words (%.1f%%)\n", words_right, words, 100 * stress_share);
   std::printf("stressed or not right: %d of %d words (%.1f%%)\n", accented_right, words, 100 * accented_share);
   std::printf("misses:\n%s", misses.c_str());
-  EXPECT_GE(break_share, kRecordedBreakShare - 0.01);
-  EXPECT_GE(type_share, kRecordedTypeShare - 0.01);
-  EXPECT_GE(question_share, kRecordedQuestionShare - 0.01);
-  EXPECT_GE(stress_share, kRecordedStressShare - 0.01);
-  EXPECT_GE(accented_share, kRecordedAccentedShare - 0.01);
+  return {break_share, type_share, question_share, stress_share, accented_share};
 }
+
+TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
+  const Shares got = shares("frfr61");
+  EXPECT_GE(got.breaks, kRecordedBreakShare - 0.01);
+  EXPECT_GE(got.types, kRecordedTypeShare - 0.01);
+  EXPECT_GE(got.questions, kRecordedQuestionShare - 0.01);
+  EXPECT_GE(got.stress, kRecordedStressShare - 0.01);
+  EXPECT_GE(got.accented, kRecordedAccentedShare - 0.01);
+}
+
+// Reported beside the French figures; the aim is French's within a point.
+TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressAreReported) { shares("frca61"); }
 
 }  // namespace
 }  // namespace phrasing_figures_test

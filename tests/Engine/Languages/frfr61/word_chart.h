@@ -94,15 +94,33 @@ Chart parse_chart(const std::string& layout, Narrow narrow) {
 
 using french_test::cp1252;
 
-// A word chart on a French program: the chart's words laid on inp with a
-// word token over each and an intonation phrase over each stretch closed
-// by "|"; a word's fields are category, cat2, cat3 and number, an empty
-// one left at its start value ("je/pro:subj:0:sg", "chat/nounadj").
-class WordChart : public program_test::Instance {
+// A word chart on a French program (French of France's unless another is
+// given): the chart's words laid on inp with a word token over each and an
+// intonation phrase over each stretch closed by "|"; a word's fields are
+// category, cat2, cat3 and number, an empty one left at its start value
+// ("je/pro:subj:0:sg", "chat/nounadj").
+template <class Program = French>
+class WordChartOf : public program_test::ProgramOf<Program> {
+  using Base = program_test::ProgramOf<Program>;
+
  protected:
-  // The chart on the French program, or on the program of another dialect
-  // that reads the same streams by name (the Canadian one, 0x30001).
-  explicit WordChart(int32_t dialect = French::kDialect) : Instance(dialect) {}
+  using Base::in_;
+  using Base::insert;
+  using Base::insert_short;
+  using Base::insert_word;
+  using Base::manifest;
+  using Base::mark_after;
+  using Base::program_;
+  using Base::ptr;
+  using Base::ptr_cell;
+  using Base::run_quietly;
+  using Base::set_ptr;
+  using Base::SetUp;
+  using Base::short_cell;
+  using Base::stream;
+  using Base::streams;
+  using Base::TearDown;
+  using Base::value;
 
   struct Word {
     int a, b;
@@ -244,5 +262,6 @@ class WordChart : public program_test::Instance {
   }
   std::vector<Word> words_;
 };
+using WordChart = WordChartOf<>;
 
 }  // namespace frfr61_test
