@@ -146,6 +146,7 @@ bool reset_phnol_vars(rvm::Rule& r, const ResetPhnolUses& u) {
   X(Stream, word, "word")                        \
   X(Ptr, word_start, "word_start")               \
   X(Ptr, word_end, "word_end")                   \
+  X(Ptr, resume, "phnol_resume")                 \
   X(Rule, init, "init_phnol_vars")               \
   X(Rule, phonology, "pre_syll_phonology")       \
   X(Rule, reset, "reset_phnol_vars")
@@ -154,11 +155,25 @@ RVM_USES(PhnolRulesUses, PHNOL_RULES_USES);
 // The phonology pass: each word from first up to last in turn, with its
 // set-up, its phonology before syllables (whatever it answers; it takes
 // the pass's parameter on to the rules it runs) and its reset.
+//
+// The text module runs the pass again each time the word stage has made
+// more words, from where the last pass left the sentence settled
+// (resume): a word reads its neighbours, so the last two words of a pass
+// are walked again by the next (the last now has the word after it, the
+// one before it that word's new state), and the words before them, whose
+// neighbours are settled too, are not walked again (the pass over a
+// settled word changes nothing, and walking the whole sentence at each new
+// word made the pass grow with the square of the sentence). The start is
+// handed back in a global of its own: the pass's first is the caller's,
+// restored when the pass returns.
 bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rvm::PtrVar first, rvm::PtrVar last) {
   rvm::Walk walk = r.walk();
+  uint32_t previous = 0, latest = 0;
   for (uint32_t x = first.get(); x != 0 && x != last.get();) {
     const uint32_t w = r.next_token(x, u.word);
     if (w == 0) break;
+    previous = latest;
+    latest = rvm::tok_left(w);
     u.word_start.set(r, rvm::tok_left(w));
     u.word_end.set(r, rvm::tok_right(w));
     r.call(u.init);
@@ -167,6 +182,7 @@ bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rv
     x = rvm::tok_right(w);
     walk.step();
   }
+  u.resume.set(r, previous);
   return true;
 }
 
@@ -177,6 +193,7 @@ bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rv
   X(Ptr, word_last, "word_stage_last")                   \
   X(Ptr, phnol_first, "phnol_first")                     \
   X(Ptr, phnol_last, "phnol_last")                       \
+  X(Ptr, phnol_resume, "phnol_resume")                   \
   X(Ptr, phrase_first, "phrase_stage_first")             \
   X(Ptr, phrase_last, "phrase_stage_last")               \
   X(Rule, init_tm, "init_tm_vars")                       \
@@ -195,7 +212,11 @@ bool run_text_module(rvm::Rule& r, const RunUses& u) {
   const rvm::ShortVar p = r.short_local(0);
   r.test([&] { return r.call(u.init_tm, p); });
   r.test([&] { return r.call(u.words, p, u.word_first, u.word_last); });
-  if (u.language.get(r) == u.french.get(r)) r.test([&] { return r.call(u.phonology, p, u.phnol_first, u.phnol_last); });
+  if (u.language.get(r) == u.french.get(r)) {
+    u.phnol_resume.set(r, uint32_t{0});
+    r.test([&] { return r.call(u.phonology, p, u.phnol_first, u.phnol_last); });
+    if (u.phnol_resume.get(r) != 0) u.phnol_first.set(r, u.phnol_resume.get(r));
+  }
   r.test([&] { return r.call(u.phrases, p, u.phrase_first, u.phrase_last); });
   return true;
 }
