@@ -3,6 +3,8 @@
 // are the Canadian program's: every row both programs bind and the
 // Canadian rows.
 #include "Engine/Languages/frca61/frca61_program.h"
+#include "Engine/Languages/frca61/phonetic/phonetic.h"
+#include "Engine/Languages/frca61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/fren61_rules.h"
 
 namespace frca61 {

@@ -168,7 +168,7 @@
   X(shared, print_spr, ::frfr61::printouts::print_spr_rule) /* printout */ \
   X(shared, print_word_stress, ::frfr61::printouts::print_word_stress_rule) /* printout */ \
   FRFR(shared, print_fren_SPR, ::frfr61::printouts::print_fren_SPR_rule) /* printout */ \
-  FRCA(todo, print_fren_SPR, -) /* printout (Canadian) */ \
+  FRCA(shared, print_fren_SPR, ::frca61::phonetic::print_fren_SPR_rule) /* printout (Canadian) */ \
   X(shared, lang_specific_SPR, ::frfr61::phonetic::lang_specific_SPR_rule) /* printout */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
@@ -212,7 +212,8 @@
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations: what the dispatchers call (bound from US English) */ \
   X(shared, handle_SPR, ::frfr61::phonetic::handle_SPR_rule) /* phonetic */ \
   X(shared, insert_spr_phone, ::frfr61::phonetic::insert_spr_phone_rule) /* phonetic */ \
-  X(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
+  FRFR(shared, insert_fren_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* phonetic */ \
+  FRCA(shared, insert_fren_spr_phone, ::frfr61::phonetic::canada_form::insert_fren_spr_phone_rule) /* phonetic (Canadian form) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic (bound from US English) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic (bound from US English) */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* phonetic (bound from German) */ \
@@ -471,10 +472,13 @@
   X(shared, stress_conj, ::frfr61::phrase_stress::stress_conj_rule) /* phrasing: phrase stress */ \
   X(shared, destress_titles, ::frfr61::phrase_stress::destress_titles_rule) /* phrasing: phrase stress */ \
   X(shared, destress_hyphenated_wds, ::frfr61::phrase_stress::destress_hyphenated_wds_rule) /* phrasing: phrase stress */ \
-  X(shared, destress_number_series, ::frfr61::phrase_stress::destress_number_series_rule) /* phrasing: phrase stress */ \
-  X(shared, destress_NPs, ::frfr61::phrase_stress::destress_NPs_rule) /* phrasing: phrase stress */ \
+  FRFR(shared, destress_number_series, ::frfr61::phrase_stress::destress_number_series_rule) /* phrasing: phrase stress */ \
+  FRCA(shared, destress_number_series, ::frca61::phrasing::destress_number_series_rule) /* phrasing: phrase stress (Canadian) */ \
+  FRFR(shared, destress_NPs, ::frfr61::phrase_stress::destress_NPs_rule) /* phrasing: phrase stress */ \
+  FRCA(shared, destress_NPs, ::frca61::phrasing::destress_NPs_rule) /* phrasing: phrase stress (Canadian) */ \
   X(shared, is_monosyllable, ::frfr61::phrase_stress::is_monosyllable_rule) /* phrasing: phrase stress */ \
-  X(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
+  FRFR(shared, destress_verbs, ::frfr61::phrase_stress::destress_verbs_rule) /* phrasing: phrase stress */ \
+  FRCA(shared, destress_verbs, ::frca61::phrasing::destress_verbs_rule) /* phrasing: phrase stress (Canadian) */ \
   X(shared, destress_FW, ::frfr61::phrase_stress::destress_FW_rule) /* phrasing: phrase stress */ \
   X(shared, destress_adv, ::frfr61::phrase_stress::destress_adv_rule) /* phrasing: phrase stress */ \
   X(shared, find_lang_obligatory_phrase, ::frfr61::breaks::find_lang_obligatory_phrase_rule) /* phrasing: breaks (P2) */ \
@@ -498,11 +502,13 @@
   X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: accents (bound from UK English) */ \
   X(shared, adjust_accents, ::frfr61::accents::adjust_accents_rule) /* phrasing: accents */ \
   X(shared, adjust_lg_specific_accents, ::frfr61::accents::adjust_lg_specific_accents_rule) /* phrasing: accents */ \
-  X(shared, adjust_fren_accents, ::frfr61::accents::adjust_fren_accents_rule) /* phrasing: accents */ \
+  FRFR(shared, adjust_fren_accents, ::frfr61::accents::adjust_fren_accents_rule) /* phrasing: accents */ \
+  FRCA(shared, adjust_fren_accents, ::frca61::phrasing::adjust_fren_accents_rule) /* phrasing: accents (Canadian) */ \
   X(shared, mark_acc_phr_pos, ::frfr61::accents::mark_acc_phr_pos_rule) /* phrasing: accents: marks */ \
   X(shared, mark_acc_phr, ::frfr61::accents::mark_acc_phr_rule) /* phrasing: accents: marks */ \
   X(shared, mark_acc_phr_strength, ::frfr61::accents::mark_acc_phr_strength_rule) /* phrasing: accents: marks */ \
-  X(shared, set_floating_tones, ::frfr61::accents::set_floating_tones_rule) /* phrasing: accents: marks */ \
+  FRFR(shared, set_floating_tones, ::frfr61::accents::set_floating_tones_rule) /* phrasing: accents: marks */ \
+  FRCA(shared, set_floating_tones, ::frca61::phrasing::set_floating_tones_rule) /* phrasing: accents: marks (Canadian) */ \
   X(shared, mark_floating_tone, ::frfr61::accents::mark_floating_tone_rule) /* phrasing: accents: marks */ \
   X(shared, is_floating_high_on_current_word, ::frfr61::accents::is_floating_high_on_current_word_rule) /* phrasing: accents: marks */ \
   X(shared, block_hls_accent, ::frfr61::accents::block_hls_accent_rule) /* phrasing: accents: marks */ \
@@ -562,7 +568,8 @@
   X(shared, said_phrase, ::frfr61::phrasing::said_phrase_rule) /* phrasing: after a comma */ \
   X(shared, fren_said_phrase, ::frfr61::phrasing::fren_said_phrase_rule) /* phrasing: after a comma */ \
   X(shared, set_said_phr_vals, ::frfr61::phrasing::set_said_phr_vals_rule) /* phrasing: after a comma */ \
-  X(shared, adjust_prev_phr_ending, ::frfr61::phrasing::adjust_prev_phr_ending_rule) /* phrasing: after a comma */ \
+  FRFR(shared, adjust_prev_phr_ending, ::frfr61::phrasing::adjust_prev_phr_ending_rule) /* phrasing: after a comma */ \
+  FRCA(shared, adjust_prev_phr_ending, ::frfr61::phrasing::canada_form::adjust_prev_phr_ending_rule) /* phrasing: after a comma (Canadian form) */ \
   X(shared, vocative_phrase, ::frfr61::phrasing::vocative_phrase_rule) /* phrasing: after a comma */ \
   X(shared, prev_phrase_triggers_voc, ::frfr61::phrasing::prev_phrase_triggers_voc_rule) /* phrasing: after a comma */ \
   X(shared, is_member_of_list, ::frfr61::phrasing::is_member_of_list_rule) /* phrasing: after a comma */ \

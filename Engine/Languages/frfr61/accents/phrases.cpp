@@ -9,105 +9,44 @@ namespace frfr61::accents {
 namespace {
 
 using rvm::PtrVar;
-using rvm::ShortVar;
 
 #define FREN_ACCENT_PHRASE_USES(X)                        \
-  FREN_ACCENT_WORDS(X)                                    \
-  X(Value, annot_acc, "word.annot=acc")                   \
-  X(Value, annot_str_acc, "word.annot=str_acc")           \
-  X(Value, no_acci, "word.second_acc=no_acci")            \
-  X(Value, down, "word.d_step=down")                      \
-  X(Value, nuc_none, "inton_phr.nuc_tone=none")           \
-  X(Value, nuc_l, "inton_phr.nuc_tone=L")                 \
-  X(Value, phr_l, "inton_phr.phr_tone=l")                 \
-  X(Value, bound_lb, "inton_phr.bound_tone=lb")           \
-  X(Value, bound_hb, "inton_phr.bound_tone=hb")           \
-  X(Value, type_wh, "inton_phr.type=wh?")                 \
-  X(Value, type_comma, "inton_phr.type=,")                \
+  FREN_ACCENT_WALK_USES(X)                                \
   X(Value, type_question, "inton_phr.type=?")             \
-  X(Short, index, "acc_phr_index")                        \
   X(Short, nsylls, "acc_phr_nsylls")                      \
-  X(Short, word_nsylls, "word_nsylls")                    \
-  X(Short, pos_initial, "acc_pos_initial")                \
-  X(Short, pos_middle, "acc_pos_middle")                  \
-  X(Short, pos_penult, "acc_pos_penult")                  \
-  X(Short, pos_final, "acc_pos_final")                    \
-  X(Short, weak, "acc_prom_weak")                         \
-  X(Short, normal, "acc_prom_normal")                     \
-  X(Short, strong, "acc_prom_strong")                     \
-  X(Short, high, "float_tone_high")                       \
-  X(Short, low, "float_tone_low")                         \
-  X(Short, val_h, "acc_val_h")                            \
   X(Short, val_hls, "acc_val_hls")                        \
   X(Short, dialect, "curr_dialect")                       \
   X(Short, france, "dialect_france")                      \
   X(Ptr, major_start, "major_phr_start")                  \
   X(Ptr, major_end, "major_phr_end")                      \
-  X(Rule, mark_pos, "mark_acc_phr_pos")                   \
-  X(Rule, mark, "mark_acc_phr")                           \
-  X(Rule, mark_floating, "mark_floating_tone")            \
   X(Rule, block_hls, "block_hls_accent")                  \
-  X(Rule, strengthen_last, "strengthen_last_in_a_sequence") \
-  X(Rule, emphatic, "is_emphatic_word")                   \
-  X(Rule, weak_funct, "is_weak_accented_funct_word")      \
-  X(Rule, weak_verb, "is_weak_verb")                      \
-  X(Rule, long_np_start, "is_beginning_of_long_NP")       \
-  X(Rule, long_np_middle, "is_in_middle_of_long_NP")      \
-  X(Rule, weak_initial, "is_weak_initial_accent")         \
-  X(Rule, weak_number, "is_weak_number_accent")           \
-  X(Rule, cleft, "is_cleft_focus")                        \
-  X(Rule, estimate, "estimate_nsylls")
+  X(Rule, long_np_start, "is_beginning_of_long_NP")
 RVM_USES(FrenAccentPhraseUses, FREN_ACCENT_PHRASE_USES);
 
 bool adjust_fren_accents(rvm::Rule& r, const FrenAccentPhraseUses& u, PtrVar phrase_start, PtrVar phrase_end, PtrVar,
                          PtrVar) {
   r.clear_fence();
-  Head<FrenAccentPhraseUses> h(r, u);
+  AccentWalk<FrenAccentPhraseUses> walk(r, u, phrase_start, phrase_end);
+  const Head<FrenAccentPhraseUses>& h = walk.h;
+  const PtrVar& head_start = walk.head_start;
+  const PtrVar& ap_end = walk.ap_end;
+  const uint32_t phrase = walk.phrase;
   u.index.set(r, 0);
-  const PtrVar ap_start = r.ptr_local(), head_start = r.ptr_local(), ap_end = r.ptr_local();
-  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-  const ShortVar tone = r.short_local(), value = r.short_local(), strength = r.short_local(),
-                 position = r.short_local();
-  const std::vector<uint32_t> words = h.words(phrase_start.get(), phrase_end.get());
-  const uint32_t phrase = h.phrase_right(phrase_start.get());
-  const int count = static_cast<int>(words.size());
-  auto stressed = [&](int i) { return h.level(words[static_cast<std::size_t>(i)]) >= 1; };
+  const int count = walk.count();
   auto mark = [&](const rvm::use::Short* t, const rvm::use::Short* v, const rvm::use::Short& s) {
-    tone.set(r, t == nullptr ? 0 : t->get(r));
-    value.set(r, v == nullptr ? 0 : v->get(r));
-    strength.set(r, s.get(r));
-    r.call(u.mark, tone, value, strength, ap_start, head_start, ap_end);
+    walk.mark(t == nullptr ? 0 : t->get(r), v == nullptr ? 0 : v->get(r), s.get(r));
   };
   for (int at = count - 1; at >= 0; --at) {
-    if (!stressed(at)) continue;
-    const uint32_t head = words[static_cast<std::size_t>(at)];
-    head_start.set(r, rvm::tok_left(head));
-    ap_end.set(r, rvm::tok_right(head));
+    const uint32_t head = walk.word(at);
+    if (h.level(head) < 1) continue;
     // Where the accentual phrase starts: the phrase's start before the
     // first stressed word, the head alone after a stressed word, else
     // the end of the nearest stressed word.
-    int first = 0;
-    for (int k = at - 1; k >= 0; --k)
-      if (stressed(k)) {
-        first = k + 1;
-        break;
-      }
-    const bool initial = first == 0;
-    ap_start.set(r, initial ? phrase_start.get()
-                            : first == at ? rvm::tok_left(head) : rvm::tok_right(words[static_cast<std::size_t>(first - 1)]));
+    const int first = walk.take_phrase(at);
     u.nsylls.set(r, 0);
-    for (int k = first; k <= at; ++k) {
-      word_start.set(r, rvm::tok_left(words[static_cast<std::size_t>(k)]));
-      word_end.set(r, rvm::tok_right(words[static_cast<std::size_t>(k)]));
-      r.call(u.estimate, word_start, word_end, u.word_nsylls);
-      u.nsylls.set(r, static_cast<int16_t>(u.nsylls.get(r) + u.word_nsylls.get(r)));
-    }
+    walk.count_syllables(first, at, [&](int16_t n) { u.nsylls.set(r, static_cast<int16_t>(u.nsylls.get(r) + n)); });
     const int16_t index = u.index.get(r);
-    position.set(r, initial      ? u.pos_initial.get(r)
-                    : index == 1 ? u.pos_penult.get(r)
-                    : index == 0 ? u.pos_final.get(r)
-                                 : u.pos_middle.get(r));
-    r.call(u.mark_pos, ap_start, ap_end, position);
+    walk.mark_position(first == 0, index);
     if (h.level(head) >= 2) {
       if (r.token_is(phrase, u.nuc_none)) {
         if (r.token_is(phrase, u.phr_l) && r.token_is(phrase, u.bound_lb) && count >= 3)
@@ -149,19 +88,7 @@ bool adjust_fren_accents(rvm::Rule& r, const FrenAccentPhraseUses& u, PtrVar phr
     }
     u.index.set(r, static_cast<int16_t>(index + 1));
   }
-  // Three unstressed words open the phrase, the first and third without a
-  // floating tone: the second carries a high one. The look is not held to
-  // the phrase.
-  const uint32_t w1 = h.right_of(phrase_start.get(), false);
-  const uint32_t w2 = w1 == 0 ? 0 : h.after_token(w1, false);
-  const uint32_t w3 = w2 == 0 ? 0 : h.after_token(w2, false);
-  if (h.unstressed(w1) && h.unstressed(w2) && h.unstressed(w3) && r.token_is(w1, u.no_acci) &&
-      r.token_is(w3, u.no_acci)) {
-    tone.set(r, u.high.get(r));
-    word_start.set(r, rvm::tok_left(w2));
-    word_end.set(r, rvm::tok_right(w2));
-    r.call(u.mark_floating, tone, word_start, word_end);
-  }
+  walk.opening_floating_high();
   return true;
 }
 

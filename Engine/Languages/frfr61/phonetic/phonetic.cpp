@@ -1,8 +1,8 @@
 // A phonetic block read into phones under one root morph, and one symbol
-// of it made into its phone. A symbol is one character, or two between
-// single quotes ('ng'); it must span exactly the characters it is given,
-// so that a stray letter after a symbol refuses the block rather than
-// being dropped. A stress digit above 2, a symbol that is no French phone,
+// of it made into its phone. A symbol is one character, or more between
+// single quotes ('ng', and the Canadian program's 'oe~' and long 'E:');
+// it must span exactly the characters it is given, so that a stray letter
+// after a symbol refuses the block rather than being dropped. A stress digit above 2, a symbol that is no French phone,
 // or two vowels without a primary stress refuse the block whole; a block
 // of one vowel gives it the primary stress.
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -26,8 +26,65 @@ using rvm::ShortVar;
   X(Text, pairs, "spr.pairs")             \
   X(Text, pair_phones, "spr.pair_phones")
 RVM_USES(FrenSprUses, FREN_SPR_USES);
+// The Canadian program's symbols (its own table under the same names) add
+// one of three characters, the long E and the liaison mark.
+#define CANADA_SPR_USES(X)                           \
+  FREN_SPR_USES(X)                                   \
+  X(Text, triples, "spr.triples")                    \
+  X(Text, triple_phones, "spr.triple_phones")        \
+  X(Text, long_E, "spr.long_E")                      \
+  X(Text, long_E_phone, "spr.long_E_phone")          \
+  X(Value, long_vowel, "phone.length=long")          \
+  X(Text, liaison_mark, "spr.liaison")               \
+  X(Text, liaison_next, "spr.close")                  \
+  X(Text, quote, "spr.quote")                        \
+  X(Text, skip, "spr.skip")                          \
+  X(Value, liaison, "phone.special=liaison")         \
+  X(Value, consonant, "inp.letter_type=con")         \
+  X(Value, vowel, "inp.letter_type=vow")             \
+  X(Value, glide, "inp.letter_type=glid")            \
+  X(Value, digit, "inp.character_type=digit")
+RVM_USES(CanadaSprUses, CANADA_SPR_USES);
 
-bool insert_fren_spr_phone(Rule& r, const FrenSprUses& u, PtrVar from, PtrVar to) {
+// How far the liaison mark looks back for its consonant letter.
+constexpr int kLiaisonLook = 64;
+
+// The French program has no other symbols.
+template <class Spans>
+bool more_symbols(Rule&, const FrenSprUses&, const PtrVar&, const PtrVar&, Spans&&) {
+  return false;
+}
+
+// The Canadian ones: the nasal oe~, the long E (an E whose length is
+// long), and the liaison mark before the block's closing character, which
+// marks the phones of the consonant letter nearest before it as a liaison
+// consonant (across quotes, vowels, stress digits and syllable marks).
+template <class Spans>
+bool more_symbols(Rule& r, const CanadaSprUses& u, const PtrVar& from, const PtrVar& to, Spans&& spans) {
+  for (int k = 0; 3 * k + 2 < u.triples.count && k < u.triple_phones.count; ++k)
+    if (spans(u.triples.data() + 3 * k, 3)) return r.insert(u.phone, 1, u.triple_phones.data() + k, from, to);
+  if (spans(u.long_E.data(), u.long_E.count) && r.insert(u.long_E_phone, from, to) && r.mark(u.long_vowel, from, to))
+    return true;
+  if (!spans(u.liaison_mark.data(), u.liaison_mark.count)) return false;
+  const uint32_t after = r.next_token(r.context(to.get(), u.inp), u.inp);
+  if (!r.token_named(after, u.liaison_next)) return false;
+  uint32_t at = from.get();
+  for (int k = 0; k < kLiaisonLook; ++k) {
+    const uint32_t c = at == 0 ? 0 : r.next_token(r.context(at, u.inp, rvm::leftwards), u.inp, rvm::leftwards);
+    if (c == 0) return false;
+    if (r.token_is(c, u.consonant)) {
+      const uint32_t phone_at = r.context(rvm::tok_left(c), u.phone, rvm::leftwards);
+      return phone_at != 0 && r.mark(u.liaison, r.ptr_local(phone_at), from);
+    }
+    if (!(r.token_is_any(c, u.vowel, u.glide, u.digit) || r.token_named(c, u.quote) || r.token_named(c, u.skip)))
+      return false;
+    at = rvm::tok_left(c);
+  }
+  return false;
+}
+
+template <class U>
+bool insert_fren_spr_phone(Rule& r, const U& u, PtrVar from, PtrVar to) {
   const PtrVar after = r.ptr_local();
   // The symbol's characters from `from`, and nothing more before `to`.
   auto spans = [&](const uint8_t* symbol, int32_t count) {
@@ -38,7 +95,7 @@ bool insert_fren_spr_phone(Rule& r, const FrenSprUses& u, PtrVar from, PtrVar to
     if (spans(u.symbols.data() + k, 1)) return r.insert(u.phone, 1, u.phones.data() + k, from, to);
   for (int k = 0; 2 * k + 1 < u.pairs.count && k < u.pair_phones.count; ++k)
     if (spans(u.pairs.data() + 2 * k, 2)) return r.insert(u.phone, 1, u.pair_phones.data() + k, from, to);
-  return false;
+  return more_symbols(r, u, from, to, spans);
 }
 
 #define SPR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "insert_fren_spr_phone")
@@ -127,7 +184,14 @@ bool next_phone_is_vowel(Rule& r, const NextVowelUses& u, PtrVar p, PtrVar e1, P
 
 RVM_SHARED(handle_SPR);
 RVM_SHARED_LOCALS(next_phone_is_vowel, 3);
-RVM_SHARED(insert_fren_spr_phone);
+RVM_SHARED_DECL(insert_fren_spr_phone);
+constexpr ::rvm::SharedRule insert_fren_spr_phone_rule =
+    ::rvm::shared_rule<insert_fren_spr_phone<FrenSprUses>, 8>("insert_fren_spr_phone");
+namespace canada_form {
+RVM_SHARED_DECL(insert_fren_spr_phone);
+constexpr ::rvm::SharedRule insert_fren_spr_phone_rule =
+    ::rvm::shared_rule<insert_fren_spr_phone<CanadaSprUses>, 8>("insert_fren_spr_phone");
+}  // namespace canada_form
 RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<SprHookUses>));
 RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<PrintHookUses>));
 

@@ -13,4 +13,10 @@ RVM_SHARED_DECL(insert_fren_spr_phone);
 RVM_SHARED_DECL(lang_specific_SPR);
 RVM_SHARED_DECL(next_phone_is_vowel);
 
+// The Canadian program's symbols: its table, the long E and the liaison
+// mark (phonetic.cpp).
+namespace canada_form {
+RVM_SHARED_DECL(insert_fren_spr_phone);
+}  // namespace canada_form
+
 }  // namespace frfr61::phonetic

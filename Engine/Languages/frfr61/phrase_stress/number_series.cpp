@@ -26,56 +26,17 @@ using rvm::Rule;
   X(Text, follower4, "number_series.chacun")
 RVM_USES(NumberSeriesUses, NUMBER_SERIES_USES);
 
-// How far a text search walks the characters.
-constexpr int kCharLook = 64;
-
 bool destress_number_series(Rule& r, const NumberSeriesUses& u, PtrVar start, PtrVar end) {
   AtWord<NumberSeriesUses> s(r, u, start);
   const uint32_t w = s.w;
   if (w == 0 || !s.is(w, u.num)) return false;
   if (s.level(w) < u.stressed.get(r)) return false;
-  const auto number = [&](uint32_t t) { return s.is(t, u.num) ? t : 0u; };
-  // The number after a word, directly or after the connector.
-  const auto plain_after = [&](uint32_t t) { return t == 0 ? 0u : number(s.next(t)); };
-  const auto after = [&](uint32_t t) {
-    if (t == 0) return 0u;
-    uint32_t reached = 0;
-    if (s.a.reads(rvm::tok_right(t), rvm::rightwards, {&u.connector}, true, &reached))
-      if (const uint32_t x = number(s.a.near.token(reached, rvm::rightwards))) return x;
-    return plain_after(t);
-  };
-  // The mark character at or after a position within the look, and the
-  // position right after it.
-  const auto mark_after = [&](uint32_t from) -> uint32_t {
-    uint32_t at = from;
-    for (int k = 0; k < kCharLook && at != 0; ++k) {
-      uint32_t reached = 0;
-      if (s.a.reads(at, rvm::rightwards, {&u.mark}, false, &reached)) return reached;
-      const uint32_t c = s.a.char_after(at);
-      if (c == 0) return 0;
-      at = rvm::tok_right(c);
-    }
-    return 0;
-  };
-  // The next point of the word stream after a position.
-  const auto word_point_after = [&](uint32_t at) -> uint32_t {
-    const uint32_t t = s.a.near.token(at, rvm::rightwards);
-    return t == 0 ? at : rvm::tok_left(t);
-  };
+  NumberWords<NumberSeriesUses> n{s, u.connector, u.mark};
+  const auto plain_after = [&](uint32_t t) { return n.plain_after(t); };
+  const auto after = [&](uint32_t t) { return n.after(t); };
 
   const bool previous_number = s.is(s.prev(w), u.num);
-  bool left_context = false;
-  if (previous_number) {
-    const uint32_t c = s.a.char_before(start.get());
-    if (c != 0 && r.token_named(c, u.mark)) {
-      uint32_t at = rvm::tok_left(c);
-      for (int k = 0; k < kCharLook && at != 0 && !left_context; ++k) {
-        left_context = r.on_stream(at, u.word) && s.a.reads(at, rvm::rightwards, {&u.left_context});
-        const uint32_t before = s.a.char_before(at);
-        at = before == 0 ? 0 : rvm::tok_left(before);
-      }
-    }
-  }
+  const bool left_context = previous_number && n.left_context(start.get(), u.left_context);
 
   uint32_t range_from = w, range_to = 0, series_end = 0;
   const uint32_t n1 = after(w);
@@ -95,24 +56,11 @@ bool destress_number_series(Rule& r, const NumberSeriesUses& u, PtrVar start, Pt
   }
   if (range_to == 0 && previous_number) {
     // A run of numbers, a unit, and the mark further on.
-    uint32_t last = w;
-    for (int k = 0; k < Rule::kScanSteps; ++k) {
-      const uint32_t x = after(last);
-      if (x == 0) break;
-      last = x;
-    }
-    const uint32_t unit = s.next(last);
-    uint32_t unit_end = 0;
-    if (unit != 0 && (s.a.reads(rvm::tok_left(unit), rvm::rightwards, {&u.unit1}, false, &unit_end) ||
-                      s.a.reads(rvm::tok_left(unit), rvm::rightwards, {&u.unit2}, false, &unit_end))) {
-      const uint32_t after_mark = mark_after(unit_end);
-      if (after_mark != 0) {
-        series_end = word_point_after(after_mark);
-        const uint32_t before_end = s.a.near.token(series_end, rvm::leftwards);
-        const uint32_t to = before_end == 0 ? 0 : s.prev(before_end);
-        if (to == 0) return false;
-        range_to = to;
-      }
+    const auto run = n.unit_run(w, {&u.unit1, &u.unit2});
+    if (run.matched) {
+      if (run.last == 0) return false;
+      range_to = run.last;
+      series_end = run.end;
     }
   }
   if (range_to == 0) {
@@ -136,7 +84,7 @@ bool destress_number_series(Rule& r, const NumberSeriesUses& u, PtrVar start, Pt
       const uint32_t c = s.a.char_after(reached);
       if (c == 0 || !s.a.reads(rvm::tok_right(c), rvm::rightwards, {&u.mark}, false, &after_mark)) continue;
     }
-    series_end = word_point_after(after_mark);
+    series_end = n.word_point_after(after_mark);
     break;
   }
   end.set(r, series_end);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "Engine/Languages/frfr61/disambiguation/around.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -88,6 +89,99 @@ struct AtWord {
     uint32_t t = w;
     for (int i = 0; i <= k && t != 0; ++i) t = next(t);
     return t;
+  }
+};
+
+// The number words of a series around a word: a number directly after a
+// word, or after the series' connector (vingt et un); whether a number
+// after a number opens a series of its own (the mark right before it and,
+// further left, the left-context word starting at a word boundary: "soit,
+// trois"); and a run of numbers closed by a unit word and, further on, the
+// mark. Both French programs' series rules read them.
+template <class U>
+struct NumberWords {
+  // How far a text search walks the characters.
+  static constexpr int kCharLook = 64;
+
+  AtWord<U>& s;
+  const rvm::use::Text& connector;
+  const rvm::use::Text& mark;
+
+  uint32_t number(uint32_t t) const { return s.is(t, s.u.num) ? t : 0u; }
+  uint32_t plain_after(uint32_t t) const { return t == 0 ? 0u : number(s.next(t)); }
+  // The number after the connector that follows the word, at the next
+  // word boundary.
+  uint32_t after_connector(uint32_t t) {
+    uint32_t reached = 0;
+    if (t == 0 || !s.a.reads(rvm::tok_right(t), rvm::rightwards, {&connector}, true, &reached)) return 0;
+    return number(s.a.near.token(reached, rvm::rightwards));
+  }
+  uint32_t after(uint32_t t) {
+    if (const uint32_t x = after_connector(t)) return x;
+    return plain_after(t);
+  }
+  // The mark character right before the word's start and the left-context
+  // word further left, beginning at a word boundary.
+  bool left_context(uint32_t start, const rvm::use::Text& context) {
+    const uint32_t c = s.a.char_before(start);
+    if (c == 0 || !s.r.token_named(c, mark)) return false;
+    uint32_t at = rvm::tok_left(c);
+    for (int k = 0; k < kCharLook && at != 0; ++k) {
+      if (s.r.on_stream(at, s.u.word) && s.a.reads(at, rvm::rightwards, {&context})) return true;
+      const uint32_t before = s.a.char_before(at);
+      at = before == 0 ? 0 : rvm::tok_left(before);
+    }
+    return false;
+  }
+  // The mark character at or after a position within the look, and the
+  // position right after it.
+  uint32_t mark_after(uint32_t from) {
+    uint32_t at = from;
+    for (int k = 0; k < kCharLook && at != 0; ++k) {
+      uint32_t reached = 0;
+      if (s.a.reads(at, rvm::rightwards, {&mark}, false, &reached)) return reached;
+      const uint32_t c = s.a.char_after(at);
+      if (c == 0) return 0;
+      at = rvm::tok_right(c);
+    }
+    return 0;
+  }
+  // The next point of the word stream after a position.
+  uint32_t word_point_after(uint32_t at) const {
+    const uint32_t t = s.a.near.token(at, rvm::rightwards);
+    return t == 0 ? at : rvm::tok_left(t);
+  }
+  // From the word, a run of numbers (each may follow the connector), then
+  // a word that opens with one of the units, then the mark further on: the
+  // series ends at the word point after the mark. matched tells whether
+  // the run was found; last is the word before the series' last word (the
+  // run's words up to it lose their stress), 0 when there is none.
+  struct UnitRun {
+    bool matched = false;
+    uint32_t last = 0;
+    uint32_t end = 0;
+  };
+  UnitRun unit_run(uint32_t w, std::initializer_list<const rvm::use::Text*> units) {
+    UnitRun run;
+    uint32_t last = w;
+    for (int k = 0; k < rvm::Rule::kScanSteps; ++k) {
+      const uint32_t x = after(last);
+      if (x == 0) break;
+      last = x;
+    }
+    const uint32_t unit = s.next(last);
+    if (unit == 0) return run;
+    uint32_t unit_end = 0;
+    for (const rvm::use::Text* t : units)
+      if (unit_end == 0) s.a.reads(rvm::tok_left(unit), rvm::rightwards, {t}, false, &unit_end);
+    if (unit_end == 0) return run;
+    const uint32_t after_mark = mark_after(unit_end);
+    if (after_mark == 0) return run;
+    run.matched = true;
+    run.end = word_point_after(after_mark);
+    const uint32_t before_end = s.a.near.token(run.end, rvm::leftwards);
+    run.last = before_end == 0 ? 0 : s.prev(before_end);
+    return run;
   }
 };
 

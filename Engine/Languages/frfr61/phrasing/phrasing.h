@@ -49,4 +49,10 @@ RVM_SHARED_DECL(block_vocative);
 RVM_SHARED_DECL(prev_phrase_triggers_voc);
 RVM_SHARED_DECL(fren_said_phrase);
 
+// The Canadian program's ending of the phrase before a special phrase
+// (post_comma.cpp).
+namespace canada_form {
+RVM_SHARED_DECL(adjust_prev_phr_ending);
+}  // namespace canada_form
+
 }  // namespace frfr61::phrasing

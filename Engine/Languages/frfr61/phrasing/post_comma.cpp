@@ -2,7 +2,7 @@
 // with its subject, after a quoted question or exclamation), a vocative
 // (a form of address or a name the phrase before calls for) and a tag (a
 // short fixed phrase closing a clause). Each shortens the pause before it
-// and, in France, gives the phrase before it a continuation contour.
+// and gives the phrase before it a continuation contour.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/frfr61/phrasing/phrasing.h"
 #include "Engine/Languages/frfr61/phrasing/stretch.h"
@@ -72,18 +72,34 @@ bool set_said_phr_vals(Rule& r, const SaidValsUses& u, PtrVar start, rvm::ShortV
 #define PREV_ENDING_USES(X)                       \
   X(Stream, phrase, "inton_phr")                  \
   X(Short, dialect, "curr_dialect")               \
-  X(Short, france, "dialect_france")              \
-  X(Value, L, "inton_phr.nuc_tone=L")             \
-  X(Value, h, "inton_phr.phr_tone=h")             \
-  X(Value, hb, "inton_phr.bound_tone=hb")         \
+  X(Short, own_dialect, "dialect_france")         \
+  X(Value, nuclear, "inton_phr.nuc_tone=L")       \
+  X(Value, phrase_tone, "inton_phr.phr_tone=h")   \
+  X(Value, boundary, "inton_phr.bound_tone=hb")   \
   X(Value, period, "inton_phr.type=.")
 RVM_USES(PrevEndingUses, PREV_ENDING_USES);
+// The Canadian program's: its phrase ends high, falling to a low
+// boundary.
+#define CANADA_PREV_ENDING_USES(X)                \
+  X(Stream, phrase, "inton_phr")                  \
+  X(Short, dialect, "curr_dialect")               \
+  X(Short, own_dialect, "dialect_canada")         \
+  X(Value, nuclear, "inton_phr.nuc_tone=H")       \
+  X(Value, phrase_tone, "inton_phr.phr_tone=h")   \
+  X(Value, boundary, "inton_phr.bound_tone=lb")   \
+  X(Value, period, "inton_phr.type=.")
+RVM_USES(CanadaPrevEndingUses, CANADA_PREV_ENDING_USES);
 
-// In France the phrase before a special phrase continues into it.
-bool adjust_prev_phr_ending(Rule& r, const PrevEndingUses& u, PtrVar q) {
+// The phrase before a special phrase continues into it, in the program's
+// own dialect only: in France it ends low, rising to a high boundary, in
+// Canada high, falling to a low one; either way it becomes a statement's
+// phrase, whatever its punctuation. Each mark is made only after the one
+// before it.
+template <class U>
+bool adjust_prev_phr_ending(Rule& r, const U& u, PtrVar q) {
   const PtrVar start = r.ptr_local();
-  if (!phrase_start_before(r, u, q, start) || u.dialect.get(r) != u.france.get(r)) return true;
-  static_cast<void>(r.mark(u.L, start, q) && r.mark(u.h, start, q) && r.mark(u.hb, start, q) &&
+  if (!phrase_start_before(r, u, q, start) || u.dialect.get(r) != u.own_dialect.get(r)) return true;
+  static_cast<void>(r.mark(u.nuclear, start, q) && r.mark(u.phrase_tone, start, q) && r.mark(u.boundary, start, q) &&
                     r.mark(u.period, start, q));
   return true;
 }
@@ -348,7 +364,14 @@ bool fren_said_phrase(Rule& r, const SaidPatternUses& u, PtrVar start, PtrVar co
 }  // namespace
 
 RVM_SHARED_LOCALS(set_said_phr_vals, 12);
-RVM_SHARED_LOCALS(adjust_prev_phr_ending, 12);
+RVM_SHARED_DECL(adjust_prev_phr_ending);
+constexpr ::rvm::SharedRule adjust_prev_phr_ending_rule =
+    ::rvm::shared_rule<adjust_prev_phr_ending<PrevEndingUses>, 12>("adjust_prev_phr_ending");
+namespace canada_form {
+RVM_SHARED_DECL(adjust_prev_phr_ending);
+constexpr ::rvm::SharedRule adjust_prev_phr_ending_rule =
+    ::rvm::shared_rule<adjust_prev_phr_ending<CanadaPrevEndingUses>, 12>("adjust_prev_phr_ending");
+}  // namespace canada_form
 RVM_SHARED_LOCALS(tag_phrase, 12);
 RVM_SHARED_LOCALS(vocative_phrase, 12);
 RVM_SHARED_LOCALS(is_member_of_list, 12);

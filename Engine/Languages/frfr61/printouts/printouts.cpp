@@ -107,23 +107,8 @@ bool print_word_stress(rvm::Rule& r, const FrenWordStressUses& u, rvm::PtrVar at
   X(Value, ghost_C, "phone.diaph_ghost=+C")      \
   X(Value, liaison, "phone.special=liaison")     \
   X(Value, N, "phone.name=N")                    \
-  X(Value, eu, "phone.name=eu")                  \
-  X(Value, oe, "phone.name=oe")                  \
-  X(Value, a_nasal, "phone.name=a~")             \
-  X(Value, E_nasal, "phone.name=E~")             \
-  X(Value, o_nasal, "phone.name=o~")             \
-  X(Value, oe_nasal, "phone.name=oe~")           \
-  X(Value, nj, "phone.name=nj")                  \
-  X(Value, ng, "phone.name=ng")                  \
+  FREN_QUOTED_PHONE_USES(X)                      \
   X(Text, N_symbol, "print.N")                   \
-  X(Text, eu_symbol, "print.eu")                 \
-  X(Text, oe_symbol, "print.oe")                 \
-  X(Text, a_nasal_symbol, "print.a_nasal")       \
-  X(Text, E_nasal_symbol, "print.E_nasal")       \
-  X(Text, o_nasal_symbol, "print.o_nasal")       \
-  X(Text, oe_nasal_symbol, "print.oe_nasal")     \
-  X(Text, nj_symbol, "print.nj")                 \
-  X(Text, ng_symbol, "print.ng")                 \
   X(Text, J_symbol, "print.ghost_J")             \
   X(Text, C_symbol, "print.ghost_C")             \
   X(Text, liaison_mark, "print.liaison")
@@ -147,14 +132,6 @@ bool print_fren_SPR(rvm::Rule& r, const FrenPhoneSprUses& u, rvm::PtrVar from, r
     }
     return 0;
   };
-  const struct {
-    const rvm::use::Value& phone;
-    const rvm::use::Text& symbol;
-  } own_symbols[] = {
-      {u.N, u.N_symbol},           {u.eu, u.eu_symbol},         {u.oe, u.oe_symbol},
-      {u.a_nasal, u.a_nasal_symbol}, {u.E_nasal, u.E_nasal_symbol}, {u.o_nasal, u.o_nasal_symbol},
-      {u.oe_nasal, u.oe_nasal_symbol}, {u.nj, u.nj_symbol},     {u.ng, u.ng_symbol},
-  };
   uint32_t x = a;
   for (int guard = 0; guard < kMaxPrintWalk; ++guard) {
     const uint32_t phone = phone_after(x);
@@ -167,13 +144,10 @@ bool print_fren_SPR(rvm::Rule& r, const FrenPhoneSprUses& u, rvm::PtrVar from, r
       const uint32_t syllable = s == 0 ? 0 : r.step(s, u.syllable);
       if (syllable != 0 && !rvm::is_mark(syllable)) write(r, std::to_string(r.field(syllable, u.stress_value)));
     }
-    bool written = false;
-    for (const auto& own : own_symbols)
-      if (r.token_is(phone, own.phone)) {
-        write(r, own.symbol);
-        written = true;
-        break;
-      }
+    // The nasal glide, then the quoted phones, by their own symbols.
+    bool written = r.token_is(phone, u.N);
+    if (written) write(r, u.N_symbol);
+    written = written || write_quoted(r, u, phone);
     if (!written && r.token_is_any(phone, u.ghost_J, u.ghost_C)) {
       if (const uint32_t second = phone_after(after); second != 0) {
         write(r, r.token_is(phone, u.ghost_J) ? u.J_symbol : u.C_symbol);

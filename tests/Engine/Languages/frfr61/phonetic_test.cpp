@@ -9,47 +9,11 @@
 #include <vector>
 
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/phonetic_blocks.h"
 
 namespace {
 
-using French = program_test::Of<0x30000>;
-
-class Blocks : public program_test::ProgramOf<French> {
- protected:
-  // The phones a rule makes of the text laid from the chart's start, a
-  // vowel with its stress ("a1", "a-1"); "-" when the rule refuses it
-  // (and then no phone is left).
-  std::string read(const char* rule, const std::string& text, bool block) {
-    TearDown();
-    SetUp();
-    insert_text(ptr("chart_start"), ptr("input_end"), text.c_str());
-    const uint32_t start = ptr_cell(0, ptr("chart_start"));
-    const uint32_t open = ptr_cell(1, mark_after("inp", 1));
-    const uint32_t end = ptr_cell(2, block ? 0 : ptr("input_end"));
-    const int32_t rc = block ? run_quietly(rule, start, open, end, short_cell(3, global("spr_in_dict")))
-                             : run_quietly(rule, open, end);
-    if (rc != 0) {
-      EXPECT_EQ(phone_text(), "") << text << ": a refused block leaves no phone";
-      return "-";
-    }
-    if (block) {
-      EXPECT_EQ(names("morph"), std::vector<int32_t>{value("morph", "name", "root")}) << text;
-      EXPECT_EQ(global("word_is_spr"), 1) << text;
-    }
-    const int stress = rvm::field_number(manifest(), "phone", "stress");
-    const int klass = rvm::field_number(manifest(), "phone", "class");
-    const rvm_stream_decl& d = streams()[stream("phone")];
-    std::string out;
-    for (uint32_t t : chart_tokens("phone")) {
-      const unsigned char* data = rvm::tok_data(t);
-      out += (out.empty() ? "" : " ") +
-             std::string(d.fields[0].value_names[rvm::read_scalar(data + d.field_offsets[0], d.fields[0].type)]);
-      if (rvm::read_scalar(data + d.field_offsets[klass], d.fields[klass].type) == value("phone", "class", "vow"))
-        out += std::to_string(rvm::read_scalar(data + d.field_offsets[stress], d.fields[stress].type));
-    }
-    return out;
-  }
-};
+using frfr61_test::Blocks;
 
 TEST_F(Blocks, EachSymbolMakesItsPhoneAndNothingElseIsRead) {
   const struct {

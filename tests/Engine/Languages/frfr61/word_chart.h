@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,44 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     return at;
   }
 
+  // A chart, the words' levels ("-1 1 0 ..."), more fields of words
+  // ("2:annot=str 0:clitic=encl") and of the first phrase ("nuc_tone=none
+  // type=?").
+  void prepare(const std::string& chart, const std::string& levels, const std::string& words_fields = "",
+               const std::string& phrase_fields = "") {
+    fresh();
+    lay(chart);
+    std::istringstream in(levels);
+    int level = 0;
+    for (int w = 0; in >> level; ++w) set_stress(w, static_cast<int16_t>(level));
+    std::istringstream more(words_fields);
+    for (std::string item; more >> item;) {
+      const std::size_t colon = item.find(':'), eq = item.find('=');
+      set_field(std::stoi(item.substr(0, colon)), item.substr(colon + 1, eq - colon - 1).c_str(), item.substr(eq + 1));
+    }
+    std::istringstream phrase(phrase_fields);
+    for (std::string item; phrase >> item;) {
+      const std::size_t eq = item.find('=');
+      set_phrase_field(item.substr(0, eq).c_str(), item.substr(eq + 1));
+    }
+  }
+  // A field of the phrase that begins at word w (the first by default).
+  void set_phrase_field(const char* field, const std::string& v, int w = 0) {
+    rvm::LangScope scope(program_->lang);
+    const int sn = stream("inton_phr");
+    uint32_t t = start(w);
+    for (int n = 0; n < 100 && t != 0 && rvm::is_mark(t); ++n) t = rvm::right(in_, t, sn);
+    ASSERT_NE(t, 0u);
+    const int f = rvm::field_number(manifest(), "inton_phr", field);
+    const int n = value("inton_phr", field, v.c_str());
+    ASSERT_GE(n, 0) << field << "=" << v;
+    rvm::tok_data(t)[streams()[sn].field_offsets[f]] = static_cast<unsigned char>(n);
+  }
+  std::string levels() const {
+    std::string out;
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) out += (w == 0 ? "" : " ") + std::to_string(stress(w));
+    return out;
+  }
   // Whether the rule is built: a run of one not built yet is counted.
   bool built(const char* rule) {
     const int64_t before = rvm::unwritten_rule_runs();
