@@ -1047,12 +1047,6 @@
   FRCA(shared, insert_long_vowel, ::frca61::phonology::insert_long_vowel_rule) /* phonology: vowel length and laxing (Canadian) */ \
   FRCA(shared, mark_high_vowel_deletion, ::frca61::phonology::mark_high_vowel_deletion_rule) /* phonology: high vowels (Canadian) */ \
   FRCA(shared, a_to_A_in_stems, ::frca61::phonology::a_to_A_in_stems_rule) /* words: a to A in stems (Canadian) */ \
-  FRCA(todo, assign_canfren_affricates, -) /* phonology: affrication (Canadian) */ \
-  FRCA(todo, canfren_phon_rules, -) /* phonology: the Canadian vowel pass (Canadian) */ \
-  FRCA(todo, insert_lax_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
-  FRCA(todo, insert_long_vowel, -) /* phonology: vowel length and laxing (Canadian) */ \
-  FRCA(todo, mark_high_vowel_deletion, -) /* phonology: high vowels (Canadian) */ \
-  FRCA(todo, a_to_A_in_stems, -) /* words: a to A in stems (Canadian) */ \
   FRCA(shared, canfren_words, ::frca61::dictionaries::canfren_words_rule) /* words: dictionaries: the Canadian words (Canadian) */ \
   FRCA(shared, canfren_roots, ::frca61::dictionaries::canfren_roots_rule) /* words: dictionaries: the Canadian roots (Canadian) */ \
   /* the list ends here */
