@@ -134,7 +134,9 @@ bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
 
 // onset_effects(): an oral vowel gains by its onset: at the start of its
 // phrase after a cluster ending in L2, or as the one vowel of a word that
-// opens its phrase; after L3, and a after L4.
+// opens its phrase; after L3, and a after L4. In Canadian French the
+// vowels it leaves alone are the long ones and the short open e, not the
+// nasal ones.
 #define ONSET_USES(X)                                     \
   X(Stream, phone, "phone")                               \
   X(Stream, phrase, "inton_phr")                          \
@@ -155,11 +157,20 @@ bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
   X(Real, dur, "nuc_dur")                                 \
   X(Table<OnsetMs>, ms, "onset_ms")
 RVM_USES(OnsetUses, ONSET_USES);
+#define CANADA_ONSET_USES(X) ONSET_USES(X) \
+  X(Value, long_, "phone.length=long")    \
+  X(Value, name_E, "phone.name=E")
+RVM_USES(CanadaOnsetUses, CANADA_ONSET_USES);
 
-bool onset_effects(rvm::Rule& r, const OnsetUses& u) {
+template <class U>
+bool onset_effects(rvm::Rule& r, const U& u) {
   const uint32_t start = u.nuc_start.get(r), end = u.nuc_end.get(r);
   const uint32_t v = neighbour(r, u.phone, start, rvm::Dir::right);
-  if (r.token_is(v, u.nasalized)) return false;
+  if constexpr (requires { u.long_; }) {
+    if (r.token_is(v, u.long_) || r.token_is(v, u.name_E)) return false;
+  } else {
+    if (r.token_is(v, u.nasalized)) return false;
+  }
   auto add = [&](OnsetMs::Row row) { u.dur.set(r, u.dur.get(r) + rvm::Real(u.ms[row].ms)); };
   // Leftwards over the onset's consonants to the phrase's start, if no
   // vowel comes first.
@@ -200,6 +211,10 @@ bool onset_effects(rvm::Rule& r, const OnsetUses& u) {
 
 RVM_SHARED(adjust_dur_pitch_accent);
 RVM_SHARED(pre_vocalic_adjustments);
-RVM_SHARED(onset_effects);
+RVM_SHARED_AS(onset_effects, onset_effects<OnsetUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(onset_effects, onset_effects<CanadaOnsetUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::vowel_durations
