@@ -36,34 +36,22 @@ RVM_USES(CanfrenAccentUses, CANFREN_ACCENT_USES);
 
 bool adjust_dur_pitch_accent(rvm::Rule& r, const CanfrenAccentUses& u) {
   using F = CanfrenAccentFactors;
-  const int16_t stress = u.syll_stress.get(r);
-  const int16_t floor = u.f[stress == 1 ? F::floor_stress_1 : stress == 2 ? F::floor_stress_2 : F::floor_other].limit;
   const uint32_t start = u.word_start.get(r);
   const uint32_t word = start == 0 ? 0 : r.token_after(start, u.word);
   if (word == 0) return false;
   const int32_t level = r.field(word, u.stress_level);
   if (level < 1) return false;
-  auto shorten_to_floor = [&](F::Row row) {
-    const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
-    const rvm::ShortVar limit = r.short_local(floor);
-    r.call(u.setdur, factor, limit);
-  };
   if (r.token_is(word, u.weak))
-    shorten_to_floor(F::weak);
+    frfr61::vowel_durations::shorten_to_floor<F>(r, u, F::weak);
   else if (r.token_is(word, u.strong))
     scale(r, u.setdur, u.f[F::strong]);
   else if (r.token_is_any(word, u.hls, u.hsl) && level < 2)
-    shorten_to_floor(F::falling);
-  else if (stress == 1 && r.token_is(word, u.h) && level < 2)
+    frfr61::vowel_durations::shorten_to_floor<F>(r, u, F::falling);
+  else if (u.syll_stress.get(r) == 1 && r.token_is(word, u.h) && level < 2)
     scale(r, u.setdur, u.f[F::high]);
   else if (r.token_is(word, u.l) && level < 2)
     scale(r, u.setdur, u.f[F::low]);
-  if (stress == 1 && r.call(u.minor_break)) {
-    const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-    const uint32_t end = u.nuc_end.get(r), syll_end = u.syll_end.get(r);
-    const F::Row row = r.token_is(v, u.nas) ? F::edge_nasal : end != syll_end ? F::edge_closed : F::edge_open;
-    u.dur.set(r, u.dur.get(r) + rvm::Real(u.f[row].limit));
-  }
+  frfr61::vowel_durations::add_before_minor_break<F>(r, u);
   return true;
 }
 

@@ -66,7 +66,7 @@ RVM_TABLE(CfShorteningFactors, CANFREN_SETDUR_COLUMNS, CANFREN_CF_SHORTENING_ROW
 RVM_TABLE(SchwaReductionFactors, CANFREN_SETDUR_COLUMNS, CANFREN_SCHWA_REDUCTION_ROWS);
 #define CANFREN_ACCENT_ROWS(R) R(weak, "weak") R(strong, "strong") R(falling, "falling") R(high, "high") R(low, "low") \
   R(floor_stress_1, "floor_stress_1") R(floor_stress_2, "floor_stress_2") R(floor_other, "floor_other")             \
-  R(edge_nasal, "edge_nasal") R(edge_closed, "edge_closed") R(edge_open, "edge_open")
+  R(break_nasal, "break_nasal") R(break_closed, "break_closed") R(break_open, "break_open")
 RVM_TABLE(CanfrenAccentFactors, CANFREN_SETDUR_COLUMNS, CANFREN_ACCENT_ROWS);
 #define CANFREN_PENULT_ROWS(R) R(long_a, "long_a") R(nasal, "nasal") R(long_, "long") R(high, "high")
 RVM_TABLE(CanfrenPenultFactors, CANFREN_SETDUR_COLUMNS, CANFREN_PENULT_ROWS);

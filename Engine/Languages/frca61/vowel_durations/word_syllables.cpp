@@ -103,7 +103,7 @@ bool make_canfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u)
   if (!edge_before(r, u.phone, u.unit, u.nuc_start.get(r)) || r.token_is(v, u.schwa)) return true;
   auto closes = [&](uint32_t t) { return r.token_is_any(t, u.con, u.glide); };
   auto unit_after = [&](uint32_t t) { return t != 0 && edge_after(r, u.phone, u.unit, after(t)); };
-  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right, fence);
+  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
   const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
   if ((closes(x1) && unit_after(x1)) || (r.token_is(x1, u.glide) && closes(x2) && unit_after(x2)))
     step(WordStressFactors::closed);
@@ -242,13 +242,14 @@ bool canfren_stress_two_syll(rvm::Rule& r, const StressTwoUses& u) {
 RVM_USES(CfShorteningUses, CF_SHORTENING_USES);
 
 bool cf_default_shortening(rvm::Rule& r, const CfShorteningUses& u) {
-  // The reads stop at the word's edge (the fence of this rule).
   const int32_t fence = u.unit.data()[0];
   const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
   auto is = [&](uint32_t t, const rvm::use::Value& x) { return r.token_is(t, x); };
-  const uint32_t p1 = beyond(r, u.phone, v, rvm::Dir::left, fence), p2 = beyond(r, u.phone, p1, rvm::Dir::left, fence),
+  // The phone next to the nucleus on either side is read whatever edge
+  // lies between; none further than that past the word's edge.
+  const uint32_t p1 = beyond(r, u.phone, v, rvm::Dir::left), p2 = beyond(r, u.phone, p1, rvm::Dir::left, fence),
                  p3 = beyond(r, u.phone, p2, rvm::Dir::left, fence);
-  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right, fence);
+  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
   const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
   auto step = [&](CfShorteningFactors::Row row) { scale(r, u.setdur, u.f[row]); };
   using F = CfShorteningFactors;

@@ -31,36 +31,20 @@ namespace {
 RVM_USES(AccentUses, ACCENT_USES);
 
 bool adjust_dur_pitch_accent(rvm::Rule& r, const AccentUses& u) {
-  const int16_t stress = u.syll_stress.get(r);
-  const int16_t floor =
-      u.f[stress == 1 ? AccentFactors::floor_stress_1 : stress == 2 ? AccentFactors::floor_stress_2 : AccentFactors::floor_other]
-          .limit;
   const uint32_t start = u.word_start.get(r);
   const uint32_t word = start == 0 ? 0 : r.token_after(start, u.word);
   if (word == 0) return false;
   const int32_t level = r.field(word, u.stress_level);
   if (level < 1) return false;
-  auto shorten = [&](AccentFactors::Row row) {
-    const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
-    const rvm::ShortVar limit = r.short_local(floor);
-    r.call(u.setdur, factor, limit);
-  };
   if (r.token_is(word, u.weak))
-    shorten(AccentFactors::weak);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::weak);
   else if (r.token_is(word, u.hls) && level < 2)
-    shorten(AccentFactors::hls);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::hls);
   else if (r.token_is(word, u.hsl) && level < 2)
-    shorten(AccentFactors::hsl);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::hsl);
   else
     scale(r, u.setdur, u.f[AccentFactors::other]);
-  if (stress == 1 && r.call(u.minor_break)) {
-    const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-    const uint32_t end = u.nuc_end.get(r), syll_end = u.syll_end.get(r);
-    const AccentFactors::Row row = r.token_is(v, u.nas)                            ? AccentFactors::break_nasal
-                                   : (end == 0 || syll_end == 0 || end == syll_end) ? AccentFactors::break_open
-                                                                                    : AccentFactors::break_closed;
-    u.dur.set(r, u.dur.get(r) + rvm::Real(u.f[row].limit));
-  }
+  add_before_minor_break<AccentFactors>(r, u);
   return true;
 }
 

@@ -195,6 +195,33 @@ TEST_F(CanadianVowels, UnstressedSyllables) {
   EXPECT_EQ(after_rule("stress_zero_syll", 100), 100);
 }
 
+// A stressed syllable: the first of a strongly stressed word before a
+// stressed one lengthens; before a stressed syllable it shortens, but for
+// a nasal vowel. A vowel after another vowel, before a consonant and an
+// unstressed oe of its own word, takes nothing more (the lengthening for
+// that shape read the nucleus's own first phone as a consonant, so it
+// never held, and is left out).
+TEST_F(CanadianVowels, PrimaryStressSyllables) {
+  const struct {
+    const char* chart;
+    std::vector<int16_t> stresses;
+    std::size_t syllable;
+    int16_t level;
+    double ms;
+  } cases[] = {
+      {"p a/1 . t a/1", {1, 1}, 0, 2, 120},
+      {"p a/1 | t a/1", {1, 1}, 0, 1, 90},
+      {"p a~/1 | t a/1", {1, 1}, 0, 1, 100},
+      {"o . a~/1 | t oe/0 |", {0, 1, 0}, 1, 1, 100},
+      {"o . a/1 | t oe/0 |", {0, 1, 0}, 1, 1, 100},
+  };
+  for (const auto& c : cases) {
+    lay(c.chart, c.stresses);
+    at_word(c.syllable, c.level, 2);
+    EXPECT_EQ(after_rule("canfren_stress_one_syll", 100), c.ms) << c.chart;
+  }
+}
+
 // The accent: a strong word with a high accent takes only the strong row;
 // a stressed syllable at a minor phrase edge gains 10, 15 or 20 ms.
 TEST_F(CanadianVowels, AccentAndMinorEdge) {
