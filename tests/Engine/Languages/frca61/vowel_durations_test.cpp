@@ -296,6 +296,23 @@ TEST_F(CanadianVowels, LongVowelsAreLongerInTheSameFrame) {
   }
 }
 
+// No syllable's duration comes from the syllable before: a syllable
+// without a vowel times nothing, and a schwa alone takes its schwa value.
+TEST_F(CanadianVowels, NoValueOfTheSyllableBefore) {
+  lay("p t", {1});
+  at_word(0);
+  set_nuc_dur(123);
+  run_quietly("assign_fren_nuc_durs");
+  EXPECT_EQ(nuc_dur(), 123);
+  EXPECT_EQ(ms_of(0), 0);
+  lay("x", {0});
+  at_word(0, 0);
+  set_nuc_dur(123);
+  run_quietly("assign_fren_nuc_durs");
+  EXPECT_GT(ms_of(0), 0);
+  EXPECT_LT(ms_of(0), 123);
+}
+
 // The phrase level's Canadian substitutions: the affricates split into
 // their halves marked +T and +D, the nasal oe symbol into oe~ (long when
 // it was long); the French split of J stays.

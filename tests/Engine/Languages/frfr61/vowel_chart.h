@@ -37,9 +37,9 @@ class VowelChartOf : public program_test::Instance {
   // "^nondel" marks a schwa that stays ("^long" a long vowel, "^liaison" a
   // liaison consonant, "^dropped" a dropped vowel, "^glot" a glottal
   // onset, where the program's phones have those fields), "^tvoic" a
-  // voiced transition after it. "~" lays an empty span (a transition) of `ms` milliseconds after
-  // the phone before; every phone gets `ms` too. stresses: the
-  // syllables' values.
+  // voiced transition after it. "~" lays an empty span (a transition) of
+  // `ms` milliseconds after the phone before; every phone gets `ms` too.
+  // stresses: the syllables' values.
   void lay(const std::string& line, const std::vector<int16_t>& stresses, int16_t ms = 0) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
