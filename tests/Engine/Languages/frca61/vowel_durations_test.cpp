@@ -274,6 +274,22 @@ TEST_F(CanadianVowels, PhraseFinalLengthening) {
   EXPECT_NEAR(after_rule("adjust_canfren_phrase_fin_vowels", 100), 110, 1e-9);
 }
 
+// The phrase's first syllable lengthens when nothing but non-vowels, and
+// at most a schwa at the end, lie between it and the phrase's edge.
+TEST_F(CanadianVowels, PhraseOfOneSyllable) {
+  const struct {
+    const char* chart;
+    std::size_t syllable;
+    double ms;
+  } cases[] = {{"p a t", 0, 110}, {"p a . t x", 0, 110}, {"p a . t a", 0, 100}, {"p a . t a", 1, 100},
+               {"p a | t ! p a", 0, 110}};
+  for (const auto& c : cases) {
+    lay(c.chart, {1, 1, 1});
+    at_word(c.syllable);
+    EXPECT_EQ(after_rule("adjust_canfren_single_word", 100), c.ms) << c.chart << " " << c.syllable;
+  }
+}
+
 // The whole sequence on the long vowels of "pâte", "fête", "maître" and
 // the short ones of "patte", "faite", "mettre", each alone in a phrase:
 // the long one is longer in every pair.
