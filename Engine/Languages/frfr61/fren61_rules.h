@@ -74,6 +74,7 @@
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Languages/frca61/text/text_rules.h"
@@ -682,14 +683,16 @@
   X(shared, assign_primary_stress, ::frfr61::syllables::assign_primary_stress_rule) /* phrase level: stress */ \
   X(shared, assign_secondary_stress, ::frfr61::syllables::assign_secondary_stress_rule) /* phrase level: stress */ \
   X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* phrase level: stress (bound from German) */ \
-  X(shared, break_into_phones, ::frfr61::syllables::break_into_phones_rule) /* phrase level: phones */ \
+  FRFR(shared, break_into_phones, ::frfr61::syllables::break_into_phones_rule) /* phrase level: phones */ \
+  FRCA(shared, break_into_phones, ::frfr61::syllables::canada_form::break_into_phones_rule) /* phrase level: phones (Canadian form) */ \
   X(shared, break_into_stanfren_phones, ::frfr61::syllables::break_into_stanfren_phones_rule) /* phrase level: phones */ \
   X(shared, insert_nasal_glide, ::frfr61::syllables::insert_nasal_glide_rule) /* phrase level: phones */ \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* phrase level: phones (bound from US English) */ \
   X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* phrase level: pointers */ \
   FRFR(shared, make_stanfren_word_stress_adjustments, ::frfr61::syllables::make_stanfren_word_stress_adjustments_rule) /* speech: vowel durations by stress */ \
   FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
-  X(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
+  FRFR(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
+  FRCA(shared, stress_zero_syll, ::frfr61::syllables::canada_form::stress_zero_syll_rule) /* speech: vowel durations by stress (Canadian form) */ \
   X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
@@ -791,23 +794,22 @@
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
   X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
   FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
-  FRCA(todo, assign_fren_nuc_durs, -) /* speech: vowel durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::canada_form::assign_fren_nuc_durs_rule) /* speech: vowel durations (Canadian form) */ \
   FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \
-  FRCA(todo, do_schwa_durations, -) /* speech: vowel durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_schwa_durations, ::frca61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (Canadian) */ \
   FRFR(shared, do_stanfren_dur, ::frfr61::vowel_durations::do_stanfren_dur_rule) /* speech: vowel durations */ \
   FRFR(shared, assign_stanfren_start_dur, ::frfr61::vowel_durations::assign_stanfren_start_dur_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_phrase_med_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_med_vowels_rule) /* speech: vowel durations */ \
   FRFR(shared, make_syllable_stress_adjustments, ::frfr61::vowel_durations::make_syllable_stress_adjustments_rule) /* speech: vowel durations */ \
-  FRCA(todo, make_syllable_stress_adjustments, -) /* speech: vowel durations (Canadian) */ \
+  FRCA(shared, make_syllable_stress_adjustments, ::frca61::vowel_durations::make_syllable_stress_adjustments_rule) /* speech: vowel durations (Canadian) */ \
   FRFR(shared, stanfren_stress_one_syll, ::frfr61::vowel_durations::stanfren_stress_one_syll_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_phrase_fin_vowels, ::frfr61::vowel_durations::adjust_stanfren_phrase_fin_vowels_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_stanfren_single_word, ::frfr61::vowel_durations::adjust_stanfren_single_word_rule) /* speech: vowel durations */ \
   FRFR(shared, adjust_dur_pitch_accent, ::frfr61::vowel_durations::adjust_dur_pitch_accent_rule) /* speech: vowel durations */ \
-  FRCA(todo, adjust_dur_pitch_accent, -) /* speech: vowel durations (Canadian) */ \
-  FRFR(shared, pre_vocalic_adjustments, ::frfr61::vowel_durations::pre_vocalic_adjustments_rule) /* speech: vowel durations */ \
-  FRCA(todo, pre_vocalic_adjustments, -) /* speech: vowel durations (Canadian) */ \
+  FRCA(shared, adjust_dur_pitch_accent, ::frca61::vowel_durations::adjust_dur_pitch_accent_rule) /* speech: vowel durations (Canadian) */ \
+  X(shared, pre_vocalic_adjustments, ::frfr61::vowel_durations::pre_vocalic_adjustments_rule) /* speech: vowel durations (each program's factors) */ \
   FRFR(shared, onset_effects, ::frfr61::vowel_durations::onset_effects_rule) /* speech: vowel durations */ \
-  FRCA(todo, onset_effects, -) /* speech: vowel durations (Canadian) */ \
+  FRCA(shared, onset_effects, ::frfr61::vowel_durations::canada_form::onset_effects_rule) /* speech: vowel durations (Canadian form) */ \
   X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: vowel durations (bound from US English, with the non-vowels' hook) */ \
   X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: vowel durations (bound from US English) */ \
   X(shared, nucdur_shortening, ::frfr61::vowel_durations::nucdur_shortening_rule) /* speech: vowel durations */ \
@@ -1049,4 +1051,18 @@
   FRCA(shared, a_to_A_in_stems, ::frca61::phonology::a_to_A_in_stems_rule) /* words: a to A in stems (Canadian) */ \
   FRCA(shared, canfren_words, ::frca61::dictionaries::canfren_words_rule) /* words: dictionaries: the Canadian words (Canadian) */ \
   FRCA(shared, canfren_roots, ::frca61::dictionaries::canfren_roots_rule) /* words: dictionaries: the Canadian roots (Canadian) */ \
+  FRCA(shared, break_into_canfren_phones, ::frca61::vowel_durations::break_into_canfren_phones_rule) /* phrase level: Canadian phones */ \
+  FRCA(shared, do_canfren_dur, ::frca61::vowel_durations::do_canfren_dur_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, assign_canfren_start_dur, ::frca61::vowel_durations::assign_canfren_start_dur_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, adjust_long_vowels, ::frca61::vowel_durations::adjust_long_vowels_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, adjust_canfren_phrase_med_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_med_vowels_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, high_vowel_deletion, ::frca61::vowel_durations::high_vowel_deletion_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, make_canfren_word_syll_adjustments, ::frca61::vowel_durations::make_canfren_word_syll_adjustments_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, make_canfren_word_stress_adjustments, ::frca61::vowel_durations::make_canfren_word_stress_adjustments_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, canfren_stress_one_syll, ::frca61::vowel_durations::canfren_stress_one_syll_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, canfren_stress_two_syll, ::frca61::vowel_durations::canfren_stress_two_syll_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, cf_default_shortening, ::frca61::vowel_durations::cf_default_shortening_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
   /* the list ends here */

@@ -117,6 +117,8 @@ bool stanfren_stress_two_syll(rvm::Rule& r, const TwoSyllUses& u) {
   return true;
 }
 
+// Each dialect's own default shortening: the France one, or in Canadian
+// French the Canadian one.
 #define ZERO_SYLL_USES(X)                            \
   X(Stream, phone, "phone")                          \
   X(Stream, phrase, "inton_phr")                     \
@@ -124,12 +126,22 @@ bool stanfren_stress_two_syll(rvm::Rule& r, const TwoSyllUses& u) {
   X(Text, penult, "syllables.phrase_penult_pos")     \
   X(Short, position, "syll_phrase_pos")              \
   X(Short, dialect, "dialect_id")                    \
-  X(Short, france, "dialect_standard")               \
+  X(Short, france, OWN_DIALECT)                      \
   X(Ptr, nuc_end, "nuc_end_ptr")                     \
-  X(Rule, shortening, "sf_default_shortening")
+  X(Rule, shortening, SHORTENING)
+#define OWN_DIALECT "dialect_standard"
+#define SHORTENING "sf_default_shortening"
 RVM_USES(ZeroSyllUses, ZERO_SYLL_USES);
+#undef OWN_DIALECT
+#undef SHORTENING
+#define OWN_DIALECT "dialect_canada"
+#define SHORTENING "cf_default_shortening"
+RVM_USES(CanadaZeroSyllUses, ZERO_SYLL_USES);
+#undef OWN_DIALECT
+#undef SHORTENING
 
-bool stress_zero_syll(rvm::Rule& r, const ZeroSyllUses& u) {
+template <class U>
+bool stress_zero_syll(rvm::Rule& r, const U& u) {
   if (u.position.get(r) == u.penult.short_value()) return true;
   if (r.token_is(phone_in_phrase(r, u.phone, u.phrase, u.nuc_end.get(r)), u.vow)) return true;
   if (u.dialect.get(r) == u.france.get(r)) r.call(u.shortening);
@@ -140,6 +152,10 @@ bool stress_zero_syll(rvm::Rule& r, const ZeroSyllUses& u) {
 
 RVM_SHARED(make_stanfren_word_stress_adjustments);
 RVM_SHARED(stanfren_stress_two_syll);
-RVM_SHARED(stress_zero_syll);
+RVM_SHARED_AS(stress_zero_syll, stress_zero_syll<ZeroSyllUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(stress_zero_syll, stress_zero_syll<CanadaZeroSyllUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::syllables

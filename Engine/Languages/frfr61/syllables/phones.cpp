@@ -13,6 +13,8 @@ namespace {
 using rvm::PtrVar;
 using rvm::ShortVar;
 
+// After the splits, each program's own substitutions: the standard-French
+// mergers in French of France, the Canadian ones in Canadian French.
 #define BREAK_USES(X)                         \
   X(Stream, phone, "phone")                   \
   X(Value, ghost_J, "phone.diaph_ghost=+J")   \
@@ -22,14 +24,24 @@ using rvm::ShortVar;
   X(Text, B2, "syllables.split_2")            \
   X(Text, B2_parts, "syllables.split_2_parts") \
   X(Short, dialect, "fren_dialect")           \
-  X(Short, france, "stanfren_dialect")        \
+  X(Short, france, OWN_DIALECT)               \
   X(Ptr, left, "cur_phone_left")              \
   X(Ptr, right, "cur_phone_right")            \
-  X(Rule, stanfren, "break_into_stanfren_phones") \
+  X(Rule, stanfren, SUBSTITUTIONS)            \
   X(Rule, nasal_glide, "insert_nasal_glide")
+#define OWN_DIALECT "stanfren_dialect"
+#define SUBSTITUTIONS "break_into_stanfren_phones"
 RVM_USES(BreakUses, BREAK_USES);
+#undef OWN_DIALECT
+#undef SUBSTITUTIONS
+#define OWN_DIALECT "dialect_canada"
+#define SUBSTITUTIONS "break_into_canfren_phones"
+RVM_USES(CanadaBreakUses, BREAK_USES);
+#undef OWN_DIALECT
+#undef SUBSTITUTIONS
 
-bool break_into_phones(rvm::Rule& r, const BreakUses& u, PtrVar first, PtrVar last) {
+template <class U>
+bool break_into_phones(rvm::Rule& r, const U& u, PtrVar first, PtrVar last) {
   r.clear_fence();
   const uint32_t end = last.get();
   const uint32_t first_phone = r.next_token(r.context(first.get(), u.phone), u.phone);
@@ -181,11 +193,15 @@ bool reset_left_endptr(rvm::Rule& r, const rvm::NoUses&, PtrVar first, PtrVar se
 
 }  // namespace
 
-RVM_SHARED(break_into_phones);
+RVM_SHARED_AS(break_into_phones, break_into_phones<BreakUses>);
 RVM_SHARED(break_into_stanfren_phones);
 RVM_SHARED(insert_nasal_glide);
 RVM_SHARED(fren_phrase_level_rules);
 RVM_SHARED(phrase_level_rules);
 RVM_SHARED(reset_left_endptr);
+
+namespace canada_form {
+RVM_SHARED_AS(break_into_phones, break_into_phones<CanadaBreakUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::syllables

@@ -15,4 +15,9 @@ extern const rvm::SharedRule phrase_level_rules_rule, fren_phrase_level_rules_ru
     reset_left_endptr_rule, make_stanfren_word_stress_adjustments_rule, stanfren_stress_two_syll_rule,
     stress_zero_syll_rule;
 
+// The Canadian program's forms of the shared bodies.
+namespace canada_form {
+extern const rvm::SharedRule break_into_phones_rule, stress_zero_syll_rule;
+}  // namespace canada_form
+
 }  // namespace frfr61::syllables

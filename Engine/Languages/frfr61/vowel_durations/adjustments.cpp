@@ -31,36 +31,20 @@ namespace {
 RVM_USES(AccentUses, ACCENT_USES);
 
 bool adjust_dur_pitch_accent(rvm::Rule& r, const AccentUses& u) {
-  const int16_t stress = u.syll_stress.get(r);
-  const int16_t floor =
-      u.f[stress == 1 ? AccentFactors::floor_stress_1 : stress == 2 ? AccentFactors::floor_stress_2 : AccentFactors::floor_other]
-          .limit;
   const uint32_t start = u.word_start.get(r);
   const uint32_t word = start == 0 ? 0 : r.token_after(start, u.word);
   if (word == 0) return false;
   const int32_t level = r.field(word, u.stress_level);
   if (level < 1) return false;
-  auto shorten = [&](AccentFactors::Row row) {
-    const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
-    const rvm::ShortVar limit = r.short_local(floor);
-    r.call(u.setdur, factor, limit);
-  };
   if (r.token_is(word, u.weak))
-    shorten(AccentFactors::weak);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::weak);
   else if (r.token_is(word, u.hls) && level < 2)
-    shorten(AccentFactors::hls);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::hls);
   else if (r.token_is(word, u.hsl) && level < 2)
-    shorten(AccentFactors::hsl);
+    shorten_to_floor<AccentFactors>(r, u, AccentFactors::hsl);
   else
     scale(r, u.setdur, u.f[AccentFactors::other]);
-  if (stress == 1 && r.call(u.minor_break)) {
-    const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-    const uint32_t end = u.nuc_end.get(r), syll_end = u.syll_end.get(r);
-    const AccentFactors::Row row = r.token_is(v, u.nas)                            ? AccentFactors::break_nasal
-                                   : (end == 0 || syll_end == 0 || end == syll_end) ? AccentFactors::break_open
-                                                                                    : AccentFactors::break_closed;
-    u.dur.set(r, u.dur.get(r) + rvm::Real(u.f[row].limit));
-  }
+  add_before_minor_break<AccentFactors>(r, u);
   return true;
 }
 
@@ -134,7 +118,9 @@ bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
 
 // onset_effects(): an oral vowel gains by its onset: at the start of its
 // phrase after a cluster ending in L2, or as the one vowel of a word that
-// opens its phrase; after L3, and a after L4.
+// opens its phrase; after L3, and a after L4. In Canadian French the
+// vowels it leaves alone are the long ones and the short open e, not the
+// nasal ones.
 #define ONSET_USES(X)                                     \
   X(Stream, phone, "phone")                               \
   X(Stream, phrase, "inton_phr")                          \
@@ -155,11 +141,20 @@ bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
   X(Real, dur, "nuc_dur")                                 \
   X(Table<OnsetMs>, ms, "onset_ms")
 RVM_USES(OnsetUses, ONSET_USES);
+#define CANADA_ONSET_USES(X) ONSET_USES(X) \
+  X(Value, long_, "phone.length=long")    \
+  X(Value, name_E, "phone.name=E")
+RVM_USES(CanadaOnsetUses, CANADA_ONSET_USES);
 
-bool onset_effects(rvm::Rule& r, const OnsetUses& u) {
+template <class U>
+bool onset_effects(rvm::Rule& r, const U& u) {
   const uint32_t start = u.nuc_start.get(r), end = u.nuc_end.get(r);
   const uint32_t v = neighbour(r, u.phone, start, rvm::Dir::right);
-  if (r.token_is(v, u.nasalized)) return false;
+  if constexpr (requires { u.long_; }) {
+    if (r.token_is(v, u.long_) || r.token_is(v, u.name_E)) return false;
+  } else {
+    if (r.token_is(v, u.nasalized)) return false;
+  }
   auto add = [&](OnsetMs::Row row) { u.dur.set(r, u.dur.get(r) + rvm::Real(u.ms[row].ms)); };
   // Leftwards over the onset's consonants to the phrase's start, if no
   // vowel comes first.
@@ -200,6 +195,10 @@ bool onset_effects(rvm::Rule& r, const OnsetUses& u) {
 
 RVM_SHARED(adjust_dur_pitch_accent);
 RVM_SHARED(pre_vocalic_adjustments);
-RVM_SHARED(onset_effects);
+RVM_SHARED_AS(onset_effects, onset_effects<OnsetUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(onset_effects, onset_effects<CanadaOnsetUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::vowel_durations

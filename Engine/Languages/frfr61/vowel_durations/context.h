@@ -36,6 +36,34 @@ struct Around {
 template <class U>
 Around(rvm::Rule&, const U&) -> Around<U>;
 
+// The accent step's parts both French programs share, over a body's
+// table T (rows floor_stress_1, floor_stress_2, floor_other and
+// break_nasal, break_open, break_closed) and its uses: the floor of a
+// shortening by the syllable's stress; a shortening to that floor; the ms
+// a stressed syllable gains before a minor phrase break by what closes it
+// (after a nasal, with no coda, with one).
+template <class T, class U>
+int16_t accent_floor(rvm::Rule& r, const U& u) {
+  const int16_t stress = u.syll_stress.get(r);
+  return u.f[stress == 1 ? T::floor_stress_1 : stress == 2 ? T::floor_stress_2 : T::floor_other].limit;
+}
+template <class T, class U>
+void shorten_to_floor(rvm::Rule& r, const U& u, typename T::Row row) {
+  const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
+  const rvm::ShortVar limit = r.short_local(accent_floor<T>(r, u));
+  r.call(u.setdur, factor, limit);
+}
+template <class T, class U>
+void add_before_minor_break(rvm::Rule& r, const U& u) {
+  if (u.syll_stress.get(r) != 1 || !r.call(u.minor_break)) return;
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  const uint32_t end = u.nuc_end.get(r), syll_end = u.syll_end.get(r);
+  const typename T::Row row = r.token_is(v, u.nas)                            ? T::break_nasal
+                              : (end == 0 || syll_end == 0 || end == syll_end) ? T::break_open
+                                                                               : T::break_closed;
+  u.dur.set(r, u.dur.get(r) + rvm::Real(u.f[row].limit));
+}
+
 // The mark after a phone (none for a missing phone).
 inline uint32_t after(uint32_t token) { return token == 0 ? 0 : rvm::tok_right(token); }
 

@@ -70,23 +70,30 @@ bool find_fren_nucleus(rvm::Rule& r, const FindFrenNucleusUses& u) {
 // the spread over the chart and the shortening between voiceless phones.
 // A syllable without a vowel has no nucleus to time: nothing runs, so no
 // value of the syllable before reaches the chart.
-#define ASSIGN_FREN_NUC_USES(X)                \
+// In Canadian French the Canadian sequence takes the France one's place
+// and no shortening follows the spread.
+#define ASSIGN_FREN_NUC_COMMON(X)              \
   X(Stream, phone, "phone")                    \
   X(Value, schwa, "phone.name=x")              \
   X(Ptr, nuc_start, "nuc_start_ptr")           \
   X(Ptr, nuc_end, "nuc_end_ptr")               \
   X(Rule, schwa_durs, "do_schwa_durations")    \
-  X(Rule, stanfren, "do_stanfren_dur")         \
-  X(Rule, distribute, "distribute_nucdur")     \
+  X(Rule, distribute, "distribute_nucdur")
+#define ASSIGN_FREN_NUC_USES(X) ASSIGN_FREN_NUC_COMMON(X) \
+  X(Rule, sequence, "do_stanfren_dur")                   \
   X(Rule, shortening, "nucdur_shortening")
 RVM_USES(AssignFrenNucUses, ASSIGN_FREN_NUC_USES);
+#define ASSIGN_CANADA_NUC_USES(X) ASSIGN_FREN_NUC_COMMON(X) \
+  X(Rule, sequence, "do_canfren_dur")
+RVM_USES(AssignCanadaNucUses, ASSIGN_CANADA_NUC_USES);
 
-bool assign_fren_nuc_durs(rvm::Rule& r, const AssignFrenNucUses& u) {
+template <class U>
+bool assign_fren_nuc_durs(rvm::Rule& r, const U& u) {
   if (u.nuc_start.get(r) == 0 || u.nuc_end.get(r) == 0) return true;
   const uint32_t last = r.token_before(u.nuc_end.get(r), u.phone);
-  r.call(r.token_is(last, u.schwa) ? u.schwa_durs : u.stanfren);
+  r.call(r.token_is(last, u.schwa) ? u.schwa_durs : u.sequence);
   r.call(u.distribute);
-  r.call(u.shortening);
+  if constexpr (requires { u.shortening; }) r.call(u.shortening);
   return true;
 }
 
@@ -145,7 +152,11 @@ bool do_schwa_durations(rvm::Rule& r, const SchwaUses& u) {
 RVM_SHARED_AS(find_nucleus, french_hook<FindNucleusUses>);
 RVM_SHARED_AS(assign_nuc_durs, french_hook<AssignNucUses>);
 RVM_SHARED(find_fren_nucleus);
-RVM_SHARED(assign_fren_nuc_durs);
+RVM_SHARED_AS(assign_fren_nuc_durs, assign_fren_nuc_durs<AssignFrenNucUses>);
 RVM_SHARED(do_schwa_durations);
+
+namespace canada_form {
+RVM_SHARED_AS(assign_fren_nuc_durs, assign_fren_nuc_durs<AssignCanadaNucUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::vowel_durations

@@ -104,4 +104,10 @@ RVM_SHARED_DECL(nucdur_shortening);
 RVM_SHARED_DECL(get_stanfren_non_vowels);
 RVM_SHARED_DECL(sf_default_shortening);
 
+// The Canadian program's forms of the shared bodies.
+namespace canada_form {
+RVM_SHARED_DECL(assign_fren_nuc_durs);
+RVM_SHARED_DECL(onset_effects);
+}  // namespace canada_form
+
 }  // namespace frfr61::vowel_durations

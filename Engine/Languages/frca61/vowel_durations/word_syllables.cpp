@@ -1,0 +1,335 @@
+// The Canadian steps of the word and the syllable: the word's syllable
+// count and its stress level, a stressed word's closed syllable, and the
+// syllable's stress (primary, secondary, none) with the default shortening
+// of the unstressed vowels and the reduction of an unstressed oe.
+#include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
+
+namespace frca61::vowel_durations {
+namespace {
+
+// The word's syllables hold one token: a word of one syllable, on the
+// chart.
+bool one_syllable_word(const rvm::Rule& r, int32_t syllable, uint32_t first, uint32_t last) {
+  if (!r.on_stream(first, syllable)) return false;
+  const uint32_t t = r.next_token(first, syllable);
+  return t != 0 && r.only_marks_between(rvm::tok_right(t), last, syllable);
+}
+// The value of the syllable token next to the mark (-1: none).
+int32_t syllable_value(const rvm::Rule& r, int32_t syllable, const rvm::use::Field& value, uint32_t mark,
+                       rvm::Dir d = rvm::Dir::right) {
+  const uint32_t t = r.on_stream(mark, syllable) ? r.next_token(mark, syllable, d) : 0;
+  return t == 0 ? -1 : r.field(t, value);
+}
+
+// make_canfren_word_syll_adjustments(): a stressed vowel of a one-syllable
+// word lengthens; the unstressed vowels of longer words shorten, the more
+// the longer the word, but for the last syllable of a phrase-final word.
+#define WORD_SYLL_USES(X)                              \
+  X(Stream, phone, "phone")                            \
+  X(Stream, syllable, "syllable")                      \
+  X(Value, dropped, "phone.diaph_ghost=+0")            \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Ptr, syll_end, "cur_syll_ptr")                     \
+  X(Ptr, first, "word_sylls_beg")                      \
+  X(Ptr, last, "word_sylls_end")                       \
+  X(Short, syll_stress, "syll_stress")                 \
+  X(Short, nsylls, "word_nsylls")                      \
+  X(Short, phrase_final, "word_is_phrase_final")       \
+  X(Short, yes, "const_yes")                           \
+  X(Table<WordSyllFactors>, f, "word_syll_factors")    \
+  X(Rule, setdur, "setdur")
+RVM_USES(WordSyllUses, WORD_SYLL_USES);
+
+bool make_canfren_word_syll_adjustments(rvm::Rule& r, const WordSyllUses& u) {
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  if (r.token_is(v, u.dropped)) return false;
+  auto step = [&](WordSyllFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  if (u.syll_stress.get(r) >= 1) {
+    if (one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r))) step(WordSyllFactors::one_syllable);
+    return true;
+  }
+  if (u.phrase_final.get(r) == u.yes.get(r) && u.syll_end.get(r) != 0 && u.syll_end.get(r) == u.last.get(r)) return true;
+  const int16_t n = u.nsylls.get(r);
+  if (n < 3) return true;
+  step(n >= 10 ? WordSyllFactors::sylls_10 : static_cast<WordSyllFactors::Row>(WordSyllFactors::sylls_3 + (n - 3)));
+  return true;
+}
+
+// make_canfren_word_stress_adjustments(): the word's stress level scales
+// its vowels; a stressed word's syllable closed by one or two consonants
+// or glides lengthens.
+#define WORD_STRESS_USES(X)                            \
+  X(Stream, phone, "phone")                            \
+  X(Stream, word, "word")                              \
+  X(Stream, syllable, "syllable")                      \
+  X(Streams, unit, "canfren.unit_edge")                \
+  X(Fences, fence, "canfren.phrase_fence")             \
+  X(Field, stress_level, "word.stress_level")          \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, glide, "phone.class=glide")                 \
+  X(Value, dropped, "phone.diaph_ghost=+0")            \
+  X(Value, schwa, "phone.name=x")                      \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Ptr, nuc_end, "nuc_end_ptr")                       \
+  X(Ptr, word_start, "word_loop_ptr")                  \
+  X(Ptr, first, "word_sylls_beg")                      \
+  X(Ptr, last, "word_sylls_end")                       \
+  X(Short, level, "word_stress_level")                 \
+  X(Short, position, "syll_phrase_pos")                \
+  X(Text, penult, "syllables.phrase_penult_pos")       \
+  X(Table<WordStressFactors>, f, "word_stress_factors") \
+  X(Rule, setdur, "setdur")
+RVM_USES(WordStressUses, WORD_STRESS_USES);
+
+bool make_canfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u) {
+  const int32_t fence = u.fence.data()[0];
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  if (r.token_is(v, u.dropped)) return false;
+  auto step = [&](WordStressFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  const int16_t level = u.level.get(r);
+  const bool one = one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r));
+  if (level >= 3)
+    step(WordStressFactors::focus);
+  else if (level == 0)
+    step(one ? WordStressFactors::zero_one_syllable : WordStressFactors::zero);
+  else if (level < 0)
+    step(u.position.get(r) == u.penult.short_value() ? WordStressFactors::below_zero_penult
+         : one                                        ? WordStressFactors::below_zero_one_syllable
+                                                      : WordStressFactors::below_zero);
+  const uint32_t ws = u.word_start.get(r);
+  const uint32_t word = ws == 0 ? 0 : r.token_after(ws, u.word);
+  if (word == 0 || r.field(word, u.stress_level) < 2) return true;
+  if (!edge_before(r, u.phone, u.unit, u.nuc_start.get(r)) || r.token_is(v, u.schwa)) return true;
+  auto closes = [&](uint32_t t) { return r.token_is_any(t, u.con, u.glide); };
+  auto unit_after = [&](uint32_t t) { return t != 0 && edge_after(r, u.phone, u.unit, after(t)); };
+  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
+  const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
+  if ((closes(x1) && unit_after(x1)) || (r.token_is(x1, u.glide) && closes(x2) && unit_after(x2)))
+    step(WordStressFactors::closed);
+  return true;
+}
+
+// make_syllable_stress_adjustments(): by the syllable's stress; a schwa
+// and a dropped vowel are left as they are.
+#define CANFREN_SYLL_STRESS_USES(X)                    \
+  X(Stream, phone, "phone")                            \
+  X(Value, dropped, "phone.diaph_ghost=+0")            \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Text, schwa, "canfren.schwa")                      \
+  X(Short, syll_stress, "syll_stress")                 \
+  X(Rule, one, "canfren_stress_one_syll")              \
+  X(Rule, two, "canfren_stress_two_syll")              \
+  X(Rule, zero, "stress_zero_syll")                    \
+  X(Rule, reduction, "schwa_reduction")
+RVM_USES(CanfrenSyllStressUses, CANFREN_SYLL_STRESS_USES);
+
+bool make_syllable_stress_adjustments(rvm::Rule& r, const CanfrenSyllStressUses& u) {
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  if (r.token_named(v, u.schwa) || r.token_is(v, u.dropped)) return true;
+  switch (u.syll_stress.get(r)) {
+    case 1:
+      r.call(u.one);
+      break;
+    case 2:
+      r.call(u.two);
+      break;
+    case 0:
+      r.call(u.zero);
+      r.call(u.reduction);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+// canfren_stress_one_syll(): a stressed first syllable before another
+// stressed one lengthens in a strongly stressed word; a stressed syllable
+// before a stressed one shortens, but for a nasal vowel or a long one in a
+// word of stress level 1.
+#define STRESS_ONE_USES(X)                             \
+  X(Stream, phone, "phone")                            \
+  X(Stream, syllable, "syllable")                      \
+  X(Field, syll_value, "syllable.name")                \
+  X(Value, long_, "phone.length=long")                 \
+  X(Value, nasalized, "phone.nasality=nasalized")      \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Ptr, syll_end, "cur_syll_ptr")                     \
+  X(Ptr, first, "word_sylls_beg")                      \
+  X(Short, level, "word_stress_level")                 \
+  X(Table<CanfrenStressOneFactors>, f, "canfren_stress_one_factors") \
+  X(Rule, setdur, "setdur")
+RVM_USES(StressOneUses, STRESS_ONE_USES);
+
+bool canfren_stress_one_syll(rvm::Rule& r, const StressOneUses& u) {
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  const uint32_t end = u.syll_end.get(r);
+  const bool next_stressed = syllable_value(r, u.syllable, u.syll_value, end) == 1;
+  const uint32_t own = r.on_stream(end, u.syllable) ? r.next_token(end, u.syllable, rvm::Dir::left) : 0;
+  const bool first_of_word = own != 0 && r.on_stream(u.first.get(r), u.syllable) &&
+                             r.only_marks_between(u.first.get(r), rvm::tok_left(own), u.syllable);
+  const int16_t level = u.level.get(r);
+  if (level >= 2 && first_of_word && next_stressed)
+    scale(r, u.setdur, u.f[CanfrenStressOneFactors::initial_before_stressed]);
+  else if (level == 1 && r.token_is(v, u.long_))
+    return true;
+  else if (r.token_is(v, u.nasalized))
+    return true;
+  else if (next_stressed)
+    scale(r, u.setdur, u.f[CanfrenStressOneFactors::before_stressed]);
+  return true;
+}
+
+// canfren_stress_two_syll(): a syllable of secondary stress shortens by its
+// vowel, but for the one before the phrase's last.
+#define STRESS_TWO_USES(X)                             \
+  X(Stream, phone, "phone")                            \
+  X(Value, high, "phone.height=high")                  \
+  X(Value, mid, "phone.height=mid")                    \
+  X(Value, low, "phone.height=low")                    \
+  X(Value, long_, "phone.length=long")                 \
+  X(Value, nasalized, "phone.nasality=nasalized")      \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Short, position, "syll_phrase_pos")                \
+  X(Text, penult, "syllables.phrase_penult_pos")       \
+  X(Table<CanfrenStressTwoFactors>, f, "canfren_stress_two_factors") \
+  X(Rule, setdur, "setdur")
+RVM_USES(StressTwoUses, STRESS_TWO_USES);
+
+bool canfren_stress_two_syll(rvm::Rule& r, const StressTwoUses& u) {
+  if (u.position.get(r) == u.penult.short_value()) return true;
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  using F = CanfrenStressTwoFactors;
+  const F::Row row = r.token_is(v, u.high)        ? F::high
+                     : r.token_is(v, u.nasalized) ? F::nasal
+                     : r.token_is(v, u.long_)     ? F::long_
+                     : r.token_is(v, u.mid)       ? F::mid
+                     : r.token_is(v, u.low)       ? F::low
+                                                  : F::other;
+  scale(r, u.setdur, u.f[row]);
+  return true;
+}
+
+// cf_default_shortening(): an unstressed vowel shortens by its kind, then
+// once more before consonants and an unstressed long vowel or nasal.
+#define CF_SHORTENING_USES(X)                          \
+  X(Stream, phone, "phone")                            \
+  X(Streams, unit, "canfren.unit_edge")                \
+  X(Field, stress, "phone.stress")                     \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, nas, "phone.manner_of_artic=nas")           \
+  X(Value, long_, "phone.length=long")                 \
+  X(Value, nasalized, "phone.nasality=nasalized")      \
+  X(Value, high, "phone.height=high")                  \
+  X(Value, mid, "phone.height=mid")                    \
+  X(Value, name_oe, "phone.name=oe")                   \
+  X(Value, name_e, "phone.name=e")                     \
+  X(Value, name_c, "phone.name=c")                     \
+  X(Value, name_A, "phone.name=A")                     \
+  X(Value, name_a, "phone.name=a")                     \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Ptr, nuc_end, "nuc_end_ptr")                       \
+  X(Ptr, syll_start, "syll_loop_ptr")                  \
+  X(Ptr, first, "word_sylls_beg")                      \
+  X(Short, level, "word_stress_level")                 \
+  X(Short, nsylls, "word_nsylls")                      \
+  X(Text, open_e, "canfren.open_e")                    \
+  X(Text, final_r, "canfren.final_r")                  \
+  X(Table<CfShorteningFactors>, f, "cf_shortening_factors") \
+  X(Rule, setdur, "setdur")
+RVM_USES(CfShorteningUses, CF_SHORTENING_USES);
+
+bool cf_default_shortening(rvm::Rule& r, const CfShorteningUses& u) {
+  const int32_t fence = u.unit.data()[0];
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  auto is = [&](uint32_t t, const rvm::use::Value& x) { return r.token_is(t, x); };
+  // The phone next to the nucleus on either side is read whatever edge
+  // lies between; none further than that past the word's edge.
+  const uint32_t p1 = beyond(r, u.phone, v, rvm::Dir::left), p2 = beyond(r, u.phone, p1, rvm::Dir::left, fence),
+                 p3 = beyond(r, u.phone, p2, rvm::Dir::left, fence);
+  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
+  const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
+  auto step = [&](CfShorteningFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  using F = CfShorteningFactors;
+  const bool oe_between = is(v, u.name_oe) &&
+                          ((is(p1, u.con) && is(p2, u.vow)) || (is(p1, u.con) && is(p2, u.con) && is(p3, u.vow))) &&
+                          is(x1, u.con) && is(x2, u.vow) && r.field(x2, u.stress) == 1;
+  if (u.level.get(r) >= 1 && is(v, u.long_))
+    step(F::long_);
+  else if (oe_between) {
+  }
+  else if (is(v, u.high))
+    step(F::high);
+  else if (is(v, u.nasalized))
+    step(F::nasal);
+  else if (is(v, u.name_e) && u.nsylls.get(r) >= 3 && u.syll_start.get(r) != 0 && u.syll_start.get(r) == u.first.get(r))
+    step(F::e_initial);
+  else if (is(v, u.name_e))
+    step(F::e);
+  else if (is(v, u.name_c))
+    step(F::c);
+  else if (r.token_named(v, u.open_e) && r.token_named(x1, u.final_r) && edge_after(r, u.phone, u.unit, after(x1))) {
+  }
+  else if (r.token_named(v, u.open_e))
+    step(F::open_e);
+  else if (is(v, u.mid) || is(v, u.name_A))
+    step(F::mid);
+  else if (is(v, u.name_a) && !is(v, u.long_))
+    step(F::a);
+  // Step Z: consonants, then (or, given back, a later consonant of them)
+  // an unstressed long vowel or nasal.
+  if (is(x1, u.con)) {
+    bool found = false;
+    for (uint32_t t = x2; t != 0 && !found; t = beyond(r, u.phone, t, rvm::Dir::right, fence)) {
+      if ((is(t, u.long_) || is(t, u.nas)) && r.field(t, u.stress) == 0) found = true;
+      if (!is(t, u.con)) break;
+    }
+    if (found) step(F::before_long_or_nasal);
+  }
+  return true;
+}
+
+// schwa_reduction(): an unstressed oe inside its word after a word's first
+// r, or a word's first fricative, before a consonant and a vowel.
+#define SCHWA_REDUCTION_USES(X)                        \
+  X(Stream, phone, "phone")                            \
+  X(Streams, unit, "canfren.unit_edge")                \
+  X(Field, stress, "phone.stress")                     \
+  X(Value, vow, "phone.class=vow")                     \
+  X(Value, con, "phone.class=con")                     \
+  X(Value, fric, "phone.manner_of_artic=fric")         \
+  X(Value, name_r, "phone.name=r")                     \
+  X(Value, name_oe, "phone.name=oe")                   \
+  X(Ptr, nuc_start, "nuc_start_ptr")                   \
+  X(Ptr, nuc_end, "nuc_end_ptr")                       \
+  X(Table<SchwaReductionFactors>, f, "schwa_reduction_factors") \
+  X(Rule, setdur, "setdur")
+RVM_USES(SchwaReductionUses, SCHWA_REDUCTION_USES);
+
+bool schwa_reduction(rvm::Rule& r, const SchwaReductionUses& u) {
+  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
+  const uint32_t p = beyond(r, u.phone, v, rvm::Dir::left);
+  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
+  const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right);
+  const bool shape = p != 0 && edge_before(r, u.phone, u.unit, rvm::tok_left(p)) && r.token_is(v, u.name_oe) &&
+                     r.field(v, u.stress) == 0 && !edge_after(r, u.phone, u.unit, u.nuc_end.get(r)) &&
+                     r.token_is(x1, u.con) && r.token_is(x2, u.vow);
+  if (!shape) return true;
+  if (r.token_is(p, u.name_r)) scale(r, u.setdur, u.f[SchwaReductionFactors::after_r]);
+  if (r.token_is(p, u.fric)) scale(r, u.setdur, u.f[SchwaReductionFactors::after_fric]);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(make_canfren_word_syll_adjustments);
+RVM_SHARED(make_canfren_word_stress_adjustments);
+RVM_SHARED(make_syllable_stress_adjustments);
+RVM_SHARED(canfren_stress_one_syll);
+RVM_SHARED(canfren_stress_two_syll);
+RVM_SHARED(cf_default_shortening);
+RVM_SHARED(schwa_reduction);
+
+}  // namespace frca61::vowel_durations
