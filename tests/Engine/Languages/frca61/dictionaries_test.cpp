@@ -125,7 +125,9 @@ TEST_F(CanadianDictionaries, TheCanadianDictionariesAreAskedInCanadasDialectOnly
     set_global("dialect", 0);
     EXPECT_EQ(on_word(c.rule, 0) == 0, c.found) << c.rule;
     EXPECT_EQ(phones(0), "") << c.rule;
-    if (!c.found) EXPECT_EQ(morphs(0), "") << c.rule;
+    if (!c.found) {
+      EXPECT_EQ(morphs(0), "") << c.rule;
+    }
   }
 }
 
