@@ -1,0 +1,136 @@
+// The Canadian transitions: the rule after a vowel block by block on small
+// phone charts, the Canadian rows of the shared rules after the nasal
+// glide and of the release marks beside the French readings.
+#include <gtest/gtest.h>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/frfr61/transition_chart.h"
+
+namespace transitions_test {
+namespace {
+
+using Canadian = program_test::Of<0x30001>;
+using French = program_test::Of<0x30000>;
+using transition_chart::Case;
+using CanadianTransitions = transition_chart::TransitionChart<Canadian>;
+using FrenchTransitions = transition_chart::TransitionChart<French>;
+
+// The top of the list: a glottal onset and a nasalized glide decide
+// before the phone literals; nothing after the vowel leaves the start.
+TEST_F(CanadianTransitions, AfterAVowelTheNextPhoneChoosesTheBlock) {
+  expect({
+      {"^a b!glot", 70},
+      {"^a r!glot", 70},   // glottal even before r
+      {"^a N t", 10},      // a before the nasal glide and a consonant
+      {"^a N a", 30},
+      {"^o N t", 30},
+      {"^a", 30},          // no phone after it
+      {"^a | #", 60},      // the pause, in a statement, not high
+      {"^i #", 150},       // a high vowel before the pause in a statement
+      {"^i | ? #", 60},    // ... in a question
+  });
+}
+
+// Before r, j, w and H.
+TEST_F(CanadianTransitions, AfterAVowelBeforeAGlideOrR) {
+  expect({
+      {"^E r", 50}, {"^c=0 r", 20}, {"^c=1 r", 60}, {"^eu r", 30}, {"^i r", 40}, {"^A r", 70},
+      {"^A . r", 60}, {"^o~ r", 70},
+      {"^i=0 j", 45}, {"^u:=1 j", 35}, {"^u=1 j", 65}, {"^o j", 65}, {"^a j", 65}, {"^a . j", 35},
+      {"^e j", 30},
+      {"^a~ w", 60}, {"^u w", 20}, {"^y w", 20}, {"^oe w", 20}, {"^x w", 50}, {"^e w", 20},
+      {"^x H", 50}, {"^o~ H", 55}, {"^o~ . H", 30}, {"^x . H", 30}, {"^i H", 30}, {"^E H", 85},
+      {"^I H", 85},
+  });
+}
+
+// Two vowels in a row: by the first one's height when it ends its word,
+// by the pair otherwise; they never reach the consonant block.
+TEST_F(CanadianTransitions, TwoVowelsInARow) {
+  expect({
+      // Word-final and high.
+      {"^i / u", 80}, {"^u / i", 80}, {"^i / o", 70}, {"^u / a", 90}, {"^i / a", 80}, {"^i / e", 30},
+      // Word-final and mid.
+      {"^o / i", 70}, {"^e / o", 60}, {"^e / u", 60}, {"^o / e", 60}, {"^o~ / e", 60}, {"^o / a", 50},
+      {"^o / o", 30},
+      // Word-final and low.
+      {"^a / u", 90}, {"^a / i", 80}, {"^a / e", 80}, {"^a / o", 50}, {"^a / a", 30},
+      // Inside the word.
+      {"^a i", 90}, {"^a e", 90}, {"^A x", 90}, {"^x A", 70}, {"^x o", 60}, {"^x i", 70}, {"^x u", 40},
+      {"^x a~", 40}, {"^o x", 50}, {"^i u", 80}, {"^e o", 80}, {"^A o", 70}, {"^o A", 70}, {"^E c", 70},
+      {"^E~ x", 80}, {"^u a", 40}, {"^a~ a~", 40}, {"^i a~", 80},
+  });
+}
+
+// Before a consonant: the long stressed mid vowel, the places, the front
+// mid vowel before a velar with and without a syllable edge after it.
+TEST_F(CanadianTransitions, AfterAVowelBeforeAConsonant) {
+  expect({
+      {"^E:=1 t", 70}, {"^E=1 t", 10}, {"^a~ m", 40}, {"^eu p", 30}, {"^a p", 20}, {"^i t", 10},
+      {"^a m", 15}, {"^a n", 15}, {"^A Z", 40},
+      {"^A nj", 60}, {"^o nj", 50}, {"^E nj", 45}, {"^i nj", 42}, {"^a nj", 40},
+      {"^u s", 40}, {"^u S", 45}, {"^i f", 40}, {"^i s", 20}, {"^e k", 15}, {"^e Z", 25},
+      {"^u k", 30}, {"^u . k", 20}, {"^E k", 50}, {"^E . k", 25}, {"^i k", 25}, {"^x g", 30},
+      {"^u v", 30}, {"^i ng", 30}, {"^x Z", 50}, {"^x s", 50}, {"^x h", 30},
+  });
+}
+
+// The nasal glide: the Canadian unstressed syllable's glide before a stop.
+TEST_F(CanadianTransitions, AfterTheNasalGlide) {
+  expect({
+      {"o~ ^N j a", 75}, {"E~ ^N t a", 20}, {"a~ ^N p a", 20}, {"a~ ^N #", 80}, {"a~ ^N a", 30},
+  });
+  for (const int16_t stress : {0, 1}) {
+    TearDown();
+    SetUp();
+    lay("a~ ^N k a");
+    set_global("syll_stress", stress);
+    EXPECT_EQ(run_on_int("get_fren_trans_dur", 0), stress == 1 ? 30 : 5) << stress;
+  }
+}
+
+TEST_F(FrenchTransitions, TheNasalGlideRowIsCanadas) {
+  lay("a~ ^N k a");
+  set_global("syll_stress", 0);
+  EXPECT_EQ(run_on_int("get_fren_trans_dur", 0), 30);
+}
+
+// A voiceless stop released into a dropped vowel is aspirated in Canada,
+// with its aspiration; France marks it voiced.
+struct MarkCase {
+  const char* line;
+  const char* canada;
+  const char* france;
+  int16_t asp_ms;  // Canada's aspiration after the rule
+};
+constexpr MarkCase kDroppedVowelMarks[] = {
+    {"a ^t i+0", "asp", "tvoic", 55},
+    {"a ^d i+0", "tvoic", "tvoic", 0},
+    {"a ^t i", "tvoic", "tvoic", 0},
+    {"a ^p #", "asp", "asp", 0},  // before the pause: France's row, no aspiration set
+};
+
+TEST_F(CanadianTransitions, AStopBeforeADroppedVowelIsAspirated) {
+  for (const MarkCase& c : kDroppedVowelMarks) {
+    TearDown();
+    SetUp();
+    set_global("asp_dur", int16_t{0});
+    lay(c.line);
+    run_quietly("fren_trans_features");
+    EXPECT_EQ(mark_of(rvm::right(in_, cur_, stream("phone"))), c.canada) << c.line;
+    EXPECT_EQ(global("asp_dur"), c.asp_ms) << c.line;
+  }
+}
+
+TEST_F(FrenchTransitions, AStopBeforeADroppedVowelKeepsFrancesMark) {
+  for (const MarkCase& c : kDroppedVowelMarks) {
+    TearDown();
+    SetUp();
+    lay(c.line);
+    run_quietly("fren_trans_features");
+    EXPECT_EQ(mark_of(rvm::right(in_, cur_, stream("phone"))), c.france) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace transitions_test
