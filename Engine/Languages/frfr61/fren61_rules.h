@@ -706,9 +706,9 @@
   FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRCA(todo, get_fren_r_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_nas_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_nas_trans_dur, ::frca61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_l_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_l_trans_dur, ::frca61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRCA(todo, get_fren_stop_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \

@@ -1,7 +1,7 @@
-// The Canadian transition after a vowel: the French programs' marks and
-// neighbour reads, a decision list of its own (the phone after the vowel
-// selects a block, the block's first case that holds gives the
-// duration), its value table in transitions.data.
+// The Canadian transitions after a vowel, a nasal consonant and l: the
+// French programs' marks and neighbour reads, a decision list each of
+// their own (the first case that holds gives the duration), their value
+// tables in transitions.data.
 #pragma once
 
 #include "Engine/Languages/frfr61/transitions/transitions.h"
@@ -30,6 +30,21 @@ using ::frfr61::transitions::Around;
   R(b8_30, "b8_30") R(b8_31, "b8_31") R(b8_32, "b8_32")
 RVM_TABLE(CanfrenVowTrans, FREN_TRANS_MS, CANFREN_VOW_TRANS_ROWS);
 
+// After a nasal consonant and after l: a row per case, the graded answer
+// before the pause one row per nasal.
+#define CANFREN_NAS_TRANS_ROWS(R)                                                                                \
+  R(n1, "n1") R(n2, "n2") R(n3, "n3") R(n4, "n4") R(n5, "n5") R(n6, "n6") R(n7, "n7") R(n8, "n8") R(n9, "n9")     \
+  R(n10, "n10") R(n11, "n11") R(n12, "n12") R(n13, "n13") R(n14, "n14") R(n15_U, "n15_U") R(n15_V, "n15_V")       \
+  R(n15_W, "n15_W") R(n15, "n15") R(n16, "n16") R(n17, "n17") R(n18, "n18") R(n19, "n19") R(n20, "n20")           \
+  R(n21_G, "n21_G") R(n21, "n21") R(n22, "n22")
+RVM_TABLE(CanfrenNasTrans, FREN_TRANS_MS, CANFREN_NAS_TRANS_ROWS);
+#define CANFREN_L_TRANS_ROWS(R)                                                                                  \
+  R(l1, "l1") R(l2, "l2") R(l3, "l3") R(l4, "l4") R(l5, "l5") R(l6, "l6") R(l7, "l7") R(l8, "l8") R(l9, "l9")     \
+  R(l10, "l10") R(l11, "l11") R(l12, "l12") R(l13, "l13") R(l14, "l14") R(l15, "l15") R(l16, "l16")
+RVM_TABLE(CanfrenLTrans, FREN_TRANS_MS, CANFREN_L_TRANS_ROWS);
+
 RVM_SHARED_DECL(get_fren_vow_trans_dur);
+RVM_SHARED_DECL(get_fren_nas_trans_dur);
+RVM_SHARED_DECL(get_fren_l_trans_dur);
 
 }  // namespace frca61::transitions

@@ -75,6 +75,32 @@ TEST_F(CanadianTransitions, AfterAVowelBeforeAConsonant) {
   });
 }
 
+// After a nasal consonant: by the nasal, then by the phone after it; the
+// pause by nasal; the list's end is 20 after n, 30 after the others.
+TEST_F(CanadianTransitions, AfterANasal) {
+  expect({
+      {"a ^m n a", 1}, {"a ^m b!glot a", 50}, {"a ^m A", 65}, {"a ^m i", 65}, {"a ^m o", 65}, {"a ^m u", 10},
+      {"a ^n u", 20}, {"a ^n oe", 20}, {"a ^n j a", 20}, {"a ^n t r x", 10}, {"a ^nj a", 75}, {"a ^n H", 10},
+      {"a ^n e", 35}, {"a ^n a", 35}, {"a ^m c", 35}, {"a ^n o", 20}, {"a ^m x", 20},
+      {"a ^nj H", 75}, {"a ^nj w", 45}, {"a ^ng a", 45}, {"a ^ng e", 30},
+      {"a ^m #", 80}, {"a ^n #", 50}, {"a ^nj #", 80}, {"a ^ng #", 30},
+      {"a ^ng t a", 30}, {"a ^m t a", 10}, {"a ^m r a", 30}, {"a ^m s a", 10}, {"a ^m S a", 30},
+      {"a ^n S a", 20}, {"a ^m h a", 30}, {"a ^n h a", 20}, {"a ^m", 30}, {"a ^n", 20},
+  });
+}
+
+// After l: its own start of 25 when nothing holds; a velar stop takes the
+// closure row, not the velar one; an edge before l shortens it before a
+// sonorant.
+TEST_F(CanadianTransitions, AfterL) {
+  expect({
+      {"a ^l b!glot a", 50}, {"a ^l j a", 35}, {"a ^l i", 30}, {"a ^l r a", 35}, {"a ^l k a", 25},
+      {"a ^l H i", 40}, {"a ^l e", 20}, {"a ^l x", 20}, {"a ^l E", 20}, {"a ^l c", 25}, {"a ^l #", 75},
+      {"a ^l u", 50}, {"a ^l o", 50}, {"a ^l a~", 32}, {"a ^l w a", 32}, {"a ^l a", 25},
+      {"a . ^l N", 20}, {"a / ^l N", 20}, {"a ^l N", 65}, {"a ^l l a", 25}, {"a ^l h a", 25}, {"a ^l", 25},
+  });
+}
+
 // The nasal glide: the Canadian unstressed syllable's glide before a stop.
 TEST_F(CanadianTransitions, AfterTheNasalGlide) {
   expect({
