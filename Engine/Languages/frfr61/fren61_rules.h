@@ -702,17 +702,17 @@
   FRFR(shared, get_fren_vow_trans_dur, ::frfr61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRCA(shared, get_fren_vow_trans_dur, ::frca61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_fric_trans_dur, ::frfr61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_fric_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_fric_trans_dur, ::frca61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_r_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_r_trans_dur, ::frca61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRCA(shared, get_fren_nas_trans_dur, ::frca61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
   FRCA(shared, get_fren_l_trans_dur, ::frca61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_stop_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_stop_trans_dur, ::frca61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_son_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_son_trans_dur, ::frca61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (Canadian) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, assign_cons_durs, ::frfr61::consonant_durations::assign_cons_durs_rule) /* speech: consonant durations */ \
   X(shared, fren_cons_durs, ::frfr61::consonant_durations::fren_cons_durs_rule) /* speech: consonant durations */ \

@@ -1,4 +1,5 @@
-// The Canadian transitions after a vowel, a nasal consonant and l: the
+// The Canadian transitions after a vowel, a stop, a fricative, a nasal
+// consonant, l, r and the other sonorants: the
 // French programs' marks and neighbour reads, a decision list each of
 // their own (the first case that holds gives the duration), their value
 // tables in transitions.data.
@@ -43,6 +44,40 @@ RVM_TABLE(CanfrenNasTrans, FREN_TRANS_MS, CANFREN_NAS_TRANS_ROWS);
   R(l10, "l10") R(l11, "l11") R(l12, "l12") R(l13, "l13") R(l14, "l14") R(l15, "l15") R(l16, "l16")
 RVM_TABLE(CanfrenLTrans, FREN_TRANS_MS, CANFREN_L_TRANS_ROWS);
 
+// After a stop, a fricative, r and the other sonorants.
+#define CANFREN_STOP_TRANS_ROWS(R)                                                                               \
+  R(s1, "s1") R(s2_1_cluster, "s2_1_cluster") R(s2_1, "s2_1") R(s2_2, "s2_2") R(s2_3, "s2_3")                     \
+  R(s2_4_cluster, "s2_4_cluster") R(s2_4, "s2_4") R(s2_5, "s2_5") R(s3_voiceless, "s3_voiceless")                 \
+  R(s3_voiced, "s3_voiced") R(s4_AA, "s4_AA") R(s4_AG, "s4_AG") R(s4_S2, "s4_S2") R(s4_AE, "s4_AE") R(s4, "s4")   \
+  R(s5_AA, "s5_AA") R(s5_AH, "s5_AH") R(s5_AG, "s5_AG") R(s5_S2, "s5_S2") R(s5_AE, "s5_AE") R(s5, "s5")           \
+  R(s6_1, "s6_1") R(s6_2, "s6_2") R(s6_3, "s6_3") R(s6_4, "s6_4") R(s6_5, "s6_5") R(s6_6, "s6_6") R(s6_7, "s6_7") \
+  R(s7_1, "s7_1") R(s7_2, "s7_2") R(s7_3, "s7_3") R(s7_4, "s7_4") R(s7_5, "s7_5") R(s7_6, "s7_6") R(s8_1, "s8_1") \
+  R(s8_2, "s8_2") R(s8_3, "s8_3") R(s8_4, "s8_4") R(s8_5, "s8_5") R(s8_6, "s8_6") R(s9, "s9")                     \
+  R(dropped_vowel_add, "dropped_vowel_add")
+RVM_TABLE(CanfrenStopTrans, FREN_TRANS_MS, CANFREN_STOP_TRANS_ROWS);
+#define CANFREN_FRIC_TRANS_ROWS(R)                                                                               \
+  R(f1, "f1") R(f2, "f2") R(f3, "f3") R(f4, "f4") R(f5, "f5") R(f6, "f6") R(f7, "f7") R(f8_1, "f8_1")             \
+  R(f8_2, "f8_2") R(f8_3, "f8_3") R(f8_4, "f8_4") R(f8_5, "f8_5") R(f9_1, "f9_1") R(f9_2, "f9_2")                 \
+  R(f9_3, "f9_3") R(f9_4, "f9_4") R(f9_5, "f9_5") R(f10_1, "f10_1") R(f10_2, "f10_2") R(f10_3, "f10_3")           \
+  R(f10_4, "f10_4") R(f10_5, "f10_5") R(f11, "f11")
+RVM_TABLE(CanfrenFricTrans, FREN_TRANS_MS, CANFREN_FRIC_TRANS_ROWS);
+#define CANFREN_R_TRANS_ROWS(R)                                                                                  \
+  R(r1, "r1") R(r2, "r2") R(r3, "r3") R(r4, "r4") R(r5, "r5") R(r6, "r6") R(r7, "r7") R(r8, "r8") R(r9, "r9")     \
+  R(r10, "r10") R(r11_X, "r11_X") R(r11, "r11") R(r12, "r12") R(r13, "r13") R(r14, "r14") R(r15, "r15")           \
+  R(r16, "r16") R(r17, "r17") R(r18, "r18") R(r19, "r19") R(r20, "r20") R(r21, "r21") R(r22, "r22") R(r23, "r23") \
+  R(r24, "r24")
+RVM_TABLE(CanfrenRTrans, FREN_TRANS_MS, CANFREN_R_TRANS_ROWS);
+#define CANFREN_SON_TRANS_ROWS(R)                                                                                \
+  R(glot, "glot") R(g2a, "g2a") R(g2b, "g2b") R(g2c, "g2c") R(g2d, "g2d") R(g2e, "g2e") R(g2f, "g2f")             \
+  R(g3a, "g3a") R(g3b, "g3b") R(g3c, "g3c") R(g3d, "g3d") R(g3e, "g3e") R(g3f, "g3f") R(g3g, "g3g")               \
+  R(g4a, "g4a") R(g4b, "g4b") R(g4c, "g4c") R(g4d, "g4d") R(g4e, "g4e") R(g4f, "g4f") R(pauses, "pauses")         \
+  R(other, "other")
+RVM_TABLE(CanfrenSonTrans, FREN_TRANS_MS, CANFREN_SON_TRANS_ROWS);
+
+RVM_SHARED_DECL(get_fren_stop_trans_dur);
+RVM_SHARED_DECL(get_fren_fric_trans_dur);
+RVM_SHARED_DECL(get_fren_r_trans_dur);
+RVM_SHARED_DECL(get_fren_son_trans_dur);
 RVM_SHARED_DECL(get_fren_vow_trans_dur);
 RVM_SHARED_DECL(get_fren_nas_trans_dur);
 RVM_SHARED_DECL(get_fren_l_trans_dur);

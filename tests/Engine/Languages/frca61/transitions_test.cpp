@@ -75,6 +75,67 @@ TEST_F(CanadianTransitions, AfterAVowelBeforeAConsonant) {
   });
 }
 
+// After a stop: the closures (a voiceless one released into a dropped
+// vowel adds its 30), the clusters in w, r and H, the pause, then the
+// vowel by the stop's place; with nothing after it, its sub-list's last.
+TEST_F(CanadianTransitions, AfterAStop) {
+  expect({
+      {"a ^p t a", 1}, {"a ^p m a", 1}, {"a ^p s a", 1}, {"a ^t s+0 a", 31}, {"a ^d s+0 a", 1},
+      {"a ^t i+0", 65}, {"a ^t i", 35},
+      {"a ^p r a", 12}, {"^b r a", 1},
+      {"a ^k w e / a", 15}, {"a ^k w a", 20}, {"a ^p w / a", 22}, {"a ^p w e / a", 22}, {"a ^p w a", 30},
+      {"a / ^t + w a", 40}, {"a ^t w a", 30}, {"a ^g w / a", 60}, {"a ^g w a", 20}, {"a ^p . w a", 45},
+      {"^p H i", 30}, {"^t H i", 45}, {"^d H i", 35}, {"^k H i", 10}, {"^b H i", 30},
+      {"a ^p #", 130}, {"a ^b #", 80}, {"a ^t #", 130}, {"a ^d #", 80}, {"a ^k #", 130}, {"a ^g #", 30},
+      {"^p u", 45}, {"^p i", 30}, {"^p E", 40}, {"^p oe", 40}, {"^p x", 50}, {"^p e", 50}, {"^p o~", 40},
+      {"^p o", 25}, {"^p a", 20}, {"a ^b", 20},
+      {"^t A", 60}, {"^t a~", 60}, {"^t o", 35}, {"^t a", 45}, {"^t u", 55}, {"^t j a", 20}, {"^t e", 30},
+      {"a ^d", 30},
+      {"a . ^k A", 40}, {"a . ^k i", 40}, {"a . ^k u", 20}, {"a . ^k oe", 15}, {"a . ^k x", 30},
+      {"a . ^k e", 25}, {"a ^k A", 25}, {"a ^g", 25},
+  });
+}
+
+// After a fricative: an affricate's fricative half before j, the
+// clusters, then the fricative's pair.
+TEST_F(CanadianTransitions, AfterAFricative) {
+  expect({
+      {"a ^s+T j a", 20}, {"a ^z+D j a", 30}, {"a ^s j a", 10}, {"a ^f j a", 20},
+      {"a ^s t a", 1}, {"a ^Z f a", 10}, {"a ^v m a", 25}, {"a ^s r a", 10}, {"a ^s . r a", 10},  // r is a fricative: the cluster row
+      {"a ^z H i", 10}, {"a ^s w a", 10}, {"a ^s u", 15}, {"a ^s a", 30}, {"a ^s e", 35}, {"a ^s #", 100},
+      {"a ^z", 30},
+      {"a ^S l a", 20}, {"a ^S u", 40}, {"a ^Z i", 20}, {"a ^S #", 100}, {"a ^Z a", 30},
+      {"a ^f i", 20}, {"a ^v u", 35}, {"a ^v a", 25}, {"a ^f a", 30}, {"a ^v #", 30}, {"a ^v w a", 35},
+  });
+}
+
+// After r: the pause, r across a word edge, the clusters, the consonant
+// before r, then the phone after it.
+TEST_F(CanadianTransitions, AfterR) {
+  expect({
+      {"a ^r #", 100}, {"a ^r / r a", 5}, {"a ^r r a", 50}, {"a ^r w a", 30}, {"a ^r Z a", 40},
+      {"a ^r z a", 10}, {"a ^r t r a", 25}, {"a ^r t a", 15},
+      {"p ^r i", 40}, {"b ^r e", 25}, {"b ^r a", 55}, {"p ^r a", 45},
+      {"a ^r u", 40}, {"a ^r j a", 35}, {"a ^r y", 35}, {"a ^r nj a", 50}, {"a ^r S a", 15}, {"a ^r m a", 25},
+      {"a ^r k a", 25}, {"a ^r oe", 15}, {"a ^r H i", 15}, {"a ^r e", 15}, {"a ^r E", 35}, {"a ^r o", 35},
+      {"a ^r a", 20}, {"a ^r c", 35}, {"a ^r h a", 30}, {"a ^r", 30},
+  });
+}
+
+// After a glide, by the glide; two pauses in a row.
+TEST_F(CanadianTransitions, AfterASonorant) {
+  expect({
+      {"a ^H b!glot a", 50}, {"a ^j b!glot a", 50},
+      {"a ^H m a", 20}, {"a ^H u", 35}, {"a ^H oe", 50}, {"a ^H x", 80}, {"a ^H o~", 80}, {"a ^H p a", 20},
+      {"a ^H t a", 50}, {"a ^H i", 50}, {"a ^H", 50},
+      {"a ^j A", 65}, {"a ^j o", 65}, {"a ^j i", 65}, {"a ^j a", 65}, {"a ^j u", 40}, {"a ^j e", 50},
+      {"a ^j w a", 40},  // w is back {"a ^j s a", 35}, {"a ^j r a", 35}, {"a ^j t a", 20}, {"a ^j", 30},
+      {"a ^w A", 60}, {"a ^w x", 60}, {"a ^w a", 50}, {"a ^w u", 45}, {"a ^w e=1", 55}, {"a ^w e", 40},
+      {"a ^w t a", 30},
+  });
+  expect({{"a ^# #", 0}, {"a ^# a", 30}}, "get_fren_son_trans_dur");
+}
+
 // After a nasal consonant: by the nasal, then by the phone after it; the
 // pause by nasal; the list's end is 20 after n, 30 after the others.
 TEST_F(CanadianTransitions, AfterANasal) {

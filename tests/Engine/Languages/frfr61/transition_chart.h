@@ -35,8 +35,8 @@ class TransitionChart : public program_test::Instance {
   // and syllable), "_" a syllable boundary after a stretch no syllable
   // holds; "?" after "|" makes the phrase before it a question.
   // A phone written x=n has stress n, x!glot that onset, x: is long (in
-  // a program whose phones have a length), x+0 the ghost of a dropped
-  // vowel; ^x is cur, the phone the transition leaves. The chart's ends
+  // a program whose phones have a length), x+0, x+T, x+D its ghost mark
+  // (a dropped vowel, an affricate's half); ^x is cur, the phone the transition leaves. The chart's ends
   // close everything; the word cur ends or lies in is the current word.
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
@@ -80,8 +80,11 @@ class TransitionChart : public program_test::Instance {
       }
       const bool long_vowel = t.size() > 1 && t.back() == ':';
       if (long_vowel) t.pop_back();
-      const bool ghost = t.size() > 2 && t.ends_with("+0");
-      if (ghost) t.resize(t.size() - 2);
+      std::string ghost;
+      if (t.size() > 2 && t[t.size() - 2] == '+') {
+        ghost = t.substr(t.size() - 2);
+        t.resize(t.size() - 2);
+      }
       bool glot = false;
       if (const auto bang = t.find("!glot"); bang != std::string::npos) {
         glot = true;
@@ -100,9 +103,9 @@ class TransitionChart : public program_test::Instance {
       if (long_vowel)
         data[d.field_offsets[rvm::field_number(manifest(), "phone", "length")]] =
             static_cast<unsigned char>(value("phone", "length", "long"));
-      if (ghost)
+      if (!ghost.empty())
         data[d.field_offsets[rvm::field_number(manifest(), "phone", "diaph_ghost")]] =
-            static_cast<unsigned char>(value("phone", "diaph_ghost", "+0"));
+            static_cast<unsigned char>(value("phone", "diaph_ghost", ghost.c_str()));
       if (is_cur) {
         cur_word_ = words.size();
         cur_ = last;
