@@ -21,23 +21,8 @@ bool run_named(rvm::Rule& r, uint32_t tok, int32_t phone, const rvm::use::Text& 
 #define CANFREN_NAS_TRANS_USES(X)                 \
   FREN_TRANS_SIDES(X)                             \
   FREN_TRANS_FEATURES(X)                          \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, name_S, "phone.name=S")                \
-  X(Text, C, "speech.r")                          \
-  X(Text, E, "speech.phone_1")                    \
-  X(Text, F, "canfren.trans_F")                   \
-  X(Text, G, "canfren.trans_G")                   \
-  X(Text, I, "canfren.trans_I")                   \
-  X(Text, K, "canfren.trans_K")                   \
-  X(Text, L, "canfren.trans_L")                   \
-  X(Text, M, "canfren.trans_M")                   \
-  X(Text, N, "canfren.trans_N")                   \
-  X(Text, P, "speech.pause")                      \
-  X(Text, R, "canfren.trans_R")                   \
-  X(Text, U, "canfren.trans_U")                   \
-  X(Text, V, "canfren.trans_V")                   \
-  X(Text, W, "canfren.trans_W")                   \
-  X(Text, X_, "canfren.trans_X")                  \
-  X(Text, AD, "canfren.trans_AD")                 \
   X(Table<CanfrenNasTrans>, ms, "canfren_nas_trans_ms")
 RVM_USES(CanfrenNasTransUses, CANFREN_NAS_TRANS_USES);
 
@@ -81,6 +66,7 @@ RVM_SHARED(get_fren_nas_trans_dur);
 #define CANFREN_L_TRANS_USES(X)                   \
   FREN_TRANS_SIDES(X)                             \
   FREN_TRANS_FEATURES(X)                          \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, name_i, "phone.name=i")                \
   X(Value, name_j, "phone.name=j")                \
   X(Value, name_l, "phone.name=l")                \
@@ -88,16 +74,6 @@ RVM_SHARED(get_fren_nas_trans_dur);
   X(Value, name_r, "phone.name=r")                \
   X(Value, name_u, "phone.name=u")                \
   X(Value, name_U, "phone.name=U")                \
-  X(Streams, s1, "canfren.trans_S1")              \
-  X(Streams, s2, "canfren.trans_S2")              \
-  X(Text, D, "canfren.trans_D")                   \
-  X(Text, G, "canfren.trans_G")                   \
-  X(Text, H, "canfren.trans_H")                   \
-  X(Text, N, "canfren.trans_N")                   \
-  X(Text, P, "speech.pause")                      \
-  X(Text, R, "canfren.trans_R")                   \
-  X(Text, X_, "canfren.trans_X")                  \
-  X(Text, AC, "canfren.trans_AC")                 \
   X(Table<CanfrenLTrans>, ms, "canfren_l_trans_ms")
 RVM_USES(CanfrenLTransUses, CANFREN_L_TRANS_USES);
 

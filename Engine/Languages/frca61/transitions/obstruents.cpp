@@ -9,34 +9,9 @@ namespace frca61::transitions {
 #define CANFREN_STOP_TRANS_USES(X)                 \
   FREN_TRANS_SIDES(X)                              \
   FREN_TRANS_FEATURES(X)                           \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, name_r, "phone.name=r")                 \
   X(Value, ghost_0, "phone.diaph_ghost=+0")        \
-  X(Streams, s1, "canfren.trans_S1")               \
-  X(Streams, s2, "canfren.trans_S2")               \
-  X(Text, A, "canfren.trans_A")                    \
-  X(Text, C, "speech.r")                           \
-  X(Text, D, "canfren.trans_D")                    \
-  X(Text, E, "speech.phone_1")                     \
-  X(Text, F, "canfren.trans_F")                    \
-  X(Text, G, "canfren.trans_G")                    \
-  X(Text, H, "canfren.trans_H")                    \
-  X(Text, I, "canfren.trans_I")                    \
-  X(Text, J, "canfren.trans_J")                    \
-  X(Text, K, "canfren.trans_K")                    \
-  X(Text, L, "canfren.trans_L")                    \
-  X(Text, M, "canfren.trans_M")                    \
-  X(Text, N, "canfren.trans_N")                    \
-  X(Text, O, "canfren.trans_O")                    \
-  X(Text, P, "speech.pause")                       \
-  X(Text, T, "canfren.trans_T")                    \
-  X(Text, X_, "canfren.trans_X")                   \
-  X(Text, AA, "canfren.trans_AA")                  \
-  X(Text, AE, "canfren.trans_AE")                  \
-  X(Text, AF, "canfren.trans_AF")                  \
-  X(Text, AG, "canfren.trans_AG")                  \
-  X(Text, AH, "canfren.trans_AH")                  \
-  X(Text, AI, "canfren.trans_AI")                  \
-  X(Text, S2p, "canfren.trans_S2_phone")           \
   X(Table<CanfrenStopTrans>, ms, "canfren_stop_trans_ms")
 RVM_USES(CanfrenStopTransUses, CANFREN_STOP_TRANS_USES);
 
@@ -125,22 +100,11 @@ RVM_SHARED(get_fren_stop_trans_dur);
 #define CANFREN_FRIC_TRANS_USES(X)                 \
   FREN_TRANS_SIDES(X)                              \
   FREN_TRANS_FEATURES(X)                           \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, name_l, "phone.name=l")                 \
   X(Value, name_r, "phone.name=r")                 \
   X(Value, ghost_D, "phone.diaph_ghost=+D")        \
   X(Value, ghost_T, "phone.diaph_ghost=+T")        \
-  X(Streams, s1, "canfren.trans_S1")               \
-  X(Text, E, "speech.phone_1")                     \
-  X(Text, F, "canfren.trans_F")                    \
-  X(Text, G, "canfren.trans_G")                    \
-  X(Text, P, "speech.pause")                       \
-  X(Text, Y, "canfren.trans_Y")                    \
-  X(Text, Z, "canfren.trans_Z")                    \
-  X(Text, AB, "canfren.trans_AB")                  \
-  X(Text, AC, "canfren.trans_AC")                  \
-  X(Text, AJ, "canfren.trans_AJ")                  \
-  X(Text, AK, "canfren.trans_AK")                  \
-  X(Text, AL, "canfren.trans_AL")                  \
   X(Table<CanfrenFricTrans>, ms, "canfren_fric_trans_ms")
 RVM_USES(CanfrenFricTransUses, CANFREN_FRIC_TRANS_USES);
 

@@ -8,22 +8,9 @@ namespace frca61::transitions {
 #define CANFREN_R_TRANS_USES(X)                    \
   FREN_TRANS_SIDES(X)                              \
   FREN_TRANS_FEATURES(X)                           \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, name_o, "phone.name=o")                 \
   X(Value, name_c, "phone.name=c")                 \
-  X(Streams, s2, "canfren.trans_S2")               \
-  X(Text, C, "speech.r")                           \
-  X(Text, E, "speech.phone_1")                     \
-  X(Text, F, "canfren.trans_F")                    \
-  X(Text, G, "canfren.trans_G")                    \
-  X(Text, M, "canfren.trans_M")                    \
-  X(Text, O, "canfren.trans_O")                    \
-  X(Text, P, "speech.pause")                       \
-  X(Text, W, "canfren.trans_W")                    \
-  X(Text, X_, "canfren.trans_X")                   \
-  X(Text, Z, "canfren.trans_Z")                    \
-  X(Text, AA, "canfren.trans_AA")                  \
-  X(Text, AB, "canfren.trans_AB")                  \
-  X(Text, AC, "canfren.trans_AC")                  \
   X(Table<CanfrenRTrans>, ms, "canfren_r_trans_ms")
 RVM_USES(CanfrenRTransUses, CANFREN_R_TRANS_USES);
 
@@ -70,22 +57,7 @@ RVM_SHARED(get_fren_r_trans_dur);
 #define CANFREN_SON_TRANS_USES(X)                  \
   FREN_TRANS_SIDES(X)                              \
   FREN_TRANS_FEATURES(X)                           \
-  X(Streams, s1, "canfren.trans_S1")               \
-  X(Text, C, "speech.r")                           \
-  X(Text, E, "speech.phone_1")                     \
-  X(Text, F, "canfren.trans_F")                    \
-  X(Text, G, "canfren.trans_G")                    \
-  X(Text, H, "canfren.trans_H")                    \
-  X(Text, I, "canfren.trans_I")                    \
-  X(Text, J, "canfren.trans_J")                    \
-  X(Text, K, "canfren.trans_K")                    \
-  X(Text, L, "canfren.trans_L")                    \
-  X(Text, M, "canfren.trans_M")                    \
-  X(Text, N, "canfren.trans_N")                    \
-  X(Text, P, "speech.pause")                       \
-  X(Text, U, "canfren.trans_U")                    \
-  X(Text, Y, "canfren.trans_Y")                    \
-  X(Text, AC, "canfren.trans_AC")                  \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Table<CanfrenSonTrans>, ms, "canfren_son_trans_ms")
 RVM_USES(CanfrenSonTransUses, CANFREN_SON_TRANS_USES);
 

@@ -11,6 +11,51 @@ namespace frca61::transitions {
 
 using ::frfr61::transitions::Around;
 
+// The literals of the labels every Canadian transition rule reads (one
+// literal a label; X is X_, the stop label S2 S2p beside the stream sets).
+#define CANFREN_TRANS_LITERALS(X) \
+  X(Text, A, "canfren.trans_A")           \
+  X(Text, B, "canfren.trans_B")           \
+  X(Text, C, "speech.r")                  \
+  X(Text, D, "canfren.trans_D")           \
+  X(Text, E, "speech.phone_1")            \
+  X(Text, F, "canfren.trans_F")           \
+  X(Text, G, "canfren.trans_G")           \
+  X(Text, H, "canfren.trans_H")           \
+  X(Text, I, "canfren.trans_I")           \
+  X(Text, J, "canfren.trans_J")           \
+  X(Text, K, "canfren.trans_K")           \
+  X(Text, L, "canfren.trans_L")           \
+  X(Text, M, "canfren.trans_M")           \
+  X(Text, N, "canfren.trans_N")           \
+  X(Text, O, "canfren.trans_O")           \
+  X(Text, P, "speech.pause")              \
+  X(Text, Q, "canfren.trans_Q")           \
+  X(Text, R, "canfren.trans_R")           \
+  X(Text, S, "canfren.trans_S")           \
+  X(Text, T, "canfren.trans_T")           \
+  X(Text, U, "canfren.trans_U")           \
+  X(Text, V, "canfren.trans_V")           \
+  X(Text, W, "canfren.trans_W")           \
+  X(Text, X_, "canfren.trans_X")          \
+  X(Text, Y, "canfren.trans_Y")           \
+  X(Text, Z, "canfren.trans_Z")           \
+  X(Text, AA, "canfren.trans_AA")         \
+  X(Text, AB, "canfren.trans_AB")         \
+  X(Text, AC, "canfren.trans_AC")         \
+  X(Text, AD, "canfren.trans_AD")         \
+  X(Text, AE, "canfren.trans_AE")         \
+  X(Text, AF, "canfren.trans_AF")         \
+  X(Text, AG, "canfren.trans_AG")         \
+  X(Text, AH, "canfren.trans_AH")         \
+  X(Text, AI, "canfren.trans_AI")         \
+  X(Text, AJ, "canfren.trans_AJ")         \
+  X(Text, AK, "canfren.trans_AK")         \
+  X(Text, AL, "canfren.trans_AL")         \
+  X(Text, S2p, "canfren.trans_S2_phone")  \
+  X(Streams, s1, "canfren.trans_S1")      \
+  X(Streams, s2, "canfren.trans_S2")     
+
 // One row per case of the list, named by its block and its order there;
 // a case with a graded answer has one row per grade (a, b, ...).
 #define CANFREN_VOW_TRANS_ROWS(R)                                                                                    \

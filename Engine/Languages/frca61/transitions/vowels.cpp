@@ -11,6 +11,7 @@ namespace frca61::transitions {
 #define CANFREN_VOW_TRANS_USES(X)                 \
   FREN_TRANS_SIDES(X)                             \
   FREN_TRANS_FEATURES(X)                          \
+  CANFREN_TRANS_LITERALS(X)                       \
   X(Value, glid, "phone.manner_of_artic=glid")    \
   X(Value, long_vowel, "phone.length=long")       \
   X(Value, name_a, "phone.name=a")                \
@@ -25,35 +26,6 @@ namespace frca61::transitions {
   X(Value, declarative, "inton_phr.type=.")       \
   X(Ptr, phrase_start, "phrase_start_ptr")        \
   X(Ptr, word_end, "tm_word_end")                 \
-  X(Streams, s1, "canfren.trans_S1")              \
-  X(Text, A, "canfren.trans_A")                   \
-  X(Text, B, "canfren.trans_B")                   \
-  X(Text, C, "speech.r")                          \
-  X(Text, D, "canfren.trans_D")                   \
-  X(Text, E, "speech.phone_1")                    \
-  X(Text, F, "canfren.trans_F")                   \
-  X(Text, G, "canfren.trans_G")                   \
-  X(Text, H, "canfren.trans_H")                   \
-  X(Text, I, "canfren.trans_I")                   \
-  X(Text, J, "canfren.trans_J")                   \
-  X(Text, K, "canfren.trans_K")                   \
-  X(Text, L, "canfren.trans_L")                   \
-  X(Text, M, "canfren.trans_M")                   \
-  X(Text, N, "canfren.trans_N")                   \
-  X(Text, O, "canfren.trans_O")                   \
-  X(Text, P, "speech.pause")                      \
-  X(Text, Q, "canfren.trans_Q")                   \
-  X(Text, R, "canfren.trans_R")                   \
-  X(Text, S, "canfren.trans_S")                   \
-  X(Text, T, "canfren.trans_T")                   \
-  X(Text, U, "canfren.trans_U")                   \
-  X(Text, V, "canfren.trans_V")                   \
-  X(Text, W, "canfren.trans_W")                   \
-  X(Text, X_, "canfren.trans_X")                  \
-  X(Text, Y, "canfren.trans_Y")                   \
-  X(Text, Z, "canfren.trans_Z")                   \
-  X(Text, AA, "canfren.trans_AA")                 \
-  X(Text, AB, "canfren.trans_AB")                 \
   X(Table<CanfrenVowTrans>, ms, "canfren_vow_trans_ms")
 RVM_USES(CanfrenVowTransUses, CANFREN_VOW_TRANS_USES);
 
