@@ -72,6 +72,7 @@
 #include "Engine/Languages/frfr61/uvular_r/uvular_r.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
+#include "Engine/Languages/frca61/transitions/transitions.h"
 #include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
@@ -696,24 +697,22 @@
   X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
-  FRFR(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, fren_trans_features, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
-  FRFR(shared, get_fren_nasal_glide_trans_dur, ::frfr61::transitions::get_fren_nasal_glide_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_nasal_glide_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  X(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (with its Canadian row) */ \
+  X(shared, get_fren_nasal_glide_trans_dur, ::frfr61::transitions::get_fren_nasal_glide_trans_dur_rule) /* speech: transitions (with its Canadian row) */ \
   FRFR(shared, get_fren_vow_trans_dur, ::frfr61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_vow_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_vow_trans_dur, ::frca61::transitions::get_fren_vow_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_fric_trans_dur, ::frfr61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_fric_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_fric_trans_dur, ::frca61::transitions::get_fren_fric_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_r_trans_dur, ::frfr61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_r_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_r_trans_dur, ::frca61::transitions::get_fren_r_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_nas_trans_dur, ::frfr61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_nas_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_nas_trans_dur, ::frca61::transitions::get_fren_nas_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_l_trans_dur, ::frfr61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_l_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_l_trans_dur, ::frca61::transitions::get_fren_l_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_stop_trans_dur, ::frfr61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_stop_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_stop_trans_dur, ::frca61::transitions::get_fren_stop_trans_dur_rule) /* speech: transitions (Canadian) */ \
   FRFR(shared, get_fren_son_trans_dur, ::frfr61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (the Canadian program has its own) */ \
-  FRCA(todo, get_fren_son_trans_dur, -) /* speech: transitions (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, get_fren_son_trans_dur, ::frca61::transitions::get_fren_son_trans_dur_rule) /* speech: transitions (Canadian) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, assign_cons_durs, ::frfr61::consonant_durations::assign_cons_durs_rule) /* speech: consonant durations */ \
   X(shared, fren_cons_durs, ::frfr61::consonant_durations::fren_cons_durs_rule) /* speech: consonant durations */ \

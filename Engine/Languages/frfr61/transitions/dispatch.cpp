@@ -59,9 +59,15 @@ bool get_fren_trans_dur(rvm::Rule& r, const DispatchUses& u, rvm::IntVar dur) {
 RVM_SHARED_LOCALS(get_fren_trans_dur, 1);
 
 // fren_trans_features(): the first case that holds decides; "keep" leaves
-// the mark cur already has.
+// the mark cur already has. In Canada a voiceless stop released into the
+// ghost of a dropped high vowel (+0) is aspirated, with a fixed aspiration.
 #define FREN_FEATURES_USES(X)                          \
   FREN_TRANS_SIDES(X)                                  \
+  X(Short, dialect, "fren_dialect")                    \
+  X(Short, canada, "dialect_canfren")                  \
+  X(Short, asp_dur, "asp_dur")                         \
+  X(Value, ghost_0, "phone.diaph_ghost=+0")            \
+  X(Table<AspTrans>, asp_ms, "trans_asp_ms")           \
   X(Value, voic, "phone.voicing=voic")                 \
   X(Value, stop, "phone.manner_of_artic=stop")         \
   X(Value, fric, "phone.manner_of_artic=fric")         \
@@ -85,6 +91,10 @@ bool fren_trans_features(rvm::Rule& r, const FeaturesUses& u) {
     return a.is(t, u.nas) || a.is(t, u.stop) || (a.is(t, u.fric) && !a.is(t, u.name_r));
   };
   const bool next_pause = a.named(n, u.pause);
+  if (u.dialect.get(r) == u.canada.get(r) && a.is(c, u.stop) && voiceless(c) && a.is(n, u.ghost_0)) {
+    u.asp_dur.set(r, static_cast<int16_t>(u.asp_ms[AspTrans::dropped_vowel].ms));
+    return mark(u.asp);
+  }
   if (next_pause && voiceless(c) && a.is(c, u.stop)) return mark(u.asp);                       // 1
   if (voiceless(c) && !a.is(c, u.name_pause) && voiceless(n) && !a.is(n, u.name_pause)) return true;  // 2
   if (a.named(c, u.pause) || next_pause) return true;                                          // 3, 4
@@ -93,9 +103,14 @@ bool fren_trans_features(rvm::Rule& r, const FeaturesUses& u) {
 }
 RVM_SHARED(fren_trans_features);
 
-// get_fren_nasal_glide_trans_dur(dur): after N.
+// get_fren_nasal_glide_trans_dur(dur): after N. In Canada the glide of an
+// unstressed syllable closes almost at once onto a stop.
 #define FREN_NASAL_GLIDE_USES(X)                       \
   FREN_TRANS_SIDES(X)                                  \
+  X(Short, dialect, "fren_dialect")                    \
+  X(Short, canada, "dialect_canfren")                  \
+  X(Short, syll_stress, "syll_stress")                 \
+  X(Value, stop, "phone.manner_of_artic=stop")         \
   X(Value, alv, "phone.place_of_artic=alv")            \
   X(Value, pal, "phone.place_of_artic=pal")            \
   X(Value, bilab, "phone.place_of_artic=bilab")        \
@@ -117,6 +132,7 @@ bool get_fren_nasal_glide_trans_dur(rvm::Rule& r, const NasalGlideUses& u, rvm::
                      : (a.is(p, u.name_a_nasal) || a.is(p, u.round)) &&
                                (a.is(n, u.labiodent) || a.is(n, u.bilab))                         ? T::n3
                      : a.named(n, u.pause)                                                        ? T::n4
+                     : u.dialect.get(r) == u.canada.get(r) && u.syll_stress.get(r) != 1 && a.is(n, u.stop) ? T::unstressed_stop
                                                                                                   : T::n5;
   return dur.set(r, u.ms[row].ms);
 }

@@ -81,8 +81,12 @@ Around(rvm::Rule&, const U&) -> Around<U>;
 #define FREN_TRANS_MS(C) C(value, ms)
 #define FREN_DISPATCH_ROWS(R) R(start, "start")
 RVM_TABLE(DispatchTrans, FREN_TRANS_MS, FREN_DISPATCH_ROWS);
-#define FREN_NASAL_GLIDE_ROWS(R) R(n1, "n1") R(n2, "n2") R(n3, "n3") R(n4, "n4") R(n5, "n5")
+#define FREN_NASAL_GLIDE_ROWS(R) \
+  R(n1, "n1") R(n2, "n2") R(n3, "n3") R(n4, "n4") R(unstressed_stop, "unstressed_stop") R(n5, "n5")
 RVM_TABLE(NasalGlideTrans, FREN_TRANS_MS, FREN_NASAL_GLIDE_ROWS);
+// The aspiration a Canadian voiceless stop gets before a dropped vowel.
+#define FREN_ASP_ROWS(R) R(dropped_vowel, "dropped_vowel")
+RVM_TABLE(AspTrans, FREN_TRANS_MS, FREN_ASP_ROWS);
 #define FREN_VOW_ROWS(R)                                                                                         \
   R(glot, "glot") R(nasal_glide, "nasal_glide") R(r1, "r1") R(r2, "r2") R(r3, "r3")        \
   R(r4, "r4") R(r5, "r5") R(r6, "r6") R(r7, "r7") R(a1, "a1") R(a2, "a2") R(a3, "a3") R(a4, "a4") R(a5, "a5") \
