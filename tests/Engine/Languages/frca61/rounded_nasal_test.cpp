@@ -215,7 +215,9 @@ TEST_F(CanadianVowelTargets, DevoicedVowelsTakeTheFricativesFrication) {
       std::string line = c.line;
       line.replace(line.find('V'), 1, vowel);
       prepare(line, {{0}});
-      if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+      if (streamArrayCount(in_) == 0) {
+        ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+      }
       // Each case later than the last: a track refuses a point earlier than
       // its last one.
       base += 100;
@@ -274,6 +276,9 @@ TEST_F(CanadianVowelTargets, NasalVowels) {
       {"canfren_ph_E_nas", "t *E~ . t a", {{0, 1}}, {{kF, 500}, {"f1_end", 500}, {"f2_start", 1700}, {"f2_end", 1800}}},
       {"canfren_ph_E_nas", "t *E~ t . a", {{0, 1}}, {{kF, 500}, {"f1_end", 550}, {"f2_start", 1600}, {"f2_end", 1750}}},
       {"canfren_ph_E_nas", "t *E~ p . a", {{0, 1}}, {{"f1_end", 550}, {"f2_end", 1650}}},
+      // The nasal glide after it belongs to its nucleus: the syllable ends
+      // with the nucleus, so the plain form.
+      {"canfren_ph_E_nas", "t *E~ N . t a", {{0, 1}}, {{kF, 500}, {"f1_end", 500}, {"f2_start", 1700}, {"f2_end", 1800}}},
       // Stressed and closed up to the word's end: the closed diphthong.
       {"canfren_ph_E_nas", "t *E~ t", {}, {{kF, 500}, {"f1_end", 400}, {"f2_start", 1600}, {"f2_end", 1850},
                                            {"b1_target", 240}, {"fnz_target", 325}, {"f4_start", 3900}}},
