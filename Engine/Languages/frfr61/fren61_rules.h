@@ -39,6 +39,7 @@
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
+#include "Engine/Languages/frca61/rounded_nasal/rounded_nasal.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -976,11 +977,11 @@
   FRFR(shared, adjust_unstressed_ie, ::frfr61::vowels::adjust_unstressed_ie_rule) /* acoustic: vowel targets */ \
   FRCA(todo, adjust_unstressed_ie, -) /* acoustic: vowel targets (Canadian) */ \
   FRFR(shared, fren_ph_u, ::frfr61::vowels::fren_ph_u_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_u, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_u, ::frca61::rounded_nasal::fren_ph_u_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRFR(shared, fren_ph_o, ::frfr61::vowels::fren_ph_o_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_o, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_o, ::frca61::rounded_nasal::fren_ph_o_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRFR(shared, fren_ph_y, ::frfr61::vowels::fren_ph_y_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_y, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_y, ::frca61::rounded_nasal::fren_ph_y_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
   X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
   FRFR(shared, fren_ph_p, ::frfr61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops */ \
@@ -1064,4 +1065,16 @@
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, canfren_ph_Y, ::frca61::rounded_nasal::canfren_ph_Y_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
+  FRCA(shared, canfren_ph_eu, ::frca61::rounded_nasal::canfren_ph_eu_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
+  FRCA(shared, canfren_ph_oe, ::frca61::rounded_nasal::canfren_ph_oe_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
+  FRCA(shared, canfren_ph_U, ::frca61::rounded_nasal::canfren_ph_U_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
+  FRCA(shared, canfren_ph_c, ::frca61::rounded_nasal::canfren_ph_c_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
+  FRCA(shared, canfren_ph_nas_glide, ::frca61::rounded_nasal::canfren_ph_nas_glide_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_o_nas, ::frca61::rounded_nasal::canfren_ph_o_nas_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_a_nas, ::frca61::rounded_nasal::canfren_ph_a_nas_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_E_nas, ::frca61::rounded_nasal::canfren_ph_E_nas_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_E_nas_dip, ::frca61::rounded_nasal::canfren_ph_E_nas_dip_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_E_nas_nodip, ::frca61::rounded_nasal::canfren_ph_E_nas_nodip_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, canfren_ph_oe_nas, ::frca61::rounded_nasal::canfren_ph_oe_nas_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
   /* the list ends here */
