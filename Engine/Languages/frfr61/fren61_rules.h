@@ -752,7 +752,7 @@
   FRFR(shared, fren_ph_n_dur, ::frfr61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
   FRCA(shared, fren_ph_n_dur, ::frca61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_m_dur, ::frfr61::consonant_durations::fren_ph_m_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(shared, fren_ph_m_dur, ::frca61::consonant_durations::fren_ph_m_dur_rule) /* speech: consonant durations (Canadian) */ \
+  FRCA(shared, fren_ph_m_dur, ::frfr61::consonant_durations::canada_form::fren_ph_m_dur_rule) /* speech: consonant durations (Canadian form) */ \
   X(shared, fren_ph_vel_n_dur, ::frfr61::consonant_durations::fren_ph_vel_n_dur_rule) /* speech: consonant durations */ \
   X(shared, fren_ph_pal_n_dur, ::frfr61::consonant_durations::fren_ph_pal_n_dur_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_j_dur, ::frfr61::consonant_durations::fren_ph_j_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \

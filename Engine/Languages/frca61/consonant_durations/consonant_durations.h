@@ -133,11 +133,6 @@ RVM_TABLE(CaRDur, CONS_MS_COLUMN, CANFREN_R_ROWS);
   R(unstressed, "unstressed") R(otherwise, "otherwise") R(before_final_schwa, "before_final_schwa")
 RVM_TABLE(CaLDur, CONS_MS_COLUMN, CANFREN_L_ROWS);
 
-#define CANFREN_M_ROWS(R) R(after_r, "after_r") R(before_pause, "before_pause") R(minor_edge, "minor_edge")         \
-  R(final_cluster, "final_cluster") R(after_s, "after_s") R(after_consonant, "after_consonant")                   \
-  R(unstressed, "unstressed") R(otherwise, "otherwise") R(before_final_schwa, "before_final_schwa")
-RVM_TABLE(CaMDur, CONS_MS_COLUMN, CANFREN_M_ROWS);
-
 #define CANFREN_N_ROWS(R) R(initial_before_glide, "initial_before_glide") R(before_pause, "before_pause")           \
   R(minor_edge, "minor_edge") R(after_nasalized, "after_nasalized") R(after_l, "after_l")                         \
   R(weak_word, "weak_word") R(otherwise, "otherwise") R(before_final_schwa, "before_final_schwa")
@@ -165,7 +160,6 @@ RVM_SHARED_DECL(can_ph_unvoic_fric_dur);
 RVM_SHARED_DECL(can_ph_voic_fric_dur);
 RVM_SHARED_DECL(canfren_ph_r_dur);
 RVM_SHARED_DECL(fren_ph_l_dur);
-RVM_SHARED_DECL(fren_ph_m_dur);
 RVM_SHARED_DECL(fren_ph_n_dur);
 RVM_SHARED_DECL(fren_ph_j_dur);
 RVM_SHARED_DECL(fren_ph_w_dur);

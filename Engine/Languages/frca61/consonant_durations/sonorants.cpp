@@ -1,6 +1,7 @@
 // The Canadian sonorants: the r (by where it stands in its syllable and
-// the cluster it ends or opens), the l, m and n (each lengthened before a
-// word's unstressed final oe), and the glides j and w. Each tries its
+// the cluster it ends or opens), the l and n (each, like the Canadian
+// form of the French m, lengthened before a word's unstressed final oe),
+// and the glides j and w. Each tries its
 // cases in order and takes the duration of the first that holds.
 #include "Engine/Languages/frca61/consonant_durations/context.h"
 
@@ -141,31 +142,6 @@ bool fren_ph_l_dur(rvm::Rule& r, const CaLUses& u) {
   return before_final_schwa(r, a, V[W::before_final_schwa]);
 }
 RVM_SHARED(fren_ph_l_dur);
-
-// fren_ph_m_dur(): the bilabial nasal, itself the sonorant its cluster
-// test asks about.
-#define CA_M_USES(X) CANFREN_CONS_CONTEXT(X) CANFREN_SONORANT_NAMES(X)                              \
-  X(Text, A, "speech.ctx_phone_1") X(Text, r_, "cons.r") X(Text, s, "cons.s") X(Table<CaMDur>, ms, "canfren_m_dur_ms")
-RVM_USES(CaMUses, CA_M_USES);
-
-bool fren_ph_m_dur(rvm::Rule& r, const CaMUses& u) {
-  const Ca a{r, u};
-  const auto& V = u.ms;
-  using W = CaMDur;
-  a.set(pick(r, {
-      {when([&] { return a.named(-1, u.r_); }), V[W::after_r].ms},
-      {when([&] { return (a.is(-1, u.vow) || a.is(-1, u.name_s) || a.is(-1, u.name_z)) && a.named(1, u.A); }),
-       V[W::before_pause].ms},
-      {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
-      {when([&] { return a.cluster_before(); }), V[W::final_cluster].ms},
-      {when([&] { return a.named(-1, u.s); }), V[W::after_s].ms},
-      {when([&] { return a.is(-1, u.con); }), V[W::after_consonant].ms},
-      {when([&] { return a.stress(0, 0); }), V[W::unstressed].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
-  return before_final_schwa(r, a, V[W::before_final_schwa]);
-}
-RVM_SHARED(fren_ph_m_dur);
 
 // fren_ph_n_dur(): the alveolar nasal; shorter in a word without stress.
 #define CA_N_USES(X) CANFREN_CONS_CONTEXT(X) CANFREN_SONORANT_NAMES(X)                              \

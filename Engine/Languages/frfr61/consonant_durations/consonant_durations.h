@@ -288,7 +288,7 @@ RVM_TABLE(RDur, CONS_MS_COLUMN, FREN_RDUR_ROWS);
 
 // The Canadian program's own cases of the fricatives (the affricate's
 // fricative half, the s after a pause, the f after a liquid across a
-// word), read only by the Canadian forms of those rules.
+// word) and of the m, read only by the Canadian forms of those rules.
 #define CANADA_S_ROWS(R) R(after_pause, "after_pause") R(affricate_at_start, "affricate_at_start") \
   R(affricate_before_vowel, "affricate_before_vowel") R(affricate_before_glide, "affricate_before_glide")
 RVM_TABLE(CanadaSDur, CONS_MS_COLUMN, CANADA_S_ROWS);
@@ -297,6 +297,8 @@ RVM_TABLE(CanadaFDur, CONS_MS_COLUMN, CANADA_F_ROWS);
 #define CANADA_Z_ROWS(R) R(affricate_at_start, "affricate_at_start") R(affricate_before_lax_i, "affricate_before_lax_i") \
   R(affricate_before_y, "affricate_before_y") R(affricate_before_glide, "affricate_before_glide")
 RVM_TABLE(CanadaZDur, CONS_MS_COLUMN, CANADA_Z_ROWS);
+#define CANADA_M_ROWS(R) R(after_r, "after_r") R(before_final_schwa, "before_final_schwa")
+RVM_TABLE(CanadaMDur, CONS_MS_COLUMN, CANADA_M_ROWS);
 
 RVM_SHARED_DECL(assign_cons_durs);
 RVM_SHARED_DECL(fren_cons_durs);
@@ -333,6 +335,7 @@ RVM_SHARED_DECL(fren_ph_j_dur);
 // then the Canadian adjustment).
 namespace canada_form {
 RVM_SHARED_DECL(fren_ph_r_dur);
+RVM_SHARED_DECL(fren_ph_m_dur);
 RVM_SHARED_DECL(fren_ph_f_dur);
 RVM_SHARED_DECL(fren_ph_v_dur);
 RVM_SHARED_DECL(fren_ph_s_dur);

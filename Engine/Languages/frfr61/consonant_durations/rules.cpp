@@ -267,28 +267,46 @@ RVM_SHARED_AS(fren_ph_z_dur, fren_ph_z_dur<CanadaZUses>);
 }  // namespace canada_form
 
 // fren_ph_m_dur(): the bilabial nasal, itself the sonorant its cluster
-// test asks about.
+// test asks about; in the Canadian form shorter after an r, and longer
+// before a word's unstressed final oe.
 #define M_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Value, name_s, "phone.name=s") X(Value, name_z, "phone.name=z") \
   X(Text, ctx1, "speech.ctx_phone_1") X(Text, s, "cons.s") X(Table<MDur>, ms, "m_dur_ms")
 RVM_USES(MUses, M_USES);
+#define CANADA_M_USES(X) M_USES(X) X(Short, dialect, "dialect_id") X(Short, canada, "dialect_canada") \
+  X(Value, name_oe, "phone.name=oe") X(Text, r_, "cons.r") X(Table<CanadaMDur>, ca, "canada_m_dur_ms")
+RVM_USES(CanadaMUses, CANADA_M_USES);
 
-bool fren_ph_m_dur(rvm::Rule& r, const MUses& u) {
+template <class U>
+bool fren_ph_m_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = MDur;
-  return a.set(pick(r, {
-      {when([&] { return (a.is(kP, u.vow) || a.is(kP, u.name_s) || a.is(kP, u.name_z)) && a.named(kN, u.ctx1); }),
-       V[W::before_pause].ms},
-      {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
-      {when([&] { return a.cluster_before(); }), V[W::final_cluster].ms},
-      {when([&] { return a.named(kP, u.s); }), V[W::after_s].ms},
-      {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
-      {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
+  int32_t ms = kNoCase;
+  if constexpr (requires { u.ca; }) {
+    if (u.dialect.get(r) == u.canada.get(r) && a.named(kP, u.r_)) ms = u.ca[CanadaMDur::after_r].ms;
+  }
+  if (ms == kNoCase)
+    ms = pick(r, {
+        {when([&] { return (a.is(kP, u.vow) || a.is(kP, u.name_s) || a.is(kP, u.name_z)) && a.named(kN, u.ctx1); }),
+         V[W::before_pause].ms},
+        {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
+        {when([&] { return a.cluster_before(); }), V[W::final_cluster].ms},
+        {when([&] { return a.named(kP, u.s); }), V[W::after_s].ms},
+        {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
+        {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
+        {otherwise, V[W::otherwise].ms},
+    });
+  if constexpr (requires { u.ca; }) {
+    if (u.dialect.get(r) == u.canada.get(r) && a.is(kN, u.name_oe) && a.stress(kN, 0) && after_next(a, u.word))
+      ms += u.ca[CanadaMDur::before_final_schwa].ms;
+  }
+  return a.set(ms);
 }
-RVM_SHARED(fren_ph_m_dur);
+RVM_SHARED_AS(fren_ph_m_dur, fren_ph_m_dur<MUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_m_dur, fren_ph_m_dur<CanadaMUses>);
+}  // namespace canada_form
 
 // fren_ph_r_dur(): the r of the dialect in force: France's here, and the
 // Canadian r in the Canadian form.

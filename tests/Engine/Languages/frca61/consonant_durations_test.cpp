@@ -157,7 +157,8 @@ TEST_F(CanadianConsonants, FricativeAdjustments) {
 }
 
 // The Z before the pause is each program's own; the rest of the Z is
-// French's, and the French program keeps its fricatives unadjusted.
+// French's, and the French program keeps its fricatives unadjusted and
+// its m without the Canadian cases.
 class FrenchConsonants : public ConsonantLine {
  protected:
   FrenchConsonants() : ConsonantLine(frfr61_test::French::kDialect) {}
@@ -171,6 +172,8 @@ TEST_F(CanadianConsonants, EachProgramsFricatives) {
 TEST_F(FrenchConsonants, EachProgramsFricatives) {
   EXPECT_EQ(time("fren_ph_Z_dur", "a *Z #").first, 110);
   EXPECT_EQ(time("fren_ph_s_dur", "a *s a'1").first, 105);
+  EXPECT_EQ(time("fren_ph_m_dur", "a *m oe'0").first, 45);
+  EXPECT_EQ(time("fren_ph_m_dur", "a r *m a").first, 45);
 }
 
 // The sonorants' worked values.
@@ -198,6 +201,8 @@ TEST_F(CanadianConsonants, Sonorants) {
       {"fren_ph_j_dur", "a'1 *j a", 40, 0},
       {"fren_ph_l_dur", "t a b *l x #", 45, 0},       // the cluster-final l before the mute e and pause
       {"fren_ph_m_dur", "a *m #", 80, 0},
+      {"fren_ph_m_dur", "a r *m a", 50, 0},
+      {"fren_ph_m_dur", "a *m oe'0", 65, 0},        // unstressed 45, and 20 before the final oe
   });
 }
 
