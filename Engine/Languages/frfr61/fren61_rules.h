@@ -37,6 +37,7 @@
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frca61/categories/categories.h"
+#include "Engine/Languages/frca61/consonant_durations/consonant_durations.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frca61/rounded_nasal/rounded_nasal.h"
@@ -718,44 +719,44 @@
   X(shared, assign_cons_durs, ::frfr61::consonant_durations::assign_cons_durs_rule) /* speech: consonant durations */ \
   X(shared, fren_cons_durs, ::frfr61::consonant_durations::fren_cons_durs_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_p_dur, ::frfr61::consonant_durations::fren_ph_p_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_p_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_p_dur, ::frca61::consonant_durations::fren_ph_p_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_t_dur, ::frfr61::consonant_durations::fren_ph_t_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_t_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_t_dur, ::frca61::consonant_durations::fren_ph_t_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_k_dur, ::frfr61::consonant_durations::fren_ph_k_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_k_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_k_dur, ::frca61::consonant_durations::fren_ph_k_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_b_dur, ::frfr61::consonant_durations::fren_ph_b_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_b_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_b_dur, ::frca61::consonant_durations::fren_ph_b_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_d_dur, ::frfr61::consonant_durations::fren_ph_d_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_d_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_d_dur, ::frca61::consonant_durations::fren_ph_d_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_g_dur, ::frfr61::consonant_durations::fren_ph_g_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_g_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_g_dur, ::frca61::consonant_durations::fren_ph_g_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_w_dur, ::frfr61::consonant_durations::fren_ph_w_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_w_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_w_dur, ::frca61::consonant_durations::fren_ph_w_dur_rule) /* speech: consonant durations (Canadian) */ \
   X(shared, fren_ph_H_dur, ::frfr61::consonant_durations::fren_ph_H_dur_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_l_dur, ::frfr61::consonant_durations::fren_ph_l_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_l_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_l_dur, ::frca61::consonant_durations::fren_ph_l_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_r_dur, ::frfr61::consonant_durations::fren_ph_r_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_r_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_r_dur, ::frfr61::consonant_durations::canada_form::fren_ph_r_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_f_dur, ::frfr61::consonant_durations::fren_ph_f_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_f_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_f_dur, ::frfr61::consonant_durations::canada_form::fren_ph_f_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_v_dur, ::frfr61::consonant_durations::fren_ph_v_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_v_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_v_dur, ::frfr61::consonant_durations::canada_form::fren_ph_v_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_s_dur, ::frfr61::consonant_durations::fren_ph_s_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_s_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_s_dur, ::frfr61::consonant_durations::canada_form::fren_ph_s_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_z_dur, ::frfr61::consonant_durations::fren_ph_z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_z_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_z_dur, ::frfr61::consonant_durations::canada_form::fren_ph_z_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_S_dur, ::frfr61::consonant_durations::fren_ph_S_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_S_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_S_dur, ::frfr61::consonant_durations::canada_form::fren_ph_S_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_Z_dur, ::frfr61::consonant_durations::fren_ph_Z_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_Z_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_Z_dur, ::frfr61::consonant_durations::canada_form::fren_ph_Z_dur_rule) /* speech: consonant durations (Canadian form) */ \
   FRFR(shared, fren_ph_n_dur, ::frfr61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_n_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_n_dur, ::frca61::consonant_durations::fren_ph_n_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, fren_ph_m_dur, ::frfr61::consonant_durations::fren_ph_m_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_m_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_m_dur, ::frfr61::consonant_durations::canada_form::fren_ph_m_dur_rule) /* speech: consonant durations (Canadian form) */ \
   X(shared, fren_ph_vel_n_dur, ::frfr61::consonant_durations::fren_ph_vel_n_dur_rule) /* speech: consonant durations */ \
   X(shared, fren_ph_pal_n_dur, ::frfr61::consonant_durations::fren_ph_pal_n_dur_rule) /* speech: consonant durations */ \
   FRFR(shared, fren_ph_j_dur, ::frfr61::consonant_durations::fren_ph_j_dur_rule) /* speech: consonant durations (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_j_dur, -) /* speech: consonant durations (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_j_dur, ::frca61::consonant_durations::fren_ph_j_dur_rule) /* speech: consonant durations (Canadian) */ \
   FRFR(shared, stanfren_ph_r_dur, ::frfr61::consonant_durations::stanfren_ph_r_dur_rule) /* speech: consonant durations */ \
   X(shared, before_h_aspire, ::frfr61::consonant_durations::before_h_aspire_rule) /* speech: consonant durations */ \
   X(shared, final_son_in_3_cluster, ::frfr61::consonant_durations::final_son_in_3_cluster_rule) /* speech: consonant durations */ \
@@ -1077,4 +1078,7 @@
   FRCA(shared, canfren_ph_E_nas_dip, ::frca61::rounded_nasal::canfren_ph_E_nas_dip_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
   FRCA(shared, canfren_ph_E_nas_nodip, ::frca61::rounded_nasal::canfren_ph_E_nas_nodip_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
   FRCA(shared, canfren_ph_oe_nas, ::frca61::rounded_nasal::canfren_ph_oe_nas_rule) /* acoustic: vowel targets: nasal nuclei (Canadian) */ \
+  FRCA(shared, can_ph_unvoic_fric_dur, ::frca61::consonant_durations::can_ph_unvoic_fric_dur_rule) /* speech: Canadian consonant durations */ \
+  FRCA(shared, can_ph_voic_fric_dur, ::frca61::consonant_durations::can_ph_voic_fric_dur_rule) /* speech: Canadian consonant durations */ \
+  FRCA(shared, canfren_ph_r_dur, ::frca61::consonant_durations::canfren_ph_r_dur_rule) /* speech: Canadian consonant durations */ \
   /* the list ends here */

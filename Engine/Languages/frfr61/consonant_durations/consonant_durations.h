@@ -286,6 +286,20 @@ RVM_TABLE(WDur, CONS_MS_COLUMN, FREN_WDUR_ROWS);
   R(otherwise, "otherwise")
 RVM_TABLE(RDur, CONS_MS_COLUMN, FREN_RDUR_ROWS);
 
+// The Canadian program's own cases of the fricatives (the affricate's
+// fricative half, the s after a pause, the f after a liquid across a
+// word) and of the m, read only by the Canadian forms of those rules.
+#define CANADA_S_ROWS(R) R(after_pause, "after_pause") R(affricate_at_start, "affricate_at_start") \
+  R(affricate_before_vowel, "affricate_before_vowel") R(affricate_before_glide, "affricate_before_glide")
+RVM_TABLE(CanadaSDur, CONS_MS_COLUMN, CANADA_S_ROWS);
+#define CANADA_F_ROWS(R) R(after_liquid_across_word, "after_liquid_across_word")
+RVM_TABLE(CanadaFDur, CONS_MS_COLUMN, CANADA_F_ROWS);
+#define CANADA_Z_ROWS(R) R(affricate_at_start, "affricate_at_start") R(affricate_before_lax_i, "affricate_before_lax_i") \
+  R(affricate_before_y, "affricate_before_y") R(affricate_before_glide, "affricate_before_glide")
+RVM_TABLE(CanadaZDur, CONS_MS_COLUMN, CANADA_Z_ROWS);
+#define CANADA_M_ROWS(R) R(after_r, "after_r") R(before_final_schwa, "before_final_schwa")
+RVM_TABLE(CanadaMDur, CONS_MS_COLUMN, CANADA_M_ROWS);
+
 RVM_SHARED_DECL(assign_cons_durs);
 RVM_SHARED_DECL(fren_cons_durs);
 RVM_SHARED_DECL(before_h_aspire);
@@ -315,5 +329,19 @@ RVM_SHARED_DECL(fren_ph_m_dur);
 RVM_SHARED_DECL(fren_ph_vel_n_dur);
 RVM_SHARED_DECL(fren_ph_pal_n_dur);
 RVM_SHARED_DECL(fren_ph_j_dur);
+
+// The Canadian program's forms of the r (the Canadian r) and of the
+// fricative rules (the French cases with the Canadian ones among them,
+// then the Canadian adjustment).
+namespace canada_form {
+RVM_SHARED_DECL(fren_ph_r_dur);
+RVM_SHARED_DECL(fren_ph_m_dur);
+RVM_SHARED_DECL(fren_ph_f_dur);
+RVM_SHARED_DECL(fren_ph_v_dur);
+RVM_SHARED_DECL(fren_ph_s_dur);
+RVM_SHARED_DECL(fren_ph_z_dur);
+RVM_SHARED_DECL(fren_ph_S_dur);
+RVM_SHARED_DECL(fren_ph_Z_dur);
+}  // namespace canada_form
 
 }  // namespace frfr61::consonant_durations

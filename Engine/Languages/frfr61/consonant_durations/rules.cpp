@@ -83,6 +83,33 @@ struct Fr : lang_common::speech::Around<U> {
 template <class U>
 Fr(rvm::Rule&, const U&) -> Fr<U>;
 
+// The Canadian forms of the fricative rules: the same cases with the
+// Canadian ones among them (values of the Canadian form's own table),
+// then, in the Canadian dialect, the Canadian adjustment of the
+// fricative. A case that stores nothing leaves the duration the rule of
+// the consonant before left (the stop of a split affricate).
+constexpr int32_t kNoCase = -2;
+constexpr int32_t kKeep = -1;
+template <class U>
+constexpr bool is_canada = requires(const U& u) { u.adjust; };
+template <class U>
+bool canada_on(rvm::Rule& r, const U& u) {
+  if constexpr (is_canada<U>) return u.dialect.get(r) == u.canada.get(r);
+  return false;
+}
+// The duration of the case (unless it stores nothing), then the
+// adjustment of the Canadian form.
+template <class U, class A>
+bool set_and_adjust(rvm::Rule& r, const U& u, const A& a, int32_t ms) {
+  const bool ok = ms == kKeep || a.set(ms);
+  if constexpr (is_canada<U>) {
+    if (canada_on(r, u)) r.call(u.adjust);
+  }
+  return ok;
+}
+#define CANADA_FRIC_USES(X, adjust_rule) \
+  X(Short, dialect, "dialect_id") X(Short, canada, "dialect_canada") X(Rule, adjust, adjust_rule)
+
 }  // namespace
 
 // fren_ph_g_dur(): the voiced velar stop and its burst.
@@ -120,12 +147,15 @@ RVM_SHARED(fren_ph_g_dur);
   X(Text, ctx1, "speech.ctx_phone_1") X(Text, ctx2, "speech.ctx_phone_2") \
   X(Text, l, "cons.l") X(Text, r_, "cons.r") X(Table<VDur>, ms, "v_dur_ms")
 RVM_USES(VUses, V_USES);
+#define CANADA_V_USES(X) V_USES(X) CANADA_FRIC_USES(X, "can_ph_voic_fric_dur")
+RVM_USES(CanadaVUses, CANADA_V_USES);
 
-bool fren_ph_v_dur(rvm::Rule& r, const VUses& u) {
+template <class U>
+bool fren_ph_v_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = VDur;
-  return a.set(pick(r, {
+  return set_and_adjust(r, u, a, pick(r, {
       {when([&] { return a.named(kN, u.ctx1) || a.next_two(u.ctx2, u.ctx1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
       {when([&] { return a.across(); }), V[W::across_phrase].ms},
@@ -137,19 +167,25 @@ bool fren_ph_v_dur(rvm::Rule& r, const VUses& u) {
       {otherwise, V[W::otherwise].ms},
   }));
 }
-RVM_SHARED(fren_ph_v_dur);
+RVM_SHARED_AS(fren_ph_v_dur, fren_ph_v_dur<VUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_v_dur, fren_ph_v_dur<CanadaVUses>);
+}  // namespace canada_form
 
 // fren_ph_S_dur(): the voiceless palatal fricative.
 #define SH_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Value, name_t, "phone.name=t") X(Text, ctx1, "speech.ctx_phone_1") X(Text, S, "cons.S") \
   X(Table<SshDur>, ms, "S_dur_ms")
 RVM_USES(ShUses, SH_USES);
+#define CANADA_SH_USES(X) SH_USES(X) CANADA_FRIC_USES(X, "can_ph_unvoic_fric_dur")
+RVM_USES(CanadaShUses, CANADA_SH_USES);
 
-bool fren_ph_S_dur(rvm::Rule& r, const ShUses& u) {
+template <class U>
+bool fren_ph_S_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = SshDur;
-  return a.set(pick(r, {
+  return set_and_adjust(r, u, a, pick(r, {
       {when([&] { return a.named(kN, u.ctx1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
       {when([&] { return a.across(); }), V[W::across_phrase].ms},
@@ -160,7 +196,10 @@ bool fren_ph_S_dur(rvm::Rule& r, const ShUses& u) {
       {otherwise, V[W::otherwise].ms},
   }));
 }
-RVM_SHARED(fren_ph_S_dur);
+RVM_SHARED_AS(fren_ph_S_dur, fren_ph_S_dur<ShUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_S_dur, fren_ph_S_dur<CanadaShUses>);
+}  // namespace canada_form
 
 // fren_ph_H_dur(): the front rounded glide; no context test of the
 // others.
@@ -176,66 +215,122 @@ bool fren_ph_H_dur(rvm::Rule& r, const HUses& u) {
 }
 RVM_SHARED(fren_ph_H_dur);
 
-// fren_ph_z_dur(): the voiced alveolar fricative.
+// fren_ph_z_dur(): the voiced alveolar fricative; in the Canadian form the
+// fricative half of a split d z affricate is timed by what follows it,
+// or keeps the stop's duration.
 #define Z_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Ptr, word_end, "word_syll_end") X(Short, word_stress, "word_stress_level") \
   X(Text, ctx1, "speech.ctx_phone_1") X(Text, s, "cons.s") X(Table<ZDur>, ms, "z_dur_ms")
 RVM_USES(ZUses, Z_USES);
+#define CANADA_Z_USES(X) Z_USES(X) CANADA_FRIC_USES(X, "can_ph_voic_fric_dur") \
+  X(Value, affr_d, "phone.diaph_ghost=+D") X(Text, C, "speech.ctx_phone_3") X(Text, D, "cacons.D") \
+  X(Text, E, "cacons.E") X(Text, F, "cacons.F") X(Text, j, "cons.j") X(Text, H, "cons.H") \
+  X(Table<CanadaZDur>, ca, "canada_z_dur_ms")
+RVM_USES(CanadaZUses, CANADA_Z_USES);
 
-bool fren_ph_z_dur(rvm::Rule& r, const ZUses& u) {
+template <class U>
+bool fren_ph_z_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = ZDur;
+  int32_t ms = kNoCase;
+  if constexpr (is_canada<U>) {
+    using C = CanadaZDur;
+    const auto half = [&] { return canada_on(r, u) && a.is(kC, u.affr_d); };
+    ms = pick(r, {
+        {when([&] { return half() && (a.before_prev(u.phrase) || a.named(kP1, u.ctx1)); }), u.ca[C::affricate_at_start].ms},
+        {when([&] { return half() && a.named_any(kN, {&u.C, &u.D}); }), u.ca[C::affricate_before_lax_i].ms},
+        {when([&] { return half() && a.named_any(kN, {&u.E, &u.F}); }), u.ca[C::affricate_before_y].ms},
+        {when([&] { return half() && a.named_any(kN, {&u.j, &u.H}); }), u.ca[C::affricate_before_glide].ms},
+        {when(half), kKeep},
+    }, kNoCase);
+  }
   const auto word_final = [&] {
     return coincide(r, u, u.phone_end, u.word_end) &&
            u.word_stress.get(r) >= 1 && a.is(kN, u.con);
   };
-  return a.set(pick(r, {
-      {when([&] { return a.named(kN, u.ctx1); }), V[W::before_pause].ms},
-      {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
-      {when([&] { return a.across(); }), V[W::across_phrase].ms},
-      {when(word_final), V[W::word_final].ms},
-      {when([&] { return a.named(kN, u.s); }), V[W::before_s].ms},
-      {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
+  if (ms == kNoCase)
+    ms = pick(r, {
+        {when([&] { return a.named(kN, u.ctx1); }), V[W::before_pause].ms},
+        {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
+        {when([&] { return a.across(); }), V[W::across_phrase].ms},
+        {when(word_final), V[W::word_final].ms},
+        {when([&] { return a.named(kN, u.s); }), V[W::before_s].ms},
+        {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
+        {otherwise, V[W::otherwise].ms},
+    });
+  return set_and_adjust(r, u, a, ms);
 }
-RVM_SHARED(fren_ph_z_dur);
+RVM_SHARED_AS(fren_ph_z_dur, fren_ph_z_dur<ZUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_z_dur, fren_ph_z_dur<CanadaZUses>);
+}  // namespace canada_form
 
 // fren_ph_m_dur(): the bilabial nasal, itself the sonorant its cluster
-// test asks about.
+// test asks about; in the Canadian form shorter after an r, and longer
+// before a word's unstressed final oe.
 #define M_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Value, name_s, "phone.name=s") X(Value, name_z, "phone.name=z") \
   X(Text, ctx1, "speech.ctx_phone_1") X(Text, s, "cons.s") X(Table<MDur>, ms, "m_dur_ms")
 RVM_USES(MUses, M_USES);
+#define CANADA_M_USES(X) M_USES(X) X(Short, dialect, "dialect_id") X(Short, canada, "dialect_canada") \
+  X(Value, name_oe, "phone.name=oe") X(Text, r_, "cons.r") X(Table<CanadaMDur>, ca, "canada_m_dur_ms")
+RVM_USES(CanadaMUses, CANADA_M_USES);
 
-bool fren_ph_m_dur(rvm::Rule& r, const MUses& u) {
+template <class U>
+bool fren_ph_m_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = MDur;
-  return a.set(pick(r, {
-      {when([&] { return (a.is(kP, u.vow) || a.is(kP, u.name_s) || a.is(kP, u.name_z)) && a.named(kN, u.ctx1); }),
-       V[W::before_pause].ms},
-      {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
-      {when([&] { return a.cluster_before(); }), V[W::final_cluster].ms},
-      {when([&] { return a.named(kP, u.s); }), V[W::after_s].ms},
-      {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
-      {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
+  int32_t ms = kNoCase;
+  if constexpr (requires { u.ca; }) {
+    if (u.dialect.get(r) == u.canada.get(r) && a.named(kP, u.r_)) ms = u.ca[CanadaMDur::after_r].ms;
+  }
+  if (ms == kNoCase)
+    ms = pick(r, {
+        {when([&] { return (a.is(kP, u.vow) || a.is(kP, u.name_s) || a.is(kP, u.name_z)) && a.named(kN, u.ctx1); }),
+         V[W::before_pause].ms},
+        {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
+        {when([&] { return a.cluster_before(); }), V[W::final_cluster].ms},
+        {when([&] { return a.named(kP, u.s); }), V[W::after_s].ms},
+        {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
+        {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
+        {otherwise, V[W::otherwise].ms},
+    });
+  if constexpr (requires { u.ca; }) {
+    if (u.dialect.get(r) == u.canada.get(r) && a.is(kN, u.name_oe) && a.stress(kN, 0) && after_next(a, u.word))
+      ms += u.ca[CanadaMDur::before_final_schwa].ms;
+  }
+  return a.set(ms);
 }
-RVM_SHARED(fren_ph_m_dur);
+RVM_SHARED_AS(fren_ph_m_dur, fren_ph_m_dur<MUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_m_dur, fren_ph_m_dur<CanadaMUses>);
+}  // namespace canada_form
 
-// fren_ph_r_dur(): the r of the dialect in force (France's here).
+// fren_ph_r_dur(): the r of the dialect in force: France's here, and the
+// Canadian r in the Canadian form.
 #define R_USES(X) X(Short, dialect, "dialect_id") X(Short, standard, "dialect_standard") \
   X(Rule, stanfren, "stanfren_ph_r_dur")
 RVM_USES(RUses, R_USES);
+#define CANADA_R_USES(X) X(Short, dialect, "dialect_id") X(Short, canada, "dialect_canada") \
+  X(Rule, canfren, "canfren_ph_r_dur")
+RVM_USES(CanadaRUses, CANADA_R_USES);
 
-bool fren_ph_r_dur(rvm::Rule& r, const RUses& u) {
-  if (u.dialect.get(r) == u.standard.get(r)) r.call(u.stanfren);
+template <class U>
+bool fren_ph_r_dur(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.stanfren; }) {
+    if (u.dialect.get(r) == u.standard.get(r)) r.call(u.stanfren);
+  }
+  if constexpr (requires { u.canfren; }) {
+    if (u.dialect.get(r) == u.canada.get(r)) r.call(u.canfren);
+  }
   return true;
 }
-RVM_SHARED(fren_ph_r_dur);
+RVM_SHARED_AS(fren_ph_r_dur, fren_ph_r_dur<RUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_r_dur, fren_ph_r_dur<CanadaRUses>);
+}  // namespace canada_form
 
 // fren_ph_d_dur(): the voiced alveolar stop and its burst.
 #define D_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
@@ -328,16 +423,20 @@ bool fren_ph_p_dur(rvm::Rule& r, const PUses& u) {
 }
 RVM_SHARED(fren_ph_p_dur);
 
-// fren_ph_Z_dur(): the voiced palatal fricative.
+// fren_ph_Z_dur(): the voiced palatal fricative (its value before the
+// pause is each program's own).
 #define ZH_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Text, ctx1, "speech.ctx_phone_1") X(Text, s, "cons.s") X(Text, d, "cons.d") X(Table<ZhDur>, ms, "Z_dur_ms")
 RVM_USES(ZhUses, ZH_USES);
+#define CANADA_ZH_USES(X) ZH_USES(X) CANADA_FRIC_USES(X, "can_ph_voic_fric_dur")
+RVM_USES(CanadaZhUses, CANADA_ZH_USES);
 
-bool fren_ph_Z_dur(rvm::Rule& r, const ZhUses& u) {
+template <class U>
+bool fren_ph_Z_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = ZhDur;
-  return a.set(pick(r, {
+  return set_and_adjust(r, u, a, pick(r, {
       {when([&] { return a.named(kN, u.ctx1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
       {when([&] { return a.across(); }), V[W::across_phrase].ms},
@@ -347,7 +446,10 @@ bool fren_ph_Z_dur(rvm::Rule& r, const ZhUses& u) {
       {otherwise, V[W::otherwise].ms},
   }));
 }
-RVM_SHARED(fren_ph_Z_dur);
+RVM_SHARED_AS(fren_ph_Z_dur, fren_ph_Z_dur<ZhUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_Z_dur, fren_ph_Z_dur<CanadaZhUses>);
+}  // namespace canada_form
 
 // fren_ph_t_dur(): the voiceless alveolar stop and its burst.
 #define T_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
@@ -471,58 +573,102 @@ bool fren_ph_b_dur(rvm::Rule& r, const BUses& u) {
 RVM_SHARED(fren_ph_b_dur);
 
 // fren_ph_s_dur(): the voiceless alveolar fricative, shorter where it
-// opens a word between two vowels than inside one.
+// opens a word between two vowels than inside one; in the Canadian form
+// the s after a pause, and the fricative half of a split t s affricate,
+// timed by what follows it or keeping the stop's duration.
 #define S_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Value, name_N, "phone.name=N") X(Ptr, word_start, "word_syll_start") X(Text, Q1, "speech.Q1") \
   X(Text, j, "cons.j") X(Text, r_, "cons.r") X(Text, l, "cons.l") X(Table<SDur>, ms, "s_dur_ms")
 RVM_USES(SUses, S_USES);
+#define CANADA_S_USES(X) S_USES(X) CANADA_FRIC_USES(X, "can_ph_unvoic_fric_dur") \
+  X(Value, affr_t, "phone.diaph_ghost=+T") X(Text, A, "speech.ctx_phone_1") X(Text, C, "speech.ctx_phone_3") X(Text, D, "cacons.D") \
+  X(Text, E, "cacons.E") X(Text, F, "cacons.F") X(Text, H, "cons.H") \
+  X(Table<CanadaSDur>, ca, "canada_s_dur_ms")
+RVM_USES(CanadaSUses, CANADA_S_USES);
 
-bool fren_ph_s_dur(rvm::Rule& r, const SUses& u) {
+template <class U>
+bool fren_ph_s_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = SDur;
   const auto word_initial = [&] { return coincide(r, u, u.phone_start, u.word_start); };
-  return a.set(pick(r, {
+  int32_t ms = pick(r, {
       {when([&] { return a.named(kN, u.Q1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
       {when([&] { return a.across(); }), V[W::across_phrase].ms},
-      {when([&] { return a.is(kN, u.glide); }),
-       a.after(u.word) ? V[W::before_glide_across_word].ms
-                       : (a.named(kN, u.j) ? V[W::before_j].ms : V[W::before_glide].ms)},
-      {when([&] { return a.is(kN, u.stop) && a.is(kN, u.voiceless) && a.named_any(kN1, {&u.r_, &u.l}); }),
-       V[W::before_stop_liquid].ms},
-      {when([&] { return a.is(kN, u.con) && a.is(kN, u.voiceless); }), V[W::before_voiceless].ms},
-      {when([&] { return a.is(kN, u.vow) && (a.is(kP, u.vow) || (a.is(kP, u.name_N) && a.is(kP1, u.vow))); }),
-       word_initial() ? V[W::word_initial_between_vowels].ms : V[W::between_vowels].ms},
-      {when([&] { return a.named_any(kN, {&u.r_, &u.l}); }), V[W::before_liquid].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
+  }, kNoCase);
+  if constexpr (is_canada<U>) {
+    using C = CanadaSDur;
+    const auto half = [&] { return canada_on(r, u) && a.is(kC, u.affr_t); };
+    if (ms == kNoCase)
+      ms = pick(r, {
+          {when([&] { return canada_on(r, u) && a.named(kP, u.A); }), u.ca[C::after_pause].ms},
+          {when([&] { return half() && (a.before_prev(u.phrase) || a.named(kP1, u.A)); }),
+           u.ca[C::affricate_at_start].ms},
+          {when([&] { return half() && a.named_any(kN, {&u.C, &u.D, &u.E, &u.F}); }), u.ca[C::affricate_before_vowel].ms},
+          {when([&] { return half() && a.named_any(kN, {&u.j, &u.H}); }), u.ca[C::affricate_before_glide].ms},
+          {when(half), kKeep},
+      }, kNoCase);
+  }
+  if (ms == kNoCase)
+    ms = pick(r, {
+        {when([&] { return a.is(kN, u.glide); }),
+         a.after(u.word) ? V[W::before_glide_across_word].ms
+                         : (a.named(kN, u.j) ? V[W::before_j].ms : V[W::before_glide].ms)},
+        {when([&] { return a.is(kN, u.stop) && a.is(kN, u.voiceless) && a.named_any(kN1, {&u.r_, &u.l}); }),
+         V[W::before_stop_liquid].ms},
+        {when([&] { return a.is(kN, u.con) && a.is(kN, u.voiceless); }), V[W::before_voiceless].ms},
+        {when([&] { return a.is(kN, u.vow) && (a.is(kP, u.vow) || (a.is(kP, u.name_N) && a.is(kP1, u.vow))); }),
+         word_initial() ? V[W::word_initial_between_vowels].ms : V[W::between_vowels].ms},
+        {when([&] { return a.named_any(kN, {&u.r_, &u.l}); }), V[W::before_liquid].ms},
+        {otherwise, V[W::otherwise].ms},
+    });
+  return set_and_adjust(r, u, a, ms);
 }
-RVM_SHARED(fren_ph_s_dur);
+RVM_SHARED_AS(fren_ph_s_dur, fren_ph_s_dur<SUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_s_dur, fren_ph_s_dur<CanadaSUses>);
+}  // namespace canada_form
 
-// fren_ph_f_dur(): the voiceless labiodental fricative.
+// fren_ph_f_dur(): the voiceless labiodental fricative; in the Canadian
+// form the f after a liquid across a word is timed apart.
 #define F_USES(X) FREN_CONS_CONTEXT(X) FREN_CONS_TESTS(X) \
   X(Text, Q1, "speech.Q1") X(Text, Q4, "speech.Q4") X(Text, r_, "cons.r") X(Text, l, "cons.l") \
   X(Table<FDur>, ms, "f_dur_ms")
 RVM_USES(FUses, F_USES);
+#define CANADA_F_USES(X) F_USES(X) CANADA_FRIC_USES(X, "can_ph_unvoic_fric_dur") \
+  X(Table<CanadaFDur>, ca, "canada_f_dur_ms")
+RVM_USES(CanadaFUses, CANADA_F_USES);
 
-bool fren_ph_f_dur(rvm::Rule& r, const FUses& u) {
+template <class U>
+bool fren_ph_f_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = FDur;
-  return a.set(pick(r, {
+  int32_t ms = pick(r, {
       {when([&] { return a.named(kN, u.Q1); }), V[W::before_pause].ms},
       {when([&] { return a.minor_edge(); }), V[W::minor_edge].ms},
       {when([&] { return a.across(); }), V[W::across_phrase].ms},
       {when([&] { return a.named_any(kN, {&u.r_, &u.l}); }), V[W::before_liquid].ms},
-      {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
-      {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
-      {when([&] { return a.is(kN, u.vow) && (a.is(kP, u.vow) || (a.named(kP, u.Q4) && a.is(kP1, u.vow))); }),
-       V[W::between_vowels].ms},
-      {otherwise, V[W::otherwise].ms},
-  }));
+  }, kNoCase);
+  if constexpr (is_canada<U>) {
+    if (ms == kNoCase && canada_on(r, u) && a.before(u.word) && a.named_any(kP, {&u.r_, &u.l}))
+      ms = u.ca[CanadaFDur::after_liquid_across_word].ms;
+  }
+  if (ms == kNoCase)
+    ms = pick(r, {
+        {when([&] { return a.is(kP, u.con); }), V[W::after_consonant].ms},
+        {when([&] { return a.unstressed(); }), V[W::unstressed].ms},
+        {when([&] { return a.is(kN, u.vow) && (a.is(kP, u.vow) || (a.named(kP, u.Q4) && a.is(kP1, u.vow))); }),
+         V[W::between_vowels].ms},
+        {otherwise, V[W::otherwise].ms},
+    });
+  return set_and_adjust(r, u, a, ms);
 }
-RVM_SHARED(fren_ph_f_dur);
+RVM_SHARED_AS(fren_ph_f_dur, fren_ph_f_dur<FUses>);
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_f_dur, fren_ph_f_dur<CanadaFUses>);
+}  // namespace canada_form
 
 // fren_ph_l_dur(): the lateral, itself the sonorant its cluster test asks
 // about.

@@ -61,17 +61,22 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // A line of phones laid on a French program: its phones with their
 // stress and marks, its words, syllables and intonation phrase, and the
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
-// nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
-// glottal onset.
-class PhoneLine : public program_test::ProgramOf<French> {
+// nasalizes it, "^J" marks it the stop of an affricate ("^T", "^D" a
+// half of a split one, "^0" a dropped vowel), "^g" gives it a glottal
+// onset, "^L" makes it long (a program whose phones have a length). The program is French of France's unless a dialect is
+// given.
+class PhoneLine : public program_test::Instance {
  protected:
+  using Program = program_test::Instance;
+  explicit PhoneLine(int32_t dialect = French::kDialect) : Instance(dialect) {}
   void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Phone {
       std::string name;
       int stress = -1;
-      bool nasalized = false, affricate = false, glottal = false;
+      bool nasalized = false, glottal = false, long_ = false;
+      std::string ghost;
     };
     std::vector<Phone> phones;
     edges_.clear();
@@ -88,7 +93,8 @@ class PhoneLine : public program_test::ProgramOf<French> {
       for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
         const char k = w[at + 1];
         p.nasalized |= k == 'n';
-        p.affricate |= k == 'J';
+        if (k == 'J' || k == 'T' || k == 'D' || k == '0') p.ghost = std::string("+") + k;
+        p.long_ |= k == 'L';
         p.glottal |= k == 'g';
         w.erase(at, 2);
       }
@@ -117,7 +123,8 @@ class PhoneLine : public program_test::ProgramOf<French> {
         ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "stress"), marks_[i], marks_[i + 1], &s), 1);
       }
       if (phones[i].nasalized) put(i, "nasality", "nasalized");
-      if (phones[i].affricate) put(i, "diaph_ghost", "+J");
+      if (!phones[i].ghost.empty()) put(i, "diaph_ghost", phones[i].ghost.c_str());
+      if (phones[i].long_) put(i, "length", "long");
       if (phones[i].glottal) put(i, "after", "glot");
     }
     edges_.push_back({phones.size(), 'e'});
@@ -155,6 +162,7 @@ class PhoneLine : public program_test::ProgramOf<French> {
 // normal stretch (100%), no burst yet.
 class SpeechLine : public PhoneLine {
  protected:
+  explicit SpeechLine(int32_t dialect = French::kDialect) : PhoneLine(dialect) {}
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
