@@ -150,8 +150,10 @@ RVM_USES(VUses, V_USES);
 #define CANADA_V_USES(X) V_USES(X) CANADA_FRIC_USES(X, "can_ph_voic_fric_dur")
 RVM_USES(CanadaVUses, CANADA_V_USES);
 
+// A rule with a French and a Canadian form is a template of this file
+// alone (static): its use lists read the file's own helpers.
 template <class U>
-bool fren_ph_v_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_v_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = VDur;
@@ -181,7 +183,7 @@ RVM_USES(ShUses, SH_USES);
 RVM_USES(CanadaShUses, CANADA_SH_USES);
 
 template <class U>
-bool fren_ph_S_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_S_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = SshDur;
@@ -229,7 +231,7 @@ RVM_USES(ZUses, Z_USES);
 RVM_USES(CanadaZUses, CANADA_Z_USES);
 
 template <class U>
-bool fren_ph_z_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_z_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = ZDur;
@@ -278,7 +280,7 @@ RVM_USES(MUses, M_USES);
 RVM_USES(CanadaMUses, CANADA_M_USES);
 
 template <class U>
-bool fren_ph_m_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_m_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = MDur;
@@ -318,7 +320,7 @@ RVM_USES(RUses, R_USES);
 RVM_USES(CanadaRUses, CANADA_R_USES);
 
 template <class U>
-bool fren_ph_r_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_r_dur(rvm::Rule& r, const U& u) {
   if constexpr (requires { u.stanfren; }) {
     if (u.dialect.get(r) == u.standard.get(r)) r.call(u.stanfren);
   }
@@ -432,7 +434,7 @@ RVM_USES(ZhUses, ZH_USES);
 RVM_USES(CanadaZhUses, CANADA_ZH_USES);
 
 template <class U>
-bool fren_ph_Z_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_Z_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = ZhDur;
@@ -587,7 +589,7 @@ RVM_USES(SUses, S_USES);
 RVM_USES(CanadaSUses, CANADA_S_USES);
 
 template <class U>
-bool fren_ph_s_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_s_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = SDur;
@@ -641,7 +643,7 @@ RVM_USES(FUses, F_USES);
 RVM_USES(CanadaFUses, CANADA_F_USES);
 
 template <class U>
-bool fren_ph_f_dur(rvm::Rule& r, const U& u) {
+static bool fren_ph_f_dur(rvm::Rule& r, const U& u) {
   const Fr a{r, u};
   const auto& V = u.ms;
   using W = FDur;
