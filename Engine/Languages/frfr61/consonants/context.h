@@ -22,7 +22,7 @@ namespace frfr61::consonants {
   T(f1_start) T(f1_end) T(f2_start) T(f2_end) T(f3_start) T(f3_end) T(f4_start) T(f4_end) T(f5_start)     \
   T(f5_end) T(b1_target) T(b2_target) T(b3_target) T(b4_target) T(av_target) T(tl_target) T(af_target)     \
   T(a1f_target) T(a2f_target) T(a3f_target) T(a4f_target) T(a5f_target) T(ab_target) T(af_burst)           \
-  T(a1f_burst) T(a2f_burst) T(a3f_burst) T(a4f_burst) T(ab_burst) T(ah_release) T(av_release)
+  T(a1f_burst) T(a2f_burst) T(a3f_burst) T(a4f_burst) T(ab_burst) T(ah_release) T(av_release) T(ah_target)
 
 // The value tables (consonants.data): every column a cell, a number that
 // sets its target or "-" that leaves it.
@@ -327,12 +327,19 @@ using lang_common::speech::kP1;
 
 // The consonant in hand: its neighbours (the common consonant context)
 // and what the target rules add to it.
-struct Con : lang_common::speech::Around<ConUses> {
-  using A = lang_common::speech::Around<ConUses>;
-  Con(rvm::Rule& rule, const ConUses& uses) : A{rule, uses} {}
+// (Over the view of the program's rules: the Canadian consonant rules
+// read it over their own.)
+template <class U>
+struct ConT : lang_common::speech::Around<U> {
+  using A = lang_common::speech::Around<U>;
+  using A::r;
+  using A::u;
+  ConT(rvm::Rule& rule, const U& uses) : A{rule, uses} {}
 
-  // A step or row marked for the French of France alone.
+  // A step or row marked for the French of France alone; one marked for
+  // Canada alone.
   bool standard() const { return u.dialect.get(r) == u.standard.get(r); }
+  bool canadian() const { return u.dialect.get(r) == u.canadian.get(r); }
 
   // Boundaries: where the consonant ends (follows), where it begins
   // (precedes), after next, after next2, and where prev begins.
@@ -413,5 +420,6 @@ struct Con : lang_common::speech::Around<ConUses> {
   // A female tract: the voice's vocal_tract is 1.
   bool female_tract() const { return u.tract.get(r) == 1; }
 };
+using Con = ConT<ConUses>;
 
 }  // namespace frfr61::consonants
