@@ -62,16 +62,20 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // stress and marks, its words, syllables and intonation phrase, and the
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
 // nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
-// glottal onset.
-class PhoneLine : public program_test::ProgramOf<French> {
+// glottal onset, "^a" an aspirated transition, "^T", "^D" and "^0" the
+// diaph_ghost +T, +D and +0. The French program's unless a fixture names another
+// (the Canadian one lays the same lines).
+class PhoneLine : public program_test::Instance {
  protected:
+  explicit PhoneLine(int32_t dialect = French::kDialect) : Instance(dialect) {}
   void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Phone {
       std::string name;
       int stress = -1;
-      bool nasalized = false, affricate = false, glottal = false;
+      bool nasalized = false, affricate = false, glottal = false, aspirated = false;
+      const char* ghost = nullptr;
     };
     std::vector<Phone> phones;
     edges_.clear();
@@ -90,6 +94,10 @@ class PhoneLine : public program_test::ProgramOf<French> {
         p.nasalized |= k == 'n';
         p.affricate |= k == 'J';
         p.glottal |= k == 'g';
+        p.aspirated |= k == 'a';
+        if (k == 'T') p.ghost = "+T";
+        if (k == 'D') p.ghost = "+D";
+        if (k == '0') p.ghost = "+0";
         w.erase(at, 2);
       }
       p.name = w;
@@ -119,6 +127,8 @@ class PhoneLine : public program_test::ProgramOf<French> {
       if (phones[i].nasalized) put(i, "nasality", "nasalized");
       if (phones[i].affricate) put(i, "diaph_ghost", "+J");
       if (phones[i].glottal) put(i, "after", "glot");
+      if (phones[i].aspirated) put(i, "transition", "asp");
+      if (phones[i].ghost != nullptr) put(i, "diaph_ghost", phones[i].ghost);
     }
     edges_.push_back({phones.size(), 'e'});
     auto units = [&](const char* s, const std::string& ends) {
@@ -155,6 +165,7 @@ class PhoneLine : public program_test::ProgramOf<French> {
 // normal stretch (100%), no burst yet.
 class SpeechLine : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
@@ -173,6 +184,7 @@ class SpeechLine : public PhoneLine {
 // The segment in hand is the phone in hand; the phone is its own nucleus.
 class SegmentChart : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
