@@ -183,45 +183,16 @@ RVM_TABLE(CanfrenLateral, CANFREN_LATERAL_COLUMNS, CANFREN_LATERAL_ROWS);
 
 // The one view of the Canadian consonant rules.
 #define CANFREN_CON_USES(X)                                      \
-  X(Stream, phone, "phone")                                      \
+  FREN_CON_PHONE_USES(X)                                         \
   X(Stream, syllable, "syllable")                                \
   X(Field, syll_value, "syllable.name")                          \
-  X(Field, stress, "phone.stress")                               \
-  X(Value, vow, "phone.class=vow")                               \
-  X(Value, con, "phone.class=con")                               \
-  X(Value, voic, "phone.voicing=voic")                           \
-  X(Value, son, "phone.sonority=son")                            \
-  X(Value, stop, "phone.manner_of_artic=stop")                   \
-  X(Value, fric, "phone.manner_of_artic=fric")                   \
-  X(Value, nas, "phone.manner_of_artic=nas")                     \
-  X(Value, glid, "phone.manner_of_artic=glid")                   \
-  X(Value, bilab, "phone.place_of_artic=bilab")                  \
   X(Value, alv, "phone.place_of_artic=alv")                      \
-  X(Value, pal, "phone.place_of_artic=pal")                      \
-  X(Value, vel, "phone.place_of_artic=vel")                      \
-  X(Value, high, "phone.height=high")                            \
-  X(Value, low, "phone.height=low")                              \
-  X(Value, front, "phone.backness=front")                        \
-  X(Value, back, "phone.backness=back")                          \
-  X(Value, tense, "phone.tenseness=tense")                       \
-  X(Value, round, "phone.rounded=round")                         \
-  X(Value, nasalized, "phone.nasality=nasalized")                \
-  X(Value, asp, "phone.transition=asp")                          \
   X(Value, ghost_0, "phone.diaph_ghost=+0")                      \
   X(Value, ghost_T, "phone.diaph_ghost=+T")                      \
   X(Value, ghost_D, "phone.diaph_ghost=+D")                      \
   X(Value, name_g, "phone.name=g")                               \
-  X(Value, name_i, "phone.name=i")                               \
-  X(Value, name_j, "phone.name=j")                               \
-  X(Value, name_e, "phone.name=e")                               \
-  X(Value, name_y, "phone.name=y")                               \
-  X(Value, name_r, "phone.name=r")                               \
-  X(Value, name_l, "phone.name=l")                               \
-  X(Value, name_m, "phone.name=m")                               \
-  X(Value, name_x, "phone.name=x")                               \
   X(Value, name_p, "phone.name=p")                               \
   X(Value, name_k, "phone.name=k")                               \
-  X(Value, pause, "phone.name=#")                                \
   X(Text, lit_a, "acoustic.c_lit_a")                             \
   X(Text, lit_b, "acoustic.c_lit_b")                             \
   X(Text, lit_c, "acoustic.c_lit_c")                             \
@@ -248,60 +219,14 @@ RVM_TABLE(CanfrenLateral, CANFREN_LATERAL_COLUMNS, CANFREN_LATERAL_ROWS);
   X(Streams, unit_a, "acoustic.c_unit_a")                        \
   X(Streams, unit_b, "acoustic.c_unit_b")                        \
   X(Streams, unit_c, "acoustic.c_unit_c")                        \
-  X(Ptr, phone_start, "seg_ptr")                                 \
-  X(Ptr, phone_end, "seg_end_ptr")                               \
-  X(Ptr, phrase_start, "phrase_start_ptr")                       \
-  X(Ptr, phrase_end, "phrase_end_ptr")                           \
-  X(Ptr, word_start, "word_first_syll_ptr")                      \
-  X(Real, start_time, "seg_start_time")                          \
-  X(Real, end_time, "seg_end_time")                              \
-  X(Real, seg_dur, "seg_dur")                                    \
-  X(Real, av_point, "av_point_time")                             \
-  X(Short, f1_start, "f1_start")                                 \
-  X(Short, f1_end, "f1_end")                                     \
-  X(Short, f2_start, "f2_start")                                 \
-  X(Short, f2_end, "f2_end")                                     \
-  X(Short, f3_start, "f3_start")                                 \
-  X(Short, f3_end, "f3_end")                                     \
-  X(Short, f4_start, "f4_start")                                 \
-  X(Short, f4_end, "f4_end")                                     \
-  X(Short, f5_start, "f5_start")                                 \
-  X(Short, f5_end, "f5_end")                                     \
-  X(Short, b1_target, "b1_target")                               \
-  X(Short, b2_target, "b2_target")                               \
-  X(Short, b3_target, "b3_target")                               \
-  X(Short, b4_target, "b4_target")                               \
-  X(Short, av_target, "av_target")                               \
+  FREN_CON_SEGMENT_USES(X)                                       \
   X(Short, ah_target, "ah_target")                               \
-  X(Short, tl_target, "tl_target")                               \
-  X(Short, af_target, "af_target")                               \
-  X(Short, a1f_target, "a1f_target")                             \
-  X(Short, a2f_target, "a2f_target")                             \
-  X(Short, a3f_target, "a3f_target")                             \
-  X(Short, a4f_target, "a4f_target")                             \
-  X(Short, a5f_target, "a5f_target")                             \
-  X(Short, ab_target, "ab_target")                               \
-  X(Short, af_burst, "af_burst")                                 \
-  X(Short, a1f_burst, "a1f_burst")                               \
-  X(Short, a2f_burst, "a2f_burst")                               \
-  X(Short, a3f_burst, "a3f_burst")                               \
-  X(Short, a4f_burst, "a4f_burst")                               \
-  X(Short, ab_burst, "ab_burst")                                 \
-  X(Short, ah_release, "ah_release")                             \
-  X(Short, av_release, "av_release")                             \
-  X(Short, fnp_target, "fnp_target")                             \
-  X(Short, fnz_target, "fnz_target")                             \
-  X(Short, nas_av_done, "nas_av_done")                           \
   X(Short, ah_set, "ah_target_set")                              \
   X(Short, tl_set, "tl_target_set")                              \
-  X(Short, b1_default, "b1_default")                             \
-  X(Short, b2_default, "b2_default")                             \
-  X(Short, b3_default, "b3_default")                             \
   X(Short, breath_ah, "breath_ah")                               \
   X(Short, breath_tl, "breath_tl")                               \
   X(TokenField, tract, "cur_klatt.vocal_tract")                  \
   X(Short, dialect, "dialect_id")                                \
-  X(Short, standard, "dialect_standard")                         \
   X(Short, canadian, "dialect_canadian")                         \
   X(Table<CanfrenVoicing>, voicing, "canada_voicing")            \
   X(Table<CanfrenStops>, stops, "canada_stops")                  \
@@ -315,21 +240,9 @@ RVM_TABLE(CanfrenLateral, CANFREN_LATERAL_COLUMNS, CANFREN_LATERAL_ROWS);
   X(Table<CanfrenNasalBandwidths>, bandwidths, "canada_nasal_bandwidths") \
   X(Table<CanfrenNasalVoice>, voice, "canada_nasal_voice")       \
   X(Table<CanfrenLateral>, lateral, "canada_lateral")            \
-  X(Rule, labial_loci, "fren_labial_Fv")                         \
-  X(Rule, dental_loci, "fren_dental_Fv")                         \
-  X(Rule, velar_loci, "fren_velar_Fv")                           \
-  X(Rule, palatal_loci, "fren_pal_Fv")                           \
-  X(Rule, high_palatal_loci, "fren_high_pal_Fv")                 \
-  X(Rule, lateral_loci, "fren_lat_Fv")                           \
-  X(Rule, stop_voicing, "do_fren_voice_stop_AV")                 \
-  X(Rule, fricative_voicing, "do_fren_voice_fric_AV")            \
-  X(Rule, addval, "addval")                                      \
+  FREN_CON_RULE_USES(X)                                          \
   X(Rule, adjust_param, "adjust_param")                          \
-  X(Rule, modulate_noise, "modulate_noise")                      \
-  X(Rule, modulate_nas_AV, "modulate_nas_AV")                    \
-  X(Rule, nasal_tilt, "adjust_nasal_tilt")                       \
-  X(Rule, final_voiced_release, "final_voiced_release")          \
-  X(Rule, doAV, "doAV")
+  X(Rule, nasal_tilt, "adjust_nasal_tilt")
 RVM_USES(CanfrenConUses, CANFREN_CON_USES);
 
 // The consonant in hand, read as the French rules read theirs, with what

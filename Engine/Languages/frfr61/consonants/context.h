@@ -176,8 +176,9 @@ RVM_TABLE(NasalVoice, FREN_NASAL_VOICE_COLUMNS, FREN_NASAL_VOICE_ROWS);
   R(release_word_final, "release_word_final") R(release, "release")
 RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
 
-// The one view of the consonant rules.
-#define FREN_CON_USES(X)                                         \
+// The phone stream and the features the consonant rules of both programs
+// test.
+#define FREN_CON_PHONE_USES(X) \
   X(Stream, phone, "phone")                                      \
   X(Field, stress, "phone.stress")                               \
   X(Value, vow, "phone.class=vow")                               \
@@ -199,7 +200,6 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Value, round, "phone.rounded=round")                         \
   X(Value, nasalized, "phone.nasality=nasalized")                \
   X(Value, asp, "phone.transition=asp")                          \
-  X(Value, tvoic, "phone.transition=tvoic")                      \
   X(Value, name_i, "phone.name=i")                               \
   X(Value, name_j, "phone.name=j")                               \
   X(Value, name_e, "phone.name=e")                               \
@@ -208,29 +208,27 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Value, name_l, "phone.name=l")                               \
   X(Value, name_m, "phone.name=m")                               \
   X(Value, name_x, "phone.name=x")                               \
-  X(Value, pause, "phone.name=#")                                \
-  X(Text, P2, "acoustic.P2")                                     \
-  X(Text, P3, "acoustic.P3")                                     \
-  X(Text, P4, "acoustic.P4")                                     \
-  X(Text, P5, "acoustic.P5")                                     \
-  X(Text, P6, "acoustic.P6")                                     \
-  X(Text, P7, "acoustic.P7")                                     \
-  X(Text, P9, "acoustic.P9")                                     \
-  X(Text, P10, "acoustic.P10")                                   \
-  X(Text, P11, "acoustic.P11")                                   \
-  X(Text, P12, "acoustic.P12")                                   \
-  X(Text, P13, "acoustic.P13")                                   \
-  X(Text, P14, "acoustic.P14")                                   \
-  X(Text, P15, "acoustic.P15")                                   \
-  X(Text, P16, "acoustic.P16")                                   \
-  X(Text, P25, "acoustic.P25")                                   \
-  X(Text, P26, "acoustic.P26")                                   \
-  X(Text, P27, "acoustic.P27")                                   \
-  X(Text, P28, "acoustic.P28")                                   \
-  X(Text, P29, "acoustic.P29")                                   \
-  X(Streams, phrase_edge, "acoustic.B1")                         \
-  X(Streams, syllable_edge, "acoustic.B2")                       \
-  X(Streams, word_edge, "acoustic.word_stream")                  \
+  X(Value, pause, "phone.name=#")
+
+// The rules the consonant rules of both programs call.
+#define FREN_CON_RULE_USES(X) \
+  X(Rule, labial_loci, "fren_labial_Fv")                         \
+  X(Rule, dental_loci, "fren_dental_Fv")                         \
+  X(Rule, velar_loci, "fren_velar_Fv")                           \
+  X(Rule, palatal_loci, "fren_pal_Fv")                           \
+  X(Rule, high_palatal_loci, "fren_high_pal_Fv")                 \
+  X(Rule, lateral_loci, "fren_lat_Fv")                           \
+  X(Rule, stop_voicing, "do_fren_voice_stop_AV")                 \
+  X(Rule, fricative_voicing, "do_fren_voice_fric_AV")            \
+  X(Rule, addval, "addval")                                      \
+  X(Rule, modulate_noise, "modulate_noise")                      \
+  X(Rule, modulate_nas_AV, "modulate_nas_AV")                    \
+  X(Rule, final_voiced_release, "final_voiced_release")          \
+  X(Rule, doAV, "doAV")
+
+// The segment's pointers, times and targets, which the Canadian consonant
+// rules read too.
+#define FREN_CON_SEGMENT_USES(X) \
   X(Ptr, phone_start, "seg_ptr")                                 \
   X(Ptr, phone_end, "seg_end_ptr")                               \
   X(Ptr, phrase_start, "phrase_start_ptr")                       \
@@ -276,7 +274,35 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Short, nas_av_done, "nas_av_done")                           \
   X(Short, b1_default, "b1_default")                             \
   X(Short, b2_default, "b2_default")                             \
-  X(Short, b3_default, "b3_default")                             \
+  X(Short, b3_default, "b3_default")
+
+// The one view of the consonant rules.
+#define FREN_CON_USES(X)                                         \
+  FREN_CON_PHONE_USES(X)                                         \
+  X(Value, tvoic, "phone.transition=tvoic")                      \
+  X(Text, P2, "acoustic.P2")                                     \
+  X(Text, P3, "acoustic.P3")                                     \
+  X(Text, P4, "acoustic.P4")                                     \
+  X(Text, P5, "acoustic.P5")                                     \
+  X(Text, P6, "acoustic.P6")                                     \
+  X(Text, P7, "acoustic.P7")                                     \
+  X(Text, P9, "acoustic.P9")                                     \
+  X(Text, P10, "acoustic.P10")                                   \
+  X(Text, P11, "acoustic.P11")                                   \
+  X(Text, P12, "acoustic.P12")                                   \
+  X(Text, P13, "acoustic.P13")                                   \
+  X(Text, P14, "acoustic.P14")                                   \
+  X(Text, P15, "acoustic.P15")                                   \
+  X(Text, P16, "acoustic.P16")                                   \
+  X(Text, P25, "acoustic.P25")                                   \
+  X(Text, P26, "acoustic.P26")                                   \
+  X(Text, P27, "acoustic.P27")                                   \
+  X(Text, P28, "acoustic.P28")                                   \
+  X(Text, P29, "acoustic.P29")                                   \
+  X(Streams, phrase_edge, "acoustic.B1")                         \
+  X(Streams, syllable_edge, "acoustic.B2")                       \
+  X(Streams, word_edge, "acoustic.word_stream")                  \
+  FREN_CON_SEGMENT_USES(X)                                       \
   X(Short, breath_ah, "breath_ah")                               \
   X(Short, breath_tl, "breath_tl")                               \
   X(TokenField, tract, "cur_klatt.vocal_tract")                  \
@@ -304,19 +330,7 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Table<NasalBandwidths>, bandwidths, "nasal_bandwidths")      \
   X(Table<NasalVoice>, voice, "nasal_voice")                     \
   X(Table<Lateral>, lateral, "lateral")                          \
-  X(Rule, labial_loci, "fren_labial_Fv")                         \
-  X(Rule, dental_loci, "fren_dental_Fv")                         \
-  X(Rule, velar_loci, "fren_velar_Fv")                           \
-  X(Rule, palatal_loci, "fren_pal_Fv")                           \
-  X(Rule, high_palatal_loci, "fren_high_pal_Fv")                 \
-  X(Rule, lateral_loci, "fren_lat_Fv")                           \
-  X(Rule, stop_voicing, "do_fren_voice_stop_AV")                 \
-  X(Rule, fricative_voicing, "do_fren_voice_fric_AV")            \
-  X(Rule, addval, "addval")                                      \
-  X(Rule, modulate_noise, "modulate_noise")                      \
-  X(Rule, modulate_nas_AV, "modulate_nas_AV")                    \
-  X(Rule, final_voiced_release, "final_voiced_release")          \
-  X(Rule, doAV, "doAV")
+  FREN_CON_RULE_USES(X)
 RVM_USES(ConUses, FREN_CON_USES);
 
 using lang_common::speech::kC;
