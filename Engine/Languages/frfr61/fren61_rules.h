@@ -38,6 +38,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/consonant_durations/consonant_durations.h"
+#include "Engine/Languages/frca61/consonants/consonants.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frca61/rounded_nasal/rounded_nasal.h"
@@ -915,9 +916,9 @@
   FRFR(shared, adjust_AH_AF_for_TLv_w, ::dede61::acoustic::adjust_AH_AF_for_TLv_w_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
   FRCA(todo, adjust_AH_AF_for_TLv_w, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_fren_voice_fric_AV, ::frfr61::sources::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
-  FRCA(todo, do_fren_voice_fric_AV, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_fren_voice_fric_AV, ::frca61::consonants::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_fren_voice_stop_AV, ::frfr61::sources::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
-  FRCA(todo, do_fren_voice_stop_AV, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_fren_voice_stop_AV, ::frca61::consonants::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
   FRCA(todo, do_son_amps, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
@@ -946,9 +947,9 @@
   FRFR(shared, fren_ph_j, ::frfr61::nasals_glides::fren_ph_j_rule) /* acoustic: glides (the Canadian program has its own) */ \
   FRCA(todo, fren_ph_j, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_w, ::frfr61::nasals_glides::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_w, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_w, ::frca61::consonants::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_H, ::frfr61::nasals_glides::fren_ph_H_rule) /* acoustic: glides (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_H, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_H, ::frca61::consonants::fren_ph_H_rule) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::modify_breathiness_for_femV_rule) /* acoustic: female breathiness */ \
   FRFR(shared, stanfren_uvu_Fv, ::frfr61::uvular_r::stanfren_uvu_Fv_rule) /* acoustic: uvular r */ \
   FRFR(shared, fren_ph_r, ::frfr61::uvular_r::fren_ph_r_rule) /* acoustic: uvular r */ \
@@ -986,39 +987,39 @@
   X(shared, fren_ph_j_nuc, ::frfr61::vowels::fren_ph_j_nuc_rule) /* acoustic: vowel targets */ \
   X(shared, fren_ph_x, ::frfr61::vowels::fren_ph_x_rule) /* acoustic: vowel targets: the schwa */ \
   FRFR(shared, fren_ph_p, ::frfr61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_p, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_p, ::frca61::consonants::fren_ph_p_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_b, ::frfr61::consonants::fren_ph_b_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_b, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_b, ::frca61::consonants::fren_ph_b_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_t, ::frfr61::consonants::fren_ph_t_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_t, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_t, ::frca61::consonants::fren_ph_t_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_d, ::frfr61::consonants::fren_ph_d_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_d, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_d, ::frca61::consonants::fren_ph_d_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_k, ::frfr61::consonants::fren_ph_k_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_k, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_k, ::frca61::consonants::fren_ph_k_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_g, ::frfr61::consonants::fren_ph_g_rule) /* acoustic: consonant targets: stops */ \
-  FRCA(todo, fren_ph_g, -) /* acoustic: consonant targets: stops (Canadian) */ \
+  FRCA(shared, fren_ph_g, ::frca61::consonants::fren_ph_g_rule) /* acoustic: consonant targets: stops (Canadian) */ \
   FRFR(shared, fren_ph_f, ::frfr61::consonants::fren_ph_f_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_f, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  FRCA(shared, fren_ph_f, ::frca61::consonants::fren_ph_f_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_v, ::frfr61::consonants::fren_ph_v_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_v, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  FRCA(shared, fren_ph_v, ::frca61::consonants::fren_ph_v_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_s, ::frfr61::consonants::fren_ph_s_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_s, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  FRCA(shared, fren_ph_s, ::frca61::consonants::fren_ph_s_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_z, ::frfr61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_z, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  FRCA(shared, fren_ph_z, ::frca61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_S, ::frfr61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_S, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  FRCA(shared, fren_ph_S, ::frca61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives */ \
   FRCA(todo, fren_ph_Z, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_m, ::frfr61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals */ \
-  FRCA(todo, fren_ph_m, -) /* acoustic: consonant targets: nasals (Canadian) */ \
+  FRCA(shared, fren_ph_m, ::frca61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_n, ::frfr61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals */ \
-  FRCA(todo, fren_ph_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
+  FRCA(shared, fren_ph_n, ::frca61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
-  FRCA(todo, fren_ph_pal_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
+  FRCA(shared, fren_ph_pal_n, ::frca61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
   FRCA(todo, fren_ph_vel_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
-  FRCA(todo, fren_ph_l, -) /* acoustic: consonant targets: the lateral (Canadian) */ \
+  FRCA(shared, fren_ph_l, ::frca61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral (Canadian) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
   X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic: driver (bound from US English, its French form: a locked breathiness kept) */ \
   X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: driver (bound from US English) */ \
@@ -1065,6 +1066,7 @@
   FRCA(shared, cf_default_shortening, ::frca61::vowel_durations::cf_default_shortening_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
+  FRCA(todo, adjust_nasal_tilt, -) /* acoustic: the nasal tilt the Canadian nasals call (Canadian) */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, canfren_ph_Y, ::frca61::rounded_nasal::canfren_ph_Y_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRCA(shared, canfren_ph_eu, ::frca61::rounded_nasal::canfren_ph_eu_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \

@@ -22,7 +22,7 @@ namespace frfr61::consonants {
   T(f1_start) T(f1_end) T(f2_start) T(f2_end) T(f3_start) T(f3_end) T(f4_start) T(f4_end) T(f5_start)     \
   T(f5_end) T(b1_target) T(b2_target) T(b3_target) T(b4_target) T(av_target) T(tl_target) T(af_target)     \
   T(a1f_target) T(a2f_target) T(a3f_target) T(a4f_target) T(a5f_target) T(ab_target) T(af_burst)           \
-  T(a1f_burst) T(a2f_burst) T(a3f_burst) T(a4f_burst) T(ab_burst) T(ah_release) T(av_release)
+  T(a1f_burst) T(a2f_burst) T(a3f_burst) T(a4f_burst) T(ab_burst) T(ah_release) T(av_release) T(ah_target)
 
 // The value tables (consonants.data): every column a cell, a number that
 // sets its target or "-" that leaves it.
@@ -176,8 +176,9 @@ RVM_TABLE(NasalVoice, FREN_NASAL_VOICE_COLUMNS, FREN_NASAL_VOICE_ROWS);
   R(release_word_final, "release_word_final") R(release, "release")
 RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
 
-// The one view of the consonant rules.
-#define FREN_CON_USES(X)                                         \
+// The phone stream and the features the consonant rules of both programs
+// test.
+#define FREN_CON_PHONE_USES(X) \
   X(Stream, phone, "phone")                                      \
   X(Field, stress, "phone.stress")                               \
   X(Value, vow, "phone.class=vow")                               \
@@ -199,7 +200,6 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Value, round, "phone.rounded=round")                         \
   X(Value, nasalized, "phone.nasality=nasalized")                \
   X(Value, asp, "phone.transition=asp")                          \
-  X(Value, tvoic, "phone.transition=tvoic")                      \
   X(Value, name_i, "phone.name=i")                               \
   X(Value, name_j, "phone.name=j")                               \
   X(Value, name_e, "phone.name=e")                               \
@@ -208,29 +208,27 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Value, name_l, "phone.name=l")                               \
   X(Value, name_m, "phone.name=m")                               \
   X(Value, name_x, "phone.name=x")                               \
-  X(Value, pause, "phone.name=#")                                \
-  X(Text, P2, "acoustic.P2")                                     \
-  X(Text, P3, "acoustic.P3")                                     \
-  X(Text, P4, "acoustic.P4")                                     \
-  X(Text, P5, "acoustic.P5")                                     \
-  X(Text, P6, "acoustic.P6")                                     \
-  X(Text, P7, "acoustic.P7")                                     \
-  X(Text, P9, "acoustic.P9")                                     \
-  X(Text, P10, "acoustic.P10")                                   \
-  X(Text, P11, "acoustic.P11")                                   \
-  X(Text, P12, "acoustic.P12")                                   \
-  X(Text, P13, "acoustic.P13")                                   \
-  X(Text, P14, "acoustic.P14")                                   \
-  X(Text, P15, "acoustic.P15")                                   \
-  X(Text, P16, "acoustic.P16")                                   \
-  X(Text, P25, "acoustic.P25")                                   \
-  X(Text, P26, "acoustic.P26")                                   \
-  X(Text, P27, "acoustic.P27")                                   \
-  X(Text, P28, "acoustic.P28")                                   \
-  X(Text, P29, "acoustic.P29")                                   \
-  X(Streams, phrase_edge, "acoustic.B1")                         \
-  X(Streams, syllable_edge, "acoustic.B2")                       \
-  X(Streams, word_edge, "acoustic.word_stream")                  \
+  X(Value, pause, "phone.name=#")
+
+// The rules the consonant rules of both programs call.
+#define FREN_CON_RULE_USES(X) \
+  X(Rule, labial_loci, "fren_labial_Fv")                         \
+  X(Rule, dental_loci, "fren_dental_Fv")                         \
+  X(Rule, velar_loci, "fren_velar_Fv")                           \
+  X(Rule, palatal_loci, "fren_pal_Fv")                           \
+  X(Rule, high_palatal_loci, "fren_high_pal_Fv")                 \
+  X(Rule, lateral_loci, "fren_lat_Fv")                           \
+  X(Rule, stop_voicing, "do_fren_voice_stop_AV")                 \
+  X(Rule, fricative_voicing, "do_fren_voice_fric_AV")            \
+  X(Rule, addval, "addval")                                      \
+  X(Rule, modulate_noise, "modulate_noise")                      \
+  X(Rule, modulate_nas_AV, "modulate_nas_AV")                    \
+  X(Rule, final_voiced_release, "final_voiced_release")          \
+  X(Rule, doAV, "doAV")
+
+// The segment's pointers, times and targets, which the Canadian consonant
+// rules read too.
+#define FREN_CON_SEGMENT_USES(X) \
   X(Ptr, phone_start, "seg_ptr")                                 \
   X(Ptr, phone_end, "seg_end_ptr")                               \
   X(Ptr, phrase_start, "phrase_start_ptr")                       \
@@ -276,7 +274,35 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Short, nas_av_done, "nas_av_done")                           \
   X(Short, b1_default, "b1_default")                             \
   X(Short, b2_default, "b2_default")                             \
-  X(Short, b3_default, "b3_default")                             \
+  X(Short, b3_default, "b3_default")
+
+// The one view of the consonant rules.
+#define FREN_CON_USES(X)                                         \
+  FREN_CON_PHONE_USES(X)                                         \
+  X(Value, tvoic, "phone.transition=tvoic")                      \
+  X(Text, P2, "acoustic.P2")                                     \
+  X(Text, P3, "acoustic.P3")                                     \
+  X(Text, P4, "acoustic.P4")                                     \
+  X(Text, P5, "acoustic.P5")                                     \
+  X(Text, P6, "acoustic.P6")                                     \
+  X(Text, P7, "acoustic.P7")                                     \
+  X(Text, P9, "acoustic.P9")                                     \
+  X(Text, P10, "acoustic.P10")                                   \
+  X(Text, P11, "acoustic.P11")                                   \
+  X(Text, P12, "acoustic.P12")                                   \
+  X(Text, P13, "acoustic.P13")                                   \
+  X(Text, P14, "acoustic.P14")                                   \
+  X(Text, P15, "acoustic.P15")                                   \
+  X(Text, P16, "acoustic.P16")                                   \
+  X(Text, P25, "acoustic.P25")                                   \
+  X(Text, P26, "acoustic.P26")                                   \
+  X(Text, P27, "acoustic.P27")                                   \
+  X(Text, P28, "acoustic.P28")                                   \
+  X(Text, P29, "acoustic.P29")                                   \
+  X(Streams, phrase_edge, "acoustic.B1")                         \
+  X(Streams, syllable_edge, "acoustic.B2")                       \
+  X(Streams, word_edge, "acoustic.word_stream")                  \
+  FREN_CON_SEGMENT_USES(X)                                       \
   X(Short, breath_ah, "breath_ah")                               \
   X(Short, breath_tl, "breath_tl")                               \
   X(TokenField, tract, "cur_klatt.vocal_tract")                  \
@@ -304,19 +330,7 @@ RVM_TABLE(Lateral, FREN_LATERAL_COLUMNS, FREN_LATERAL_ROWS);
   X(Table<NasalBandwidths>, bandwidths, "nasal_bandwidths")      \
   X(Table<NasalVoice>, voice, "nasal_voice")                     \
   X(Table<Lateral>, lateral, "lateral")                          \
-  X(Rule, labial_loci, "fren_labial_Fv")                         \
-  X(Rule, dental_loci, "fren_dental_Fv")                         \
-  X(Rule, velar_loci, "fren_velar_Fv")                           \
-  X(Rule, palatal_loci, "fren_pal_Fv")                           \
-  X(Rule, high_palatal_loci, "fren_high_pal_Fv")                 \
-  X(Rule, lateral_loci, "fren_lat_Fv")                           \
-  X(Rule, stop_voicing, "do_fren_voice_stop_AV")                 \
-  X(Rule, fricative_voicing, "do_fren_voice_fric_AV")            \
-  X(Rule, addval, "addval")                                      \
-  X(Rule, modulate_noise, "modulate_noise")                      \
-  X(Rule, modulate_nas_AV, "modulate_nas_AV")                    \
-  X(Rule, final_voiced_release, "final_voiced_release")          \
-  X(Rule, doAV, "doAV")
+  FREN_CON_RULE_USES(X)
 RVM_USES(ConUses, FREN_CON_USES);
 
 using lang_common::speech::kC;
@@ -327,12 +341,19 @@ using lang_common::speech::kP1;
 
 // The consonant in hand: its neighbours (the common consonant context)
 // and what the target rules add to it.
-struct Con : lang_common::speech::Around<ConUses> {
-  using A = lang_common::speech::Around<ConUses>;
-  Con(rvm::Rule& rule, const ConUses& uses) : A{rule, uses} {}
+// (Over the view of the program's rules: the Canadian consonant rules
+// read it over their own.)
+template <class U>
+struct ConT : lang_common::speech::Around<U> {
+  using A = lang_common::speech::Around<U>;
+  using A::r;
+  using A::u;
+  ConT(rvm::Rule& rule, const U& uses) : A{rule, uses} {}
 
-  // A step or row marked for the French of France alone.
+  // A step or row marked for the French of France alone; one marked for
+  // Canada alone.
   bool standard() const { return u.dialect.get(r) == u.standard.get(r); }
+  bool canadian() const { return u.dialect.get(r) == u.canadian.get(r); }
 
   // Boundaries: where the consonant ends (follows), where it begins
   // (precedes), after next, after next2, and where prev begins.
@@ -413,5 +434,6 @@ struct Con : lang_common::speech::Around<ConUses> {
   // A female tract: the voice's vocal_tract is 1.
   bool female_tract() const { return u.tract.get(r) == 1; }
 };
+using Con = ConT<ConUses>;
 
 }  // namespace frfr61::consonants

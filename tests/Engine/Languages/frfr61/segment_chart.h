@@ -63,8 +63,9 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
 // nasalizes it, "^J" marks it the stop of an affricate ("^T", "^D" a
 // half of a split one, "^0" a dropped vowel), "^g" gives it a glottal
-// onset, "^L" makes it long (a program whose phones have a length). The program is French of France's unless a dialect is
-// given.
+// onset, "^a" an aspirated transition, "^L" makes it long (a program
+// whose phones have a length). The program is French of France's unless a
+// dialect is given.
 class PhoneLine : public program_test::Instance {
  protected:
   using Program = program_test::Instance;
@@ -75,7 +76,7 @@ class PhoneLine : public program_test::Instance {
     struct Phone {
       std::string name;
       int stress = -1;
-      bool nasalized = false, glottal = false, long_ = false;
+      bool nasalized = false, glottal = false, long_ = false, aspirated = false;
       std::string ghost;
     };
     std::vector<Phone> phones;
@@ -96,6 +97,7 @@ class PhoneLine : public program_test::Instance {
         if (k == 'J' || k == 'T' || k == 'D' || k == '0') p.ghost = std::string("+") + k;
         p.long_ |= k == 'L';
         p.glottal |= k == 'g';
+        p.aspirated |= k == 'a';
         w.erase(at, 2);
       }
       p.name = w;
@@ -126,6 +128,7 @@ class PhoneLine : public program_test::Instance {
       if (!phones[i].ghost.empty()) put(i, "diaph_ghost", phones[i].ghost.c_str());
       if (phones[i].long_) put(i, "length", "long");
       if (phones[i].glottal) put(i, "after", "glot");
+      if (phones[i].aspirated) put(i, "transition", "asp");
     }
     edges_.push_back({phones.size(), 'e'});
     auto units = [&](const char* s, const std::string& ends) {
@@ -181,6 +184,7 @@ class SpeechLine : public PhoneLine {
 // The segment in hand is the phone in hand; the phone is its own nucleus.
 class SegmentChart : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
