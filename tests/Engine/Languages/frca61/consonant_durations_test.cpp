@@ -63,7 +63,7 @@ struct Case {
   Context ctx{};
 };
 
-class CanadianConsonants : public ConsonantLine {
+class CanadianConsonantDurations : public ConsonantLine {
  protected:
   void expect(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
@@ -82,7 +82,7 @@ constexpr Context kWeakWord{0, 0, 0, 0};
 // phrase start before the pause, the t that opens its syllable, the g
 // after a nasal vowel, the k after an l, and the k released into a
 // dropped vowel.
-TEST_F(CanadianConsonants, Stops) {
+TEST_F(CanadianConsonantDurations, Stops) {
   expect({
       {"fren_ph_b_dur", "a *b", 40, 8},            // unstressed phones unless marked
       {"fren_ph_d_dur", "a *d", 35, 10},
@@ -117,7 +117,7 @@ TEST_F(CanadianConsonants, Stops) {
 // The fricative half of a split affricate keeps its stop's duration
 // where no case of its own holds, and the adjustment works on it; its own
 // cases time it by what follows, or at the phrase's start.
-TEST_F(CanadianConsonants, TheAffricatesFricativeHalf) {
+TEST_F(CanadianConsonantDurations, TheAffricatesFricativeHalf) {
   EXPECT_EQ(time("fren_ph_s_dur", "a | t^T *s^T a'0", {}, 37).first, 37);
   EXPECT_EQ(time("fren_ph_z_dur", "a | d^D *z^D a'0", {}, 37).first, 37);
   // Before a vowel that stays the adjustment adds the affricate's share.
@@ -138,7 +138,7 @@ TEST_F(CanadianConsonants, TheAffricatesFricativeHalf) {
 // stays gains 10; an s before a stressed vowel is scaled by 12/10 and an
 // f is not; after a stop and before a liquid at two word ends a 90 ms s
 // becomes 76.5 and then 57.375, the real arithmetic's four decimals.
-TEST_F(CanadianConsonants, FricativeAdjustments) {
+TEST_F(CanadianConsonantDurations, FricativeAdjustments) {
   EXPECT_EQ(time("fren_ph_f_dur", "a *f'1 a^0").first, 110);
   EXPECT_EQ(time("fren_ph_s_dur", "a *s a'1").first, 126);
   EXPECT_EQ(time("fren_ph_f_dur", "a *f'1 a'1").first, 100);
@@ -164,7 +164,7 @@ class FrenchConsonants : public ConsonantLine {
   FrenchConsonants() : ConsonantLine(frfr61_test::French::kDialect) {}
 };
 
-TEST_F(CanadianConsonants, EachProgramsFricatives) {
+TEST_F(CanadianConsonantDurations, EachProgramsFricatives) {
   EXPECT_EQ(time("fren_ph_Z_dur", "a *Z #").first, 90);
   EXPECT_EQ(time("fren_ph_s_dur", "a *s a'1").first, 126);
 }
@@ -177,7 +177,7 @@ TEST_F(FrenchConsonants, EachProgramsFricatives) {
 }
 
 // The sonorants' worked values.
-TEST_F(CanadianConsonants, Sonorants) {
+TEST_F(CanadianConsonantDurations, Sonorants) {
   expect({
       {"canfren_ph_r_dur", "a *r", 40, 0},            // no phone after it
       {"canfren_ph_r_dur", "a *r r a", 5, 0},
@@ -208,7 +208,7 @@ TEST_F(CanadianConsonants, Sonorants) {
 
 // The walk over a split affricate: the stop's closure and burst, then the
 // fricative half keeping the closure's duration.
-TEST_F(CanadianConsonants, TheWalkTimesASplitAffricate) {
+TEST_F(CanadianConsonantDurations, TheWalkTimesASplitAffricate) {
   lay_at("a | *t^T s^T a'0", {});
   run_quietly("fren_cons_durs", ptr_cell(0, marks_[1]), ptr_cell(1, marks_[4]));
   EXPECT_EQ(names("Ms"), (std::vector<int32_t>{55, 3, 55}));
