@@ -1,12 +1,9 @@
-// A line of phones for the consonant loci of either French program,
-// blank-separated: "!" ends an intonation phrase (and its word and
-// syllable), "|" a word, "." a syllable; the consonant in hand is written
-// "*name". After a name "'n" gives the phone stress n, "^T" and "^D" mark
-// it a half of an affricate (diaph_ghost +T, +D), "^L" makes it long (the
-// Canadian phones' length). Its targets start as the segment reset leaves
-// them: every formant edge -1 but F4 and F5 at the start, which hold the
-// word's 3600 and 4600; the amplitudes 0; five formants, a male tract,
-// the program's own dialect (France's dialect is 0 here).
+// A line of phones (segment_chart.h's PhoneLine) for the consonant loci
+// of either French program, the consonant in hand written "*name". Its
+// targets start as the segment reset leaves them: every formant edge -1
+// but F4 and F5 at the start, which hold the word's 3600 and 4600; the
+// amplitudes 0; five formants, a male tract, the program's own dialect
+// (France's dialect is 0 here).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,85 +15,22 @@
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_access.h"
-#include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 #include "tests/Engine/Runtime/var_cells.h"
 
 namespace frfr61_test {
 
-class LociChartOf : public program_test::Instance {
+class LociChartOf : public PhoneLine {
  protected:
-  explicit LociChartOf(int32_t dialect) : Instance(dialect) {}
+  explicit LociChartOf(int32_t dialect) : PhoneLine(dialect) {}
 
   void lay(const std::string& line) {
+    lay_line(line);
+    if (current_ < 0) return;
     rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    struct Phone {
-      std::string name;
-      int stress = -1;
-      const char* ghost = nullptr;
-      bool long_ = false;
-    };
-    std::vector<Phone> phones;
-    std::vector<std::pair<std::size_t, char>> edges;
-    int current = -1;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) {
-      if (w == "!" || w == "|" || w == ".") {
-        edges.push_back({phones.size(), w[0]});
-        continue;
-      }
-      Phone p;
-      if (w[0] == '*') current = static_cast<int>(phones.size()), w.erase(0, 1);
-      for (std::size_t at; (at = w.find('\'')) != std::string::npos;) p.stress = w[at + 1] - '0', w.erase(at, 2);
-      for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
-        const char k = w[at + 1];
-        if (k == 'T') p.ghost = "+T";
-        if (k == 'D') p.ghost = "+D";
-        p.long_ |= k == 'L';
-        w.erase(at, 2);
-      }
-      p.name = w;
-      phones.push_back(p);
-    }
-    ASSERT_GE(current, 0) << line;
-    std::vector<uint8_t> names;
-    for (const Phone& p : phones) {
-      const int v = value("phone", "name", p.name.c_str());
-      ASSERT_GE(v, 0) << p.name;
-      names.push_back(static_cast<uint8_t>(v));
-    }
-    const rvm_chart_state* c = rvm::chart(in_);
-    insert("phone", c->start_mark, c->end_mark, names);
-    marks_.clear();
-    for (std::size_t k = 0; k <= phones.size(); ++k) marks_.push_back(mark_after("phone", static_cast<int>(k)));
-    const int ps = stream("phone");
-    auto put = [&](std::size_t i, const char* field, const char* v) {
-      const uint8_t n = static_cast<uint8_t>(value("phone", field, v));
-      ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", field), marks_[i], marks_[i + 1], &n), 1);
-    };
-    for (std::size_t i = 0; i < phones.size(); ++i) {
-      if (phones[i].stress >= 0) {
-        const int16_t s = static_cast<int16_t>(phones[i].stress);
-        ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "stress"), marks_[i], marks_[i + 1], &s), 1);
-      }
-      if (phones[i].ghost != nullptr) put(i, "diaph_ghost", phones[i].ghost);
-      if (phones[i].long_) put(i, "length", "long");
-    }
-    edges.push_back({phones.size(), 'e'});
-    auto units = [&](const char* s, const std::string& ends) {
-      std::size_t from = 0;
-      for (const auto& [at, kind] : edges) {
-        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
-        insert_short(s, marks_[from], marks_[at], 1);
-        from = at;
-      }
-    };
-    units("inton_phr", "!");
-    units("word", "!|");
-    units("syllable", "!|.");
+    const int current = current_;
     set_ptr("seg_ptr", marks_[current]);
     set_ptr("seg_end_ptr", marks_[current + 1]);
     for (const char* f : {"f1_start", "f1_end", "f2_start", "f2_end", "f3_start", "f3_end", "f4_end", "f5_end"})
@@ -144,8 +78,6 @@ class LociChartOf : public program_test::Instance {
     EXPECT_EQ(run(rule), 0) << rule << " on " << line;
     return edges();
   }
-
-  std::vector<uint32_t> marks_;
 };
 
 }  // namespace frfr61_test

@@ -61,17 +61,21 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // A line of phones laid on a French program: its phones with their
 // stress and marks, its words, syllables and intonation phrase, and the
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
-// nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
-// glottal onset.
-class PhoneLine : public program_test::ProgramOf<French> {
+// nasalizes it, "^J" marks it the stop of an affricate, "^T" and "^D" a
+// half of a Canadian affricate (diaph_ghost +T, +D), "^g" gives it a
+// glottal onset, "^L" makes it long (the Canadian phones' length). The
+// program is French of France's unless another dialect is given.
+class PhoneLine : public program_test::Instance {
  protected:
+  explicit PhoneLine(int32_t dialect = French::kDialect) : Instance(dialect) {}
   void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Phone {
       std::string name;
       int stress = -1;
-      bool nasalized = false, affricate = false, glottal = false;
+      bool nasalized = false, affricate = false, glottal = false, long_ = false;
+      const char* ghost = nullptr;
     };
     std::vector<Phone> phones;
     edges_.clear();
@@ -90,6 +94,9 @@ class PhoneLine : public program_test::ProgramOf<French> {
         p.nasalized |= k == 'n';
         p.affricate |= k == 'J';
         p.glottal |= k == 'g';
+        p.long_ |= k == 'L';
+        if (k == 'T') p.ghost = "+T";
+        if (k == 'D') p.ghost = "+D";
         w.erase(at, 2);
       }
       p.name = w;
@@ -119,6 +126,8 @@ class PhoneLine : public program_test::ProgramOf<French> {
       if (phones[i].nasalized) put(i, "nasality", "nasalized");
       if (phones[i].affricate) put(i, "diaph_ghost", "+J");
       if (phones[i].glottal) put(i, "after", "glot");
+      if (phones[i].ghost != nullptr) put(i, "diaph_ghost", phones[i].ghost);
+      if (phones[i].long_) put(i, "length", "long");
     }
     edges_.push_back({phones.size(), 'e'});
     auto units = [&](const char* s, const std::string& ends) {
