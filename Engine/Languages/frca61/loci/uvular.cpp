@@ -10,11 +10,13 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/frca61/loci/loci.h"
+#include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace frca61::loci {
 namespace {
 
+using frfr61::nasals_glides::put;
 using lang_common::acoustic::Segment;
 using rvm::is;
 using rvm::named;
@@ -65,11 +67,6 @@ RVM_TABLE(UvularLimits, UVU_LIMIT_COLUMNS, UVU_LIMIT_ROWS);
   X(Short, B1, "b1_target") X(Short, FNP, "fnp_target") X(Short, FNZ, "fnz_target") X(Rule, average, "average") \
   X(Table<UvularLoci>, loci, "canfren_uvular_loci") X(Table<UvularLimits>, limits, "canfren_uvular_limits")
 RVM_USES(CanfrenUvuUses, CANFREN_UVU_USES);
-
-// A table cell written into a target: "-" leaves it alone.
-void put(rvm::Rule& r, const rvm::use::Short& target, int16_t v) {
-  if (v != rvm::kNoValue) target.set(r, v);
-}
 
 bool canfren_uvu_Fv(rvm::Rule& r, const CanfrenUvuUses& u) {
   const Segment<CanfrenUvuUses> n(r, u, Segment<CanfrenUvuUses>::Unfenced{});
