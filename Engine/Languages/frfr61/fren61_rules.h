@@ -82,6 +82,7 @@
 #include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Languages/frca61/text/text_rules.h"
+#include "Engine/Languages/frca61/loci/loci.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 // Leaves out a row of the other French program.
@@ -945,7 +946,7 @@
   FRFR(shared, stanfren_ph_nas_glide, ::frfr61::nasals_glides::stanfren_ph_nas_glide_rule) /* acoustic: nasal vowels */ \
   X(shared, nasalize_vow, ::frfr61::nasals_glides::nasalize_vow_rule) /* acoustic: nasal vowels */ \
   FRFR(shared, fren_ph_j, ::frfr61::nasals_glides::fren_ph_j_rule) /* acoustic: glides (the Canadian program has its own) */ \
-  FRCA(todo, fren_ph_j, -) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, fren_ph_j, ::frfr61::nasals_glides::canada_form::fren_ph_j_rule) /* acoustic: glides (Canadian: the French body with the Canadian cases) */ \
   FRFR(shared, fren_ph_w, ::frfr61::nasals_glides::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) */ \
   FRCA(shared, fren_ph_w, ::frca61::consonants::fren_ph_w_rule) /* acoustic: glides (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_H, ::frfr61::nasals_glides::fren_ph_H_rule) /* acoustic: glides (the Canadian program has its own) */ \
@@ -963,11 +964,16 @@
   FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
   FRCA(todo, coarticulate_sf_r, -) /* acoustic: uvular r (Canadian) */ \
   X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
-  X(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
-  X(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
-  X(shared, fren_labial_Fv, ::frfr61::loci::fren_labial_Fv_rule) /* acoustic: loci */ \
-  X(shared, fren_velar_Fv, ::frfr61::loci::fren_velar_Fv_rule) /* acoustic: loci */ \
-  X(shared, fren_lat_Fv, ::frfr61::loci::fren_lat_Fv_rule) /* acoustic: loci */ \
+  FRFR(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
+  FRCA(shared, fren_high_pal_Fv, ::frfr61::loci::canada_form::fren_high_pal_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
+  FRFR(shared, fren_dental_Fv, ::frfr61::loci::fren_dental_Fv_rule) /* acoustic: loci */ \
+  FRCA(shared, fren_dental_Fv, ::frfr61::loci::canada_form::fren_dental_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
+  FRFR(shared, fren_labial_Fv, ::frfr61::loci::fren_labial_Fv_rule) /* acoustic: loci */ \
+  FRCA(shared, fren_labial_Fv, ::frfr61::loci::canada_form::fren_labial_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
+  FRFR(shared, fren_velar_Fv, ::frfr61::loci::fren_velar_Fv_rule) /* acoustic: loci */ \
+  FRCA(shared, fren_velar_Fv, ::frfr61::loci::canada_form::fren_velar_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
+  FRFR(shared, fren_lat_Fv, ::frfr61::loci::fren_lat_Fv_rule) /* acoustic: loci */ \
+  FRCA(shared, fren_lat_Fv, ::frfr61::loci::canada_form::fren_lat_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
   X(shared, is_2prev_syll_accented, ::frfr61::intonation::is_2prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   FRFR(shared, stanfren_ph_a, ::frfr61::vowels::stanfren_ph_a_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_e, ::frfr61::vowels::stanfren_ph_e_rule) /* acoustic: vowel targets */ \
@@ -1083,4 +1089,5 @@
   FRCA(shared, can_ph_unvoic_fric_dur, ::frca61::consonant_durations::can_ph_unvoic_fric_dur_rule) /* speech: Canadian consonant durations */ \
   FRCA(shared, can_ph_voic_fric_dur, ::frca61::consonant_durations::can_ph_voic_fric_dur_rule) /* speech: Canadian consonant durations */ \
   FRCA(shared, canfren_ph_r_dur, ::frca61::consonant_durations::canfren_ph_r_dur_rule) /* speech: Canadian consonant durations */ \
+  FRCA(shared, canfren_uvu_Fv, ::frca61::loci::canfren_uvu_Fv_rule) /* acoustic: the Canadian uvular r's loci */ \
   /* the list ends here */

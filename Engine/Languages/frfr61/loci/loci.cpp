@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Languages/common/acoustic/segment.h"
@@ -124,6 +125,29 @@ RVM_TABLE(VelarLocus, VELAR_COLUMNS, VELAR_ROWS);
   R(right_10, "right_10") R(right_11, "right_11") R(lower_F1, "lower_F1")
 RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
 
+#define CA_LATERAL_ROWS(R)                                                                                         \
+  R(left_3, "left_3") R(left_4, "left_4") R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7")              \
+  R(left_8, "left_8") R(right_1, "right_1") R(right_2, "right_2") R(right_3, "right_3") R(right_4, "right_4")      \
+  R(right_5, "right_5") R(right_6, "right_6") R(right_7, "right_7") R(right_8, "right_8") R(right_10, "right_10")  \
+  R(raise, "raise") R(final_closed, "final_closed") R(final_open, "final_open")
+#define CA_VELAR_ROWS(R)                                                                                           \
+  R(left_5, "left_5") R(left_6, "left_6") R(left_7, "left_7") R(left_8, "left_8") R(initial_1, "initial_1")        \
+  R(initial_2, "initial_2") R(initial_3, "initial_3") R(initial_4, "initial_4") R(initial_5, "initial_5")          \
+  R(initial_6, "initial_6") R(left_10, "left_10") R(left_11, "left_11") R(right_4, "right_4") R(right_5, "right_5") \
+  R(right_6, "right_6") R(right_7, "right_7") R(right_17, "right_17") R(r_1, "r_1") R(r_2, "r_2") R(r_3, "r_3")   \
+  R(r_4, "r_4") R(r_5, "r_5") R(r_6, "r_6") R(r_7, "r_7") R(r_8, "r_8") R(r_9, "r_9") R(r_10, "r_10")              \
+  R(r_11, "r_11")
+#define CA_DENTAL_COLUMNS(C) \
+  C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)
+#define CA_DENTAL_ROWS(R)                                                                                          \
+  R(start_s, "start_s") R(left_1, "left_1") R(left_2, "left_2") R(right_1, "right_1") R(right_3, "right_3")        \
+  R(right_4, "right_4") R(right_5, "right_5") R(right_7, "right_7") R(right_16, "right_16")
+#define CA_LABIAL_ROWS(R)                                                                                          \
+  R(right_1, "right_1") R(right_3b_e, "right_3b_e") R(right_3b_f, "right_3b_f") R(right_10, "right_10")            \
+  R(labiodental, "labiodental") R(other, "other")
+#define CA_HIGH_PALATAL_ROWS(R) R(left_5, "left_5")
+#define CA_DENTAL_NOISE_ROWS(R) R(affricate, "affricate")
+
 // The consonant in hand, its formant edges, the phone values and the
 // literals the cases name, and what the voice-dependent steps read.
 #define LOCI_USES(X)                                              \
@@ -219,18 +243,63 @@ RVM_TABLE(LateralLocus, LATERAL_COLUMNS, LATERAL_ROWS);
   X(Table<LateralLocus>, lateral, "locus_lateral")
 RVM_USES(LociUses, LOCI_USES);
 
-using S = Segment<LociUses>;
+// The Canadian program's own cases, each table named after the French one
+// it adds to (ca_locus_...), its rows by the Canadian case they give.
+RVM_TABLE(CaLateral, LATERAL_COLUMNS, CA_LATERAL_ROWS);
+RVM_TABLE(CaVelar, VELAR_COLUMNS, CA_VELAR_ROWS);
+RVM_TABLE(CaDental, CA_DENTAL_COLUMNS, CA_DENTAL_ROWS);
+RVM_TABLE(CaLabial, LABIAL_COLUMNS, CA_LABIAL_ROWS);
+RVM_TABLE(CaHighPalatal, HIGH_PALATAL_COLUMNS, CA_HIGH_PALATAL_ROWS);
+RVM_TABLE(CaDentalNoise, DENTAL_NOISE_COLUMNS, CA_DENTAL_NOISE_ROWS);
+
+// What the Canadian forms read beside the French cases: the dialect's
+// constant, the phones and units only their cases name, the stress and
+// the affricate halves' marks, and their value tables.
+#define CANADA_LOCI_USES(X)                                           \
+  LOCI_USES(X)                                                        \
+  X(Short, canada, "dialect_canada")                                  \
+  X(Field, stress, "phone.stress")                                    \
+  X(Value, mid, "phone.height=mid")                                   \
+  X(Value, vel, "phone.place_of_artic=vel")                         \
+  X(Value, affricate_t, "phone.diaph_ghost=+T")                       \
+  X(Value, affricate_d, "phone.diaph_ghost=+D")                       \
+  X(Value, y, "phone.name=y")                                         \
+  X(Value, o, "phone.name=o")                                         \
+  X(Value, o_nasal, "phone.name=o~")                                  \
+  X(Value, c, "phone.name=c")                                         \
+  X(Value, a_nasal, "phone.name=a~")                                  \
+  X(Value, A, "phone.name=A")                                         \
+  X(Text, c_lit_o, "acoustic.c_lit_o")                                \
+  X(Text, c_lit_y, "acoustic.c_lit_y")                                \
+  X(Text, c_lit_z, "acoustic.c_lit_z")                                \
+  X(Text, c_lit_ba, "acoustic.c_lit_ba")                              \
+  X(Text, c_seq_b, "acoustic.c_seq_b")                                \
+  X(Streams, word_edge, "loci.word_edge")                             \
+  X(Table<CaLateral>, ca_lateral, "ca_locus_lateral")                 \
+  X(Table<CaVelar>, ca_velar, "ca_locus_velar")                       \
+  X(Table<CaDental>, ca_dental, "ca_locus_dental")                    \
+  X(Table<CaLabial>, ca_labial, "ca_locus_labial")                    \
+  X(Table<CaHighPalatal>, ca_high_palatal, "ca_locus_high_palatal")  \
+  X(Table<CaDentalNoise>, ca_dental_noise, "ca_locus_dental_noise")
+RVM_USES(CanadaLociUses, CANADA_LOCI_USES);
+
+template <class U>
+constexpr bool kCanada = std::is_same_v<U, CanadaLociUses>;
+
+template <class U>
+using S = Segment<U>;
 
 // The first of the rows whose condition holds applies its table row (a row
 // without one only ends the list); true when one held.
-template <class Shape>
-bool pick(const S& s, const rvm::use::Table<Shape>&, std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
+template <class U, class Shape>
+bool pick(const S<U>& s, const rvm::use::Table<Shape>&, std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
   return s.first(std::span<const rvm::Row<const typename Shape::Values*>>(rows.begin(), rows.size()));
 }
 
 // The phones and feature groups the cases name.
+template <class U>
 struct Terms {
-  const LociUses& u;
+  const U& u;
   rvm::Pred P(const rvm::use::Text& a) const { return rvm::named(a); }
   template <class... T>
   rvm::Pred P(const rvm::use::Text& a, const T&... more) const {
@@ -248,21 +317,31 @@ struct Terms {
 };
 
 // Rows of the France program only: passed over under another dialect.
-rvm::Pred france(rvm::Rule& r, const LociUses& u) {
+template <class U>
+rvm::Pred france(rvm::Rule& r, const U& u) {
   return when([&r, &u] { return u.dialect_id.get(r) == u.dialect_standard.get(r); });
+}
+
+// The Canadian form's own cases, tried where the dialect in force is
+// Canada's (the French form has none).
+template <class U>
+bool canada(rvm::Rule& r, const U& u) {
+  if constexpr (kCanada<U>) return u.dialect_id.get(r) == u.canada.get(r);
+  return false;
 }
 
 // The placement holds a formant's two edges at their mean when both are
 // targets (rounded down), and leaves a pair with an edge below 1 alone.
-void average(const S& s, Target start, Target end) { s.merge(start, end, false); }
+template <class U>
+void average(const S<U>& s, Target start, Target end) { s.merge(start, end, false); }
 
 }  // namespace
 
 // The palatal fricatives S and Z. At a phrase's start nothing before the
 // fricative is heard, so its left edge keeps the defaults.
 bool fren_pal_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+  const S<LociUses> s(r, u, S<LociUses>::Unfenced{});
+  const Terms<LociUses> t{u};
   const auto& v = u.palatal;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
   s.apply(v[PalatalLocus::start]);
@@ -291,32 +370,39 @@ bool fren_pal_Fv(rvm::Rule& r, const LociUses& u) {
               {on(N, t.back_round()), &v[PalatalLocus::right_9]}});
   return true;
 }
-RVM_SHARED(fren_pal_Fv);
-
 // The high palatals: the glide j, the nuclear glide and the palatal nasal.
-// Before a pause the right edge repeats the left one.
-bool fren_high_pal_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+// Before a pause the right edge repeats the left one. In Canada a back
+// rounded vowel before leaves a higher F2, and a nasalized vowel or E
+// after leaves the right edge at its defaults.
+template <class U>
+bool fren_high_pal_Fv(rvm::Rule& r, const U& u) {
+  const S<U> s(r, u, typename S<U>::Unfenced{});
+  const Terms<U> t{u};
   const auto& v = u.high_palatal;
   const auto P = s.prev(), N = s.next(), C = s.self();
+  const bool ca = canada(r, u);
   s.apply(v[HighPalatalLocus::start]);
   const rvm::Pred palatal_i = t.P(u.P10, u.P4, u.P12, u.P8);
-  pick(s, v, {{on(P, palatal_i), &v[HighPalatalLocus::left_1]},
-              {on(P, rvm::is(u.front)), &v[HighPalatalLocus::left_2]},
-              {on(P, t.P(u.P15, u.P5)), &v[HighPalatalLocus::left_3]},
-              {on(P, t.labial()), &v[HighPalatalLocus::left_4]},
-              {on(P, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::left_5_back]},
-              {on(P, rvm::is(u.round) && rvm::is(u.front)), nullptr},
-              {on(P, rvm::is(u.round)), &v[HighPalatalLocus::left_5]},
-              {on(P, t.P(u.P2)), &v[HighPalatalLocus::left_6]}});
-  const bool right = pick(s, v, {{on(N, palatal_i), &v[HighPalatalLocus::right_1]},
-                                 {on(N, t.P(u.P17, u.P13)), &v[HighPalatalLocus::right_2]},
-                                 {on(N, t.P(u.P15, u.P5)), &v[HighPalatalLocus::right_3]},
-                                 {on(N, t.labial()), &v[HighPalatalLocus::right_4]},
-                                 {on(N, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::right_5_back]},
-                                 {on(N, rvm::is(u.round) && rvm::is(u.front)), nullptr},
-                                 {on(N, rvm::is(u.round)), &v[HighPalatalLocus::right_5]}});
+  bool left = pick(s, v, {{on(P, palatal_i), &v[HighPalatalLocus::left_1]},
+                          {on(P, rvm::is(u.front)), &v[HighPalatalLocus::left_2]},
+                          {on(P, t.P(u.P15, u.P5)), &v[HighPalatalLocus::left_3]},
+                          {on(P, t.labial()), &v[HighPalatalLocus::left_4]}});
+  if constexpr (kCanada<U>)
+    if (!left && ca) left = pick(s, u.ca_high_palatal, {{on(P, rvm::is(u.round) && rvm::is(u.back)), &u.ca_high_palatal[CaHighPalatal::left_5]}});
+  if (!left)
+    pick(s, v, {{on(P, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::left_5_back]},
+                {on(P, rvm::is(u.round) && rvm::is(u.front)), nullptr},
+                {on(P, rvm::is(u.round)), &v[HighPalatalLocus::left_5]},
+                {on(P, t.P(u.P2)), &v[HighPalatalLocus::left_6]}});
+  bool right = ca && s.holds(rvm::is(u.nasalized) || rvm::is(u.E), N);
+  if (!right)
+    right = pick(s, v, {{on(N, palatal_i), &v[HighPalatalLocus::right_1]},
+                        {on(N, t.P(u.P17, u.P13)), &v[HighPalatalLocus::right_2]},
+                        {on(N, t.P(u.P15, u.P5)), &v[HighPalatalLocus::right_3]},
+                        {on(N, t.labial()), &v[HighPalatalLocus::right_4]},
+                        {on(N, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::right_5_back]},
+                        {on(N, rvm::is(u.round) && rvm::is(u.front)), nullptr},
+                        {on(N, rvm::is(u.round)), &v[HighPalatalLocus::right_5]}});
   if (!right && s.holds(rvm::is(u.pause), N)) {
     if (s.get(F2s) >= 1) s.set(F2e, s.get(F2s));
     if (s.get(F3s) >= 1) s.set(F3e, s.get(F3s));
@@ -325,18 +411,31 @@ bool fren_high_pal_Fv(rvm::Rule& r, const LociUses& u) {
   if (s.holds(t.P(u.P4), C)) s.apply(v[HighPalatalLocus::final_P4]);
   return true;
 }
-RVM_SHARED(fren_high_pal_Fv);
 
 // The dentals t, d, s, z and n. After another alveolar obstruent the left
 // edge is left to the track (so also at a phrase's start); the voice's
-// upper formants and the noise and burst amplitudes follow the loci.
-bool fren_dental_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+// upper formants and the noise and burst amplitudes follow the loci. The
+// Canadian form has its own cases before and among the French ones: the
+// back A and the o~ before n, r and the glides after, the halves of the
+// affricates, and no F3 of its own before another alveolar.
+template <class U>
+bool fren_dental_Fv(rvm::Rule& r, const U& u) {
+  const S<U> s(r, u, typename S<U>::Unfenced{});
+  const Terms<U> t{u};
   const auto& v = u.dental;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), C = s.self();
+  const bool ca = canada(r, u);
   s.apply(v[DentalLocus::start]);
-  if (!pick(s, v, {{on(P, t.alveolar_obstruent()), &v[DentalLocus::left_0]}}) && !s.edge_before(u.phrase_edge)) {
+  bool left = false;
+  if constexpr (kCanada<U>) {
+    const auto& cv = u.ca_dental;
+    if (ca && s.holds(t.P(u.P7), C)) s.apply(cv[CaDental::start_s]);
+    if (ca)
+      left = pick(s, cv, {{on(P, t.P(u.P21)), &cv[CaDental::left_1]},
+                          {on(P, t.P(u.P19)) && on(C, t.P(u.P7)), &cv[CaDental::left_2]},
+                          {on(P, t.P(u.P6)), nullptr}});
+  }
+  if (!left && !pick(s, v, {{on(P, t.alveolar_obstruent()), &v[DentalLocus::left_0]}}) && !s.edge_before(u.phrase_edge)) {
     if (s.holds(t.P(u.P10, u.P4), P))
       pick(s, v, {{on(N, t.front_spread()), &v[DentalLocus::left_1_front_unround]},
                   {on(N, t.back_round()), &v[DentalLocus::left_1_back_round]},
@@ -357,25 +456,43 @@ bool fren_dental_Fv(rvm::Rule& r, const LociUses& u) {
   }
   const bool right_0 = pick(s, v, {{on(N, t.alveolar_obstruent()), &v[DentalLocus::right_0]}});
   if (right_0) {
-    // An alveolar after: no F2 target of its own, a fixed F3.
+    // An alveolar after: no F2 target of its own, a fixed F3 (in Canada
+    // none of its own either).
+    if constexpr (kCanada<U>)
+      if (ca) s.apply(u.ca_dental[CaDental::right_1]);
   } else if (s.holds(t.P(u.P10, u.P4), N)) {
     pick(s, v, {{on(P, t.front_spread()), &v[DentalLocus::right_1_front_unround]}, {rvm::otherwise, &v[DentalLocus::right_1]}});
   } else {
-    pick(s, v, {{on(N, t.P(u.P12, u.P6)), &v[DentalLocus::right_2]},
-                {on(N, rvm::is(u.pal)), &v[DentalLocus::right_3]},
-                {on(N, t.P(u.P13, u.P17)), &v[DentalLocus::right_4]},
-                {on(N, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::right_5]},
-                {on(N, t.P(u.P14)), &v[DentalLocus::right_6]},
-                {on(N, t.P(u.P19)), &v[DentalLocus::right_7]},
-                {on(N, t.P(u.P21)), &v[DentalLocus::right_8]},
-                {on(N, t.P(u.P18)), &v[DentalLocus::right_9]},
-                {on(N, t.back_round()), &v[DentalLocus::right_10]}});
+    bool right = false;
+    if constexpr (kCanada<U>) {
+      const auto& cv = u.ca_dental;
+      const auto N2 = s.after_next();
+      if (ca)
+        right = pick(s, cv, {{on(N, t.P(u.P5)) || (on(N, t.P(u.P2)) && on(N2, t.P(u.P5))), &cv[CaDental::right_3]},
+                             {on(N, rvm::is(u.y) && rvm::equals(u.stress, 1)) && on(N2, t.P(u.P2)), &cv[CaDental::right_4]},
+                             {on(N, rvm::is(u.u) && rvm::equals(u.stress, 1)) && on(N2, t.P(u.P2)), &cv[CaDental::right_5]},
+                             {on(N, t.P(u.P6)), nullptr},
+                             {on(N, t.P(u.P2)), &cv[CaDental::right_7]}});
+    }
+    if (!right)
+      right = pick(s, v, {{on(N, t.P(u.P12, u.P6)), &v[DentalLocus::right_2]},
+                          {on(N, rvm::is(u.pal)), &v[DentalLocus::right_3]},
+                          {on(N, t.P(u.P13, u.P17)), &v[DentalLocus::right_4]},
+                          {on(N, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::right_5]},
+                          {on(N, t.P(u.P14)), &v[DentalLocus::right_6]},
+                          {on(N, t.P(u.P19)), &v[DentalLocus::right_7]},
+                          {on(N, t.P(u.P21)), &v[DentalLocus::right_8]},
+                          {on(N, t.P(u.P18)), &v[DentalLocus::right_9]}});
+    if constexpr (kCanada<U>)
+      if (!right && ca) right = pick(s, u.ca_dental, {{on(N, t.back_round()), &u.ca_dental[CaDental::right_16]}});
+    if (!right) pick(s, v, {{on(N, t.back_round()), &v[DentalLocus::right_10]}});
   }
   // n holds the higher of its F3 edges over the whole consonant.
   if (s.holds(t.P(u.P7), C)) s.set(s.get(F3s) <= s.get(F3e) ? F3s : F3e, lang_common::acoustic::kUnset);
   if (s.holds(rvm::is(u.n), C)) return true;
   // A voice with three formants, or one at 8000 Hz, has no room for the
-  // dental's high upper formants.
+  // dental's high upper formants. France gives the female tract the fifth
+  // formant's ceiling; Canada's formant set gives it the other tracts.
   const int16_t formants = u.num_formants.get(r);
   const auto& ceiling = u.dental_ceiling;
   if (u.sr.get(r) == 8000) {
@@ -383,7 +500,7 @@ bool fren_dental_Fv(rvm::Rule& r, const LociUses& u) {
       s.apply(ceiling[DentalCeiling::narrow_three_formants]);
     } else {
       s.apply(ceiling[DentalCeiling::narrow]);
-      if (u.female_tract.get(r) == u.female_tract_value.get(r)) s.apply(ceiling[DentalCeiling::narrow_female]);
+      if ((u.female_tract.get(r) == u.female_tract_value.get(r)) != ca) s.apply(ceiling[DentalCeiling::narrow_female]);
     }
   } else if (formants == 3) {
     s.apply(ceiling[DentalCeiling::three_formants]);
@@ -396,33 +513,50 @@ bool fren_dental_Fv(rvm::Rule& r, const LociUses& u) {
     for (const auto& [amplitude, cell] : {std::pair{&a3, &row.a3f}, {&a4, &row.a4f}, {&a5, &row.a5f}})
       amplitude->set(r, lang_common::acoustic::changed(amplitude->get(r), *cell));
   };
+  // A half of a Canadian affricate takes the affricate's frication.
+  const auto affricate_half = [&] {
+    if constexpr (kCanada<U>) {
+      if (ca && s.holds(rvm::is(u.affricate_t) || rvm::is(u.affricate_d), C)) {
+        amplitudes(u.ca_dental_noise[CaDentalNoise::affricate], u.a3f_target, u.a4f_target, u.a5f_target);
+        return true;
+      }
+    }
+    return false;
+  };
   if (s.holds(rvm::is(u.fric), C)) {
     const auto& noise = u.dental_noise;
-    amplitudes(noise[formants == 3                   ? DentalNoise::three_formants
-                     : formants == 4                 ? DentalNoise::four_formants
-                     : s.holds(t.P(u.P1), C)         ? DentalNoise::P1
-                     : s.holds(t.P(u.P2), P)         ? DentalNoise::after_P2
-                                                     : DentalNoise::other],
-               u.a3f_target, u.a4f_target, u.a5f_target);
+    if (formants == 3)
+      amplitudes(noise[DentalNoise::three_formants], u.a3f_target, u.a4f_target, u.a5f_target);
+    else if (formants == 4)
+      amplitudes(noise[DentalNoise::four_formants], u.a3f_target, u.a4f_target, u.a5f_target);
+    else if (s.holds(t.P(u.P1), C))
+      amplitudes(noise[DentalNoise::P1], u.a3f_target, u.a4f_target, u.a5f_target);
+    else if (!affricate_half())
+      amplitudes(noise[s.holds(t.P(u.P2), P) ? DentalNoise::after_P2 : DentalNoise::other], u.a3f_target, u.a4f_target,
+                 u.a5f_target);
     return true;
   }
   if (s.holds(rvm::is(u.stop), C)) {
     const auto& burst = u.dental_burst;
-    amplitudes(burst[formants == 3 ? DentalBurst::three_formants : formants == 4 ? DentalBurst::four_formants : DentalBurst::other],
-               u.a3f_burst, u.a4f_burst, u.a5f_burst);
+    if (!affricate_half())
+      amplitudes(burst[formants == 3 ? DentalBurst::three_formants : formants == 4 ? DentalBurst::four_formants : DentalBurst::other],
+                 u.a3f_burst, u.a4f_burst, u.a5f_burst);
     if (s.holds(rvm::is(u.voiced), C)) amplitudes(burst[DentalBurst::voiced], u.a3f_burst, u.a4f_burst, u.a5f_burst);
   }
   return true;
 }
-RVM_SHARED(fren_dental_Fv);
 
 // The labials p, b, f, v, m and the labial glide w: low loci that rise
-// next to front vowels and fall next to back rounded ones.
-bool fren_labial_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+// next to front vowels and fall next to back rounded ones. In Canada the
+// glide and back a after (moi) take the lowest F2 of all, the nasal E a
+// higher one, and the labiodentals' F2 ends rise where the others' fall.
+template <class U>
+bool fren_labial_Fv(rvm::Rule& r, const U& u) {
+  const S<U> s(r, u, typename S<U>::Unfenced{});
+  const Terms<U> t{u};
   const auto& v = u.labial;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next(), C = s.self();
+  const bool ca = canada(r, u);
   s.apply(v[LabialLocus::start]);
   if (!s.edge_before(u.phrase_edge) &&
       !pick(s, v, {{on(P, t.labial()), &v[LabialLocus::left_1]},
@@ -448,8 +582,14 @@ bool fren_labial_Fv(rvm::Rule& r, const LociUses& u) {
                   {on(P, t.back_round()), &v[LabialLocus::left_15]},
                   {on(P, rvm::is(u.r)), &v[LabialLocus::left_16]}});
   }
+  bool right = false;
+  if constexpr (kCanada<U>)
+    if (ca)
+      right = pick(s, u.ca_labial, {{on(N, rvm::named(u.c_seq_b)) || (on(N, t.P(u.P2)) && on(N2, rvm::named(u.c_seq_b))),
+                                     &u.ca_labial[CaLabial::right_1]}});
   // Before l the right edge looks through it at the phone behind.
-  if (s.holds(t.P(u.P3), N)) {
+  if (right) {
+  } else if (s.holds(t.P(u.P3), N)) {
     pick(s, v, {{on(N2, t.front_high()), &v[LabialLocus::right_P3_front_high]}, {rvm::otherwise, &v[LabialLocus::right_P3]}});
   } else if (s.holds(t.labial(), N)) {
     s.apply(v[LabialLocus::right_1]);
@@ -464,21 +604,28 @@ bool fren_labial_Fv(rvm::Rule& r, const LociUses& u) {
                 {on(N2, rvm::is(u.front)), nullptr},
                 {rvm::otherwise, &v[LabialLocus::right_4]}});
   } else if (s.holds(t.front_high_or_P4_P13(), N)) {
-    pick(s, v, {{on(P, t.front_high_or_P4_P13()), &v[LabialLocus::right_5_front_high]},
-                {on(P, t.P(u.P3)), &v[LabialLocus::right_5_P3]},
-                {on(P, t.back_round()), &v[LabialLocus::right_5_back_round]},
-                {on(P, rvm::is(u.round)), &v[LabialLocus::right_5_round]},
-                {on(N, rvm::is(u.round)), &v[LabialLocus::right_5_next_round]},
-                {rvm::otherwise, &v[LabialLocus::right_5]}});
+    bool held = pick(s, v, {{on(P, t.front_high_or_P4_P13()), &v[LabialLocus::right_5_front_high]},
+                            {on(P, t.P(u.P3)), &v[LabialLocus::right_5_P3]},
+                            {on(P, t.back_round()), &v[LabialLocus::right_5_back_round]},
+                            {on(P, rvm::is(u.round)), &v[LabialLocus::right_5_round]}});
+    if constexpr (kCanada<U>)
+      if (!held && ca)
+        held = pick(s, u.ca_labial, {{on(C, rvm::is(u.round)), &u.ca_labial[CaLabial::right_3b_e]},
+                                     {rvm::otherwise, &u.ca_labial[CaLabial::right_3b_f]}});
+    if (!held)
+      pick(s, v, {{on(N, rvm::is(u.round)), &v[LabialLocus::right_5_next_round]}, {rvm::otherwise, &v[LabialLocus::right_5]}});
   } else {
-    pick(s, v, {{on(N, t.P(u.P6, u.P12)), &v[LabialLocus::right_6]},
-                {on(N, rvm::is(u.pal) || rvm::is(u.E)), &v[LabialLocus::right_7]},
-                {on(N, rvm::is(u.E_nasal)), &v[LabialLocus::right_8]},
-                {on(N, t.P(u.P19)), &v[LabialLocus::right_9]},
-                {on(N, t.P(u.P14)), &v[LabialLocus::right_10]},
-                {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LabialLocus::right_11]},
-                {on(N, t.back_round()), &v[LabialLocus::right_12]},
-                {on(P, rvm::is(u.front)) && on(N, t.P(u.P9)), &v[LabialLocus::right_13]}});
+    bool held = pick(s, v, {{on(N, t.P(u.P6, u.P12)), &v[LabialLocus::right_6]},
+                            {on(N, rvm::is(u.pal) || rvm::is(u.E)), &v[LabialLocus::right_7]}});
+    if constexpr (kCanada<U>)
+      if (!held && ca) held = pick(s, u.ca_labial, {{on(N, rvm::is(u.E_nasal)), &u.ca_labial[CaLabial::right_10]}});
+    if (!held)
+      pick(s, v, {{on(N, rvm::is(u.E_nasal)), &v[LabialLocus::right_8]},
+                  {on(N, t.P(u.P19)), &v[LabialLocus::right_9]},
+                  {on(N, t.P(u.P14)), &v[LabialLocus::right_10]},
+                  {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LabialLocus::right_11]},
+                  {on(N, t.back_round()), &v[LabialLocus::right_12]},
+                  {on(P, rvm::is(u.front)) && on(N, t.P(u.P9)), &v[LabialLocus::right_13]}});
   }
   // Between an unrounded phone and a front high vowel the lips spread
   // early: a low left F2 and F3 rise.
@@ -487,27 +634,53 @@ bool fren_labial_Fv(rvm::Rule& r, const LociUses& u) {
     if (s.get(F2s) <= kF2Below) s.apply(v[LabialLocus::raise_F2]);
     if (s.get(F3s) <= kF3Below) s.apply(v[LabialLocus::raise_F3]);
   }
+  if constexpr (kCanada<U>)
+    if (ca)
+      s.apply(u.ca_labial[s.holds(rvm::is(u.labiodental), C) ? CaLabial::labiodental : CaLabial::other]);
   return true;
 }
-RVM_SHARED(fren_labial_Fv);
 
 // The velars k, g and the velar nasal: F2 follows the vowel closely. At a
 // phrase's start the left edge comes from the phones after the velar, and
-// through r the right edge looks at the phone behind it.
-bool fren_velar_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+// through r the right edge looks at the phone behind it. The Canadian form
+// has its own cases for the lax vowels and the close o, and its own r
+// cases by the vowel behind.
+template <class U>
+bool fren_velar_Fv(rvm::Rule& r, const U& u) {
+  const S<U> s(r, u, typename S<U>::Unfenced{});
+  const Terms<U> t{u};
   const auto& v = u.velar;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next();
   const rvm::Pred F = france(r, u);
+  const bool ca = canada(r, u);
   // The phone after, or the one behind an r after.
   const auto ahead = [&](const rvm::Pred& p) { return F && (on(N, p) || (on(N, t.P(u.P2)) && on(N2, p))); };
   s.apply(v[VelarLocus::start]);
-  const bool left = pick(s, v, {{on(P, t.P(u.P5, u.P15)), &v[VelarLocus::left_1]},
-                                {on(P, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::left_2]},
-                                {on(P, t.P(u.P6, u.P12)), &v[VelarLocus::left_3]},
-                                {on(P, rvm::is(u.pal)), &v[VelarLocus::left_4]}});
-  if (!left && s.edge_before(u.phrase_edge)) {
+  bool left = pick(s, v, {{on(P, t.P(u.P5, u.P15)), &v[VelarLocus::left_1]},
+                          {on(P, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::left_2]},
+                          {on(P, t.P(u.P6, u.P12)), &v[VelarLocus::left_3]},
+                          {on(P, rvm::is(u.pal)), &v[VelarLocus::left_4]}});
+  const bool initial = !left && s.edge_before(u.phrase_edge);
+  if constexpr (kCanada<U>) {
+    using V = CaVelar;
+    const auto& cv = u.ca_velar;
+    if (!left && ca)
+      left = pick(s, cv, {{on(P, rvm::named(u.c_lit_o)), &cv[V::left_5]},
+                          {on(P, rvm::named(u.c_lit_y)), &cv[V::left_6]},
+                          {on(P, rvm::named(u.c_lit_z)), &cv[V::left_7]},
+                          {on(P, rvm::named(u.c_lit_ba)), &cv[V::left_8]}});
+    const rvm::Pred spread = (t.front_high() && !rvm::is(u.round)) || rvm::is(u.pal) || rvm::is(u.e);
+    if (initial && !left && ca)
+      left = pick(s, cv, {{on(N, t.front_high() || rvm::is(u.pal) || rvm::is(u.e)), &cv[V::initial_1]},
+                          {on(N, t.P(u.P15, u.P5)), &cv[V::initial_2]},
+                          {on(N, t.P(u.P2)) && on(N2, spread), &cv[V::initial_3]},
+                          {on(N, t.P(u.P2)) && on(N2, t.front_high()), &cv[V::initial_4]},
+                          {on(N, t.P(u.P2)) && on(N2, rvm::is(u.back) && !rvm::is(u.low)), &cv[V::initial_5]},
+                          {on(N, t.P(u.P2)) && on(N2, rvm::is(u.back) && rvm::is(u.low)), &cv[V::initial_6]}});
+    else if (!initial && !left && ca)
+      left = pick(s, cv, {{on(P, t.P(u.P23)), &cv[V::left_10]}, {on(P, t.P(u.P17)), &cv[V::left_11]}});
+  }
+  if (!left && initial) {
     pick(s, v, {{ahead(t.P(u.P10, u.P4)), &v[VelarLocus::initial_5a]},
                 {ahead(t.P(u.P13)), &v[VelarLocus::initial_5b]},
                 {ahead(t.P(u.P15, u.P5)), &v[VelarLocus::initial_5c]},
@@ -534,86 +707,173 @@ bool fren_velar_Fv(rvm::Rule& r, const LociUses& u) {
   if (right_1_2) {
     // w, u or l after: their rows are the whole right edge.
   } else if (s.holds(t.P(u.P2), N)) {
+    bool held = false;
+    if constexpr (kCanada<U>) {
+      using V = CaVelar;
+      const auto& cv = u.ca_velar;
+      if (ca)
+        held = pick(s, cv, {{on(N2, t.front_high() && !rvm::is(u.round)), &cv[V::r_1]},
+                            {on(N2, t.front_high() && rvm::is(u.round)), &cv[V::r_2]},
+                            {on(N2, rvm::is(u.front) && rvm::is(u.mid) && !rvm::is(u.round)), &cv[V::r_3]},
+                            {on(N2, rvm::is(u.front) && rvm::is(u.mid) && rvm::is(u.round)), &cv[V::r_4]},
+                            {on(N2, rvm::is(u.back) && rvm::is(u.high)), &cv[V::r_5]},
+                            {on(N2, rvm::is(u.o)), &cv[V::r_6]},
+                            {on(N2, rvm::is(u.o_nasal)), &cv[V::r_7]},
+                            {on(N2, rvm::is(u.c)), &cv[V::r_8]},
+                            {on(N2, rvm::is(u.a_nasal)), &cv[V::r_9]},
+                            {on(N2, rvm::is(u.a)), &cv[V::r_10]},
+                            {on(N2, rvm::is(u.A)), &cv[V::r_11]}});
+    }
     const auto N2is = [&](const rvm::Pred& p) { return F && on(N2, p); };
-    pick(s, v, {{N2is(t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_3a]},
-                {N2is(t.P(u.P23)), &v[VelarLocus::right_3b]},
-                {N2is(t.P(u.P17)), &v[VelarLocus::right_3c]},
-                {N2is(t.P(u.P15, u.P5)), &v[VelarLocus::right_3d]},
-                {N2is(t.P(u.P16)), &v[VelarLocus::right_3e]},
-                {N2is(t.P(u.P14)), &v[VelarLocus::right_3f]},
-                {N2is(t.P(u.P21)), &v[VelarLocus::right_3g]},
-                {on(s.self(), rvm::is(u.voiced)), &v[VelarLocus::right_3h]},
-                {when([&] { return !s.edge_after(u.syllable_edge); }) && on(N, t.P(u.P5)), &v[VelarLocus::right_3i]},
-                {on(N2, t.P(u.P11)), &v[VelarLocus::right_3j]},
-                {on(N2, t.P(u.P21)), &v[VelarLocus::right_3k]},
-                {on(P, t.P(u.P12, u.P15, u.P16, u.P22, u.P20, u.P2)), &v[VelarLocus::right_3l]},
-                {rvm::otherwise, &v[VelarLocus::right_3m]}});
+    if (!held)
+      pick(s, v, {{N2is(t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_3a]},
+                  {N2is(t.P(u.P23)), &v[VelarLocus::right_3b]},
+                  {N2is(t.P(u.P17)), &v[VelarLocus::right_3c]},
+                  {N2is(t.P(u.P15, u.P5)), &v[VelarLocus::right_3d]},
+                  {N2is(t.P(u.P16)), &v[VelarLocus::right_3e]},
+                  {N2is(t.P(u.P14)), &v[VelarLocus::right_3f]},
+                  {N2is(t.P(u.P21)), &v[VelarLocus::right_3g]},
+                  {on(s.self(), rvm::is(u.voiced)), &v[VelarLocus::right_3h]},
+                  {when([&] { return !s.edge_after(u.syllable_edge); }) && on(N, t.P(u.P5)), &v[VelarLocus::right_3i]},
+                  {on(N2, t.P(u.P11)), &v[VelarLocus::right_3j]},
+                  {on(N2, t.P(u.P21)), &v[VelarLocus::right_3k]},
+                  {on(P, t.P(u.P12, u.P15, u.P16, u.P22, u.P20, u.P2)), &v[VelarLocus::right_3l]},
+                  {rvm::otherwise, &v[VelarLocus::right_3m]}});
   } else {
-    pick(s, v, {{on(N, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_4]},
-                {on(N, t.P(u.P6)), &v[VelarLocus::right_5]},
-                {on(N, t.P(u.P12)), &v[VelarLocus::right_6]},
-                {on(N, rvm::is(u.pal)), &v[VelarLocus::right_7]},
-                {on(N, t.P(u.P17, u.P23)), &v[VelarLocus::right_8]},
-                {on(N, rvm::is(u.front)), &v[VelarLocus::right_9]},
-                {on(N, t.P(u.P20)), &v[VelarLocus::right_10]},
-                {on(N, t.P(u.P14)), &v[VelarLocus::right_11]},
-                {on(N, t.P(u.P21)), &v[VelarLocus::right_12]},
-                {on(N, t.P(u.P18)), &v[VelarLocus::right_13]},
-                {on(N, t.P(u.P22)), &v[VelarLocus::right_14]},
-                {on(N, t.P(u.P16)), &v[VelarLocus::right_15]},
-                {on(N, t.back_round()), &v[VelarLocus::right_16]},
-                {on(N, rvm::is(u.labiodental)), &v[VelarLocus::right_17]},
-                {on(P, rvm::is(u.front) && !rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_18]},
-                {on(P, rvm::is(u.front) && rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_19]}});
+    bool held = false;
+    if constexpr (kCanada<U>) {
+      using V = CaVelar;
+      const auto& cv = u.ca_velar;
+      if (ca)
+        held = pick(s, cv, {{on(N, rvm::named(u.c_lit_o)), &cv[V::right_4]},
+                            {on(N, rvm::named(u.c_lit_y)), &cv[V::right_5]},
+                            {on(N, rvm::named(u.c_lit_z)), &cv[V::right_6]},
+                            {on(N, rvm::named(u.c_lit_ba)), &cv[V::right_7]}});
+    }
+    if (!held)
+      held = pick(s, v, {{on(N, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_4]},
+                         {on(N, t.P(u.P6)), &v[VelarLocus::right_5]},
+                         {on(N, t.P(u.P12)), &v[VelarLocus::right_6]},
+                         {on(N, rvm::is(u.pal)), &v[VelarLocus::right_7]},
+                         {on(N, t.P(u.P17, u.P23)), &v[VelarLocus::right_8]},
+                         {on(N, rvm::is(u.front)), &v[VelarLocus::right_9]},
+                         {on(N, t.P(u.P20)), &v[VelarLocus::right_10]},
+                         {on(N, t.P(u.P14)), &v[VelarLocus::right_11]},
+                         {on(N, t.P(u.P21)), &v[VelarLocus::right_12]}});
+    // Canada takes 3400 from the F4 before the schwa; France sets 3400.
+    if constexpr (kCanada<U>)
+      if (!held && ca) held = pick(s, u.ca_velar, {{on(N, t.P(u.P18)), &u.ca_velar[CaVelar::right_17]}});
+    if (!held)
+      pick(s, v, {{on(N, t.P(u.P18)), &v[VelarLocus::right_13]},
+                  {on(N, t.P(u.P22)), &v[VelarLocus::right_14]},
+                  {on(N, t.P(u.P16)), &v[VelarLocus::right_15]},
+                  {on(N, t.back_round()), &v[VelarLocus::right_16]},
+                  {on(N, rvm::is(u.labiodental)), &v[VelarLocus::right_17]},
+                  {on(P, rvm::is(u.front) && !rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_18]},
+                  {on(P, rvm::is(u.front) && rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_19]}});
   }
   return true;
 }
-RVM_SHARED(fren_velar_Fv);
 
 // The lateral: a steady segment at the mean of its two coarticulated
-// edges, F1 lowered between two high phones or consonants.
-bool fren_lat_Fv(rvm::Rule& r, const LociUses& u) {
-  const S s(r, u, S::Unfenced{});
-  const Terms t{u};
+// edges, F1 lowered between two high phones or consonants. The Canadian
+// form follows the vowels beside it more closely, raises its F3, and
+// opens the F1 of a word-final l after a consonant before a consonant.
+template <class U>
+bool fren_lat_Fv(rvm::Rule& r, const U& u) {
+  const S<U> s(r, u, typename S<U>::Unfenced{});
+  const Terms<U> t{u};
   const auto& v = u.lateral;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
+  const bool ca = canada(r, u);
   s.apply(v[LateralLocus::start]);
   const rvm::Pred i_j_nj = rvm::is(u.i) || rvm::is(u.j) || rvm::is(u.nj);
   const rvm::Pred e_E_palatal = rvm::is(u.e) || rvm::is(u.E) || rvm::is(u.pal);
   const rvm::Pred front_round = rvm::is(u.front) && rvm::is(u.round);
   // The nine phones before the lateral, or before an N before it.
   const rvm::Pred after_W1 = on(P, rvm::named(u.W1)) || (on(P, rvm::is(u.N)) && on(P2, rvm::named(u.W1)));
-  pick(s, v, {{on(P, t.P(u.P3)), &v[LateralLocus::left_1]},
-              {on(P, t.P(u.P2)), &v[LateralLocus::left_2]},
-              {on(P, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::left_3]},
-              {on(P, i_j_nj), &v[LateralLocus::left_4]},
-              {on(P, e_E_palatal), &v[LateralLocus::left_5]},
-              {on(P, front_round), &v[LateralLocus::left_6]},
-              {on(P, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::left_7]},
-              {on(P, t.back_round()), &v[LateralLocus::left_8]},
-              {on(P, t.labial()), &v[LateralLocus::left_9]},
-              {after_W1, &v[LateralLocus::left_10]}});
+  bool left = pick(s, v, {{on(P, t.P(u.P3)), &v[LateralLocus::left_1]}, {on(P, t.P(u.P2)), &v[LateralLocus::left_2]}});
+  bool right = false;
+  if constexpr (kCanada<U>) {
+    using V = CaLateral;
+    const auto& cv = u.ca_lateral;
+    const rvm::Pred front_high_spread = t.front_high() && !rvm::is(u.round);
+    const rvm::Pred front_high_round = t.front_high() && rvm::is(u.round);
+    const rvm::Pred front_mid_round = rvm::is(u.front) && rvm::is(u.mid) && rvm::is(u.round);
+    const rvm::Pred back_round_open = t.back_round() && !rvm::is(u.high);
+    if (!left && ca)
+      left = pick(s, cv, {{on(P, rvm::named(u.c_lit_o)), &cv[V::left_3]},
+                          {on(P, t.P(u.P23)), &cv[V::left_4]},
+                          {on(P, front_high_spread), &cv[V::left_5]},
+                          {on(P, front_high_round), &cv[V::left_6]},
+                          {on(P, front_mid_round), &cv[V::left_7]},
+                          {on(P, back_round_open), &cv[V::left_8]},
+                          {on(P, t.labial()), nullptr}});
+    const rvm::Pred phrase_final = when([&] { return s.edge_after(u.phrase_edge); });
+    if (ca)
+      right = pick(s, cv, {{on(N, rvm::named(u.c_lit_o)), &cv[V::right_1]},
+                           {on(N, front_high_spread), &cv[V::right_2]},
+                           {on(N, front_high_round), &cv[V::right_3]},
+                           {on(N, back_round_open), &cv[V::right_4]},
+                           {on(P, front_high_spread) && phrase_final, &cv[V::right_5]},
+                           {on(P, front_high_round) && phrase_final, &cv[V::right_6]},
+                           {on(P, front_mid_round) && phrase_final, &cv[V::right_7]},
+                           {on(P, back_round_open) && phrase_final, &cv[V::right_8]},
+                           {on(N, t.P(u.P21)), nullptr},
+                           {on(N, rvm::is(u.alveolar)), &cv[V::right_10]}});
+  }
+  if (!left)
+    pick(s, v, {{on(P, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::left_3]},
+                {on(P, i_j_nj), &v[LateralLocus::left_4]},
+                {on(P, e_E_palatal), &v[LateralLocus::left_5]},
+                {on(P, front_round), &v[LateralLocus::left_6]},
+                {on(P, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::left_7]},
+                {on(P, t.back_round()), &v[LateralLocus::left_8]},
+                {on(P, t.labial()), &v[LateralLocus::left_9]},
+                {after_W1, &v[LateralLocus::left_10]}});
   const rvm::Pred prev_not_i_j = when([&] { return s.exists(P); }) && on(P, !(rvm::is(u.i) || rvm::is(u.j)));
-  const bool right =
-      pick(s, v, {{on(N, t.P(u.P3)), &v[LateralLocus::right_1]},
-                  {on(N, t.P(u.P11)), &v[LateralLocus::right_2]},
-                  {on(N, t.P(u.P2)), &v[LateralLocus::right_3]},
-                  {on(N, i_j_nj), &v[LateralLocus::right_4]},
-                  {on(N, e_E_palatal), &v[LateralLocus::right_5]},
-                  {on(N, front_round), &v[LateralLocus::right_6]},
-                  {on(P, t.front_high()) && on(N, rvm::is(u.alveolar)), &v[LateralLocus::right_7]},
-                  {on(N, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::right_8]},
-                  {prev_not_i_j && on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::right_9]},
-                  {prev_not_i_j && on(N, t.back_round() || t.labial()), &v[LateralLocus::right_10]},
-                  {on(N, rvm::is(u.nasalized)), &v[LateralLocus::right_11]}});
+  if (!right)
+    right = pick(s, v, {{on(N, t.P(u.P3)), &v[LateralLocus::right_1]},
+                        {on(N, t.P(u.P11)), &v[LateralLocus::right_2]},
+                        {on(N, t.P(u.P2)), &v[LateralLocus::right_3]},
+                        {on(N, i_j_nj), &v[LateralLocus::right_4]},
+                        {on(N, e_E_palatal), &v[LateralLocus::right_5]},
+                        {on(N, front_round), &v[LateralLocus::right_6]},
+                        {on(P, t.front_high()) && on(N, rvm::is(u.alveolar)), &v[LateralLocus::right_7]},
+                        {on(N, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::right_8]},
+                        {prev_not_i_j && on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::right_9]},
+                        {prev_not_i_j && on(N, t.back_round() || t.labial()), &v[LateralLocus::right_10]},
+                        {on(N, rvm::is(u.nasalized)), &v[LateralLocus::right_11]}});
   if (!right && s.holds(t.P(u.P9), N)) s.set(F2e, s.get(F2s));
   for (const auto& [start, end] : {std::pair{F1s, F1e}, {F2s, F2e}, {F3s, F3e},
                                    {lang_common::acoustic::F4s, lang_common::acoustic::F4e}})
     average(s, start, end);
   const rvm::Pred closed = rvm::is(u.high) || rvm::is(u.con);
   if (s.holds(closed, P) && s.holds(closed, N)) s.apply(v[LateralLocus::lower_F1]);
+  if constexpr (kCanada<U>) {
+    if (ca) {
+      s.apply(u.ca_lateral[CaLateral::raise]);
+      // A word's last l after a consonant, a consonant or pause after it.
+      if (s.holds(rvm::is(u.con), P) && s.edge_after(u.word_edge) && s.exists(N) && s.holds(!rvm::is(u.vow), N))
+        s.apply(u.ca_lateral[s.holds(rvm::is(u.vel) || rvm::is(u.pause), N) ? CaLateral::final_closed : CaLateral::final_open]);
+    }
+  }
   return true;
 }
-RVM_SHARED(fren_lat_Fv);
+
+RVM_SHARED(fren_pal_Fv);
+RVM_SHARED_AS(fren_high_pal_Fv, fren_high_pal_Fv<LociUses>);
+RVM_SHARED_AS(fren_dental_Fv, fren_dental_Fv<LociUses>);
+RVM_SHARED_AS(fren_labial_Fv, fren_labial_Fv<LociUses>);
+RVM_SHARED_AS(fren_velar_Fv, fren_velar_Fv<LociUses>);
+RVM_SHARED_AS(fren_lat_Fv, fren_lat_Fv<LociUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(fren_high_pal_Fv, fren_high_pal_Fv<CanadaLociUses>);
+RVM_SHARED_AS(fren_dental_Fv, fren_dental_Fv<CanadaLociUses>);
+RVM_SHARED_AS(fren_labial_Fv, fren_labial_Fv<CanadaLociUses>);
+RVM_SHARED_AS(fren_velar_Fv, fren_velar_Fv<CanadaLociUses>);
+RVM_SHARED_AS(fren_lat_Fv, fren_lat_Fv<CanadaLociUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::loci

@@ -3,6 +3,8 @@
 // own table, then its source: voicing, aspiration after a voiceless or
 // stop onset, and aspiration at a release before a pause. The values are
 // nasals_glides.data's.
+#include <type_traits>
+
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 
@@ -13,6 +15,14 @@ using lang_common::acoustic::Segment;
 using rvm::equals;
 using rvm::is;
 using rvm::named;
+
+// The r literal of the Canadian glide's case after an r between vowels
+// (the French form has no such case and reads nothing).
+template <class U>
+rvm::Pred named_P2(const U& u) {
+  if constexpr (requires { u.P2; }) return named(u.P2);
+  return rvm::Pred([](rvm::Rule&, const rvm::Place&) { return false; });
+}
 
 #define GLIDE_J_COLUMNS(C) C(value, f1_start) C(value, f1_end) C(value, av) C(value, ah) C(value, ah_release)
 #define GLIDE_J_ROWS(R)                                                                                        \
@@ -59,34 +69,110 @@ RVM_TABLE(Lowering, LOWERING_COLUMNS, LOWERING_ROWS);
   X(Rule, locus, "fren_high_pal_Fv") X(Rule, adjust_param, "adjust_param") X(Table<GlideJ>, targets, "glide_j")
 RVM_USES(JUses, J_USES);
 
+#define GLIDE_J_CANADA_COLUMNS(C) C(value, f1_start) C(value, f2_start) C(value, f2_end) C(value, av) C(value, ah)
+#define GLIDE_J_CANADA_ROWS(R)                                                                                 \
+  R(after_affricate, "after_affricate") R(after_a, "after_a") R(final_after_stressed, "final_after_stressed")  \
+  R(before_o_nasal, "before_o_nasal") R(before_final_i_e, "before_final_i_e") R(elsewhere, "elsewhere")        \
+  R(high_after_p_k, "high_after_p_k") R(phrase_final, "phrase_final") R(after_medial_P2, "after_medial_P2")
+RVM_TABLE(GlideJCanada, GLIDE_J_CANADA_COLUMNS, GLIDE_J_CANADA_ROWS);
+
+// What the Canadian form reads beside: the dialect, the phones its own
+// cases name and their values.
+#define CANADA_J_USES(X)                                                                                       \
+  J_USES(X) X(Short, dialect, "dialect_id") X(Short, canada, "dialect_canada")                               \
+  X(Value, affricate_d, "phone.diaph_ghost=+D") X(Value, high, "phone.height=high") X(Value, named_a, "phone.name=a") \
+  X(Value, named_A, "phone.name=A") X(Value, named_o_nas, "phone.name=o~") X(Value, named_i, "phone.name=i")  \
+  X(Value, named_e, "phone.name=e") X(Value, named_p, "phone.name=p") X(Value, named_t, "phone.name=t")       \
+  X(Value, named_k, "phone.name=k") X(Text, P2, "acoustic.P2") X(Table<GlideJCanada>, canada_targets, "glide_j_canada")
+RVM_USES(CanadaJUses, CANADA_J_USES);
+
 // The palatal glide. Its own F1 of 280 is written before the palatal
 // locus, which overwrites it; the order stands, so only the F1 after a
-// stop, written after the locus, shows.
-bool fren_ph_j(rvm::Rule& r, const JUses& u) {
-  const Segment<JUses> n(r, u, Segment<JUses>::Unfenced{});
+// stop, written after the locus, shows. The Canadian form sets the start
+// of its F2 by its neighbours whatever the locus gave, voices it less
+// after p or k and at a phrase's end, and gives the release aspiration
+// only before a phone.
+template <class U>
+bool fren_ph_j(rvm::Rule& r, const U& u) {
+  constexpr bool kCanada = std::is_same_v<U, CanadaJUses>;
+  const Segment<U> n(r, u, typename Segment<U>::Unfenced{});
   using T = GlideJ;
   const auto& v = u.targets;
   put(r, u.f1s, v[T::before_locus].f1_start), put(r, u.f1e, v[T::before_locus].f1_end);
   r.call(u.locus);
   const auto prev = n.prev(), next = n.next();
+  bool ca = false;
+  // The phone in hand's (or the one before's) units: a boundary before
+  // the previous phone, or after the next one.
+  [[maybe_unused]] const auto before_prev_edge = [&](const rvm::use::Streams& list) {
+    return r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token() && r.scan_to_boundary(list);
+  };
+  [[maybe_unused]] const auto after_next_edge = [&](const rvm::use::Streams& list) {
+    return r.scan(u.right, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.scan_to_boundary(list);
+  };
+  if constexpr (kCanada) {
+    ca = u.dialect.get(r) == u.canada.get(r);
+    using C = GlideJCanada;
+    const auto& cv = u.canada_targets;
+    const auto start = [&](C::Row row) {
+      put(r, u.f1s, cv[row].f1_start), put(r, u.f2s, cv[row].f2_start), put(r, u.f2e, cv[row].f2_end);
+    };
+    if (!ca) {
+    } else if (n.holds(is(u.affricate_d), prev)) {
+      start(C::after_affricate);
+    } else if (n.holds(is(u.named_a) || is(u.named_A), prev)) {
+      start(C::after_a);
+    } else if (n.holds(is(u.vow) && equals(u.stress, 1), prev) && n.edge_after(u.word_edge)) {
+      start(C::final_after_stressed);
+    } else if (!n.edge_after(u.word_edge) && n.holds(is(u.named_o_nas), next)) {
+      start(C::before_o_nasal);
+    } else if (n.holds(is(u.named_i) || is(u.named_e), next) && after_next_edge(u.word_edge)) {
+      start(C::before_final_i_e);
+    } else {
+      start(C::elsewhere);
+    }
+  }
   if (!n.edge_before(u.word_edge) && n.holds(is(u.stop), prev))
     put(r, u.f1s, v[T::after_stop].f1_start), put(r, u.f1e, v[T::after_stop].f1_end);
-  if (!n.edge_before(u.syllable_edge) && n.exists(prev) && n.holds(!is(u.voic) || is(u.stop), prev)) {
-    put(r, u.av, v[T::onset_aspirated].av);
-    // The aspiration moves from the voice's level toward 100 by the row's
-    // percentage.
-    const rvm::ShortVar amount = r.short_local(v[T::onset_aspirated].ah);
+  // The aspiration moves from the voice's level toward 100 by the row's
+  // percentage.
+  const auto aspirate = [&](int16_t av, int16_t percent) {
+    put(r, u.av, av);
+    const rvm::ShortVar amount = r.short_local(percent);
     r.call(u.adjust_param, u.ah, amount, u.breath_ah);
     u.ah_set.set(r, int16_t{1});
+  };
+  bool voiced = false;
+  if constexpr (kCanada) {
+    using C = GlideJCanada;
+    const auto& cv = u.canada_targets;
+    if (ca && !n.edge_before(u.syllable_edge) && n.holds(is(u.named_p) || is(u.named_k), prev) &&
+        n.holds(is(u.high), n.self())) {
+      aspirate(cv[C::high_after_p_k].av, cv[C::high_after_p_k].ah);
+      voiced = true;
+    }
+  }
+  if (voiced) {
+  } else if (!n.edge_before(u.syllable_edge) && n.exists(prev) && n.holds(!is(u.voic) || is(u.stop), prev)) {
+    // (The Canadian case of a t or k before is this one: both are
+    // voiceless stops.)
+    aspirate(v[T::onset_aspirated].av, v[T::onset_aspirated].ah);
   } else if (!n.edge_after(u.word_edge) && n.holds(named(u.P4), next)) {
     put(r, u.av, v[T::before_P4].av);
+  } else if (kCanada && ca && n.edge_after(u.phrase_edge)) {
+    if constexpr (kCanada) put(r, u.av, u.canada_targets[GlideJCanada::phrase_final].av);
+  } else if (kCanada && ca && n.holds(named_P2<U>(u), prev) && !before_prev_edge(u.word_edge) &&
+             n.holds(is(u.vow), n.before_prev()) && !n.edge_after(u.word_edge) && n.holds(is(u.vow), next)) {
+    if constexpr (kCanada) put(r, u.av, u.canada_targets[GlideJCanada::after_medial_P2].av);
   } else if (!n.edge_before(u.word_edge) && n.holds(is(u.vow), prev) && !n.edge_after(u.word_edge) &&
              n.holds(is(u.vow), next)) {
     put(r, u.av, v[T::between_vowels].av);
   } else {
     put(r, u.av, v[T::otherwise].av);
   }
-  if (n.edge_after(u.phrase_edge) || n.holds(named(u.P9), next)) put(r, u.ah_release, v[T::before_pause].ah_release);
+  // The release: in Canada only into a phone after.
+  if ((!ca || n.exists(next)) && (n.edge_after(u.phrase_edge) || n.holds(named(u.P9), next)))
+    put(r, u.ah_release, v[T::before_pause].ah_release);
   return true;
 }
 
@@ -195,8 +281,12 @@ bool fren_ph_w(rvm::Rule& r, const WUses& u) {
 
 }  // namespace
 
-RVM_SHARED(fren_ph_j);
+RVM_SHARED_AS(fren_ph_j, fren_ph_j<JUses>);
 RVM_SHARED(fren_ph_H);
 RVM_SHARED(fren_ph_w);
+
+namespace canada_form {
+RVM_SHARED_AS(fren_ph_j, fren_ph_j<CanadaJUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::nasals_glides

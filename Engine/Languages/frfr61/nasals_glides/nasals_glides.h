@@ -16,6 +16,11 @@ extern const rvm::SharedRule stanfren_ph_a_nas_rule, stanfren_ph_E_nas_rule, sta
     stanfren_ph_oe_nas_rule, stanfren_ph_nas_glide_rule, nasalize_vow_rule, fren_ph_j_rule, fren_ph_H_rule,
     fren_ph_w_rule, modify_breathiness_for_femV_rule;
 
+// The Canadian program's form of the palatal glide.
+namespace canada_form {
+extern const rvm::SharedRule fren_ph_j_rule;
+}  // namespace canada_form
+
 // A table cell written into a target: "-" (no value) leaves it alone.
 inline void put(rvm::Rule& r, const rvm::use::Short& target, int16_t v) {
   if (v != rvm::kNoValue) target.set(r, v);

@@ -14,6 +14,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/program/rvm_data.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/frfr61/loci_chart.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 #include "tests/Engine/Runtime/var_cells.h"
@@ -23,93 +24,10 @@ namespace {
 
 using frfr61_test::French;
 
-// A line of phones, blank-separated: "!" ends an intonation phrase (and
-// its word and syllable), "|" a word, "." a syllable; the consonant in
-// hand is written "*name". Its targets start as the segment reset leaves
-// them: every formant edge -1 but F4 and F5 at the start, which hold the
-// word's 3600 and 4600; the amplitudes 0; five formants, a male tract, the
-// France dialect.
-class LociChart : public program_test::ProgramOf<French> {
+// The French program's loci chart, in the France dialect.
+class LociChart : public frfr61_test::LociChartOf {
  protected:
-  void lay(const std::string& line) {
-    rvm::LangScope scope(program_->lang);
-    initrvm(in_, 0, nullptr);
-    std::vector<std::string> phones;
-    std::vector<std::pair<std::size_t, char>> edges;
-    int current = -1;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) {
-      if (w == "!" || w == "|" || w == ".") {
-        edges.push_back({phones.size(), w[0]});
-        continue;
-      }
-      if (w[0] == '*') current = static_cast<int>(phones.size()), w.erase(0, 1);
-      phones.push_back(w);
-    }
-    ASSERT_GE(current, 0) << line;
-    std::vector<uint8_t> names;
-    for (const std::string& p : phones) {
-      const int v = value("phone", "name", p.c_str());
-      ASSERT_GE(v, 0) << p;
-      names.push_back(static_cast<uint8_t>(v));
-    }
-    const rvm_chart_state* c = rvm::chart(in_);
-    insert("phone", c->start_mark, c->end_mark, names);
-    std::vector<uint32_t> marks;
-    for (std::size_t k = 0; k <= phones.size(); ++k) marks.push_back(mark_after("phone", static_cast<int>(k)));
-    edges.push_back({phones.size(), 'e'});
-    auto units = [&](const char* s, const std::string& ends) {
-      std::size_t from = 0;
-      for (const auto& [at, kind] : edges) {
-        if ((kind != 'e' && ends.find(kind) == std::string::npos) || at == from) continue;
-        insert_short(s, marks[from], marks[at], 1);
-        from = at;
-      }
-    };
-    units("inton_phr", "!");
-    units("word", "!|");
-    units("syllable", "!|.");
-    set_ptr("seg_ptr", marks[current]);
-    set_ptr("seg_end_ptr", marks[current + 1]);
-    for (const char* f : {"f1_start", "f1_end", "f2_start", "f2_end", "f3_start", "f3_end", "f4_end", "f5_end"})
-      set_global(f, -1);
-    set_global("f4_start", 3600);
-    set_global("f5_start", 4600);
-    for (const char* a : {"a3f_target", "a4f_target", "a5f_target", "a3f_burst", "a4f_burst", "a5f_burst"})
-      set_global(a, 0);
-    set_global("num_formants", 5);
-    set_global("female_tract", 0);
-    set_global("female_tract_value", 1);
-    set_global("dialect_standard", 0);
-    set_global("dialect_id", 0);
-    set_sample_rate(22050);
-  }
-  // The sample rate of the voice in force (the sr field of cur_klatt).
-  void set_sample_rate(int16_t sr) {
-    rvm::LangScope scope(program_->lang);
-    void* cell = rvm::global_value(in_, handle("cur_klatt"));
-    rvm::set_var_selector(cell, static_cast<int16_t>(rvm::field_number(manifest(), "klatt", "sr")));
-    rvm_value_ref ref{};
-    vinitloc_new(&ref, cell);
-    rvm::set_var_selector(cell, rvm::kNoSelector);
-    pvv::store<int16_t>(ref.data, sr);
-  }
-  // The formant edges, F1 to F5, start/end.
-  std::string edges() {
-    std::ostringstream o;
-    for (int f = 1; f <= 5; ++f) {
-      const std::string n = std::to_string(f);
-      o << (f > 1 ? " " : "") << global(("f" + n + "_start").c_str()) << "/" << global(("f" + n + "_end").c_str());
-    }
-    return o.str();
-  }
-  // The rule run on the line's consonant: its edges.
-  std::string loci(const char* rule, const std::string& line) {
-    lay(line);
-    if (HasFatalFailure()) return {};
-    EXPECT_EQ(run(rule), 0) << rule << " on " << line;
-    return edges();
-  }
+  LociChart() : LociChartOf(French::kDialect) {}
 };
 
 // Each locus table holds its defaults and one row per case of its rule's
