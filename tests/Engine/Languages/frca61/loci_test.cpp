@@ -53,8 +53,8 @@ const Case kCases[] = {
     // 3400 (France's program sets 3400).
     {"fren_velar_Fv", "a *k r o", "-1/-1 2100/1400 2300/2300 3500/3200 4600/-1", nullptr},
     {"fren_velar_Fv", "h *k x", "-1/-1 1800/1600 2300/2550 3500/100 4600/-1", "-1/-1 1800/1600 2300/2550 3500/3400 4600/-1"},
-    // The close o and the lax vowels.
-    {"fren_velar_Fv", "o *k I", "-1/-1 1500/2000 2300/2700 3500/3300 4600/-1", nullptr},
+    // The back A and the lax vowels.
+    {"fren_velar_Fv", "A *k I", "-1/-1 1500/2000 2300/2700 3500/3300 4600/-1", nullptr},
     // A dental alone; n (c_lit_s) with its lower F4 and its F3 start unset.
     {"fren_dental_Fv", "*t", "-1/-1 1600/1600 2600/2600 4200/-1 4500/-1", nullptr},
     {"fren_dental_Fv", "*n", "-1/-1 1600/1600 -1/2600 3800/-1 4500/-1", nullptr},
@@ -85,8 +85,11 @@ TEST_F(CanadianLoci, TheFrenchLociWithTheCanadianCases) {
 }
 
 TEST_F(FrenchLoci, FranceReadsTheSameLinesWithoutThem) {
-  for (const Case& c : kCases)
-    if (c.french != nullptr) EXPECT_EQ(loci(c.rule, c.line), c.french) << c.rule << " on " << c.line;
+  for (const Case& c : kCases) {
+    if (c.french != nullptr) {
+      EXPECT_EQ(loci(c.rule, c.line), c.french) << c.rule << " on " << c.line;
+    }
+  }
 }
 
 // The halves of an affricate take its frication on A4F and A5F, the stop
