@@ -1,7 +1,8 @@
 // A line of phones, as written in a test: phones blank-separated; "!"
 // ends an intonation phrase (and its word and syllable), "|" a word (and
 // its syllable), "." a syllable; the phone in hand is written "*name".
-// PhoneLine lays it on a French program; SpeechLine points the speech
+// PhoneLine lays it on a French program (French of France's unless
+// another dialect's is given); SpeechLine points the speech
 // stage's segment and word at the phone in hand; SegmentChart sets the
 // acoustic segment's pointers round it and reads its targets back after a
 // rule.
@@ -63,8 +64,9 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
 // nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
 // glottal onset.
-class PhoneLine : public program_test::ProgramOf<French> {
+class PhoneLine : public program_test::Instance {
  protected:
+  explicit PhoneLine(int32_t dialect = French::kDialect) : Instance(dialect) {}
   void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
@@ -155,6 +157,7 @@ class PhoneLine : public program_test::ProgramOf<French> {
 // normal stretch (100%), no burst yet.
 class SpeechLine : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
@@ -173,6 +176,7 @@ class SpeechLine : public PhoneLine {
 // The segment in hand is the phone in hand; the phone is its own nucleus.
 class SegmentChart : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
