@@ -921,9 +921,9 @@
   FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
   FRCA(todo, do_son_amps, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
-  FRCA(todo, do_glot_onset, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_canadian_rule) /* acoustic: sources (the Canadian form of the shared body) (Canadian) */ \
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
-  FRCA(todo, do_non_son_amps, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_non_son_amps, ::frfr61::sources::canada_form::do_non_son_amps_rule) /* acoustic: sources (the Canadian form of the French body) (Canadian) */ \
   FRFR(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
   FRCA(todo, do_release, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \

@@ -261,6 +261,27 @@ RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
   X(Table<GlottalOnset>, onset, "fren_glottal_onset") \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(FrenchGlotOnsetUses, FRENCH_GLOT_ONSET_USES);
+// Canadian French creaks as faintly inside the sentence, after its own
+// pause phone, but a short first vowel needs a phone after it.
+#define CANADIAN_GLOT_ONSET_USES(X)                      \
+  X(Stream, phone, "phone")                              \
+  X(Stream, ms, "Ms")                                    \
+  X(Value, glot, "phone.after=glot")                     \
+  X(Ptr, left, "seg_ptr")                                \
+  X(Ptr, right, "seg_end_ptr")                           \
+  X(Ptr, sent_start, "sentence_start_ptr")               \
+  X(Real, start, "seg_start_time")                       \
+  X(Real, end, "seg_end_time")                           \
+  X(Real, next_end, "next_seg_end_time")                 \
+  X(TokenField, diplo, "cur_klatt.diplo")                \
+  X(Short, OQ_track, "OQ_track")                         \
+  X(Short, DI_track, "DI_track")                         \
+  X(Text, pause, "acoustic.v_lit_g")                     \
+  X(Real, duration, "seg_dur")                           \
+  X(Short, OQ, "oq_default")                             \
+  X(Table<GlottalOnset>, onset, "canfren_glottal_onset") \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(CanadianGlotOnsetUses, CANADIAN_GLOT_ONSET_USES);
 
 // The DI level of a creak inside the sentence: full unless the program
 // lightens it for a destressed word.
@@ -278,7 +299,8 @@ int32_t creak_level(rvm::Rule& r, const U& u) {
   }
 }
 
-template <class U>
+// kOpenEnd: a short first vowel with no phone after it creaks too.
+template <class U, bool kOpenEnd = false>
 bool do_glot_onset(rvm::Rule& r, const U& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
   const TrackWriter put(r, u.append);
@@ -305,9 +327,7 @@ bool do_glot_onset(rvm::Rule& r, const U& u) {
     }
     const Real s = u.next_end.get(r) - t0;
     const uint32_t after = r.next_token(r.context(u.right.get(r), u.phone), u.phone);
-    // French lets a vowel with no phone after it creak too.
-    bool open_end = false;
-    if constexpr (requires { u.onset; }) open_end = after == 0;
+    const bool open_end = kOpenEnd && after == 0;
     if (s > Real(40) && (open_end || (after != 0 && !r.token_is(after, u.glot)))) {
       const Real onset = t0 + Real(s > Real(65) ? 21 : 16);
       creak(t0, t0);
@@ -338,7 +358,10 @@ RVM_SHARED_DECL(do_son_amps_french);
 constexpr ::rvm::SharedRule do_son_amps_french_rule = ::rvm::shared_rule<son_amps<FrenchSonAmpsUses>, 40>("do_son_amps");
 RVM_SHARED_DECL(do_glot_onset_french);
 constexpr ::rvm::SharedRule do_glot_onset_french_rule =
-    ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses>, 8>("do_glot_onset");
+    ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses, true>, 8>("do_glot_onset");
+RVM_SHARED_DECL(do_glot_onset_canadian);
+constexpr ::rvm::SharedRule do_glot_onset_canadian_rule =
+    ::rvm::shared_rule<do_glot_onset<CanadianGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset);
 constexpr ::rvm::SharedRule do_glot_onset_rule = ::rvm::shared_rule<do_glot_onset<UkGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset_german);

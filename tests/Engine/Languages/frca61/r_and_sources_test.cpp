@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
+#include "tests/Engine/Languages/frfr61/source_chart.h"
 
 namespace r_and_sources_test {
 namespace {
@@ -214,6 +215,62 @@ TEST_F(CanadianR, NasalTilt) {
   check("adjust_nasal_tilt", {"tl_target"}, {{"l *n a", 0, {15}}}, [&] { set_global("breath_tl", 0); });
   check("adjust_nasal_tilt", {"tl_target"}, {{"l *n a", 0, {100}}}, [&] { set_global("breath_tl", 100); });
   check("adjust_nasal_tilt", {"tl_target"}, {{"l *n a", 0, {0}}}, [&] { set_global("tl_target_set", 1); });
+}
+
+class CanadianSources : public frfr61_test::SourceChart {
+ protected:
+  CanadianSources() : SourceChart(Canadian::kDialect) {}
+};
+
+using frfr61_test::kDI;
+using frfr61_test::kOQ;
+using frfr61_test::Points;
+
+// The creaky onset as French's, but a short first vowel with no phone
+// after it takes no onset shape, and the pause phone after which a vowel
+// creaks as at the start is the Canadian program's own.
+TEST_F(CanadianSources, TheGlottalOnset) {
+  struct Case {
+    const char* chart;
+    Points di, oq;
+  };
+  const Case cases[] = {
+      {"[a^g=51] p", {{0, 100}, {21, 0}, {51, 0}}, {{0, 16}, {21, 50}, {51, 50}}},
+      {"[a^g] p=15", {{0, 100}, {16, 0}}, {{0, 16}, {16, 50}}},
+      {"[a^g] p=16", {{0, 100}, {21, 0}}, {{0, 16}, {21, 50}}},
+      {"[a^g=30] p=10", {{0, 0}, {30, 0}}, {{0, 50}, {30, 50}}},
+      {"[a^g=45]", {{0, 0}, {45, 0}}, {{0, 50}, {45, 50}}},
+      {"p ~4 [a^g]", {{52, 10}, {53, 10}, {54, 0}, {104, 0}}, {{52, 16}, {53, 16}, {54, 50}, {104, 50}}},
+      {"p ~3 [a^g]", {}, {}},
+      {"# [a^g=60]", {{50, 100}, {71, 0}, {110, 0}}, {{50, 16}, {71, 50}, {110, 50}}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    ASSERT_EQ(run("do_glot_onset"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(kDI), c.di) << c.chart;
+    EXPECT_EQ(track(kOQ), c.oq) << c.chart;
+  }
+}
+
+// The transition steps of the obstruent source: no rule sets their gate
+// or level, so at the reset's -1 they lay nothing; with the level set
+// they would lay the transitions' frication after the segment.
+TEST_F(CanadianSources, TransitionFricationOnlyWhenAsked) {
+  constexpr int kAF = 21;
+  lay("a [s=40] a");
+  set_global("trans_pre", -1);
+  set_global("AF_trans", -1);
+  set_global("af_target", 50);
+  ASSERT_EQ(run_quietly("do_non_son_amps"), pvv::kRuleSucceeded);
+  const Points body = track(kAF);
+  fresh();
+  lay("a [s=40] a");
+  set_global("trans_pre", -1);
+  set_global("AF_trans", 30);
+  set_global("af_target", 50);
+  ASSERT_EQ(run_quietly("do_non_son_amps"), pvv::kRuleSucceeded);
+  EXPECT_NE(track(kAF), body);
 }
 
 }  // namespace
