@@ -242,7 +242,8 @@ RVM_USES(GermanGlotOnsetUses, GERMAN_GLOT_ONSET_USES);
 #define GLOTTAL_ONSET_COLUMNS(C) C(value, DI)
 #define GLOTTAL_ONSET_ROWS(R) R(inside, "inside")
 RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
-#define FRENCH_GLOT_ONSET_USES(X)                   \
+// The French programs' cells; each names its pause phone and its creak.
+#define FRENCH_PROGRAMS_GLOT_ONSET_USES(X)          \
   X(Stream, phone, "phone")                         \
   X(Stream, ms, "Ms")                               \
   X(Value, glot, "phone.after=glot")                \
@@ -255,32 +256,20 @@ RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
   X(TokenField, diplo, "cur_klatt.diplo")           \
   X(Short, OQ_track, "OQ_track")                    \
   X(Short, DI_track, "DI_track")                    \
-  X(Text, pause, "acoustic.P39")                    \
   X(Real, duration, "seg_dur")                      \
   X(Short, OQ, "oq_default")                        \
-  X(Table<GlottalOnset>, onset, "fren_glottal_onset") \
   X(Rule, append, "addStreamArraySsVal")
+#define FRENCH_GLOT_ONSET_USES(X)     \
+  FRENCH_PROGRAMS_GLOT_ONSET_USES(X) \
+  X(Text, pause, "acoustic.P39")     \
+  X(Table<GlottalOnset>, onset, "fren_glottal_onset")
 RVM_USES(FrenchGlotOnsetUses, FRENCH_GLOT_ONSET_USES);
 // Canadian French creaks as faintly inside the sentence, after its own
 // pause phone, but a short first vowel needs a phone after it.
-#define CANADIAN_GLOT_ONSET_USES(X)                      \
-  X(Stream, phone, "phone")                              \
-  X(Stream, ms, "Ms")                                    \
-  X(Value, glot, "phone.after=glot")                     \
-  X(Ptr, left, "seg_ptr")                                \
-  X(Ptr, right, "seg_end_ptr")                           \
-  X(Ptr, sent_start, "sentence_start_ptr")               \
-  X(Real, start, "seg_start_time")                       \
-  X(Real, end, "seg_end_time")                           \
-  X(Real, next_end, "next_seg_end_time")                 \
-  X(TokenField, diplo, "cur_klatt.diplo")                \
-  X(Short, OQ_track, "OQ_track")                         \
-  X(Short, DI_track, "DI_track")                         \
-  X(Text, pause, "acoustic.v_lit_g")                     \
-  X(Real, duration, "seg_dur")                           \
-  X(Short, OQ, "oq_default")                             \
-  X(Table<GlottalOnset>, onset, "canfren_glottal_onset") \
-  X(Rule, append, "addStreamArraySsVal")
+#define CANADIAN_GLOT_ONSET_USES(X)   \
+  FRENCH_PROGRAMS_GLOT_ONSET_USES(X) \
+  X(Text, pause, "acoustic.v_lit_g") \
+  X(Table<GlottalOnset>, onset, "canfren_glottal_onset")
 RVM_USES(CanadianGlotOnsetUses, CANADIAN_GLOT_ONSET_USES);
 
 // The DI level of a creak inside the sentence: full unless the program
