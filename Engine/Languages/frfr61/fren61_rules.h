@@ -40,6 +40,7 @@
 #include "Engine/Languages/frca61/consonant_durations/consonant_durations.h"
 #include "Engine/Languages/frca61/consonants/consonants.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
+#include "Engine/Languages/frca61/r_and_sources/r_and_sources.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frca61/rounded_nasal/rounded_nasal.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
@@ -923,9 +924,9 @@
   FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
   FRCA(todo, do_son_amps, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
-  FRCA(todo, do_glot_onset, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_canadian_rule) /* acoustic: sources (the Canadian form of the shared body) (Canadian) */ \
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
-  FRCA(todo, do_non_son_amps, -) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
+  FRCA(shared, do_non_son_amps, ::frfr61::sources::canada_form::do_non_son_amps_rule) /* acoustic: sources (the Canadian form of the French body) (Canadian) */ \
   FRFR(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
   FRCA(todo, do_release, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
@@ -934,9 +935,9 @@
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
-  FRFR(shared, get_nuc_AV, ::frfr61::sources::get_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
-  FRCA(todo, get_nuc_AV, -) /* acoustic: nucleus voicing (the Canadian program has its own) (Canadian) */ \
+  X(shared, get_nuc_AV, ::frfr61::sources::get_nuc_AV_rule) /* acoustic: nucleus voicing (the French hook serves both programs) */ \
   FRFR(shared, get_stanfren_nuc_AV, ::frfr61::sources::get_stanfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
+  FRCA(shared, get_stanfren_nuc_AV, ::frca61::r_and_sources::get_stanfren_nuc_AV_rule) /* acoustic: nucleus voicing (Canadian) */ \
   FRFR(shared, get_parfren_nuc_AV, ::frfr61::sources::get_parfren_nuc_AV_rule) /* acoustic: nucleus voicing (the Canadian program has its own) */ \
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
   FRFR(shared, stanfren_ph_a_nas, ::frfr61::nasals_glides::stanfren_ph_a_nas_rule) /* acoustic: nasal vowels */ \
@@ -954,7 +955,7 @@
   X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::modify_breathiness_for_femV_rule) /* acoustic: female breathiness */ \
   FRFR(shared, stanfren_uvu_Fv, ::frfr61::uvular_r::stanfren_uvu_Fv_rule) /* acoustic: uvular r */ \
   FRFR(shared, fren_ph_r, ::frfr61::uvular_r::fren_ph_r_rule) /* acoustic: uvular r */ \
-  FRCA(todo, fren_ph_r, -) /* acoustic: uvular r (Canadian) */ \
+  FRCA(shared, fren_ph_r, ::frca61::r_and_sources::fren_ph_r_rule) /* acoustic: uvular r (Canadian) */ \
   FRFR(shared, stanfren_ph_r, ::frfr61::uvular_r::stanfren_ph_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_phrase_initial_r, ::frfr61::uvular_r::do_stanfren_phrase_initial_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_phrase_final_r, ::frfr61::uvular_r::do_stanfren_phrase_final_r_rule) /* acoustic: uvular r */ \
@@ -1073,6 +1074,20 @@
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
   FRCA(todo, adjust_nasal_tilt, -) /* acoustic: the nasal tilt the Canadian nasals call (Canadian) */ \
+  FRCA(shared, canfren_ph_r, ::frca61::r_and_sources::canfren_ph_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_phrase_initial_r, ::frca61::r_and_sources::do_canfren_phrase_initial_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_phrase_final_r, ::frca61::r_and_sources::do_canfren_phrase_final_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_cons_clust_r, ::frca61::r_and_sources::do_canfren_cons_clust_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_intervocalic_r, ::frca61::r_and_sources::do_canfren_intervocalic_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_r_glide, ::frca61::r_and_sources::do_canfren_r_glide_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, do_canfren_r_coda, ::frca61::r_and_sources::do_canfren_r_coda_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, coarticulate_can_r, ::frca61::r_and_sources::coarticulate_can_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(shared, adjust_coda_r_AV, ::frca61::r_and_sources::adjust_coda_r_AV_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
+  FRCA(todo, canfren_uvu_Fv, -) /* acoustic: the Canadian uvular loci (Canadian) */ \
+  FRCA(shared, get_vow_AV, ::frca61::r_and_sources::get_vow_AV_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
+  FRCA(shared, high_vowel_av, ::frca61::r_and_sources::high_vowel_av_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
+  FRCA(shared, get_canfren_nuc_AV, ::frca61::r_and_sources::get_canfren_nuc_AV_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
+  FRCA(shared, adjust_AV_IP_final, ::frca61::r_and_sources::adjust_AV_IP_final_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, canfren_ph_Y, ::frca61::rounded_nasal::canfren_ph_Y_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRCA(shared, canfren_ph_eu, ::frca61::rounded_nasal::canfren_ph_eu_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \

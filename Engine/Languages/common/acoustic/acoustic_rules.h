@@ -41,9 +41,11 @@ RVM_SHARED_DECL(final_voiced_release);
 RVM_SHARED_DECL(do_son_amps);
 RVM_SHARED_DECL(do_glot_onset);
 RVM_SHARED_DECL(do_glot_onset_german);
-// The French forms of the sonorant source and the creaky onset.
+// The French forms of the sonorant source and the creaky onset, and the
+// Canadian form of the onset.
 RVM_SHARED_DECL(do_son_amps_french);
 RVM_SHARED_DECL(do_glot_onset_french);
+RVM_SHARED_DECL(do_glot_onset_canadian);
 RVM_SHARED_DECL(modulate_burst);
 
 // Phonemes and voices: registration, presets, the voice parameters, the voice-

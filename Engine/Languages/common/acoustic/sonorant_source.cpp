@@ -242,7 +242,8 @@ RVM_USES(GermanGlotOnsetUses, GERMAN_GLOT_ONSET_USES);
 #define GLOTTAL_ONSET_COLUMNS(C) C(value, DI)
 #define GLOTTAL_ONSET_ROWS(R) R(inside, "inside")
 RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
-#define FRENCH_GLOT_ONSET_USES(X)                   \
+// The French programs' cells; each names its pause phone and its creak.
+#define FRENCH_PROGRAMS_GLOT_ONSET_USES(X)          \
   X(Stream, phone, "phone")                         \
   X(Stream, ms, "Ms")                               \
   X(Value, glot, "phone.after=glot")                \
@@ -255,12 +256,21 @@ RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
   X(TokenField, diplo, "cur_klatt.diplo")           \
   X(Short, OQ_track, "OQ_track")                    \
   X(Short, DI_track, "DI_track")                    \
-  X(Text, pause, "acoustic.P39")                    \
   X(Real, duration, "seg_dur")                      \
   X(Short, OQ, "oq_default")                        \
-  X(Table<GlottalOnset>, onset, "fren_glottal_onset") \
   X(Rule, append, "addStreamArraySsVal")
+#define FRENCH_GLOT_ONSET_USES(X)     \
+  FRENCH_PROGRAMS_GLOT_ONSET_USES(X) \
+  X(Text, pause, "acoustic.P39")     \
+  X(Table<GlottalOnset>, onset, "fren_glottal_onset")
 RVM_USES(FrenchGlotOnsetUses, FRENCH_GLOT_ONSET_USES);
+// Canadian French creaks as faintly inside the sentence, after its own
+// pause phone, but a short first vowel needs a phone after it.
+#define CANADIAN_GLOT_ONSET_USES(X)   \
+  FRENCH_PROGRAMS_GLOT_ONSET_USES(X) \
+  X(Text, pause, "acoustic.v_lit_g") \
+  X(Table<GlottalOnset>, onset, "canfren_glottal_onset")
+RVM_USES(CanadianGlotOnsetUses, CANADIAN_GLOT_ONSET_USES);
 
 // The DI level of a creak inside the sentence: full unless the program
 // lightens it for a destressed word.
@@ -278,7 +288,8 @@ int32_t creak_level(rvm::Rule& r, const U& u) {
   }
 }
 
-template <class U>
+// kOpenEnd: a short first vowel with no phone after it creaks too.
+template <class U, bool kOpenEnd = false>
 bool do_glot_onset(rvm::Rule& r, const U& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
   const TrackWriter put(r, u.append);
@@ -305,9 +316,7 @@ bool do_glot_onset(rvm::Rule& r, const U& u) {
     }
     const Real s = u.next_end.get(r) - t0;
     const uint32_t after = r.next_token(r.context(u.right.get(r), u.phone), u.phone);
-    // French lets a vowel with no phone after it creak too.
-    bool open_end = false;
-    if constexpr (requires { u.onset; }) open_end = after == 0;
+    const bool open_end = kOpenEnd && after == 0;
     if (s > Real(40) && (open_end || (after != 0 && !r.token_is(after, u.glot)))) {
       const Real onset = t0 + Real(s > Real(65) ? 21 : 16);
       creak(t0, t0);
@@ -338,7 +347,10 @@ RVM_SHARED_DECL(do_son_amps_french);
 constexpr ::rvm::SharedRule do_son_amps_french_rule = ::rvm::shared_rule<son_amps<FrenchSonAmpsUses>, 40>("do_son_amps");
 RVM_SHARED_DECL(do_glot_onset_french);
 constexpr ::rvm::SharedRule do_glot_onset_french_rule =
-    ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses>, 8>("do_glot_onset");
+    ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses, true>, 8>("do_glot_onset");
+RVM_SHARED_DECL(do_glot_onset_canadian);
+constexpr ::rvm::SharedRule do_glot_onset_canadian_rule =
+    ::rvm::shared_rule<do_glot_onset<CanadianGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset);
 constexpr ::rvm::SharedRule do_glot_onset_rule = ::rvm::shared_rule<do_glot_onset<UkGlotOnsetUses>, 8>("do_glot_onset");
 RVM_SHARED_DECL(do_glot_onset_german);

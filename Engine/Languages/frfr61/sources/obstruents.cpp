@@ -1,7 +1,8 @@
 // The source of an obstruent segment: its frication, voicing, aspiration
 // and tilt over its body, the voice's open quotient and diplophonia, and
 // its release burst at the end (shaped when it is unaspirated and long
-// enough, else flat and silent of voice).
+// enough, else flat and silent of voice); in the Canadian form also the
+// frication of the stretches before and after it, when a rule asks.
 #include <cstdint>
 #include <utility>
 
@@ -20,7 +21,7 @@ using rvm::Real;
 #define BURST_SHAPE_ROWS(R) R(shortest_shaped, "shortest_shaped")
 RVM_TABLE(BurstShape, BURST_SHAPE_COLUMNS, BURST_SHAPE_ROWS);
 
-#define NON_SON_AMPS_USES(X)                        \
+#define NON_SON_AMPS_USES_BODY(X)                   \
   X(Stream, phone, "phone")                         \
   X(Value, asp, "phone.transition=asp")             \
   X(Field, duration, "phone.duration")              \
@@ -64,13 +65,34 @@ RVM_TABLE(BurstShape, BURST_SHAPE_COLUMNS, BURST_SHAPE_ROWS);
   X(Rule, doAV, "doAV")                             \
   X(Rule, pt_voicing, "do_pt_voicing")              \
   X(Rule, put, "addStreamArraySsVal")               \
-  X(Rule, burst, "modulate_burst")                  \
-  X(Table<BurstShape>, shape, "fren_burst_shape")
+  X(Rule, burst, "modulate_burst")
+#define NON_SON_AMPS_USES(X) NON_SON_AMPS_USES_BODY(X) X(Table<BurstShape>, shape, "fren_burst_shape")
 RVM_USES(NonSonAmpsUses, NON_SON_AMPS_USES);
+// The Canadian program's: its own burst threshold, and the frication of
+// the stretches before and after the segment, which a phone rule may ask
+// for through the gate and the level (-1: none). The gate of the stretch
+// before is the one cell, the level of both the other.
+#define CANADA_NON_SON_AMPS_USES(X)                                  \
+  NON_SON_AMPS_USES_BODY(X)                                          \
+  X(Table<BurstShape>, shape, "canfren_burst_shape")                 \
+  X(Short, trans_pre, "trans_pre")                                   \
+  X(Short, af_trans, "AF_trans")                                     \
+  X(Short, a1f_trans, "A1F_trans")                                   \
+  X(Short, a2f_trans, "A2F_trans")                                   \
+  X(Short, a3f_trans, "A3F_trans")                                   \
+  X(Short, a4f_trans, "A4F_trans")                                   \
+  X(Short, a5f_trans, "A5F_trans")                                   \
+  X(Short, ab_trans, "AB_trans")                                     \
+  X(Real, prev_end, "prev_seg_end_time")                             \
+  X(Ptr, last_right, "prev_seg_right_ptr")                           \
+  X(Ptr, next_left, "next_seg_right_ptr")
+RVM_USES(CanadaNonSonAmpsUses, CANADA_NON_SON_AMPS_USES);
 
 // Each placement is a step of its own: one the track refuses leaves the
 // others.
-bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
+template <class U>
+bool non_son_amps(rvm::Rule& r, const U& u) {
+  constexpr bool kTransitions = requires { u.af_trans; };
   const uint32_t here = r.context(u.seg.get(r), u.phone);
   const uint32_t cur = here == 0 ? 0 : r.next_token(here, u.phone);
   // The burst's length is what the duration stage wrote on the phone; a
@@ -99,6 +121,14 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
     track.set(r, which.get(r)), value.set(r, level);
     r.call(u.put, track, value, a, b);
   };
+  // The stretch before the segment: its gate is trans_pre, its level
+  // AF_trans (the two cells no rule sets yet, so it never sounds).
+  if constexpr (kTransitions)
+    if (u.trans_pre.get(r) != -1) {
+      const rvm::RealVar p0 = r.real_local(u.prev_end.get(r));
+      frication({&u.a1f_trans, &u.a2f_trans, &u.a3f_trans, &u.a4f_trans, &u.a5f_trans, &u.ab_trans, &u.af_trans}, p0,
+                t0, u.last_right, u.seg);
+    }
   if (u.fric_set.get(r) != 1)
     frication({&u.a1f, &u.a2f, &u.a3f, &u.a4f, &u.a5f, &u.ab, &u.af}, t0, tb, u.seg, u.seg_end);
   if (u.nas_done.get(r) == 0) {
@@ -113,12 +143,22 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
   if (u.tl_set.get(r) == 0) put(u.TL_track, u.tl.get(r), t0, tb);
   put(u.OQ_track, u.oq.get(r) == -1 ? u.oq_default.get(r) : u.oq.get(r), t0, tb);
   put(u.DI_track, u.di.get(r) == -1 ? static_cast<int16_t>(u.diplo.get(r)) : u.di.get(r), t0, tb);
-  if (u.af_burst.get(r) == 0) return true;
+  // The stretch after the segment: gated by its own level.
+  const auto after = [&] {
+    if constexpr (kTransitions)
+      if (u.af_trans.get(r) != -1) {
+        const rvm::RealVar t1 = r.real_local(u.end.get(r));
+        frication({&u.a1f_trans, &u.a2f_trans, &u.a3f_trans, &u.a4f_trans, &u.a5f_trans, &u.ab_trans, &u.af_trans},
+                  t1, t1, u.seg_end, u.next_left);
+      }
+    return true;
+  };
+  if (u.af_burst.get(r) == 0) return after();
   if (burst >= u.shape[BurstShape::shortest_shaped].ms && !r.token_is(cur, u.asp)) {
     r.call(u.burst, tb);
-    return true;
+    return after();
   }
-  if (u.fric_set.get(r) == 1) return true;
+  if (u.fric_set.get(r) == 1) return after();
   const rvm::RealVar t1 = r.real_local(u.end.get(r));
   frication({&u.a1f_burst, &u.a2f_burst, &u.a3f_burst, &u.a4f_burst, &u.a5f_burst, &u.ab_burst, &u.af_burst}, tb, t1,
             u.burst_start, u.seg_end);
@@ -126,11 +166,18 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) {
   r.call(u.doAV, value, tb, t1, u.burst_start, u.seg_end);
   put(u.AH_track, 0, tb, t1);
   put(u.TL_track, 0, tb, t1);
-  return true;
+  return after();
 }
+
+bool do_non_son_amps(rvm::Rule& r, const NonSonAmpsUses& u) { return non_son_amps(r, u); }
+bool canada_do_non_son_amps(rvm::Rule& r, const CanadaNonSonAmpsUses& u) { return non_son_amps(r, u); }
 
 }  // namespace
 
 RVM_SHARED_LOCALS(do_non_son_amps, 16);
+namespace canada_form {
+constexpr ::rvm::SharedRule do_non_son_amps_rule =
+    ::rvm::shared_rule<canada_do_non_son_amps, 24>("do_non_son_amps");
+}  // namespace canada_form
 
 }  // namespace frfr61::sources

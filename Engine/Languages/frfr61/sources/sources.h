@@ -14,5 +14,9 @@ RVM_SHARED_DECL(do_non_son_amps);
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_stanfren_nuc_AV);
 RVM_SHARED_DECL(get_parfren_nuc_AV);
+// The Canadian form of the obstruent source (obstruents.cpp).
+namespace canada_form {
+RVM_SHARED_DECL(do_non_son_amps);
+}  // namespace canada_form
 
 }  // namespace frfr61::sources

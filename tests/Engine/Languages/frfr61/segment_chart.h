@@ -1,7 +1,8 @@
 // A line of phones, as written in a test: phones blank-separated; "!"
 // ends an intonation phrase (and its word and syllable), "|" a word (and
 // its syllable), "." a syllable; the phone in hand is written "*name".
-// PhoneLine lays it on a French program; SpeechLine points the speech
+// PhoneLine lays it on a French program (French of France's unless
+// another dialect's is given); SpeechLine points the speech
 // stage's segment and word at the phone in hand; SegmentChart sets the
 // acoustic segment's pointers round it and reads its targets back after a
 // rule.
