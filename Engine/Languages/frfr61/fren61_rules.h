@@ -1073,7 +1073,7 @@
   FRCA(shared, cf_default_shortening, ::frca61::vowel_durations::cf_default_shortening_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
-  FRCA(todo, adjust_nasal_tilt, -) /* acoustic: the nasal tilt the Canadian nasals call (Canadian) */ \
+  FRCA(shared, adjust_nasal_tilt, ::frca61::r_and_sources::adjust_nasal_tilt_rule) /* acoustic: the Canadian nasal tilt (Canadian) */ \
   FRCA(shared, canfren_ph_r, ::frca61::r_and_sources::canfren_ph_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
   FRCA(shared, do_canfren_phrase_initial_r, ::frca61::r_and_sources::do_canfren_phrase_initial_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
   FRCA(shared, do_canfren_phrase_final_r, ::frca61::r_and_sources::do_canfren_phrase_final_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
@@ -1083,7 +1083,6 @@
   FRCA(shared, do_canfren_r_coda, ::frca61::r_and_sources::do_canfren_r_coda_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
   FRCA(shared, coarticulate_can_r, ::frca61::r_and_sources::coarticulate_can_r_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
   FRCA(shared, adjust_coda_r_AV, ::frca61::r_and_sources::adjust_coda_r_AV_rule) /* acoustic: the Canadian uvular r (Canadian) */ \
-  FRCA(todo, canfren_uvu_Fv, -) /* acoustic: the Canadian uvular loci (Canadian) */ \
   FRCA(shared, get_vow_AV, ::frca61::r_and_sources::get_vow_AV_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
   FRCA(shared, high_vowel_av, ::frca61::r_and_sources::high_vowel_av_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
   FRCA(shared, get_canfren_nuc_AV, ::frca61::r_and_sources::get_canfren_nuc_AV_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
