@@ -75,6 +75,7 @@
 #include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Languages/frca61/text/text_rules.h"
@@ -975,7 +976,7 @@
   FRFR(shared, stanfren_ph_oe, ::frfr61::vowels::stanfren_ph_oe_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_c, ::frfr61::vowels::stanfren_ph_c_rule) /* acoustic: vowel targets */ \
   FRFR(shared, adjust_unstressed_ie, ::frfr61::vowels::adjust_unstressed_ie_rule) /* acoustic: vowel targets */ \
-  FRCA(todo, adjust_unstressed_ie, -) /* acoustic: vowel targets (Canadian) */ \
+  FRCA(shared, adjust_unstressed_ie, ::frfr61::vowels::canada_form::adjust_unstressed_ie_rule) /* acoustic: vowel targets (its Canadian form: an e after a v_unit_t edge kept) */ \
   FRFR(shared, fren_ph_u, ::frfr61::vowels::fren_ph_u_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
   FRCA(todo, fren_ph_u, -) /* acoustic: vowel targets (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, fren_ph_o, ::frfr61::vowels::fren_ph_o_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
@@ -1035,10 +1036,10 @@
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
   FRFR(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
   FRCA(todo, con_vals, -) /* acoustic: dispatch (Canadian) */ \
-  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
-  FRCA(todo, nucleus_vals, -) /* acoustic: dispatch (Canadian) */ \
+  X(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
+  FRCA(shared, stanfren_vals, ::frfr61::acoustic::canada_form::stanfren_vals_rule) /* acoustic: dispatch (its Canadian form: the Canadian vowels) */ \
   X(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
   X(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
   X(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
@@ -1064,5 +1065,23 @@
   FRCA(shared, cf_default_shortening, ::frca61::vowel_durations::cf_default_shortening_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
+  /* acoustic: the Canadian vowel rules the dispatch names (Canadian) */ \
+  FRCA(shared, canfren_ph_i, ::frca61::vowels::canfren_ph_i_rule) /* acoustic: Canadian high front vowels */ \
+  FRCA(shared, canfren_ph_I, ::frca61::vowels::canfren_ph_I_rule) /* acoustic: Canadian high front vowels */ \
+  FRCA(todo, canfren_ph_e, -) /* acoustic: Canadian mid front vowels */ \
+  FRCA(todo, canfren_ph_E, -) /* acoustic: Canadian mid front vowels */ \
+  FRCA(todo, canfren_ph_E_long, -) /* acoustic: Canadian mid front vowels */ \
+  FRCA(todo, canfren_ph_a, -) /* acoustic: Canadian open vowels */ \
+  FRCA(todo, canfren_ph_A, -) /* acoustic: Canadian open vowels */ \
+  FRCA(todo, canfren_ph_nas_glide, -) /* acoustic: Canadian nasal glide (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_c, -) /* acoustic: Canadian back rounded vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_U, -) /* acoustic: Canadian back rounded vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_oe, -) /* acoustic: Canadian front rounded vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_eu, -) /* acoustic: Canadian front rounded vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_Y, -) /* acoustic: Canadian front rounded vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_a_nas, -) /* acoustic: Canadian nasal vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_E_nas, -) /* acoustic: Canadian nasal vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_oe_nas, -) /* acoustic: Canadian nasal vowels (rounded_nasal) */ \
+  FRCA(todo, canfren_ph_o_nas, -) /* acoustic: Canadian nasal o (rounded_nasal) */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
   /* the list ends here */

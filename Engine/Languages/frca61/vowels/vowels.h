@@ -1,0 +1,15 @@
+// The Canadian vowel targets the dispatch names: each rule writes its
+// vowel's own targets, then the first onset row that holds and the first
+// offset row, then its further steps. The numbers are value tables of
+// vowels.data, one table a rule, each row named by its case.
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace frca61::vowels {
+
+// The high front vowels: the tense i and the lax I (high_front.cpp).
+RVM_SHARED_DECL(canfren_ph_i);
+RVM_SHARED_DECL(canfren_ph_I);
+
+}  // namespace frca61::vowels
