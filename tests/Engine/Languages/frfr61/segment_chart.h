@@ -62,16 +62,21 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // stress and marks, its words, syllables and intonation phrase, and the
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
 // nasalizes it, "^J" marks it the stop of an affricate, "^g" gives it a
-// glottal onset.
-class PhoneLine : public program_test::ProgramOf<French> {
+// glottal onset, "^0" marks it devoiced, "^D" the stop of a voiced
+// affricate and "^L" long (where the program's phones have a length). The
+// program is French unless the fixture names another French program's
+// dialect.
+class PhoneLine : public program_test::Instance {
  protected:
+  explicit PhoneLine(int32_t dialect = French::kDialect) : Instance(dialect) {}
   void lay_line(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
     struct Phone {
       std::string name;
       int stress = -1;
-      bool nasalized = false, affricate = false, glottal = false;
+      bool nasalized = false, affricate = false, glottal = false, devoiced = false, voiced_affricate = false,
+           long_ = false;
     };
     std::vector<Phone> phones;
     edges_.clear();
@@ -90,6 +95,9 @@ class PhoneLine : public program_test::ProgramOf<French> {
         p.nasalized |= k == 'n';
         p.affricate |= k == 'J';
         p.glottal |= k == 'g';
+        p.devoiced |= k == '0';
+        p.voiced_affricate |= k == 'D';
+        p.long_ |= k == 'L';
         w.erase(at, 2);
       }
       p.name = w;
@@ -119,6 +127,9 @@ class PhoneLine : public program_test::ProgramOf<French> {
       if (phones[i].nasalized) put(i, "nasality", "nasalized");
       if (phones[i].affricate) put(i, "diaph_ghost", "+J");
       if (phones[i].glottal) put(i, "after", "glot");
+      if (phones[i].devoiced) put(i, "diaph_ghost", "+0");
+      if (phones[i].voiced_affricate) put(i, "diaph_ghost", "+D");
+      if (phones[i].long_) put(i, "length", "long");
     }
     edges_.push_back({phones.size(), 'e'});
     auto units = [&](const char* s, const std::string& ends) {
@@ -155,6 +166,7 @@ class PhoneLine : public program_test::ProgramOf<French> {
 // normal stretch (100%), no burst yet.
 class SpeechLine : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
@@ -173,6 +185,7 @@ class SpeechLine : public PhoneLine {
 // The segment in hand is the phone in hand; the phone is its own nucleus.
 class SegmentChart : public PhoneLine {
  protected:
+  using PhoneLine::PhoneLine;
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
