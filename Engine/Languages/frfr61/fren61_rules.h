@@ -1068,9 +1068,9 @@
   /* acoustic: the Canadian vowel rules the dispatch names (Canadian) */ \
   FRCA(shared, canfren_ph_i, ::frca61::vowels::canfren_ph_i_rule) /* acoustic: Canadian high front vowels */ \
   FRCA(shared, canfren_ph_I, ::frca61::vowels::canfren_ph_I_rule) /* acoustic: Canadian high front vowels */ \
-  FRCA(todo, canfren_ph_e, -) /* acoustic: Canadian mid front vowels */ \
-  FRCA(todo, canfren_ph_E, -) /* acoustic: Canadian mid front vowels */ \
-  FRCA(todo, canfren_ph_E_long, -) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_e, ::frca61::vowels::canfren_ph_e_rule) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_E, ::frca61::vowels::canfren_ph_E_rule) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_E_long, ::frca61::vowels::canfren_ph_E_long_rule) /* acoustic: Canadian mid front vowels */ \
   FRCA(todo, canfren_ph_a, -) /* acoustic: Canadian open vowels */ \
   FRCA(todo, canfren_ph_A, -) /* acoustic: Canadian open vowels */ \
   FRCA(todo, canfren_ph_nas_glide, -) /* acoustic: Canadian nasal glide (rounded_nasal) */ \

@@ -11,5 +11,10 @@ namespace frca61::vowels {
 // The high front vowels: the tense i and the lax I (high_front.cpp).
 RVM_SHARED_DECL(canfren_ph_i);
 RVM_SHARED_DECL(canfren_ph_I);
+// The mid front vowels: the close-mid e, the open-mid E and the long E
+// (mid_front.cpp).
+RVM_SHARED_DECL(canfren_ph_e);
+RVM_SHARED_DECL(canfren_ph_E);
+RVM_SHARED_DECL(canfren_ph_E_long);
 
 }  // namespace frca61::vowels

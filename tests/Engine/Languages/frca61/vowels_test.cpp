@@ -33,12 +33,13 @@ class CanadianVowelTargets : public frfr61_test::SegmentChart {
     lay(line);
     set_global("dialect", global("dialect_canadian"));
     set_global("word_stress", word_stress);
-    set_global("syll_value", 1);
+    set_global("syll_value", syll_value_);
     set_ptr("ph_left", marks_[current_]);
     set_ptr("ph_right", marks_[current_ + 1]);
     times(100, span_ms);
     set_global("AF_done", 0);
   }
+  int16_t syll_value_ = 1;
   Targets targets() const {
     Targets out{};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = global(kTargets[i]);
@@ -225,6 +226,51 @@ TEST_F(CanadianVowelTargets, TheUnstressedShiftOfAnE) {
   EXPECT_EQ(shifted("a | t *e'0 t", 0, 800000, true), (V{400, 1950, 1800, 2700, 2800}));
   EXPECT_EQ(shifted("a | t *e'0 t", 1, 249999, false), (V{400, 1875, 1875, 2750, 2750}));
   EXPECT_EQ(shifted("a | t *e'0 t", 1, 250000, false), (V{400, 1950, 1800, 2700, 2800}));
+}
+
+// The close-mid e: the labial offset row unless an i or y follows that
+// labial.
+TEST_F(CanadianVowelTargets, CloseMidETargets) {
+  EXPECT_EQ(run_on("canfren_ph_e", "t *e'1 m a"), (Targets{420, 420, 2050, 1800, 2700, 2600}));
+  EXPECT_EQ(run_on("canfren_ph_e", "t *e'1 m i"), (Targets{420, 420, 2050, 1900, 2700, 2600}));
+  EXPECT_EQ(run_on("canfren_ph_e", "p *e'1 nj"), (Targets{390, 380, 1850, 2000, 2600, 2600}));
+}
+
+// The open-mid E: a stressed E ending its unit opens, or after the nuclear
+// glide rises and fronts; F2's end runs on to an alveolar other than l.
+TEST_F(CanadianVowelTargets, OpenMidETargets) {
+  EXPECT_EQ(run_on("canfren_ph_E", "j *E'1"), (Targets{430, 430, 1875, 1875, 2700, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_E", "t *E'1"), (Targets{580, 580, 1775, 1775, 2700, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_E", "t *E'0 t a"), (Targets{550, 550, 1775, -2, 2550, 2550}));
+  EXPECT_EQ(run_on("canfren_ph_E", "t *E'0 l a"), (Targets{550, 550, 1775, 1700, 2550, 2550}));
+}
+
+// The long E: the long treatment in the stressed syllable (with no next
+// phone no offset row, B1 100), an E's targets in another syllable of a
+// word that keeps its stress; before a unit-final r F1's start is raised
+// and held at 725, before r and a pause it keeps the long quality.
+TEST_F(CanadianVowelTargets, LongETargets) {
+  EXPECT_EQ(run_on("canfren_ph_E_long", "t *E'1^L"), (Targets{650, 600, 1600, 1675, 2600, 2600}));
+  EXPECT_EQ(global("B1"), 100);
+  EXPECT_EQ(global("B3"), 100);
+  EXPECT_EQ(run_on("canfren_ph_E_long", "t *E'1^L r"), (Targets{675, 675, 1650, 1700, 2650, 2650}));
+  EXPECT_EQ(global("B1"), 150);
+  EXPECT_EQ(run_on("canfren_ph_E_long", "r *E'1^L r"), (Targets{725, 675, 1550, 1700, 2650, 2650}));
+  EXPECT_EQ(run_on("canfren_ph_E_long", "t *E'1^L r #"), (Targets{650, 650, 1600, 1600, 2600, 2600}));
+  syll_value_ = 0;
+  EXPECT_EQ(run_on("canfren_ph_E_long", "t *E'0^L t a"), (Targets{550, 550, 1775, -2, 2550, 2550}));
+  // In a destressed word a closing consonant group keeps the long quality.
+  EXPECT_EQ(run_on("canfren_ph_E_long", "t *E'0^L s t", -1), (Targets{650, 600, 1600, 1675, 2600, 2600}));
+}
+
+// The dispatch sends a long E to the long E's rule, a short one to E's.
+TEST_F(CanadianVowelTargets, ALongEReachesItsOwnRule) {
+  prepare("t *E'1^L");
+  EXPECT_EQ(run_muted("stanfren_vals"), 0);
+  EXPECT_EQ(global("F1_start"), 650);
+  prepare("t *E'1");
+  EXPECT_EQ(run_muted("stanfren_vals"), 0);
+  EXPECT_EQ(global("F1_start"), 580);
 }
 
 }  // namespace
