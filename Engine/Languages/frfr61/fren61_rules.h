@@ -1071,8 +1071,8 @@
   FRCA(shared, canfren_ph_e, ::frca61::vowels::canfren_ph_e_rule) /* acoustic: Canadian mid front vowels */ \
   FRCA(shared, canfren_ph_E, ::frca61::vowels::canfren_ph_E_rule) /* acoustic: Canadian mid front vowels */ \
   FRCA(shared, canfren_ph_E_long, ::frca61::vowels::canfren_ph_E_long_rule) /* acoustic: Canadian mid front vowels */ \
-  FRCA(todo, canfren_ph_a, -) /* acoustic: Canadian open vowels */ \
-  FRCA(todo, canfren_ph_A, -) /* acoustic: Canadian open vowels */ \
+  FRCA(shared, canfren_ph_a, ::frca61::vowels::canfren_ph_a_rule) /* acoustic: Canadian open vowels */ \
+  FRCA(shared, canfren_ph_A, ::frca61::vowels::canfren_ph_A_rule) /* acoustic: Canadian open vowels */ \
   FRCA(todo, canfren_ph_nas_glide, -) /* acoustic: Canadian nasal glide (rounded_nasal) */ \
   FRCA(todo, canfren_ph_c, -) /* acoustic: Canadian back rounded vowels (rounded_nasal) */ \
   FRCA(todo, canfren_ph_U, -) /* acoustic: Canadian back rounded vowels (rounded_nasal) */ \

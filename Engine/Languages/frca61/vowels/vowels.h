@@ -16,5 +16,8 @@ RVM_SHARED_DECL(canfren_ph_I);
 RVM_SHARED_DECL(canfren_ph_e);
 RVM_SHARED_DECL(canfren_ph_E);
 RVM_SHARED_DECL(canfren_ph_E_long);
+// The open vowels: the front a and the back A (open.cpp).
+RVM_SHARED_DECL(canfren_ph_a);
+RVM_SHARED_DECL(canfren_ph_A);
 
 }  // namespace frca61::vowels

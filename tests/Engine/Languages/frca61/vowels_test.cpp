@@ -36,10 +36,13 @@ class CanadianVowelTargets : public frfr61_test::SegmentChart {
     set_global("syll_value", syll_value_);
     set_ptr("ph_left", marks_[current_]);
     set_ptr("ph_right", marks_[current_ + 1]);
+    set_ptr("word_right", marks_[word_span().second]);
+    set_ptr("nuc_right", marks_[nucleus_to_word_end_ ? word_span().second : current_ + 1]);
     times(100, span_ms);
     set_global("AF_done", 0);
   }
   int16_t syll_value_ = 1;
+  bool nucleus_to_word_end_ = false;  // the nucleus runs on to the word's end
   Targets targets() const {
     Targets out{};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = global(kTargets[i]);
@@ -271,6 +274,42 @@ TEST_F(CanadianVowelTargets, ALongEReachesItsOwnRule) {
   prepare("t *E'1");
   EXPECT_EQ(run_muted("stanfren_vals"), 0);
   EXPECT_EQ(global("F1_start"), 580);
+}
+
+// The front a: the palatal glide's closing after the offset row, the
+// morph's edge after the vowel that stops the offset rows, a stressed a
+// closed up to its word's end.
+TEST_F(CanadianVowelTargets, FrontATargets) {
+  EXPECT_EQ(run_on("canfren_ph_a", "f *a'0 j"), (Targets{725, 725, 1325, 1450, 2700, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_a", "f *a'0 | k a"), (Targets{750, 750, 1450, 1500, 2700, 2600}));
+  prepare("f *a'0 | k a");
+  insert_short("morph", marks_[0], marks_[current_ + 1], 1);
+  ASSERT_EQ(run("canfren_ph_a"), 0);
+  EXPECT_EQ(targets(), (Targets{750, 750, 1450, 1450, 2700, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_a", "f *a'1 s t"), (Targets{750, 750, 1400, 1400, 2700, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_a", "f *a'0 s t"), (Targets{750, 750, 1450, 1500, 2700, 2700}));
+  // The coda r row, then the closed syllable's fronting.
+  EXPECT_EQ(run_on("canfren_ph_a", "f *a'1 r | t a"), (Targets{750, 750, 1400, 1300, 2700, 2700}));
+}
+
+// The back A: its floors outside the primary-stressed syllable (the
+// starts only after a phone other than w), its raising in that syllable
+// at the word's end (the offset rows skipped, the stream's last phone
+// counting as the end) and before the nuclear glide.
+TEST_F(CanadianVowelTargets, BackATargets) {
+  syll_value_ = 0;
+  EXPECT_EQ(run_on("canfren_ph_A", "t *A t a"), (Targets{700, 700, 1225, 1350, 2600, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_A", "w *A t a"), (Targets{600, 700, 1000, 1350, 2600, 2700}));
+  EXPECT_EQ(run_on("canfren_ph_A", "*A t a"), (Targets{675, 700, 1175, 1350, 2600, 2700}));
+  syll_value_ = 1;
+  EXPECT_EQ(run_on("canfren_ph_A", "t *A | t a"), (Targets{750, 750, 1200, 1200, 2600, 2600}));
+  EXPECT_EQ(global("B1"), 150);
+  EXPECT_EQ(run_on("canfren_ph_A", "t *A"), (Targets{750, 750, 1200, 1200, 2600, 2600}));
+  nucleus_to_word_end_ = true;
+  EXPECT_EQ(run_on("canfren_ph_A", "t *A j"), (Targets{750, 675, 1175, 1475, 2600, 2600}));
+  nucleus_to_word_end_ = false;
+  EXPECT_EQ(run_on("canfren_ph_A", "w *A r"), (Targets{650, 700, 1050, 1150, 2600, 2500}));
+  EXPECT_EQ(global("F4_end"), 3500);
 }
 
 }  // namespace
