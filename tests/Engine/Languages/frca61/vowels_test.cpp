@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace vowels_test {
@@ -196,6 +197,23 @@ TEST_F(CanadianVowelTargets, ADevoicedIAfterAFricativeCarriesItsNoise) {
     run_on("canfren_ph_i", line);
     EXPECT_EQ(global("AF_done"), sent) << line;
   }
+}
+
+// The noise goes onto the parallel tracks over the vowel, each amplitude
+// on its own track (an s's: A3F 20, A4F 30, A5F 55 dB).
+TEST_F(CanadianVowelTargets, ADevoicedIsNoiseLiesOnTheParallelTracks) {
+  run_on("canfren_ph_i", "s *i^0'0 t");
+  auto track = [&](int t) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    int32_t time = 0, v = 0;
+    while (arrayStreamNextVal(in_, t, &time, &v) == 1) got.emplace_back(time, v);
+    return got;
+  };
+  using P = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(track(global("A2F_stream")), (P{{100, 0}, {180, 0}}));
+  EXPECT_EQ(track(global("A3F_stream")), (P{{100, 20}, {180, 20}}));
+  EXPECT_EQ(track(global("A4F_stream")), (P{{100, 30}, {180, 30}}));
+  EXPECT_EQ(track(global("A5F_stream")), (P{{100, 55}, {180, 55}}));
 }
 
 // The lax I: the destressed word's centring on its own targets, and the
