@@ -80,6 +80,7 @@
 #include "Engine/Languages/frfr61/tones/tones.h"
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/vowels/vowels.h"
 #include "Engine/Languages/frfr61/word_stage/word_stage.h"
 #include "Engine/Languages/frca61/text/text_rules.h"
@@ -984,7 +985,7 @@
   FRFR(shared, stanfren_ph_oe, ::frfr61::vowels::stanfren_ph_oe_rule) /* acoustic: vowel targets */ \
   FRFR(shared, stanfren_ph_c, ::frfr61::vowels::stanfren_ph_c_rule) /* acoustic: vowel targets */ \
   FRFR(shared, adjust_unstressed_ie, ::frfr61::vowels::adjust_unstressed_ie_rule) /* acoustic: vowel targets */ \
-  FRCA(todo, adjust_unstressed_ie, -) /* acoustic: vowel targets (Canadian) */ \
+  FRCA(shared, adjust_unstressed_ie, ::frfr61::vowels::canada_form::adjust_unstressed_ie_rule) /* acoustic: vowel targets (its Canadian form: an e after a v_unit_t edge kept) */ \
   FRFR(shared, fren_ph_u, ::frfr61::vowels::fren_ph_u_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
   FRCA(shared, fren_ph_u, ::frca61::rounded_nasal::fren_ph_u_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRFR(shared, fren_ph_o, ::frfr61::vowels::fren_ph_o_rule) /* acoustic: vowel targets (the Canadian program has its own) */ \
@@ -1044,10 +1045,10 @@
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
   FRFR(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
   FRCA(todo, con_vals, -) /* acoustic: dispatch (Canadian) */ \
-  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
-  FRCA(todo, nucleus_vals, -) /* acoustic: dispatch (Canadian) */ \
+  X(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
+  FRCA(shared, stanfren_vals, ::frfr61::acoustic::canada_form::stanfren_vals_rule) /* acoustic: dispatch (its Canadian form: the Canadian vowels) */ \
   X(shared, addval, ::frfr61::acoustic::addval_rule) /* acoustic: value rules */ \
   X(shared, subval, ::frfr61::acoustic::subval_rule) /* acoustic: value rules */ \
   X(shared, average, ::frfr61::acoustic::average_rule) /* acoustic: value rules */ \
@@ -1087,6 +1088,14 @@
   FRCA(shared, high_vowel_av, ::frca61::r_and_sources::high_vowel_av_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
   FRCA(shared, get_canfren_nuc_AV, ::frca61::r_and_sources::get_canfren_nuc_AV_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
   FRCA(shared, adjust_AV_IP_final, ::frca61::r_and_sources::adjust_AV_IP_final_rule) /* acoustic: the Canadian nucleus voicing (Canadian) */ \
+  /* acoustic: the Canadian vowel rules the dispatch names (Canadian) */ \
+  FRCA(shared, canfren_ph_i, ::frca61::vowels::canfren_ph_i_rule) /* acoustic: Canadian high front vowels */ \
+  FRCA(shared, canfren_ph_I, ::frca61::vowels::canfren_ph_I_rule) /* acoustic: Canadian high front vowels */ \
+  FRCA(shared, canfren_ph_e, ::frca61::vowels::canfren_ph_e_rule) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_E, ::frca61::vowels::canfren_ph_E_rule) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_E_long, ::frca61::vowels::canfren_ph_E_long_rule) /* acoustic: Canadian mid front vowels */ \
+  FRCA(shared, canfren_ph_a, ::frca61::vowels::canfren_ph_a_rule) /* acoustic: Canadian open vowels */ \
+  FRCA(shared, canfren_ph_A, ::frca61::vowels::canfren_ph_A_rule) /* acoustic: Canadian open vowels */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, canfren_ph_Y, ::frca61::rounded_nasal::canfren_ph_Y_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \
   FRCA(shared, canfren_ph_eu, ::frca61::rounded_nasal::canfren_ph_eu_rule) /* acoustic: vowel targets: rounded vowels (Canadian) */ \

@@ -147,13 +147,15 @@ bool fren_con_vals(rvm::Rule& r, const ConUses& u) {
 #define FEMALE_VOWEL_ROWS(R) R(female, "female")
 RVM_TABLE(FemaleVowel, FEMALE_VOWEL_COLUMNS, FEMALE_VOWEL_ROWS);
 
-#define VOWEL_USES(X) \
+// What both programs' vowel dispatches read: the phone and its features,
+// the dialect, the voice and the post-steps' values, the vowels both
+// programs share and the rules the post-steps call.
+#define VOWEL_COMMON_USES(X) \
   X(Stream, phone, "phone") \
   X(Ptr, seg, "seg_ptr") \
   X(Value, nasalized, "phone.nasality=nasalized") \
   X(Value, glide, "phone.class=glide") \
   X(Short, dialect, "dialect_id") \
-  X(Short, standard, "dialect_standard") \
   X(TokenField, vocal_tract, "cur_klatt.vocal_tract") \
   X(TokenField, breathi, "cur_klatt.breathi") \
   X(Short, tl_lock, "breath_tl_lock") \
@@ -167,6 +169,17 @@ RVM_TABLE(FemaleVowel, FEMALE_VOWEL_COLUMNS, FEMALE_VOWEL_ROWS);
   X(Text, o, "acoustic.ph_fren_ph_o") \
   X(Text, x, "acoustic.ph_fren_ph_x") \
   X(Text, j_nuc, "acoustic.ph_fren_ph_j_nuc") \
+  X(Rule, ph_u, "fren_ph_u") \
+  X(Rule, ph_y, "fren_ph_y") \
+  X(Rule, ph_o, "fren_ph_o") \
+  X(Rule, ph_x, "fren_ph_x") \
+  X(Rule, ph_j_nuc, "fren_ph_j_nuc") \
+  X(Rule, breathiness, "modify_breathiness_for_femV") \
+  X(Rule, insert, "insert_acoustic_vals")
+
+#define VOWEL_USES(X) \
+  VOWEL_COMMON_USES(X) \
+  X(Short, standard, "dialect_standard") \
   X(Text, i, "acoustic.ph_stanfren_ph_i") \
   X(Text, e, "acoustic.ph_stanfren_ph_e") \
   X(Text, a, "acoustic.ph_stanfren_ph_a") \
@@ -178,11 +191,6 @@ RVM_TABLE(FemaleVowel, FEMALE_VOWEL_COLUMNS, FEMALE_VOWEL_ROWS);
   X(Text, E_nas, "acoustic.ph_stanfren_ph_E_nas") \
   X(Text, oe_nas, "acoustic.ph_stanfren_ph_oe_nas") \
   X(Text, o_nas, "acoustic.ph_stanfren_ph_o_nas") \
-  X(Rule, ph_u, "fren_ph_u") \
-  X(Rule, ph_y, "fren_ph_y") \
-  X(Rule, ph_o, "fren_ph_o") \
-  X(Rule, ph_x, "fren_ph_x") \
-  X(Rule, ph_j_nuc, "fren_ph_j_nuc") \
   X(Rule, nas_glide, "stanfren_ph_nas_glide") \
   X(Rule, ph_i, "stanfren_ph_i") \
   X(Rule, ph_e, "stanfren_ph_e") \
@@ -195,25 +203,79 @@ RVM_TABLE(FemaleVowel, FEMALE_VOWEL_COLUMNS, FEMALE_VOWEL_ROWS);
   X(Rule, ph_E_nas, "stanfren_ph_E_nas") \
   X(Rule, ph_oe_nas, "stanfren_ph_oe_nas") \
   X(Rule, ph_o_nas, "stanfren_ph_o_nas") \
-  X(Rule, breathiness, "modify_breathiness_for_femV") \
-  X(Rule, nasalize, "nasalize_vow") \
-  X(Rule, insert, "insert_acoustic_vals")
+  X(Rule, nasalize, "nasalize_vow")
 RVM_USES(VowelUses, VOWEL_USES);
 
-bool stanfren_vals(rvm::Rule& r, const VowelUses& u) {
+// The Canadian program's dispatch: its own vowels (the lax I, A, Y and U,
+// and a long E by its length) in its own rules, and no nasalisation step.
+#define CANADA_VOWEL_USES(X) \
+  VOWEL_COMMON_USES(X) \
+  X(Short, canadian, "dialect_canadian") \
+  X(Value, named_E, "phone.name=E") \
+  X(Value, long_, "phone.length=long") \
+  X(Text, i, "acoustic.ph_canfren_ph_i") \
+  X(Text, e, "acoustic.ph_canfren_ph_e") \
+  X(Text, a, "acoustic.ph_canfren_ph_a") \
+  X(Text, E, "acoustic.ph_canfren_ph_E") \
+  X(Text, c, "acoustic.ph_canfren_ph_c") \
+  X(Text, oe, "acoustic.ph_canfren_ph_oe") \
+  X(Text, eu, "acoustic.ph_canfren_ph_eu") \
+  X(Text, a_nas, "acoustic.ph_canfren_ph_a_nas") \
+  X(Text, E_nas, "acoustic.ph_canfren_ph_E_nas") \
+  X(Text, oe_nas, "acoustic.ph_canfren_ph_oe_nas") \
+  X(Text, o_nas, "acoustic.ph_canfren_ph_o_nas") \
+  X(Text, I, "acoustic.ph_canfren_ph_I") \
+  X(Text, A, "acoustic.ph_canfren_ph_A") \
+  X(Text, Y, "acoustic.ph_canfren_ph_Y") \
+  X(Text, U, "acoustic.ph_canfren_ph_U") \
+  X(Rule, nas_glide, "canfren_ph_nas_glide") \
+  X(Rule, ph_i, "canfren_ph_i") \
+  X(Rule, ph_e, "canfren_ph_e") \
+  X(Rule, ph_a, "canfren_ph_a") \
+  X(Rule, ph_E_long, "canfren_ph_E_long") \
+  X(Rule, ph_E, "canfren_ph_E") \
+  X(Rule, ph_c, "canfren_ph_c") \
+  X(Rule, ph_oe, "canfren_ph_oe") \
+  X(Rule, ph_eu, "canfren_ph_eu") \
+  X(Rule, ph_a_nas, "canfren_ph_a_nas") \
+  X(Rule, ph_E_nas, "canfren_ph_E_nas") \
+  X(Rule, ph_oe_nas, "canfren_ph_oe_nas") \
+  X(Rule, ph_o_nas, "canfren_ph_o_nas") \
+  X(Rule, ph_I, "canfren_ph_I") \
+  X(Rule, ph_A, "canfren_ph_A") \
+  X(Rule, ph_Y, "canfren_ph_Y") \
+  X(Rule, ph_U, "canfren_ph_U")
+RVM_USES(CanadaVowelUses, CANADA_VOWEL_USES);
+
+// The vowels of the program's own dialect, after the five both share: a
+// nasal glide by its features, then France's vowels or Canada's (a long E
+// by its length before the E's literal).
+bool dialect_vowels(rvm::Rule& r, const VowelUses& u, uint32_t phone) {
+  if (u.dialect.get(r) != u.standard.get(r)) return false;
+  if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
+  return dispatch(r, phone,
+                  {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}, {u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe},
+                   {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas}, {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas},
+                   {u.o_nas, u.ph_o_nas}});
+}
+bool dialect_vowels(rvm::Rule& r, const CanadaVowelUses& u, uint32_t phone) {
+  if (u.dialect.get(r) != u.canadian.get(r)) return false;
+  if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
+  if (dispatch(r, phone, {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}})) return true;
+  if (r.token_is(phone, u.named_E) && r.token_is(phone, u.long_)) return r.call(u.ph_E_long), true;
+  return dispatch(r, phone,
+                  {{u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe}, {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas},
+                   {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas}, {u.o_nas, u.ph_o_nas}, {u.I, u.ph_I},
+                   {u.A, u.ph_A}, {u.Y, u.ph_Y}, {u.U, u.ph_U}});
+}
+
+template <class U>
+bool stanfren_vals_body(rvm::Rule& r, const U& u) {
   const uint32_t phone = phone_at(r, u);
-  const bool standard = u.dialect.get(r) == u.standard.get(r);
-  // 1. The vowels both French programs share; 2. those of France.
+  // 1. The vowels both French programs share; 2. those of the dialect.
   if (!dispatch(r, phone, {{u.u_, u.ph_u}, {u.y, u.ph_y}, {u.o, u.ph_o}, {u.x, u.ph_x}, {u.j_nuc, u.ph_j_nuc}}) &&
-      standard && phone != 0) {
-    if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide))
-      r.call(u.nas_glide);
-    else
-      dispatch(r, phone,
-               {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}, {u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe},
-                {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas}, {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas},
-                {u.o_nas, u.ph_o_nas}});
-  }
+      phone != 0)
+    dialect_vowels(r, u, phone);
   // 3. A female tract: the vowel's own breathiness unless the voice locks
   // it or is all breath (a nasal a keeps some aspiration of its own), and
   // a first formant never narrower than the floor.
@@ -227,7 +289,8 @@ bool stanfren_vals(rvm::Rule& r, const VowelUses& u) {
     if (u.b1.get(r) < F.b1_floor) u.b1.set(r, static_cast<int16_t>(F.b1_floor));
   }
   // 4. Nasalisation before a nasal (France); 5. the tracks.
-  if (standard) r.call(u.nasalize);
+  if constexpr (requires { u.nasalize; })
+    if (u.dialect.get(r) == u.standard.get(r)) r.call(u.nasalize);
   r.call(u.insert);
   return true;
 }
@@ -238,6 +301,9 @@ RVM_SHARED(con_vals);
 RVM_SHARED(nucleus_vals);
 RVM_SHARED(set_seg_default_acoustic_vals);
 RVM_SHARED(fren_con_vals);
-RVM_SHARED(stanfren_vals);
+RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<VowelUses>);
+namespace canada_form {
+RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<CanadaVowelUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::acoustic

@@ -88,6 +88,18 @@ RVM_USES(OeUses, OE_USES);
 RVM_USES(CUses, C_USES);
 #define IE_USES(X) FREN_VOWEL_USES(X) X(Table<IeShifts>, shifts, "unstressed_ie")
 RVM_USES(IeUses, IE_USES);
+// The Canadian form reads what the shift needs of the vowel's context by
+// the Canadian rules' names (the word edge is their unit literal
+// v_unit_s), and the unit whose edge before the previous phone keeps an
+// unstressed e as it is.
+#define CANADA_IE_USES(X)                                                                                         \
+  FREN_SEGMENT_USES(X)                                                                                            \
+  X(Short, syll_stress, "syll_stress") X(Short, word_stress, "word_stress_level") X(Real, duration, "seg_dur")    \
+  X(Short, dialect, "dialect_id") X(Short, standard, "dialect_standard") X(Short, canadian, "dialect_canadian")   \
+  X(Field, stress, "phone.stress") X(Value, son, "phone.sonority=son") X(Value, named_r, "phone.name=r")          \
+  X(Value, named_j, "phone.name=j") X(Streams, word_edge, "v_unit_s") X(Streams, unit_t, "v_unit_t")              \
+  X(Table<IeShifts>, shifts, "unstressed_ie")
+RVM_USES(CanadaIeUses, CANADA_IE_USES);
 
 bool stanfren_ph_a(rvm::Rule& r, const AUses& u) {
   const Segment<AUses> n(r, u, Segment<AUses>::Unfenced{});
@@ -285,8 +297,9 @@ bool stanfren_ph_c(rvm::Rule& r, const CUses& u) {
 
 // An unstressed e (shift 1) or i (shift 0) between two phones that are not
 // j moves its F2 towards its neighbours.
-bool adjust_unstressed_ie(rvm::Rule& r, const IeUses& u, rvm::ShortVar shift) {
-  const Segment<IeUses> n(r, u, Segment<IeUses>::Unfenced{});
+template <class U>
+bool adjust_unstressed_ie(rvm::Rule& r, const U& u, rvm::ShortVar shift) {
+  const Segment<U> n(r, u, typename Segment<U>::Unfenced{});
   const auto& s = u.shifts;
   using T = IeShifts;
   const auto prev = n.prev(), next = n.next();
@@ -296,6 +309,19 @@ bool adjust_unstressed_ie(rvm::Rule& r, const IeUses& u, rvm::ShortVar shift) {
   if (!weak || !not_j) return true;
   const bool e = shift.get(r) == 1;
   if (e && france(r, u)) n.apply(s[T::raise]);
+  // In Canada an e whose previous phone opens a unit (v_unit_t) keeps its
+  // targets.
+  if constexpr (requires { u.unit_t; }) {
+    if (e && u.dialect.get(r) == u.canadian.get(r)) {
+      const uint32_t before = r.token_before(u.left.get(r), u.phone);
+      const uint32_t edge = before == 0 ? 0 : rvm::tok_left(before);
+      if (edge != 0)
+        for (int i = 0; i < u.unit_t.count; ++i)
+          if (r.boundary_over_marks(edge, u.phone, u.unit_t.data()[i]) ||
+              r.boundary_over_marks(edge, u.phone, u.unit_t.data()[i], rvm::Dir::left))
+            return true;
+    }
+  }
   if (!n.edge_before(u.word_edge) && n.holds(is(u.vow), prev)) {
     n.apply(s[T::after_vowel]);
   } else if (!n.holds(is(u.named_r) || is(u.son) || is(u.bilabial), prev) && n.holds(is(u.vow), next)) {
@@ -319,6 +345,10 @@ RVM_SHARED(stanfren_ph_i);
 RVM_SHARED(stanfren_ph_eu);
 RVM_SHARED(stanfren_ph_oe);
 RVM_SHARED(stanfren_ph_c);
-RVM_SHARED(adjust_unstressed_ie);
+RVM_SHARED_AS(adjust_unstressed_ie, adjust_unstressed_ie<IeUses>);
+
+namespace canada_form {
+RVM_SHARED_AS(adjust_unstressed_ie, adjust_unstressed_ie<CanadaIeUses>);
+}  // namespace canada_form
 
 }  // namespace frfr61::vowels

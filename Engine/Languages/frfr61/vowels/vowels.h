@@ -14,4 +14,11 @@ extern const rvm::SharedRule stanfren_ph_a_rule, stanfren_ph_e_rule, stanfren_ph
     stanfren_ph_eu_rule, stanfren_ph_oe_rule, stanfren_ph_c_rule, adjust_unstressed_ie_rule, fren_ph_u_rule,
     fren_ph_o_rule, fren_ph_y_rule, fren_ph_j_nuc_rule, fren_ph_x_rule;
 
+// The Canadian program's shift of an unstressed e or i: France's, less
+// France's raise of the e, and no shift of an e whose previous phone
+// opens a unit.
+namespace canada_form {
+extern const rvm::SharedRule adjust_unstressed_ie_rule;
+}  // namespace canada_form
+
 }  // namespace frfr61::vowels
