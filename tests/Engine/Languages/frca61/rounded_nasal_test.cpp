@@ -32,9 +32,9 @@ struct Context {
   const char* prev_mark = "";
 };
 
-class CanadianVowelTargets : public frfr61_test::VowelChartOf {
+class CanadianRoundedNasalTargets : public frfr61_test::VowelChartOf {
  protected:
-  CanadianVowelTargets() : VowelChartOf(Canadian::kDialect) {}
+  CanadianRoundedNasalTargets() : VowelChartOf(Canadian::kDialect) {}
 
   // The span index holding phone i of the chart (spans of sylls_, words_ or
   // phrases_).
@@ -117,7 +117,7 @@ Targets with(Targets t, const Targets& more) {
 }
 
 // The front rounded vowels.
-TEST_F(CanadianVowelTargets, FrontRounded) {
+TEST_F(CanadianRoundedNasalTargets, FrontRounded) {
   const Case cases[] = {
       // A y alone: its own targets with the Canadian F4 and bandwidths.
       {"fren_ph_y", "*y", {}, with(f123(320, 320, 1750, 1750, 2200, 2200),
@@ -160,7 +160,7 @@ TEST_F(CanadianVowelTargets, FrontRounded) {
 }
 
 // The back rounded vowels.
-TEST_F(CanadianVowelTargets, BackRounded) {
+TEST_F(CanadianRoundedNasalTargets, BackRounded) {
   const Case cases[] = {
       // A stressed u before the r: its whole rule, whatever else.
       {"fren_ph_u", "t *u/0 r", {}, with(f123(360, 300, 950, 750, 2200, 2200),
@@ -191,7 +191,7 @@ TEST_F(CanadianVowelTargets, BackRounded) {
 // A devoiced y or u takes the fricative's frication before it over its
 // span, and marks its frication placed; after a stop, or voiced, it takes
 // none and leaves the amplitude rules their own.
-TEST_F(CanadianVowelTargets, DevoicedVowelsTakeTheFricativesFrication) {
+TEST_F(CanadianRoundedNasalTargets, DevoicedVowelsTakeTheFricativesFrication) {
   using Points = std::vector<std::pair<int32_t, int32_t>>;
   const auto track = [&](int t) {
     Points got;
@@ -243,7 +243,7 @@ TEST_F(CanadianVowelTargets, DevoicedVowelsTakeTheFricativesFrication) {
 }
 
 // The nasal glide and o~.
-TEST_F(CanadianVowelTargets, NasalGlideAndNasalO) {
+TEST_F(CanadianRoundedNasalTargets, NasalGlideAndNasalO) {
   const Case cases[] = {
       {"canfren_ph_nas_glide", "a~ *N", {}, {{kF, 400}, {"f1_end", -1}, {"f2_start", -2}, {"f2_end", -2},
                                              {"f3_start", -2}, {"f3_end", -1}, {"tl_target", 20}, {"av_target", 55},
@@ -263,7 +263,7 @@ TEST_F(CanadianVowelTargets, NasalGlideAndNasalO) {
 
 // The nasal vowels a~, E~ (both forms) and oe~; a nasal vowel that is
 // the stream's last phone ends its word and its syllable.
-TEST_F(CanadianVowelTargets, NasalVowels) {
+TEST_F(CanadianRoundedNasalTargets, NasalVowels) {
   const Case cases[] = {
       {"canfren_ph_a_nas", "*a~ t a", {}, {{kF, 725}, {"f1_end", 600}, {"f2_start", 1150}, {"f2_end", 1000}}},
       {"canfren_ph_a_nas", "*a~ t a", {{0}}, {{kF, 725}, {"f1_end", 725}, {"f2_start", 1150}, {"f2_end", 1150}}},

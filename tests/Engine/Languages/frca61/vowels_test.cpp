@@ -142,7 +142,9 @@ TEST_F(CanadianVowelTargets, TheDispatchReachesTheCanadianRuleAndFloorsAFemaleB1
     set_global("AH", 9);
     EXPECT_EQ(run_muted("stanfren_vals"), 0);
     EXPECT_EQ(global("B1"), c.want_b1) << "tract " << c.tract << ", B1 " << c.b1;
-    if (c.tract == 1) EXPECT_EQ(global("AH"), 9) << "the breathiness rule is not reached";
+    if (c.tract == 1) {
+      EXPECT_EQ(global("AH"), 9) << "the breathiness rule is not reached";
+    }
   }
 }
 
