@@ -39,6 +39,7 @@
 #include "Engine/Languages/frca61/categories/categories.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
+#include "Engine/Languages/frca61/intonation/intonation.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -823,13 +824,10 @@
   X(shared, low_tone, ::frfr61::tones::low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_prenucl_f0, ::frfr61::tones::fren_prenucl_f0_rule) /* speech: prenuclear tones */ \
   FRFR(shared, realize_floating_tone, ::frfr61::tones::realize_floating_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, realize_floating_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_plus_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_minus_tone, -) /* speech: prenuclear tones (Canadian) */ \
+  FRCA(shared, realize_floating_tone, ::frca61::intonation::realize_floating_tone_rule) /* speech: prenuclear tones (Canadian) */ \
+  X(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_star_low_tone, ::frfr61::tones::fren_high_star_low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_low_star_tone, ::frfr61::tones::fren_high_low_star_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_low_high_star_tone, ::frfr61::tones::fren_low_high_star_tone_rule) /* speech: prenuclear tones */ \
@@ -840,9 +838,9 @@
   X(shared, nucl_low_star_high_tone, ::frfr61::tones::nucl_low_star_high_tone_rule) /* speech: nuclear tones */ \
   X(shared, nucl_low_high_star_tone, ::frfr61::tones::nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, fren_nucl_high_tone, ::frfr61::tones::fren_nucl_high_tone_rule) /* speech: nuclear tones */ \
-  FRCA(todo, fren_nucl_high_tone, -) /* speech: nuclear tones (Canadian) */ \
+  FRCA(shared, fren_nucl_high_tone, ::frca61::intonation::fren_nucl_high_tone_rule) /* speech: nuclear tones (Canadian) */ \
   FRFR(shared, fren_nucl_high_low_star_tone, ::frfr61::tones::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones */ \
-  FRCA(todo, fren_nucl_high_low_star_tone, -) /* speech: nuclear tones (Canadian) */ \
+  FRCA(shared, fren_nucl_high_low_star_tone, ::frca61::intonation::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones (Canadian) */ \
   X(shared, fren_nucl_low_high_star_tone, ::frfr61::tones::fren_nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, stanfren_nucl_low_tone, ::frfr61::tones::stanfren_nucl_low_tone_rule) /* speech: nuclear tones */ \
   X(shared, calculate_first_hls_value, ::frfr61::tones::calculate_first_hls_value_rule) /* speech: nuclear tones */ \
@@ -852,11 +850,10 @@
   X(shared, first_postnucl_accent, ::frfr61::tones::first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, fren_first_postnucl_accent, ::frfr61::tones::fren_first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, set_first_postnuc_value, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  FRCA(shared, set_first_postnuc_value, ::frca61::intonation::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones (Canadian) */ \
   FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, fren_phrase_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
-  FRFR(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, fren_boundary_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  FRCA(shared, fren_phrase_tone, ::frca61::intonation::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  X(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, nucl_high_star_low_tone, ::frfr61::intonation::nucl_high_star_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, nucl_low_tone, ::frfr61::intonation::nucl_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, phrase_tone, ::frfr61::intonation::phrase_tone_rule) /* speech: intonation: hooks */ \
@@ -869,12 +866,13 @@
   X(shared, init_syll_inton_vars, ::lang_common::intonation::french_form::init_syll_inton_vars_rule) /* speech: intonation: hooks (the French form of the common body) */ \
   X(shared, fren_nucl_high_star_low_tone, ::frfr61::intonation::fren_nucl_high_star_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   FRFR(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
-  FRCA(todo, fren_nucl_low_tone, -) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
+  FRCA(shared, fren_nucl_low_tone, ::frca61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
   X(shared, fren_nucl_low_star_high_tone, ::frfr61::intonation::fren_nucl_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, fren_low_star_high_tone, ::frfr61::intonation::fren_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: tone choice and initial F0 (bound from US English) */ \
   X(shared, is_french_target_syll, ::frfr61::intonation::is_french_target_syll_rule) /* speech: intonation: tone choice and initial F0 */ \
-  X(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
+  FRFR(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
+  FRCA(shared, get_initial_f0_value, ::frca61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
   X(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, adjust_t3_for_prosodic_factors, ::frfr61::intonation::adjust_t3_for_prosodic_factors_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, set_floating_tone_targets, ::frfr61::intonation::set_floating_tone_targets_rule) /* speech: intonation: peaks and floating tones */ \
@@ -1065,4 +1063,5 @@
   FRCA(shared, schwa_reduction, ::frca61::vowel_durations::schwa_reduction_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_phrase_fin_vowels, ::frca61::vowel_durations::adjust_canfren_phrase_fin_vowels_rule) /* speech: Canadian vowel durations */ \
   FRCA(shared, adjust_canfren_single_word, ::frca61::vowel_durations::adjust_canfren_single_word_rule) /* speech: Canadian vowel durations */ \
+  FRCA(shared, canfren_nucl_low_tone, ::frca61::intonation::canfren_nucl_low_tone_rule) /* speech: the Canadian nuclear L */ \
   /* the list ends here */

@@ -419,6 +419,8 @@ bool fren_boundary_tone(rvm::Rule& r, const BoundaryUses& u, rvm::ShortVar given
       v += at(bk < 2 ? B::low_weak : B::low);
   }
   if (u.downstep.get(r) == u.yes.get(r)) v = scaled(v, at(B::downstep));
+  // No phone before the phrase's end leaves the mark null: insert_f0
+  // takes the level and places no target.
   Target(r).put(r, u, mark.get(), at(B::time), v);
   return true;
 }

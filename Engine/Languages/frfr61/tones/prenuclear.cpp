@@ -100,8 +100,9 @@ RVM_SHARED(realize_floating_tone);
 
 // The three forms of a high accent share one procedure; the data gives
 // each its peak's time and scale.
-#define HIGH_FORM_COLUMNS(C) \
-  C(value, time) C(value, time_accent_closed) C(value, time_accent_open) C(value, scale) C(value, scale_accent)
+#define HIGH_FORM_COLUMNS(C)                                                                                   \
+  C(value, time) C(value, time_accent_closed) C(value, time_accent_open) C(value, scale) C(value, scale_accent) \
+  C(value, climb)
 #define HIGH_FORM_ROWS(R) R(plain, "H") R(plus, "H_plus") R(minus, "H_minus")
 RVM_TABLE(HighForms, HIGH_FORM_COLUMNS, HIGH_FORM_ROWS);
 
@@ -115,6 +116,11 @@ RVM_TABLE(HighForms, HIGH_FORM_COLUMNS, HIGH_FORM_ROWS);
   X(Ptr, syll_end, "cur_syll_ptr")                           \
   X(Ptr, word_end, "cur_word_ptr")                           \
   X(Short, foll_accented, "foll_syll_accented")              \
+  X(Short, prev_accented, "prev_syll_accented")              \
+  X(Short, prev2_accented, "prev2_syll_accented")            \
+  X(Short, second, "word_second_accent")                     \
+  X(Short, dialect, "fren_dialect")                          \
+  X(Short, france, "stanfren_dialect")                       \
   X(Short, yes, "const_yes")                                 \
   X(Short, t3_level, "t3_level")                             \
   X(Rule, t3_position, "set_t3_position")                    \
@@ -127,6 +133,8 @@ namespace {
 
 // The peak's time and level, t3's level, then t1 at the starting level
 // and t2 at the peak. The weak form keeps its peak before a stressed word.
+// Canadian French climbs to a peak no accent came just before: a first
+// target at t2, half-way in time and at four fifths of the peak.
 template <class U>
 bool high_form(rvm::Rule& r, const U& u, HighForms::Row form) {
   const auto& f = u.forms[form];
@@ -146,6 +154,10 @@ bool high_form(rvm::Rule& r, const U& u, HighForms::Row form) {
   u.t3_level.set(r, static_cast<int32_t>(first.get()));
   r.call(u.prosodic, time, peak);
   target.place(r, u, u.t1.get(r), 0, first.get());
+  const int16_t yes = u.yes.get(r);
+  if (u.dialect.get(r) != u.france.get(r) && u.second.get(r) == 0 && u.prev_accented.get(r) != yes &&
+      u.prev2_accented.get(r) != yes)
+    target.place(r, u, u.t2.get(r), time.get() / 2, scaled(peak.get(), f.climb));
   target.place(r, u, u.t2.get(r), time.get(), peak.get());
   return true;
 }

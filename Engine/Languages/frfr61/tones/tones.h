@@ -119,4 +119,22 @@ bool one_token_reaches(rvm::Rule& r, const P& from, int32_t stream, const Q& to)
          r.over_token() && over_marks_to(r, stream, to);
 }
 
+// Every word of the phrase before the current one has a negative stress
+// level (none stands before it: vacuously so).
+template <class U>
+bool only_destressed_before(rvm::Rule& r, const U& u) {
+  if (u.phrase_start.get(r) == 0 || u.word_loop.get(r) == 0 || !r.scan(u.phrase_start, u.word, rvm::rightwards))
+    return false;
+  for (int guard = 0; guard < 512; ++guard) {
+    if (r.at(u.word_loop)) return true;
+    if (r.token_next(u.word)) {
+      const int32_t level = field_at_scan(r, u.word_level);
+      if (level == rvm::kUndefinedInt || level >= 0 || !r.over_token()) return false;
+    } else if (!r.over_mark()) {
+      return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace frfr61::tones
