@@ -873,7 +873,8 @@
   X(shared, is_french_target_syll, ::frfr61::intonation::is_french_target_syll_rule) /* speech: intonation: tone choice and initial F0 */ \
   FRFR(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
   FRCA(shared, get_initial_f0_value, ::frca61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
-  X(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
+  FRFR(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
+  FRCA(shared, calc_peak, ::frfr61::intonation::canada_form::calc_peak_rule) /* speech: intonation: peaks and floating tones (Canadian) */ \
   X(shared, adjust_t3_for_prosodic_factors, ::frfr61::intonation::adjust_t3_for_prosodic_factors_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, set_floating_tone_targets, ::frfr61::intonation::set_floating_tone_targets_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, init_nuclwrd_vars, ::lang_common::intonation::french_form::init_nuclwrd_vars_rule) /* speech: intonation: phrase, word and syllable variables (the French form of the common body) */ \
@@ -889,11 +890,13 @@
   X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: intonation: F0 targets */ \
   X(shared, set_t3_position, ::frfr61::intonation::set_t3_position_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_fixed_tone_on_this_syllable, ::frfr61::intonation::is_fixed_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
-  X(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRCA(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::canada_form::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets (Canadian) */ \
   X(shared, is_compound_word, ::frfr61::intonation::is_compound_word_rule) /* speech: intonation: F0 targets */ \
   X(shared, fren_position_t_ptrs, ::frfr61::intonation::fren_position_t_ptrs_rule) /* speech: intonation: F0 targets */ \
   X(shared, move_t1_begin_prev_syllable, ::frfr61::intonation::move_t1_begin_prev_syllable_rule) /* speech: intonation: F0 targets */ \
-  X(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRCA(shared, move_t1_end_prev_syllable, ::frfr61::intonation::canada_form::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets (Canadian) */ \
   X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \

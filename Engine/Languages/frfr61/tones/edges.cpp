@@ -390,6 +390,8 @@ RVM_SHARED_LOCALS(fren_phrase_tone, 10);
   X(Short, bk, "phrase_bk_index")                                \
   X(Short, downstep, "word_downstep")                            \
   X(Short, yes, "const_yes")                                     \
+  X(Short, dialect, "fren_dialect")                              \
+  X(Short, france, "stanfren_dialect")                           \
   X(Rule, insert, "insert_f0")
 RVM_USES(BoundaryUses, BOUNDARY_USES);
 
@@ -419,9 +421,13 @@ bool fren_boundary_tone(rvm::Rule& r, const BoundaryUses& u, rvm::ShortVar given
       v += at(bk < 2 ? B::low_weak : B::low);
   }
   if (u.downstep.get(r) == u.yes.get(r)) v = scaled(v, at(B::downstep));
-  // No phone before the phrase's end leaves the mark null: insert_f0
-  // takes the level and places no target.
-  Target(r).put(r, u, mark.get(), at(B::time), v);
+  // No phone before the phrase's end leaves the mark null. Canadian
+  // French then places no boundary target; French of France hands the
+  // null mark on, and insert_f0 times it from the syllable.
+  if (u.dialect.get(r) == u.france.get(r))
+    Target(r).put(r, u, mark.get(), at(B::time), v);
+  else
+    Target(r).place(r, u, mark.get(), at(B::time), v);
   return true;
 }
 RVM_SHARED_LOCALS(fren_boundary_tone, 6);
