@@ -169,6 +169,111 @@ TEST_F(CanadianTones, TheFirstLevelAfterTheNucleus) {
   }
 }
 
+// The peak: an initial accent opening the sentence peaks at 130, which a
+// one-syllable word draws to 115 (level 103); an ordinary accent there
+// takes 80 % of that level; a floating tone of an initial accent keeps
+// 90 % of the peak, one on a long vowel all of it; a comma phrase rising
+// low to high takes 80 % of a peak of 100; after a raised peak a middle
+// accent peaks at 60.
+TEST_F(CanadianTones, PeakHeights) {
+  struct Case {
+    const char* what;
+    int16_t acc_pos, floating, strong_seen, kind, phrase_tone, boundary_tone;
+    bool long_vowel;
+    int16_t level, peak;
+  };
+  const Case cases[] = {
+      {"an ordinary initial accent", 0, 0, 0, kStatement, kL, kL, false, 82, 115},
+      {"a floating tone", 0, 1, 0, kStatement, kL, kL, false, 103, 103},
+      {"a floating tone on a long vowel", 0, 1, 0, kStatement, kL, kL, true, 103, 115},
+      {"a rising comma phrase", 1, 0, 0, kComma, kL, kH, false, 60, 80},
+      {"after a raised peak", 1, 0, 1, kStatement, kL, kL, false, 52, 60},
+  };
+  for (const Case& c : cases) {
+    lay(c.long_vowel ? "t a^long" : "t a", {1});
+    at_syllable(0);
+    phrase_is(c.kind, c.phrase_tone, c.boundary_tone);
+    set_global("word_accent_pos", c.acc_pos);
+    set_global("word_complex_accent", c.floating);
+    set_global("strong_peak_seen", c.strong_seen);
+    EXPECT_EQ(run("calc_peak", short_cell(0, 0), short_cell(1, 0)), pvv::kRuleSucceeded);
+    EXPECT_EQ(cell_value(0), c.level) << c.what;
+    EXPECT_EQ(cell_value(1), c.peak) << c.what;
+  }
+}
+
+// The floating tone's syllable: the second of a word whose first vowel is
+// oe, the stressed one of a destressed word, never past the second, the
+// second of a word of five syllables, else the first.
+TEST_F(CanadianTones, TheFloatingTonesSyllable) {
+  struct Case {
+    const char* what;
+    const char* phones;
+    std::vector<int16_t> stresses;
+    int16_t level;
+    std::size_t syllable;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"oe first, first syllable", "p oe . t a", {0, 1}, 1, 0, false},
+      {"oe first, second syllable", "p oe . t a", {0, 1}, 1, 1, true},
+      {"destressed, unstressed syllable", "t a . p a", {0, 1}, 0, 0, false},
+      {"destressed, stressed syllable", "t a . p a", {0, 1}, 0, 1, true},
+      {"the third syllable", "t a . p a . k a", {0, 0, 1}, 1, 2, false},
+      {"five syllables, the first", "t a . p a . k a . t i . p i", {0, 0, 0, 0, 1}, 1, 0, false},
+      {"five syllables, the second", "t a . p a . k a . t i . p i", {0, 0, 0, 0, 1}, 1, 1, true},
+      {"two syllables, the first", "t a . p a", {0, 1}, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    lay(c.phones, c.stresses);
+    at_syllable(c.syllable, c.level);
+    const int32_t expected = c.holds ? pvv::kRuleSucceeded : pvv::kRuleFailed;
+    EXPECT_EQ(run("is_floating_tone_on_this_syllable"), expected) << c.what;
+  }
+}
+
+// Where the targets go. t1 moves back over the consonants and glides
+// before it to the previous vowel's end (over an l too), and stays at the
+// stream's start; t3, on a prenuclear syllable of a word with a normal
+// accent, comes back to this syllable's end (then on to the next vowel),
+// with a weak accent it ends the next syllable; a nuclear word's floating
+// tone before an H+L* nucleus drops t1.
+TEST_F(CanadianTones, TargetPositions) {
+  lay("a l . p a", {0, 1});
+  at_syllable(1);
+  EXPECT_EQ(run("move_t1_end_prev_syllable"), pvv::kRuleSucceeded);
+  EXPECT_EQ(ptr("t1_ptr"), phones_[0].second);
+  lay("p a", {1});
+  at_syllable(0);
+  run("move_t1_end_prev_syllable");
+  EXPECT_EQ(ptr("t1_ptr"), sylls_[0].first);
+
+  const struct {
+    int16_t prominence;
+    std::size_t vowel;  // the phone whose start t3 takes
+  } t3s[] = {{1, 3}, {0, 5}};
+  for (const auto& c : t3s) {
+    lay("t a | p a | k a", {1, 1, 1});
+    at_syllable(0);
+    for (std::size_t w = 1; w < 3; ++w) set_word_short("stress_level", 1, w);
+    phrase_is(kStatement, kL, kL);
+    set_global("syll_inton_pos", 0);
+    set_global("word_accent_prom", c.prominence);
+    set_ptr("phrase_done_ptr", 0);
+    EXPECT_EQ(run("set_t3_pointer"), pvv::kRuleSucceeded) << c.prominence;
+    EXPECT_EQ(ptr("t3_ptr"), phones_[c.vowel].first) << c.prominence;
+  }
+
+  lay("t a . p a . k a", {0, 0, 1});
+  at_syllable(0);
+  phrase_is(kStatement, kL, kL, 1, kHls);
+  set_global("word_inton_pos", 2);
+  set_global("word_complex_accent", 1);
+  EXPECT_EQ(run("fren_position_t_ptrs"), pvv::kRuleSucceeded);
+  EXPECT_EQ(ptr("t1_ptr"), 0u);
+  EXPECT_EQ(ptr("t2_ptr"), ptr("nuc_start_ptr"));
+}
+
 // A plain high peak of 100 (the peak rule's own on a middle accent) is
 // scaled by the form: 120 for H, 140 for H+, and for H- 110 at the
 // phrase's end or before an unstressed word, kept before a stressed one;
