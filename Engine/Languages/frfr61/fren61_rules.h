@@ -824,7 +824,7 @@
   X(shared, low_tone, ::frfr61::tones::low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_prenucl_f0, ::frfr61::tones::fren_prenucl_f0_rule) /* speech: prenuclear tones */ \
   FRFR(shared, realize_floating_tone, ::frfr61::tones::realize_floating_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(shared, realize_floating_tone, ::frca61::intonation::realize_floating_tone_rule) /* speech: prenuclear tones (Canadian) */ \
+  FRCA(shared, realize_floating_tone, ::frfr61::tones::canada_form::realize_floating_tone_rule) /* speech: prenuclear tones (Canadian) */ \
   X(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \

@@ -1,10 +1,9 @@
 // The Canadian tone rules whose steps differ from the French ones: the
-// floating tone (it gives up on a short unaccented word of plain vowels),
-// the nuclear H, L and H+L*, the phrase's first level, the first level
-// after the nucleus and the phrase tone. The rest of the Canadian intonation is the French bodies'
-// Canadian branches (frfr61/intonation, frfr61/tones). The levels and
-// times are value tables of intonation.data, one table a rule, each row
-// named by its case.
+// nuclear H, L and H+L*, the phrase's first level, the first level after
+// the nucleus and the phrase tone. The rest of the Canadian intonation is
+// the French bodies with their Canadian branches or Canadian forms
+// (frfr61/intonation, frfr61/tones). The levels and times are value
+// tables of intonation.data, one table a rule, each row named by its case.
 #pragma once
 
 #include "Engine/Languages/frfr61/tones/tones.h"
@@ -12,7 +11,6 @@
 
 namespace frca61::intonation {
 
-RVM_SHARED_DECL(realize_floating_tone);
 RVM_SHARED_DECL(fren_nucl_high_tone);
 RVM_SHARED_DECL(fren_nucl_low_tone);
 RVM_SHARED_DECL(canfren_nucl_low_tone);

@@ -23,64 +23,6 @@ using ::frfr61::tones::tokens_until;
 
 #define CANFREN_VALUE_COLUMN(C) C(value, value)
 
-// realize_floating_tone(): the word's pending floating tone on the
-// syllable that carries it. A downstepped word, a monosyllable between
-// two accents and a stressed word of two counted syllables whose nucleus
-// is neither nasal nor long give theirs up; on any other syllable the tone
-// waits. Fails whenever no tone is placed here.
-#define FLOATING_USES(X)                                      \
-  X(Stream, word, "word")                                     \
-  X(Stream, phone, "phone")                                   \
-  X(Field, second_acc, "word.second_acc")                     \
-  X(Value, hi, "word.second_acc=hi")                          \
-  X(Value, li, "word.second_acc=li")                          \
-  X(Value, nasal, "phone.manner_of_artic=nas")                \
-  X(Value, long_vowel, "phone.length=long")                   \
-  X(Ptr, word_loop, "word_loop_ptr")                          \
-  X(Ptr, nuc_start, "nuc_start_ptr")                          \
-  X(Short, pending, "word_complex_accent")                    \
-  X(Short, downstep, "word_downstep")                         \
-  X(Short, nsylls, "word_nsylls")                             \
-  X(Short, prev_accented, "prev_syll_accented")               \
-  X(Short, foll_accented, "foll_syll_accented")               \
-  X(Short, prominence, "word_accent_prom")                    \
-  X(Short, level, "word_stress_level")                        \
-  X(Short, end_match, "word_end_syll_match")                  \
-  X(Short, yes, "const_yes")                                  \
-  X(Short, no, "const_no")                                    \
-  X(Rule, floating_here, "is_floating_tone_on_this_syllable") \
-  X(Rule, positions, "fren_position_t_ptrs")                  \
-  X(Rule, targets, "set_floating_tone_targets")
-RVM_USES(FloatingUses, FLOATING_USES);
-
-bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
-  const int16_t yes = u.yes.get(r);
-  if (u.pending.get(r) == u.no.get(r)) return false;
-  const uint32_t nucleus = u.nuc_start.get(r) == 0 ? 0 : r.token_after(u.nuc_start.get(r), u.phone);
-  const bool gives_up =
-      u.downstep.get(r) == yes ||
-      (u.nsylls.get(r) == 1 && u.prev_accented.get(r) == yes && u.foll_accented.get(r) == yes) ||
-      (u.level.get(r) == 1 && u.nsylls.get(r) - u.end_match.get(r) == 2 &&
-       !r.token_is_any(nucleus, u.nasal, u.long_vowel));
-  if (gives_up) {
-    u.pending.set(r, u.no.get(r));
-    return false;
-  }
-  if (!r.call(u.floating_here)) return false;
-  r.call(u.positions);
-  const int32_t second = token_field(r, u.word_loop, u.word, u.second_acc);
-  const rvm::ShortVar prom = r.short_local(u.prominence.get(r));
-  if (second == u.hi.value) {
-    r.call(u.targets, prom);
-  } else if (second == u.li.value) {
-    prom.set(r, -1);
-    r.call(u.targets, prom);
-  }
-  u.pending.set(r, u.no.get(r));
-  return true;
-}
-RVM_SHARED(realize_floating_tone);
-
 // fren_nucl_high_tone(): a mid t1, higher after an accented syllable, and
 // a high nucleus at mid-vowel, later where the nucleus stands on t1 or on
 // a first word that does not end its phrase.

@@ -69,12 +69,30 @@ RVM_SHARED(fren_prenucl_f0);
   X(Rule, positions, "fren_position_t_ptrs")                \
   X(Rule, targets, "set_floating_tone_targets")
 RVM_USES(FloatingUses, FLOATING_USES);
+// Canadian French also gives the tone up on a stressed word of two
+// counted syllables whose nucleus is neither nasal nor long (its phones
+// have a length), and places none for a word without a second accent.
+#define CANADA_FLOATING_USES(X)                   \
+  FLOATING_USES(X)                                \
+  X(Stream, phone, "phone")                       \
+  X(Value, nasal, "phone.manner_of_artic=nas")    \
+  X(Value, long_vowel, "phone.length=long")       \
+  X(Ptr, nuc_start, "nuc_start_ptr")
+RVM_USES(CanadaFloatingUses, CANADA_FLOATING_USES);
 
-bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
+template <class U>
+bool floating_tone(rvm::Rule& r, const U& u) {
+  constexpr bool canada = requires { u.long_vowel; };
   const int16_t yes = u.yes.get(r);
   if (u.complex.get(r) == u.no.get(r)) return false;
-  if (u.downstep.get(r) == yes ||
-      (u.nsylls.get(r) == 1 && u.prev_accented.get(r) == yes && u.foll_accented.get(r) == yes)) {
+  bool gives_up = u.downstep.get(r) == yes ||
+                  (u.nsylls.get(r) == 1 && u.prev_accented.get(r) == yes && u.foll_accented.get(r) == yes);
+  if constexpr (canada) {
+    const uint32_t nucleus = u.nuc_start.get(r) == 0 ? 0 : r.token_after(u.nuc_start.get(r), u.phone);
+    gives_up = gives_up || (u.level.get(r) == 1 && u.nsylls.get(r) - u.end_match.get(r) == 2 &&
+                            !r.token_is_any(nucleus, u.nasal, u.long_vowel));
+  }
+  if (gives_up) {
     u.complex.set(r, u.no.get(r));
     return false;
   }
@@ -87,7 +105,7 @@ bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
   } else if (second == u.li.value) {
     value.set(r, -1);
     r.call(u.targets, value);
-  } else {
+  } else if constexpr (!canada) {
     const int16_t hls = u.hls.get(r);
     const bool wants = u.nucl_kind.get(r) == hls || u.tone.get(r) == hls ||
                        (u.level.get(r) >= 2 && u.kind.get(r) == u.exclamation.get(r));
@@ -96,7 +114,10 @@ bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
   u.complex.set(r, u.no.get(r));
   return true;
 }
-RVM_SHARED(realize_floating_tone);
+RVM_SHARED_AS(realize_floating_tone, floating_tone<FloatingUses>);
+namespace canada_form {
+RVM_SHARED_AS(realize_floating_tone, floating_tone<CanadaFloatingUses>);
+}  // namespace canada_form
 
 // The three forms of a high accent share one procedure; the data gives
 // each its peak's time and scale.

@@ -34,6 +34,9 @@ RVM_SHARED_DECL(fren_high_star_low_tone);
 RVM_SHARED_DECL(fren_high_low_star_tone);
 RVM_SHARED_DECL(fren_low_high_star_tone);
 RVM_SHARED_DECL(fren_low_tone);
+namespace canada_form {
+RVM_SHARED_DECL(realize_floating_tone);
+}  // namespace canada_form
 
 // The nuclear accents (nuclear.cpp).
 RVM_SHARED_DECL(fren_nucl_high_tone);

@@ -204,7 +204,8 @@ TEST_F(CanadianTones, PeakHeights) {
 
 // The floating tone's syllable: the second of a word whose first vowel is
 // oe, the stressed one of a destressed word, never past the second, the
-// second of a word of five syllables, else the first.
+// second of a word of five syllables, else the first; and the word that
+// gives its tone up.
 TEST_F(CanadianTones, TheFloatingTonesSyllable) {
   struct Case {
     const char* what;
@@ -229,6 +230,16 @@ TEST_F(CanadianTones, TheFloatingTonesSyllable) {
     at_syllable(c.syllable, c.level);
     const int32_t expected = c.holds ? pvv::kRuleSucceeded : pvv::kRuleFailed;
     EXPECT_EQ(run("is_floating_tone_on_this_syllable"), expected) << c.what;
+  }
+  // A stressed two-syllable word gives its tone up on a plain vowel and
+  // keeps it pending on a long one (here, on a syllable that does not
+  // carry it).
+  for (const bool long_vowel : {false, true}) {
+    lay(long_vowel ? "t a . p a^long" : "t a . p a", {0, 1});
+    at_syllable(1);
+    set_global("word_complex_accent", 1);
+    EXPECT_EQ(run("realize_floating_tone"), pvv::kRuleFailed);
+    EXPECT_EQ(global("word_complex_accent"), long_vowel ? 1 : 0) << long_vowel;
   }
 }
 
