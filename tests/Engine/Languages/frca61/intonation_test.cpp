@@ -135,6 +135,32 @@ TEST_F(CanadianTones, APhrasesFirstLevel) {
   }
 }
 
+// A stressed word's accent context: its own accent penultimate, or the
+// next word's final while its own is not; a final accent after a word
+// whose accent is not final sets nothing; a destressed word never has it.
+TEST_F(CanadianTones, TheWordsAccentContext) {
+  const struct {
+    const char* what;
+    std::size_t word;
+    int16_t level;
+    bool expected;
+  } cases[] = {
+      {"before a final accent", 0, 1, true},
+      {"a final accent after a middle one", 1, 1, false},
+      {"a penultimate accent", 2, 1, true},
+      {"a destressed word before a final accent", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    lay("t a | p a | k a", {1, 1, 1});
+    at_syllable(c.word, c.level);
+    set_word_value("accpos", "middle", 0);
+    set_word_value("accpos", "final", 1);
+    set_word_value("accpos", "penult", 2);
+    EXPECT_EQ(run("fren_init_word_inton_vars"), pvv::kRuleSucceeded);
+    EXPECT_EQ(global("word_final_run"), c.expected ? 1 : 0) << c.what;
+  }
+}
+
 // The first level after the nucleus: a high phrase tone's (above the last
 // level in a wh-question), a strong break's, an exclamation's with words
 // to come, a weak break's; after a break of 2 the last level's share by
