@@ -16,6 +16,7 @@ groups are the pauses inside the sentence, plus one."""
 import os
 import subprocess
 import sys
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SENTENCES = os.path.join(HERE, '..', '..', 'tests', 'Engine', 'Languages', 'frca61', 'data', 'canadian_sentences.txt')
@@ -39,6 +40,13 @@ def trace(build, voice, text):
         elif line.startswith('timing: '):
             timing += line[len('timing: '):].split()[0::2]
     return words, ipa, timing, run.returncode
+
+
+def bare(word):
+    # The Canadian letter normalization writes a circumflex i as an i with
+    # the accent, which the trace prints as i: words are matched without
+    # their accents.
+    return ''.join(c for c in unicodedata.normalize('NFD', word.lower()) if unicodedata.category(c) != 'Mn')
 
 
 def plain(ipa):
@@ -78,7 +86,7 @@ def main():
                     misses.append(f'{text}: {got} groups, want {value}')
                 continue
             word = value if key in ('destressed', 'stressed') else key
-            at = next((i for i, (w, _) in enumerate(words) if w == word.lower()), -1)
+            at = next((i for i, (w, _) in enumerate(words) if bare(w) == bare(word)), -1)
             kind = key if key in ('destressed', 'stressed') else 'word'
             kinds.setdefault(kind, [0, 0, 0])
             kinds[kind][0] += 1

@@ -61,7 +61,7 @@ class PhrasingOf : public frfr61_test::WordChartOf<Program> {
     const char* levels;
     int word;
     const char* want;
-    const char* words_fields;
+    const char* words_fields = "";
   };
   // Runs a word rule on each chart's word and compares every word's level.
   void expect_word(const char* rule, const std::vector<WordCase>& cases) {

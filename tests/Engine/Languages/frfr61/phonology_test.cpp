@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -459,8 +460,19 @@ struct Figure {
   double share() const { return measured == 0 ? 1.0 : static_cast<double>(right) / measured; }
 };
 
+// A word's last phone as the table's French of France has it: the Canadian
+// program's affricated t and d (a liaison t before il is said ts there),
+// lax high vowels and back a are the French phones in another dialect.
+std::string canadian_folded(const std::string& p) {
+  static const std::map<std::string, std::string> kFolded = {
+      {"T", "t"}, {"D", "d"}, {"I", "i"}, {"Y", "y"}, {"U", "u"}, {"A", "a"}};
+  const auto it = kFolded.find(p);
+  return it == kFolded.end() ? p : it->second;
+}
+
 template <class Program>
 double PhonologyOf<Program>::liaison_share(const char* program) {
+  const auto folded = [](const std::string& p) { return Program::kDialect == 0x30001 ? canadian_folded(p) : p; };
   const std::vector<TableCase> table = liaison_table();
   EXPECT_GE(table.size(), 150u);
   Figure strict, optional, other;
@@ -491,7 +503,7 @@ double PhonologyOf<Program>::liaison_share(const char* program) {
     } else if (c.kind == "euphonic_t") {
       ok = c.word < static_cast<int>(got.size()) && got[c.word] == std::vector<std::string>{"t"};
     } else {
-      ok = !mine.empty() && !want.empty() && mine.back() == want.back();
+      ok = !mine.empty() && !want.empty() && folded(mine.back()) == folded(want.back());
     }
     ++f.measured;
     f.right += ok;
