@@ -849,8 +849,7 @@
   X(shared, fren_postnucl_f0, ::frfr61::tones::fren_postnucl_f0_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, first_postnucl_accent, ::frfr61::tones::first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, fren_first_postnucl_accent, ::frfr61::tones::fren_first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(shared, set_first_postnuc_value, ::frca61::intonation::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  X(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
   FRCA(shared, fren_phrase_tone, ::frca61::intonation::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones (Canadian) */ \
   X(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \

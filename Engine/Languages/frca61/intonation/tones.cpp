@@ -17,9 +17,7 @@ using ::frfr61::tones::phrase_starts_sentence;
 using ::frfr61::tones::same_place;
 using ::frfr61::tones::scaled;
 using ::frfr61::tones::Target;
-using ::frfr61::tones::to_next_token;
 using ::frfr61::tones::token_field;
-using ::frfr61::tones::tokens_until;
 
 #define CANFREN_VALUE_COLUMN(C) C(value, value)
 
@@ -289,65 +287,6 @@ bool get_initial_f0_value(rvm::Rule& r, const InitialF0Uses& u, rvm::ShortVar va
   return value.set(r, static_cast<int32_t>(u.levels[row].value));
 }
 RVM_SHARED(get_initial_f0_value);
-
-// set_first_postnuc_value(value): the first level after the nucleus: high
-// after a high phrase tone (above the last level in a wh-question), low
-// before a strong break, mid in an exclamation with words to come and
-// after a weak break; after a break of 2 a share of the last level that
-// grows with the words left in the phrase.
-#define FIRST_POSTNUC_ROWS(R)                                                                                   \
-  R(high, "high") R(wh_above_last, "wh_above_last") R(strong_break, "strong_break")                            \
-  R(exclamation, "exclamation") R(weak_break, "weak_break")
-RVM_TABLE(FirstPostnuc, CANFREN_VALUE_COLUMN, FIRST_POSTNUC_ROWS);
-#define FIRST_POSTNUC_WORDS_COLUMNS(C) C(value, scale) C(value, add)
-#define FIRST_POSTNUC_WORDS_ROWS(R) R(k0, "k0") R(k1, "k1") R(k2, "k2") R(k3, "k3") R(k4, "k4") R(k5, "k5")
-RVM_TABLE(FirstPostnucWords, FIRST_POSTNUC_WORDS_COLUMNS, FIRST_POSTNUC_WORDS_ROWS);
-
-#define FIRST_POSTNUC_USES(X)                                              \
-  X(Table<FirstPostnuc>, levels, "canfren_first_postnuc")                  \
-  X(Table<FirstPostnucWords>, by_words, "canfren_first_postnuc_words")     \
-  X(Stream, word, "word")                                                  \
-  X(Ptr, word_loop, "word_loop_ptr")                                       \
-  X(Ptr, word_end, "cur_word_ptr")                                         \
-  X(Ptr, phrase_end, "phrase_end_ptr")                                     \
-  X(Short, last_level, "last_f0_level")                                    \
-  X(Short, phrase_tone, "phrase_tone_kind")                                \
-  X(Short, tone_h, "acc_val_h")                                            \
-  X(Short, kind, "phrase_kind")                                            \
-  X(Short, wh, "quest_wh")                                                 \
-  X(Short, exclamation, "pe_exclamation")                                  \
-  X(Short, bk, "phrase_bk_index")
-RVM_USES(FirstPostnucUses, FIRST_POSTNUC_USES);
-
-bool set_first_postnuc_value(rvm::Rule& r, const FirstPostnucUses& u, rvm::ShortVar value) {
-  using F = FirstPostnuc;
-  auto at = [&](F::Row row) -> int { return u.levels[row].value; };
-  const int lv = u.last_level.get(r), bk = u.bk.get(r);
-  const int16_t kind = u.kind.get(r);
-  // The words from a mark to the phrase's end.
-  auto words_after = [&](const rvm::use::Ptr& from) {
-    return from.get(r) != 0 && u.phrase_end.get(r) != 0 && r.scan(from, u.word, rvm::rightwards)
-               ? tokens_until(r, u.word, u.phrase_end)
-               : 0;
-  };
-  int v;
-  if (u.phrase_tone.get(r) == u.tone_h.get(r)) {
-    v = kind == u.wh.get(r) ? lv + at(F::wh_above_last) : at(F::high);
-  } else if (bk > 2) {
-    v = at(F::strong_break);
-  } else if (kind == u.exclamation.get(r) && words_after(u.word_loop) >= 2) {
-    v = at(F::exclamation);
-  } else if (bk != 2) {
-    v = at(F::weak_break);
-  } else {
-    // The share is a real product made an integer as the intonation's
-    // arithmetic does (one unit away from zero, then truncated).
-    const auto& w = u.by_words[static_cast<FirstPostnucWords::Row>(std::min(words_after(u.word_end), 5))];
-    v = ::frfr61::intonation::scaled(lv, w.scale, 100) + w.add;
-  }
-  return value.set(r, static_cast<int32_t>(v));
-}
-RVM_SHARED(set_first_postnuc_value);
 
 // fren_phrase_tone(): on the last syllable of a phrase-final word, the
 // phrase tone (anchor, time and level by where the word stands against

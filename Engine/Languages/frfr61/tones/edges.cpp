@@ -136,8 +136,8 @@ RVM_SHARED(fren_first_postnucl_accent);
 // share of the last level that grows with the words left in the phrase.
 #define FIRST_POSTNUC_COLUMNS(C) C(value, level)
 #define FIRST_POSTNUC_ROWS(R)                                                                         \
-  R(high_comma, "high_comma") R(high, "high") R(strong_break, "strong_break") R(exclamation, "exclamation") \
-  R(weak_break, "weak_break")
+  R(high_comma, "high_comma") R(wh_above_last, "wh_above_last") R(high, "high") R(strong_break, "strong_break") \
+  R(exclamation, "exclamation") R(weak_break, "weak_break")
 RVM_TABLE(FirstPostnuc, FIRST_POSTNUC_COLUMNS, FIRST_POSTNUC_ROWS);
 #define FIRST_POSTNUC_WORDS_COLUMNS(C) C(value, scale) C(value, add)
 #define FIRST_POSTNUC_WORDS_ROWS(R) R(k0, "k0") R(k1, "k1") R(k2, "k2") R(k3, "k3") R(k4, "k4") R(k5, "k5")
@@ -171,7 +171,9 @@ bool set_first_postnuc_value(rvm::Rule& r, const SetFirstPostnucUses& u, rvm::Sh
   };
   int v;
   if (u.phrase_tone.get(r) == u.tone_h.get(r))
-    v = kind == u.comma.get(r) ? u.levels[F::high_comma].level : kind == u.wh.get(r) ? lv : u.levels[F::high].level;
+    v = kind == u.comma.get(r) ? u.levels[F::high_comma].level
+        : kind == u.wh.get(r)  ? lv + u.levels[F::wh_above_last].level
+                               : u.levels[F::high].level;
   else if (bk > 2)
     v = u.levels[F::strong_break].level;
   else if (kind == u.exclamation.get(r) && words_after(u.word_loop) >= 2)
