@@ -43,6 +43,7 @@
 #include "Engine/Languages/frca61/r_and_sources/r_and_sources.h"
 #include "Engine/Languages/frca61/dictionaries/dictionaries.h"
 #include "Engine/Languages/frca61/rounded_nasal/rounded_nasal.h"
+#include "Engine/Languages/frca61/intonation/intonation.h"
 #include "Engine/Languages/frfr61/accents/accents.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
@@ -828,13 +829,10 @@
   X(shared, low_tone, ::frfr61::tones::low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_prenucl_f0, ::frfr61::tones::fren_prenucl_f0_rule) /* speech: prenuclear tones */ \
   FRFR(shared, realize_floating_tone, ::frfr61::tones::realize_floating_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, realize_floating_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_plus_tone, -) /* speech: prenuclear tones (Canadian) */ \
-  FRFR(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
-  FRCA(todo, fren_high_minus_tone, -) /* speech: prenuclear tones (Canadian) */ \
+  FRCA(shared, realize_floating_tone, ::frfr61::tones::canada_form::realize_floating_tone_rule) /* speech: prenuclear tones (Canadian) */ \
+  X(shared, fren_high_tone, ::frfr61::tones::fren_high_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_plus_tone, ::frfr61::tones::fren_high_plus_tone_rule) /* speech: prenuclear tones */ \
+  X(shared, fren_high_minus_tone, ::frfr61::tones::fren_high_minus_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_star_low_tone, ::frfr61::tones::fren_high_star_low_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_high_low_star_tone, ::frfr61::tones::fren_high_low_star_tone_rule) /* speech: prenuclear tones */ \
   X(shared, fren_low_high_star_tone, ::frfr61::tones::fren_low_high_star_tone_rule) /* speech: prenuclear tones */ \
@@ -845,9 +843,9 @@
   X(shared, nucl_low_star_high_tone, ::frfr61::tones::nucl_low_star_high_tone_rule) /* speech: nuclear tones */ \
   X(shared, nucl_low_high_star_tone, ::frfr61::tones::nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, fren_nucl_high_tone, ::frfr61::tones::fren_nucl_high_tone_rule) /* speech: nuclear tones */ \
-  FRCA(todo, fren_nucl_high_tone, -) /* speech: nuclear tones (Canadian) */ \
+  FRCA(shared, fren_nucl_high_tone, ::frca61::intonation::fren_nucl_high_tone_rule) /* speech: nuclear tones (Canadian) */ \
   FRFR(shared, fren_nucl_high_low_star_tone, ::frfr61::tones::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones */ \
-  FRCA(todo, fren_nucl_high_low_star_tone, -) /* speech: nuclear tones (Canadian) */ \
+  FRCA(shared, fren_nucl_high_low_star_tone, ::frca61::intonation::fren_nucl_high_low_star_tone_rule) /* speech: nuclear tones (Canadian) */ \
   X(shared, fren_nucl_low_high_star_tone, ::frfr61::tones::fren_nucl_low_high_star_tone_rule) /* speech: nuclear tones */ \
   FRFR(shared, stanfren_nucl_low_tone, ::frfr61::tones::stanfren_nucl_low_tone_rule) /* speech: nuclear tones */ \
   X(shared, calculate_first_hls_value, ::frfr61::tones::calculate_first_hls_value_rule) /* speech: nuclear tones */ \
@@ -856,12 +854,10 @@
   X(shared, fren_postnucl_f0, ::frfr61::tones::fren_postnucl_f0_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, first_postnucl_accent, ::frfr61::tones::first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, fren_first_postnucl_accent, ::frfr61::tones::fren_first_postnucl_accent_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRFR(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, set_first_postnuc_value, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  X(shared, set_first_postnuc_value, ::frfr61::tones::set_first_postnuc_value_rule) /* speech: phrase edges and postnuclear tones */ \
   FRFR(shared, fren_phrase_tone, ::frfr61::tones::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, fren_phrase_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
-  FRFR(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
-  FRCA(todo, fren_boundary_tone, -) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  FRCA(shared, fren_phrase_tone, ::frca61::intonation::fren_phrase_tone_rule) /* speech: phrase edges and postnuclear tones (Canadian) */ \
+  X(shared, fren_boundary_tone, ::frfr61::tones::fren_boundary_tone_rule) /* speech: phrase edges and postnuclear tones */ \
   X(shared, nucl_high_star_low_tone, ::frfr61::intonation::nucl_high_star_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, nucl_low_tone, ::frfr61::intonation::nucl_low_tone_rule) /* speech: intonation: hooks */ \
   X(shared, phrase_tone, ::frfr61::intonation::phrase_tone_rule) /* speech: intonation: hooks */ \
@@ -874,13 +870,15 @@
   X(shared, init_syll_inton_vars, ::lang_common::intonation::french_form::init_syll_inton_vars_rule) /* speech: intonation: hooks (the French form of the common body) */ \
   X(shared, fren_nucl_high_star_low_tone, ::frfr61::intonation::fren_nucl_high_star_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   FRFR(shared, fren_nucl_low_tone, ::frfr61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
-  FRCA(todo, fren_nucl_low_tone, -) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
+  FRCA(shared, fren_nucl_low_tone, ::frca61::intonation::fren_nucl_low_tone_rule) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
   X(shared, fren_nucl_low_star_high_tone, ::frfr61::intonation::fren_nucl_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, fren_low_star_high_tone, ::frfr61::intonation::fren_low_star_high_tone_rule) /* speech: intonation: tone choice and initial F0 */ \
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: tone choice and initial F0 (bound from US English) */ \
   X(shared, is_french_target_syll, ::frfr61::intonation::is_french_target_syll_rule) /* speech: intonation: tone choice and initial F0 */ \
-  X(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
-  X(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
+  FRFR(shared, get_initial_f0_value, ::frfr61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 */ \
+  FRCA(shared, get_initial_f0_value, ::frca61::intonation::get_initial_f0_value_rule) /* speech: intonation: tone choice and initial F0 (Canadian) */ \
+  FRFR(shared, calc_peak, ::frfr61::intonation::calc_peak_rule) /* speech: intonation: peaks and floating tones */ \
+  FRCA(shared, calc_peak, ::frfr61::intonation::canada_form::calc_peak_rule) /* speech: intonation: peaks and floating tones (Canadian) */ \
   X(shared, adjust_t3_for_prosodic_factors, ::frfr61::intonation::adjust_t3_for_prosodic_factors_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, set_floating_tone_targets, ::frfr61::intonation::set_floating_tone_targets_rule) /* speech: intonation: peaks and floating tones */ \
   X(shared, init_nuclwrd_vars, ::lang_common::intonation::french_form::init_nuclwrd_vars_rule) /* speech: intonation: phrase, word and syllable variables (the French form of the common body) */ \
@@ -896,11 +894,13 @@
   X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: intonation: F0 targets */ \
   X(shared, set_t3_position, ::frfr61::intonation::set_t3_position_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_fixed_tone_on_this_syllable, ::frfr61::intonation::is_fixed_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
-  X(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRCA(shared, is_floating_tone_on_this_syllable, ::frfr61::intonation::canada_form::is_floating_tone_on_this_syllable_rule) /* speech: intonation: F0 targets (Canadian) */ \
   X(shared, is_compound_word, ::frfr61::intonation::is_compound_word_rule) /* speech: intonation: F0 targets */ \
   X(shared, fren_position_t_ptrs, ::frfr61::intonation::fren_position_t_ptrs_rule) /* speech: intonation: F0 targets */ \
   X(shared, move_t1_begin_prev_syllable, ::frfr61::intonation::move_t1_begin_prev_syllable_rule) /* speech: intonation: F0 targets */ \
-  X(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRFR(shared, move_t1_end_prev_syllable, ::frfr61::intonation::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets */ \
+  FRCA(shared, move_t1_end_prev_syllable, ::frfr61::intonation::canada_form::move_t1_end_prev_syllable_rule) /* speech: intonation: F0 targets (Canadian) */ \
   X(shared, set_t3_pointer, ::frfr61::intonation::set_t3_pointer_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_prev_syll_accented, ::frfr61::intonation::is_prev_syll_accented_rule) /* speech: intonation: F0 targets */ \
   X(shared, is_foll_syll_accented, ::frfr61::intonation::is_foll_syll_accented_rule) /* speech: intonation: F0 targets */ \
@@ -1113,4 +1113,5 @@
   FRCA(shared, can_ph_voic_fric_dur, ::frca61::consonant_durations::can_ph_voic_fric_dur_rule) /* speech: Canadian consonant durations */ \
   FRCA(shared, canfren_ph_r_dur, ::frca61::consonant_durations::canfren_ph_r_dur_rule) /* speech: Canadian consonant durations */ \
   FRCA(shared, canfren_uvu_Fv, ::frca61::loci::canfren_uvu_Fv_rule) /* acoustic: the Canadian uvular r's loci */ \
+  FRCA(shared, canfren_nucl_low_tone, ::frca61::intonation::canfren_nucl_low_tone_rule) /* speech: the Canadian nuclear L */ \
   /* the list ends here */

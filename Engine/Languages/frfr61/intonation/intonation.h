@@ -96,5 +96,10 @@ RVM_SHARED_DECL(set_t3_pointer);
 RVM_SHARED_DECL(is_prev_syll_accented);
 RVM_SHARED_DECL(is_foll_syll_accented);
 RVM_SHARED_DECL(is_2prev_syll_accented);
+namespace canada_form {
+RVM_SHARED_DECL(calc_peak);
+RVM_SHARED_DECL(move_t1_end_prev_syllable);
+RVM_SHARED_DECL(is_floating_tone_on_this_syllable);
+}  // namespace canada_form
 
 }  // namespace frfr61::intonation

@@ -40,14 +40,50 @@ using rvm::ShortVar;
   X(Short, prev_acc, "prev_syll_accented")           \
   X(Short, floating, "floating_tone_pending")        \
   X(Short, strong_seen, "strong_peak_seen")          \
-  X(Short, last_level, "last_f0_level")
+  X(Short, last_level, "last_f0_level")              \
+  X(Stream, phone, "phone")                          \
+  X(Stream, syllable, "syllable")                    \
+  X(Field, syll_value, "syllable.name")              \
+  X(Ptr, syll_right, "cur_syll_right")               \
+  X(Ptr, word_syll_end, "word_syll_end")             \
+  X(Ptr, nucleus_start, "nucleus_start")             \
+  X(Ptr, t3, "t3_ptr")                               \
+  X(Short, second_on, "word_complex_accent")         \
+  X(Short, final_run, "word_final_run")              \
+  X(Short, nucl_tone, "nucl_tone_class")
 RVM_USES(CalcPeakUses, CALC_PEAK_USES);
+// The Canadian program's phones have a length, which its floating tone's
+// peak reads.
+#define CALC_PEAK_CANADA_USES(X) CALC_PEAK_USES(X) X(Value, long_vowel, "phone.length=long")
+RVM_USES(CalcPeakCanadaUses, CALC_PEAK_CANADA_USES);
+
+// The Canadian floating tone's peak: lower on a strongly stressed word
+// before a low nucleus, on a destressed word and before a stressed
+// syllable of the word; kept on a long vowel; a little lower on an
+// initial or final accent, lower elsewhere.
+template <class U>
+int16_t canada_floating_peak(rvm::Rule& r, const U& u, int16_t pk) {
+  const int16_t stress = u.stress.get(r);
+  if (stress > 1 && u.nucl_tone.get(r) == kToneL) return scaled(pk, 7, 10);
+  if (stress < 1) return scaled(pk, 8, 10);
+  if (!r.same(u.syll_right, u.word_syll_end)) {
+    const uint32_t next = u.syll_right.get(r) == 0 ? 0 : r.token_after(u.syll_right.get(r), u.syllable);
+    if (next != 0 && r.field(next, u.syll_value) == kSyllPatternA[0]) return scaled(pk, 7, 10);
+  }
+  if constexpr (requires { u.long_vowel; }) {
+    const uint32_t nucleus = u.nucleus_start.get(r) == 0 ? 0 : r.token_after(u.nucleus_start.get(r), u.phone);
+    if (r.token_is(nucleus, u.long_vowel)) return pk;
+  }
+  const int16_t acc_pos = u.acc_pos.get(r);
+  return scaled(pk, acc_pos == kAccInitial || acc_pos == kAccFinal ? 9 : 8, 10);
+}
 
 // calc_peak(level, peak percentage): the peak rises with the word's stress
 // and falls after a strong peak of the phrase, in a comma phrase that
 // continues low-high and in a parenthesis; the level then sinks with the
 // word's length, after an accented syllable or a second accent.
-bool calc_peak(rvm::Rule& r, const CalcPeakUses& u, ShortVar level_out, ShortVar pk_out) {
+template <class U>
+bool calc_peak(rvm::Rule& r, const U& u, ShortVar level_out, ShortVar pk_out) {
   r.clear_fence();
   r.fence(u.fence);
   const bool france = u.dialect.get(r) == u.france.get(r);
@@ -80,16 +116,26 @@ bool calc_peak(rvm::Rule& r, const CalcPeakUses& u, ShortVar level_out, ShortVar
     pk = before != 0 && r.token_is(before, u.comma) ? 100 : 110;
   }
   if (u.phr_tone.get(r) == kToneL && u.bound_tone.get(r) == kBoundH) {
-    if (france && type == kPhrComma)
+    if (type == kPhrComma && france)
       pk = scaled(pk, 6, 10);
+    else if (type == kPhrComma)
+      pk = scaled(pk, 8, 10);
     else if (type == kPhrParen)
       pk = scaled(pk, 5, 10);
+  }
+  // Canadian French draws a high peak of a long word nearer the middle.
+  if (!france && pk > 100) {
+    const int32_t n = u.nsylls.get(r);
+    pk = n + 1 == 0 ? int16_t{0} : scaled(pk * n + 100, 1, n + 1);
   }
   int16_t level = peak_level(pk);
   const uint32_t ws = u.word_start.get(r), we = u.word_end.get(r);
   const uint32_t word = ws == 0 ? 0 : r.token_after(ws, u.word);
-  if (u.floating.get(r) == kYes) {
-    if (france) {
+  const bool floating = (france ? u.floating : u.second_on).get(r) == kYes;
+  if (floating && !france) {
+    pk = canada_floating_peak(r, u, pk);
+  } else if (floating) {
+    {
       const uint32_t next = we == 0 ? 0 : r.token_after(we, u.word, 0, u.phrase);
       if (u.next_acc.get(r) == kYes && u.acc_pos.get(r) == kAccInitial && r.token_is(next, u.next_l))
         pk = scaled(pk, 6, 10);
@@ -115,6 +161,7 @@ bool calc_peak(rvm::Rule& r, const CalcPeakUses& u, ShortVar level_out, ShortVar
       level = scaled(level, 9, 10);
     else if (r.token_is(word, u.weak))
       level = scaled(level, 11, 10);
+    if (!france && u.final_run.get(r) == kYes && u.t3.get(r) == 0) pk = scaled(pk, 8, 10);
   }
   level_out.set(r, level);
   return pk_out.set(r, pk);
@@ -258,12 +305,12 @@ bool set_floating_tone_targets(rvm::Rule& r, const FloatingUses& u, ShortVar kin
       l2 = scaled(l2, 110, 100);
       break;
     case 1:
-      l1 = 50;
-      l2 = 95;
+      l1 = france ? int16_t{50} : scaled(l2, 50, 100);
+      l2 = france ? int16_t{95} : scaled(l2, 95, 100);
       break;
     case 0:
-      l1 = 75;
-      l2 = 90;
+      l1 = france ? int16_t{75} : scaled(l2, 75, 100);
+      l2 = france ? int16_t{90} : scaled(l2, 90, 100);
       break;
     default:
       l1 = scaled(l2, 30, 100);
@@ -299,6 +346,20 @@ bool set_floating_tone_targets(rvm::Rule& r, const FloatingUses& u, ShortVar kin
     else
       t3 = l1;
     u.t3_level.set(r, t3);
+  } else {
+    // Canadian French: an unstressed word's trailing target by the
+    // nucleus's tone and the word's accent.
+    const int16_t nucl = u.nucl_tone.get(r);
+    int16_t t3;
+    if (nucl == kToneHls && acc_pos == kAccFinal)
+      t3 = scaled(l2, 9, 10);
+    else if (nucl == kToneL && acc_pos == kAccFinal && u.phr_type.get(r) == kPhrWh)
+      t3 = l1;
+    else if (nucl == kToneL && acc_pos == kAccFinal)
+      t3 = scaled(l1, 6, 10);
+    else
+      t3 = scaled(l2, 8, 10);
+    u.t3_level.set(r, t3);
   }
   if (t1_set && u.t2.get(r) == 0) {
     l1 = l2;
@@ -313,7 +374,10 @@ bool set_floating_tone_targets(rvm::Rule& r, const FloatingUses& u, ShortVar kin
 
 }  // namespace
 
-RVM_SHARED(calc_peak);
+RVM_SHARED_AS(calc_peak, calc_peak<CalcPeakUses>);
+namespace canada_form {
+RVM_SHARED_AS(calc_peak, calc_peak<CalcPeakCanadaUses>);
+}  // namespace canada_form
 RVM_SHARED(adjust_t3_for_prosodic_factors);
 RVM_SHARED(set_floating_tone_targets);
 

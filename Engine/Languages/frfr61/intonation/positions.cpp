@@ -80,6 +80,8 @@ struct InPhrase {
 
 #define MOVE_T1_USES(X)                             \
   POSITION_SCAN_USES(X)                             \
+  X(Value, consonant, "phone.class=con")            \
+  X(Value, glide, "phone.manner_of_artic=glid")     \
   X(Value, sonorant, "phone.sonority=son")          \
   X(Value, nasal, "phone.manner_of_artic=nas")      \
   X(Value, r_, "phone.name=r")                      \
@@ -90,13 +92,19 @@ struct InPhrase {
 RVM_USES(MoveT1Uses, MOVE_T1_USES);
 
 // The first target moves back to the start of the previous syllable, and
-// in French of France on to that syllable's vowel.
+// in French of France on to that syllable's vowel; in Canadian French on
+// to its first vowel, sonorant, nasal or r.
 bool move_t1_begin_prev_syllable(rvm::Rule& r, const MoveT1Uses& u) {
   const InPhrase<MoveT1Uses> in(r, u);
   const uint32_t start = u.syll_start.get(r);
   if (const uint32_t prev = in.next(start, u.syllable, Dir::left); prev != 0) u.t1.set(r, rvm::tok_left(prev));
-  if (u.t1.get(r) != 0 && !r.same(u.t1, u.syll_start) && u.dialect.get(r) == u.france.get(r))
+  if (u.t1.get(r) == 0 || r.same(u.t1, u.syll_start)) return true;
+  if (u.dialect.get(r) == u.france.get(r))
     u.t1.set(r, in.to_phone(u.t1.get(r), Dir::right, [&](uint32_t t) { return r.token_is(t, u.vowel); }));
+  else
+    u.t1.set(r, in.to_phone(u.t1.get(r), Dir::right, [&](uint32_t t) {
+      return r.token_is_any(t, u.vowel, u.sonorant, u.nasal, u.r_);
+    }));
   return true;
 }
 
@@ -110,6 +118,25 @@ bool move_t1_end_prev_syllable(rvm::Rule& r, const MoveT1Uses& u) {
   }));
   return true;
 }
+
+}  // namespace
+
+namespace canada_form {
+
+// In Canadian French the first target moves back over the consonants and
+// glides before it, to the end of the previous syllable's vowel (the
+// stream's start when none is left).
+bool move_t1_end_prev_syllable(rvm::Rule& r, const MoveT1Uses& u) {
+  if (u.t1.get(r) == 0) return true;
+  const InPhrase<MoveT1Uses> in(r, u);
+  u.t1.set(r, in.to_phone(u.t1.get(r), Dir::left,
+                          [&](uint32_t t) { return !r.token_is_any(t, u.consonant, u.glide); }));
+  return true;
+}
+
+}  // namespace canada_form
+
+namespace {
 
 #define SET_T3_USES(X)                                 \
   POSITION_SCAN_USES(X)                                \
@@ -135,6 +162,8 @@ bool move_t1_end_prev_syllable(rvm::Rule& r, const MoveT1Uses& u) {
   X(Short, phrase_kind, "phrase_kind")                 \
   X(Short, final_run, "word_final_run")                \
   X(Short, nucl_kind, "nucl_accent_kind")              \
+  X(Short, prominence, "word_accent_prom")             \
+  X(Short, weak, "ap_strength_weak")                   \
   X(Rule, compound, "is_compound_word")                \
   X(Rule, minor_break, "is_minor_phrase_break")
 RVM_USES(SetT3Uses, SET_T3_USES);
@@ -184,6 +213,12 @@ bool set_t3_pointer(rvm::Rule& r, const SetT3Uses& u) {
       place = Place::drop;
     else if (((kind == kPhrWh && france) || kind == kPhrAlt) && u.final_run.get(r) == kYes)
       place = Place::drop;
+    else if (!france && u.nucl_kind.get(r) == kToneHls && u.final_run.get(r) == kYes && next_word != 0 &&
+             ((in.level(next_word) < 1 && after_next != 0 && in.level(after_next) > 1) ||
+              (in.level(next_word) < 0 && after_next != 0 && in.level(after_next) < 1 &&
+               in.next(rvm::tok_right(after_next), u.word) != 0 &&
+               in.level(in.next(rvm::tok_right(after_next), u.word)) > 1)))
+      place = Place::drop;
     else if (next_word != 0 && in.level(next_word) >= 2)
       place = Place::drop;
     else if (u.nucl_kind.get(r) == kToneL && lowered_before_stress())
@@ -191,6 +226,8 @@ bool set_t3_pointer(rvm::Rule& r, const SetT3Uses& u) {
     else if (u.end_match.get(r) == kYes)
       place = Place::current;
     else if (r.call(u.minor_break))
+      place = Place::current;
+    else if (!france && u.prominence.get(r) != u.weak.get(r))
       place = Place::current;
     else if (next_word != 0 && in.level(next_word) < 1 && r.token_is(next_word, u.no_second) &&
              r.token_is(after_next, u.second_hi) && after_last != 0 && in.value(after_last) == kSyllPatternD[0] &&
@@ -324,6 +361,7 @@ bool is_2prev_syll_accented(rvm::Rule& r, const AccentTestsUses& u) {
   X(Short, end_match, "word_end_syll_match")          \
   X(Short, phrase_kind, "phrase_kind")                \
   X(Short, nucl_kind, "nucl_accent_kind")             \
+  X(Value, word_second_hi, "word.second_acc=hi")      \
   X(Rule, t3_pointer, "set_t3_pointer")               \
   X(Rule, fixed_tone, "is_fixed_tone_on_this_syllable") \
   X(Rule, begin_prev, "move_t1_begin_prev_syllable")  \
@@ -337,7 +375,10 @@ bool fren_position_t_ptrs(rvm::Rule& r, const PositionTUses& u) {
   const bool france = u.dialect.get(r) == u.france.get(r);
   const bool prev = u.prev.get(r) == kYes, foll = u.foll.get(r) == kYes;
   const int16_t second = u.second.get(r);
-  if (u.complex.get(r) == kYes) {
+  if (u.complex.get(r) == kYes && !france && u.word_pos.get(r) == kPosAt && u.nucl_kind.get(r) == kToneHls) {
+    u.t1.set(r, 0u);
+    if (u.nsylls.get(r) - u.end_match.get(r) >= 3) r.call(u.t3_pointer);
+  } else if (u.complex.get(r) == kYes) {
     if (prev || u.prev2.get(r) == kYes) {
       u.t1.set(r, 0u);
       r.call(u.t3_pointer);
@@ -351,6 +392,15 @@ bool fren_position_t_ptrs(rvm::Rule& r, const PositionTUses& u) {
   } else if (u.word_pos.get(r) != kPosAt) {
     const InPhrase<PositionTUses> in(r, u);
     const uint32_t onset = in.next(u.t1.get(r), u.phone);
+    // The word has no high second accent and the two syllables before
+    // this one are both unstressed.
+    auto before_pattern_a = [&](const InPhrase<PositionTUses>& scan) {
+      const uint32_t word = u.word_loop.get(r) == 0 ? 0 : r.token_after(u.word_loop.get(r), u.word);
+      const uint32_t s1 = scan.next(u.syll_start.get(r), u.syllable, Dir::left);
+      const uint32_t s2 = s1 == 0 ? 0 : scan.next(rvm::tok_left(s1), u.syllable, Dir::left);
+      return word != 0 && !r.token_is(word, u.word_second_hi) && s2 != 0 && scan.value(s1) == kSyllPatternC[0] &&
+             scan.value(s2) == kSyllPatternC[1];
+    };
     if (prev) {
       u.t1.set(r, foll ? 0u : u.nuc_start.get(r));
       r.call(u.t3_pointer);
@@ -360,6 +410,9 @@ bool fren_position_t_ptrs(rvm::Rule& r, const PositionTUses& u) {
     } else if (second == 1 && u.nsylls.get(r) - u.end_match.get(r) < 4) {
       r.call(u.t3_pointer);
     } else if (france && r.token_is_any(onset, u.vowel, u.nasal, u.sonorant)) {
+      r.call(u.t3_pointer);
+    } else if (!france && before_pattern_a(in)) {
+      r.call(u.begin_prev);
       r.call(u.t3_pointer);
     } else {
       r.call(u.end_prev);
@@ -393,5 +446,8 @@ RVM_SHARED(is_prev_syll_accented);
 RVM_SHARED(is_foll_syll_accented);
 RVM_SHARED(is_2prev_syll_accented);
 RVM_SHARED(fren_position_t_ptrs);
+namespace canada_form {
+RVM_SHARED(move_t1_end_prev_syllable);
+}  // namespace canada_form
 
 }  // namespace frfr61::intonation

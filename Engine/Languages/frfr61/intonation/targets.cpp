@@ -125,21 +125,48 @@ bool is_fixed_tone_on_this_syllable(rvm::Rule& r, const FixedToneUses& u) {
   X(Short, stress, "word_stress_level")            \
   X(Short, nsylls, "word_nsylls")                  \
   X(Short, end_match, "word_end_syll_match")       \
-  X(Short, in_word, "syll_count_in_word")
+  X(Short, in_word, "syll_count_in_word")              \
+  X(Short, syll_stress, "syll_stress")
 RVM_USES(FloatingToneUses, FLOATING_TONE_USES);
+
+// The word's first vowel (past its first consonants) is oe.
+bool first_vowel_is_oe(rvm::Rule& r, const FloatingToneUses& u) {
+  if (u.first_syll.get(r) == 0) return false;
+  uint32_t t = r.token_after(u.first_syll.get(r), u.phone);
+  for (int guard = 0; t != 0 && r.token_is(t, u.consonant) && guard < 64; ++guard)
+    t = r.token_after(rvm::tok_right(t), u.phone);
+  return r.token_is(t, u.oe);
+}
 
 // A word's floating tone sits on its first syllable, or on the second of
 // an unstressed two-syllable word whose first vowel is the schwa-like oe.
 bool is_floating_tone_on_this_syllable(rvm::Rule& r, const FloatingToneUses& u) {
   const int16_t in_word = u.in_word.get(r);
-  if (u.stress.get(r) <= 0 && u.nsylls.get(r) == u.end_match.get(r) + 2 && u.first_syll.get(r) != 0) {
-    uint32_t t = r.token_after(u.first_syll.get(r), u.phone);
-    for (int guard = 0; t != 0 && r.token_is(t, u.consonant) && guard < 64; ++guard)
-      t = r.token_after(rvm::tok_right(t), u.phone);
-    if (r.token_is(t, u.oe)) return in_word == 2;
-  }
+  if (u.stress.get(r) <= 0 && u.nsylls.get(r) == u.end_match.get(r) + 2 && first_vowel_is_oe(r, u))
+    return in_word == 2;
   return in_word == 1;
 }
+
+}  // namespace
+
+namespace canada_form {
+
+// In Canadian French: the second syllable of a word whose first vowel is
+// oe; the stressed syllable of a destressed word; the second of a word of
+// five syllables or more besides a matched ending; else the first.
+bool is_floating_tone_on_this_syllable(rvm::Rule& r, const FloatingToneUses& u) {
+  const int16_t in_word = u.in_word.get(r);
+  if (first_vowel_is_oe(r, u)) return in_word == 2;
+  if (u.stress.get(r) == 0) return u.syll_stress.get(r) == 1;
+  if (in_word > 2) return false;
+  if (u.nsylls.get(r) >= u.end_match.get(r) + 5) return in_word == 2;
+  return in_word == 1;
+}
+RVM_SHARED(is_floating_tone_on_this_syllable);
+
+}  // namespace canada_form
+
+namespace {
 
 #define COMPOUND_USES(X)                \
   X(Stream, inp, "inp")                 \

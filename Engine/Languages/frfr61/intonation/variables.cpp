@@ -115,7 +115,8 @@ bool fren_init_word_inton_vars(rvm::Rule& r, const FrenWordIntonUses& u) {
                           : r.token_is(word, u.final)  ? kAccFinal
                                                        : kAccOther;
   u.acc_pos.set(r, acc_pos);
-  // A run of final-accented words starts at or after this one.
+  // A run of final-accented words starts at or after this one (in
+  // Canadian French: the next word's accent is final and this one's not).
   bool run = false;
   if (stress >= 1 && acc_pos == kAccPenult) {
     run = true;
@@ -129,6 +130,7 @@ bool fren_init_word_inton_vars(rvm::Rule& r, const FrenWordIntonUses& u) {
         run = true;
         break;
       }
+      if (!france) break;
       p = rvm::tok_left(left);
     }
   }

@@ -136,8 +136,8 @@ RVM_SHARED(fren_first_postnucl_accent);
 // share of the last level that grows with the words left in the phrase.
 #define FIRST_POSTNUC_COLUMNS(C) C(value, level)
 #define FIRST_POSTNUC_ROWS(R)                                                                         \
-  R(high_comma, "high_comma") R(high, "high") R(strong_break, "strong_break") R(exclamation, "exclamation") \
-  R(weak_break, "weak_break")
+  R(high_comma, "high_comma") R(wh_above_last, "wh_above_last") R(high, "high") R(strong_break, "strong_break") \
+  R(exclamation, "exclamation") R(weak_break, "weak_break")
 RVM_TABLE(FirstPostnuc, FIRST_POSTNUC_COLUMNS, FIRST_POSTNUC_ROWS);
 #define FIRST_POSTNUC_WORDS_COLUMNS(C) C(value, scale) C(value, add)
 #define FIRST_POSTNUC_WORDS_ROWS(R) R(k0, "k0") R(k1, "k1") R(k2, "k2") R(k3, "k3") R(k4, "k4") R(k5, "k5")
@@ -171,7 +171,9 @@ bool set_first_postnuc_value(rvm::Rule& r, const SetFirstPostnucUses& u, rvm::Sh
   };
   int v;
   if (u.phrase_tone.get(r) == u.tone_h.get(r))
-    v = kind == u.comma.get(r) ? u.levels[F::high_comma].level : kind == u.wh.get(r) ? lv : u.levels[F::high].level;
+    v = kind == u.comma.get(r) ? u.levels[F::high_comma].level
+        : kind == u.wh.get(r)  ? lv + u.levels[F::wh_above_last].level
+                               : u.levels[F::high].level;
   else if (bk > 2)
     v = u.levels[F::strong_break].level;
   else if (kind == u.exclamation.get(r) && words_after(u.word_loop) >= 2)
@@ -218,40 +220,8 @@ RVM_TABLE(PhraseToneOther, PHRASE_TONE_LEVEL_COLUMNS, PHRASE_TONE_OTHER_ROWS);
   X(Table<PhraseToneHigh>, high_levels, "fren_phrase_tone_high")   \
   X(Table<PhraseToneOther>, other_levels, "fren_phrase_tone_other") \
   X(Table<BoundaryValues>, boundary_values, "fren_boundary_tone")  \
-  X(Stream, phone, "phone")                                        \
-  X(Value, vowel, "phone.class=vow")                               \
-  X(Ptr, word_loop, "word_loop_ptr")                               \
-  X(Ptr, syll_start, "syll_loop_ptr")                              \
-  X(Ptr, nuc_start, "nuc_start_ptr")                               \
-  X(Ptr, phrase_start, "phrase_start_ptr")                         \
-  X(Ptr, phrase_end, "phrase_end_ptr")                             \
-  X(Ptr, sentence_start, "sentence_start_ptr")                     \
-  X(Short, word_final, "is_word_final_syll")                       \
-  X(Short, no, "const_no")                                         \
-  X(Short, yes, "const_yes")                                       \
-  X(Short, word_pos, "word_inton_pos")                             \
-  X(Short, nuclear_pos, "syll_pos_nuclear")                        \
-  X(Short, syll_stress, "syll_stress")                             \
-  X(Short, nucl_kind, "nucl_accent_kind")                          \
-  X(Short, none, "tone_kind_none")                                 \
-  X(Short, tone_h, "acc_val_h")                                    \
-  X(Short, tone_l, "acc_val_l")                                    \
-  X(Short, tone_hls, "acc_val_hls")                                \
-  X(Short, phrase_tone, "phrase_tone_kind")                        \
-  X(Short, boundary_tone, "boundary_tone_kind")                    \
-  X(Short, kind, "phrase_kind")                                    \
-  X(Short, comma, "pe_comma")                                      \
-  X(Short, statement, "pe_period")                                 \
-  X(Short, question, "pe_question")                                \
-  X(Short, exclamation, "pe_exclamation")                          \
-  X(Short, wh, "quest_wh")                                         \
-  X(Short, level, "word_stress_level")                             \
-  X(Short, bk, "phrase_bk_index")                                  \
-  X(Short, end_match, "word_end_syll_match")                       \
-  X(Short, downstep, "word_downstep")                              \
-  X(Short, last_level, "last_f0_level")                            \
-  X(Rule, boundary, "fren_boundary_tone")                          \
-  X(Rule, insert, "insert_f0")
+  FREN_PHRASE_TONE_USES(X)                                         \
+  X(Short, level, "word_stress_level")
 
 // The boundary tone's offsets, its scale on a downstepped word and its
 // time; the phrase tone's own scale there.
@@ -390,6 +360,8 @@ RVM_SHARED_LOCALS(fren_phrase_tone, 10);
   X(Short, bk, "phrase_bk_index")                                \
   X(Short, downstep, "word_downstep")                            \
   X(Short, yes, "const_yes")                                     \
+  X(Short, dialect, "fren_dialect")                              \
+  X(Short, france, "stanfren_dialect")                           \
   X(Rule, insert, "insert_f0")
 RVM_USES(BoundaryUses, BOUNDARY_USES);
 
@@ -419,7 +391,13 @@ bool fren_boundary_tone(rvm::Rule& r, const BoundaryUses& u, rvm::ShortVar given
       v += at(bk < 2 ? B::low_weak : B::low);
   }
   if (u.downstep.get(r) == u.yes.get(r)) v = scaled(v, at(B::downstep));
-  Target(r).put(r, u, mark.get(), at(B::time), v);
+  // No phone before the phrase's end leaves the mark null. Canadian
+  // French then places no boundary target; French of France hands the
+  // null mark on, and insert_f0 times it from the syllable.
+  if (u.dialect.get(r) == u.france.get(r))
+    Target(r).put(r, u, mark.get(), at(B::time), v);
+  else
+    Target(r).place(r, u, mark.get(), at(B::time), v);
   return true;
 }
 RVM_SHARED_LOCALS(fren_boundary_tone, 6);

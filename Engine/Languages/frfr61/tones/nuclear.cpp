@@ -96,27 +96,6 @@ RVM_TABLE(NuclHls, NUCL_HLS_COLUMNS, NUCL_HLS_ROWS);
   X(Rule, insert, "insert_f0")
 RVM_USES(FrenNuclHlsUses, FREN_NUCL_HLS_USES);
 
-namespace {
-
-// Every word of the phrase before the current one has a negative stress
-// level (none stands before it: vacuously so).
-bool only_destressed_before(rvm::Rule& r, const FrenNuclHlsUses& u) {
-  if (u.phrase_start.get(r) == 0 || u.word_loop.get(r) == 0 || !r.scan(u.phrase_start, u.word, rvm::rightwards))
-    return false;
-  for (int guard = 0; guard < 512; ++guard) {
-    if (r.at(u.word_loop)) return true;
-    if (r.token_next(u.word)) {
-      const int32_t level = field_at_scan(r, u.word_level);
-      if (level == rvm::kUndefinedInt || level >= 0 || !r.over_token()) return false;
-    } else if (!r.over_mark()) {
-      return false;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 bool fren_nucl_high_low_star_tone(rvm::Rule& r, const FrenNuclHlsUses& u) {
   r.call(u.floating);
   const auto& c = u.values[NuclHls::hls];

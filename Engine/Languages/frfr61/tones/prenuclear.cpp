@@ -69,12 +69,30 @@ RVM_SHARED(fren_prenucl_f0);
   X(Rule, positions, "fren_position_t_ptrs")                \
   X(Rule, targets, "set_floating_tone_targets")
 RVM_USES(FloatingUses, FLOATING_USES);
+// Canadian French also gives the tone up on a stressed word of two
+// counted syllables whose nucleus is neither nasal nor long (its phones
+// have a length), and places none for a word without a second accent.
+#define CANADA_FLOATING_USES(X)                   \
+  FLOATING_USES(X)                                \
+  X(Stream, phone, "phone")                       \
+  X(Value, nasal, "phone.manner_of_artic=nas")    \
+  X(Value, long_vowel, "phone.length=long")       \
+  X(Ptr, nuc_start, "nuc_start_ptr")
+RVM_USES(CanadaFloatingUses, CANADA_FLOATING_USES);
 
-bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
+template <class U>
+bool floating_tone(rvm::Rule& r, const U& u) {
+  constexpr bool canada = requires { u.long_vowel; };
   const int16_t yes = u.yes.get(r);
   if (u.complex.get(r) == u.no.get(r)) return false;
-  if (u.downstep.get(r) == yes ||
-      (u.nsylls.get(r) == 1 && u.prev_accented.get(r) == yes && u.foll_accented.get(r) == yes)) {
+  bool gives_up = u.downstep.get(r) == yes ||
+                  (u.nsylls.get(r) == 1 && u.prev_accented.get(r) == yes && u.foll_accented.get(r) == yes);
+  if constexpr (canada) {
+    const uint32_t nucleus = u.nuc_start.get(r) == 0 ? 0 : r.token_after(u.nuc_start.get(r), u.phone);
+    gives_up = gives_up || (u.level.get(r) == 1 && u.nsylls.get(r) - u.end_match.get(r) == 2 &&
+                            !r.token_is_any(nucleus, u.nasal, u.long_vowel));
+  }
+  if (gives_up) {
     u.complex.set(r, u.no.get(r));
     return false;
   }
@@ -87,7 +105,7 @@ bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
   } else if (second == u.li.value) {
     value.set(r, -1);
     r.call(u.targets, value);
-  } else {
+  } else if constexpr (!canada) {
     const int16_t hls = u.hls.get(r);
     const bool wants = u.nucl_kind.get(r) == hls || u.tone.get(r) == hls ||
                        (u.level.get(r) >= 2 && u.kind.get(r) == u.exclamation.get(r));
@@ -96,12 +114,16 @@ bool realize_floating_tone(rvm::Rule& r, const FloatingUses& u) {
   u.complex.set(r, u.no.get(r));
   return true;
 }
-RVM_SHARED(realize_floating_tone);
+RVM_SHARED_AS(realize_floating_tone, floating_tone<FloatingUses>);
+namespace canada_form {
+RVM_SHARED_AS(realize_floating_tone, floating_tone<CanadaFloatingUses>);
+}  // namespace canada_form
 
 // The three forms of a high accent share one procedure; the data gives
 // each its peak's time and scale.
-#define HIGH_FORM_COLUMNS(C) \
-  C(value, time) C(value, time_accent_closed) C(value, time_accent_open) C(value, scale) C(value, scale_accent)
+#define HIGH_FORM_COLUMNS(C)                                                                                   \
+  C(value, time) C(value, time_accent_closed) C(value, time_accent_open) C(value, scale) C(value, scale_accent) \
+  C(value, climb)
 #define HIGH_FORM_ROWS(R) R(plain, "H") R(plus, "H_plus") R(minus, "H_minus")
 RVM_TABLE(HighForms, HIGH_FORM_COLUMNS, HIGH_FORM_ROWS);
 
@@ -115,6 +137,11 @@ RVM_TABLE(HighForms, HIGH_FORM_COLUMNS, HIGH_FORM_ROWS);
   X(Ptr, syll_end, "cur_syll_ptr")                           \
   X(Ptr, word_end, "cur_word_ptr")                           \
   X(Short, foll_accented, "foll_syll_accented")              \
+  X(Short, prev_accented, "prev_syll_accented")              \
+  X(Short, prev2_accented, "prev2_syll_accented")            \
+  X(Short, second, "word_second_accent")                     \
+  X(Short, dialect, "fren_dialect")                          \
+  X(Short, france, "stanfren_dialect")                       \
   X(Short, yes, "const_yes")                                 \
   X(Short, t3_level, "t3_level")                             \
   X(Rule, t3_position, "set_t3_position")                    \
@@ -127,6 +154,8 @@ namespace {
 
 // The peak's time and level, t3's level, then t1 at the starting level
 // and t2 at the peak. The weak form keeps its peak before a stressed word.
+// Canadian French climbs to a peak no accent came just before: a first
+// target at t2, half-way in time and at four fifths of the peak.
 template <class U>
 bool high_form(rvm::Rule& r, const U& u, HighForms::Row form) {
   const auto& f = u.forms[form];
@@ -146,6 +175,10 @@ bool high_form(rvm::Rule& r, const U& u, HighForms::Row form) {
   u.t3_level.set(r, static_cast<int32_t>(first.get()));
   r.call(u.prosodic, time, peak);
   target.place(r, u, u.t1.get(r), 0, first.get());
+  const int16_t yes = u.yes.get(r);
+  if (u.dialect.get(r) != u.france.get(r) && u.second.get(r) == 0 && u.prev_accented.get(r) != yes &&
+      u.prev2_accented.get(r) != yes)
+    target.place(r, u, u.t2.get(r), time.get() / 2, scaled(peak.get(), f.climb));
   target.place(r, u, u.t2.get(r), time.get(), peak.get());
   return true;
 }

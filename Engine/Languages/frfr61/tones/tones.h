@@ -34,6 +34,9 @@ RVM_SHARED_DECL(fren_high_star_low_tone);
 RVM_SHARED_DECL(fren_high_low_star_tone);
 RVM_SHARED_DECL(fren_low_high_star_tone);
 RVM_SHARED_DECL(fren_low_tone);
+namespace canada_form {
+RVM_SHARED_DECL(realize_floating_tone);
+}  // namespace canada_form
 
 // The nuclear accents (nuclear.cpp).
 RVM_SHARED_DECL(fren_nucl_high_tone);
@@ -50,6 +53,45 @@ RVM_SHARED_DECL(fren_first_postnucl_accent);
 RVM_SHARED_DECL(set_first_postnuc_value);
 RVM_SHARED_DECL(fren_phrase_tone);
 RVM_SHARED_DECL(fren_boundary_tone);
+
+// What both programs' phrase tones read: the syllable, word and phrase
+// marks, the places towards the nucleus, the phrase's type and tones, the
+// word's break, ending and downstep, the last level, and the rules they
+// hand their targets to.
+#define FREN_PHRASE_TONE_USES(X)                                   \
+  X(Stream, phone, "phone")                                        \
+  X(Value, vowel, "phone.class=vow")                               \
+  X(Ptr, word_loop, "word_loop_ptr")                               \
+  X(Ptr, syll_start, "syll_loop_ptr")                              \
+  X(Ptr, nuc_start, "nuc_start_ptr")                               \
+  X(Ptr, phrase_start, "phrase_start_ptr")                         \
+  X(Ptr, phrase_end, "phrase_end_ptr")                             \
+  X(Ptr, sentence_start, "sentence_start_ptr")                     \
+  X(Short, word_final, "is_word_final_syll")                       \
+  X(Short, no, "const_no")                                         \
+  X(Short, yes, "const_yes")                                       \
+  X(Short, word_pos, "word_inton_pos")                             \
+  X(Short, nuclear_pos, "syll_pos_nuclear")                        \
+  X(Short, syll_stress, "syll_stress")                             \
+  X(Short, nucl_kind, "nucl_accent_kind")                          \
+  X(Short, none, "tone_kind_none")                                 \
+  X(Short, tone_h, "acc_val_h")                                    \
+  X(Short, tone_l, "acc_val_l")                                    \
+  X(Short, tone_hls, "acc_val_hls")                                \
+  X(Short, phrase_tone, "phrase_tone_kind")                        \
+  X(Short, boundary_tone, "boundary_tone_kind")                    \
+  X(Short, kind, "phrase_kind")                                    \
+  X(Short, comma, "pe_comma")                                      \
+  X(Short, statement, "pe_period")                                 \
+  X(Short, question, "pe_question")                                \
+  X(Short, exclamation, "pe_exclamation")                          \
+  X(Short, wh, "quest_wh")                                         \
+  X(Short, bk, "phrase_bk_index")                                  \
+  X(Short, end_match, "word_end_syll_match")                       \
+  X(Short, downstep, "word_downstep")                              \
+  X(Short, last_level, "last_f0_level")                            \
+  X(Rule, boundary, "fren_boundary_tone")                          \
+  X(Rule, insert, "insert_f0")
 
 using lang_common::intonation::field_at_scan;
 using lang_common::intonation::over_marks_to;
@@ -117,6 +159,24 @@ template <class P, class Q>
 bool one_token_reaches(rvm::Rule& r, const P& from, int32_t stream, const Q& to) {
   return from.get(r) != 0 && to.get(r) != 0 && r.scan(from, stream, rvm::rightwards) && to_next_token(r, stream) &&
          r.over_token() && over_marks_to(r, stream, to);
+}
+
+// Every word of the phrase before the current one has a negative stress
+// level (none stands before it: vacuously so).
+template <class U>
+bool only_destressed_before(rvm::Rule& r, const U& u) {
+  if (u.phrase_start.get(r) == 0 || u.word_loop.get(r) == 0 || !r.scan(u.phrase_start, u.word, rvm::rightwards))
+    return false;
+  for (int guard = 0; guard < 512; ++guard) {
+    if (r.at(u.word_loop)) return true;
+    if (r.token_next(u.word)) {
+      const int32_t level = field_at_scan(r, u.word_level);
+      if (level == rvm::kUndefinedInt || level >= 0 || !r.over_token()) return false;
+    } else if (!r.over_mark()) {
+      return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace frfr61::tones

@@ -11,56 +11,19 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/spoken_f0.h"
 
 namespace intonation_driver_test {
 namespace {
 
 using French = program_test::Of<0x30000>;
 
-struct Spoken {
-  std::vector<std::pair<int32_t, int32_t>> f0;  // (ms, value) in the order drawn
-  int32_t dropped = 0;                          // the targets the log says were dropped
-  std::string log;
-};
+using frfr61_test::Spoken;
 
-class IntonationDriver : public program_test::ProgramOf<French> {
- protected:
-  // The sentence on a fresh instance, its words through the speech stage
-  // with the times and no sound (as the trace's timing asks).
-  Spoken speak(const char* text) {
-    TearDown();
-    SetUp();
-    Spoken out;
-    if (HasFatalFailure()) return out;
-    read_sentence(text);
-    rvm::LangScope scope(program_->lang);
-    set_global("synthesis_off_a", 1);
-    // What the acoustic stage keeps as its time reference (the end of the
-    // last segment it placed, at that segment's time) starts at the
-    // sentence's start: a syllable's start time is then its time in the
-    // sentence, for a sentence without a pause inside it.
-    set_ptr("time_ref_ptr", ptr("chart_start"));
-    log();
-    testing::internal::CaptureStderr();
-    std::string lacking;
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
-    testing::internal::GetCapturedStderr();
-    int32_t time = 0, value = 0;
-    while (arrayStreamNextVal(in_, global("f0_track"), &time, &value) == 1) out.f0.emplace_back(time, value);
-    out.dropped = word("f0_targets_dropped");
-    out.log = log();
-    return out;
-  }
-  static std::string shown(const Spoken& s) {
-    std::string out;
-    for (const auto& [t, v] : s.f0) out += " " + std::to_string(t) + ":" + std::to_string(v);
-    return out;
-  }
-};
+class IntonationDriver : public frfr61_test::SpokenF0Of<French> {};
 
 // The codes the driver and its steps compare with, under their names: the
 // places towards the nucleus and the tone kinds of the French variables.
