@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions per second of audio of the French of France pipeline and
-# its parts, first audio and peak memory, measured as the US English
+# Instructions per second of audio of the French of France and then the
+# Canadian French pipeline and their parts, first audio and peak memory,
+# in one run, measured as the US English
 # pipeline's are (bench/enus61_pipeline/cost.sh says how), on the French
 # paragraph beside this script, with the renderer's share as that script
 # counts it; the rules' own share is its "rules and the rest" (the rule
@@ -10,10 +11,13 @@
 #   bench/frfr61_pipeline/cost.sh [BUILD_DIR] [RATE...]
 #
 # BUILD_DIR is a tree configured with -DPV_BUILD_BENCH=ON; the rates
-# default to 22050 and 48000. The engine must answer French requests (the
-# program registered by the engine library, as PV_FRFR61_REGISTERED has it
-# by default).
+# default to 22050 and 48000. The engine must answer French and Canadian
+# French requests (the programs registered by the engine library, as
+# PV_FRFR61_REGISTERED and PV_FRCA61_REGISTERED have it by default).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-PV_BENCH_TOOL=bench/frfr61_pipeline/frfr61_pipeline_bench PV_BENCH_WORD="Bonjour." PV_BENCH_VOICE=frfr \
-  "$here/../enus61_pipeline/cost.sh" "$@"
+for pair in frfr:frfr61 frca:frca61; do
+  echo "${pair%%:*}:"
+  PV_BENCH_TOOL=bench/frfr61_pipeline/${pair#*:}_pipeline_bench PV_BENCH_WORD="Bonjour." PV_BENCH_VOICE=${pair%%:*} \
+    "$here/../enus61_pipeline/cost.sh" "$@"
+done

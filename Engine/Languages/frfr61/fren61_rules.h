@@ -916,20 +916,17 @@
   X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: driver (bound from US English) */ \
   X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: driver (bound from US English) */ \
   X(empty, boundary_tone, -) /* speech: intonation: driver (the French boundary tone is the phrase tone's) */ \
-  FRFR(shared, adjust_AH_AF_for_TLv_w, ::dede61::acoustic::adjust_AH_AF_for_TLv_w_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
-  FRCA(todo, adjust_AH_AF_for_TLv_w, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::dede61::acoustic::adjust_AH_AF_for_TLv_w_french_rule) /* acoustic: sources (bound from German) */ \
   FRFR(shared, do_fren_voice_fric_AV, ::frfr61::sources::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
   FRCA(shared, do_fren_voice_fric_AV, ::frca61::consonants::do_fren_voice_fric_AV_rule) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
   FRFR(shared, do_fren_voice_stop_AV, ::frfr61::sources::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) */ \
   FRCA(shared, do_fren_voice_stop_AV, ::frca61::consonants::do_fren_voice_stop_AV_rule) /* acoustic: sources (the Canadian program has its own) (Canadian) */ \
-  FRFR(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
-  FRCA(todo, do_son_amps, -) /* acoustic: sources (bound from UK English; the Canadian program has its own) (Canadian) */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_french_rule) /* acoustic: sources (bound from UK English) */ \
   FRFR(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: sources (bound from UK English; the Canadian program has its own) */ \
   FRCA(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_canadian_rule) /* acoustic: sources (the Canadian form of the shared body) (Canadian) */ \
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
   FRCA(shared, do_non_son_amps, ::frfr61::sources::canada_form::do_non_son_amps_rule) /* acoustic: sources (the Canadian form of the French body) (Canadian) */ \
-  FRFR(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German; the Canadian program has its own) */ \
-  FRCA(todo, do_release, -) /* acoustic: sources (bound from German; the Canadian program has its own) (Canadian) */ \
+  X(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from UK English) */ \
@@ -964,7 +961,6 @@
   FRFR(shared, do_stanfren_intervocalic_r, ::frfr61::uvular_r::do_stanfren_intervocalic_r_rule) /* acoustic: uvular r */ \
   FRFR(shared, do_stanfren_r_coda, ::frfr61::uvular_r::do_stanfren_r_coda_rule) /* acoustic: uvular r */ \
   FRFR(shared, coarticulate_sf_r, ::frfr61::uvular_r::coarticulate_sf_r_rule) /* acoustic: uvular r */ \
-  FRCA(todo, coarticulate_sf_r, -) /* acoustic: uvular r (Canadian) */ \
   X(shared, fren_pal_Fv, ::frfr61::loci::fren_pal_Fv_rule) /* acoustic: loci */ \
   FRFR(shared, fren_high_pal_Fv, ::frfr61::loci::fren_high_pal_Fv_rule) /* acoustic: loci */ \
   FRCA(shared, fren_high_pal_Fv, ::frfr61::loci::canada_form::fren_high_pal_Fv_rule) /* acoustic: loci (Canadian: the French cases with the Canadian ones) */ \
@@ -1016,16 +1012,14 @@
   FRCA(shared, fren_ph_z, ::frca61::consonants::fren_ph_z_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
   FRFR(shared, fren_ph_S, ::frfr61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives */ \
   FRCA(shared, fren_ph_S, ::frca61::consonants::fren_ph_S_rule) /* acoustic: consonant targets: fricatives (Canadian) */ \
-  FRFR(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives */ \
-  FRCA(todo, fren_ph_Z, -) /* acoustic: consonant targets: fricatives (Canadian) */ \
+  X(shared, fren_ph_Z, ::frfr61::consonants::fren_ph_Z_rule) /* acoustic: consonant targets: fricatives (Canada has no rule of its own for Z: the French one) */ \
   FRFR(shared, fren_ph_m, ::frfr61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals */ \
   FRCA(shared, fren_ph_m, ::frca61::consonants::fren_ph_m_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_n, ::frfr61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals */ \
   FRCA(shared, fren_ph_n, ::frca61::consonants::fren_ph_n_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
   FRFR(shared, fren_ph_pal_n, ::frfr61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals */ \
   FRCA(shared, fren_ph_pal_n, ::frca61::consonants::fren_ph_pal_n_rule) /* acoustic: consonant targets: nasals (Canadian) */ \
-  FRFR(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals */ \
-  FRCA(todo, fren_ph_vel_n, -) /* acoustic: consonant targets: nasals (Canadian) */ \
+  X(shared, fren_ph_vel_n, ::frfr61::consonants::fren_ph_vel_n_rule) /* acoustic: consonant targets: nasals (Canada has no rule of its own for the velar nasal: the French one) */ \
   FRFR(shared, fren_ph_l, ::frfr61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral */ \
   FRCA(shared, fren_ph_l, ::frca61::consonants::fren_ph_l_rule) /* acoustic: consonant targets: the lateral (Canadian) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: consonant targets: releases (bound from US English) */ \
@@ -1043,8 +1037,7 @@
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
   X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
-  FRFR(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
-  FRCA(todo, con_vals, -) /* acoustic: dispatch (Canadian) */ \
+  X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
   X(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \

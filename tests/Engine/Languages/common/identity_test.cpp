@@ -55,6 +55,8 @@ const std::vector<Guard>& guards() {
       {"elgr61", 0x120000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
       {"dede61", 0x40000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
       {"frfr61", 0x30000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
+      // Preset 1 is French of France's own: a man's voice is preset 4.
+      {"frca61", 0x30001, {"identity-sentences.txt"}, {4, 2, 3}, {11025, 22050}},
   };
   return table;
 }

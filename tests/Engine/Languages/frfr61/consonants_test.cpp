@@ -90,7 +90,7 @@ enus61_test::StageProgram& program() {
   static enus61_test::StageProgram p;
   static std::once_flag once;
   std::call_once(once, [] {
-    enus61_test::read_stage_program(p, {"consonants/france.data", "acoustic/labels.data"}, 0x30007, "Parlandor Test FC", FrCons_program,
+    enus61_test::read_stage_program(p, {"consonants/consonants.data", "acoustic/labels.data"}, 0x30007, "Parlandor Test FC", FrCons_program,
                                     shape());
     // The shared labels serve every acoustic rule; the consonant rules
     // read some of them, so the others are not held against this program.
@@ -281,7 +281,7 @@ class Consonants : public ::testing::Test {
 // The tables as transcribed: each holds the rows its rule names.
 TEST(ConsonantData, TablesHoldTheirRows) {
   program_test::expect_table_rows(frfr61_data_files, frfr61::kManifestStreams, frfr61::kStreamCount,
-                                  "consonants/france.data",
+                                  "consonants/consonants.data",
                                   {{"stop_p", 11},        {"stop_b", 7},         {"stop_t", 10},
                                    {"stop_d", 4},         {"stop_k", 9},         {"stop_g", 3},
                                    {"final_releases", 9}, {"fricative_f", 7},    {"fricative_v", 13},

@@ -39,7 +39,7 @@ TEST(SourceTables, EachTableHasTheRowsOfItsList) {
   // The stop voicing's eight rows, the nucleus's fourteen cases with the
   // reducible vowel's seven and the two P-dependent defaults, its five
   // steps, the release raise's five and the frication raise's two.
-  frfr61_test::expect_table_rows({"sources/france.data"}, {
+  frfr61_test::expect_table_rows({"sources/france.data", "sources/sources.data"}, {
       {"fren_release_raise", 5},     {"fren_frication_raise", 2}, {"fren_closing_aspiration", 2},
       {"fren_glottal_onset", 1},     {"fren_fricative_voicing", 2}, {"fren_stop_voicing", 8},
       {"fren_burst_shape", 1},       {"fren_nucleus_av", 22},      {"fren_nucleus_av_steps", 5},
