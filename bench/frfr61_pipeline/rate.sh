@@ -8,10 +8,13 @@
 # phone of the timing line; the time spoken is each sentence's span from
 # its first phone's start to its last phone's end. Run by hand:
 #
-#   bench/frfr61_pipeline/rate.sh [BUILD_DIR]
+#   bench/frfr61_pipeline/rate.sh [BUILD_DIR] [VOICE]
+#
+# VOICE is frfr (French of France, the default) or frca (Canadian French).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build/main}
+voice=${2:-frfr}
 trace=$build/tools/trace/parlandor-trace
 text=$(tr '\n' ' ' < "$here/paragraph.txt")
 declare -A stretch=([0]=272.4 [25]=168.7 [50]=100.5 [75]=62.4 [100]=37.3 [150]=14.0 [250]=2.3)
@@ -19,7 +22,7 @@ normal=""
 tmp=$(mktemp)
 printf '%-5s %10s %10s %8s %8s %8s\n' rate sylls seconds syll/s ratio aim
 for s in 0 25 50 75 100 150 250; do
-  out=$("$trace" -v frfr --tags --timing --log "\`vs$s $text" 2>&1 || true)
+  out=$("$trace" -v "$voice" --tags --timing --log "\`vs$s $text" 2>&1 || true)
   read -r sylls ms < <(printf '%s\n' "$out" | awk '
     /^timing:/ {
       first = -1; last = 0
