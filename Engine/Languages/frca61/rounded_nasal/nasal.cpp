@@ -91,15 +91,14 @@ bool canfren_ph_nas_glide(rvm::Rule& r, const NasGlideUses& u) {
 }
 
 // o~: its own targets, moved in a word-final stressed syllable or in an
-// unstressed one. This vowel's own rule never takes the stream's last
-// phone for word-final: it needs the mark after it.
+// unstressed one. As the other nasal vowels, an o~ that is the stream's
+// last phone ends its word.
 bool canfren_ph_o_nas(rvm::Rule& r, const NasalOUses& u) {
   const Segment<NasalOUses> n(r, u, Segment<NasalOUses>::Unfenced{});
   using T = NasalOTargets;
   const uint32_t end = nucleus_end(r, u);
   n.apply(u.targets[T::defaults]);
-  const rvm::PtrVar at = r.ptr_local(end);
-  if (end != 0 && r.same(at, u.word_right) && u.syll_value.get(r) == 1)
+  if (ends_word(r, u, end) && u.syll_value.get(r) == 1)
     n.apply(u.targets[T::word_final]);
   else if (u.syll_value.get(r) == 0)
     n.apply(u.targets[T::unstressed]);

@@ -255,8 +255,9 @@ TEST_F(CanadianRoundedNasalTargets, NasalGlideAndNasalO) {
       {"canfren_ph_o_nas", "b *o~ N | a", {{1, 0}}, f123(650, 600, 1150, 1100, 2600, 2900)},
       {"canfren_ph_o_nas", "b *o~ t a", {}, f123(650, 400, 1150, 850, 2900, 2900)},
       {"canfren_ph_o_nas", "b *o~ | a", {{0, 0}}, f123(450, 450, 950, 950, 2900, 2900)},
-      // The stream's last phone is never word-final for o~.
-      {"canfren_ph_o_nas", "b *o~", {}, f123(650, 400, 1150, 850, 2900, 2900)},
+      // The stream's last phone ends its word: stressed, it takes the
+      // word-final targets.
+      {"canfren_ph_o_nas", "b *o~", {{1, 0}}, f123(650, 600, 1150, 1100, 2600, 2900)},
   };
   for (const Case& c : cases) expect(c.rule, c.line, c.ctx, c.want);
 }
