@@ -3,9 +3,9 @@
 // It binds the French programs' one declaration list (fren61_rules.h) with
 // the Canadian rows, against streams of its own (the phones have a length),
 // French's globals and the French data with its own. The engine library
-// leaves it out until Canadian French is spoken through it (the build
-// option PV_FRCA61_REGISTERED, off); the trace tool and the tests link its
-// registration (pv_lang_frca61_registration) or call
+// answers Canadian French with it while the build option
+// PV_FRCA61_REGISTERED is on, as by default; the trace tool and the tests
+// link its registration (pv_lang_frca61_registration) or call
 // rvm_lang_register_frca61() themselves.
 #pragma once
 
