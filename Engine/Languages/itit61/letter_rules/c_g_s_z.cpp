@@ -89,7 +89,7 @@ namespace {
   X(Set, izz_voiceless, "z_rules.izz_voiceless")
 RVM_USES(CgszUses, CGSZ_USES);
 
-using Consonant = Letter<CgszUses>;
+using CgszLetter = Letter<CgszUses>;
 
 #define CGSZ_RULE(name) bool name(rvm::Rule& r, const CgszUses& u, PtrVar a, PtrVar b)
 
@@ -97,7 +97,7 @@ using Consonant = Letter<CgszUses>;
 // an e letter, 4 the first i letter before a vowel other than i (the rule
 // takes that i with the consonant), 5 and 6 an i letter otherwise.
 enum EOrI { kNone = 0, kE1, kE2, kE3, kIVowel, kI1, kI2 };
-EOrI e_or_i(const Consonant& l, const CgszUses& u, const Run& run, int k) {
+EOrI e_or_i(const CgszLetter& l, const CgszUses& u, const Run& run, int k) {
   const uint32_t x = run[k];
   if (l.is(x, u.e1)) return kE1;
   if (l.is(x, u.e2)) return kE2;
@@ -139,7 +139,7 @@ uint32_t word_start(const rvm::Rule& r, const CgszUses& u) {
 // e or i the affricate (ci before a vowel of a listed word the affricate
 // and a vowel i); c, ch and ck k.
 CGSZ_RULE(apply_ital_c_rules) {
-  Consonant l(r, u, a, b);
+  CgszLetter l(r, u, a, b);
   const uint32_t start = word_start(r, u);
   const Run open = l.after(Read::unfenced);
   if (l.is(open[0], u.c)) {
@@ -178,7 +178,7 @@ CGSZ_RULE(apply_ital_c_rules) {
 // -ergia; gli g, l and i, the palatal lateral and i, or the palatal
 // lateral alone; gn the palatal nasal; g and gh g.
 CGSZ_RULE(apply_ital_g_rules) {
-  Consonant l(r, u, a, b);
+  CgszLetter l(r, u, a, b);
   const Run open = l.after(Read::unfenced);
   if (l.is(open[0], u.g)) {
     if (const EOrI k = e_or_i(l, u, open, 1); k != kNone) {
@@ -220,7 +220,7 @@ CGSZ_RULE(apply_ital_g_rules) {
 // roots listed voiceless; sc before e or i the palatal fricative, or s and
 // the affricate in the listed roots; s elsewhere.
 CGSZ_RULE(apply_ital_s_rules) {
-  Consonant l(r, u, a, b);
+  CgszLetter l(r, u, a, b);
   const Run open = l.after(Read::unfenced);
   if (l.is(open[0], u.s)) {
     l.take(open.end[0]);
@@ -255,7 +255,7 @@ CGSZ_RULE(apply_ital_s_rules) {
 // the listed contexts; after l and before two vowels voiceless (alzare,
 // grazia); between vowels voiced (azoto) but before a root-final i.
 CGSZ_RULE(apply_ital_z_rules) {
-  Consonant l(r, u, a, b);
+  CgszLetter l(r, u, a, b);
   if (l.root_start()) return l.put(u.z_D);
   if (l.ends_word(b.get())) return l.put(u.z_T);
   const Run before = l.before();

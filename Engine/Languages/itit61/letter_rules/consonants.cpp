@@ -63,14 +63,14 @@ namespace {
   X(Text, ph_k_w, "letter_phone.k_w")
 RVM_USES(ConsonantUses, CONSONANT_USES);
 
-using Consonant = Letter<ConsonantUses>;
+using ConsonantLetter = Letter<ConsonantUses>;
 
 #define CONSONANT_RULE(name) bool name(rvm::Rule& r, const ConsonantUses& u, PtrVar a, PtrVar b)
 
 // A letter of one phone whatever its neighbours.
 template <Text ConsonantUses::*Phone>
 CONSONANT_RULE(one_phone) {
-  Consonant l(r, u, a, b);
+  ConsonantLetter l(r, u, a, b);
   return l.put(u.*Phone);
 }
 
@@ -79,7 +79,7 @@ CONSONANT_RULE(one_phone) {
 // only inside the morph; the others across a morph boundary too.
 template <Text ConsonantUses::*Own, Text ConsonantUses::*Single, Text ConsonantUses::*Doubled, Read Reading>
 CONSONANT_RULE(doubling) {
-  Consonant l(r, u, a, b);
+  ConsonantLetter l(r, u, a, b);
   const Run next = l.after(Reading);
   if (l.is(next[0], u.*Own)) {
     l.take(next.end[0]);
@@ -91,7 +91,7 @@ CONSONANT_RULE(doubling) {
 // r: rr is the trill, one phone for both letters and no long mark; r the
 // tap.
 CONSONANT_RULE(apply_ital_r_rules) {
-  Consonant l(r, u, a, b);
+  ConsonantLetter l(r, u, a, b);
   const Run next = l.after(Read::unfenced);
   if (l.is(next[0], u.r)) {
     l.take(next.end[0]);
@@ -105,7 +105,7 @@ CONSONANT_RULE(apply_ital_r_rules) {
 // at the root's start it leaves the phone stream as it is.
 CONSONANT_RULE(apply_ital_h_rules) {
   r.clear_fence();
-  if (Consonant(r, u, a, b).root_start()) return true;
+  if (ConsonantLetter(r, u, a, b).root_start()) return true;
   r.add_mark(u.phone, b);
   r.remove_mark(u.phone, a);
   return true;
@@ -114,7 +114,7 @@ CONSONANT_RULE(apply_ital_h_rules) {
 // n: nn long; before c or g that no front vowel follows (anche, lungo) and
 // before q (cinque) the velar nasal, marked as an n's; n elsewhere.
 CONSONANT_RULE(apply_ital_n_rules) {
-  Consonant l(r, u, a, b);
+  ConsonantLetter l(r, u, a, b);
   const Run open = l.after(Read::unfenced);
   if (l.is(open[0], u.n)) {
     l.take(open.end[0]);
@@ -130,7 +130,7 @@ CONSONANT_RULE(apply_ital_n_rules) {
 // q: with the u after it, when a vowel of the root follows the u, k and w
 // (quando); k alone elsewhere.
 CONSONANT_RULE(apply_ital_q_rules) {
-  Consonant l(r, u, a, b);
+  ConsonantLetter l(r, u, a, b);
   const Run next = l.after();
   if (l.is(next[0], u.u1) && l.vowel(next[1]) && l.in_root(next.end[1])) {
     l.take(next.end[0]);

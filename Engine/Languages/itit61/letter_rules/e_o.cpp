@@ -54,10 +54,10 @@ namespace {
   X(Text, zi, "e_o_rules.zi")                           \
   X(Text, e_gu, "e_rules.gu")                           \
   X(Text, e_ttr, "e_rules.ttr")                         \
-  X(Text, e_cc, "e_rules.cc")                           \
+  X(Text, e_zz_open, "e_rules.zz_open")                           \
   X(Text, e_ra, "e_rules.ra")                           \
   X(Text, o_logh, "o_rules.logh")                       \
-  X(Text, o_me, "o_rules.me")                           \
+  X(Text, o_ce, "o_rules.ce")                           \
   X(Text, o_sp, "o_rules.sp")                           \
   X(Text, o_sc, "o_rules.sc")                           \
   X(Set, e_open_roots, "e_rules.open_roots")            \
@@ -130,7 +130,7 @@ E_O_RULE(apply_ital_e_rules) {
 
   if (doubled_after(l, next)) {
     if (l.is_any(next[0], {&u.b, &u.f, &u.l, &u.r, &u.s, &u.t})) return l.put(u.open_e);
-    if (l.spells(next, 0, u.e_cc) && !i_or_e(next[2])) return l.put(u.open_e);
+    if (l.spells(next, 0, u.e_zz_open) && !i_or_e(next[2])) return l.put(u.open_e);
     return l.put(u.close_e);
   }
   if (l.is(next[0], u.g)) {
@@ -183,7 +183,7 @@ E_O_RULE(apply_ital_o_rules) {
   if (l.consonant(next[0]) && l.vowel(next[1])) {
     const bool s_final = l.is(next[0], u.s) && l.is_any(next[1], {&u.a1, &u.e1, &u.i1, &u.o1}) && l.ends_root(next.end[1]);
     const bool g_hard = l.is(next[0], u.g) && l.is_any(next[1], {&u.a1, &u.o1, &u.u1});
-    if (!s_final && !g_hard && !l.spells(next, 0, u.o_me)) return l.put(u.open_o);
+    if (!s_final && !g_hard && !l.spells(next, 0, u.o_ce)) return l.put(u.open_o);
   }
   if (doubled_after(l, next) && !l.is_any(next[0], {&u.m, &u.n, &u.r})) return l.put(u.open_o);
   const bool open_late =

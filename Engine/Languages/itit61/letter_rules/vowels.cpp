@@ -51,7 +51,7 @@ constexpr char kILeftContexts[] =
   X(Set, u_glide_roots, "u_rules.glide_roots")
 RVM_USES(VowelUses, VOWEL_USES);
 
-using Vowel = Letter<VowelUses>;
+using VowelLetter = Letter<VowelUses>;
 
 #define VOWEL_RULE(name) bool name(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b)
 
@@ -65,7 +65,7 @@ VOWEL_RULE(apply_ital_a_rules) {
 // letter or at the word's end (hobby, yoga's y aside); the glide
 // elsewhere.
 VOWEL_RULE(apply_ital_y_rules) {
-  Vowel l(r, u, a, b);
+  VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();
   if (!l.vowel(before[0]) && (l.consonant(next[0]) || l.is(next[0], u.y_context) || l.ends_word(b.get())))
     return l.put(u.ph_i);
@@ -78,7 +78,7 @@ VOWEL_RULE(apply_ital_y_rules) {
 // inside a morph (causa's u aside, read by its roots); the vowel
 // elsewhere.
 VOWEL_RULE(apply_ital_u_rules) {
-  Vowel l(r, u, a, b);
+  VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();
   if (r.token_is(l.self(), u.accent)) return l.put(u.ph_u);
   if (l.consonant(before[0]) && l.ends_word(b.get())) return l.put(u.ph_u);
@@ -98,7 +98,7 @@ VOWEL_RULE(apply_ital_u_rules) {
 // before sm or st and a vowel (egoismo) and in the roots set 31 begins;
 // the vowel elsewhere.
 VOWEL_RULE(apply_ital_i_rules) {
-  Vowel l(r, u, a, b);
+  VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();
   if (r.token_is(l.self(), u.accent)) return l.put(u.ph_i);
   if (l.consonant(before[0]) && l.ends_word(b.get())) return l.put(u.ph_i);
