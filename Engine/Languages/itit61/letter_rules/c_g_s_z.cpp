@@ -9,20 +9,13 @@ namespace itit61::letter_rules {
 namespace {
 
 #define CGSZ_USES(X)                                   \
-  X(Stream, inp, "inp")                                \
+  ITAL_LETTER_USES(X)                                  \
   X(Stream, morph, "morph")                            \
-  X(Fences, fence, "letter_walk.fence")                \
-  X(Value, vow, "inp.letter_type=vow")                 \
-  X(Value, con, "inp.letter_type=con")                 \
   X(Value, name_i, "inp.name=i")                       \
   X(Value, proclit, "morph.name=proclit")              \
   X(Value, pre, "morph.name=pre")                      \
   X(Value, root, "morph.name=root")                    \
   X(Value, geminate, "phone.geminate=yes")             \
-  X(Ptr, root_beg, "root_beg")                         \
-  X(Ptr, root_end, "root_end")                         \
-  X(Ptr, word_beg, "curr_word_beg")                    \
-  X(Ptr, word_end, "curr_word_end")                    \
   X(Text, a1, "letter_walk.a1")                        \
   X(Text, b, "letter_walk.b")                          \
   X(Text, c, "letter_walk.c")                          \
@@ -135,6 +128,17 @@ uint32_t word_start(const rvm::Rule& r, const CgszUses& u) {
   return word_beg;
 }
 
+// A doubled c or g: before e or i (an i before a vowel taken with them)
+// its long affricate, else its long stop (an h after it taken too).
+bool doubled(CgszLetter& l, const CgszUses& u, const Run& open, const Text& affricate, const Text& stop) {
+  if (const EOrI k = e_or_i(l, u, open, 1); k != kNone) {
+    l.take(open.end[k == kIVowel ? 1 : 0]);
+    return l.put(affricate);
+  }
+  l.take(open.end[l.is(open[1], u.h) ? 1 : 0]);
+  return l.put(stop);
+}
+
 // c: cc before e or i the long affricate, cc (cch) and cq long k; c before
 // e or i the affricate (ci before a vowel of a listed word the affricate
 // and a vowel i); c, ch and ck k.
@@ -142,14 +146,7 @@ CGSZ_RULE(apply_ital_c_rules) {
   CgszLetter l(r, u, a, b);
   const uint32_t start = word_start(r, u);
   const Run open = l.after(Read::unfenced);
-  if (l.is(open[0], u.c)) {
-    if (const EOrI k = e_or_i(l, u, open, 1); k != kNone) {
-      l.take(open.end[k == kIVowel ? 1 : 0]);
-      return l.put(u.c_t_C);
-    }
-    l.take(open.end[l.is(open[1], u.h) ? 1 : 0]);
-    return l.put(u.c_k_k);
-  }
+  if (l.is(open[0], u.c)) return doubled(l, u, open, u.c_t_C, u.c_k_k);
   if (l.is(open[0], u.q)) {
     l.take(open.end[0]);
     return l.put(u.c_k_k);
@@ -180,14 +177,7 @@ CGSZ_RULE(apply_ital_c_rules) {
 CGSZ_RULE(apply_ital_g_rules) {
   CgszLetter l(r, u, a, b);
   const Run open = l.after(Read::unfenced);
-  if (l.is(open[0], u.g)) {
-    if (const EOrI k = e_or_i(l, u, open, 1); k != kNone) {
-      l.take(open.end[k == kIVowel ? 1 : 0]);
-      return l.put(u.g_d_J);
-    }
-    l.take(open.end[l.is(open[1], u.h) ? 1 : 0]);
-    return l.put(u.g_g_g);
-  }
+  if (l.is(open[0], u.g)) return doubled(l, u, open, u.g_d_J, u.g_g_g);
   const Run next = l.after();
   const Run before = l.before();
   if (const EOrI k = e_or_i(l, u, next, 0); k != kNone) {

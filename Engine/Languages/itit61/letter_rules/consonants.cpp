@@ -9,17 +9,10 @@ namespace itit61::letter_rules {
 namespace {
 
 #define CONSONANT_USES(X)                             \
-  X(Stream, inp, "inp")                               \
+  ITAL_LETTER_USES(X)                                 \
   X(Stream, phone, "phone")                           \
-  X(Fences, fence, "letter_walk.fence")               \
-  X(Value, vow, "inp.letter_type=vow")                \
-  X(Value, con, "inp.letter_type=con")                \
   X(Value, geminate, "phone.geminate=yes")            \
   X(Value, ghost_n, "phone.diaph_ghost=+n")           \
-  X(Ptr, root_beg, "root_beg")                        \
-  X(Ptr, root_end, "root_end")                        \
-  X(Ptr, word_beg, "curr_word_beg")                   \
-  X(Ptr, word_end, "curr_word_end")                   \
   X(Text, b, "letter_walk.b")                         \
   X(Text, c, "letter_walk.c")                         \
   X(Text, d, "letter_walk.d")                         \

@@ -10,15 +10,8 @@ namespace itit61::letter_rules {
 namespace {
 
 #define E_O_USES(X)                                     \
-  X(Stream, inp, "inp")                                 \
-  X(Fences, fence, "letter_walk.fence")                 \
-  X(Value, vow, "inp.letter_type=vow")                  \
-  X(Value, con, "inp.letter_type=con")                  \
+  ITAL_LETTER_USES(X)                                   \
   X(Value, accent, "inp.accent=yes")                    \
-  X(Ptr, root_beg, "root_beg")                          \
-  X(Ptr, root_end, "root_end")                          \
-  X(Ptr, word_beg, "curr_word_beg")                     \
-  X(Ptr, word_end, "curr_word_end")                     \
   X(Text, a1, "letter_walk.a1")                         \
   X(Text, e1, "letter_walk.e1")                         \
   X(Text, e2, "letter_walk.e2")                         \

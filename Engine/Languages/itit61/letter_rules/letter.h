@@ -35,8 +35,20 @@ struct Run {
 
 enum class Read { fenced, unfenced };
 
-// U names inp, the fence list (fence), the letter types vow and con, the
-// pointers root_beg, root_end, word_beg and word_end.
+// The rows of a letter rule's use-list that Letter reads: the letters'
+// stream, the rules' fence, the two letter types and the marks of the
+// root and the word.
+#define ITAL_LETTER_USES(X)                   \
+  X(Stream, inp, "inp")                       \
+  X(Fences, fence, "letter_walk.fence")       \
+  X(Value, vow, "inp.letter_type=vow")        \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Ptr, root_beg, "root_beg")                \
+  X(Ptr, root_end, "root_end")                \
+  X(Ptr, word_beg, "curr_word_beg")           \
+  X(Ptr, word_end, "curr_word_end")
+
+// U's use-list begins with ITAL_LETTER_USES.
 template <class U>
 class Letter {
  public:

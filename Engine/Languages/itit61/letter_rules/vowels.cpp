@@ -12,18 +12,11 @@ constexpr char kILeftContexts[] =
     "i_rules.left_ometr";
 
 #define VOWEL_USES(X)                                   \
-  X(Stream, inp, "inp")                                 \
+  ITAL_LETTER_USES(X)                                   \
   X(Stream, phone, "phone")                             \
-  X(Fences, fence, "letter_walk.fence")                 \
-  X(Value, vow, "inp.letter_type=vow")                  \
-  X(Value, con, "inp.letter_type=con")                  \
   X(Value, accent, "inp.accent=yes")                    \
   X(Value, name_i, "inp.name=i")                        \
   X(Value, name_u, "inp.name=u")                        \
-  X(Ptr, root_beg, "root_beg")                          \
-  X(Ptr, root_end, "root_end")                          \
-  X(Ptr, word_beg, "curr_word_beg")                     \
-  X(Ptr, word_end, "curr_word_end")                     \
   X(Text, a1, "letter_walk.a1")                         \
   X(Text, e1, "letter_walk.e1")                         \
   X(Text, i1, "letter_walk.i1")                         \
