@@ -455,6 +455,28 @@ TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
   EXPECT_EQ(phones(), "# t r E n o");
 }
 
+TEST_F(LetterRules, AWordNoMorphRuleSplitIsOneRoot) {
+  // No morph token: the driver gives the root the word's edges, and the
+  // walk reads the word as that root, leaving them there.
+  for (const char* word : {"casa", "chiesa"}) {
+    TearDown();
+    SetUp();
+    const std::string text = word;
+    std::vector<uint8_t> values;
+    for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    insert_word(after(0), after(static_cast<int>(text.size())));
+    set_ptr("curr_word_beg", after(0));
+    set_ptr("curr_word_end", after(static_cast<int>(text.size())));
+    set_ptr("root_beg", after(0));
+    set_ptr("root_end", after(static_cast<int>(text.size())));
+    ASSERT_EQ(run_quietly("generate_ital_diaphons"), 0) << word;
+    EXPECT_EQ(phones(), text == "casa" ? "k a s a" : "k y E z a");
+    EXPECT_EQ(ptr("root_beg"), after(0));
+    EXPECT_EQ(ptr("root_end"), after(static_cast<int>(text.size())));
+  }
+}
+
 TEST_F(LetterRules, ASilentLetterLeavesNoEmptyPhoneStretch) {
   // After a prefix with phones, a root's first h: the root's first phone
   // starts where the root does.
