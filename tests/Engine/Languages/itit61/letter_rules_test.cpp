@@ -407,6 +407,27 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                               });
 }
 
+TEST_F(LetterRules, AHomographsVowelIsTheHomographRulesAlone) {
+  // In a root of the homograph sets the letter rule puts nothing of its
+  // own: the chart is what the homograph rule makes of the same letter.
+  const struct {
+    const char* word;
+    const char* rule;
+    const char* homograph;
+  } cases[] = {{"v[e]nti", "apply_ital_e_rules", "assign_homogr_E_e"},
+               {"sc[o]po", "apply_ital_o_rules", "assign_homogr_c_o"}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    const Laid laid = lay(c.word);
+    run_quietly(c.homograph, ptr_cell(2, ptr("root_beg")), ptr_cell(3, ptr("root_end")), ptr_cell(0, after(laid.at)),
+                ptr_cell(1, after(laid.at + 1)));
+    const std::string alone = phones();
+    EXPECT_EQ(apply(c.rule, c.word), alone) << c.word;
+    EXPECT_EQ(taken_, 1) << c.word;
+  }
+}
+
 TEST_F(LetterRules, EveryAccentedOGetsAPhone) {
   // Every o letter of the input list that carries a written accent, each
   // as it stands after the letter normalisation where that is built.
