@@ -2,6 +2,7 @@
 // numbers before a word of time or measure is marked for the hyphen's
 // reader ("3-4 anni"), and the two readers Italian has nothing to give
 // (a unit after a slash, a bracketed ending after a word) take nothing.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
 namespace itit61::tokens {
@@ -13,7 +14,7 @@ using rvm::PtrVar;
   X(Stream, inp, "inp")                         \
   X(Set, time_words, "hyphen.time_words")       \
   X(Set, measure_words, "hyphen.measure_words") \
-  X(Short, marked, "hyphen_between_nums")       \
+  X(Short, marked, "hyphen_num_accepted")       \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
 
@@ -34,8 +35,13 @@ RVM_USES(TakesNothingUses, TAKES_NOTHING_USES);
 // the reader fails and its caller goes on as it would without it.
 bool takes_nothing(rvm::Rule&, const TakesNothingUses&, PtrVar, PtrVar) { return false; }
 
+#define HYPHEN_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_hyphen_between_nums")
+RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
+
 }  // namespace
 
+RVM_SHARED_AS(lang_hyphen_between_nums,
+              (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(ital_hyphen_between_nums, 2);
 RVM_SHARED_AS(slash_before_measure, takes_nothing);
 RVM_SHARED_AS(process_final_parenthetical, takes_nothing);

@@ -7,6 +7,7 @@
 // part the two later at the mark the split leaves.
 #include <vector>
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
@@ -190,8 +191,18 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   return false;
 }
 
+// In another language the hooks let the lookup go on as if they had
+// found nothing to change.
+#define TOK_DICT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_tok_dict")
+RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
+#define FIND_PROCLITIC_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "find_ital_proclitic")
+RVM_USES(FindProcliticHookUses, FIND_PROCLITIC_HOOK_USES);
+
 }  // namespace
 
+RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
+RVM_SHARED_AS(find_proclitic,
+              (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
 RVM_SHARED_LOCALS(ital_tok_dict, 4);
 RVM_SHARED_LOCALS(tok_lookup, 12);

@@ -17,11 +17,14 @@ RVM_SHARED_DECL(isLegalWord);
 // The token dictionary, its lookup and the elided proclitic at a token's
 // start (token_dictionary.cpp).
 RVM_SHARED_DECL(tok_lookup);
+RVM_SHARED_DECL(tok_dict);
+RVM_SHARED_DECL(find_proclitic);
 RVM_SHARED_DECL(ital_tok_dict);
 RVM_SHARED_DECL(find_ital_proclitic);
 
 // The hyphen between numbers before a unit, and the two readers that take
 // nothing in Italian (symbols.cpp).
+RVM_SHARED_DECL(lang_hyphen_between_nums);
 RVM_SHARED_DECL(ital_hyphen_between_nums);
 RVM_SHARED_DECL(slash_before_measure);
 RVM_SHARED_DECL(process_final_parenthetical);
