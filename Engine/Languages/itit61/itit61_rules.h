@@ -135,7 +135,7 @@
   X(shared, tok_lookup, ::itit61::tokens::tok_lookup_rule) /* tokens: token dictionary */ \
   X(shared, ital_tok_dict, ::itit61::tokens::ital_tok_dict_rule) /* tokens: token dictionary */ \
   X(shared, find_ital_proclitic, ::itit61::tokens::find_ital_proclitic_rule) /* tokens: token dictionary */ \
-  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
+  X(shared, is_pathname, ::lang_common::text::italian_form::is_pathname_rule) /* tokens: paths (the common folder's, in its Italian form) */ \
   X(shared, slash, ::lang_common::text::italian_form::slash_rule) /* tokens: symbols (the common folder's, in its Italian form) */ \
   X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, ital_hyphen_between_nums, ::itit61::tokens::ital_hyphen_between_nums_rule) /* tokens: symbols */ \

@@ -351,6 +351,29 @@ TEST_F(ItalianTokens, AnApostropheOpensAQuotationOrElidesAWord) {
   EXPECT_EQ(at("apostrophe", "ciao", 0), kFailed);
 }
 
+// A path needs a drive (a letter and its colon before the first separator)
+// or a second separator with a component after it, all separators the same
+// character; it starts at the token, not after a letter, and not while a
+// path or host name is being read. An accepted path is read as one.
+TEST_F(ItalianTokens, APathHasADriveOrTwoSeparators) {
+  const struct {
+    const char* text;
+    int k;
+    State state;
+    bool path;
+  } cases[] = {
+      {"/usr/bin", 0, {}, true},         {"\\usr\\bin\\", 0, {}, true}, {"C:\\a", 0, {}, true},
+      {"C:\\dati", 0, {}, true},       {"/a", 0, {}, false},          {"/a/", 0, {}, false},
+      {"a/b", 0, {}, false},             {"/usr\\bin", 0, {}, false},  {"x/usr/bin", 1, {}, false},
+      {"/usr/bin", 0, {{"host_or_path", "2"}}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(at("is_pathname", c.text, c.k, c.state), c.path ? 0 : kFailed) << c.text;
+    if (c.path) EXPECT_EQ(global("host_or_path"), 2) << c.text;
+    fresh();
+  }
+}
+
 // A slash before a lone o, a or e that ends the word is left unread ("e/o");
 // before a word of letters it is followed by the word put after it, which
 // the walk reads next; inside a path or a host name, and before anything
@@ -397,7 +420,8 @@ TEST_F(ItalianTokens, EveryOtherSignIsTakenByTheLastReader) {
   }
 }
 
-// A hyphen between two numbers before a word of time or measure is marked
+// A hyphen between two numbers before a word of time or a noun the number
+// agrees with is marked
 // for the hyphen's reader; before any other word, or outside Italian, it is
 // not. Italian reads no unit after a slash and no bracketed ending.
 TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
@@ -407,7 +431,8 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
     int16_t marked;
   } cases[] = {
       {"3-4 anni", {}, 1},
-      {"10-15 euro", {}, 1},
+      {"2-3 settimana", {}, 1},
+      {"1-2 pagina", {}, 1},
       {"3-4 case", {}, 0},
       {"3-4", {}, 0},
       {"3-4 anni", {{"curr_lang", "lang_french"}}, 0},
