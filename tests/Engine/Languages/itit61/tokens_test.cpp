@@ -138,18 +138,18 @@ TEST_F(ItalianTokens, TheCountsHoldPastSixteenBits) {
   write_input(text.c_str());
   rvm::LangScope scope(&rvm_lang_itit61);
   testing::internal::CaptureStderr();
-  int16_t lowest = 0, read = 0, normalized = 0;
+  int16_t lowest = 0, highest = 0;
   for (int call = 0; call < 20000 && global("input_ended") == 0; ++call) {
     rvm_lang_itit61.proc_process_sentences(in_);
-    read = global("chars_read");
-    normalized = global("norm_char_count");
+    const int16_t read = global("chars_read"), normalized = global("norm_char_count");
     lowest = std::min({lowest, read, normalized});
+    highest = std::max(highest, read);
   }
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(rvmErrorThrown(in_), 0);
   EXPECT_EQ(global("input_ended"), 1);
   EXPECT_GE(lowest, 0);
-  EXPECT_GT(read, 0);
+  EXPECT_EQ(highest, 32767);
 }
 
 // The closing delimiters are passed over in their order, punctuation too
