@@ -449,6 +449,18 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
     EXPECT_EQ(global("hyphen_num_accepted"), c.marked) << c.text;
     fresh();
   }
+  // The hyphen's reader asks the Italian test for any pair but a span of
+  // years, and parts the number after the hyphen from it.
+  lay("3-4 anni", true);
+  EXPECT_EQ(run_quietly("hyphen_between_nums", ptr_cell(0, after(0)), ptr_cell(1, after(1))), 0);
+  EXPECT_EQ(global("hyphen_num_accepted"), 1);
+  EXPECT_EQ(text(), "3-  4 anni");
+  fresh();
+  lay("1914-1918 anni", true);
+  set_global("last_digit_count", 4);
+  EXPECT_EQ(run_quietly("hyphen_between_nums", ptr_cell(0, after(0)), ptr_cell(1, after(4))), 0);
+  EXPECT_EQ(global("hyphen_num_accepted"), 0);
+  fresh();
   EXPECT_EQ(on_range("slash_before_measure", "km", 0, 2), kFailed);
   EXPECT_EQ(on_range("process_final_parenthetical", "(a)", 0, 3), kFailed);
 }
