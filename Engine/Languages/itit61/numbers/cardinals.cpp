@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -26,9 +27,24 @@ using namespace ::lang_common::text::numbers;
   X(Value, digit_type, "inp.character_type=digit") \
   X(Texts, digit, "numbers.digit0..numbers.digit9")
 
-// A literal put at one position (nothing replaced); false when the
-// position is none.
-bool insert_at(rvm::Rule& r, const rvm::use::Text& t, const PtrVar& at) { return r.insert(t, at, at); }
+// ---------------------------------------------------------------------------
+// The hooks the shared number driver calls: each runs its Italian rule
+// while Italian is in force and succeeds whatever that rule answers.
+
+#define X_ITAL_HOOK_convert_lang_digits_to_words(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_digits_to_words")
+#define X_ITAL_HOOK_convert_single_digit(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_single_digit")
+#define X_ITAL_HOOK_convert_double(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_double")
+#define X_ITAL_HOOK_convert_hundreds(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_hundreds")
+#define X_ITAL_HOOK_convert_thousands(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_thousands")
+#define X_ITAL_HOOK_convert_millions(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_millions")
+#define X_ITAL_HOOK_convert_billions(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_billions")
+RVM_USES(ItalLangDigitsHookUses, X_ITAL_HOOK_convert_lang_digits_to_words);
+RVM_USES(ItalSingleDigitHookUses, X_ITAL_HOOK_convert_single_digit);
+RVM_USES(ItalDoubleHookUses, X_ITAL_HOOK_convert_double);
+RVM_USES(ItalHundredsHookUses, X_ITAL_HOOK_convert_hundreds);
+RVM_USES(ItalThousandsHookUses, X_ITAL_HOOK_convert_thousands);
+RVM_USES(ItalMillionsHookUses, X_ITAL_HOOK_convert_millions);
+RVM_USES(ItalBillionsHookUses, X_ITAL_HOOK_convert_billions);
 
 // ---------------------------------------------------------------------------
 // The readings of a digit token, in their order.
@@ -455,6 +471,13 @@ int32_t token_to_number(void* instance, uint32_t self, uint32_t token, uint32_t 
   return 0;
 }
 
+RVM_SHARED_AS(convert_lang_digits_to_words, (::lang_common::frame::language_hook<ItalLangDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_single_digit, (::lang_common::frame::language_hook<ItalSingleDigitHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_double, (::lang_common::frame::language_hook<ItalDoubleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundredsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED(convert_ital_digits_to_words);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
