@@ -25,7 +25,8 @@ using namespace ::lang_common::text::numbers;
   X(Rule, char_name, "ital_char_name")                    \
   X(Rule, single_chars, "single_chars")                   \
   X(Rule, hundreds, "convert_ital_hundreds")              \
-  X(Rule, two, "convert_ital_double")
+  X(Rule, two, "convert_ital_double")                     \
+  X(Rule, space, "insert_space")
 RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
 
 // The comma and the digits after the number at start. A comma with no
@@ -56,6 +57,9 @@ bool add_ital_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar start,
       return true;
     }
     r.call(u.two, pair_start, pair_end);
+    // Each pair after the first is a word of its own (dodici
+    // trentaquattro), as the hundreds group is.
+    if (pair_start.get() != decimals.get()) r.call(u.space, pair_start);
     if (r.next_token(pair_end.get(), u.inp) == r.next_token(end.get(), u.inp)) return true;
     pair_start.set(r, pair_end.get());
   }
