@@ -19,6 +19,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/rbnf.h"
+#include "tests/Engine/Languages/itit61/cardinal_agreement.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace numbers_test {
@@ -290,6 +291,94 @@ TEST_F(ItalianNumbers, DecimalsAfterTheComma) {
   // The sentence's period after a number stays a period.
   read("3.", 1);
   EXPECT_EQ(letters().substr(0, 4), "tre.");
+}
+
+// A fraction after a number: the fraction character directly after it
+// gets the blank before it, after the spacer none; either way the joiner
+// e stands between the number and the fraction, and the token ends after
+// it. Without a number read before it (no digit counted) no joiner.
+TEST_F(ItalianNumbers, AFractionCharacterAfterANumber) {
+  EXPECT_EQ(run_on("2\xc2\xbd ", "convert_digits_to_words", 0, 1).substr(0, 8), "due e \xc2\xbd") << said_;
+  EXPECT_EQ(global("num_kind"), global("kind_fraction"));
+  EXPECT_EQ(run_on("2 \xc2\xbd ", "convert_digits_to_words", 0, 1).substr(0, 8), "due e \xc2\xbd") << said_;
+  // The spacer is the one blank before the fraction: with it, the joiner
+  // alone is added.
+  EXPECT_EQ(letters().size(), std::string("due e \xbd ").size() + 1);
+  EXPECT_EQ(run_on("x\xc2\xbd ", "convert_ital_fraction", 1, 1).substr(0, 4), "x \xc2\xbd");
+  EXPECT_EQ(rc_, 0);
+  // No fraction: the rule fails and changes nothing.
+  EXPECT_EQ(run_on("2 x", "convert_ital_fraction", 1, 1).substr(0, 3), "2 x");
+  EXPECT_EQ(rc_, 94);
+}
+
+TEST_F(ItalianNumbers, ANumeratorSlashAndDenominator) {
+  NUMBERS_TEST_NEEDS("end_of_word", "ital_char_name");
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"2 1/2", "due e un mezzo"},   {"2 3/4", "due e tre quarti"}, {"5 2/7", "cinque e due settimi"},
+      {"1 1/3", "uno e un terzo"},   {"2 3/1", "due"},              {"2 3/10", "due"},
+      {"2 13/4", "due"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, 1).substr(0, std::string(c.words).size()), c.words) << c.text;
+}
+
+// The number words' phones replace the span's, from the dictionary; a
+// word it lacks is refused. A number word of several keeps only its
+// rightmost primary stress.
+TEST_F(ItalianNumbers, NumberWordsPhonesAndStress) {
+  run_on("tré", "ital_numbers", 0, 3);
+  EXPECT_EQ(rc_, 0) << said_;
+  EXPECT_EQ(phone_text(), "t r e");
+  run_on("venti", "ital_numbers", 0, 5);
+  EXPECT_EQ(rc_, 0);
+  EXPECT_EQ(phone_text(), "v e n t i");
+  run_on("ventuno", "ital_numbers", 0, 7);
+  EXPECT_EQ(rc_, 94);
+
+  const struct {
+    std::vector<int16_t> stresses;
+    std::vector<int16_t> after;
+  } cases[] = {
+      {{1, 0, 1, 0}, {0, 0, 1, 0}},
+      {{1, 1, 1}, {0, 0, 1}},
+      {{0, 1, 0}, {0, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), "abcdefgh");
+    const int n = static_cast<int>(c.stresses.size());
+    for (int k = 0; k < n; ++k)
+      insert_short("syllable", mark_after("inp", 2 * k), mark_after("inp", 2 * k + 2), c.stresses[k]);
+    set_ptr("curr_word_beg", mark_after("inp", 0));
+    set_ptr("curr_word_end", mark_after("inp", 2 * n));
+    EXPECT_EQ(run("number_stress"), 0);
+    const std::vector<int32_t> got = names("syllable");
+    EXPECT_EQ(std::vector<int32_t>(c.after.begin(), c.after.end()), got);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The figure: the cardinals against CLDR 41's Italian spell-out, every
+// length from 1 to 12 digits in turn (bench/itit61_numbers measures
+// 10,000).
+TEST(ItalianCardinals, AgreeWithCldrButForTheFormsTheRulesChoose) {
+  const program_test::Rbnf* cldr = itit61_cardinals::cldr_italian();
+  if (cldr == nullptr) GTEST_SKIP() << itit61_cardinals::kCldrRules << " is not installed";
+  ASSERT_EQ(itit61_cardinals::letters_of(cldr->format(21000, "spellout-numbering")), "ventunmila");
+  itit61_cardinals::Reader reader;
+  reader.open();
+  const itit61_cardinals::Figures f = itit61_cardinals::measure(reader, *cldr, 1200, 20261230, 12);
+  reader.close();
+  std::printf("CLDR 41 Italian cardinals: %d of %d agree (%.2f%%), %d but for the rules' forms\n", f.agree,
+              f.numbers, 100.0 * f.agree / f.numbers, f.agree_but_forms);
+  for (const std::string& w : f.wrong) std::printf("  %s\n", w.c_str());
+  // A ten-digit number whose first digit is not one reads it by its
+  // character name, another stage's rule.
+  const bool names = unbuilt({"ital_char_name"}).empty();
+  EXPECT_EQ(f.agree_but_forms, names ? f.numbers : f.numbers - f.ten_digits_named);
 }
 
 }  // namespace
