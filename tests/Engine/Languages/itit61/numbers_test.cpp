@@ -381,5 +381,28 @@ TEST(ItalianCardinals, AgreeWithCldrButForTheFormsTheRulesChoose) {
   EXPECT_EQ(f.agree_but_forms, names ? f.numbers : f.numbers - f.ten_digits_named);
 }
 
+// The second check: where the rules and CLDR part ways, the readings
+// are those another open writer of Italian numbers gives (italian-numbers
+// 1.8.0, MIT; its joining word e aside).
+TEST(ItalianCardinals, WhereTheyPartWithCldrTheReadingsAreAnotherWritersToo) {
+  std::ifstream table(std::string(PV_ITIT61_TEST_DATA) + "/italian_numbers_cardinals.tsv");
+  ASSERT_TRUE(table) << "italian_numbers_cardinals.tsv";
+  itit61_cardinals::Reader reader;
+  reader.open();
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    std::string theirs = " " + line.substr(tab + 1) + " ";
+    for (std::size_t at; (at = theirs.find(" e ")) != std::string::npos;) theirs.replace(at, 3, " ");
+    const std::string digits = line.substr(0, tab);
+    EXPECT_EQ(itit61_cardinals::letters_of(reader.read(digits)), itit61_cardinals::letters_of(theirs)) << digits;
+    ++rows;
+  }
+  reader.close();
+  EXPECT_GE(rows, 10);
+}
+
 }  // namespace
 }  // namespace numbers_test
