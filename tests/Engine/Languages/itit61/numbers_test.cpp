@@ -19,6 +19,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/rbnf.h"
+#include "tests/Engine/Languages/common/unbuilt_rules.h"
 #include "tests/Engine/Languages/itit61/cardinal_agreement.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
 
@@ -48,29 +49,11 @@ std::string words_of(const std::string& text) {
   flush();
   return out;
 }
-// The letters of a text, blanks and CLDR's soft hyphens folded away.
-std::string folded(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "\xc2\xad") == 0) {
-      ++i;
-      continue;
-    }
-    if (text[i] != ' ' && text[i] != '-') out += text[i];
-  }
-  return out;
-}
 
 // The rules of the other stages a reading goes through that are not
 // built yet on this branch.
 std::string unbuilt(std::initializer_list<const char*> rules) {
-  std::string out;
-  const rvm::ProgramRules& p = itit61::program_rules();
-  for (const char* name : rules) {
-    const int k = itit61::rule_index(name);
-    if (k < 0 || p.kinds[k] == rvm::RowKind::todo) out += std::string(out.empty() ? "" : ", ") + name;
-  }
-  return out;
+  return program_test::unbuilt(itit61::program_rules(), itit61::rule_index, rules);
 }
 #define NUMBERS_TEST_NEEDS(...)                                          \
   do {                                                                   \
@@ -306,9 +289,12 @@ TEST_F(ItalianNumbers, AFractionCharacterAfterANumber) {
   EXPECT_EQ(letters().size(), std::string("due e \xbd ").size() + 1);
   EXPECT_EQ(run_on("x\xc2\xbd ", "convert_ital_fraction", 1, 1).substr(0, 4), "x \xc2\xbd");
   EXPECT_EQ(rc_, 0);
-  // No fraction: the rule fails and changes nothing.
-  EXPECT_EQ(run_on("2 x", "convert_ital_fraction", 1, 1).substr(0, 3), "2 x");
-  EXPECT_EQ(rc_, 94);
+  // No fraction: the rule fails and changes nothing (a denominator 0 or
+  // 1, a numerator of two digits, no slash).
+  for (const char* text : {"2 x", "2 3/1 ", "2 3/0 ", "2 13/4 ", "2 3-4 "}) {
+    EXPECT_EQ(run_on(text, "convert_ital_fraction", 1, 1).substr(0, std::string(text).size()), text);
+    EXPECT_EQ(rc_, 94) << text;
+  }
 }
 
 TEST_F(ItalianNumbers, ANumeratorSlashAndDenominator) {
