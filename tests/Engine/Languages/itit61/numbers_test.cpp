@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
 #include <random>
@@ -346,17 +347,53 @@ TEST_F(ItalianNumbers, NumberWordsPhonesAndStress) {
   }
 }
 
+// Through the sentence loop, as the user hears them: the token's words
+// once the text stage has read it (waits for the loop and the readers
+// of the other stages).
+TEST_F(ItalianNumbers, WrittenNumbersReadAsTheUserHearsThem) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Sono 21.", "sono ventuno"},
+      {"Sono 23.", "sono ventitré"},
+      {"Sono 23.000.", "sono ventitremila"},
+      {"Nel 2000.", "nel duemila"},
+      {"Sono 1.000.000.", "sono un milione"},
+      {"Sono 3,14.", "sono tre virgola quattordici"},
+      {"Sono 2 3/4.", "sono due e tre quarti"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
+  std::string waiting;
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    const std::string said = read_sentence(windows_1252(row.text).c_str());
+    if (said.find("not built yet") != std::string::npos) {
+      waiting += std::string("\n") + row.text + ": " + said;
+      continue;
+    }
+    std::string words = words_of(utf8_of_latin1(letters()));
+    for (char& ch : words)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    EXPECT_EQ(words, row.words) << row.text;
+  }
+  if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
+}
+
 // ---------------------------------------------------------------------------
 // The figure: the cardinals against CLDR 41's Italian spell-out, every
-// length from 1 to 12 digits in turn (bench/itit61_numbers measures
-// 10,000).
+// length from 1 to 12 digits in turn: 1,200 of them, or as many as
+// PV_ITIT61_CARDINALS says (bench/itit61_numbers measures 10,000).
 TEST(ItalianCardinals, AgreeWithCldrButForTheFormsTheRulesChoose) {
   const program_test::Rbnf* cldr = itit61_cardinals::cldr_italian();
   if (cldr == nullptr) GTEST_SKIP() << itit61_cardinals::kCldrRules << " is not installed";
   ASSERT_EQ(itit61_cardinals::letters_of(cldr->format(21000, "spellout-numbering")), "ventunmila");
   itit61_cardinals::Reader reader;
   reader.open();
-  const itit61_cardinals::Figures f = itit61_cardinals::measure(reader, *cldr, 1200, 20261230, 12);
+  const char* count = std::getenv("PV_ITIT61_CARDINALS");
+  const int numbers = count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : 1200;
+  const itit61_cardinals::Figures f = itit61_cardinals::measure(reader, *cldr, numbers, 20261230, 12);
   reader.close();
   std::printf("CLDR 41 Italian cardinals: %d of %d agree (%.2f%%), %d but for the rules' forms\n", f.agree,
               f.numbers, 100.0 * f.agree / f.numbers, f.agree_but_forms);
