@@ -142,6 +142,9 @@ TEST_F(ItalianNumbers, CardinalsAreReadGroupByGroup) {
     EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
     EXPECT_EQ(rc_, 0) << c.text;
   }
+  // Thirteen digits and more are spelled out, never read as a number.
+  EXPECT_EQ(read("1234567890123").find("miliard"), std::string::npos);
+  EXPECT_EQ(global("num_digits"), 13);
 }
 
 
