@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 
 namespace itit61::word_stage {
@@ -47,6 +48,9 @@ bool set_syllable(rvm::Rule& r, int32_t syllable, const rvm::use::Text& value, c
 namespace {
 
 using rvm::PtrVar;
+
+#define SYMBOLIC_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_symbolic_rules")
+RVM_USES(SymbolicHookUses, SYMBOLIC_HOOK_USES);
 
 #define ITAL_SYMBOLIC_RULES_USES(X)                   \
   X(Fences, fence, "word_stage.fence")                \
@@ -148,6 +152,7 @@ bool break_into_stanital_phones(rvm::Rule& r, const BreakIntoStanitalPhonesUses&
 
 }  // namespace
 
+RVM_SHARED_AS(symbolic_rules, ::lang_common::frame::language_hook<SymbolicHookUses>);
 RVM_SHARED(ital_symbolic_rules);
 RVM_SHARED_LOCALS(break_into_stanital_phones, 2);
 

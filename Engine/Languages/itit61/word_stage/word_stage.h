@@ -14,6 +14,7 @@
 namespace itit61::word_stage {
 
 // driver.cpp
+RVM_SHARED_DECL(symbolic_rules);
 RVM_SHARED_DECL(ital_symbolic_rules);
 RVM_SHARED_DECL(break_into_stanital_phones);
 // syllables.cpp
