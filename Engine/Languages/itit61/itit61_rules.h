@@ -19,13 +19,16 @@
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
@@ -65,7 +68,7 @@
   X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
@@ -228,7 +231,7 @@
   X(todo, process_annotation, -) /* sentence loop: the annotations' dispatch (the annotations group) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
-  X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
   X(todo, printouts, -) /* sentence loop: the phonetic printout (the annotations group) */ \
   X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
@@ -314,21 +317,25 @@
   X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
   X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, ital_symbolic_rules, -) /* word stage */ \
-  X(todo, break_into_stanital_phones, -) /* word stage */ \
-  X(todo, make_ital_phon_adjustments, -) /* word stage */ \
-  X(todo, apply_ital_phnol_rules, -) /* word stage */ \
-  X(todo, insert_clitic_vowel, -) /* word stage */ \
-  X(todo, create_ital_syllables, -) /* word stage */ \
-  X(todo, assign_ital_syll_init_con, -) /* word stage */ \
-  X(todo, assign_ital_stress, -) /* word stage */ \
-  X(todo, assign_primary_stress, -) /* word stage */ \
-  X(todo, assign_secondary_stress, -) /* word stage */ \
-  X(todo, assign_root_stress, -) /* word stage */ \
-  X(todo, assign_homogr_stress, -) /* word stage */ \
-  X(todo, assign_homogr_E_e, -) /* word stage */ \
-  X(todo, assign_homogr_c_o, -) /* word stage */ \
-  X(todo, antepenult_stress, -) /* word stage */ \
+  X(shared, ital_symbolic_rules, ::itit61::word_stage::ital_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, break_into_stanital_phones, ::itit61::word_stage::break_into_stanital_phones_rule) /* word stage: the affricates split */ \
+  X(shared, make_ital_phon_adjustments, ::itit61::word_stage::make_ital_phon_adjustments_rule) /* word stage: phone adjustments */ \
+  X(shared, apply_ital_phnol_rules, ::itit61::word_stage::apply_ital_phnol_rules_rule) /* word stage: phone adjustments */ \
+  X(shared, insert_clitic_vowel, ::itit61::word_stage::insert_clitic_vowel_rule) /* word stage: phone adjustments */ \
+  X(shared, create_ital_syllables, ::itit61::word_stage::create_ital_syllables_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_syll_init_con, ::itit61::word_stage::assign_ital_syll_init_con_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_stress, ::itit61::word_stage::assign_ital_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_primary_stress, ::itit61::word_stage::assign_primary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_secondary_stress, ::itit61::word_stage::assign_secondary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_root_stress, ::itit61::word_stage::assign_root_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_homogr_stress, ::itit61::word_stage::assign_homogr_stress_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_E_e, ::itit61::word_stage::assign_homogr_E_e_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_c_o, ::itit61::word_stage::assign_homogr_c_o_rule) /* word stage: homographs */ \
+  X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
+  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
