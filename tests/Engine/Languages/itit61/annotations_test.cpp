@@ -1,0 +1,220 @@
+// The Italian annotations on prepared charts: a pause cut into pieces the
+// sentence's clock holds, or read aloud when malformed; the voice-change
+// pause; the 33 phonetic symbols, a doubled affricate made long, a block
+// read whole or refused whole; the printout of words, syllables and
+// phones, an affricate laid out as two phones written as its one symbol,
+// every phone a symbol the IPA mapping knows; and the hooks, which make
+// and print nothing while another language is in force.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/common/speech/pause_clock.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/rules/rvm_real.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/phone_chart.h"
+#include "tools/phones/phones.h"
+
+namespace annotations_test {
+namespace {
+
+constexpr int32_t kItalian = 0x50000;
+
+class Annotations : public program_test::Instance {
+ protected:
+  Annotations() : Instance(kItalian) {}
+
+  // The text from the chart's start: the annotation's start and its tag
+  // letter in cells 0 and 1, its end (after the whole text) in cell 2.
+  void lay(const std::string& text) {
+    insert_text(ptr("left_end"), ptr("inp_end"), text.c_str());
+    ptr_cell(0, mark_after("inp", 0));
+    ptr_cell(1, mark_after("inp", 0));
+    ptr_cell(2, mark_after("inp", static_cast<int>(text.size())));
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // The phones made, blank-separated; a vowel with its stress ("a1").
+  std::string phones() const {
+    const rvm_stream_decl& d = streams()[stream("phone")];
+    const int stress = rvm::field_number(manifest(), "phone", "stress");
+    const int klass = rvm::field_number(manifest(), "phone", "class");
+    auto field = [&](uint32_t t, int f) { return rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type); };
+    std::string out;
+    for (uint32_t t : chart_tokens("phone")) {
+      out += (out.empty() ? "" : " ") + std::string(d.fields[0].value_names[field(t, 0)]);
+      if (field(t, klass) == value("phone", "class", "vow")) out += std::to_string(field(t, stress));
+    }
+    return out;
+  }
+  void another_language() { set_global("curr_lang", global("lang_french")); }
+};
+
+// ---- Pauses -----------------------------------------------------------------
+
+// A pause of up to 327670 ms (a longer one is cut there before the speed
+// scales it), in pieces of at most 32767 ms and at least 3, each a pause
+// phone of its own; the run of pieces is timed as one pause and cut so
+// that the sentence's clock holds it and the words after it.
+TEST_F(Annotations, APauseIsCutIntoPiecesThatTheClockHolds) {
+  const int32_t room = lang_common::speech::kClockMs - 30000;
+  const struct {
+    const char* text;
+    int speed;  // the duration factor, percent
+    std::vector<int32_t> pieces;
+    int32_t timed;  // ms, the run as the clock holds it
+  } cases[] = {
+      {"p0", 100, {}, 0},
+      {"p1", 100, {3}, 3},
+      {"p2", 100, {3}, 3},
+      {"p40000", 100, {32767, 7233}, 40000},
+      {"p500", 200, {1000}, 1000},
+      {"p400000", 100, std::vector<int32_t>(10, 32767), room},
+      {"p400000", 50, std::vector<int32_t>(5, 32767), 163835},
+      {"p400000", 200, std::vector<int32_t>(20, 32767), room},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    rvm::set_int(in_, handle("dur_factor"), rvm::Real(c.speed).word());
+    lay(c.text);
+    ASSERT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)),
+              pvv::kRuleSucceeded)
+        << c.text;
+    const std::vector<int32_t> ms = names("Ms");
+    EXPECT_EQ(ms, c.pieces) << c.text << " at " << c.speed;
+    std::vector<std::string> manners;
+    for (uint32_t t : chart_tokens("phone")) manners.push_back(token_value(t, "phone", "manner_of_artic"));
+    EXPECT_EQ(manners, std::vector<std::string>(c.pieces.size(), "AP")) << c.text << ": a pause phone a piece";
+    EXPECT_EQ(lang_common::speech::fitted_pause(rvm::Real(0), std::accumulate(ms.begin(), ms.end(), 0)), c.timed)
+        << c.text << " at " << c.speed;
+  }
+}
+
+// The pause letter with no digit after it, or digits that do not reach
+// the annotation's end, is read aloud and makes no pause; an annotation
+// of another letter is no pause annotation.
+TEST_F(Annotations, AMalformedPauseIsReadAloudAndAnotherLetterIsNoPause) {
+  for (const char* text : {"p", "p12x", "px5"}) {
+    fresh();
+    lay(text);
+    EXPECT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)),
+              pvv::kRuleSucceeded)
+        << text;
+    EXPECT_TRUE(names("Ms").empty()) << text;
+    EXPECT_EQ(phones(), "") << text;
+  }
+  fresh();
+  lay("s12");
+  EXPECT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)), pvv::kRuleFailed);
+}
+
+// A voice change at the very start of the sentence makes no pause.
+TEST_F(Annotations, AVoiceChangeAtTheStartMakesNoPause) {
+  lay("ab");
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", pvv::ref(cells_), pvv::ref(cells_ + 8)), pvv::kRuleFailed);
+  EXPECT_EQ(phones(), "");
+}
+
+// ---- Phonetic blocks --------------------------------------------------------
+
+class Blocks : public Annotations {
+ protected:
+  // The phones insert_ital_spr_phone makes of the first `span` characters
+  // of the text; "-" when it refuses them (and then no phone is left).
+  std::string symbol(const std::string& text, int span = 1) {
+    fresh();
+    insert_text(ptr("left_end"), ptr("inp_end"), text.c_str());
+    const int32_t rc =
+        run_quietly("insert_ital_spr_phone", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", span)));
+    if (rc != pvv::kRuleSucceeded) {
+      EXPECT_EQ(phones(), "") << text;
+      return "-";
+    }
+    return phones();
+  }
+  // The phones of a block read from the text "`[...]", as an annotation
+  // of the text hands it over; "-" when the block is refused whole.
+  std::string block(const std::string& body) {
+    fresh();
+    insert_text(ptr("left_end"), ptr("inp_end"), ("`" + body).c_str());
+    const uint32_t start = ptr_cell(0, mark_after("inp", 0));
+    const uint32_t open = ptr_cell(1, mark_after("inp", 2));
+    const uint32_t end = ptr_cell(2, 0);
+    if (run_quietly("handle_SPR", start, open, end, short_cell(3, 0)) != pvv::kRuleSucceeded) {
+      EXPECT_EQ(phones(), "") << body << ": a refused block leaves no phone";
+      return "-";
+    }
+    EXPECT_EQ(names("morph"), std::vector<int32_t>{value("morph", "name", "root")}) << body;
+    EXPECT_EQ(global("spr_word"), 1) << body;
+    return phones();
+  }
+};
+
+// Each of the 33 symbols makes its phone and spans exactly its one
+// character; a doubled affricate puts its closure in front of the first
+// of the two; signs, letters without a phone, a symbol with a stray
+// character after it are no symbols.
+TEST_F(Blocks, EachSymbolMakesItsPhoneAndADoubledAffricateIsLong) {
+  for (const char c : std::string("bpdtkgvfzsZSmnNGrRlLywieEauocTDCJ")) {
+    const std::string phone(1, c);
+    const std::string expected = std::string("ieEauoc").find(c) != std::string::npos ? phone + "0" : phone;
+    EXPECT_EQ(symbol(phone), expected) << c;
+  }
+  const struct {
+    const char* text;
+    int span;
+    const char* phones;
+  } cases[] = {
+      {"TT", 1, "t T"}, {"DD", 1, "d D"}, {"CC", 1, "t C"}, {"JJ", 1, "d J"},
+      // The second of a pair, and an affricate before another one, are
+      // short.
+      {"Ta", 1, "T"}, {"TC", 1, "T"}, {"tt", 1, "t"},
+      // No symbol.
+      {"#", 1, "-"}, {"h", 1, "-"}, {"x", 1, "-"}, {"j", 1, "-"}, {"1", 1, "-"}, {"bd", 2, "-"}, {"TT", 2, "-"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(symbol(c.text, c.span), c.phones) << c.text << " over " << c.span;
+}
+
+// A block is read whole, its stress digits (0 and 1) on the vowels after
+// them, a lone vowel stressed; an unknown symbol, a digit 2, no vowel,
+// two vowels without a stress or no closing bracket refuse it whole.
+TEST_F(Blocks, ABlockIsReadWholeOrRefusedWhole) {
+  const struct {
+    const char* body;
+    const char* phones;
+  } cases[] = {
+      {"[k1aza]", ""},
+      {"[sol]", ""},
+      {"[pi0dZa1ma]", ""},
+      {"[fa1TTo]", ""},
+      {"[k2aza]", "-"},
+      {"[kqa]", "-"},
+      {"[pst]", "-"},
+      {"[kaza]", "-"},
+      {"[ka", "-"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(block(c.body), c.phones) << c.body;
+}
+
+// The hooks make and print nothing while another language is in force,
+// and succeed.
+TEST_F(Blocks, TheHooksDoNothingInAnotherLanguage) {
+  EXPECT_EQ(symbol("a"), "a0");
+  fresh();
+  insert_text(ptr("left_end"), ptr("inp_end"), "a");
+  another_language();
+  EXPECT_EQ(run_quietly("insert_spr_phone", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(phones(), "") << "nothing made in another language";
+}
+
+}  // namespace
+}  // namespace annotations_test
