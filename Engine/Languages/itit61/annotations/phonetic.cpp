@@ -5,6 +5,7 @@
 // symbol puts the affricate's closure in front of it.
 #include "Engine/Languages/itit61/annotations/annotations.h"
 
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace itit61::annotations {
@@ -46,8 +47,12 @@ bool insert_ital_spr_phone(Rule& r, const ItalSprUses& u, PtrVar from, PtrVar to
   return false;
 }
 
+#define SPR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "insert_ital_spr_phone")
+RVM_USES(SprHookUses, SPR_HOOK_USES);
+
 }  // namespace
 
 RVM_SHARED_LOCALS(insert_ital_spr_phone, 1);
+RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<SprHookUses>));
 
 }  // namespace itit61::annotations

@@ -3,6 +3,7 @@
 // stop and a fricative that both carry the affricate's mark, and the two
 // are written as the affricate's one symbol; any other phone by its name.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/sprout_text.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -50,8 +51,12 @@ bool print_ital_SPR(Rule& r, const ItalPrintUses& u, PtrVar from, PtrVar to) {
   return to.set(r, rvm::tok_right(p));
 }
 
+#define PRINT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "print_ital_SPR")
+RVM_USES(PrintHookUses, PRINT_HOOK_USES);
+
 }  // namespace
 
 RVM_SHARED_LOCALS(print_ital_SPR, 1);
+RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<PrintHookUses>));
 
 }  // namespace itit61::annotations

@@ -191,10 +191,10 @@ TEST_F(Blocks, ABlockIsReadWholeOrRefusedWhole) {
     const char* body;
     const char* phones;
   } cases[] = {
-      {"[k1aza]", ""},
-      {"[sol]", ""},
-      {"[pi0dZa1ma]", ""},
-      {"[fa1TTo]", ""},
+      {"[k1aza]", "k a1 z a-1"},
+      {"[sol]", "s o1 l"},
+      {"[pi0dZa1ma]", "p i-1 d Z a0 m a1"},
+      {"[fa1TTo]", "f a-1 t T T o1"},
       {"[k2aza]", "-"},
       {"[kqa]", "-"},
       {"[pst]", "-"},
@@ -214,6 +214,76 @@ TEST_F(Blocks, TheHooksDoNothingInAnotherLanguage) {
   EXPECT_EQ(run_quietly("insert_spr_phone", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))),
             pvv::kRuleSucceeded);
   EXPECT_EQ(phones(), "") << "nothing made in another language";
+}
+
+// ---- The printout -----------------------------------------------------------
+
+class Printout : public frfr61_test::PhoneChart {
+ protected:
+  Printout() : PhoneChart(kItalian) {}
+  // The printout of the chart laid, its sentence ending after its last
+  // phone.
+  std::string print(const std::string& line) {
+    lay(line);
+    set_ptr("sentence_stop", phones_.empty() ? ptr("left_end") : phones_.back());
+    EXPECT_EQ(run_quietly("print_spr"), pvv::kRuleSucceeded) << line;
+    return sprout();
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+};
+
+// Each word a block after its stress mark and level (none for level 0),
+// a syllable mark and stress value before each syllable, the phones by
+// their names; an affricate laid out as two phones that carry its mark
+// is its one symbol; a pause phone is passed over.
+TEST_F(Printout, EachWordIsABlockAfterItsStressMark) {
+  EXPECT_EQ(print("!1 .0 k a .1 z a | # | !4 .1 t@+T s@+T i .0 o | !0 .1 d@+J Z@+J a | !-1 .0 i l | "
+                  "!2 .1 t@+C S@+C a t@+T s@+T t@+T s@+T a"),
+            " `1(1) `[.0ka.1za] `4(4) `[.1Ti.0o] `[.1Ja] `00(-1) `[.0il] `2(2) `[.1CaTTa]");
+}
+
+// A stop whose fricative is missing, or carries no mark, is printed as it
+// stands.
+TEST_F(Printout, AnAffricateIsAPairOfMarkedPhones) {
+  EXPECT_EQ(print("!1 .1 a t@+T | !1 .1 t@+D s@+D o | !1 .1 t@+T s a"), " `1(1) `[.1at] `1(1) `[.1Do] `1(1) `[.1tsa]");
+}
+
+// A printed word reads back as the phones and stresses of its block, and
+// every phone of the program but the unnamed one and the pause prints as
+// a symbol the IPA mapping knows, which splits back into that one phone.
+TEST_F(Printout, APrintedWordReadsBackAndEveryPhoneHasItsIpa) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("itit61", "itit61", &map, &error), pv_phones::MapStatus::found) << error;
+  const rvm_field_decl& names = streams()[stream("phone")].fields[0];
+  for (int v = 0; v < names.value_count; ++v) {
+    const std::string name = names.value_names[v];
+    if (name == "GAP" || name == "#") continue;
+    fresh();
+    const pv_phones::Words words = pv_phones::printout_phones(print(".1 " + name), map);
+    ASSERT_EQ(words.size(), 1u) << name;
+    ASSERT_EQ(words[0].size(), 1u) << name;
+    EXPECT_NE(map.ipa(words[0][0]), nullptr) << name << " prints " << words[0][0];
+  }
+  for (const auto& [pair, symbol] : {std::pair{"t@+T s@+T", "T"}, {"d@+D z@+D", "D"}, {"t@+C S@+C", "C"}, {"d@+J Z@+J", "J"}}) {
+    fresh();
+    const pv_phones::Words words = pv_phones::printout_phones(print(std::string(".1 ") + pair + " a"), map);
+    ASSERT_EQ(words.size(), 1u) << pair;
+    EXPECT_EQ(words[0], (std::vector<std::string>{symbol, "a"})) << pair;
+  }
+}
+
+// The hook prints nothing while another language is in force, and
+// succeeds.
+TEST_F(Printout, TheHookPrintsNothingInAnotherLanguage) {
+  lay(".1 k a");
+  set_global("curr_lang", global("lang_french"));
+  EXPECT_EQ(run_quietly("lang_specific_SPR", ptr_cell(0, ptr("left_end")), ptr_cell(1, phones_.back())),
+            pvv::kRuleSucceeded);
+  EXPECT_EQ(sprout(), "");
 }
 
 }  // namespace
