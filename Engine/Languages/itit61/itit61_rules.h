@@ -157,7 +157,7 @@
   X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (bound from US English) */ \
   X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (bound from US English) */ \
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
-  X(shared, handle_SPR, ::frfr61::phonetic::handle_SPR_rule) /* phonetic input (bound from French) */ \
+  X(shared, handle_SPR, ::frfr61::phonetic::fixed_mode::handle_SPR_rule) /* phonetic input (bound from French) */ \
   X(shared, insert_ital_spr_phone, ::itit61::annotations::insert_ital_spr_phone_rule) /* phonetic input */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (bound from US English) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (bound from US English) */ \

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -26,13 +27,15 @@ namespace {
 
 constexpr int32_t kItalian = 0x50000;
 
-class Annotations : public program_test::Instance {
+// The Italian program's instance, with a chart of input text or of phones
+// laid from the chart's start.
+class Annotations : public frfr61_test::PhoneChart {
  protected:
-  Annotations() : Instance(kItalian) {}
+  Annotations() : PhoneChart(kItalian) {}
 
   // The text from the chart's start: the annotation's start and its tag
   // letter in cells 0 and 1, its end (after the whole text) in cell 2.
-  void lay(const std::string& text) {
+  void lay_text(const std::string& text) {
     insert_text(ptr("left_end"), ptr("inp_end"), text.c_str());
     ptr_cell(0, mark_after("inp", 0));
     ptr_cell(1, mark_after("inp", 0));
@@ -84,7 +87,7 @@ TEST_F(Annotations, APauseIsCutIntoPiecesThatTheClockHolds) {
   for (const auto& c : cases) {
     fresh();
     rvm::set_int(in_, handle("dur_factor"), rvm::Real(c.speed).word());
-    lay(c.text);
+    lay_text(c.text);
     ASSERT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)),
               pvv::kRuleSucceeded)
         << c.text;
@@ -104,7 +107,7 @@ TEST_F(Annotations, APauseIsCutIntoPiecesThatTheClockHolds) {
 TEST_F(Annotations, AMalformedPauseIsReadAloudAndAnotherLetterIsNoPause) {
   for (const char* text : {"p", "p12x", "px5"}) {
     fresh();
-    lay(text);
+    lay_text(text);
     EXPECT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)),
               pvv::kRuleSucceeded)
         << text;
@@ -112,21 +115,51 @@ TEST_F(Annotations, AMalformedPauseIsReadAloudAndAnotherLetterIsNoPause) {
     EXPECT_EQ(phones(), "") << text;
   }
   fresh();
-  lay("s12");
+  lay_text("s12");
   EXPECT_EQ(run_quietly("pause_anno", pvv::ref(cells_), pvv::ref(cells_ + 8), pvv::ref(cells_ + 16)), pvv::kRuleFailed);
 }
 
-// A voice change at the very start of the sentence makes no pause.
-TEST_F(Annotations, AVoiceChangeAtTheStartMakesNoPause) {
-  lay("ab");
-  EXPECT_EQ(run_quietly("insert_voice_change_pause", pvv::ref(cells_), pvv::ref(cells_ + 8)), pvv::kRuleFailed);
+// The dispatch takes a backquoted pause for the pause annotation.
+TEST_F(Annotations, TheDispatchReadsAPauseAnnotation) {
+  lay_text("`p500");
+  ASSERT_EQ(run_quietly("process_annotation", pvv::ref(cells_), pvv::ref(cells_ + 16)), pvv::kRuleSucceeded);
+  EXPECT_EQ(names("Ms"), std::vector<int32_t>{500});
+  EXPECT_EQ(phones(), "#");
+}
+
+// A voice change makes a pause phone (manner VC) where the voice of the
+// word before differs in head size, vocal tract, pitch midline or range;
+// none at the very start of the sentence, and none when only another
+// setting (the breathiness) changed.
+TEST_F(Annotations, AVoiceChangeMakesAPauseWhereTheVoiceDiffers) {
+  // "ab" is a word with the voice in force; the annotation follows it.
+  insert_text(ptr("left_end"), ptr("inp_end"), "ab`vh70");
+  const uint32_t after_word = mark_after("inp", 2);
+  insert_word(ptr("left_end"), after_word);
+  {
+    rvm::LangScope scope(program_->lang);
+    ASSERT_EQ(vdef_proj(in_, after_word, stream("phone")), 1);
+    const uint32_t a = ptr_cell(20, ptr("left_end")), b = ptr_cell(21, after_word);
+    lpta_rpta_loadp(in_, pvv::at(a), pvv::at(b));
+    ASSERT_EQ(insert_2ptv(in_, stream("klatt"), rvm::global_value(in_, handle("voice_klatt")), 0), 0);
+  }
+  const uint32_t start = ptr_cell(0, after_word), end = ptr_cell(1, ptr("inp_end"));
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", start, end), pvv::kRuleFailed) << "the same voice";
+  ASSERT_EQ(run_quietly("apply_breathiness_val", short_cell(2, 60)), pvv::kRuleSucceeded);
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", start, end), pvv::kRuleFailed) << "the breathiness alone";
   EXPECT_EQ(phones(), "");
+  ASSERT_EQ(run_quietly("apply_head_size_val", short_cell(2, 70)), pvv::kRuleSucceeded);
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", start, end), pvv::kRuleSucceeded);
+  EXPECT_EQ(phones(), "#");
+  EXPECT_EQ(token_value(chart_tokens("phone").front(), "phone", "manner_of_artic"), "VC");
+  // At the very start of the sentence there is none.
+  EXPECT_EQ(run_quietly("insert_voice_change_pause", ptr_cell(3, ptr("left_end")), end), pvv::kRuleFailed);
 }
 
 // ---- Phonetic blocks --------------------------------------------------------
 
 class Blocks : public Annotations {
- protected:
+ public:
   // The phones insert_ital_spr_phone makes of the first `span` characters
   // of the text; "-" when it refuses them (and then no phone is left).
   std::string symbol(const std::string& text, int span = 1) {
@@ -140,15 +173,22 @@ class Blocks : public Annotations {
     }
     return phones();
   }
-  // The phones of a block read from the text "`[...]", as an annotation
-  // of the text hands it over; "-" when the block is refused whole.
+  // The phones of a block "`[...]" as a user's dictionary entry hands it
+  // over, the point after it a morph boundary (a block of the text ends
+  // where its word does, which the tokens' rules tell); "-" when the block
+  // is refused whole.
   std::string block(const std::string& body) {
     fresh();
-    insert_text(ptr("left_end"), ptr("inp_end"), ("`" + body).c_str());
+    const std::string text = "`" + body;
+    insert_text(ptr("left_end"), ptr("inp_end"), text.c_str());
+    {
+      rvm::LangScope scope(program_->lang);
+      EXPECT_EQ(vdef_proj(in_, mark_after("inp", static_cast<int>(text.size())), stream("morph")), 1);
+    }
     const uint32_t start = ptr_cell(0, mark_after("inp", 0));
     const uint32_t open = ptr_cell(1, mark_after("inp", 2));
     const uint32_t end = ptr_cell(2, 0);
-    if (run_quietly("handle_SPR", start, open, end, short_cell(3, 0)) != pvv::kRuleSucceeded) {
+    if (run_quietly("handle_SPR", start, open, end, short_cell(3, 1)) != pvv::kRuleSucceeded) {
       EXPECT_EQ(phones(), "") << body << ": a refused block leaves no phone";
       return "-";
     }
@@ -218,9 +258,8 @@ TEST_F(Blocks, TheHooksDoNothingInAnotherLanguage) {
 
 // ---- The printout -----------------------------------------------------------
 
-class Printout : public frfr61_test::PhoneChart {
+class Printout : public Blocks {
  protected:
-  Printout() : PhoneChart(kItalian) {}
   // The printout of the chart laid, its sentence ending after its last
   // phone.
   std::string print(const std::string& line) {
@@ -228,10 +267,6 @@ class Printout : public frfr61_test::PhoneChart {
     set_ptr("sentence_stop", phones_.empty() ? ptr("left_end") : phones_.back());
     EXPECT_EQ(run_quietly("print_spr"), pvv::kRuleSucceeded) << line;
     return sprout();
-  }
-  void fresh() {
-    TearDown();
-    SetUp();
   }
 };
 
@@ -255,6 +290,13 @@ TEST_F(Printout, AnAffricateIsAPairOfMarkedPhones) {
 // every phone of the program but the unnamed one and the pause prints as
 // a symbol the IPA mapping knows, which splits back into that one phone.
 TEST_F(Printout, APrintedWordReadsBackAndEveryPhoneHasItsIpa) {
+  const std::string text = print(".0 k a .1 z a .0 t@+T s@+T o");
+  const std::size_t open = text.find("`[");
+  ASSERT_NE(open, std::string::npos) << text;
+  const std::string printed = text.substr(open + 1, text.find(']', open) - open);
+  EXPECT_EQ(printed, "[.0ka.1za.0To]");
+  EXPECT_EQ(block(printed), "k a0 z a1 T o0");
+
   pv_phones::PhoneMap map;
   std::string error;
   ASSERT_EQ(pv_phones::program_phone_map("itit61", "itit61", &map, &error), pv_phones::MapStatus::found) << error;
