@@ -127,6 +127,33 @@ TEST_F(Annotations, TheDispatchReadsAPauseAnnotation) {
   EXPECT_EQ(phones(), "#");
 }
 
+// The dispatch's other kinds reach the Italian globals: the emphasis (the
+// digit is the next word's level), the spelling mode (0 to 2; 3 changes
+// nothing; a larger digit is read aloud), the abbreviations' switch; an
+// annotation of no kind is read aloud and changes nothing.
+TEST_F(Annotations, TheDispatchSetsWhatEachKindSets) {
+  const struct {
+    const char* text;
+    const char* global;  // a global, or "level" for the next word's stress
+    int16_t before, after;
+  } cases[] = {
+      {"`3 ", "level", 0, 3},    {"`00 ", "level", 0, -1},  {"`ts1", "spell_mode", 0, 1}, {"`ts2", "spell_mode", 0, 2},
+      {"`ts3", "spell_mode", 1, 1}, {"`ts7", "spell_mode", 1, 1}, {"`da0", "abbr_dict_on", 1, 0},
+      {"`da1", "abbr_dict_on", 0, 1}, {"`q9", "spell_mode", 0, 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay_text(c.text);
+    if (std::string(c.global) != "level") set_global(c.global, c.before);
+    ASSERT_EQ(run_quietly("process_annotation", pvv::ref(cells_), pvv::ref(cells_ + 16)), pvv::kRuleSucceeded)
+        << c.text;
+    const int32_t now = std::string(c.global) == "level" ? var_field("word_template", "word", "stress_level")
+                                                         : global(c.global);
+    EXPECT_EQ(now, c.after) << c.text;
+    EXPECT_TRUE(names("Ms").empty()) << c.text;
+  }
+}
+
 // A voice change makes a pause phone (manner VC) where the voice of the
 // word before differs in head size, vocal tract, pitch midline or range;
 // none at the very start of the sentence, and none when only another
@@ -247,7 +274,13 @@ TEST_F(Blocks, ABlockIsReadWholeOrRefusedWhole) {
 // The hooks make and print nothing while another language is in force,
 // and succeed.
 TEST_F(Blocks, TheHooksDoNothingInAnotherLanguage) {
-  EXPECT_EQ(symbol("a"), "a0");
+  for (const auto& [text, rc] : {std::pair{"a", pvv::kRuleSucceeded}, {"q", pvv::kRuleFailed}}) {
+    fresh();
+    insert_text(ptr("left_end"), ptr("inp_end"), text);
+    EXPECT_EQ(run_quietly("insert_spr_phone", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), rc)
+        << text << ": in Italian the hook answers as the Italian rule does";
+  }
+  EXPECT_EQ(phones(), "");
   fresh();
   insert_text(ptr("left_end"), ptr("inp_end"), "a");
   another_language();
