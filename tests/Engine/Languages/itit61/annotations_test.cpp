@@ -154,6 +154,16 @@ TEST_F(Annotations, TheDispatchSetsWhatEachKindSets) {
   }
 }
 
+// Through the sentence loop: blocks and a pause read from the text, a
+// refused block named and left out, the printout of what was read.
+TEST_F(Annotations, TheSentenceLoopReadsBlocksAndPauses) {
+  const std::string said = read_sentence("`[ka1za] `p300 `[k2aza] `[tSa1o].");
+  EXPECT_NE(said.find("the phonetic block \"`[k2aza]\""), std::string::npos) << said;
+  EXPECT_EQ(names("Ms"), std::vector<int32_t>{300});
+  EXPECT_EQ(phones(), "k a-1 z a1 # t S a-1 o1") << "a digit stresses the vowel after it";
+  EXPECT_EQ(printout(), " `1(1) `[kaza] `p300 `1(1) `[tSao].");
+}
+
 // A voice change makes a pause phone (manner VC) where the voice of the
 // word before differs in head size, vocal tract, pitch midline or range;
 // none at the very start of the sentence, and none when only another
@@ -293,10 +303,11 @@ TEST_F(Blocks, TheHooksDoNothingInAnotherLanguage) {
 
 class Printout : public Blocks {
  protected:
-  // The printout of the chart laid, its sentence ending after its last
-  // phone.
+  // The printout of the chart laid, its sentence from the chart's start
+  // to its last phone.
   std::string print(const std::string& line) {
     lay(line);
+    set_ptr("sentence_origin", ptr("left_end"));
     set_ptr("sentence_stop", phones_.empty() ? ptr("left_end") : phones_.back());
     EXPECT_EQ(run_quietly("print_spr"), pvv::kRuleSucceeded) << line;
     return sprout();
