@@ -196,7 +196,7 @@ TEST_F(Annotations, AVoiceChangeMakesAPauseWhereTheVoiceDiffers) {
 // ---- Phonetic blocks --------------------------------------------------------
 
 class Blocks : public Annotations {
- public:
+ protected:
   // The phones insert_ital_spr_phone makes of the first `span` characters
   // of the text; "-" when it refuses them (and then no phone is left).
   std::string symbol(const std::string& text, int span = 1) {
@@ -366,7 +366,7 @@ TEST_F(Printout, APrintedWordReadsBackAndEveryPhoneHasItsIpa) {
 // succeeds.
 TEST_F(Printout, TheHookPrintsNothingInAnotherLanguage) {
   lay(".1 k a");
-  set_global("curr_lang", global("lang_french"));
+  another_language();
   EXPECT_EQ(run_quietly("lang_specific_SPR", ptr_cell(0, ptr("left_end")), ptr_cell(1, phones_.back())),
             pvv::kRuleSucceeded);
   EXPECT_EQ(sprout(), "");
