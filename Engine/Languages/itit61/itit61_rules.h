@@ -21,6 +21,7 @@
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
@@ -28,6 +29,8 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/letter_rules/letter_rules.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -39,13 +42,13 @@
   X(todo, normalize_letters, -) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::itit61::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::itit61::numbers::convert_hundreds_rule) /* hooks: numbers */ \
+  X(shared, convert_thousands, ::itit61::numbers::convert_thousands_rule) /* hooks: numbers */ \
+  X(shared, convert_millions, ::itit61::numbers::convert_millions_rule) /* hooks: numbers */ \
+  X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
@@ -142,7 +145,6 @@
   X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations (bound from US English) */ \
   X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (bound from US English) */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations: numbers (bound from US English) */ \
-  X(function, token_to_number, &::lang_common::annotations::token_to_number) /* annotations: numbers (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations: numbers (bound from US English) */ \
   X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: voices (bound from US English) */ \
   X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations: voices (bound from US English) */ \
@@ -269,7 +271,6 @@
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
   X(empty, reset_word_vals, -) /* sentence loop: words (bound from German) */ \
-  X(todo, convert_digits_to_words, -) /* sentence loop: the digits' reader (the numbers group) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
@@ -280,22 +281,30 @@
   X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_ital_digits_to_words, -) /* numbers */ \
-  X(todo, convert_ital_single_digit, -) /* numbers */ \
-  X(todo, convert_ital_double, -) /* numbers */ \
-  X(todo, convert_ital_teens, -) /* numbers */ \
-  X(todo, convert_ital_hundreds, -) /* numbers */ \
-  X(todo, insert_ital_number_one, -) /* numbers */ \
-  X(todo, delete_stem_final_vowel, -) /* numbers */ \
-  X(todo, delete_medial_digits, -) /* numbers */ \
-  X(todo, add_ital_num_infl, -) /* numbers */ \
-  X(todo, ital_numbers, -) /* numbers */ \
-  X(todo, number_stress, -) /* numbers */ \
-  X(todo, convert_ital_thousands, -) /* numbers */ \
-  X(todo, convert_ital_millions, -) /* numbers */ \
-  X(todo, convert_ital_billions, -) /* numbers */ \
-  X(todo, add_ital_point_digits, -) /* numbers */ \
-  X(todo, convert_ital_fraction, -) /* numbers */ \
+  X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_double, ::itit61::numbers::convert_ital_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_teens, ::itit61::numbers::convert_ital_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_hundreds, ::itit61::numbers::convert_ital_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_ital_number_one, ::itit61::numbers::insert_ital_number_one_rule) /* numbers: cardinals */ \
+  X(shared, delete_stem_final_vowel, ::itit61::numbers::delete_stem_final_vowel_rule) /* numbers: cardinals */ \
+  X(shared, delete_medial_digits, ::itit61::numbers::delete_medial_digits_rule) /* numbers: cardinals */ \
+  X(function, token_to_number, &::itit61::numbers::token_to_number) /* numbers: cardinals */ \
+  X(shared, add_ital_num_infl, ::itit61::numbers::add_ital_num_infl_rule) /* numbers: cardinals */ \
+  X(shared, ital_numbers, ::itit61::numbers::ital_numbers_rule) /* numbers: cardinals */ \
+  X(shared, number_stress, ::itit61::numbers::number_stress_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_thousands, ::itit61::numbers::convert_ital_thousands_rule) /* numbers: large */ \
+  X(shared, convert_ital_millions, ::itit61::numbers::convert_ital_millions_rule) /* numbers: large */ \
+  X(shared, convert_ital_billions, ::itit61::numbers::convert_ital_billions_rule) /* numbers: large */ \
+  X(shared, add_ital_point_digits, ::itit61::numbers::add_ital_point_digits_rule) /* numbers: decimals */ \
+  X(shared, convert_ital_fraction, ::itit61::numbers::convert_ital_fraction_rule) /* numbers: decimals */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals (bound from French) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   /* ---- GROUP D: amounts ---- */ \
   X(todo, convert_ital_ordinal, -) /* amounts */ \
   X(todo, test_for_ital_ordinal, -) /* amounts */ \
@@ -320,34 +329,34 @@
   X(todo, ital_legal_final_cons, -) /* letters */ \
   X(todo, ital_char_name, -) /* letters */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, apply_ital_b_rules, -) /* letter rules */ \
-  X(todo, apply_ital_d_rules, -) /* letter rules */ \
-  X(todo, apply_ital_f_rules, -) /* letter rules */ \
-  X(todo, apply_ital_h_rules, -) /* letter rules */ \
-  X(todo, apply_ital_j_rules, -) /* letter rules */ \
-  X(todo, apply_ital_k_rules, -) /* letter rules */ \
-  X(todo, apply_ital_l_rules, -) /* letter rules */ \
-  X(todo, apply_ital_m_rules, -) /* letter rules */ \
-  X(todo, apply_ital_p_rules, -) /* letter rules */ \
-  X(todo, apply_ital_t_rules, -) /* letter rules */ \
-  X(todo, apply_ital_v_rules, -) /* letter rules */ \
-  X(todo, apply_ital_r_rules, -) /* letter rules */ \
-  X(todo, apply_ital_n_rules, -) /* letter rules */ \
-  X(todo, apply_ital_q_rules, -) /* letter rules */ \
-  X(todo, apply_ital_w_rules, -) /* letter rules */ \
-  X(todo, apply_ital_x_rules, -) /* letter rules */ \
-  X(todo, apply_ital_c_rules, -) /* letter rules */ \
-  X(todo, apply_ital_g_rules, -) /* letter rules */ \
-  X(todo, apply_ital_s_rules, -) /* letter rules */ \
-  X(todo, apply_ital_z_rules, -) /* letter rules */ \
-  X(todo, apply_ital_a_rules, -) /* letter rules */ \
-  X(todo, apply_ital_i_rules, -) /* letter rules */ \
-  X(todo, apply_ital_u_rules, -) /* letter rules */ \
-  X(todo, apply_ital_y_rules, -) /* letter rules */ \
-  X(todo, apply_ital_e_rules, -) /* letter rules */ \
-  X(todo, apply_ital_o_rules, -) /* letter rules */ \
-  X(todo, generate_ital_diaphons, -) /* letter rules */ \
-  X(todo, del_ital_extra_syncs, -) /* letter rules */ \
+  X(shared, apply_ital_b_rules, ::itit61::letter_rules::apply_ital_b_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_d_rules, ::itit61::letter_rules::apply_ital_d_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_f_rules, ::itit61::letter_rules::apply_ital_f_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_h_rules, ::itit61::letter_rules::apply_ital_h_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_j_rules, ::itit61::letter_rules::apply_ital_j_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_k_rules, ::itit61::letter_rules::apply_ital_k_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_l_rules, ::itit61::letter_rules::apply_ital_l_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_m_rules, ::itit61::letter_rules::apply_ital_m_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_p_rules, ::itit61::letter_rules::apply_ital_p_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_t_rules, ::itit61::letter_rules::apply_ital_t_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_v_rules, ::itit61::letter_rules::apply_ital_v_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_r_rules, ::itit61::letter_rules::apply_ital_r_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_n_rules, ::itit61::letter_rules::apply_ital_n_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_q_rules, ::itit61::letter_rules::apply_ital_q_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_w_rules, ::itit61::letter_rules::apply_ital_w_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_x_rules, ::itit61::letter_rules::apply_ital_x_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_c_rules, ::itit61::letter_rules::apply_ital_c_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_g_rules, ::itit61::letter_rules::apply_ital_g_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_s_rules, ::itit61::letter_rules::apply_ital_s_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_z_rules, ::itit61::letter_rules::apply_ital_z_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_a_rules, ::itit61::letter_rules::apply_ital_a_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_i_rules, ::itit61::letter_rules::apply_ital_i_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_u_rules, ::itit61::letter_rules::apply_ital_u_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_y_rules, ::itit61::letter_rules::apply_ital_y_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_e_rules, ::itit61::letter_rules::apply_ital_e_rules_rule) /* letter rules: e and o */ \
+  X(shared, apply_ital_o_rules, ::itit61::letter_rules::apply_ital_o_rules_rule) /* letter rules: e and o */ \
+  X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
+  X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
   X(todo, ital_symbolic_rules, -) /* word stage */ \
   X(todo, break_into_stanital_phones, -) /* word stage */ \

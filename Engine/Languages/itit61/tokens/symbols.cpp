@@ -13,7 +13,7 @@ using rvm::PtrVar;
 #define HYPHEN_BETWEEN_NUMS_USES(X)             \
   X(Stream, inp, "inp")                         \
   X(Set, time_words, "hyphen.time_words")       \
-  X(Set, one_nouns, "numbers.one_before_nouns") \
+  X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);

@@ -432,7 +432,7 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
   } cases[] = {
       {"3-4 anni", {}, 1},
       {"2-3 settimana", {}, 1},
-      {"1-2 pagina", {}, 1},
+      {"1-2 metri", {}, 1},
       {"3-4 case", {}, 0},
       {"3-4", {}, 0},
       {"3-4 anni", {{"curr_lang", "lang_french"}}, 0},
