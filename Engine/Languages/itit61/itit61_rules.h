@@ -16,19 +16,27 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
   X(todo, tok_dict, -) /* hooks: tokens */ \
   X(todo, find_proclitic, -) /* hooks: tokens */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::itit61::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::itit61::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::itit61::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::itit61::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -172,15 +180,38 @@
   X(todo, add_ital_currency_units, -) /* amounts */ \
   X(todo, add_ital_subunits, -) /* amounts */ \
   /* ---- GROUP E: letters ---- */ \
-  X(todo, letter_sequence, -) /* letters */ \
-  X(todo, process_proclitic, -) /* letters */ \
-  X(todo, normalize_ital_letters, -) /* letters */ \
-  X(todo, abbreviation, -) /* letters */ \
-  X(todo, ital_abbr, -) /* letters */ \
-  X(todo, ital_acrotest, -) /* letters */ \
-  X(todo, ital_legal_initial_cons, -) /* letters */ \
-  X(todo, ital_legal_final_cons, -) /* letters */ \
-  X(todo, ital_char_name, -) /* letters */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_proclitic_rule) /* letters (bound from German) */ \
+  X(shared, process_proclitic, ::itit61::letters::process_proclitic_rule) /* letters */ \
+  X(shared, normalize_ital_letters, ::itit61::letters::normalize_ital_letters_rule) /* letters */ \
+  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters */ \
+  X(shared, ital_abbr, ::itit61::letters::ital_abbr_rule) /* letters */ \
+  X(shared, ital_acrotest, ::itit61::letters::ital_acrotest_rule) /* letters */ \
+  X(shared, ital_legal_initial_cons, ::itit61::letters::ital_legal_initial_cons_rule) /* letters */ \
+  X(shared, ital_legal_final_cons, ::itit61::letters::ital_legal_final_cons_rule) /* letters */ \
+  X(shared, ital_char_name, ::itit61::letters::ital_char_name_rule) /* letters */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters (bound from French) */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters (bound from Castilian) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* letters (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* letters (bound from US English) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* letters (bound from UK English) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* letters (bound from US English) */ \
+  X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* letters (bound from French) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, precedes_number, ::lang_common::text::precedes_number_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: character names (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
+  /* the token readers' shared bodies the letter readers call (one row each once the stages meet) */ \
+  X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* letters: token ends (bound from French) */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* letters: sentence ends (bound from the common folder) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* letters: token ends (bound from US English) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* letters: characters (bound from French) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* letters: characters (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* letters: characters (bound from UK English) */ \
+  X(todo, convert_digits_to_words, -) /* letters: the digits after a proclitic (the number readers') */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(todo, apply_ital_b_rules, -) /* letter rules */ \
   X(todo, apply_ital_d_rules, -) /* letter rules */ \
