@@ -13,6 +13,11 @@ namespace lang_common::text {
 RVM_SHARED_DECL(get_indices);
 RVM_SHARED_DECL(text_index);
 RVM_SHARED_DECL(gettok);
+// The Italian tokenizer: after a backslash only a backslash or the end
+// mark is plain, and the character is marked as escaped.
+namespace italian_form {
+RVM_SHARED_DECL(gettok);
+}  // namespace italian_form
 RVM_SHARED_DECL(insert_char_count);
 RVM_SHARED_DECL(get_tok);
 RVM_SHARED_DECL(potential_sent_end);
@@ -126,6 +131,10 @@ namespace french_form {
 RVM_SHARED_DECL(parenthesis);
 RVM_SHARED_DECL(slash);
 }  // namespace french_form
+// The Italian slash, which leaves the slash before a few letters unread.
+namespace italian_form {
+RVM_SHARED_DECL(slash);
+}  // namespace italian_form
 
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);

@@ -55,7 +55,7 @@ using rvm::use::Text;
   X(Ptr, actd_end, "actd_end")                               \
   X(Short, spell_mode, "spell_mode")                         \
   X(Short, num_kind, "num_kind")                             \
-  X(Short, hyphen_between_nums, "hyphen_between_nums")       \
+  X(Short, hyphen_between_nums, "hyphen_num_accepted")       \
   X(Streams, word_edges, "char_names.word_edges")            \
   X(Text, elision, "char_names.elision")                     \
   X(Action, a_one, "char_names:one")                         \
