@@ -333,6 +333,51 @@ TEST_F(ItalianLetters, ADashSaysWhatItsReaderMadeOfIt) {
   }
 }
 
+// ---- Through the sentence loop --------------------------------------------
+
+// The words of the text's first sentence as the letter readers leave them
+// on the input (the letter runs, small). A row whose reading needs a rule
+// not built yet is reported as skipped, with what the rules said.
+TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottore bianchi"},
+      {"Libri, quaderni ecc.", "libri quaderni eccetera"},
+      {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
+      {"L'amico e l'ONU.", "l'amico e l'onu"},
+      {"Il prof. di storia.", "il professor di storia"},
+      {"In V.le Rossi vive S. Antonio.", "in viale rossi vive sant antonio"},
+      {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
+      {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
+      {"Straße del Ñandú.", "strasse del nandu"},
+      {"Il qwrtz!", "il cu doppia vu erre ti zeta"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
+  std::string unbuilt;
+  for (const auto& row : rows) {
+    fresh();
+    const std::string said = read_sentence(cp1252(row.text).c_str());
+    if (said.find("not built yet") != std::string::npos) {
+      unbuilt += std::string("\n") + row.text + ": " + said;
+      continue;
+    }
+    std::string words, run;
+    for (const char ch : text() + " ") {
+      const auto b = static_cast<unsigned char>(ch);
+      if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0 || ch == '\'') {
+        run += static_cast<char>((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7) ? b + 0x20 : b);
+      } else if (!run.empty()) {
+        words += (words.empty() ? "" : " ") + run;
+        run.clear();
+      }
+    }
+    EXPECT_EQ(words, cp1252(row.words)) << row.text;
+  }
+  if (!unbuilt.empty()) GTEST_SKIP() << "rules not built yet:" << unbuilt;
+}
+
 // ---- The hooks ---------------------------------------------------------------
 
 // In another language the hooks succeed having done nothing; in Italian
