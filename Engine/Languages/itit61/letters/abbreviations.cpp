@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -29,7 +30,7 @@ using rvm::use::Text;
   X(Short, reading_source, "host_or_path")                    \
   X(Short, path_reading, "host_or_path_value")                \
   X(Short, char_count, "abbr_len")                            \
-  X(Short, dict_error, "user_dict_err")                       \
+  X(Short, dict_flag, "user_dict_err")                       \
   X(Short, reading, "tok_reading")                            \
   X(Short, as_abbreviation, "letter_reading_abbreviation")    \
   X(Text, separator, "abbr.separator")                        \
@@ -64,18 +65,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   }
   if (letters_end.get() == 0 || !r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  bool read = r.call(u.user, start, end);
-  if (!read && end.get() != after.get()) {
-    read = r.call(u.user, start, after);
-    if (read) {
-      end.set(r, after.get());
-    } else if (u.dict_error.get(r) == 1) {
-      const uint32_t t = r.next_token(after.get(), u.inp, rvm::leftwards);
-      if (t != 0) end.set(r, rvm::tok_left(t));
-    }
-  }
-  if (!read && !r.call(u.dictionary, start, end, after)) return false;
-  r.call(u.trailing_period, start, end, period);
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period, true)) return false;
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }
