@@ -281,7 +281,7 @@
   X(shared, ital_legal_initial_cons, ::itit61::letters::ital_legal_initial_cons_rule) /* letters */ \
   X(shared, ital_legal_final_cons, ::itit61::letters::ital_legal_final_cons_rule) /* letters */ \
   X(shared, ital_char_name, ::itit61::letters::ital_char_name_rule) /* letters */ \
-  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters (bound from French) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_one_capital_rule) /* letters (bound from French) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters (bound from Castilian) */ \
   X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* letters (bound from French) */ \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \

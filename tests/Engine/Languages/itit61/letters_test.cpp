@@ -170,6 +170,15 @@ TEST_F(ItalianLetters, DigitsAfterAProcliticAreReadAsANumber) {
   EXPECT_EQ(cell_place(2), 2);
 }
 
+TEST_F(ItalianLetters, ATokenThatDoesNotStartWithALetterIsNoLetterSequence) {
+  for (const char* t : {"3ab ", "#ab ", " ab "}) {
+    fresh();
+    lay(t);
+    EXPECT_EQ(on_span("letter_sequence", 0, 3), kFailed) << t;
+    EXPECT_EQ(text(), t) << t;
+  }
+}
+
 // ---- Letters Italian does not write --------------------------------------
 
 TEST_F(ItalianLetters, LettersOfOtherLanguagesBecomeTheLettersItalianReadsForThem) {
@@ -352,7 +361,9 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
       {"Straße del Ñandú.", "strasse del nandu"},
-      {"Il qwrtz!", "il cu doppia vu erre ti zeta"},
+      {"Il qwrtz!", "il cu doppia vu erre ti zeta"},          // no vowel: spelled
+      {"Vedi RAI3 e Rai3.", "vedi erre a i tre e rai tre"},      // capitals before digits: a code
+      {"Dal punto B al punto A.", "dal punto bi al punto a"},  // a lone capital is spelled
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   std::string unbuilt;
