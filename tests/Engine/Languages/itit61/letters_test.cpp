@@ -323,6 +323,25 @@ TEST_F(ItalianLetters, ACharacterIsReplacedByItsNameKeptApartFromWhatStandsBefor
   }
 }
 
+// Every character of the input has a name in spelled text, but the
+// blanks and the two bytes Windows-1252 leaves unassigned.
+TEST_F(ItalianLetters, EveryCharacterButTheBlanksIsNamedInSpelledText) {
+  int named = 0;
+  for (int byte = 0x21; byte <= 0xFF; ++byte) {
+    const std::string c(1, static_cast<char>(byte));
+    if (value("inp", "name", c.c_str()) <= 0 || byte == 0xA0 || byte == 0x81 || byte == 0x9D) continue;
+    fresh();
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"),
+           {static_cast<uint8_t>(value("inp", "name", "x")), static_cast<uint8_t>(value("inp", "name", c.c_str()))});
+    set_global("spell_mode", 2);
+    const std::string before = text();
+    EXPECT_EQ(on_span("ital_char_name", 1, 2), 0) << "byte 0x" << std::hex << byte;
+    if (byte != 0xAD) EXPECT_NE(text(), before) << "byte 0x" << std::hex << byte;
+    ++named;
+  }
+  EXPECT_GT(named, 150);
+}
+
 TEST_F(ItalianLetters, ADashSaysWhatItsReaderMadeOfIt) {
   const struct {
     const char* text;
