@@ -222,6 +222,7 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"m ", 0, 1, 0, nullptr, 0},                  // the metre after a number only
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
+      {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
       {"S. Pietro ", 0, 1, 0, "san. Pietro ", 1},   // the saint by the name after it
       {"S. Antonio ", 0, 1, 0, "sant. Antonio ", 1},
       {"S. Stefano ", 0, 1, 0, "santo. Stefano ", 1},
