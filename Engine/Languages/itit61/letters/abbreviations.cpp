@@ -74,9 +74,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                      \
   R(X, eccetera) R(X, architetto) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta)    \
-  R(X, capitolo) R(X, ingegner) R(X, presidente) R(X, sezione) R(X, circa) R(X, avvocato) R(X, avanti_cristo)     \
+  R(X, capitolo) R(X, ingegner) R(X, presidente) R(X, sezione) R(X, circa) R(X, avvocato) R(X, corrente_anno)     \
   R(X, geometra) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, senatore) R(X, generale) R(X, pagina)            \
-  R(X, dopo_cristo) R(X, cavalier) R(X, volume) R(X, edizione) R(X, maggiore)
+  R(X, fuori_testo) R(X, cavalier) R(X, volume) R(X, edizione) R(X, maggiore)
 // Titles and street names: the period after them ends no sentence.
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \

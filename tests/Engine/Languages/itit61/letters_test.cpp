@@ -223,6 +223,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
       {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
+      {"m.q. ", 0, 3, 0, "metri quadrati. ", 0},  // no singular word before it: the plural
+      {"c.a. ", 0, 3, 0, "corrente anno. ", 0},
       {"S. Pietro ", 0, 1, 0, "san. Pietro ", 1},   // the saint by the name after it
       {"S. Antonio ", 0, 1, 0, "sant. Antonio ", 1},
       {"S. Stefano ", 0, 1, 0, "santo. Stefano ", 1},
