@@ -161,6 +161,19 @@ TEST_F(ItalianLetters, AProcliticLowersItsLettersAndJoinsAWordOfAVowelAfterBlank
   EXPECT_EQ(cell_place(2), 7);
 }
 
+// Where the input reader's count runs through the blanks with the word
+// after them, the count cannot lose them: the blank is put back after the
+// proclitic, which ends the reading.
+TEST_F(ItalianLetters, AProcliticKeepsItsBlankWhereTheCountRunsThroughIt) {
+  lay("l' amico ");
+  insert_short("char_count", after(2), after(8), 8);
+  set_ptr("proclitic_end", after(2));
+  ASSERT_EQ(run_quietly("process_proclitic", ptr_cell(0, 0), ptr_cell(1, after(0)), ptr_cell(2, after(2))), 0);
+  EXPECT_EQ(text(), "l' amico ");
+  EXPECT_EQ(cell_place(2), 2);
+  EXPECT_EQ(global("tok_reading"), 5);
+}
+
 TEST_F(ItalianLetters, DigitsAfterAProcliticAreReadAsANumber) {
   lay("l'8 ");
   set_ptr("proclitic_end", after(2));
