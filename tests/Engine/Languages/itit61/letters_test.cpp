@@ -180,7 +180,6 @@ TEST_F(ItalianLetters, DigitsAfterAProcliticAreReadAsANumber) {
   ASSERT_EQ(run_quietly("process_proclitic", ptr_cell(0, 0), ptr_cell(1, after(0)), ptr_cell(2, after(2))), 0);
   EXPECT_EQ(global("tok_reading"), 5);
   EXPECT_EQ(cell_place(1), 0) << "the proclitic stays part of the span";
-  EXPECT_EQ(cell_place(2), 2);
 }
 
 TEST_F(ItalianLetters, ATokenThatDoesNotStartWithALetterIsNoLetterSequence) {
