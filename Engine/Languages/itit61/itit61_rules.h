@@ -20,6 +20,7 @@
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -29,6 +30,7 @@
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -40,13 +42,13 @@
   X(shared, normalize_letters, ::itit61::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
   X(shared, acrotest, ::itit61::letters::acrotest_rule) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::itit61::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::itit61::numbers::convert_hundreds_rule) /* hooks: numbers */ \
+  X(shared, convert_thousands, ::itit61::numbers::convert_thousands_rule) /* hooks: numbers */ \
+  X(shared, convert_millions, ::itit61::numbers::convert_millions_rule) /* hooks: numbers */ \
+  X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
@@ -142,7 +144,7 @@
   X(shared, tok_lookup, ::itit61::tokens::tok_lookup_rule) /* tokens: token dictionary */ \
   X(shared, ital_tok_dict, ::itit61::tokens::ital_tok_dict_rule) /* tokens: token dictionary */ \
   X(shared, find_ital_proclitic, ::itit61::tokens::find_ital_proclitic_rule) /* tokens: token dictionary */ \
-  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
+  X(shared, is_pathname, ::lang_common::text::italian_form::is_pathname_rule) /* tokens: paths (the common folder's, in its Italian form) */ \
   X(shared, slash, ::lang_common::text::italian_form::slash_rule) /* tokens: symbols (the common folder's, in its Italian form) */ \
   X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, ital_hyphen_between_nums, ::itit61::tokens::ital_hyphen_between_nums_rule) /* tokens: symbols */ \
@@ -222,7 +224,7 @@
   X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (bound from US English) */ \
   X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
   X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
-  X(todo, hyphen_between_nums, -) /* sentence loop: the hyphen between numbers (French's, bound once the numbers' digit counter is in) */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* tokens: the hyphen between numbers (bound from French) */ \
   X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (bound from US English) */ \
   X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
@@ -230,7 +232,6 @@
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
   X(empty, reset_word_vals, -) /* sentence loop: words (bound from German) */ \
   X(todo, process_annotation, -) /* sentence loop: the annotations' dispatch (the annotations group) */ \
-  X(todo, convert_digits_to_words, -) /* sentence loop: the digits' reader (the numbers group) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
@@ -242,22 +243,30 @@
   X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_ital_digits_to_words, -) /* numbers */ \
-  X(todo, convert_ital_single_digit, -) /* numbers */ \
-  X(todo, convert_ital_double, -) /* numbers */ \
-  X(todo, convert_ital_teens, -) /* numbers */ \
-  X(todo, convert_ital_hundreds, -) /* numbers */ \
-  X(todo, insert_ital_number_one, -) /* numbers */ \
-  X(todo, delete_stem_final_vowel, -) /* numbers */ \
-  X(todo, delete_medial_digits, -) /* numbers */ \
-  X(todo, add_ital_num_infl, -) /* numbers */ \
-  X(todo, ital_numbers, -) /* numbers */ \
-  X(todo, number_stress, -) /* numbers */ \
-  X(todo, convert_ital_thousands, -) /* numbers */ \
-  X(todo, convert_ital_millions, -) /* numbers */ \
-  X(todo, convert_ital_billions, -) /* numbers */ \
-  X(todo, add_ital_point_digits, -) /* numbers */ \
-  X(todo, convert_ital_fraction, -) /* numbers */ \
+  X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_double, ::itit61::numbers::convert_ital_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_teens, ::itit61::numbers::convert_ital_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_hundreds, ::itit61::numbers::convert_ital_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_ital_number_one, ::itit61::numbers::insert_ital_number_one_rule) /* numbers: cardinals */ \
+  X(shared, delete_stem_final_vowel, ::itit61::numbers::delete_stem_final_vowel_rule) /* numbers: cardinals */ \
+  X(shared, delete_medial_digits, ::itit61::numbers::delete_medial_digits_rule) /* numbers: cardinals */ \
+  X(function, token_to_number, &::itit61::numbers::token_to_number) /* numbers: cardinals */ \
+  X(shared, add_ital_num_infl, ::itit61::numbers::add_ital_num_infl_rule) /* numbers: cardinals */ \
+  X(shared, ital_numbers, ::itit61::numbers::ital_numbers_rule) /* numbers: cardinals */ \
+  X(shared, number_stress, ::itit61::numbers::number_stress_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_thousands, ::itit61::numbers::convert_ital_thousands_rule) /* numbers: large */ \
+  X(shared, convert_ital_millions, ::itit61::numbers::convert_ital_millions_rule) /* numbers: large */ \
+  X(shared, convert_ital_billions, ::itit61::numbers::convert_ital_billions_rule) /* numbers: large */ \
+  X(shared, add_ital_point_digits, ::itit61::numbers::add_ital_point_digits_rule) /* numbers: decimals */ \
+  X(shared, convert_ital_fraction, ::itit61::numbers::convert_ital_fraction_rule) /* numbers: decimals */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals (bound from French) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   /* ---- GROUP D: amounts ---- */ \
   X(todo, convert_ital_ordinal, -) /* amounts */ \
   X(todo, test_for_ital_ordinal, -) /* amounts */ \

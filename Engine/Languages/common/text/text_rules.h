@@ -146,6 +146,10 @@ RVM_SHARED_DECL(process_hostname_german);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(is_pathname);
+// The Italian path, which takes a drive with one component of any length.
+namespace italian_form {
+RVM_SHARED_DECL(is_pathname);
+}  // namespace italian_form
 RVM_SHARED_DECL(process_pathname);
 
 // The token dictionary's lookup (token_dictionary.cpp).

@@ -1,6 +1,6 @@
 // The small rules of the Italian symbol readers: a hyphen between two
-// numbers before a word of time or measure is marked for the hyphen's
-// reader ("3-4 anni"), and the two readers Italian has nothing to give
+// numbers before a word of time or a noun its number agrees with is
+// marked for the hyphen's reader ("3-4 anni"), and the two readers Italian has nothing to give
 // (a unit after a slash, a bracketed ending after a word) take nothing.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
@@ -13,7 +13,7 @@ using rvm::PtrVar;
 #define HYPHEN_BETWEEN_NUMS_USES(X)             \
   X(Stream, inp, "inp")                         \
   X(Set, time_words, "hyphen.time_words")       \
-  X(Set, measure_words, "hyphen.measure_words") \
+  X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
@@ -23,7 +23,7 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
                               PtrVar number_end) {
   const PtrVar beg = r.ptr_local(), end = r.ptr_local();
   if (!r.call(u.next_word, number_end, beg, end)) return true;
-  if (r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.measure_words, u.inp, beg, end))
+  if (r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end))
     u.marked.set(r, int16_t{1});
   return true;
 }
