@@ -19,6 +19,7 @@
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
@@ -26,12 +27,15 @@
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
@@ -71,7 +75,7 @@
   X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
@@ -234,7 +238,7 @@
   X(todo, process_annotation, -) /* sentence loop: the annotations' dispatch (the annotations group) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
-  X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
   X(todo, printouts, -) /* sentence loop: the phonetic printout (the annotations group) */ \
   X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
@@ -300,50 +304,54 @@
   X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
   X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, apply_ital_b_rules, -) /* letter rules */ \
-  X(todo, apply_ital_d_rules, -) /* letter rules */ \
-  X(todo, apply_ital_f_rules, -) /* letter rules */ \
-  X(todo, apply_ital_h_rules, -) /* letter rules */ \
-  X(todo, apply_ital_j_rules, -) /* letter rules */ \
-  X(todo, apply_ital_k_rules, -) /* letter rules */ \
-  X(todo, apply_ital_l_rules, -) /* letter rules */ \
-  X(todo, apply_ital_m_rules, -) /* letter rules */ \
-  X(todo, apply_ital_p_rules, -) /* letter rules */ \
-  X(todo, apply_ital_t_rules, -) /* letter rules */ \
-  X(todo, apply_ital_v_rules, -) /* letter rules */ \
-  X(todo, apply_ital_r_rules, -) /* letter rules */ \
-  X(todo, apply_ital_n_rules, -) /* letter rules */ \
-  X(todo, apply_ital_q_rules, -) /* letter rules */ \
-  X(todo, apply_ital_w_rules, -) /* letter rules */ \
-  X(todo, apply_ital_x_rules, -) /* letter rules */ \
-  X(todo, apply_ital_c_rules, -) /* letter rules */ \
-  X(todo, apply_ital_g_rules, -) /* letter rules */ \
-  X(todo, apply_ital_s_rules, -) /* letter rules */ \
-  X(todo, apply_ital_z_rules, -) /* letter rules */ \
-  X(todo, apply_ital_a_rules, -) /* letter rules */ \
-  X(todo, apply_ital_i_rules, -) /* letter rules */ \
-  X(todo, apply_ital_u_rules, -) /* letter rules */ \
-  X(todo, apply_ital_y_rules, -) /* letter rules */ \
-  X(todo, apply_ital_e_rules, -) /* letter rules */ \
-  X(todo, apply_ital_o_rules, -) /* letter rules */ \
-  X(todo, generate_ital_diaphons, -) /* letter rules */ \
-  X(todo, del_ital_extra_syncs, -) /* letter rules */ \
+  X(shared, apply_ital_b_rules, ::itit61::letter_rules::apply_ital_b_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_d_rules, ::itit61::letter_rules::apply_ital_d_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_f_rules, ::itit61::letter_rules::apply_ital_f_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_h_rules, ::itit61::letter_rules::apply_ital_h_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_j_rules, ::itit61::letter_rules::apply_ital_j_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_k_rules, ::itit61::letter_rules::apply_ital_k_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_l_rules, ::itit61::letter_rules::apply_ital_l_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_m_rules, ::itit61::letter_rules::apply_ital_m_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_p_rules, ::itit61::letter_rules::apply_ital_p_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_t_rules, ::itit61::letter_rules::apply_ital_t_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_v_rules, ::itit61::letter_rules::apply_ital_v_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_r_rules, ::itit61::letter_rules::apply_ital_r_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_n_rules, ::itit61::letter_rules::apply_ital_n_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_q_rules, ::itit61::letter_rules::apply_ital_q_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_w_rules, ::itit61::letter_rules::apply_ital_w_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_x_rules, ::itit61::letter_rules::apply_ital_x_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_c_rules, ::itit61::letter_rules::apply_ital_c_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_g_rules, ::itit61::letter_rules::apply_ital_g_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_s_rules, ::itit61::letter_rules::apply_ital_s_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_z_rules, ::itit61::letter_rules::apply_ital_z_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_a_rules, ::itit61::letter_rules::apply_ital_a_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_i_rules, ::itit61::letter_rules::apply_ital_i_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_u_rules, ::itit61::letter_rules::apply_ital_u_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_y_rules, ::itit61::letter_rules::apply_ital_y_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_e_rules, ::itit61::letter_rules::apply_ital_e_rules_rule) /* letter rules: e and o */ \
+  X(shared, apply_ital_o_rules, ::itit61::letter_rules::apply_ital_o_rules_rule) /* letter rules: e and o */ \
+  X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
+  X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, ital_symbolic_rules, -) /* word stage */ \
-  X(todo, break_into_stanital_phones, -) /* word stage */ \
-  X(todo, make_ital_phon_adjustments, -) /* word stage */ \
-  X(todo, apply_ital_phnol_rules, -) /* word stage */ \
-  X(todo, insert_clitic_vowel, -) /* word stage */ \
-  X(todo, create_ital_syllables, -) /* word stage */ \
-  X(todo, assign_ital_syll_init_con, -) /* word stage */ \
-  X(todo, assign_ital_stress, -) /* word stage */ \
-  X(todo, assign_primary_stress, -) /* word stage */ \
-  X(todo, assign_secondary_stress, -) /* word stage */ \
-  X(todo, assign_root_stress, -) /* word stage */ \
-  X(todo, assign_homogr_stress, -) /* word stage */ \
-  X(todo, assign_homogr_E_e, -) /* word stage */ \
-  X(todo, assign_homogr_c_o, -) /* word stage */ \
-  X(todo, antepenult_stress, -) /* word stage */ \
+  X(shared, ital_symbolic_rules, ::itit61::word_stage::ital_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, break_into_stanital_phones, ::itit61::word_stage::break_into_stanital_phones_rule) /* word stage: the affricates split */ \
+  X(shared, make_ital_phon_adjustments, ::itit61::word_stage::make_ital_phon_adjustments_rule) /* word stage: phone adjustments */ \
+  X(shared, apply_ital_phnol_rules, ::itit61::word_stage::apply_ital_phnol_rules_rule) /* word stage: phone adjustments */ \
+  X(shared, insert_clitic_vowel, ::itit61::word_stage::insert_clitic_vowel_rule) /* word stage: phone adjustments */ \
+  X(shared, create_ital_syllables, ::itit61::word_stage::create_ital_syllables_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_syll_init_con, ::itit61::word_stage::assign_ital_syll_init_con_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_stress, ::itit61::word_stage::assign_ital_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_primary_stress, ::itit61::word_stage::assign_primary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_secondary_stress, ::itit61::word_stage::assign_secondary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_root_stress, ::itit61::word_stage::assign_root_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_homogr_stress, ::itit61::word_stage::assign_homogr_stress_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_E_e, ::itit61::word_stage::assign_homogr_E_e_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_c_o, ::itit61::word_stage::assign_homogr_c_o_rule) /* word stage: homographs */ \
+  X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
+  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
