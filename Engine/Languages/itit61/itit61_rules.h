@@ -16,8 +16,13 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/frfr61/content_words/content_words.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -27,7 +32,7 @@
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
   X(todo, normalize_letters, -) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::itit61::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
@@ -36,8 +41,8 @@
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
-  X(todo, convert_roman_num, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::itit61::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
+  X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: tokens */ \
   X(todo, insert_spr_phone, -) /* hooks: annotations */ \
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
@@ -159,18 +164,27 @@
   X(todo, add_ital_point_digits, -) /* numbers */ \
   X(todo, convert_ital_fraction, -) /* numbers */ \
   /* ---- GROUP D: amounts ---- */ \
-  X(todo, convert_ital_ordinal, -) /* amounts */ \
-  X(todo, test_for_ital_ordinal, -) /* amounts */ \
-  X(todo, add_ital_gender_to_ordinal, -) /* amounts */ \
-  X(todo, preceding_ital_sing, -) /* amounts */ \
-  X(todo, convert_ital_roman_num, -) /* amounts */ \
-  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
-  X(todo, assign_gend_to_ital_roman_num, -) /* amounts */ \
-  X(todo, convert_ital_date, -) /* amounts */ \
-  X(todo, convert_ital_monetary_exp, -) /* amounts */ \
-  X(todo, ital_monetary_exp, -) /* amounts */ \
-  X(todo, add_ital_currency_units, -) /* amounts */ \
-  X(todo, add_ital_subunits, -) /* amounts */ \
+  X(shared, convert_ital_ordinal, ::itit61::amounts::convert_ital_ordinal_rule) /* amounts */ \
+  X(shared, test_for_ital_ordinal, ::itit61::amounts::test_for_ital_ordinal_rule) /* amounts */ \
+  X(shared, add_ital_gender_to_ordinal, ::itit61::amounts::add_ital_gender_to_ordinal_rule) /* amounts */ \
+  X(shared, preceding_ital_sing, ::itit61::amounts::preceding_ital_sing_rule) /* amounts */ \
+  X(shared, convert_ital_roman_num, ::itit61::amounts::convert_ital_roman_num_rule) /* amounts */ \
+  X(shared, convert_roman_num_to_ordinal, ::itit61::amounts::convert_roman_num_to_ordinal_rule) /* amounts */ \
+  X(shared, assign_gend_to_ital_roman_num, ::itit61::amounts::assign_gend_to_ital_roman_num_rule) /* amounts */ \
+  X(shared, convert_ital_date, ::itit61::amounts::convert_ital_date_rule) /* amounts */ \
+  X(shared, convert_ital_monetary_exp, ::itit61::amounts::convert_ital_monetary_exp_rule) /* amounts */ \
+  X(shared, ital_monetary_exp, ::itit61::amounts::ital_monetary_exp_rule) /* amounts */ \
+  X(shared, add_ital_currency_units, ::itit61::amounts::add_ital_currency_units_rule) /* amounts */ \
+  X(shared, add_ital_subunits, ::itit61::amounts::add_ital_subunits_rule) /* amounts */ \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* amounts (bound from Castilian) */ \
+  X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* amounts (bound from French) */ \
+  X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
+  X(shared, mark_non_letter, (::lang_common::text::mark_non_letter_clearing_rule)) /* amounts (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* amounts (bound from German) */ \
+  X(todo, find_previous_word, -) /* amounts (the numbers' row binds it) */ \
+  X(todo, find_next_word, -) /* amounts (the tokens' row binds it) */ \
+  X(todo, end_of_word, -) /* amounts (the tokens' row binds it) */ \
+  X(todo, convert_digits, -) /* amounts (the numbers' row binds it) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, letter_sequence, -) /* letters */ \
   X(todo, process_proclitic, -) /* letters */ \

@@ -66,6 +66,10 @@ inline bool ends_with(const Spelling& s, std::initializer_list<const rvm::use::T
   return true;
 }
 
+// hooks.cpp
+RVM_SHARED_DECL(monetary_exp);
+RVM_SHARED_DECL(convert_monetary_exp);
+RVM_SHARED_DECL(convert_roman_num);
 // ordinals.cpp
 RVM_SHARED_DECL(test_for_ital_ordinal);
 RVM_SHARED_DECL(add_ital_gender_to_ordinal);
