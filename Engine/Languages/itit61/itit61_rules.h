@@ -18,12 +18,14 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
@@ -34,13 +36,13 @@
   X(todo, normalize_letters, -) /* hooks: letters */ \
   X(shared, monetary_exp, ::itit61::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::itit61::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::itit61::numbers::convert_hundreds_rule) /* hooks: numbers */ \
+  X(shared, convert_thousands, ::itit61::numbers::convert_thousands_rule) /* hooks: numbers */ \
+  X(shared, convert_millions, ::itit61::numbers::convert_millions_rule) /* hooks: numbers */ \
+  X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
   X(shared, convert_monetary_exp, ::itit61::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: tokens */ \
@@ -147,22 +149,39 @@
   X(todo, convert_ital_apost_to_accent, -) /* tokens */ \
   X(todo, process_input, -) /* sentence loop */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_ital_digits_to_words, -) /* numbers */ \
-  X(todo, convert_ital_single_digit, -) /* numbers */ \
-  X(todo, convert_ital_double, -) /* numbers */ \
-  X(todo, convert_ital_teens, -) /* numbers */ \
-  X(todo, convert_ital_hundreds, -) /* numbers */ \
-  X(todo, insert_ital_number_one, -) /* numbers */ \
-  X(todo, delete_stem_final_vowel, -) /* numbers */ \
-  X(todo, delete_medial_digits, -) /* numbers */ \
-  X(todo, add_ital_num_infl, -) /* numbers */ \
-  X(todo, ital_numbers, -) /* numbers */ \
-  X(todo, number_stress, -) /* numbers */ \
-  X(todo, convert_ital_thousands, -) /* numbers */ \
-  X(todo, convert_ital_millions, -) /* numbers */ \
-  X(todo, convert_ital_billions, -) /* numbers */ \
-  X(todo, add_ital_point_digits, -) /* numbers */ \
-  X(todo, convert_ital_fraction, -) /* numbers */ \
+  X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_double, ::itit61::numbers::convert_ital_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_teens, ::itit61::numbers::convert_ital_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_hundreds, ::itit61::numbers::convert_ital_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_ital_number_one, ::itit61::numbers::insert_ital_number_one_rule) /* numbers: cardinals */ \
+  X(shared, delete_stem_final_vowel, ::itit61::numbers::delete_stem_final_vowel_rule) /* numbers: cardinals */ \
+  X(shared, delete_medial_digits, ::itit61::numbers::delete_medial_digits_rule) /* numbers: cardinals */ \
+  X(function, token_to_number, &::itit61::numbers::token_to_number) /* numbers: cardinals */ \
+  X(shared, add_ital_num_infl, ::itit61::numbers::add_ital_num_infl_rule) /* numbers: cardinals */ \
+  X(shared, ital_numbers, ::itit61::numbers::ital_numbers_rule) /* numbers: cardinals */ \
+  X(shared, number_stress, ::itit61::numbers::number_stress_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_thousands, ::itit61::numbers::convert_ital_thousands_rule) /* numbers: large */ \
+  X(shared, convert_ital_millions, ::itit61::numbers::convert_ital_millions_rule) /* numbers: large */ \
+  X(shared, convert_ital_billions, ::itit61::numbers::convert_ital_billions_rule) /* numbers: large */ \
+  X(shared, add_ital_point_digits, ::itit61::numbers::add_ital_point_digits_rule) /* numbers: decimals */ \
+  X(shared, convert_ital_fraction, ::itit61::numbers::convert_ital_fraction_rule) /* numbers: decimals */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals (bound from French) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* numbers: edits (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: edits (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* numbers: edits (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* numbers: edits (bound from US English) */ \
+  X(todo, single_chars, -) /* tokens: characters (the numbers read digits by it) */ \
+  X(todo, end_of_word, -) /* tokens: word ends (the numbers and fractions test it) */ \
+  X(todo, hyphen_between_nums, -) /* tokens: hyphens between numbers (the digit reader calls it) */ \
+  X(todo, separate_tokens, -) /* tokens: token ends (the digit reader calls it) */ \
+  X(todo, spell_out_alphanum, -) /* letters: spelling (long numbers are spelled by it) */ \
   /* ---- GROUP D: amounts ---- */ \
   X(shared, convert_ital_ordinal, ::itit61::amounts::convert_ital_ordinal_rule) /* amounts */ \
   X(shared, test_for_ital_ordinal, ::itit61::amounts::test_for_ital_ordinal_rule) /* amounts */ \
@@ -181,10 +200,7 @@
   X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
   X(shared, mark_non_letter, (::lang_common::text::mark_non_letter_clearing_rule)) /* amounts (bound from US English) */ \
   X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* amounts (bound from German) */ \
-  X(todo, find_previous_word, -) /* amounts (the numbers' row binds it) */ \
   X(todo, find_next_word, -) /* amounts (the tokens' row binds it) */ \
-  X(todo, end_of_word, -) /* amounts (the tokens' row binds it) */ \
-  X(todo, convert_digits, -) /* amounts (the numbers' row binds it) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, letter_sequence, -) /* letters */ \
   X(todo, process_proclitic, -) /* letters */ \
