@@ -19,7 +19,6 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
-#include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
@@ -199,7 +198,7 @@
   X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* amounts (bound from French) */ \
   X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
   X(shared, mark_non_letter, (::lang_common::text::mark_non_letter_clearing_rule)) /* amounts (bound from US English) */ \
-  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* amounts (bound from German) */ \
+  X(todo, process_trailing_period, -) /* amounts (the sentence ends' rows bind it: German's body reads their literals and end_of_sentence) */ \
   X(todo, find_next_word, -) /* amounts (the tokens' row binds it) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, letter_sequence, -) /* letters */ \

@@ -32,6 +32,8 @@ using Italian = program_test::Of<0x50000>;
 #define AMOUNTS_TEST_POUND "\xa3"
 
 constexpr int32_t kRead = 0, kRefused = 94;
+// The input's end mark, which follows every text.
+constexpr const char* kEnd = " ";
 
 // A row of a reader's table: the text, whether it is read, where the
 // reading ends (characters of the text as written), and the words the
@@ -138,7 +140,7 @@ class ItalianAmounts : public program_test::ProgramOf<Italian> {
       EXPECT_EQ(got.rc, c.rc) << rule << " " << c.text << "\n" << log_;
       EXPECT_TRUE(got.end_as_expected) << rule << " " << c.text;
       if (c.rc == kRefused)
-        EXPECT_EQ(got.text, c.text) << rule << " changed a refused text";
+        EXPECT_EQ(got.text, c.text + std::string(kEnd)) << rule << " changed a refused text";
       else
         EXPECT_TRUE(holds_in_order(got.text, c.words)) << c.text << " -> " << got.text;
     }
@@ -170,13 +172,13 @@ TEST_F(ItalianAmounts, TheMarkChoosesTheGenderAndIsReplacedByItsEnding) {
     EXPECT_EQ(cell_mark(1), mark_after("inp", 4)) << row.text;
     ASSERT_EQ(run("add_ital_gender_to_ordinal", ptr_cell(2, mark_after("inp", 3)), ptr_cell(3, mark_after("inp", 4))),
               kRead);
-    EXPECT_EQ(letters(), std::string("tre") + row.ending) << row.text;
+    EXPECT_EQ(letters(), std::string("tre") + row.ending + kEnd) << row.text;
   }
   // No gender chosen takes the feminine ending.
   lay("tre" AMOUNTS_TEST_MASC);
   set_global("gender", 0);
   run("add_ital_gender_to_ordinal", ptr_cell(2, mark_after("inp", 3)), ptr_cell(3, mark_after("inp", 4)));
-  EXPECT_EQ(letters(), "trea");
+  EXPECT_EQ(letters(), std::string("trea") + kEnd);
 }
 
 TEST_F(ItalianAmounts, NoMarkOrGroupedDigitsMakeNoOrdinal) {
@@ -185,13 +187,13 @@ TEST_F(ItalianAmounts, NoMarkOrGroupedDigitsMakeNoOrdinal) {
     EXPECT_EQ(run("convert_ital_ordinal", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 3))),
               kRefused)
         << text;
-    EXPECT_EQ(letters(), text);
+    EXPECT_EQ(letters(), text + std::string(kEnd));
   }
   lay("tre" AMOUNTS_TEST_MASC);
   set_global("grouped_digits", 1);
   EXPECT_EQ(run("convert_ital_ordinal", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 3))),
             kRefused);
-  EXPECT_EQ(letters(), "tre" AMOUNTS_TEST_MASC);
+  EXPECT_EQ(letters(), std::string("tre" AMOUNTS_TEST_MASC) + kEnd);
 }
 
 TEST_F(ItalianAmounts, TheCardinalsLastLettersMakeTheOrdinalsStem) {
@@ -206,8 +208,8 @@ TEST_F(ItalianAmounts, TheCardinalsLastLettersMakeTheOrdinalsStem) {
     const Reading got = run_on("convert_ital_ordinal", words, words, c.end);
     EXPECT_EQ(got.rc, kRead) << c.text << "\n" << log_;
     // The same variable at both places takes the end after the ending.
-    EXPECT_EQ(cell_mark(1), mark_after("inp", static_cast<int>(got.text.size()))) << c.text;
-    EXPECT_EQ(got.text, c.words) << c.text;
+    EXPECT_EQ(cell_mark(1), mark_after("inp", static_cast<int>(got.text.size()) - 1)) << c.text;
+    EXPECT_EQ(got.text, c.words + std::string(kEnd)) << c.text;
   }
   AMOUNTS_TEST_NEEDS("delete_stem_final_vowel", "delete_medial_digits");
   // Any other last letter goes; mil takes an l back; digits left between
@@ -227,7 +229,7 @@ TEST_F(ItalianAmounts, TheCardinalsLastLettersMakeTheOrdinalsStem) {
                   ptr_cell(1, mark_after("inp", row.words))),
               kRead)
         << row.text;
-    EXPECT_EQ(letters(), row.ordinal) << row.text;
+    EXPECT_EQ(letters(), row.ordinal + std::string(kEnd)) << row.text;
   }
 }
 
@@ -413,7 +415,7 @@ TEST_F(ItalianAmounts, DateDaysAndMonthsKeepWhatTheyDoNotSay) {
   lay("1/5/2024");
   set_global("prev_tok_type", global("tok_number"));
   EXPECT_EQ(run_on("convert_ital_date", 0, 2, -1).rc, kRefused);
-  EXPECT_EQ(letters(), "1/5/2024");
+  EXPECT_EQ(letters(), std::string("1/5/2024") + kEnd);
 }
 
 // ---------------------------------------------------------------------------
@@ -472,7 +474,7 @@ TEST_F(ItalianAmounts, AmountsAfterTheCurrencySign) {
     EXPECT_EQ(got.rc, row.rc) << row.text << " " << row.currency << "\n" << log_;
     EXPECT_TRUE(got.end_as_expected) << row.text;
     if (row.rc == kRefused)
-      EXPECT_EQ(got.text, row.text);
+      EXPECT_EQ(got.text, row.text + std::string(kEnd));
     else
       EXPECT_TRUE(holds_in_order(got.text, row.words)) << row.text << " -> " << got.text;
   }
@@ -488,7 +490,7 @@ TEST_F(ItalianAmounts, TheLiraLetterBeforeAnAmount) {
   lay("Lire 5");
   EXPECT_EQ(run("ital_monetary_exp", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))),
             kRefused);
-  EXPECT_EQ(letters(), "Lire 5");
+  EXPECT_EQ(letters(), std::string("Lire 5") + kEnd);
 }
 
 TEST_F(ItalianAmounts, UnitsAndSubunitsTakeTheSingularAfterALoneOne) {
@@ -505,11 +507,11 @@ TEST_F(ItalianAmounts, UnitsAndSubunitsTakeTheSingularAfterALoneOne) {
     lay("");
     set_global("lone_one", row.lone_one);
     run("add_ital_currency_units", ptr_cell(0, ptr("inp_end")), short_cell(1, row.currency));
-    EXPECT_EQ(letters(), row.unit) << row.currency;
+    EXPECT_EQ(letters(), row.unit + std::string(kEnd)) << row.currency;
     lay("");
     set_global("lone_one", row.lone_one);
     run("add_ital_subunits", ptr_cell(0, ptr("inp_end")), short_cell(1, row.currency));
-    EXPECT_EQ(letters(), row.subunit) << row.currency;
+    EXPECT_EQ(letters(), row.subunit + std::string(kEnd)) << row.currency;
   }
 }
 
