@@ -138,16 +138,21 @@ bool word_ends(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t p
 
 // The integer part from pos: digits in which each group separator is
 // followed by exactly three of them. A separator before two digits ends
-// it (they may be cents); before any other count nothing is an amount.
-uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos) {
+// it (*pair: they may be the dollar's cents); before any other count
+// nothing is an amount.
+uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, bool* pair) {
   uint32_t e = 0;
+  *pair = false;
   if (digit_run(r, u, pos, &e) == 0) return 0;
   for (int groups = 0; groups < kMaxWordChars; ++groups) {
     uint32_t g = 0;
     if (!at_text(r, u, e, u.group, &g)) return e;
     uint32_t after = 0;
     const int n = digit_run(r, u, g, &after);
-    if (n == 2) return e;
+    if (n == 2) {
+      *pair = true;
+      return e;
+    }
     if (n != 3) return 0;
     e = after;
   }
@@ -243,11 +248,17 @@ bool recognise(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t s
   uint32_t x = after_gaps(r, u, start);
   if (uint32_t e = 0; at_text(r, u, x, u.minus, &e)) base.minus_beg = x, base.minus_end = e, x = e;
   base.int_beg = x;
-  base.int_end = integer_end(r, u, x);
+  bool pair = false;
+  base.int_end = integer_end(r, u, x, &pair);
   if (base.int_end == 0) return false;
+  // Two digits after a group separator are cents of the dollar alone:
+  // with any other currency nothing is an amount.
+  if (pair && currency != 0 && currency != u.currency_1.get(r)) return false;
   Amount forms[4];
   const int n = decimal_forms(r, u, base.int_end, currency, forms, base);
-  for (int k = 0; k < n; ++k) {
+  // Cents written after the amount are read with it or make it none: the
+  // integer alone is tried only where no cents follow.
+  for (int k = 0; k < n && (k < n - 1 || n == 1); ++k) {
     if (!settle(r, u, probe, currency, forms[k])) continue;
     a = forms[k];
     return true;
