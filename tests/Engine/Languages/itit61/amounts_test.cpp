@@ -585,5 +585,43 @@ TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
   EXPECT_GE(agree[1], kOrdinalsAgreeingWithCldr);
 }
 
+// ---------------------------------------------------------------------------
+// Through the sentence loop, as the user hears them.
+
+TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Il 1" AMOUNTS_TEST_MASC " maggio.", "il primo maggio"},
+      {"La 2" AMOUNTS_TEST_FEM " volta.", "la seconda volta"},
+      {"Il 23" AMOUNTS_TEST_MASC " posto.", "il ventitreesimo posto"},
+      {"Luigi XIV fu re.", "luigi quattordicesimo fu re"},
+      {"La II guerra mondiale.", "la seconda guerra mondiale"},
+      {"Il V secolo.", "il quinto secolo"},
+      {"Il 1/5/2024 piove.", "il primo maggio duemila ventiquattro piove"},
+      {"Costa 25,50 " AMOUNTS_TEST_EURO ".", "costa venticinque euro e cinquanta centesimi"},
+      {"Costa 1 " AMOUNTS_TEST_EURO ".", "costa un euro"},
+      {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
+  std::string unbuilt_rules;
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    const std::string said = read_sentence(row.text);
+    if (said.find("not built yet") != std::string::npos &&
+        (said.find("letter_sequence") != std::string::npos || said.find("convert_digits_to_words") != std::string::npos)) {
+      unbuilt_rules += std::string("\n") + row.text + ": " + said;
+      continue;
+    }
+    std::string words = letter_runs(letters());
+    for (char& ch : words)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 0x20);
+    EXPECT_EQ(words, row.words) << row.text;
+  }
+  if (!unbuilt_rules.empty()) GTEST_SKIP() << "rules not built yet:" << unbuilt_rules;
+}
+
 }  // namespace
 }  // namespace amounts_test
