@@ -269,6 +269,18 @@ class Instance : public ::testing::Test {
     testing::internal::GetCapturedStderr();
     return rc;
   }
+  // Of the rules, those not built yet, run bare (each names itself when
+  // it runs), comma-separated: a test that cannot do without them waits.
+  std::string rules_not_built(std::initializer_list<const char*> rules) {
+    std::string missing;
+    for (const char* rule : rules) {
+      testing::internal::CaptureStderr();
+      run(rule);
+      const std::string said = testing::internal::GetCapturedStderr() + log();
+      if (said.find("not built yet") != std::string::npos) missing += std::string(missing.empty() ? "" : ", ") + rule;
+    }
+    return missing;
+  }
   // How many input characters lie before the position in cell i; -1 when
   // it is no position after a character.
   int chars_before(int i) const {

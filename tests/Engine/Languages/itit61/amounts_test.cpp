@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Engine/Languages/common/letter_runs.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/rbnf.h"
 
@@ -95,42 +96,9 @@ class ItalianAmounts : public program_test::ProgramOf<Italian> {
   }
   uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
 
-  // The runs of letters of a text, blank-separated.
-  static std::string letter_runs(const std::string& text) {
-    std::string words, run;
-    for (const char ch : text + " ") {
-      const auto b = static_cast<unsigned char>(ch);
-      if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0) {
-        run += ch;
-      } else if (!run.empty()) {
-        words += (words.empty() ? "" : " ") + run;
-        run.clear();
-      }
-    }
-    return words;
-  }
-  // The reading's runs of letters hold these words in this order.
+  static std::string letter_runs(const std::string& text) { return program_test::letter_runs(text); }
   static bool holds_in_order(const std::string& text, const std::string& words) {
-    std::istringstream have(letter_runs(text)), want(words);
-    std::string h, w;
-    while (want >> w) {
-      bool found = false;
-      while (!found && have >> h) found = h == w;
-      if (!found) return false;
-    }
-    return true;
-  }
-  // The rules of other stages a table cannot do without: each not built
-  // yet names itself when run bare, and the table waits for them.
-  std::string unbuilt(std::initializer_list<const char*> rules) {
-    std::string missing;
-    for (const char* rule : rules) {
-      testing::internal::CaptureStderr();
-      run(rule);
-      const std::string said = testing::internal::GetCapturedStderr() + log();
-      if (said.find("not built yet") != std::string::npos) missing += std::string(missing.empty() ? "" : ", ") + rule;
-    }
-    return missing;
+    return program_test::holds_in_order(text, words);
   }
   template <std::size_t N>
   void check(const char* rule, const Row (&rows)[N], int token, std::vector<int16_t> extra = {}) {
@@ -149,7 +117,7 @@ class ItalianAmounts : public program_test::ProgramOf<Italian> {
 };
 
 #define AMOUNTS_TEST_NEEDS(...)                                                           \
-  if (const std::string m = unbuilt({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "not built yet: " << m
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "not built yet: " << m
 
 // ---------------------------------------------------------------------------
 // Ordinals.
@@ -434,6 +402,9 @@ TEST_F(ItalianAmounts, AmountsWithTheCurrencyAfterThem) {
       {"0,50 " AMOUNTS_TEST_EURO, kRead, 6, "centesimi"},
       {"0,00 " AMOUNTS_TEST_EURO, kRead, 6, "zero euro"},
       {"5.000 L", kRead, 7, "lire"},
+      // Di after a million, past the zeros no reader replaced.
+      {"1.000.000 " AMOUNTS_TEST_EURO, kRead, 11, "milione di euro"},
+      {"2000000 " AMOUNTS_TEST_EURO, kRead, 9, "milioni di euro"},
       {"1 L", kRead, 3, "una lira"},
       {"1 " AMOUNTS_TEST_POUND, kRead, 3, "una lira"},
       {"25 euro", kRead, 2, ""},  // the word is there: the token ends after the digits
@@ -583,6 +554,31 @@ TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
   // cardinal readers write centootto, settantunomila and centotre.
   EXPECT_GE(agree[0], kOrdinalsAgreeingWithCldr);
   EXPECT_GE(agree[1], kOrdinalsAgreeingWithCldr);
+}
+
+// ---------------------------------------------------------------------------
+// The hooks the shared readers call.
+
+TEST_F(ItalianAmounts, TheHooksReadOnlyWhileItalianIsInForce) {
+  // Another language in force: each hook succeeds and nothing changes.
+  for (const char* hook : {"monetary_exp", "convert_roman_num"}) {
+    lay("XIV");
+    set_global("current_language", 1);
+    EXPECT_EQ(run_on(hook, 0, 3, 3).rc, kRead) << hook;
+    EXPECT_EQ(letters(), std::string("XIV") + kEnd) << hook;
+  }
+  lay("25x");
+  set_global("current_language", 1);
+  EXPECT_EQ(run_on("convert_monetary_exp", 0, 2, 2, {7, 0}).rc, kRead);
+  EXPECT_EQ(letters(), std::string("25x") + kEnd);
+  // Italian: the hook answers what the Italian reader answers.
+  lay("25x");
+  EXPECT_EQ(run_on("convert_monetary_exp", 0, 2, -1, {7, 0}).rc, kRefused);
+  EXPECT_EQ(letters(), std::string("25x") + kEnd);
+  lay("XIV");
+  lower_names(0, 3);
+  EXPECT_EQ(run_on("convert_roman_num", 0, 3, -2).rc, kRead) << log_;
+  EXPECT_EQ(letters().find("xiv"), std::string::npos) << letters();
 }
 
 // ---------------------------------------------------------------------------
