@@ -348,17 +348,11 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   std::string unbuilt;
   for (const auto& row : rows) {
-    TearDown();
-    SetUp();
-    const std::string said = read_sentence(row.text);
+    std::string said;
+    const std::string words = sentence_words(row.text, &said, kWordMarks);
     if (said.find("not built yet") != std::string::npos) {
       unbuilt += std::string("\n") + row.text + ": " + said;
       continue;
-    }
-    std::string words = letter_runs(letters());
-    for (char& ch : words) {
-      const auto b = static_cast<unsigned char>(ch);
-      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
     }
     EXPECT_EQ(words, row.words) << row.text;
   }

@@ -603,17 +603,13 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   std::string unbuilt_rules;
   for (const auto& row : rows) {
-    TearDown();
-    SetUp();
-    const std::string said = read_sentence(row.text);
+    std::string said;
+    const std::string words = sentence_words(row.text, &said);
     if (said.find("not built yet") != std::string::npos &&
         (said.find("letter_sequence") != std::string::npos || said.find("convert_digits_to_words") != std::string::npos)) {
       unbuilt_rules += std::string("\n") + row.text + ": " + said;
       continue;
     }
-    std::string words = letter_runs(letters());
-    for (char& ch : words)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 0x20);
     EXPECT_EQ(words, row.words) << row.text;
   }
   if (!unbuilt_rules.empty()) GTEST_SKIP() << "rules not built yet:" << unbuilt_rules;
