@@ -33,19 +33,10 @@ struct Reading {
   std::string text;
 };
 
-constexpr int32_t kRead = 0, kRefused = 94;
-// The input's end mark, which follows every text.
-constexpr const char* kEnd = " ";
-
-// A row of a reader's table: the text, whether it is read, where the
-// reading ends (characters of the text as written), and the words the
-// reader itself places, in their order.
-struct Row {
-  const char* text;
-  int32_t rc;
-  int end;
-  const char* words;
-};
+using program_test::kEnd;
+using program_test::kRead;
+using program_test::kRefused;
+using Row = program_test::ReaderRow;
 
 class FrenchAmounts : public program_test::ProgramOf<French> {
  protected:

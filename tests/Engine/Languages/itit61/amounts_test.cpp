@@ -32,19 +32,10 @@ using Italian = program_test::Of<0x50000>;
 #define AMOUNTS_TEST_EURO "\x80"
 #define AMOUNTS_TEST_POUND "\xa3"
 
-constexpr int32_t kRead = 0, kRefused = 94;
-// The input's end mark, which follows every text.
-constexpr const char* kEnd = " ";
-
-// A row of a reader's table: the text, whether it is read, where the
-// reading ends (characters of the text as written), and the words the
-// reader itself places, in their order.
-struct Row {
-  const char* text;
-  int32_t rc;
-  int end;
-  const char* words;
-};
+using program_test::kEnd;
+using program_test::kRead;
+using program_test::kRefused;
+using Row = program_test::ReaderRow;
 
 struct Reading {
   int32_t rc = 0;
