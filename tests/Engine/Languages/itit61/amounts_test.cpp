@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -499,6 +500,22 @@ std::string folded(const std::string& text, bool utf8) {
   return out;
 }
 
+// CLDR's ordinal in the forms the cardinal readers write, which the
+// ordinal is made from: cento whole before otto, ottanta and uno
+// (centoottesimo, CLDR centottesimo; centounesimo, CLDR centunesimo),
+// uno before mila (settantunomila, CLDR settantunmila and, in the
+// feminine, settantunamila) and tre after cento unaccented, so that it
+// loses its e (centotresimo, CLDR centotreesimo).
+std::string in_cardinal_forms(std::string cldr) {
+  static const std::regex cento_vowel("cent(ott|un)");
+  cldr = std::regex_replace(cldr, cento_vowel, "cento$1");
+  static const std::regex tens_one("(vent|trent|quarant|cinquant|sessant|settant|ottant|novant)una?(mila|milion)");
+  cldr = std::regex_replace(cldr, tens_one, "$1uno$2");
+  static const std::regex cento_tre("centotreesim");
+  cldr = std::regex_replace(cldr, cento_tre, "centotresim");
+  return cldr;
+}
+
 // The ordinals of either gender that agree with CLDR letter for letter
 // (of 500).
 constexpr int kOrdinalsAgreeingWithCldr = 447;
@@ -516,7 +533,7 @@ TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
   // 500 numbers of every length from one to six digits in turn (a fixed
   // draw), each read with either gender's mark.
   std::mt19937_64 draw(20261230);
-  int agree[2] = {0, 0};
+  int agree[2] = {0, 0}, agree_but_forms[2] = {0, 0};
   constexpr int kNumbers = 500;
   std::vector<std::string> wrong;
   for (int k = 0; k < kNumbers; ++k) {
@@ -532,12 +549,16 @@ TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
       const std::string theirs =
           folded(cldr.format(n, g == 0 ? "spellout-ordinal-masculine" : "spellout-ordinal-feminine"), true);
       if (ours == theirs) ++agree[g];
+      if (ours == in_cardinal_forms(theirs)) ++agree_but_forms[g];
       else if (wrong.size() < 12) wrong.push_back(number + (g == 0 ? "o: " : "a: ") + ours + " / " + theirs);
     }
   }
-  std::printf("CLDR 41 Italian ordinals: masculine %d of %d, feminine %d of %d agree\n", agree[0], kNumbers, agree[1],
-              kNumbers);
+  std::printf("CLDR 41 Italian ordinals: masculine %d of %d, feminine %d of %d agree; %d and %d but for the cardinals' "
+              "forms\n",
+              agree[0], kNumbers, agree[1], kNumbers, agree_but_forms[0], agree_but_forms[1]);
   for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(agree_but_forms[0], kNumbers);
+  EXPECT_EQ(agree_but_forms[1], kNumbers);
   // The figure as it stands. Every difference lies in the cardinal's
   // words the ordinal is made from: CLDR elides cento's o before otto,
   // ottanta and uno (centottesimo, centunesimo), writes un before mila
