@@ -504,8 +504,9 @@ std::string folded(const std::string& text, bool utf8) {
 // ordinal is made from: cento whole before otto, ottanta and uno
 // (centoottesimo, CLDR centottesimo; centounesimo, CLDR centunesimo),
 // uno before mila (settantunomila, CLDR settantunmila and, in the
-// feminine, settantunamila) and tre after cento unaccented, so that it
-// loses its e (centotresimo, CLDR centotreesimo).
+// feminine, settantunamila), tre after cento unaccented, so that it
+// loses its e (centotresimo, CLDR centotreesimo), and tre before mila
+// unaccented (novantatremila, CLDR novantatrémila).
 std::string in_cardinal_forms(std::string cldr) {
   static const std::regex cento_vowel("cent(ott|un)");
   cldr = std::regex_replace(cldr, cento_vowel, "cento$1");
@@ -513,6 +514,8 @@ std::string in_cardinal_forms(std::string cldr) {
   cldr = std::regex_replace(cldr, tens_one, "$1uno$2");
   static const std::regex cento_tre("centotreesim");
   cldr = std::regex_replace(cldr, cento_tre, "centotresim");
+  static const std::regex tre_mila("tr" AMOUNTS_TEST_E_ACUTE "mila");
+  cldr = std::regex_replace(cldr, tre_mila, "tremila");
   return cldr;
 }
 
