@@ -15,21 +15,34 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
+#include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: tokens */ \
-  X(todo, find_proclitic, -) /* hooks: tokens */ \
+  X(shared, tok_dict, ::itit61::tokens::tok_dict_rule) /* hooks: tokens */ \
+  X(shared, find_proclitic, ::itit61::tokens::find_proclitic_rule) /* hooks: tokens */ \
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
   X(todo, normalize_letters, -) /* hooks: letters */ \
@@ -44,10 +57,10 @@
   X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
   X(shared, convert_monetary_exp, ::itit61::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
-  X(todo, lang_hyphen_between_nums, -) /* hooks: tokens */ \
-  X(todo, insert_spr_phone, -) /* hooks: annotations */ \
+  X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
+  X(shared, insert_spr_phone, ::itit61::annotations::insert_spr_phone_rule) /* hooks: annotations */ \
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, lang_specific_SPR, -) /* hooks: annotations */ \
+  X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
   X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
@@ -64,7 +77,7 @@
   X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
@@ -121,32 +134,158 @@
   X(shared, reset_token_vars, ::itit61::frame::reset_token_vars_rule) /* frame: resets */ \
   X(kernel, doAF, &::kavro_itit61_doAF) /* acoustic: track writers (the runtime's Italian frication wrapper) */ \
   /* ---- GROUP A: annotations ---- */ \
-  X(todo, pause_anno, -) /* annotations */ \
-  X(todo, insert_voice_change_pause, -) /* annotations */ \
-  X(todo, insert_ital_spr_phone, -) /* annotations */ \
-  X(todo, print_spr, -) /* annotations */ \
-  X(todo, print_word_stress, -) /* annotations */ \
-  X(todo, print_ital_SPR, -) /* annotations */ \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, emphasis_anno, ::lang_common::annotations::german_form::emphasis_anno_rule) /* annotations (bound from German) */ \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, pause_anno, ::lang_common::annotations::french_form::pause_anno_rule) /* annotations (bound from French) */ \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::german_form::spellout_mode_anno_rule) /* annotations (bound from German) */ \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::frfr61::phonetic::fixed_mode::handle_SPR_rule) /* phonetic input (bound from French) */ \
+  X(shared, insert_ital_spr_phone, ::itit61::annotations::insert_ital_spr_phone_rule) /* phonetic input */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (bound from US English) */ \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (bound from US English) */ \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (bound from US English) */ \
+  X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
+  X(shared, print_spr, ::eses61::printouts::print_spr_rule) /* printout (bound from Castilian) */ \
+  X(shared, print_word_stress, ::frfr61::printouts::plain_form::print_word_stress_rule) /* printout (bound from French) */ \
+  X(shared, print_ital_SPR, ::itit61::annotations::print_ital_SPR_rule) /* printout */ \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (bound from US English) */ \
   /* ---- GROUP B: tokens ---- */ \
-  X(todo, gettok, -) /* tokens */ \
-  X(todo, skip_delimiters, -) /* tokens */ \
-  X(todo, skip_punct_and_delimiters, -) /* tokens */ \
-  X(todo, copy_string, -) /* tokens */ \
-  X(todo, isLegalWord, -) /* tokens */ \
-  X(todo, same_inp, -) /* tokens */ \
-  X(todo, tok_lookup, -) /* tokens */ \
-  X(todo, ital_tok_dict, -) /* tokens */ \
-  X(todo, find_ital_proclitic, -) /* tokens */ \
-  X(todo, is_pathname, -) /* tokens */ \
-  X(todo, slash, -) /* tokens */ \
-  X(todo, misc_chars, -) /* tokens */ \
-  X(todo, ital_hyphen_between_nums, -) /* tokens */ \
-  X(todo, slash_before_measure, -) /* tokens */ \
-  X(todo, process_final_parenthetical, -) /* tokens */ \
-  X(todo, apostrophe, -) /* tokens */ \
-  X(todo, process_final_apostrophe, -) /* tokens */ \
-  X(todo, convert_ital_apost_to_accent, -) /* tokens */ \
-  X(todo, process_input, -) /* sentence loop */ \
+  X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's, in its Italian form) */ \
+  X(shared, skip_delimiters, ::itit61::tokens::skip_delimiters_rule) /* tokens */ \
+  X(shared, skip_punct_and_delimiters, ::itit61::tokens::skip_punct_and_delimiters_rule) /* tokens */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* tokens (bound from US English) */ \
+  X(shared, isLegalWord, ::itit61::tokens::isLegalWord_rule) /* tokens */ \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
+  X(shared, tok_lookup, ::itit61::tokens::tok_lookup_rule) /* tokens: token dictionary */ \
+  X(shared, ital_tok_dict, ::itit61::tokens::ital_tok_dict_rule) /* tokens: token dictionary */ \
+  X(shared, find_ital_proclitic, ::itit61::tokens::find_ital_proclitic_rule) /* tokens: token dictionary */ \
+  X(shared, is_pathname, ::lang_common::text::italian_form::is_pathname_rule) /* tokens: paths (the common folder's, in its Italian form) */ \
+  X(shared, slash, ::lang_common::text::italian_form::slash_rule) /* tokens: symbols (the common folder's, in its Italian form) */ \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, ital_hyphen_between_nums, ::itit61::tokens::ital_hyphen_between_nums_rule) /* tokens: symbols */ \
+  X(shared, slash_before_measure, ::itit61::tokens::slash_before_measure_rule) /* tokens: symbols */ \
+  X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* tokens: symbols */ \
+  X(shared, apostrophe, ::itit61::tokens::apostrophe_rule) /* tokens: apostrophes */ \
+  X(shared, process_final_apostrophe, ::itit61::tokens::process_final_apostrophe_rule) /* tokens: apostrophes */ \
+  X(shared, convert_ital_apost_to_accent, ::itit61::tokens::convert_ital_apost_to_accent_rule) /* tokens: apostrophes */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* sentence loop (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* sentence loop (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* sentence loop (bound from US English) */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (bound from UK English) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (bound from UK English) */ \
+  X(shared, reset_sent_vars, ::lang_common::text::german_form::reset_sent_vars_rule) /* sentence loop (bound from German) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (bound from German) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, three_letter_extension, ::lang_common::text::three_letter_extension_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, longdash, ::lang_common::text::longdash_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, shortdash, ::lang_common::text::shortdash_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (bound from French) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (bound from UK English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_stress, ::lang_common::stress::german_form::mark_word_stress_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* sentence loop: words (bound from German) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, init_word, ::lang_common::text::german_form::init_word_rule) /* sentence loop: words (bound from German) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* tokens: the hyphen between numbers (bound from French) */ \
+  X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
+  X(empty, reset_word_vals, -) /* sentence loop: words (bound from German) */ \
+  X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
+  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
+  X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
   X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
@@ -172,15 +311,6 @@
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
-  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* numbers: edits (bound from US English) */ \
-  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: edits (bound from US English) */ \
-  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* numbers: edits (bound from US English) */ \
-  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* numbers: edits (bound from US English) */ \
-  X(todo, single_chars, -) /* tokens: characters (the numbers read digits by it) */ \
-  X(todo, end_of_word, -) /* tokens: word ends (the numbers and fractions test it) */ \
-  X(todo, hyphen_between_nums, -) /* tokens: hyphens between numbers (the digit reader calls it) */ \
-  X(todo, separate_tokens, -) /* tokens: token ends (the digit reader calls it) */ \
-  X(todo, spell_out_alphanum, -) /* letters: spelling (long numbers are spelled by it) */ \
   /* ---- GROUP D: amounts ---- */ \
   X(shared, convert_ital_ordinal, ::itit61::amounts::convert_ital_ordinal_rule) /* amounts */ \
   X(shared, test_for_ital_ordinal, ::itit61::amounts::test_for_ital_ordinal_rule) /* amounts */ \
@@ -197,9 +327,7 @@
   X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* amounts (bound from Castilian) */ \
   X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* amounts (bound from French) */ \
   X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
-  X(shared, mark_non_letter, (::lang_common::text::mark_non_letter_clearing_rule)) /* amounts (bound from US English) */ \
   X(todo, process_trailing_period, -) /* amounts (the sentence ends' rows bind it: German's body reads their literals and end_of_sentence) */ \
-  X(todo, find_next_word, -) /* amounts (the tokens' row binds it) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, letter_sequence, -) /* letters */ \
   X(todo, process_proclitic, -) /* letters */ \
@@ -211,50 +339,54 @@
   X(todo, ital_legal_final_cons, -) /* letters */ \
   X(todo, ital_char_name, -) /* letters */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, apply_ital_b_rules, -) /* letter rules */ \
-  X(todo, apply_ital_d_rules, -) /* letter rules */ \
-  X(todo, apply_ital_f_rules, -) /* letter rules */ \
-  X(todo, apply_ital_h_rules, -) /* letter rules */ \
-  X(todo, apply_ital_j_rules, -) /* letter rules */ \
-  X(todo, apply_ital_k_rules, -) /* letter rules */ \
-  X(todo, apply_ital_l_rules, -) /* letter rules */ \
-  X(todo, apply_ital_m_rules, -) /* letter rules */ \
-  X(todo, apply_ital_p_rules, -) /* letter rules */ \
-  X(todo, apply_ital_t_rules, -) /* letter rules */ \
-  X(todo, apply_ital_v_rules, -) /* letter rules */ \
-  X(todo, apply_ital_r_rules, -) /* letter rules */ \
-  X(todo, apply_ital_n_rules, -) /* letter rules */ \
-  X(todo, apply_ital_q_rules, -) /* letter rules */ \
-  X(todo, apply_ital_w_rules, -) /* letter rules */ \
-  X(todo, apply_ital_x_rules, -) /* letter rules */ \
-  X(todo, apply_ital_c_rules, -) /* letter rules */ \
-  X(todo, apply_ital_g_rules, -) /* letter rules */ \
-  X(todo, apply_ital_s_rules, -) /* letter rules */ \
-  X(todo, apply_ital_z_rules, -) /* letter rules */ \
-  X(todo, apply_ital_a_rules, -) /* letter rules */ \
-  X(todo, apply_ital_i_rules, -) /* letter rules */ \
-  X(todo, apply_ital_u_rules, -) /* letter rules */ \
-  X(todo, apply_ital_y_rules, -) /* letter rules */ \
-  X(todo, apply_ital_e_rules, -) /* letter rules */ \
-  X(todo, apply_ital_o_rules, -) /* letter rules */ \
-  X(todo, generate_ital_diaphons, -) /* letter rules */ \
-  X(todo, del_ital_extra_syncs, -) /* letter rules */ \
+  X(shared, apply_ital_b_rules, ::itit61::letter_rules::apply_ital_b_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_d_rules, ::itit61::letter_rules::apply_ital_d_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_f_rules, ::itit61::letter_rules::apply_ital_f_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_h_rules, ::itit61::letter_rules::apply_ital_h_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_j_rules, ::itit61::letter_rules::apply_ital_j_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_k_rules, ::itit61::letter_rules::apply_ital_k_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_l_rules, ::itit61::letter_rules::apply_ital_l_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_m_rules, ::itit61::letter_rules::apply_ital_m_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_p_rules, ::itit61::letter_rules::apply_ital_p_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_t_rules, ::itit61::letter_rules::apply_ital_t_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_v_rules, ::itit61::letter_rules::apply_ital_v_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_r_rules, ::itit61::letter_rules::apply_ital_r_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_n_rules, ::itit61::letter_rules::apply_ital_n_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_q_rules, ::itit61::letter_rules::apply_ital_q_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_w_rules, ::itit61::letter_rules::apply_ital_w_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_x_rules, ::itit61::letter_rules::apply_ital_x_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_c_rules, ::itit61::letter_rules::apply_ital_c_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_g_rules, ::itit61::letter_rules::apply_ital_g_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_s_rules, ::itit61::letter_rules::apply_ital_s_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_z_rules, ::itit61::letter_rules::apply_ital_z_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_a_rules, ::itit61::letter_rules::apply_ital_a_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_i_rules, ::itit61::letter_rules::apply_ital_i_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_u_rules, ::itit61::letter_rules::apply_ital_u_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_y_rules, ::itit61::letter_rules::apply_ital_y_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_e_rules, ::itit61::letter_rules::apply_ital_e_rules_rule) /* letter rules: e and o */ \
+  X(shared, apply_ital_o_rules, ::itit61::letter_rules::apply_ital_o_rules_rule) /* letter rules: e and o */ \
+  X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
+  X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, ital_symbolic_rules, -) /* word stage */ \
-  X(todo, break_into_stanital_phones, -) /* word stage */ \
-  X(todo, make_ital_phon_adjustments, -) /* word stage */ \
-  X(todo, apply_ital_phnol_rules, -) /* word stage */ \
-  X(todo, insert_clitic_vowel, -) /* word stage */ \
-  X(todo, create_ital_syllables, -) /* word stage */ \
-  X(todo, assign_ital_syll_init_con, -) /* word stage */ \
-  X(todo, assign_ital_stress, -) /* word stage */ \
-  X(todo, assign_primary_stress, -) /* word stage */ \
-  X(todo, assign_secondary_stress, -) /* word stage */ \
-  X(todo, assign_root_stress, -) /* word stage */ \
-  X(todo, assign_homogr_stress, -) /* word stage */ \
-  X(todo, assign_homogr_E_e, -) /* word stage */ \
-  X(todo, assign_homogr_c_o, -) /* word stage */ \
-  X(todo, antepenult_stress, -) /* word stage */ \
+  X(shared, ital_symbolic_rules, ::itit61::word_stage::ital_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, break_into_stanital_phones, ::itit61::word_stage::break_into_stanital_phones_rule) /* word stage: the affricates split */ \
+  X(shared, make_ital_phon_adjustments, ::itit61::word_stage::make_ital_phon_adjustments_rule) /* word stage: phone adjustments */ \
+  X(shared, apply_ital_phnol_rules, ::itit61::word_stage::apply_ital_phnol_rules_rule) /* word stage: phone adjustments */ \
+  X(shared, insert_clitic_vowel, ::itit61::word_stage::insert_clitic_vowel_rule) /* word stage: phone adjustments */ \
+  X(shared, create_ital_syllables, ::itit61::word_stage::create_ital_syllables_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_syll_init_con, ::itit61::word_stage::assign_ital_syll_init_con_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_stress, ::itit61::word_stage::assign_ital_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_primary_stress, ::itit61::word_stage::assign_primary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_secondary_stress, ::itit61::word_stage::assign_secondary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_root_stress, ::itit61::word_stage::assign_root_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_homogr_stress, ::itit61::word_stage::assign_homogr_stress_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_E_e, ::itit61::word_stage::assign_homogr_E_e_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_c_o, ::itit61::word_stage::assign_homogr_c_o_rule) /* word stage: homographs */ \
+  X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
+  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \

@@ -21,7 +21,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, one, "roman.I")                                      \
   X(Text, short_pair, "roman.VI")                              \
   X(Set, around, "roman.around")                               \
-  X(Set, after_number, "numbers.one_before_nouns")                   \
+  X(Set, after_number, "numbers.after_number")                   \
   X(Set, after, "roman.after")                                 \
   X(Rule, previous, "find_previous_word")                      \
   X(Rule, next, "find_next_word")                              \

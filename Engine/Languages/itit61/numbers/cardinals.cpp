@@ -276,15 +276,15 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Text, context, "numbers.context_one")                  \
   X(Text, previous_word, "numbers.one_after_word")         \
   X(Text, spacer, "numbers.spacer")                        \
-  X(Set, context_nouns, "numbers.one_before_nouns")        \
+  X(Set, context_nouns, "numbers.after_number")        \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
 // The D1 digit between start and end as one of the forms of one: plain
 // (uno) where it is counted, compound after a letter, short (un) before a
-// million's word, the context form after the word of the clock's hours
-// and before the nouns of its set; otherwise short, its word marked for
-// the gender the phrase gives it. A form that cannot be written lets the
+// million's word, the context form after a given word and before the
+// measure words of set 17; otherwise short, its word marked for the
+// gender the phrase gives it. A form that cannot be written lets the
 // next case try.
 bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar end) {
   const int16_t n = u.num_digits.get(r);
