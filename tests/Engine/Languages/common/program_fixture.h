@@ -323,7 +323,7 @@ class Instance : public ::testing::Test {
   std::string sentence_words(const char* text, std::string* said, const char* also = "") {
     TearDown();
     SetUp();
-    *said = read_sentence(text);
+    *said = read_sentence(text) + log();
     std::string words = letter_runs(letters(), also);
     for (char& ch : words) {
       const auto b = static_cast<unsigned char>(ch);

@@ -616,18 +616,11 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
-  std::string unbuilt_rules;
+  AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");
   for (const auto& row : rows) {
     std::string said;
-    const std::string words = sentence_words(row.text, &said);
-    if (said.find("not built yet") != std::string::npos &&
-        (said.find("letter_sequence") != std::string::npos || said.find("convert_digits_to_words") != std::string::npos)) {
-      unbuilt_rules += std::string("\n") + row.text + ": " + said;
-      continue;
-    }
-    EXPECT_EQ(words, row.words) << row.text;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
   }
-  if (!unbuilt_rules.empty()) GTEST_SKIP() << "rules not built yet:" << unbuilt_rules;
 }
 
 }  // namespace
