@@ -30,9 +30,13 @@
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/word/word.h"
+#include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
@@ -50,7 +54,7 @@
   X(shared, char_name, ::itit61::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::itit61::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::itit61::letters::normalize_letters_rule) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::itit61::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(shared, acrotest, ::itit61::letters::acrotest_rule) /* hooks: letters */ \
   X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
   X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
@@ -59,8 +63,8 @@
   X(shared, convert_thousands, ::itit61::numbers::convert_thousands_rule) /* hooks: numbers */ \
   X(shared, convert_millions, ::itit61::numbers::convert_millions_rule) /* hooks: numbers */ \
   X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
-  X(todo, convert_roman_num, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::itit61::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
+  X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
   X(shared, insert_spr_phone, ::itit61::annotations::insert_spr_phone_rule) /* hooks: annotations */ \
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
@@ -316,18 +320,21 @@
   X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   /* ---- GROUP D: amounts ---- */ \
-  X(todo, convert_ital_ordinal, -) /* amounts */ \
-  X(todo, test_for_ital_ordinal, -) /* amounts */ \
-  X(todo, add_ital_gender_to_ordinal, -) /* amounts */ \
-  X(todo, preceding_ital_sing, -) /* amounts */ \
-  X(todo, convert_ital_roman_num, -) /* amounts */ \
-  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
-  X(todo, assign_gend_to_ital_roman_num, -) /* amounts */ \
-  X(todo, convert_ital_date, -) /* amounts */ \
-  X(todo, convert_ital_monetary_exp, -) /* amounts */ \
-  X(todo, ital_monetary_exp, -) /* amounts */ \
-  X(todo, add_ital_currency_units, -) /* amounts */ \
-  X(todo, add_ital_subunits, -) /* amounts */ \
+  X(shared, convert_ital_ordinal, ::itit61::amounts::convert_ital_ordinal_rule) /* amounts */ \
+  X(shared, test_for_ital_ordinal, ::itit61::amounts::test_for_ital_ordinal_rule) /* amounts */ \
+  X(shared, add_ital_gender_to_ordinal, ::itit61::amounts::add_ital_gender_to_ordinal_rule) /* amounts */ \
+  X(shared, preceding_ital_sing, ::itit61::amounts::preceding_ital_sing_rule) /* amounts */ \
+  X(shared, convert_ital_roman_num, ::itit61::amounts::convert_ital_roman_num_rule) /* amounts */ \
+  X(shared, convert_roman_num_to_ordinal, ::itit61::amounts::convert_roman_num_to_ordinal_rule) /* amounts */ \
+  X(shared, assign_gend_to_ital_roman_num, ::itit61::amounts::assign_gend_to_ital_roman_num_rule) /* amounts */ \
+  X(shared, convert_ital_date, ::itit61::amounts::convert_ital_date_rule) /* amounts */ \
+  X(shared, convert_ital_monetary_exp, ::itit61::amounts::convert_ital_monetary_exp_rule) /* amounts */ \
+  X(shared, ital_monetary_exp, ::itit61::amounts::ital_monetary_exp_rule) /* amounts */ \
+  X(shared, add_ital_currency_units, ::itit61::amounts::add_ital_currency_units_rule) /* amounts */ \
+  X(shared, add_ital_subunits, ::itit61::amounts::add_ital_subunits_rule) /* amounts */ \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* amounts (bound from Castilian) */ \
+  X(shared, is_proper_name, ::frfr61::content_words::is_proper_name_rule) /* amounts (bound from French) */ \
+  X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
   /* ---- GROUP E: letters ---- */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_proclitic_rule) /* letters (bound from German) */ \
   X(shared, process_proclitic, ::itit61::letters::process_proclitic_rule) /* letters */ \

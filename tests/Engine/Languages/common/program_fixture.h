@@ -43,6 +43,7 @@
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/letter_runs.h"
 
 namespace program_test {
 
@@ -269,6 +270,18 @@ class Instance : public ::testing::Test {
     testing::internal::GetCapturedStderr();
     return rc;
   }
+  // Of the rules, those not built yet, run bare (each names itself when
+  // it runs), comma-separated: a test that cannot do without them waits.
+  std::string rules_not_built(std::initializer_list<const char*> rules) {
+    std::string missing;
+    for (const char* rule : rules) {
+      testing::internal::CaptureStderr();
+      run(rule);
+      const std::string said = testing::internal::GetCapturedStderr() + log();
+      if (said.find("not built yet") != std::string::npos) missing += std::string(missing.empty() ? "" : ", ") + rule;
+    }
+    return missing;
+  }
   // How many input characters lie before the position in cell i; -1 when
   // it is no position after a character.
   int chars_before(int i) const {
@@ -303,6 +316,20 @@ class Instance : public ::testing::Test {
       run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
     }
     return testing::internal::GetCapturedStderr();
+  }
+  // The words of the text's first sentence, read so on a fresh instance,
+  // lower-cased (the characters of `also` count as letters); what the
+  // rules said meanwhile goes to *said.
+  std::string sentence_words(const char* text, std::string* said, const char* also = "") {
+    TearDown();
+    SetUp();
+    *said = read_sentence(text) + log();
+    std::string words = letter_runs(letters(), also);
+    for (char& ch : words) {
+      const auto b = static_cast<unsigned char>(ch);
+      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
+    }
+    return words;
   }
   // What the program wrote on "sprout" since the last look.
   std::string sprout() { return program_test::sprout(in_); }

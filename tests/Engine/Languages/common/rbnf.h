@@ -14,10 +14,13 @@ namespace program_test {
 // German and French integer rules use it: a rule by its base value, the substitutions of the
 // remainder and the quotient (by the rule's own set or a named one), the
 // whole number by a named set, and the part in brackets left out when the
-// remainder is zero.
+// remainder is zero. With roll_back, a number that is a whole multiple of
+// a rule's divisor takes the rule before it where that rule's own value
+// is no such multiple (2001's rule leaves 3000 to 2000's), as CLDR's
+// rules are meant to be read.
 class Rbnf {
  public:
-  explicit Rbnf(const std::string& xml) {
+  explicit Rbnf(const std::string& xml, bool roll_back = false) : roll_back_(roll_back) {
     const std::regex set_re("<ruleset type=\"([^\"]+)\"[^>]*>([\\s\\S]*?)</ruleset>");
     const std::regex rule_re("<rbnfrule value=\"([0-9]+)\"(?: radix=\"([0-9]+)\")?>([^<]*);</rbnfrule>");
     for (std::sregex_iterator s(xml.begin(), xml.end(), set_re), e; s != e; ++s) {
@@ -37,6 +40,12 @@ class Rbnf {
     const uint64_t radix = it->second.radix;
     uint64_t divisor = 1;
     while (divisor * radix <= it->first) divisor *= radix;
+    if (roll_back_ && it != rules.begin() && n % divisor == 0 && it->first % divisor != 0 &&
+        it->second.text.find(kRight) != std::string::npos) {
+      --it;
+      divisor = 1;
+      while (divisor * it->second.radix <= it->first) divisor *= it->second.radix;
+    }
     const uint64_t q = n / divisor, rem = n % divisor;
     return expand(it->second.text, n, q, rem, set);
   }
@@ -76,6 +85,7 @@ class Rbnf {
     std::string text;
   };
   std::map<std::string, std::map<uint64_t, RuleText>> sets_;
+  bool roll_back_ = false;
 };
 
 }  // namespace program_test

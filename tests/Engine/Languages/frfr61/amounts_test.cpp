@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "tests/Engine/Languages/common/letter_runs.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace amounts_test {
@@ -32,19 +33,10 @@ struct Reading {
   std::string text;
 };
 
-constexpr int32_t kRead = 0, kRefused = 94;
-// The input's end mark, which follows every text.
-constexpr const char* kEnd = " ";
-
-// A row of a reader's table: the text, whether it is read, where the
-// reading ends (characters of the text as written), and the words the
-// reader itself places, in their order.
-struct Row {
-  const char* text;
-  int32_t rc;
-  int end;
-  const char* words;
-};
+using program_test::kEnd;
+using program_test::kRead;
+using program_test::kRefused;
+using Row = program_test::ReaderRow;
 
 class FrenchAmounts : public program_test::ProgramOf<French> {
  protected:
@@ -81,45 +73,13 @@ class FrenchAmounts : public program_test::ProgramOf<French> {
     return rvm::read_scalar(rvm::tok_data(t[k]) + d.field_offsets[f], d.fields[f].type);
   }
   uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
-  // The runs of letters of a text (digits and signs between them split
-  // them), blank-separated.
-  static std::string letter_runs(const std::string& text) {
-    std::string words, run;
-    for (const char ch : text + " ") {
-      const auto b = static_cast<unsigned char>(ch);
-      if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0 || ch == '-' || ch == '\'') {
-        run += ch;
-      } else if (!run.empty()) {
-        words += (words.empty() ? "" : " ") + run;
-        run.clear();
-      }
-    }
-    return words;
-  }
-  // The reading's runs of letters hold these words in this order.
+  // The runs of letters of a text, a word's hyphen and apostrophe
+  // counted among its letters.
+  static std::string letter_runs(const std::string& text) { return program_test::letter_runs(text, kWordMarks); }
   static bool holds_in_order(const std::string& text, const std::string& words) {
-    std::istringstream have(letter_runs(text)), want(words);
-    std::string h, w;
-    while (want >> w) {
-      bool found = false;
-      while (!found && have >> h) found = h == w;
-      if (!found) return false;
-    }
-    return true;
+    return program_test::holds_in_order(text, words, kWordMarks);
   }
-  // The rules the readers cannot do without, run bare: a rule not built
-  // yet names itself, and the test is skipped with their names.
-  std::string unbuilt(std::initializer_list<const char*> rules) {
-    std::string missing;
-    for (const char* rule : rules) {
-      testing::internal::CaptureStderr();
-      run(rule);
-      const std::string said = testing::internal::GetCapturedStderr() + log();
-      if (said.find("not built yet") != std::string::npos)
-        missing += std::string(missing.empty() ? "" : ", ") + rule;
-    }
-    return missing;
-  }
+  static constexpr const char* kWordMarks = "-'";
   // Each row of a reader's table, read from the first `token` characters.
   template <std::size_t N>
   void check(const char* rule, const Row (&rows)[N], int token, std::vector<int16_t> extra = {}) {
@@ -138,7 +98,7 @@ class FrenchAmounts : public program_test::ProgramOf<French> {
 };
 
 TEST_F(FrenchAmounts, DatesAreReadDayMonthNameYear) {
-  if (const std::string m = unbuilt({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   const Row cases[] = {
       {"1.1.1999", kRead, 8, "premier janvier"},
       {"01.01.99", kRead, 8, "premier janvier"},
@@ -163,7 +123,7 @@ TEST_F(FrenchAmounts, DatesAreReadDayMonthNameYear) {
 }
 
 TEST_F(FrenchAmounts, DateDaysAndMonthsLeaveNoDigitOfTheirOwn) {
-  if (const std::string m = unbuilt({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   // The month's digits and second separator become its name; a zero
   // before a lone day digit goes, the day one becomes "premier".
   Reading got = read("convert_fren_date", "01/07/1789", 2, 10);
@@ -177,7 +137,7 @@ TEST_F(FrenchAmounts, DateDaysAndMonthsLeaveNoDigitOfTheirOwn) {
 }
 
 TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
-  if (const std::string m = unbuilt({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   const Row cases[] = {
       {"14h30", kRead, 5, "heures et demie"},
       {"14H30", kRead, 5, "heures et demie"},
@@ -215,7 +175,7 @@ TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
 }
 
 TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
-  if (const std::string m = unbuilt({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   const Row cases[] = {
       {"25 " AMOUNTS_TEST_EURO, kRead, 4, "euros"},
       {"25" AMOUNTS_TEST_EURO, kRead, 3, "euros"},
@@ -253,7 +213,7 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
 }
 
 TEST_F(FrenchAmounts, AKnownCurrencyTakesNoMarkAfterTheAmount) {
-  if (const std::string m = unbuilt({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   const int16_t dollar = global("currency_1"), franc = global("currency_2"), us = global("cur_variant_1");
   // The dollar's cents alone, after the group separator.
   Reading got = read("convert_fren_monetary_exp", ".50", 1, 3, {dollar, 0});
@@ -267,7 +227,7 @@ TEST_F(FrenchAmounts, AKnownCurrencyTakesNoMarkAfterTheAmount) {
 }
 
 TEST_F(FrenchAmounts, CurrencyLettersBeforeTheAmount) {
-  if (const std::string m = unbuilt({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   const struct {
     Row row;
     int letters;  // the letter token
@@ -302,7 +262,7 @@ TEST_F(FrenchAmounts, CurrencyLettersBeforeTheAmount) {
 }
 
 TEST_F(FrenchAmounts, TelephoneNumbersNeedTheNorthAmericanStyleInFrance) {
-  if (const std::string m = unbuilt({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   Reading got = read("convert_fren_phone_number", "(514) 555-1234", 1, -1);
   EXPECT_EQ(got.rc, kRefused);
   EXPECT_EQ(got.text, std::string("(514) 555-1234") + kEnd);
@@ -337,7 +297,7 @@ TEST_F(FrenchAmounts, TelephoneNumbersNeedTheNorthAmericanStyleInFrance) {
 }
 
 TEST_F(FrenchAmounts, TheHooksDoNothingInAnotherLanguage) {
-  if (const std::string m = unbuilt({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
+  if (const std::string m = rules_not_built({"end_of_word", "mark_non_letter"}); !m.empty()) GTEST_SKIP() << "not built yet: " << m;
   for (const char* rule : {"monetary_exp", "convert_phone_number", "convert_monetary_exp"}) {
     TearDown();
     SetUp();
@@ -379,17 +339,11 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   std::string unbuilt;
   for (const auto& row : rows) {
-    TearDown();
-    SetUp();
-    const std::string said = read_sentence(row.text);
+    std::string said;
+    const std::string words = sentence_words(row.text, &said, kWordMarks);
     if (said.find("not built yet") != std::string::npos) {
       unbuilt += std::string("\n") + row.text + ": " + said;
       continue;
-    }
-    std::string words = letter_runs(letters());
-    for (char& ch : words) {
-      const auto b = static_cast<unsigned char>(ch);
-      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
     }
     EXPECT_EQ(words, row.words) << row.text;
   }

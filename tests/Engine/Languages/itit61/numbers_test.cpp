@@ -171,11 +171,11 @@ TEST_F(ItalianNumbers, APartThatReadsOneIsSingular) {
 // the ordinal reader (milionesimo); before anything else it is un.
 TEST_F(ItalianNumbers, ABareMillionBeforeAFollowerKeepsItsOne) {
   read("1000000\xc2\xba", 7);
-  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 9), "1 milione") << said_;
+  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 13), "1 milionesimo") << said_;
   EXPECT_EQ(global("lone_one"), 0);
   read("1000000000\xc2\xaa", 10);
-  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 10), "1 miliardo") << said_;
-  EXPECT_EQ(read("2000000\xc2\xba", 7).substr(0, 12), "due milioni ");
+  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 14), "1 miliardesima") << said_;
+  EXPECT_EQ(read("2000000\xc2\xba", 7).substr(0, 15), "due milionesimo");
   // After a nine-digit number the count is the thousands reader's.
   read("123456789");
   EXPECT_EQ(global("num_digits"), 6);

@@ -30,6 +30,12 @@ constexpr int32_t kFailed = pvv::kRuleFailed;
 
 class ItalianTokens : public french_test::TextChart<program_test::ProgramOf<Italian>> {
  protected:
+  // The sentence starts at the chart's start, as the sentence loop sets it
+  // before the first token.
+  void SetUp() override {
+    french_test::TextChart<program_test::ProgramOf<Italian>>::SetUp();
+    set_ptr("sent_start", ptr("left_end"));
+  }
   // The text handed to the program, read by the tokenizer one call at a
   // time: what the input stream holds after each call.
   std::vector<std::string> calls(const std::string& utf8, int n) {

@@ -1,0 +1,90 @@
+// The Italian readers of ordinals (1º, 2ª), Roman numerals (Luigi XIV),
+// numeric dates (1/5/2024) and money (25,50 €), and the chart walks they
+// share. The cardinal words between their own come from the number
+// readers, which they call by name.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace itit61::amounts {
+
+// The digit literals, zero to nine, and the separator of digit groups:
+// the number readers' own, which these readers tell digits apart by.
+#define ITAL_AMOUNTS_DIGITS "numbers.digit0..numbers.digit9"
+#define ITAL_AMOUNTS_GROUP_SEPARATOR "numbers.group_separator"
+// The spacer the number readers test after a number (a blank).
+#define ITAL_AMOUNTS_SPACER "numbers.spacer"
+
+// At most this many characters make one word the readers compare.
+inline constexpr int kMaxWordChars = 64;
+
+// The names of the input characters between two positions, in order, at
+// most kMaxWordChars of them; n is their count. A word's edges found on
+// another stream are read through the input's positions there.
+struct Spelling {
+  uint8_t names[kMaxWordChars] = {};
+  int n = 0;
+};
+inline Spelling spelling(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
+  Spelling s;
+  if (from == 0 || to == 0) return s;
+  const uint32_t stop = r.token_after(to, inp);
+  for (uint32_t t = r.token_after(from, inp); t != 0 && t != stop && s.n < kMaxWordChars; t = r.token_after(rvm::tok_right(t), inp))
+    s.names[s.n++] = static_cast<uint8_t>(r.token_name(t, inp));
+  return s;
+}
+
+// The spelling from place k on is exactly the literal's letters
+// (its end at place end).
+inline bool spells_at(const Spelling& s, int k, const rvm::use::Text& t, int* end = nullptr) {
+  if (k < 0 || k + t.count > s.n) return false;
+  for (int i = 0; i < t.count; ++i)
+    if (s.names[k + i] != t.data()[i]) return false;
+  if (end != nullptr) *end = k + t.count;
+  return true;
+}
+// The spelling is exactly the literals one after the other.
+inline bool spells_exactly(const Spelling& s, std::initializer_list<const rvm::use::Text*> parts) {
+  int k = 0;
+  for (const rvm::use::Text* t : parts)
+    if (!spells_at(s, k, *t, &k)) return false;
+  return k == s.n;
+}
+// The spelling ends in the literals one after the other.
+inline bool ends_with(const Spelling& s, std::initializer_list<const rvm::use::Text*> parts) {
+  int length = 0;
+  for (const rvm::use::Text* t : parts) length += t->count;
+  int k = s.n - length;
+  if (k < 0) return false;
+  for (const rvm::use::Text* t : parts)
+    if (!spells_at(s, k, *t, &k)) return false;
+  return true;
+}
+
+// hooks.cpp
+RVM_SHARED_DECL(monetary_exp);
+RVM_SHARED_DECL(convert_monetary_exp);
+RVM_SHARED_DECL(convert_roman_num);
+// ordinals.cpp
+RVM_SHARED_DECL(test_for_ital_ordinal);
+RVM_SHARED_DECL(add_ital_gender_to_ordinal);
+RVM_SHARED_DECL(convert_ital_ordinal);
+RVM_SHARED_DECL(preceding_ital_sing);
+// roman.cpp
+RVM_SHARED_DECL(convert_ital_roman_num);
+RVM_SHARED_DECL(convert_roman_num_to_ordinal);
+RVM_SHARED_DECL(assign_gend_to_ital_roman_num);
+// dates.cpp
+RVM_SHARED_DECL(convert_ital_date);
+// money.cpp
+RVM_SHARED_DECL(convert_ital_monetary_exp);
+RVM_SHARED_DECL(ital_monetary_exp);
+RVM_SHARED_DECL(add_ital_currency_units);
+RVM_SHARED_DECL(add_ital_subunits);
+
+}  // namespace itit61::amounts

@@ -1,0 +1,155 @@
+// Italian numeric dates, day before month (1/5/2024: primo maggio
+// duemilaventiquattro; 25.12.99; 3-10-2023): the day as a number (the
+// first as primo), the month by its name, the year as a number. The first
+// separator, and a zero written before the month, stay in the text as no
+// word. Nothing changes before the whole date is recognised.
+#include <cstdint>
+
+#include "Engine/Languages/itit61/amounts/amounts.h"
+
+namespace itit61::amounts {
+namespace dates {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define DATES_MONTHS                                                                                         \
+  "dates.month.1 dates.month.2 dates.month.3 dates.month.4 dates.month.5 dates.month.6 dates.month.7 "     \
+  "dates.month.8 dates.month.9 dates.month.10 dates.month.11 dates.month.12"
+
+#define DATES_USES(X)                                         \
+  X(Stream, inp, "inp")                                       \
+  X(Value, digit_type, "inp.character_type=digit")            \
+  X(Short, prev_tok_type, "prev_tok_type")                    \
+  X(Short, tok_number, "tok_number")                          \
+  X(Short, num_kind, "num_kind")                              \
+  X(Short, kind_date, "kind_date")                            \
+  X(Short, num_digits, "num_digits")                          \
+  X(Texts, digit, ITAL_AMOUNTS_DIGITS)                        \
+  X(Texts, separators, ITAL_AMOUNTS_GROUP_SEPARATOR " dates.separator.slash dates.separator.dash") \
+  X(Text, first_day, "dates.first_day")                       \
+  X(Texts, months, DATES_MONTHS)                              \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Rule, one_or_two, "convert_1_or_2_digits")                \
+  X(Rule, pair, "convert_ital_double")                        \
+  X(Rule, thousands, "convert_ital_thousands")
+RVM_USES(DateUses, DATES_USES);
+
+// Where a date's parts lie.
+struct DateShape {
+  uint32_t day_end = 0, month_beg = 0, year_beg = 0, year_mid = 0, date_end = 0;
+};
+
+// The separator at pos (its place in the list), or -1.
+int separator_at(const rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  const uint32_t c = char_after(r, u.inp, pos);
+  for (int k = 0; k < 3; ++k)
+    if (r.token_named(c, u.separators[k])) return k;
+  return -1;
+}
+
+// The month's forms after the first separator, in the order they are
+// tried: 10, 11, 12, a zero and any digit, any one digit. Each is the
+// position after it, 0 when it does not fit.
+int month_ends(const rvm::Rule& r, const DateUses& u, uint32_t x, uint32_t (&ends)[5]) {
+  int n = 0;
+  const int d1 = digit_at(r, u, x);
+  if (!is_digit_at(r, u, x)) return 0;
+  const uint32_t y = past(char_after(r, u.inp, x));
+  const bool second = is_digit_at(r, u, y);
+  const int d2 = digit_at(r, u, y);
+  const uint32_t z = second ? past(char_after(r, u.inp, y)) : 0;
+  for (int units = 0; units <= 2; ++units)
+    if (d1 == 1 && d2 == units) ends[n++] = z;
+  if (d1 == 0 && second) ends[n++] = z;
+  ends[n++] = y;
+  return n;
+}
+
+// The year after the second separator: four digits or else two, with no
+// digit after them, then the end of the word.
+bool year_at(rvm::Rule& r, const DateUses& u, const PtrVar& probe, DateShape& d) {
+  for (int digits : {4, 2}) {
+    uint32_t e = 0;
+    if (digit_run(r, u, d.year_beg, &e, digits) != digits || is_digit_at(r, u, e)) continue;
+    probe.set(r, e);
+    if (!r.call(u.end_of_word, probe)) continue;
+    d.year_mid = digits == 4 ? advance(r, u.inp, d.year_beg, 2) : d.year_beg;
+    d.date_end = e;
+    return true;
+  }
+  return false;
+}
+
+bool match_date(rvm::Rule& r, const DateUses& u, uint32_t start, const PtrVar& probe, DateShape& d) {
+  for (int day_digits : {2, 1}) {
+    uint32_t day_end = 0;
+    if (digit_run(r, u, start, &day_end, day_digits) != day_digits) continue;
+    const int sep = separator_at(r, u, day_end);
+    if (sep < 0) continue;
+    const uint32_t month_beg = past(char_after(r, u.inp, day_end));
+    uint32_t ends[5];
+    const int forms = month_ends(r, u, month_beg, ends);
+    for (int k = 0; k < forms; ++k) {
+      // The second separator is the first one again.
+      if (ends[k] == 0 || !r.token_named(char_after(r, u.inp, ends[k]), u.separators[sep])) continue;
+      d = DateShape{day_end, month_beg, past(char_after(r, u.inp, ends[k])), 0, 0};
+      if (year_at(r, u, probe, d)) return true;
+    }
+  }
+  return false;
+}
+
+// The month's name by its digits from the first one after a leading zero
+// (a month "1" right before the separator is January); -1 for a zero.
+int month_of(const rvm::Rule& r, const DateUses& u, uint32_t from) {
+  const int d1 = digit_at(r, u, from);
+  if (d1 <= 0) return -1;
+  const uint32_t y = past(char_after(r, u.inp, from));
+  if (d1 == 1) {
+    if (separator_at(r, u, y) >= 0) return 1;
+    const int d2 = digit_at(r, u, y);
+    return d2 >= 0 && d2 <= 2 ? 10 + d2 : -1;
+  }
+  return d1;
+}
+
+bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar date_end) {
+  if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
+  const PtrVar probe = r.ptr_local();
+  DateShape d;
+  if (!match_date(r, u, date_beg.get(), probe, d)) return false;
+  u.num_kind.set(r, u.kind_date.get(r));
+  // The day: the first by its word, else as a number.
+  const PtrVar day_beg = r.ptr_local(date_beg.get()), day_end = r.ptr_local(d.day_end);
+  const int first = digit_at(r, u, date_beg.get());
+  const int second = digit_at(r, u, past(char_after(r, u.inp, date_beg.get())));
+  const bool two = past(char_after(r, u.inp, date_beg.get())) != d.day_end;
+  if ((!two && first == 1) || (two && first == 0 && second == 1))
+    r.insert(u.first_day, day_beg, day_end);
+  else
+    r.call(u.one_or_two, day_beg, day_end);
+  // The month's name over its digits and the second separator; a zero
+  // before them stays.
+  uint32_t month_from = d.month_beg;
+  if (digit_at(r, u, month_from) == 0) month_from = past(char_after(r, u.inp, month_from));
+  const PtrVar month_beg = r.ptr_local(month_from), year_beg = r.ptr_local(d.year_beg);
+  if (const int month = month_of(r, u, month_from); month > 0) r.insert(u.months[month - 1], month_beg, year_beg);
+  const PtrVar year_end = r.ptr_local(d.date_end);
+  if (d.year_mid != d.year_beg) {
+    u.num_digits.set(r, int16_t{4});
+    r.call(u.thousands, year_beg, year_end);
+  } else {
+    r.call(u.pair, year_beg, year_end);
+  }
+  date_end.set(r, year_end.get());
+  return true;
+}
+
+}  // namespace dates
+
+using dates::convert_ital_date;
+RVM_SHARED_LOCALS(convert_ital_date, 8);
+
+}  // namespace itit61::amounts

@@ -1,0 +1,406 @@
+// Italian money amounts: digits with a currency after them (25,50 €,
+// 5.000 L, 3 euro) or a currency the caller found before them ($ 12,
+// € 1.000, L. 5.000), read as integer words, the unit, "e", the cents and
+// the subunit: venticinque euro e cinquanta centesimi. The lira takes no
+// cents, the euro takes them after a comma, the dollar after a comma or a
+// point (and alone: $.99). Nothing changes before the amount is accepted.
+#include <cstdint>
+
+#include "Engine/Languages/itit61/amounts/amounts.h"
+
+namespace itit61::amounts {
+namespace money {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define MONEY_CURRENCY_USES(X)              \
+  X(Short, lone_one, "lone_one")            \
+  X(Short, currency_1, "currency_1")        \
+  X(Short, currency_5, "currency_5")        \
+  X(Short, currency_7, "currency_7")
+
+#define UNITS_USES(X)                                   \
+  MONEY_CURRENCY_USES(X)                                \
+  X(Text, lira, "money.unit.lira")                      \
+  X(Text, lire, "money.unit.lire")                      \
+  X(Text, dollaro, "money.unit.dollaro")                \
+  X(Text, dollari, "money.unit.dollari")                \
+  X(Text, euro, "money.unit.euro")
+RVM_USES(UnitsUses, UNITS_USES);
+
+// The unit's name at the position, singular after a lone one.
+bool add_ital_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar pos, ShortVar currency) {
+  const int16_t c = currency.get();
+  const bool one = u.lone_one.get(r) == 1;
+  if (c == u.currency_5.get(r))
+    r.insert_before(one ? u.lira : u.lire, pos);
+  else if (c == u.currency_1.get(r))
+    r.insert_before(one ? u.dollaro : u.dollari, pos);
+  else if (c == u.currency_7.get(r))
+    r.insert_before(u.euro, pos);
+  return true;
+}
+
+#define SUBUNITS_USES(X)                                \
+  MONEY_CURRENCY_USES(X)                                \
+  X(Text, centesimo, "money.subunit.centesimo")         \
+  X(Text, centesimi, "money.subunit.centesimi")
+RVM_USES(SubunitsUses, SUBUNITS_USES);
+
+// The cents' name, for the dollar and the euro.
+bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar currency) {
+  const int16_t c = currency.get();
+  if (c == u.currency_1.get(r) || c == u.currency_7.get(r))
+    r.insert_before(u.lone_one.get(r) == 1 ? u.centesimo : u.centesimi, pos);
+  return true;
+}
+
+#define MONEY_USES(X)                                              \
+  MONEY_CURRENCY_USES(X)                                           \
+  X(Stream, inp, "inp")                                            \
+  X(Value, digit_type, "inp.character_type=digit")                 \
+  X(Value, letter, "inp.character_type=letter")                    \
+  X(Short, tok_type, "tok_type")                                   \
+  X(Short, tok_number, "tok_number")                               \
+  X(Short, num_kind, "num_kind")                                   \
+  X(Short, kind_money, "kind_money")                               \
+  X(Texts, digit, ITAL_AMOUNTS_DIGITS)                             \
+  X(Text, group, ITAL_AMOUNTS_GROUP_SEPARATOR)                     \
+  X(Text, gap, ITAL_AMOUNTS_SPACER)                                \
+  X(Text, minus, "money.minus")                                    \
+  X(Text, minus_word, "money.minus_word")                          \
+  X(Text, comma, "money.decimal_separator")                        \
+  X(Text, lira_letter, "money.lira_letter")                        \
+  X(Text, lira_sign, "money.lira_sign")                            \
+  X(Text, euro_sign, "money.euro_sign")                            \
+  X(Text, euro_word, "money.euro_word")                            \
+  X(Text, none_pair, "money.pair.00")                              \
+  X(Text, one_pair, "money.pair.01")                               \
+  X(Text, un, "money.one.un")                                      \
+  X(Text, una, "money.one.una")                                    \
+  X(Text, zero, "money.zero")                                      \
+  X(Text, pad, "money.pad")                                        \
+  X(Text, joining, "money.and")                                    \
+  X(Text, of, "money.of")                                          \
+  X(Text, mil, "money.magnitude.mil")                              \
+  X(Text, ion, "money.magnitude.ion")                              \
+  X(Text, iard, "money.magnitude.iard")                            \
+  X(Text, e, "money.magnitude.e")                                  \
+  X(Text, o, "money.magnitude.o")                                  \
+  X(Text, i, "money.magnitude.i")                                  \
+  X(Ptr, null_ptr, "null_ptr")                                     \
+  X(Rule, end_of_word, "end_of_word")                              \
+  X(Rule, non_letter, "mark_non_letter")                           \
+  X(Rule, trailing_period, "process_trailing_period")              \
+  X(Rule, cardinal, "convert_digits")                              \
+  X(Rule, pair, "convert_ital_double")                             \
+  X(Rule, units, "add_ital_currency_units")                        \
+  X(Rule, subunits, "add_ital_subunits")
+RVM_USES(MoneyUses, MONEY_USES);
+
+// Where an amount's parts lie (0: the part is absent).
+struct Amount {
+  uint32_t minus_beg = 0, minus_end = 0;
+  uint32_t int_beg = 0, int_end = 0;  // equal: the amount has no integer part
+  uint32_t sep_beg = 0;               // the decimal separator, before dec_beg
+  uint32_t dec_beg = 0, dec_end = 0;  // one or two digits
+  uint32_t mark_beg = 0, mark_end = 0;  // a currency letter or sign after the amount
+  uint32_t end = 0;                   // where the amount's reading ends
+  int16_t currency = 0;
+  bool euro_word = false;  // the currency word follows: no unit word
+};
+
+// The characters at pos spell the literal; *end after them.
+bool at_text(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, const Text& t, uint32_t* end) {
+  return pos != 0 && spells(r, u.inp, pos, t, end);
+}
+// The position after the gaps from pos (none: pos itself); n counts them.
+uint32_t after_gaps(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int* n = nullptr) {
+  int k = 0;
+  for (uint32_t e = 0; k < kMaxWordChars && at_text(r, u, pos, u.gap, &e); ++k) pos = e;
+  if (n != nullptr) *n = k;
+  return pos;
+}
+// Exactly n digits from pos, and no digit after them: the position after
+// them, else 0.
+uint32_t exactly_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int n) {
+  uint32_t e = 0;
+  if (digit_run(r, u, pos, &e, n + 1) != n) return 0;
+  return e;
+}
+bool word_ends(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t pos) {
+  probe.set(r, pos);
+  return r.call(u.end_of_word, probe);
+}
+
+// The integer part from pos: digits in which each group separator is
+// followed by exactly three of them. A separator before two digits ends
+// it (*pair: they may be the dollar's cents); before any other count
+// nothing is an amount.
+uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, bool* pair) {
+  uint32_t e = 0;
+  *pair = false;
+  if (digit_run(r, u, pos, &e) == 0) return 0;
+  for (int groups = 0; groups < kMaxWordChars; ++groups) {
+    uint32_t g = 0;
+    if (!at_text(r, u, e, u.group, &g)) return e;
+    uint32_t after = 0;
+    const int n = digit_run(r, u, g, &after);
+    if (n == 2) {
+      *pair = true;
+      return e;
+    }
+    if (n != 3) return 0;
+    e = after;
+  }
+  return e;
+}
+
+// The decimal part at pos, in the order tried: the comma and two digits,
+// the comma and one digit, and for the dollar a point and two digits.
+int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t currency, Amount (&forms)[4],
+                  const Amount& base) {
+  int n = 0;
+  uint32_t x = 0;
+  if (at_text(r, u, pos, u.comma, &x)) {
+    for (int digits : {2, 1}) {
+      uint32_t e = 0;
+      if (digit_run(r, u, x, &e, digits) != digits) continue;
+      forms[n] = base;
+      forms[n].sep_beg = pos, forms[n].dec_beg = x, forms[n].dec_end = e;
+      ++n;
+    }
+  }
+  if (currency == u.currency_1.get(r) && at_text(r, u, pos, u.group, &x)) {
+    if (const uint32_t e = exactly_digits(r, u, x, 2); e != 0) {
+      forms[n] = base;
+      forms[n].sep_beg = pos, forms[n].dec_beg = x, forms[n].dec_end = e;
+      ++n;
+    }
+  }
+  forms[n] = base;
+  ++n;
+  return n;
+}
+
+// The currency after the amount (currency 0 from the caller): a lira
+// letter or sign or the euro sign ending the word, or the euro written
+// out after a gap, then without cents.
+bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amount& a) {
+  const uint32_t amount_end = a.dec_end != 0 ? a.dec_end : a.int_end;
+  const uint32_t x = after_gaps(r, u, amount_end);
+  const uint32_t c = char_after(r, u.inp, x);
+  const bool lira = r.token_named(c, u.lira_letter) || r.token_named(c, u.lira_sign);
+  if ((lira || r.token_named(c, u.euro_sign)) && word_ends(r, u, probe, past(c))) {
+    a.currency = lira ? u.currency_5.get(r) : u.currency_7.get(r);
+    a.mark_beg = x, a.mark_end = past(c), a.end = past(c);
+    return true;
+  }
+  int gaps = 0;
+  const uint32_t y = after_gaps(r, u, a.int_end, &gaps);
+  uint32_t w = 0;
+  if (a.dec_beg == 0 && gaps > 0 && at_text(r, u, y, u.euro_word, &w)) {
+    a.euro_word = true;
+    a.end = a.int_end;
+    return true;
+  }
+  return false;
+}
+
+// The rest of the amount after its decimal choice: the currency, the end
+// of the word, and the cents each currency takes.
+bool settle(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, int16_t currency, Amount& a) {
+  if (currency == 0) {
+    if (!currency_after(r, u, probe, a)) return false;
+  } else {
+    a.currency = currency;
+    a.end = a.dec_end != 0 ? a.dec_end : a.int_end;
+    if (!word_ends(r, u, probe, a.end)) return false;
+  }
+  if (a.dec_beg != 0 && a.currency == u.currency_5.get(r)) return false;
+  if (a.dec_beg != 0 && a.currency == u.currency_7.get(r) && !r.token_named(char_after(r, u.inp, a.sep_beg), u.comma))
+    return false;
+  return true;
+}
+
+bool recognise(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t start, int16_t currency, Amount& a) {
+  // The dollar's cents alone: $.50
+  if (currency == u.currency_1.get(r)) {
+    Amount c;
+    uint32_t x = start;
+    if (uint32_t e = 0; at_text(r, u, x, u.minus, &e)) c.minus_beg = x, c.minus_end = e, x = e;
+    uint32_t d = 0;
+    if (at_text(r, u, x, u.group, &d)) {
+      const uint32_t e = exactly_digits(r, u, d, 2);
+      if (e != 0 && word_ends(r, u, probe, e)) {
+        c.int_beg = c.int_end = x;
+        c.sep_beg = x, c.dec_beg = d, c.dec_end = e, c.end = e;
+        c.currency = currency;
+        a = c;
+        return true;
+      }
+    }
+  }
+  Amount base;
+  uint32_t x = after_gaps(r, u, start);
+  if (uint32_t e = 0; at_text(r, u, x, u.minus, &e)) base.minus_beg = x, base.minus_end = e, x = e;
+  base.int_beg = x;
+  bool pair = false;
+  base.int_end = integer_end(r, u, x, &pair);
+  if (base.int_end == 0) return false;
+  // Two digits after a group separator are cents of the dollar alone:
+  // with any other currency nothing is an amount.
+  if (pair && currency != 0 && currency != u.currency_1.get(r)) return false;
+  Amount forms[4];
+  const int n = decimal_forms(r, u, base.int_end, currency, forms, base);
+  // Cents written after the amount are read with it or make it none: the
+  // integer alone is tried only where no cents follow.
+  for (int k = 0; k < n && (k < n - 1 || n == 1); ++k) {
+    if (!settle(r, u, probe, currency, forms[k])) continue;
+    a = forms[k];
+    return true;
+  }
+  return false;
+}
+
+// The integer part's words end in milione, milioni, miliardo or
+// miliardi. The zeros no reader replaced stand after them: the test
+// reads the last letters before the end.
+bool ends_in_magnitude(const rvm::Rule& r, const MoneyUses& u, uint32_t end) {
+  uint32_t p = end;
+  for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter);) p = before(c);
+  auto ends = [&](std::initializer_list<const Text*> parts) {
+    uint32_t q = p;
+    for (auto it = std::rbegin(parts); it != std::rend(parts); ++it)
+      if (!spells_before(r, u.inp, q, **it, &q)) return false;
+    return true;
+  };
+  return ends({&u.mil, &u.ion, &u.e}) || ends({&u.mil, &u.ion, &u.i}) || ends({&u.mil, &u.iard, &u.o}) ||
+         ends({&u.mil, &u.iard, &u.i});
+}
+
+// Every digit of the span is a zero.
+bool all_zeros(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t to) {
+  int digits = 0;
+  const uint32_t stop = char_after(r, u.inp, to);
+  for (uint32_t c = char_after(r, u.inp, from); c != 0 && c != stop; c = char_after(r, u.inp, past(c))) {
+    if (!r.token_is(c, u.digit_type)) continue;
+    if (!r.token_named(c, u.digit[0])) return false;
+    ++digits;
+  }
+  return digits > 0;
+}
+
+bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_beg, PtrVar amount_end,
+                               ShortVar currency, ShortVar) {
+  const PtrVar probe = r.ptr_local();
+  Amount a;
+  if (!recognise(r, u, probe, amount_beg.get(), currency.get(), a)) return false;
+  u.tok_type.set(r, u.tok_number.get(r));
+  u.num_kind.set(r, u.kind_money.get(r));
+  const ShortVar cur = r.short_local(a.currency);
+  if (a.minus_beg != 0) {
+    const PtrVar m0 = r.ptr_local(a.minus_beg), m1 = r.ptr_local(a.minus_end);
+    r.insert(u.minus_word, m0, m1);
+  }
+  const bool has_integer = a.int_beg != a.int_end;
+  const bool none_pair = a.dec_beg != 0 && spells(r, u.inp, a.dec_beg, u.none_pair, nullptr);
+  const bool decimals_read = a.dec_beg != 0 && (!none_pair || !has_integer);
+  // The integer part.
+  const PtrVar int_beg = r.ptr_local(a.int_beg), int_end = r.ptr_local(a.int_end);
+  bool integer_read = has_integer;
+  if (has_integer) {
+    const uint32_t first = char_after(r, u.inp, a.int_beg);
+    if (past(first) == a.int_end && r.token_named(first, u.digit[1])) {
+      r.insert(a.currency == u.currency_5.get(r) ? u.una : u.un, int_beg, int_end);
+      u.lone_one.set(r, int16_t{1});
+    } else if (all_zeros(r, u, a.int_beg, a.int_end)) {
+      if (decimals_read)
+        integer_read = false;
+      else
+        r.insert(u.zero, int_beg, int_end);
+    } else {
+      uint32_t from = a.int_beg;
+      for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
+      const PtrVar digits_beg = r.ptr_local(from);
+      r.call(u.cardinal, digits_beg, int_end);
+    }
+  }
+  // Di before the unit after a million or a billion, then the unit.
+  if (integer_read) {
+    if (ends_in_magnitude(r, u, int_end.get())) r.insert_before(u.of, int_end);
+    if (!a.euro_word) r.call(u.units, int_end, cur);
+    u.lone_one.set(r, int16_t{0});
+  }
+  // The cents.
+  if (a.dec_beg != 0) {
+    const PtrVar dec_beg = r.ptr_local(a.dec_beg), dec_end = r.ptr_local(a.dec_end);
+    const bool single = past(char_after(r, u.inp, a.dec_beg)) == a.dec_end;
+    if (none_pair && !has_integer) {
+      r.insert(u.zero, dec_beg, dec_end);
+    } else if (none_pair) {
+      // Nothing is said of no cents: the digits stay as no word.
+    } else if (!single && spells(r, u.inp, a.dec_beg, u.one_pair, nullptr)) {
+      u.lone_one.set(r, int16_t{1});
+      r.insert(u.un, dec_beg, dec_end);
+    } else {
+      if (single) r.insert_before(u.pad, dec_end);
+      r.call(u.pair, dec_beg, dec_end);
+    }
+    if (decimals_read) {
+      r.call(u.subunits, dec_end, cur);
+      u.lone_one.set(r, int16_t{0});
+      if (integer_read) {
+        const PtrVar sep = r.ptr_local(a.sep_beg);
+        r.insert(u.joining, sep, dec_beg);
+      }
+    }
+  }
+  const PtrVar end = r.ptr_local(a.end);
+  if (a.mark_beg != 0) {
+    const PtrVar mark_beg = r.ptr_local(a.mark_beg);
+    r.call(u.non_letter, mark_beg, end);
+    const PtrVar none = r.ptr_local(u.null_ptr.get(r));
+    r.call(u.trailing_period, int_beg, end, none);
+  }
+  amount_end.set(r, end.get());
+  return true;
+}
+
+#define LIRA_PREFIX_USES(X)                            \
+  X(Stream, inp, "inp")                                \
+  X(Text, lira_letter, "money.lira_letter")            \
+  X(Text, group, ITAL_AMOUNTS_GROUP_SEPARATOR)         \
+  X(Short, currency_5, "currency_5")                   \
+  X(Rule, amount, "convert_ital_monetary_exp")
+RVM_USES(LiraPrefixUses, LIRA_PREFIX_USES);
+
+// L. 5.000, L 500: the amount after the lira's letter (which stays before
+// the reading) in lire.
+bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, PtrVar seq_end) {
+  uint32_t x = 0;
+  if (!spells(r, u.inp, seq_beg.get(), u.lira_letter, &x)) return false;
+  if (uint32_t e = 0; spells(r, u.inp, x, u.group, &e)) x = e;
+  const PtrVar from = r.ptr_local(x), to = r.ptr_local(seq_end.get());
+  const ShortVar lira = r.short_local(u.currency_5.get(r)), option = r.short_local(0);
+  if (!r.call(u.amount, from, to, lira, option)) return false;
+  seq_beg.set(r, from.get());
+  seq_end.set(r, to.get());
+  return true;
+}
+
+}  // namespace money
+
+using money::add_ital_currency_units;
+using money::add_ital_subunits;
+using money::convert_ital_monetary_exp;
+using money::ital_monetary_exp;
+RVM_SHARED(add_ital_currency_units);
+RVM_SHARED(add_ital_subunits);
+RVM_SHARED_LOCALS(convert_ital_monetary_exp, 16);
+RVM_SHARED_LOCALS(ital_monetary_exp, 4);
+
+}  // namespace itit61::amounts
