@@ -1,0 +1,229 @@
+// The declaration list of the Italian program: one row per rule, in
+// rule-table order, grouped by stage. Records 0-66 are the hooks the
+// shared stages call by name, in the order the shared drivers' table
+// gives them; the entry points, the start and the resets follow, then
+// each stage's rules.
+//
+// Each row says what stands behind a rule: a body of the program's own
+// stages, a body of another program or of the common folder it binds
+// (`shared`, naming the body where it lives, never a copy: each is
+// declared by the header of its own folder), a runtime kernel, the shared
+// empty body, or `todo`: a rule not written yet, which fails, says so and
+// is counted. Every row ends in a comment naming its stage (and, for a
+// body another program has, where it is bound from), so that one grep
+// finds a stage's unbuilt rows (grep "todo.*/\\* numbers").
+#pragma once
+
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+
+#define ITIT61_RULES(X) \
+  X(todo, tok_dict, -) /* hooks: tokens */ \
+  X(todo, find_proclitic, -) /* hooks: tokens */ \
+  X(todo, char_name, -) /* hooks: letters */ \
+  X(todo, abbr, -) /* hooks: letters */ \
+  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(todo, acrotest, -) /* hooks: letters */ \
+  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
+  X(todo, convert_single_digit, -) /* hooks: numbers */ \
+  X(todo, convert_double, -) /* hooks: numbers */ \
+  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(todo, convert_thousands, -) /* hooks: numbers */ \
+  X(todo, convert_millions, -) /* hooks: numbers */ \
+  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(todo, convert_roman_num, -) /* hooks: amounts */ \
+  X(todo, lang_hyphen_between_nums, -) /* hooks: tokens */ \
+  X(todo, insert_spr_phone, -) /* hooks: annotations */ \
+  X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, lang_specific_SPR, -) /* hooks: annotations */ \
+  X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, mark_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, find_lang_potential_phrase, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, apply_lang_comma_rules, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, get_lang_nuclear_accent, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, isitWH, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucleus_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, which_get_non_vowels, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, high_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, low_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, postnucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, phr_initial_F0, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, position_t_ptrs, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, nucl_low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, phrase_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(todo, boundary_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, init_lang_vars, ::itit61::frame::init_lang_vars_rule) /* hooks: start-up */ \
+  X(shared, reset_lang_sent_vars, ::itit61::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
+  X(shared, set_lang_global_constants, ::itit61::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
+  /* frame: entry points, registration, start-up, control and resets */ \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) /* frame: entry points */ \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) /* frame: entry points */ \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) /* frame: entry points */ \
+  X(empty, RvmProc_main, -, nostub) /* frame: entry points */ \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_italian_rule, nostub) /* frame: registration */ \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) /* frame: rule I/O */ \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_italian_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_ital_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration */ \
+  X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
+  X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
+  X(shared, set_ital_global_constants, ::itit61::frame::set_ital_global_constants_rule) /* frame: start-up */ \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) /* frame: start-up (bound from German) */ \
+  X(shared, init_ital_vars, ::itit61::frame::init_ital_vars_rule) /* frame: start-up */ \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
+  X(empty, reset_ital_sent_vars, -) /* frame: resets */ \
+  X(shared, reset_token_vars, ::itit61::frame::reset_token_vars_rule) /* frame: resets */ \
+  X(kernel, doAF, &::kavro_itit61_doAF) /* acoustic: track writers (the runtime's Italian frication wrapper) */ \
+  /* ---- GROUP A: annotations ---- */ \
+  X(todo, pause_anno, -) /* annotations */ \
+  X(todo, insert_voice_change_pause, -) /* annotations */ \
+  X(todo, insert_ital_spr_phone, -) /* annotations */ \
+  X(todo, print_spr, -) /* annotations */ \
+  X(todo, print_word_stress, -) /* annotations */ \
+  X(todo, print_ital_SPR, -) /* annotations */ \
+  /* ---- GROUP B: tokens ---- */ \
+  X(todo, gettok, -) /* tokens */ \
+  X(todo, skip_delimiters, -) /* tokens */ \
+  X(todo, skip_punct_and_delimiters, -) /* tokens */ \
+  X(todo, copy_string, -) /* tokens */ \
+  X(todo, isLegalWord, -) /* tokens */ \
+  X(todo, same_inp, -) /* tokens */ \
+  X(todo, tok_lookup, -) /* tokens */ \
+  X(todo, ital_tok_dict, -) /* tokens */ \
+  X(todo, find_ital_proclitic, -) /* tokens */ \
+  X(todo, is_pathname, -) /* tokens */ \
+  X(todo, slash, -) /* tokens */ \
+  X(todo, misc_chars, -) /* tokens */ \
+  X(todo, ital_hyphen_between_nums, -) /* tokens */ \
+  X(todo, slash_before_measure, -) /* tokens */ \
+  X(todo, process_final_parenthetical, -) /* tokens */ \
+  X(todo, apostrophe, -) /* tokens */ \
+  X(todo, process_final_apostrophe, -) /* tokens */ \
+  X(todo, convert_ital_apost_to_accent, -) /* tokens */ \
+  X(todo, process_input, -) /* sentence loop */ \
+  /* ---- GROUP C: numbers ---- */ \
+  X(todo, convert_ital_digits_to_words, -) /* numbers */ \
+  X(todo, convert_ital_single_digit, -) /* numbers */ \
+  X(todo, convert_ital_double, -) /* numbers */ \
+  X(todo, convert_ital_teens, -) /* numbers */ \
+  X(todo, convert_ital_hundreds, -) /* numbers */ \
+  X(todo, insert_ital_number_one, -) /* numbers */ \
+  X(todo, delete_stem_final_vowel, -) /* numbers */ \
+  X(todo, delete_medial_digits, -) /* numbers */ \
+  X(todo, add_ital_num_infl, -) /* numbers */ \
+  X(todo, ital_numbers, -) /* numbers */ \
+  X(todo, number_stress, -) /* numbers */ \
+  X(todo, convert_ital_thousands, -) /* numbers */ \
+  X(todo, convert_ital_millions, -) /* numbers */ \
+  X(todo, convert_ital_billions, -) /* numbers */ \
+  X(todo, add_ital_point_digits, -) /* numbers */ \
+  X(todo, convert_ital_fraction, -) /* numbers */ \
+  /* ---- GROUP D: amounts ---- */ \
+  X(todo, convert_ital_ordinal, -) /* amounts */ \
+  X(todo, test_for_ital_ordinal, -) /* amounts */ \
+  X(todo, add_ital_gender_to_ordinal, -) /* amounts */ \
+  X(todo, preceding_ital_sing, -) /* amounts */ \
+  X(todo, convert_ital_roman_num, -) /* amounts */ \
+  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
+  X(todo, assign_gend_to_ital_roman_num, -) /* amounts */ \
+  X(todo, convert_ital_date, -) /* amounts */ \
+  X(todo, convert_ital_monetary_exp, -) /* amounts */ \
+  X(todo, ital_monetary_exp, -) /* amounts */ \
+  X(todo, add_ital_currency_units, -) /* amounts */ \
+  X(todo, add_ital_subunits, -) /* amounts */ \
+  /* ---- GROUP E: letters ---- */ \
+  X(todo, letter_sequence, -) /* letters */ \
+  X(todo, process_proclitic, -) /* letters */ \
+  X(todo, normalize_ital_letters, -) /* letters */ \
+  X(todo, abbreviation, -) /* letters */ \
+  X(todo, ital_abbr, -) /* letters */ \
+  X(todo, ital_acrotest, -) /* letters */ \
+  X(todo, ital_legal_initial_cons, -) /* letters */ \
+  X(todo, ital_legal_final_cons, -) /* letters */ \
+  X(todo, ital_char_name, -) /* letters */ \
+  /* ---- GROUP F: letter_rules ---- */ \
+  X(todo, apply_ital_b_rules, -) /* letter rules */ \
+  X(todo, apply_ital_d_rules, -) /* letter rules */ \
+  X(todo, apply_ital_f_rules, -) /* letter rules */ \
+  X(todo, apply_ital_h_rules, -) /* letter rules */ \
+  X(todo, apply_ital_j_rules, -) /* letter rules */ \
+  X(todo, apply_ital_k_rules, -) /* letter rules */ \
+  X(todo, apply_ital_l_rules, -) /* letter rules */ \
+  X(todo, apply_ital_m_rules, -) /* letter rules */ \
+  X(todo, apply_ital_p_rules, -) /* letter rules */ \
+  X(todo, apply_ital_t_rules, -) /* letter rules */ \
+  X(todo, apply_ital_v_rules, -) /* letter rules */ \
+  X(todo, apply_ital_r_rules, -) /* letter rules */ \
+  X(todo, apply_ital_n_rules, -) /* letter rules */ \
+  X(todo, apply_ital_q_rules, -) /* letter rules */ \
+  X(todo, apply_ital_w_rules, -) /* letter rules */ \
+  X(todo, apply_ital_x_rules, -) /* letter rules */ \
+  X(todo, apply_ital_c_rules, -) /* letter rules */ \
+  X(todo, apply_ital_g_rules, -) /* letter rules */ \
+  X(todo, apply_ital_s_rules, -) /* letter rules */ \
+  X(todo, apply_ital_z_rules, -) /* letter rules */ \
+  X(todo, apply_ital_a_rules, -) /* letter rules */ \
+  X(todo, apply_ital_i_rules, -) /* letter rules */ \
+  X(todo, apply_ital_u_rules, -) /* letter rules */ \
+  X(todo, apply_ital_y_rules, -) /* letter rules */ \
+  X(todo, apply_ital_e_rules, -) /* letter rules */ \
+  X(todo, apply_ital_o_rules, -) /* letter rules */ \
+  X(todo, generate_ital_diaphons, -) /* letter rules */ \
+  X(todo, del_ital_extra_syncs, -) /* letter rules */ \
+  /* ---- GROUP G: word_stage ---- */ \
+  X(todo, ital_symbolic_rules, -) /* word stage */ \
+  X(todo, break_into_stanital_phones, -) /* word stage */ \
+  X(todo, make_ital_phon_adjustments, -) /* word stage */ \
+  X(todo, apply_ital_phnol_rules, -) /* word stage */ \
+  X(todo, insert_clitic_vowel, -) /* word stage */ \
+  X(todo, create_ital_syllables, -) /* word stage */ \
+  X(todo, assign_ital_syll_init_con, -) /* word stage */ \
+  X(todo, assign_ital_stress, -) /* word stage */ \
+  X(todo, assign_primary_stress, -) /* word stage */ \
+  X(todo, assign_secondary_stress, -) /* word stage */ \
+  X(todo, assign_root_stress, -) /* word stage */ \
+  X(todo, assign_homogr_stress, -) /* word stage */ \
+  X(todo, assign_homogr_E_e, -) /* word stage */ \
+  X(todo, assign_homogr_c_o, -) /* word stage */ \
+  X(todo, antepenult_stress, -) /* word stage */ \
+  /* the list ends here */
