@@ -412,6 +412,15 @@ class Speaker : public enus61_test::ProgramRunnerOf<Italian> {
     mask_.reset();
   }
   int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
+  // How many words were laid on the chart (a word with a letter the input
+  // stream lacks is not).
+  int laid() const { return laid_; }
+  // Whether the chart holds no input character: after a reading, the next
+  // word is laid on a clear chart.
+  bool clear() const {
+    rvm::LangScope scope(&Italian::lang());
+    return token_after(rvm::chart(in_)->start_mark, inp_) == 0;
+  }
 
   // The reading of the word (Windows-1252, small letters) laid alone.
   Reading read(const std::string& word) {
@@ -419,6 +428,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<Italian> {
     Reading out;
     const uint32_t word_token = lay(word);
     if (word_token != 0) {
+      ++laid_;
       set_ptr("curr_word_beg", rvm::tok_left(word_token));
       set_ptr("curr_word_end", rvm::tok_right(word_token));
       set_short("spr_word", 0);
@@ -520,6 +530,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<Italian> {
 
   std::unique_ptr<word_lists::DictionaryMaskOf<Italian>> mask_;
   int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
+  int laid_ = 0;
 };
 
 // ---- Figures ---------------------------------------------------------------

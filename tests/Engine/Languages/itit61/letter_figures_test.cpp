@@ -191,9 +191,11 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
   for (const auto& c : checked) {
     std::string miss;
     const itit61_letters::Reading r = speaker.read(c.word);
+    ASSERT_TRUE(speaker.clear()) << "the chart keeps letters after " << c.utf8;
     tally.add(c, r, &miss);
     if (show && !miss.empty()) std::printf("off\t%s\t%s\n", c.utf8.c_str(), miss.c_str());
   }
+  EXPECT_EQ(speaker.laid(), static_cast<int>(checked.size()));
   std::printf("%s; %d doubtful words left out\n", tally.line("hand-checked, dictionaries off").c_str(), doubtful);
   std::map<std::string, double> figures;
   for (const auto& [name, value] : tally.figures()) figures["off." + name] = value;
