@@ -17,9 +17,13 @@ of words a point lower); --record writes them instead. Readings with a
 symbol the mapping cannot read, and the words espeak-ng reads in another
 language, are counted as not read (--unread names them).
 """
-import os, re, shutil, subprocess, sys, tempfile
+import os, re, subprocess, sys, tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+sys.dont_write_bytecode = True
+import espeak_lists
+
 HOLDOUT = os.path.join(HERE, '../../tests/Engine/Languages/itit61/data/letters_holdout.tsv')
 FIGURES = os.path.join(HERE, 'espeak_figures.txt')
 HEADER = """# The Italian word stage against espeak-ng 1.51's readings (voice it) of
@@ -29,16 +33,6 @@ HEADER = """# The Italian word stage against espeak-ng 1.51's readings (voice it
 # held-out words masked out of them. Held by the script: a point worse
 # fails. Re-recorded by espeak_agreement.py BUILD_DIR --record.
 """
-
-def espeak():
-    if shutil.which('espeak-ng') is None:
-        subprocess.run(['apt-get', 'install', '-y', '-q', 'espeak-ng'], check=True, stdout=subprocess.DEVNULL)
-    tool = shutil.which('espeak-ng')
-    version = subprocess.run([tool, '--version'], capture_output=True, text=True).stdout
-    if ' 1.51' not in version:
-        print('espeak_agreement: measuring against %s (the recorded reference is 1.51)' % version.strip(),
-              file=sys.stderr)
-    return tool
 
 def worse(name, value, recorded):
     if 'phone_error' in name:
@@ -53,18 +47,11 @@ def main():
         sys.exit('espeak_agreement: no %s (configure with -DPV_BUILD_BENCH=ON and build it)' % bench)
     record = '--record' in sys.argv[2:]
     passed = [a for a in sys.argv[2:] if a != '--record']
-    tool = espeak()
+    tool = espeak_lists.tool()
     words = [l.split('\t', 1)[0] for l in open(HOLDOUT, encoding='utf-8') if '\t' in l and not l.startswith('#')]
-    # One word a line in, one reading a line out.
-    out = subprocess.run([tool, '-v', 'it', '-q', '--ipa'], input='\n'.join(words) + '\n',
-                         capture_output=True, text=True, check=True).stdout.split('\n')
-    ipa = [l.strip() for l in out if l.strip()]
-    if len(ipa) != len(words):
-        sys.exit('espeak_agreement: espeak-ng gave %d readings for %d words' % (len(ipa), len(words)))
     with tempfile.TemporaryDirectory() as d:
         path = os.path.join(d, 'espeak.tsv')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.writelines('%s\t/%s/\n' % (w, p) for w, p in zip(words, ipa))
+        espeak_lists.write_list(path, tool, 'it', words)
         run = subprocess.run([bench] + passed + [path], capture_output=True, text=True)
     figures = {}
     for line in run.stdout.splitlines():

@@ -199,29 +199,13 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
   std::printf("%s; %d doubtful words left out\n", tally.line("hand-checked, dictionaries off").c_str(), doubtful);
   std::map<std::string, double> figures;
   for (const auto& [name, value] : tally.figures()) figures["off." + name] = value;
-  const std::string path = kData + "/letter_figures.txt";
-  if (env_on("PV_ITIT61_LETTER_RECORD")) {
-    std::ofstream out(path);
-    out << "# The Italian word stage on the hand-checked hold-out words\n"
-           "# (letter_figures_test.cpp): the share right, in percent, of the\n"
-           "# stressed syllables, the stressed e and o, the s and the z; the word\n"
-           "# stage's dictionaries off. Held: a point worse fails. Re-recorded by\n"
-           "# PV_ITIT61_LETTER_RECORD=1.\n";
-    for (const auto& [name, value] : figures) {
-      char buf[120];
-      std::snprintf(buf, sizeof buf, "%s %.2f\n", name.c_str(), value);
-      out << buf;
-    }
-    std::printf("recorded the figures in %s\n", path.c_str());
-    return;
-  }
-  std::map<std::string, double> record;
-  ASSERT_TRUE(word_lists::recorded(path, &record)) << path;
-  for (const auto& [name, value] : figures) {
-    const auto it = record.find(name);
-    ASSERT_NE(it, record.end()) << "letter_figures.txt has no " << name;
-    EXPECT_GE(value, it->second - 1.0) << name;
-  }
+  word_lists::hold_figures(kData + "/letter_figures.txt", figures,
+                           "# The Italian word stage on the hand-checked hold-out words\n"
+                           "# (letter_figures_test.cpp): the share right, in percent, of the\n"
+                           "# stressed syllables, the stressed e and o, the s and the z; the word\n"
+                           "# stage's dictionaries off. Held: a point worse fails. Re-recorded by\n"
+                           "# PV_ITIT61_LETTER_RECORD=1.\n",
+                           {}, "PV_ITIT61_LETTER_RECORD");
 }
 
 // No set the letter rules or the word stage read lists a held-out word.
