@@ -19,6 +19,31 @@ namespace pronouncing_lists {
 
 using Phones = std::vector<std::string>;
 
+// A reference's IPA as the program's phones, by a mapping file alone (the
+// lines of word_lists::IpaTable, longest symbol first).
+class IpaMapping {
+ public:
+  // False, with error saying why, when the file cannot be read.
+  bool load(const std::string& path, std::string* error) { return table_.read_file(path, error); }
+
+  // The phones of one pronunciation (without its slashes); false, with the
+  // first symbol it cannot read in bad, when a symbol has no line.
+  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
+    out->clear();
+    for (std::size_t i = 0; i < ipa.size();) {
+      const std::size_t len = table_.match(ipa, i, bad);
+      if (len == 0) return false;
+      const Phones& p = table_.phones(ipa.substr(i, len));
+      out->insert(out->end(), p.begin(), p.end());
+      i += len;
+    }
+    return true;
+  }
+
+ private:
+  word_lists::IpaTable table_;
+};
+
 // A list entry: the word in the program's Windows-1252, as the list spells
 // it, as UTF-8, and each of its pronunciations.
 struct Entry {

@@ -141,30 +141,26 @@ inline Phones folded(const Phones& phones) {
 // before it and is dropped after a vowel.
 class Mapping {
  public:
-  bool load(const std::string& path, std::string* error) { return table_.read_file(path, error); }
+  bool load(const std::string& path, std::string* error) { return table_.load(path, error); }
 
   // The phones of one pronunciation (without its slashes); false, with the
   // first symbol it cannot read in bad, when a symbol has no line.
   bool read(const std::string& ipa, Phones* out, std::string* bad) const {
-    Phones raw;
-    for (std::size_t i = 0; i < ipa.size();) {
-      const std::size_t len = table_.match(ipa, i, bad);
-      if (len == 0) return false;
-      for (const std::string& p : table_.phones(ipa.substr(i, len))) {
-        if (p != ":") {
-          raw.push_back(p);
-        } else if (!raw.empty() && raw.back() != "'" && !is_vowel(raw.back())) {
-          raw.push_back(raw.back());
-        }
+    Phones symbols, raw;
+    if (!table_.read(ipa, &symbols, bad)) return false;
+    for (const std::string& p : symbols) {
+      if (p != ":") {
+        raw.push_back(p);
+      } else if (!raw.empty() && raw.back() != "'" && !is_vowel(raw.back())) {
+        raw.push_back(raw.back());
       }
-      i += len;
     }
     *out = marks_at_vowels(raw);
     return true;
   }
 
  private:
-  word_lists::IpaTable table_;
+  pronouncing_lists::IpaMapping table_;
 };
 
 using pronouncing_lists::Entry;
