@@ -226,4 +226,188 @@
   X(todo, assign_homogr_E_e, -) /* word stage */ \
   X(todo, assign_homogr_c_o, -) /* word stage */ \
   X(todo, antepenult_stress, -) /* word stage */ \
+  /* ---- the category and phrasing stage and the speech stage ---- */ \
+  X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_numbers, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, determine_ital_gender, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_gender_to_ital_number, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, break_into_ital_morphs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_numwords, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_roots_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, internal_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, strip_enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_enclitic_pronun, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, strip_ital_proclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, strip_ital_prefixes, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, prod_prefixes, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_not_prfxable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, one_ital_syllable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_clsd_class, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_fraction, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_adverb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ambiguous_adv, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_unambig_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, is_ital_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adv_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adv_vs_noun_vs_prep, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adv_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, noun_vs_subord, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, disambig_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, disambig_pastpart, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, test_adj_vs_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, disambig_ital_functword, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_sei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_dopo, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_loro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_dei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_anche, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_se, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_era, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, test_perdono, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, det_vs_pro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, prep_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, prep_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, isit_ital_Alt, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_wh_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_alt_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_default_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, semicolon_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, find_ital_obligatory_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, find_ital_potential_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, coord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, come_pure, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, subord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, verb_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, insert_unpuncted_phrases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, assign_currPhr_vals, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, insert_phrase_pause, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, apply_ital_comma_rules, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_day_date, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_continuation_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_tag_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_vocative_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_non_phrasal_comma, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, molto_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, comma_at_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, follows_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, precedes_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_ital_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, handle_destressed_verbs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, get_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, ital_specific_word_cases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_ital_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(todo, init_word_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, phrase_level_rules, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, num_words_in_range, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, insert_pause_durs, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, handle_pause, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, realize_prenucl_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_nucl_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_nucl_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_nucl_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_nucl_low_high_star_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_position_t_ptrs, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_phr_initial_F0, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_phrase_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_boundary_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_cons_durs, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_D_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_l_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_m_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_p_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_k_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_d_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, do_ital_voice_bar, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_dental_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_high_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_labial_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_s, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_vals, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_stanital_non_vowels, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_a, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_i, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_e, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_E, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_u, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, stanital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, nasalize_vow, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, modify_breathiness_for_femV, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, PhonemeIndex, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_m, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_n, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_G, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, modulate_nas_AV, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, final_voiced_release, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_r, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_trill_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, add_TL_to_trill, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_l, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_con_vals, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_trans_features, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_velar_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_d, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_k, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_g, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_f, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, find_ital_nucleus, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, syll_phone_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, word_syll_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_t_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_b_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_g_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_f_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_s_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_T_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_F_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_n_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_N_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_G_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_r_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_ph_w_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_glid_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_context_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, phrase_final_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_vow_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_high_pal_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_nas_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_fric_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_stop_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, get_ital_son_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, insert_non_phrase_pause, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, first_postnucl_accent, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
