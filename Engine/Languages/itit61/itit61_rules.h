@@ -19,6 +19,7 @@
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/itit61/frame/frame.h"
+#include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
@@ -182,34 +183,34 @@
   X(todo, ital_legal_final_cons, -) /* letters */ \
   X(todo, ital_char_name, -) /* letters */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, apply_ital_b_rules, -) /* letter rules */ \
-  X(todo, apply_ital_d_rules, -) /* letter rules */ \
-  X(todo, apply_ital_f_rules, -) /* letter rules */ \
-  X(todo, apply_ital_h_rules, -) /* letter rules */ \
-  X(todo, apply_ital_j_rules, -) /* letter rules */ \
-  X(todo, apply_ital_k_rules, -) /* letter rules */ \
-  X(todo, apply_ital_l_rules, -) /* letter rules */ \
-  X(todo, apply_ital_m_rules, -) /* letter rules */ \
-  X(todo, apply_ital_p_rules, -) /* letter rules */ \
-  X(todo, apply_ital_t_rules, -) /* letter rules */ \
-  X(todo, apply_ital_v_rules, -) /* letter rules */ \
-  X(todo, apply_ital_r_rules, -) /* letter rules */ \
-  X(todo, apply_ital_n_rules, -) /* letter rules */ \
-  X(todo, apply_ital_q_rules, -) /* letter rules */ \
-  X(todo, apply_ital_w_rules, -) /* letter rules */ \
-  X(todo, apply_ital_x_rules, -) /* letter rules */ \
-  X(todo, apply_ital_c_rules, -) /* letter rules */ \
-  X(todo, apply_ital_g_rules, -) /* letter rules */ \
-  X(todo, apply_ital_s_rules, -) /* letter rules */ \
-  X(todo, apply_ital_z_rules, -) /* letter rules */ \
-  X(todo, apply_ital_a_rules, -) /* letter rules */ \
-  X(todo, apply_ital_i_rules, -) /* letter rules */ \
-  X(todo, apply_ital_u_rules, -) /* letter rules */ \
-  X(todo, apply_ital_y_rules, -) /* letter rules */ \
-  X(todo, apply_ital_e_rules, -) /* letter rules */ \
-  X(todo, apply_ital_o_rules, -) /* letter rules */ \
-  X(todo, generate_ital_diaphons, -) /* letter rules */ \
-  X(todo, del_ital_extra_syncs, -) /* letter rules */ \
+  X(shared, apply_ital_b_rules, ::itit61::letter_rules::apply_ital_b_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_d_rules, ::itit61::letter_rules::apply_ital_d_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_f_rules, ::itit61::letter_rules::apply_ital_f_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_h_rules, ::itit61::letter_rules::apply_ital_h_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_j_rules, ::itit61::letter_rules::apply_ital_j_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_k_rules, ::itit61::letter_rules::apply_ital_k_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_l_rules, ::itit61::letter_rules::apply_ital_l_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_m_rules, ::itit61::letter_rules::apply_ital_m_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_p_rules, ::itit61::letter_rules::apply_ital_p_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_t_rules, ::itit61::letter_rules::apply_ital_t_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_v_rules, ::itit61::letter_rules::apply_ital_v_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_r_rules, ::itit61::letter_rules::apply_ital_r_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_n_rules, ::itit61::letter_rules::apply_ital_n_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_q_rules, ::itit61::letter_rules::apply_ital_q_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_w_rules, ::itit61::letter_rules::apply_ital_w_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_x_rules, ::itit61::letter_rules::apply_ital_x_rules_rule) /* letter rules: consonants */ \
+  X(shared, apply_ital_c_rules, ::itit61::letter_rules::apply_ital_c_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_g_rules, ::itit61::letter_rules::apply_ital_g_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_s_rules, ::itit61::letter_rules::apply_ital_s_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_z_rules, ::itit61::letter_rules::apply_ital_z_rules_rule) /* letter rules: c, g, s and z */ \
+  X(shared, apply_ital_a_rules, ::itit61::letter_rules::apply_ital_a_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_i_rules, ::itit61::letter_rules::apply_ital_i_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_u_rules, ::itit61::letter_rules::apply_ital_u_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_y_rules, ::itit61::letter_rules::apply_ital_y_rules_rule) /* letter rules: a, i, u and y */ \
+  X(shared, apply_ital_e_rules, ::itit61::letter_rules::apply_ital_e_rules_rule) /* letter rules: e and o */ \
+  X(shared, apply_ital_o_rules, ::itit61::letter_rules::apply_ital_o_rules_rule) /* letter rules: e and o */ \
+  X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
+  X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
   X(todo, ital_symbolic_rules, -) /* word stage */ \
   X(todo, break_into_stanital_phones, -) /* word stage */ \
