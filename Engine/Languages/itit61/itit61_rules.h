@@ -16,10 +16,13 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
+#include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
@@ -59,7 +62,7 @@
   X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
@@ -212,21 +215,26 @@
   X(shared, generate_ital_diaphons, ::itit61::letter_rules::generate_ital_diaphons_rule) /* letter rules: the letter walk */ \
   X(shared, del_ital_extra_syncs, ::itit61::letter_rules::del_ital_extra_syncs_rule) /* letter rules: the letter walk */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, ital_symbolic_rules, -) /* word stage */ \
-  X(todo, break_into_stanital_phones, -) /* word stage */ \
-  X(todo, make_ital_phon_adjustments, -) /* word stage */ \
-  X(todo, apply_ital_phnol_rules, -) /* word stage */ \
-  X(todo, insert_clitic_vowel, -) /* word stage */ \
-  X(todo, create_ital_syllables, -) /* word stage */ \
-  X(todo, assign_ital_syll_init_con, -) /* word stage */ \
-  X(todo, assign_ital_stress, -) /* word stage */ \
-  X(todo, assign_primary_stress, -) /* word stage */ \
-  X(todo, assign_secondary_stress, -) /* word stage */ \
-  X(todo, assign_root_stress, -) /* word stage */ \
-  X(todo, assign_homogr_stress, -) /* word stage */ \
-  X(todo, assign_homogr_E_e, -) /* word stage */ \
-  X(todo, assign_homogr_c_o, -) /* word stage */ \
-  X(todo, antepenult_stress, -) /* word stage */ \
+  X(shared, ital_symbolic_rules, ::itit61::word_stage::ital_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, break_into_stanital_phones, ::itit61::word_stage::break_into_stanital_phones_rule) /* word stage: the affricates split */ \
+  X(shared, make_ital_phon_adjustments, ::itit61::word_stage::make_ital_phon_adjustments_rule) /* word stage: phone adjustments */ \
+  X(shared, apply_ital_phnol_rules, ::itit61::word_stage::apply_ital_phnol_rules_rule) /* word stage: phone adjustments */ \
+  X(shared, insert_clitic_vowel, ::itit61::word_stage::insert_clitic_vowel_rule) /* word stage: phone adjustments */ \
+  X(shared, create_ital_syllables, ::itit61::word_stage::create_ital_syllables_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_syll_init_con, ::itit61::word_stage::assign_ital_syll_init_con_rule) /* word stage: syllables */ \
+  X(shared, assign_ital_stress, ::itit61::word_stage::assign_ital_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_primary_stress, ::itit61::word_stage::assign_primary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_secondary_stress, ::itit61::word_stage::assign_secondary_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_root_stress, ::itit61::word_stage::assign_root_stress_rule) /* word stage: word stress */ \
+  X(shared, assign_homogr_stress, ::itit61::word_stage::assign_homogr_stress_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_E_e, ::itit61::word_stage::assign_homogr_E_e_rule) /* word stage: homographs */ \
+  X(shared, assign_homogr_c_o, ::itit61::word_stage::assign_homogr_c_o_rule) /* word stage: homographs */ \
+  X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* word stage: the word loop (bound from German) */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
+  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \

@@ -3,6 +3,7 @@
 // then, in Castilian, the conversion of some phones.
 #include "Engine/Languages/eses61/word/word.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Languages/common/frame/frame.h"
@@ -143,15 +144,34 @@ bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix,
   X(Value, vow, "phone.class=vow")   \
   X(Short, sylls, "word_syll_count")
 RVM_USES(UserStressUses, USER_STRESS_USES);
+// The Italian program's names, and its marks: its root's edges are found
+// on the syllable stream.
+#define ITALIAN_USER_STRESS_USES(X)  \
+  X(Stream, phone, "phone")          \
+  X(Stream, syllable, "syllable")    \
+  X(Field, name, "syllable.name")    \
+  X(Field, stress, "phone.stress")   \
+  X(Value, vow, "phone.class=vow")   \
+  X(Short, sylls, "num_sylls")
+RVM_USES(ItalianUserStressUses, ITALIAN_USER_STRESS_USES);
 
 // A word given phonetically: each syllable takes the stress its vowel was
-// given, a word of one syllable only a stress other than primary, a longer
-// word only stresses from primary up.
-bool assign_user_stress(rvm::Rule& r, const UserStressUses& u, PtrVar s, PtrVar e) {
+// given, but a word of one syllable keeps its value for a primary stress.
+// Castilian: a word of one syllable takes any other digit, a longer word
+// only stresses from primary up. Italian: a word of one syllable only a
+// stress from primary up, a longer word every digit, 0 too.
+template <class U>
+bool assign_user_stress(rvm::Rule& r, const U& u, PtrVar s, PtrVar e) {
   r.clear_fence();
+  constexpr bool italian = std::is_same_v<U, ItalianUserStressUses>;
+  uint32_t from = s.get(), to = e.get();
+  if constexpr (italian) {
+    from = from == 0 ? 0 : r.context(from, u.syllable, rvm::Dir::left);
+    to = to == 0 ? 0 : r.context(to, u.syllable, rvm::Dir::left);
+  }
   int32_t k = 0;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  for (const uint32_t syll : tokens_between(r, u.syllable, s.get(), e.get())) {
+  for (const uint32_t syll : tokens_between(r, u.syllable, from, to)) {
     // The stress of the syllable's first vowel; a syllable without one
     // keeps the stress in hand.
     for (const uint32_t p : tokens_between(r, u.phone, rvm::tok_left(syll), rvm::tok_right(syll)))
@@ -160,7 +180,8 @@ bool assign_user_stress(rvm::Rule& r, const UserStressUses& u, PtrVar s, PtrVar 
         break;
       }
     const int16_t sylls = u.sylls.get(r);
-    if ((sylls == 1 && k == 1) || (sylls >= 2 && k < 1)) continue;
+    if (sylls == 1 && k == 1) continue;
+    if (italian ? sylls < 2 && k < 1 : sylls >= 2 && k < 1) continue;
     a.set(r, rvm::tok_left(syll));
     b.set(r, rvm::tok_right(syll));
     r.mark(u.name, k, a, b);
@@ -378,12 +399,20 @@ RVM_SHARED_LOCALS(span_symbolic_rules, 4);
 RVM_SHARED_LOCALS(break_into_span_morphs, 4);
 RVM_SHARED_LOCALS(mark_adverb_ending, 2);
 RVM_SHARED_LOCALS(assign_span_suffix_stress, 2);
-RVM_SHARED_LOCALS(assign_user_stress, 2);
+RVM_SHARED_DECL(assign_user_stress);
+constexpr ::rvm::SharedRule assign_user_stress_rule =
+    ::rvm::shared_rule<assign_user_stress<UserStressUses>, 2>("assign_user_stress");
 RVM_SHARED(break_into_cast_phones);
 RVM_SHARED_LOCALS(word_level_rules, 1);
 RVM_SHARED_LOCALS(span_words, 2);
 RVM_SHARED(internal_dict_lookup);
 RVM_SHARED(user_rootdict);
 RVM_SHARED(insert_userdict_root);
+
+namespace italian_form {
+RVM_SHARED_DECL(assign_user_stress);
+constexpr ::rvm::SharedRule assign_user_stress_rule =
+    ::rvm::shared_rule<assign_user_stress<ItalianUserStressUses>, 2>("assign_user_stress");
+}  // namespace italian_form
 
 }  // namespace eses61::word

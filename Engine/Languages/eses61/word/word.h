@@ -11,6 +11,13 @@ extern const rvm::SharedRule symbolic_rules_rule, span_symbolic_rules_rule, brea
     break_into_cast_phones_rule, mark_adverb_ending_rule, assign_span_suffix_stress_rule, assign_user_stress_rule, word_level_rules_rule,
     span_words_rule, internal_dict_lookup_rule, user_rootdict_rule, insert_userdict_root_rule;
 
+// The Italian program's phonetic-input stress: the same walk of the
+// root's syllables, with the digits a word of one or several syllables
+// takes in Italian.
+namespace italian_form {
+extern const rvm::SharedRule assign_user_stress_rule;
+}  // namespace italian_form
+
 #define SPAN_SYMBOLIC_STEPS_USES(X, own_dialect_name, conversion_name)                 \
   X(Streams, fence, "word.fence")             \
   X(Ptr, word_start, "cur_word_start")        \
