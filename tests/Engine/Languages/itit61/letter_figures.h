@@ -104,6 +104,16 @@ inline Phones marks_at_vowels(const Phones& in) {
   return out;
 }
 
+// A doubled affricate written as the stop and the affricate (t C, d J, t T,
+// d D) written as the affricate twice, as a reader's length mark gives it:
+// one sound, one spelling.
+inline Phones doubled_affricates(Phones p) {
+  for (std::size_t k = 0; k + 1 < p.size(); ++k)
+    if ((p[k] == "t" && (p[k + 1] == "C" || p[k + 1] == "T")) || (p[k] == "d" && (p[k + 1] == "J" || p[k + 1] == "D")))
+      p[k] = p[k + 1];
+  return p;
+}
+
 // The reading's phones, "'" before the first vowel of the stressed
 // syllable.
 inline Phones phones_of(const Reading& r) {
@@ -117,7 +127,7 @@ inline Phones phones_of(const Reading& r) {
     }
     out.push_back(p.name);
   }
-  return marks_at_vowels(out);
+  return marks_at_vowels(doubled_affricates(out));
 }
 
 // The folded phones: the pairs the figures count as one merged, no stress
@@ -155,7 +165,7 @@ class Mapping {
         raw.push_back(raw.back());
       }
     }
-    *out = marks_at_vowels(raw);
+    *out = marks_at_vowels(doubled_affricates(raw));
     return true;
   }
 
@@ -180,12 +190,32 @@ struct Checked {
   bool s_known = true, z_known = true;
 };
 
-// The syllable of the stressed vowel of a form written with that vowel in
-// upper case (Windows-1252), counted from the word's end: after it, each
-// a, e or o makes a syllable, and so does a lone i or u between
-// consonants; an i or u beside another vowel is a glide, as is one right
-// after the stressed vowel. 0 when the form has not exactly one upper-case
-// letter.
+// The syllable of a stressed vowel counted from the word's end (1 final),
+// from what follows it (items after index at of seq): each a, e or o makes
+// a syllable, and so does a lone i or u between consonants; an i or u
+// beside another vowel is a glide, as is one right after the stressed
+// vowel. The same count reads the letters of a judgement and the phones of
+// a reading, so that a reading that splits a diphthong in two syllables
+// still stresses the syllable the judgement does when it stresses the same
+// vowel.
+template <class Seq, class Vowel, class Full>
+int syllable_from_end(const Seq& seq, std::size_t at, Vowel&& vowel, Full&& full) {
+  int n = 1;
+  for (std::size_t i = at + 1; i < seq.size();) {
+    if (!vowel(seq[i])) {
+      ++i;
+      continue;
+    }
+    int fulls = 0;
+    const std::size_t start = i;
+    for (; i < seq.size() && vowel(seq[i]); ++i) fulls += full(seq[i]) ? 1 : 0;
+    n += start == at + 1 ? fulls : std::max(fulls, 1);
+  }
+  return n;
+}
+
+// That count for a form written with its stressed vowel in upper case
+// (Windows-1252); 0 when the form has not exactly one upper-case letter.
 inline int syllable_from_end(const std::string& form) {
   const auto upper = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); };
   int at = -1;
@@ -195,21 +225,26 @@ inline int syllable_from_end(const std::string& form) {
       at = static_cast<int>(i);
     }
   if (at < 0) return 0;
-  const std::string rest = lowered(form.substr(static_cast<std::size_t>(at) + 1));
-  const auto vowel = [](unsigned char c) { return std::string("aeiou\xE0\xE8\xE9\xEC\xF2\xF3\xF9").find(static_cast<char>(c)) != std::string::npos; };
-  const auto full = [](unsigned char c) { return std::string("aeo\xE0\xE8\xE9\xF2\xF3").find(static_cast<char>(c)) != std::string::npos; };
-  int n = 1;
-  for (std::size_t i = 0; i < rest.size();) {
-    if (!vowel(static_cast<unsigned char>(rest[i]))) {
-      ++i;
-      continue;
-    }
-    int fulls = 0;
-    const std::size_t start = i;
-    for (; i < rest.size() && vowel(static_cast<unsigned char>(rest[i])); ++i) fulls += full(static_cast<unsigned char>(rest[i]));
-    n += start == 0 ? fulls : std::max(fulls, 1);
-  }
-  return n;
+  const auto in = [](char c, const char* set) { return std::string(set).find(c) != std::string::npos; };
+  return syllable_from_end(
+      lowered(form), static_cast<std::size_t>(at), [&](char c) { return in(c, "aeiou\xE0\xE8\xE9\xEC\xF2\xF3\xF9"); },
+      [&](char c) { return in(c, "aeo\xE0\xE8\xE9\xF2\xF3"); });
+}
+
+// That count for the vowel phone at index at of a reading.
+inline int syllable_from_end(const Reading& r, std::size_t at) {
+  return syllable_from_end(
+      r.phones, at, [](const Phone& p) { return is_vowel(p.name); },
+      [](const Phone& p) { return is_vowel(p.name) && p.name != "i" && p.name != "u"; });
+}
+
+// The reading's stressed vowel: the first vowel phone of its stressed
+// syllable; -1 when it has none.
+inline int stressed_vowel(const Reading& r) {
+  const int s = stressed(r);
+  for (std::size_t k = 0; s >= 0 && k < r.phones.size(); ++k)
+    if (r.phones[k].syllable == s && is_vowel(r.phones[k].name)) return static_cast<int>(k);
+  return -1;
 }
 
 // The list's words; the words left out as doubtful (the "# doubtful" lines)
@@ -286,20 +321,22 @@ struct HandTally {
   // One word's reading; with miss, what it got wrong (empty when nothing).
   void add(const Checked& c, const Reading& r, std::string* miss = nullptr) {
     std::string wrong;
-    const int n = static_cast<int>(r.syllables.size());
-    const int at = stressed(r);
+    // The stressed vowel's syllable from the end, as the judgement counts.
+    const int at = stressed_vowel(r);
+    const int got_stress = at < 0 ? 0 : syllable_from_end(r, static_cast<std::size_t>(at));
     ++stress;
-    if (at >= 0 && n - at == c.from_end) ++stress_right;
-    else wrong += " stress " + std::to_string(at < 0 ? 0 : n - at) + " for " + std::to_string(c.from_end);
+    if (got_stress == c.from_end) ++stress_right;
+    else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
     if (c.eo != '-' && c.eo != '?') {
       ++eo;
-      const int q = n - c.from_end;
+      // The vowel the judgement stresses: the last e or o phone (else the
+      // first vowel) that stands at the judged syllable from the end.
       std::string got = "none";
-      for (const Phone& p : r.phones)
-        if (q >= 0 && p.syllable == q && is_vowel(p.name)) {
-          got = p.name;
-          break;
-        }
+      for (std::size_t k = 0; k < r.phones.size(); ++k) {
+        const std::string& p = r.phones[k].name;
+        if (!is_vowel(p) || syllable_from_end(r, k) != c.from_end) continue;
+        if (got == "none" || p == "e" || p == "E" || p == "o" || p == "c") got = p;
+      }
       const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
       if (got == want) ++eo_right;
       else wrong += " vowel " + got + " for " + want;
