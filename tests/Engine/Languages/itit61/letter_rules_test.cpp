@@ -380,7 +380,8 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"all[e]gra", "e"},
                                   {"imp[e]gno", "e"},
                                   {"v[e]rde", "e"},
-                                  {"f[e]rmo", "E"},
+                                  {"p[e]rla", "E"},
+                                  {"f[e]rmo", "e"},
                               });
 }
 
@@ -397,7 +398,8 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"bu[o]no", "c"},
                                   {"p[o]co", "c"},
                                   {"cr[o]ce", "o"},
-                                  {"c[o]me", "c"},
+                                  {"c[o]me", "o"},
+                                  {"t[o]mba", "o"},
                                   {"tr[o]ppo", "c"},
                                   {"n[o]nno", "o"},
                                   {"c[o]rpo", "c"},
@@ -442,7 +444,7 @@ TEST_F(LetterRules, TheWalkReadsWholeWords) {
 TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
   // A prefix and a clitic keep what they have; two roots each get theirs.
   EXPECT_EQ(walk("ri|fa|lo", "prk"), "f a");
-  EXPECT_EQ(walk("capo|treno", "rr"), "k a p o t r e n o");
+  EXPECT_EQ(walk("capo|treno", "rr"), "k a p o t r E n o");
   // A root that has its phones already is left as it is.
   TearDown();
   SetUp();
@@ -450,7 +452,7 @@ TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
   lay_phones(0, 4, {"#"});
   set_ptr("root_beg", after(0));
   ASSERT_EQ(run_quietly("generate_ital_diaphons"), 0);
-  EXPECT_EQ(phones(), "# t r e n o");
+  EXPECT_EQ(phones(), "# t r E n o");
 }
 
 TEST_F(LetterRules, ASilentLetterLeavesNoEmptyPhoneStretch) {
