@@ -33,6 +33,7 @@ constexpr char kLetters[] =
   X(Value, root, "morph.name=root")        \
   X(Ptr, root_beg, "root_beg")             \
   X(Ptr, root_end, "root_end")             \
+  X(Ptr, word_beg, "curr_word_beg")        \
   X(Ptr, word_end, "curr_word_end")        \
   X(Texts, letters, kLetters)              \
   X(Rule, a, "apply_ital_a_rules")         \
@@ -69,12 +70,14 @@ bool same_place(const rvm::Rule& r, uint32_t x, uint32_t y, int32_t stream) {
   return x != 0 && y != 0 && (r.only_marks_between(x, y, stream) || r.only_marks_between(y, x, stream));
 }
 
-// A phone of the root follows its first mark: the root has its phones.
+// A phone of the root follows its first mark, before a morph boundary or
+// the root's end: the root has its phones.
 bool has_phones(const rvm::Rule& r, const GenerateItalDiaphonsUses& u, uint32_t root_beg) {
   if (!r.on_stream(root_beg, u.phone)) return false;
+  const uint32_t root_end = r.context(u.root_end.get(r), u.inp);
   for (uint32_t x = r.step(root_beg, u.phone), n = 0; x != 0 && n < 256; x = r.step(x, u.phone), ++n) {
     if (!rvm::is_mark(x)) return true;
-    if (r.on_stream(x, u.morph)) return false;
+    if (r.on_stream(x, u.morph) || (r.on_stream(x, u.inp) && same_place(r, x, root_end, u.inp))) return false;
   }
   return false;
 }
@@ -145,9 +148,22 @@ void clean_root_start(rvm::Rule& r, const GenerateItalDiaphonsUses& u) {
   }
 }
 
+// The word has a morph token of its own.
+bool has_morphs(const rvm::Rule& r, const GenerateItalDiaphonsUses& u) {
+  const uint32_t from = r.context(u.word_beg.get(r), u.morph), to = r.context(u.word_end.get(r), u.morph);
+  return from != 0 && to != 0 && !same_place(r, from, to, u.morph) && r.token_between(from, to, u.morph);
+}
+
 bool generate_ital_diaphons(rvm::Rule& r, const GenerateItalDiaphonsUses& u) {
   const PtrVar letter_beg = r.ptr_local(), letter_end = r.ptr_local(), letter_loop_end = r.ptr_local();
-  if (u.root_beg.get(r) != 0) {
+  if (u.root_beg.get(r) != 0 && u.root_end.get(r) != 0 && !has_morphs(r, u)) {
+    // A word no morph rule has split yet is one root: the word's edges,
+    // which the driver gives the root of a word without a root morph.
+    if (!has_phones(r, u, u.root_beg.get(r))) {
+      convert_root(r, u, letter_beg, letter_end, letter_loop_end);
+      clean_root_start(r, u);
+    }
+  } else if (u.root_beg.get(r) != 0) {
     u.root_beg.set(r, r.before_token(u.root_beg.get(r), u.morph));
     const uint32_t morph_loop_end = r.before_token(u.word_end.get(r), u.morph);
     for (rvm::Walk walk = r.walk(); u.root_beg.get(r) != 0; walk.step()) {

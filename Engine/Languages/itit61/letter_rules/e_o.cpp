@@ -83,6 +83,12 @@ bool doubled_after(const MidVowel& l, const Run& next) {
   return l.consonant(next[0]) && l.same_letter(next[0], next[1]);
 }
 
+// e: the homograph rule's in its roots; è open, é close; the roots' first
+// letters; the word's endings (-esso, -ezza close, -ema open); then open
+// before the contexts of the long list (r and most consonants, mb, zi, a
+// vowel or the end, a consonant and two vowels, ttr, after i ...); before a
+// doubled consonant open for b f l r s t and zz, else close; before g and
+// n by the letters after them; close elsewhere.
 E_O_RULE(apply_ital_e_rules) {
   MidVowel l(r, u, a, b);
   if (l.root_in(u.e_homographs)) {
@@ -138,6 +144,12 @@ E_O_RULE(apply_ital_e_rules) {
   return l.put(u.close_e);
 }
 
+// o: open in a word of one syllable; the homograph rule's in its roots;
+// ò open, ó close; the roots' first letters; close in -one, -ore, -oso,
+// -oio at the word's end; open before a vowel, after u (buono), before a
+// consonant and a vowel (but s and a final vowel, a hard g, ce), before a
+// doubled consonant but m n r, and before the consonant groups listed;
+// close elsewhere.
 E_O_RULE(apply_ital_o_rules) {
   MidVowel l(r, u, a, b);
   if (r.call(u.one_syllable, u.word_beg, u.word_end)) return l.put(u.open_o);

@@ -139,13 +139,18 @@ class Letter {
 
  private:
   // The letters from a mark: a fenced read stops at a fence boundary among
-  // the marks it passes (with from_boundary, also at the mark it starts on).
+  // the marks it passes (with from_boundary, also at the mark it starts
+  // on), and at the word's edge (a word no morph rule has split yet has no
+  // morph boundary there).
   Run read(uint32_t from, rvm::Dir d, bool fenced, bool from_boundary) const {
     Run run;
     const int fence = u_.fence.count > 0 ? u_.fence.data()[0] : -1;
+    const uint32_t edge = d == rvm::Dir::right ? u_.word_end.get(r_) : u_.word_beg.get(r_);
     uint32_t x = r_.context(from, u_.inp, d);
     for (bool first = true; x != 0 && run.n < Run::kMost; first = false) {
-      if (fenced && fence >= 0 && (from_boundary || !first) && r_.boundary_over_marks(x, u_.inp, fence, d)) break;
+      if (fenced && (from_boundary || !first) &&
+          ((fence >= 0 && r_.boundary_over_marks(x, u_.inp, fence, d)) || same_place(x, edge)))
+        break;
       const uint32_t t = r_.next_token(x, u_.inp, d);
       if (t == 0) break;
       run.tok[run.n] = t;

@@ -54,9 +54,9 @@ VOWEL_RULE(apply_ital_a_rules) {
   return r.insert(u.ph_a, a, b);
 }
 
-// y: the vowel i after no vowel before a consonant, before the context
-// letter or at the word's end (hobby, yoga's y aside); the glide
-// elsewhere.
+// y: the vowel i where no vowel comes before it and a consonant, the
+// context letter or the word's end after it (hobby); the glide elsewhere
+// (yogurt, maya).
 VOWEL_RULE(apply_ital_y_rules) {
   VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();
@@ -66,10 +66,9 @@ VOWEL_RULE(apply_ital_y_rules) {
 }
 
 // u: the vowel with a written accent, at the word's end after a
-// consonant and in the roots listed (duo, suo); the glide before another
-// vowel after no vowel (uomo, guerra), and after a vowel other than u
-// inside a morph (causa's u aside, read by its roots); the vowel
-// elsewhere.
+// consonant and in the roots listed (due, duetto); the glide before
+// another vowel where no vowel comes before it (uomo, guerra), and after a
+// vowel other than u inside a morph (causa, paura); the vowel elsewhere.
 VOWEL_RULE(apply_ital_u_rules) {
   VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();
@@ -86,10 +85,9 @@ VOWEL_RULE(apply_ital_u_rules) {
 // i: the vowel with a written accent and at the word's end after a
 // consonant. Before another vowel the glide (piano, fiore) but in the
 // stressed endings (-grafia, -eria), the roots listed and the roots set
-// 31 begins; after another vowel the glide (poi, mai at its end aside)
-// but after the glide w before a consonant (guida), at the word's end,
-// before sm or st and a vowel (egoismo) and in the roots set 31 begins;
-// the vowel elsewhere.
+// 31 begins; after another vowel the glide (aiuto) but after the glide w
+// before a consonant (guida), at the word's end (mai), before sm or st and
+// a vowel (egoismo) and in the roots set 31 begins; the vowel elsewhere.
 VOWEL_RULE(apply_ital_i_rules) {
   VowelLetter l(r, u, a, b);
   const Run before = l.before(), next = l.after();

@@ -407,6 +407,27 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                               });
 }
 
+TEST_F(LetterRules, AHomographsVowelIsTheHomographRulesAlone) {
+  // In a root of the homograph sets the letter rule puts nothing of its
+  // own: the chart is what the homograph rule makes of the same letter.
+  const struct {
+    const char* word;
+    const char* rule;
+    const char* homograph;
+  } cases[] = {{"v[e]nti", "apply_ital_e_rules", "assign_homogr_E_e"},
+               {"sc[o]po", "apply_ital_o_rules", "assign_homogr_c_o"}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    const Laid laid = lay(c.word);
+    run_quietly(c.homograph, ptr_cell(2, ptr("root_beg")), ptr_cell(3, ptr("root_end")), ptr_cell(0, after(laid.at)),
+                ptr_cell(1, after(laid.at + 1)));
+    const std::string alone = phones();
+    EXPECT_EQ(apply(c.rule, c.word), alone) << c.word;
+    EXPECT_EQ(taken_, 1) << c.word;
+  }
+}
+
 TEST_F(LetterRules, EveryAccentedOGetsAPhone) {
   // Every o letter of the input list that carries a written accent, each
   // as it stands after the letter normalisation where that is built.
@@ -453,6 +474,28 @@ TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
   set_ptr("root_beg", after(0));
   ASSERT_EQ(run_quietly("generate_ital_diaphons"), 0);
   EXPECT_EQ(phones(), "# t r E n o");
+}
+
+TEST_F(LetterRules, AWordNoMorphRuleSplitIsOneRoot) {
+  // No morph token: the driver gives the root the word's edges, and the
+  // walk reads the word as that root, leaving them there.
+  for (const char* word : {"casa", "chiesa"}) {
+    TearDown();
+    SetUp();
+    const std::string text = word;
+    std::vector<uint8_t> values;
+    for (char c : text) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    insert_word(after(0), after(static_cast<int>(text.size())));
+    set_ptr("curr_word_beg", after(0));
+    set_ptr("curr_word_end", after(static_cast<int>(text.size())));
+    set_ptr("root_beg", after(0));
+    set_ptr("root_end", after(static_cast<int>(text.size())));
+    ASSERT_EQ(run_quietly("generate_ital_diaphons"), 0) << word;
+    EXPECT_EQ(phones(), text == "casa" ? "k a s a" : "k y E z a");
+    EXPECT_EQ(ptr("root_beg"), after(0));
+    EXPECT_EQ(ptr("root_end"), after(static_cast<int>(text.size())));
+  }
 }
 
 TEST_F(LetterRules, ASilentLetterLeavesNoEmptyPhoneStretch) {
