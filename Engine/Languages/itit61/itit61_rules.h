@@ -16,33 +16,39 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define ITIT61_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: tokens */ \
-  X(todo, find_proclitic, -) /* hooks: tokens */ \
+  X(shared, tok_dict, ::itit61::tokens::tok_dict_rule) /* hooks: tokens */ \
+  X(shared, find_proclitic, ::itit61::tokens::find_proclitic_rule) /* hooks: tokens */ \
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
   X(todo, normalize_letters, -) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::itit61::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::itit61::numbers::convert_hundreds_rule) /* hooks: numbers */ \
+  X(shared, convert_thousands, ::itit61::numbers::convert_thousands_rule) /* hooks: numbers */ \
+  X(shared, convert_millions, ::itit61::numbers::convert_millions_rule) /* hooks: numbers */ \
+  X(shared, convert_billions, ::itit61::numbers::convert_billions_rule) /* hooks: numbers */ \
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
-  X(todo, lang_hyphen_between_nums, -) /* hooks: tokens */ \
+  X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
   X(todo, insert_spr_phone, -) /* hooks: annotations */ \
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, lang_specific_SPR, -) /* hooks: annotations */ \
@@ -126,42 +132,138 @@
   X(todo, print_word_stress, -) /* annotations */ \
   X(todo, print_ital_SPR, -) /* annotations */ \
   /* ---- GROUP B: tokens ---- */ \
-  X(todo, gettok, -) /* tokens */ \
-  X(todo, skip_delimiters, -) /* tokens */ \
-  X(todo, skip_punct_and_delimiters, -) /* tokens */ \
-  X(todo, copy_string, -) /* tokens */ \
-  X(todo, isLegalWord, -) /* tokens */ \
-  X(todo, same_inp, -) /* tokens */ \
-  X(todo, tok_lookup, -) /* tokens */ \
-  X(todo, ital_tok_dict, -) /* tokens */ \
-  X(todo, find_ital_proclitic, -) /* tokens */ \
-  X(todo, is_pathname, -) /* tokens */ \
-  X(todo, slash, -) /* tokens */ \
-  X(todo, misc_chars, -) /* tokens */ \
-  X(todo, ital_hyphen_between_nums, -) /* tokens */ \
-  X(todo, slash_before_measure, -) /* tokens */ \
-  X(todo, process_final_parenthetical, -) /* tokens */ \
-  X(todo, apostrophe, -) /* tokens */ \
-  X(todo, process_final_apostrophe, -) /* tokens */ \
-  X(todo, convert_ital_apost_to_accent, -) /* tokens */ \
-  X(todo, process_input, -) /* sentence loop */ \
+  X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's, in its Italian form) */ \
+  X(shared, skip_delimiters, ::itit61::tokens::skip_delimiters_rule) /* tokens */ \
+  X(shared, skip_punct_and_delimiters, ::itit61::tokens::skip_punct_and_delimiters_rule) /* tokens */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* tokens (bound from US English) */ \
+  X(shared, isLegalWord, ::itit61::tokens::isLegalWord_rule) /* tokens */ \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
+  X(shared, tok_lookup, ::itit61::tokens::tok_lookup_rule) /* tokens: token dictionary */ \
+  X(shared, ital_tok_dict, ::itit61::tokens::ital_tok_dict_rule) /* tokens: token dictionary */ \
+  X(shared, find_ital_proclitic, ::itit61::tokens::find_ital_proclitic_rule) /* tokens: token dictionary */ \
+  X(shared, is_pathname, ::lang_common::text::italian_form::is_pathname_rule) /* tokens: paths (the common folder's, in its Italian form) */ \
+  X(shared, slash, ::lang_common::text::italian_form::slash_rule) /* tokens: symbols (the common folder's, in its Italian form) */ \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, ital_hyphen_between_nums, ::itit61::tokens::ital_hyphen_between_nums_rule) /* tokens: symbols */ \
+  X(shared, slash_before_measure, ::itit61::tokens::slash_before_measure_rule) /* tokens: symbols */ \
+  X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* tokens: symbols */ \
+  X(shared, apostrophe, ::itit61::tokens::apostrophe_rule) /* tokens: apostrophes */ \
+  X(shared, process_final_apostrophe, ::itit61::tokens::process_final_apostrophe_rule) /* tokens: apostrophes */ \
+  X(shared, convert_ital_apost_to_accent, ::itit61::tokens::convert_ital_apost_to_accent_rule) /* tokens: apostrophes */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* sentence loop (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* sentence loop (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* sentence loop (bound from US English) */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (bound from UK English) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (bound from UK English) */ \
+  X(shared, reset_sent_vars, ::lang_common::text::german_form::reset_sent_vars_rule) /* sentence loop (bound from German) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (bound from German) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, three_letter_extension, ::lang_common::text::three_letter_extension_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, longdash, ::lang_common::text::longdash_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, shortdash, ::lang_common::text::shortdash_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (bound from French) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (bound from UK English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_stress, ::lang_common::stress::german_form::mark_word_stress_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_words, ::lang_common::text::german_form::build_words_rule) /* sentence loop: words (bound from German) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, init_word, ::lang_common::text::german_form::init_word_rule) /* sentence loop: words (bound from German) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* tokens: the hyphen between numbers (bound from French) */ \
+  X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
+  X(empty, reset_word_vals, -) /* sentence loop: words (bound from German) */ \
+  X(todo, process_annotation, -) /* sentence loop: the annotations' dispatch (the annotations group) */ \
+  X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
+  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
+  X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
+  X(todo, printouts, -) /* sentence loop: the phonetic printout (the annotations group) */ \
+  X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_ital_digits_to_words, -) /* numbers */ \
-  X(todo, convert_ital_single_digit, -) /* numbers */ \
-  X(todo, convert_ital_double, -) /* numbers */ \
-  X(todo, convert_ital_teens, -) /* numbers */ \
-  X(todo, convert_ital_hundreds, -) /* numbers */ \
-  X(todo, insert_ital_number_one, -) /* numbers */ \
-  X(todo, delete_stem_final_vowel, -) /* numbers */ \
-  X(todo, delete_medial_digits, -) /* numbers */ \
-  X(todo, add_ital_num_infl, -) /* numbers */ \
-  X(todo, ital_numbers, -) /* numbers */ \
-  X(todo, number_stress, -) /* numbers */ \
-  X(todo, convert_ital_thousands, -) /* numbers */ \
-  X(todo, convert_ital_millions, -) /* numbers */ \
-  X(todo, convert_ital_billions, -) /* numbers */ \
-  X(todo, add_ital_point_digits, -) /* numbers */ \
-  X(todo, convert_ital_fraction, -) /* numbers */ \
+  X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_double, ::itit61::numbers::convert_ital_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_teens, ::itit61::numbers::convert_ital_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_hundreds, ::itit61::numbers::convert_ital_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_ital_number_one, ::itit61::numbers::insert_ital_number_one_rule) /* numbers: cardinals */ \
+  X(shared, delete_stem_final_vowel, ::itit61::numbers::delete_stem_final_vowel_rule) /* numbers: cardinals */ \
+  X(shared, delete_medial_digits, ::itit61::numbers::delete_medial_digits_rule) /* numbers: cardinals */ \
+  X(function, token_to_number, &::itit61::numbers::token_to_number) /* numbers: cardinals */ \
+  X(shared, add_ital_num_infl, ::itit61::numbers::add_ital_num_infl_rule) /* numbers: cardinals */ \
+  X(shared, ital_numbers, ::itit61::numbers::ital_numbers_rule) /* numbers: cardinals */ \
+  X(shared, number_stress, ::itit61::numbers::number_stress_rule) /* numbers: cardinals */ \
+  X(shared, convert_ital_thousands, ::itit61::numbers::convert_ital_thousands_rule) /* numbers: large */ \
+  X(shared, convert_ital_millions, ::itit61::numbers::convert_ital_millions_rule) /* numbers: large */ \
+  X(shared, convert_ital_billions, ::itit61::numbers::convert_ital_billions_rule) /* numbers: large */ \
+  X(shared, add_ital_point_digits, ::itit61::numbers::add_ital_point_digits_rule) /* numbers: decimals */ \
+  X(shared, convert_ital_fraction, ::itit61::numbers::convert_ital_fraction_rule) /* numbers: decimals */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals (bound from French) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   /* ---- GROUP D: amounts ---- */ \
   X(todo, convert_ital_ordinal, -) /* amounts */ \
   X(todo, test_for_ital_ordinal, -) /* amounts */ \

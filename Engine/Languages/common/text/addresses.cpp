@@ -404,8 +404,18 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, rvm::PtrVar se
   X(Rule, char_name, "char_name")                \
   X(Rule, pathname, "process_pathname")
 RVM_USES(PathnameUses, PATHNAME_USES);
+// The Italian form takes a drive with one component of any length ("C:\a")
+// while Italian is in force.
+#define ITALIAN_PATHNAME_USES(X)           \
+  PATHNAME_USES(X)                         \
+  X(Short, language, "current_language")   \
+  X(Short, italian, "language_italian")
+RVM_USES(ItalianPathnameUses, ITALIAN_PATHNAME_USES);
 
-bool is_pathname(rvm::Rule& r, const PathnameUses& u, rvm::PtrVar tok) {
+template <class U>
+bool is_pathname(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
+  bool any_drive_component = false;
+  if constexpr (requires { u.italian; }) any_drive_component = u.language.get(r) == u.italian.get(r);
   if (u.reproc_active.get(r) == u.reproc_address.get(r)) return false;
   if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.letter)) return false;
   const rvm::PtrVar from = r.ptr_local(), drive = r.ptr_local(), root = r.ptr_local(), pathend = r.ptr_local(),
@@ -465,7 +475,7 @@ bool is_pathname(rvm::Rule& r, const PathnameUses& u, rvm::PtrVar tok) {
         int first_length = 0;
         const int count = segments(*sepv, first_length);
         // Two segments, or one of two characters or more behind a drive.
-        const bool matched = count >= 2 || (count == 1 && first_length >= 2);
+        const bool matched = count >= 2 || (count == 1 && (first_length >= 2 || (any_drive_component && drive.get() != 0)));
         if (!matched) continue;
         if (drive.get() == 0 && count < 2) continue;
         // The drive's sign is named once the path's hyphens are: a name
@@ -524,7 +534,10 @@ RVM_SHARED_DECL(process_hostname_german);
 constexpr ::rvm::SharedRule process_hostname_german_rule =
     ::rvm::shared_rule<process_hostname<GermanHostnameUses>>("process_hostname");
 RVM_SHARED(three_letter_extension);
-RVM_SHARED(is_pathname);
+RVM_SHARED_AS(is_pathname, is_pathname<PathnameUses>);
+namespace italian_form {
+RVM_SHARED_AS(is_pathname, is_pathname<ItalianPathnameUses>);
+}  // namespace italian_form
 RVM_SHARED(process_pathname);
 
 }  // namespace lang_common::text

@@ -95,8 +95,19 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   X(Text, double_blank, "blank_run")               \
   X(Rule, text_index, "text_index")
 RVM_USES(GettokUses, GETTOK_USES);
+// The Italian form: a backslash makes only a backslash or the end mark
+// after it a plain character (a blank after it still ends the token, an
+// acute accent is still the apostrophe), and the character it escapes is
+// marked as coming after it, so that an escaped annotation is read as the
+// characters it is written with.
+#define ITALIAN_GETTOK_USES(X) \
+  GETTOK_USES(X)               \
+  X(Value, afterslash, "inp.afterslash=yes")
+RVM_USES(ItalianGettokUses, ITALIAN_GETTOK_USES);
 
-bool gettok(rvm::Rule& r, const GettokUses& u) {
+template <class U>
+bool gettok(rvm::Rule& r, const U& u) {
+  constexpr bool kItalian = requires { u.afterslash; };
   void* ch = u.input_char.cell(r);
   const bool after_cut = u.cut.get(r) == 1;
   u.cut.set(r, int16_t{0});
@@ -159,7 +170,10 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
       if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) r.call(u.text_index, u.input_end);
       return false;
     }
-    if (c == u.blank_value.value && !escaped) {
+    // Only a backslash or the end mark is taken literally after a backslash
+    // in the Italian form; every other character is what it always is.
+    const bool literal = escaped && !kItalian;
+    if (c == u.blank_value.value && !literal) {
       if (!started) {
         u.char_pending.set(r, int16_t{1});
         count(-1);
@@ -192,12 +206,13 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
       u.continues.set(r, int16_t{1});
       return true;
     }
-    if (c == u.acute.value && !escaped) {
+    if (c == u.acute.value && !literal) {
       set_field(r, ch, u.inp_name, rvm::kTypeShort, u.apostrophe.value);
       set_field(r, ch, u.letter_type, rvm::kTypeShort, u.acute_acc.value);
       c = u.apostrophe.value;
     }
     // An ordinary character.
+    const bool after_backslash = escaped;
     escaped = false;
     u.end_hits.set(r, int16_t{0});
     if (started) {
@@ -221,6 +236,12 @@ bool gettok(rvm::Rule& r, const GettokUses& u) {
     const uint32_t args[4] = {r.instance_ref(), static_cast<uint32_t>(u.inp.number), u.input_char.offset(r), 0};
     call_link(r, "insert_lv", args, 4);
     const uint32_t token = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
+    if constexpr (kItalian) {
+      if (after_backslash && token != 0 && !rvm::is_mark(token)) {
+        const rvm::PtrVar at = r.ptr_local(rvm::tok_left(token));
+        r.mark(u.afterslash, at, u.input_end);
+      }
+    }
     // A start character followed by the dash marks a sentence end between them.
     if (c == u.dash.value && (previous == u.period.value || previous == u.colon.value ||
                               previous == u.exclamation.value || previous == u.question.value))
@@ -1018,7 +1039,12 @@ bool normalize_text(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2) {
 
 RVM_SHARED(get_indices);
 RVM_SHARED(text_index);
-RVM_SHARED_LOCALS(gettok, 2);
+RVM_SHARED_DECL(gettok);
+constexpr ::rvm::SharedRule gettok_rule = ::rvm::shared_rule<gettok<GettokUses>, 2>("gettok");
+namespace italian_form {
+RVM_SHARED_DECL(gettok);
+constexpr ::rvm::SharedRule gettok_rule = ::rvm::shared_rule<gettok<ItalianGettokUses>, 3>("gettok");
+}  // namespace italian_form
 RVM_SHARED_LOCALS(insert_char_count, 2);
 RVM_SHARED(get_tok);
 RVM_SHARED_LOCALS(potential_sent_end, 2);

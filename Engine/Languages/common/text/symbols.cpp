@@ -388,10 +388,28 @@ bool repeat_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
   w.set(r, next.get());
   return named && over_run(r, u, w, u.digit) > 0 && r.call(u.end_of_word, w);
 }
+// Italian leaves a slash before one of a few letters that end a word
+// unread ("e/o", "caro/a"): the letter after it is read as it stands.
+#define ITALIAN_SLASH_USES(X)                  \
+  SLASH_USES(X)                                \
+  X(Short, language, "current_language")       \
+  X(Short, italian, "language_italian")        \
+  X(Texts, alone_before, "slash.alone_1 slash.alone_2 slash.alone_3")
+RVM_USES(ItalianSlashUses, ITALIAN_SLASH_USES);
+
 template <class U>
 bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (!next_is(r, u, tok, u.slash)) return false;
   past_one(r, u, tok, next);
+  if constexpr (requires { u.alone_before; }) {
+    if (u.language.get(r) == u.italian.get(r)) {
+      const rvm::PtrVar after = r.ptr_local();
+      for (const rvm::use::Text& t : u.alone_before) {
+        after.set(r, next.get());
+        if (r.consume(t, after) && r.call(u.end_of_word, after)) return true;
+      }
+    }
+  }
   const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
   bool repeat = false;
   if constexpr (requires { u.repeat_words; }) {
@@ -620,6 +638,9 @@ namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(slash, slash<FrenchSlashUses>);
 }  // namespace french_form
+namespace italian_form {
+RVM_SHARED_AS(slash, slash<ItalianSlashUses>);
+}  // namespace italian_form
 RVM_SHARED(quote_mark);
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);

@@ -13,6 +13,11 @@ namespace lang_common::text {
 RVM_SHARED_DECL(get_indices);
 RVM_SHARED_DECL(text_index);
 RVM_SHARED_DECL(gettok);
+// The Italian tokenizer: after a backslash only a backslash or the end
+// mark is plain, and the character is marked as escaped.
+namespace italian_form {
+RVM_SHARED_DECL(gettok);
+}  // namespace italian_form
 RVM_SHARED_DECL(insert_char_count);
 RVM_SHARED_DECL(get_tok);
 RVM_SHARED_DECL(potential_sent_end);
@@ -126,6 +131,10 @@ namespace french_form {
 RVM_SHARED_DECL(parenthesis);
 RVM_SHARED_DECL(slash);
 }  // namespace french_form
+// The Italian slash, which leaves the slash before a few letters unread.
+namespace italian_form {
+RVM_SHARED_DECL(slash);
+}  // namespace italian_form
 
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);
@@ -137,6 +146,10 @@ RVM_SHARED_DECL(process_hostname_german);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(is_pathname);
+// The Italian path, which takes a drive with one component of any length.
+namespace italian_form {
+RVM_SHARED_DECL(is_pathname);
+}  // namespace italian_form
 RVM_SHARED_DECL(process_pathname);
 
 // The token dictionary's lookup (token_dictionary.cpp).

@@ -21,6 +21,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/rbnf.h"
+#include "tests/Engine/Languages/common/unbuilt_rules.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace numbers_test {
@@ -58,13 +59,7 @@ std::string folded(const std::string& text) {
 // character names read the units digits, the word end decides an
 // ordinal ending, the space parts the words) that are not built yet.
 std::string unbuilt(std::initializer_list<const char*> rules) {
-  std::string out;
-  const rvm::ProgramRules& p = frfr61::program_rules();
-  for (const char* name : rules) {
-    const int k = frfr61::rule_index(name);
-    if (k < 0 || p.kinds[k] == rvm::RowKind::todo) out += std::string(out.empty() ? "" : ", ") + name;
-  }
-  return out;
+  return program_test::unbuilt(frfr61::program_rules(), frfr61::rule_index, rules);
 }
 // A test of readings that need those rules waits for them: it is skipped,
 // naming them, while any is a todo row.

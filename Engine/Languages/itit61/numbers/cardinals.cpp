@@ -1,0 +1,493 @@
+// Italian cardinal numbers. The readers never compute a number's value:
+// they match its digits on the input and replace them group by group by
+// the letters of the Italian words, so that the word rules see ordinary
+// letters. The words of a group join into one (ventitré, duecento);
+// the tens word loses its last vowel before uno and otto (ventuno,
+// ottantotto); tre takes its accent where it closes the number
+// (ventitré, but ventitremila). A zero that reads as nothing is left on
+// the input, where no later reader takes it for a word.
+#include <cstdint>
+
+#include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/rules/rvm_backtrack.h"
+
+namespace itit61::numbers {
+namespace {
+
+using rvm::PtrVar;
+using namespace ::lang_common::text::numbers;
+
+// What every group reader looks at: the input and its digits.
+#define ITAL_DIGIT_USES(X)                         \
+  X(Stream, inp, "inp")                            \
+  X(Value, digit_type, "inp.character_type=digit") \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")
+
+// ---------------------------------------------------------------------------
+// The hooks the shared number driver calls: each runs its Italian rule
+// while Italian is in force and succeeds whatever that rule answers.
+
+#define X_ITAL_HOOK_convert_lang_digits_to_words(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_digits_to_words")
+#define X_ITAL_HOOK_convert_single_digit(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_single_digit")
+#define X_ITAL_HOOK_convert_double(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_double")
+#define X_ITAL_HOOK_convert_hundreds(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_hundreds")
+#define X_ITAL_HOOK_convert_thousands(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_thousands")
+#define X_ITAL_HOOK_convert_millions(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_millions")
+#define X_ITAL_HOOK_convert_billions(X) LANGUAGE_HOOK_USES(X, "lang_italian", "convert_ital_billions")
+RVM_USES(ItalLangDigitsHookUses, X_ITAL_HOOK_convert_lang_digits_to_words);
+RVM_USES(ItalSingleDigitHookUses, X_ITAL_HOOK_convert_single_digit);
+RVM_USES(ItalDoubleHookUses, X_ITAL_HOOK_convert_double);
+RVM_USES(ItalHundredsHookUses, X_ITAL_HOOK_convert_hundreds);
+RVM_USES(ItalThousandsHookUses, X_ITAL_HOOK_convert_thousands);
+RVM_USES(ItalMillionsHookUses, X_ITAL_HOOK_convert_millions);
+RVM_USES(ItalBillionsHookUses, X_ITAL_HOOK_convert_billions);
+
+// ---------------------------------------------------------------------------
+// The readings of a digit token, in their order.
+
+#define ITAL_DIGITS_USES(X)                           \
+  ITAL_DIGIT_USES(X)                                  \
+  X(Short, num_kind, "num_kind")                      \
+  X(Short, kind_ordinal, "kind_ordinal")              \
+  X(Rule, money, "convert_ital_monetary_exp")         \
+  X(Rule, date, "convert_ital_date")                  \
+  X(Rule, single_chars, "single_chars")               \
+  X(Rule, cardinal, "convert_digits")                 \
+  X(Rule, ordinal, "convert_ital_ordinal")            \
+  X(Rule, point_digits, "add_ital_point_digits")      \
+  X(Rule, fraction, "convert_ital_fraction")
+RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
+
+bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
+  const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
+  if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) return true;
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first != 0 && digit_value(r, u, first) == 0) {
+    // A leading zero: the digits are read one by one (007).
+    uint32_t x = 0;
+    digit_run(r, u, past(first), &x);
+    end.set(r, x);
+    r.call(u.single_chars, start, end);
+  } else {
+    r.call(u.cardinal, start, end);
+  }
+  if (u.num_kind.get(r) == u.kind_ordinal.get(r)) return true;
+  if (!r.call(u.ordinal, end, end) && !r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// One digit, ten to nineteen, two digits.
+
+constexpr char kOrdinalStems[] =
+    "ordinals.prim ordinals.second ordinals.terz ordinals.quart ordinals.quint ordinals.sest ordinals.settim "
+    "ordinals.ottav ordinals.non";
+constexpr char kUnitWords[] =
+    "numbers.due numbers.tre numbers.quattro numbers.cinque numbers.sei numbers.sette numbers.otto numbers.nove";
+
+#define SINGLE_USES(X)                                    \
+  ITAL_DIGIT_USES(X)                                      \
+  X(Short, num_digits, "num_digits")                      \
+  X(Texts, stems, kOrdinalStems)                          \
+  X(Texts, units, kUnitWords)                             \
+  X(Rule, ordinal_test, "test_for_ital_ordinal")          \
+  X(Rule, ordinal_gender, "add_ital_gender_to_ordinal")   \
+  X(Rule, one, "insert_ital_number_one")
+RVM_USES(SingleUses, SINGLE_USES);
+
+// A digit alone; before an ordinal ending, when the whole number is this
+// digit, its ordinal stem, the ending's gender following it. The lists
+// are read by place: stems from D1, unit words from D2.
+bool convert_ital_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar start, PtrVar end) {
+  const int k = digit_at(r, u, start.get());
+  if (u.num_digits.get(r) == 1) {
+    const PtrVar ordinal_end = r.ptr_local();
+    if (r.call(u.ordinal_test, end, ordinal_end)) {
+      if (k >= 1) r.insert(u.stems[k - 1], start, end);
+      r.call(u.ordinal_gender, end, ordinal_end);
+      end.set(r, ordinal_end.get());
+      return true;
+    }
+  }
+  if (k == 1) r.call(u.one, start, end);
+  else if (k >= 2) r.insert(u.units[k - 2], start, end);
+  return true;
+}
+
+constexpr char kTeenWords[] =
+    "numbers.undici numbers.dodici numbers.tredici numbers.quattordici numbers.quindici numbers.sedici "
+    "numbers.diciassette numbers.diciotto numbers.diciannove";
+
+#define TEENS_USES(X)                                     \
+  ITAL_DIGIT_USES(X)                                      \
+  X(Ptr, proclitic_end, "proclitic_end")                  \
+  X(Texts, teens, kTeenWords)                             \
+  X(Text, ten, "numbers.dieci")                           \
+  X(Text, ten_stem, "ordinals.decim")                     \
+  X(Rule, ordinal_test, "test_for_ital_ordinal")          \
+  X(Rule, ordinal_gender, "add_ital_gender_to_ordinal")   \
+  X(Rule, space, "insert_space")
+RVM_USES(TeensUses, TEENS_USES);
+
+// Ten to nineteen; the units digit is the one just before end. Ten
+// before an ordinal ending is its stem (decimo), whatever the number's
+// length; the end stays before the ending, which the gender reads.
+bool convert_ital_teens(rvm::Rule& r, const TeensUses& u, PtrVar start, PtrVar end) {
+  const int k = digit_value(r, u, char_before(r, u.inp, end.get()));
+  if (k == 0) {
+    const PtrVar ordinal_end = r.ptr_local();
+    const bool ordinal = r.call(u.ordinal_test, end, ordinal_end) && r.insert(u.ten_stem, start, end);
+    if (ordinal) r.call(u.ordinal_gender, end, ordinal_end);
+    else if (!r.insert(u.ten, start, end)) return false;
+  } else if (k >= 1) {
+    r.insert(u.teens[k - 1], start, end);
+  }
+  // After an elided proclitic (l'11) the number joins it.
+  const uint32_t proclitic = u.proclitic_end.get(r);
+  if (proclitic == 0 || !r.same(start, u.proclitic_end)) r.call(u.space, start);
+  return true;
+}
+
+constexpr char kTensWords[] =
+    "numbers.venti numbers.trenta numbers.quaranta numbers.cinquanta numbers.sessanta numbers.settanta "
+    "numbers.ottanta numbers.novanta";
+
+#define DOUBLE_USES(X)                                    \
+  ITAL_DIGIT_USES(X)                                      \
+  X(Text, group, "numbers.group_separator")               \
+  X(Short, num_digits, "num_digits")                      \
+  X(Texts, tens, kTensWords)                              \
+  X(Text, compound_one, "numbers.compound_one")           \
+  X(Text, three, "numbers.tre")                           \
+  X(Text, three_closing, "numbers.tre_closing")           \
+  X(Text, eight, "numbers.otto")                          \
+  X(Rule, single, "convert_ital_single_digit")            \
+  X(Rule, teens, "convert_ital_teens")                    \
+  X(Rule, drop_vowel, "delete_stem_final_vowel")
+RVM_USES(DoubleUses, DOUBLE_USES);
+
+// Two digits: the tens word and the units joined into one word.
+bool convert_ital_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar end) {
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first == 0) return true;
+  const int tens = digit_value(r, u, first);
+  const PtrVar mid = r.ptr_local(past(first));
+  if (tens == 0) {
+    r.call(u.single, mid, end);
+    return true;
+  }
+  if (tens == 1) {
+    r.call(u.teens, start, end);
+    return true;
+  }
+  if (tens >= 2) r.insert(u.tens[tens - 2], start, mid);
+  switch (digit_at(r, u, mid.get())) {
+    case 0:
+      break;
+    case 1:
+      r.call(u.drop_vowel, mid);
+      r.insert(u.compound_one, mid, end);
+      break;
+    case 3: {
+      // Tre keeps its plain form only inside a number that goes on: more
+      // digits of its own group after it (ventitremila), never before a
+      // million's or a billion's word.
+      bool more = false;
+      if (u.num_digits.get(r) < 7) {
+        const uint32_t next = char_after(r, u.inp, end.get());
+        uint32_t after_group = 0;
+        more = (next != 0 && r.token_is(next, u.digit_type)) ||
+               (spells(r, u.inp, end.get(), u.group, &after_group) && is_digit_at(r, u, after_group));
+      }
+      r.insert(more ? u.three : u.three_closing, mid, end);
+      break;
+    }
+    case 8:
+      r.call(u.drop_vowel, mid);
+      r.insert(u.eight, mid, end);
+      break;
+    default:
+      r.call(u.single, mid, end);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hundreds.
+
+#define HUNDREDS_USES(X)                                  \
+  ITAL_DIGIT_USES(X)                                      \
+  X(Text, silent_group, "numbers.silent_group")           \
+  X(Text, silent_pair, "numbers.silent_pair")             \
+  X(Text, hundred, "numbers.cento")                       \
+  X(Text, hundreds_suffix, "numbers.hundreds_suffix")     \
+  X(Rule, single, "convert_ital_single_digit")            \
+  X(Rule, two, "convert_ital_double")                     \
+  X(Rule, drop, "delete_inp_from_left")                   \
+  X(Rule, space, "insert_space")
+RVM_USES(HundredsUses, HUNDREDS_USES);
+
+// Three digits: cento for a hundreds one, the digit's word and cento
+// for the others (duecento); a group of three zeros says nothing and a
+// pair of zeros after the hundreds nothing more.
+bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, PtrVar end) {
+  if (spells(r, u.inp, start.get(), u.silent_group, nullptr)) return true;
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first == 0) return true;
+  const int k = digit_value(r, u, first);
+  const PtrVar mid = r.ptr_local(past(first));
+  if (k >= 1 && !(k == 1 && r.insert(u.hundred, start, mid))) {
+    r.call(u.single, start, mid);
+    if (!insert_at(r, u.hundreds_suffix, mid)) return false;
+  }
+  if (!spells(r, u.inp, mid.get(), u.silent_pair, nullptr)) {
+    const uint32_t tens = char_after(r, u.inp, mid.get());
+    if (tens != 0 && digit_value(r, u, tens) == 0) {
+      const PtrVar last = r.ptr_local(past(tens));
+      r.call(u.drop, mid, last);
+      r.call(u.single, last, end);
+    } else {
+      r.call(u.two, mid, end);
+    }
+  }
+  r.call(u.space, start);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The number one.
+
+#define ONE_USES(X)                                        \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Value, blank, "inp.name= ")                            \
+  X(Short, num_digits, "num_digits")                       \
+  X(Short, prev_tok_type, "prev_tok_type")                 \
+  X(Short, tok_slash, "tok_slash")                         \
+  X(TokenField, template_reproc, "word_template.reproc")   \
+  X(Value, gendr, "word.reproc=gendr")                     \
+  X(Text, plain, "numbers.plain_one")                      \
+  X(Text, compound, "numbers.compound_one")                \
+  X(Text, short_one, "numbers.short_one")                  \
+  X(Text, context, "numbers.context_one")                  \
+  X(Text, previous_word, "numbers.one_after_word")         \
+  X(Text, spacer, "numbers.spacer")                        \
+  X(Set, context_nouns, "numbers.after_number")        \
+  X(Rule, previous, "find_previous_word")
+RVM_USES(OneUses, ONE_USES);
+
+// The D1 digit between start and end as one of the forms of one: plain
+// (uno) where it is counted, compound after a letter, short (un) before a
+// million's word, the context form after a given word and before the
+// measure words of set 17; otherwise short, its word marked for the
+// gender the phrase gives it. A form that cannot be written lets the
+// next case try.
+bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar end) {
+  const int16_t n = u.num_digits.get(r);
+  auto put = [&](const rvm::use::Text& t) { return r.insert(t, start, end); };
+  if (n == 0 && put(u.plain)) return true;
+  const uint32_t before_one = char_before(r, u.inp, start.get());
+  if (before_one != 0 && r.token_is(before_one, u.letter) && char_before(r, u.inp, before(before_one)) != 0 &&
+      put(u.compound))
+    return true;
+  if ((n == 7 || n == 9) && put(u.short_one)) return true;
+  if (n >= 2 && put(u.plain)) return true;
+  if (n == 1) {
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    uint32_t spelled_end = 0;
+    if (r.call(u.previous, word_start, word_end, start) &&
+        spells(r, u.inp, word_start.get(), u.previous_word, &spelled_end) &&
+        r.next_token(spelled_end, u.inp) == r.next_token(word_end.get(), u.inp) && put(u.context))
+      return true;
+  }
+  const uint32_t next = char_after(r, u.inp, end.get());
+  uint32_t noun_start = 0;
+  if (spells(r, u.inp, end.get(), u.spacer, &noun_start)) {
+    // The letters after the spacer, the whole run first, then ever
+    // shorter ones.
+    uint32_t ends[64];
+    int count = 0;
+    for (uint32_t p = noun_start, c; count < 64 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter);) {
+      p = past(c);
+      ends[count++] = p;
+    }
+    const PtrVar from = r.ptr_local(noun_start), to = r.ptr_local();
+    for (int k = count - 1; k >= 0; --k) {
+      to.set(r, ends[k]);
+      if (r.in_set(u.context_nouns, u.inp, from, to)) {
+        if (put(u.context)) return true;
+        break;
+      }
+    }
+  }
+  if (next != 0 && !r.token_is(next, u.blank) && !r.token_is(next, u.letter) &&
+      char_after(r, u.inp, past(next)) != 0 && put(u.plain))
+    return true;
+  if (u.prev_tok_type.get(r) == u.tok_slash.get(r) && put(u.plain)) return true;
+  if (put(u.short_one)) u.template_reproc.set(r, u.gendr.value);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Small edits the group and ordinal readers share.
+
+#define DROP_VOWEL_USES(X)   \
+  X(Stream, inp, "inp")      \
+  X(Rule, drop, "delete_inp_from_left")
+RVM_USES(DropVowelUses, DROP_VOWEL_USES);
+
+// The character just left of the position goes (venti becomes vent
+// before uno), whatever it is.
+bool delete_stem_final_vowel(rvm::Rule& r, const DropVowelUses& u, PtrVar at) {
+  const uint32_t last = char_before(r, u.inp, at.get());
+  if (last == 0) return true;
+  const PtrVar from = r.ptr_local(before(last));
+  r.call(u.drop, from, at);
+  return true;
+}
+
+#define MEDIAL_DIGITS_USES(X)                     \
+  X(Stream, inp, "inp")                           \
+  X(Value, letter, "inp.character_type=letter")   \
+  X(Rule, drop, "delete_inp_from_left")
+RVM_USES(MedialDigitsUses, MEDIAL_DIGITS_USES);
+
+// The digits and separators a group reader left between its words and
+// the position go, so that a suffix word joins the words (duecentomila);
+// with no letter before them the first character stays.
+bool delete_medial_digits(rvm::Rule& r, const MedialDigitsUses& u, PtrVar at) {
+  uint32_t leftmost = char_before(r, u.inp, at.get());
+  if (leftmost == 0 || r.token_is(leftmost, u.letter)) return true;
+  uint32_t previous = 0;
+  for (int guard = 0; guard < 4096; ++guard) {
+    previous = char_before(r, u.inp, before(leftmost));
+    if (previous == 0 || r.token_is(previous, u.letter)) break;
+    leftmost = previous;
+  }
+  const PtrVar from = r.ptr_local(previous != 0 ? before(leftmost) : past(leftmost));
+  if (r.next_token(from.get(), u.inp) != r.next_token(at.get(), u.inp)) r.call(u.drop, from, at);
+  return true;
+}
+
+#define NUM_INFL_USES(X)                       \
+  X(Text, ending_singular, "numbers.agreement_a") \
+  X(Text, ending_other, "numbers.agreement_b")    \
+  X(Rule, singular, "preceding_ital_sing")
+RVM_USES(NumInflUses, NUM_INFL_USES);
+
+// The agreement ending of an abbreviation after a number: its singular
+// after one, its plural after any other.
+bool add_ital_num_infl(rvm::Rule& r, const NumInflUses& u, PtrVar start, PtrVar end) {
+  insert_at(r, r.call(u.singular, start) ? u.ending_singular : u.ending_other, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The number words' phones and their stress.
+
+// The number words the phone dictionary knows, each its own action and
+// phone string (number_phones.data).
+#define ITAL_NUMBER_WORDS(R, X)                                                                                   \
+  R(X, zero) R(X, un) R(X, uno) R(X, una) R(X, due) R(X, tre) R(X, tre_closing) R(X, quattro) R(X, cinque)      \
+  R(X, sei) R(X, sette) R(X, otto) R(X, nove) R(X, dieci) R(X, undici) R(X, dodici) R(X, tredici)              \
+  R(X, quattordici) R(X, quindici) R(X, sedici) R(X, diciassette) R(X, diciotto) R(X, diciannove) R(X, venti)  \
+  R(X, vent) R(X, trenta) R(X, trent) R(X, quaranta) R(X, quarant) R(X, cinquanta) R(X, cinquant)              \
+  R(X, sessanta) R(X, sessant) R(X, settanta) R(X, settant) R(X, ottanta) R(X, ottant) R(X, novanta)           \
+  R(X, novant) R(X, cento) R(X, mille) R(X, mila) R(X, milione) R(X, milioni) R(X, miliardo) R(X, miliardi)    \
+  R(X, virgola)
+#define ITAL_NUMBER_WORD_ROW(X, w) X(Action, a_##w, "number_phones:" #w) X(Text, p_##w, "number_phones." #w)
+
+#define ITAL_NUMBERS_USES(X)                        \
+  X(Dictionary, words, "number_phones")             \
+  X(Ptr, actd_beg, "actd_beg")                      \
+  X(Ptr, actd_end, "actd_end")                      \
+  ITAL_NUMBER_WORDS(ITAL_NUMBER_WORD_ROW, X)
+RVM_USES(ItalNumbersUses, ITAL_NUMBERS_USES);
+
+// A number word of the dictionary takes its phones: each entry's action
+// is its phone string, which replaces the phones of the span.
+bool ital_numbers(rvm::Rule& r, const ItalNumbersUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.words, start, end);
+  if (action < 0) return false;
+  const rvm::use::Text* phones = nullptr;
+#define ITAL_NUMBER_WORD_CASE(X, w) \
+  if (action == u.a_##w) phones = &u.p_##w;
+  ITAL_NUMBER_WORDS(ITAL_NUMBER_WORD_CASE, X)
+#undef ITAL_NUMBER_WORD_CASE
+  if (phones == nullptr) return false;
+  u.actd_beg.set(r, start.get());
+  u.actd_end.set(r, end.get());
+  return r.insert(*phones, u.actd_beg, u.actd_end);
+}
+
+#define NUMBER_STRESS_USES(X)                  \
+  X(Stream, syllable, "syllable")              \
+  X(Field, stress, "syllable.name")            \
+  X(Ptr, word_beg, "curr_word_beg")            \
+  X(Ptr, word_end, "curr_word_end")            \
+  X(Short, num_sylls, "num_sylls")
+RVM_USES(NumberStressUses, NUMBER_STRESS_USES);
+
+// A number word made of several keeps only its last primary stress
+// (duecentoventi): every primary stress left of it is taken away.
+bool number_stress(rvm::Rule& r, const NumberStressUses& u) {
+  u.num_sylls.set(r, int16_t{0});
+  const uint32_t first = u.word_beg.get(r), last = u.word_end.get(r);
+  if (first == 0 || last == 0) return true;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  uint32_t x = r.context(last, u.syllable, rvm::leftwards);
+  const uint32_t stop = r.context(first, u.syllable);
+  for (int guard = 0; x != 0 && x != stop && guard < 4096; ++guard) {
+    const uint32_t t = r.step(x, u.syllable, rvm::leftwards);
+    if (t == 0) break;
+    if (rvm::is_mark(t)) {
+      x = t;
+      continue;
+    }
+    if (r.field(t, u.stress) == 1) {
+      if (u.num_sylls.get(r) > 0) {
+        from.set(r, rvm::tok_left(t));
+        to.set(r, rvm::tok_right(t));
+        r.mark(u.stress, 0, from, to);
+      }
+      u.num_sylls.set(r, static_cast<int16_t>(u.num_sylls.get(r) + 1));
+    }
+    x = rvm::tok_left(t);
+  }
+  return true;
+}
+
+}  // namespace
+
+// A digit of the inp stream as its value; any other token leaves the
+// value as it was, and the rule succeeds either way.
+int32_t token_to_number(void* instance, uint32_t self, uint32_t token, uint32_t value) {
+  if (instance == nullptr || token == 0 || value == 0 || rvmErrorThrown(instance) != 0) return pvv::kRuleFailed;
+  ::lang_common::annotations::token_to_number(instance, self, token, value);
+  return 0;
+}
+
+RVM_SHARED_AS(convert_lang_digits_to_words, (::lang_common::frame::language_hook<ItalLangDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_single_digit, (::lang_common::frame::language_hook<ItalSingleDigitHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_double, (::lang_common::frame::language_hook<ItalDoubleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundredsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
+RVM_SHARED(convert_ital_digits_to_words);
+RVM_SHARED(convert_ital_single_digit);
+RVM_SHARED(convert_ital_teens);
+RVM_SHARED(convert_ital_double);
+RVM_SHARED(convert_ital_hundreds);
+RVM_SHARED(insert_ital_number_one);
+RVM_SHARED(delete_stem_final_vowel);
+RVM_SHARED(delete_medial_digits);
+RVM_SHARED(add_ital_num_infl);
+RVM_SHARED(ital_numbers);
+RVM_SHARED(number_stress);
+
+}  // namespace itit61::numbers

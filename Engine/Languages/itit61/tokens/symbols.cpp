@@ -1,0 +1,49 @@
+// The small rules of the Italian symbol readers: a hyphen between two
+// numbers before a word of time or a noun its number agrees with is
+// marked for the hyphen's reader ("3-4 anni"), and the two readers Italian has nothing to give
+// (a unit after a slash, a bracketed ending after a word) take nothing.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
+
+namespace itit61::tokens {
+namespace {
+
+using rvm::PtrVar;
+
+#define HYPHEN_BETWEEN_NUMS_USES(X)             \
+  X(Stream, inp, "inp")                         \
+  X(Set, time_words, "hyphen.time_words")       \
+  X(Set, one_nouns, "numbers.after_number") \
+  X(Short, marked, "hyphen_num_accepted")       \
+  X(Rule, next_word, "find_next_word")
+RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
+
+// Only the end of the number after the hyphen is read: the word after it.
+bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar, PtrVar, PtrVar,
+                              PtrVar number_end) {
+  const PtrVar beg = r.ptr_local(), end = r.ptr_local();
+  if (!r.call(u.next_word, number_end, beg, end)) return true;
+  if (r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end))
+    u.marked.set(r, int16_t{1});
+  return true;
+}
+
+#define TAKES_NOTHING_USES(X) X(Stream, inp, "inp")
+RVM_USES(TakesNothingUses, TAKES_NOTHING_USES);
+
+// No unit is read after a slash, and no bracketed ending after a word:
+// the reader fails and its caller goes on as it would without it.
+bool takes_nothing(rvm::Rule&, const TakesNothingUses&, PtrVar, PtrVar) { return false; }
+
+#define HYPHEN_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_hyphen_between_nums")
+RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
+
+}  // namespace
+
+RVM_SHARED_AS(lang_hyphen_between_nums,
+              (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
+RVM_SHARED_LOCALS(ital_hyphen_between_nums, 2);
+RVM_SHARED_AS(slash_before_measure, takes_nothing);
+RVM_SHARED_AS(process_final_parenthetical, takes_nothing);
+
+}  // namespace itit61::tokens

@@ -1,0 +1,210 @@
+// The Italian token dictionary: a whole token written with signs or
+// without the period of its short form (km/h, C++, S.p.A., n°) is replaced
+// by the words it is read as, which the walk reads again like any other
+// input (a reading with digits reaches the number readers). Before the
+// lookup an elided proclitic (l', dell', un') is split off the token's
+// start, so that the word glued to it is looked up alone; the word readers
+// part the two later at the mark the split leaves.
+#include <vector>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
+
+namespace itit61::tokens {
+namespace {
+
+using rvm::PtrVar;
+
+// The written forms of the proclitics, longest first (so that dell' is
+// not taken for d'), each in small letters and with a capital.
+#define ITAL_PROCLITICS(X)                                                                            \
+  X(nessun) X(Nessun) X(quell) X(Quell) X(quest) X(Quest) X(dell) X(Dell) X(dall) X(Dall) X(nell)  \
+  X(Nell) X(sull) X(Sull) X(coll) X(Coll) X(pell) X(Pell) X(bell) X(Bell) X(sant) X(Sant) X(tutt) \
+  X(Tutt) X(all) X(All) X(un) X(Un) X(gl) X(Gl) X(l) X(L) X(d) X(D) X(c) X(C) X(m) X(M) X(t) X(T) \
+  X(s) X(S) X(v) X(V) X(n) X(N)
+#define ITAL_PROCLITIC_NAME(f) " proclitic." #f
+
+#define FIND_PROCLITIC_USES(X)                            \
+  X(Stream, inp, "inp")                                   \
+  X(Value, apostrophe, "inp.name='")                      \
+  X(Value, letter, "inp.character_type=letter")           \
+  X(Texts, forms, ITAL_PROCLITICS(ITAL_PROCLITIC_NAME))   \
+  X(Text, after, "proclitic.after")                       \
+  X(Ptr, proclitic_end, "proclitic_end")
+RVM_USES(FindProcliticUses, FIND_PROCLITIC_USES);
+
+// A proclitic, its apostrophe (a letter of the word) and then the rest of
+// the token: the token's start moves past the apostrophe. A proclitic
+// whose apostrophe ends the token (or is followed only by more of the
+// after-apostrophe sign) is recognised but not split.
+bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar proclitic_beg, PtrVar tok_beg,
+                         PtrVar tok_end) {
+  const PtrVar p = r.ptr_local();
+  for (const rvm::use::Text& form : u.forms) {
+    p.set(r, tok_beg.get());
+    if (!r.consume(form, p)) continue;
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.apostrophe) && r.is(u.letter) &&
+          r.over_token() && r.keep_scan(p)))
+      continue;
+    u.proclitic_end.set(r, p.get());
+    const PtrVar rest = r.ptr_local(p.get());
+    lang_common::text::pass_all(r, u.after, rest);
+    if (r.scan(rest, u.inp, rvm::rightwards) && r.at(tok_end)) return true;
+    proclitic_beg.set(r, tok_beg.get());
+    tok_beg.set(r, p.get());
+    return true;
+  }
+  return false;
+}
+
+// The readings that replace their token wherever it stands: the action's
+// reading is the literal tokens.<action>.
+#define ITAL_TOKENS(R, X)                                                                                       \
+  R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus)      \
+  R(X, numero) R(X, spa) R(X, srl) R(X, h24) R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) \
+  R(X, tv) R(X, ok) R(X, avanti_cristo) R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro)
+#define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+
+#define ITAL_TOK_DICT_USES(X)                    \
+  X(Stream, inp, "inp")                          \
+  X(Dictionary, table, "token_dictionary")       \
+  X(Text, follow_a, "tokens.follow_a")           \
+  X(Text, follow_b, "tokens.follow_b")           \
+  X(Text, follow_c, "tokens.follow_c")           \
+  X(Ptr, actd_beg, "actd_beg")                   \
+  X(Ptr, actd_end, "actd_end")                   \
+  ITAL_TOKENS(ITAL_TOKEN_ROW, X)
+RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
+
+bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
+  const int32_t action = r.lookup(u.table, beg, end);
+  if (action < 0) return false;
+  const rvm::use::Text* reading = nullptr;
+#define ITAL_TOKEN_CASE(X, n) \
+  if (action == u.a_##n) reading = &u.t_##n;
+  ITAL_TOKENS(ITAL_TOKEN_CASE, X)
+#undef ITAL_TOKEN_CASE
+  if (reading == nullptr) return false;
+  u.actd_beg.set(r, beg.get());
+  u.actd_end.set(r, end.get());
+  // What follows the second form of the round-the-clock reading ("24/24 -
+  // 7 giorni/7"): the dash that joins its two halves is a blank, not a
+  // minus before the number.
+  if (action == u.a_ore_su_ore) {
+    const PtrVar a = r.ptr_local(end.get()), b = r.ptr_local(), c = r.ptr_local();
+    bool follows = r.consume(u.follow_a, a);
+    b.set(r, a.get());
+    follows = follows && r.consume(u.follow_b, b);
+    c.set(r, b.get());
+    if (follows && r.consume(u.follow_c, c)) r.insert(u.follow_a, a, b);
+  }
+  r.insert(*reading, beg, end);
+  return true;
+}
+
+#define TOK_LOOKUP_USES(X)                                                                              \
+  X(Stream, inp, "inp")                                                                                 \
+  X(Value, blank, "inp.name= ")                                                                         \
+  X(Value, apostrophe, "inp.name='")                                                                    \
+  X(Value, punct, "inp.character_type=punct")                                                           \
+  X(Value, letter, "inp.character_type=letter")                                                         \
+  X(Value, digit, "inp.character_type=digit")                                                           \
+  X(Texts, delimiters, "delimiter.l5 delimiter.l6 delimiter.l1 delimiter.l2 delimiter.l4 delimiter.l3") \
+  X(Ptr, reproc_end, "end_reproc_string")                                                               \
+  X(Ptr, input_end, "inp_end")                                                                          \
+  X(Rule, proclitic, "find_proclitic")                                                                  \
+  X(Rule, end_of_word, "end_of_word")                                                                   \
+  X(Rule, entry, "tok_dict_entry")
+RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
+
+// One character of the token: the position after it and what it is.
+struct TokenChar {
+  uint32_t after;
+  bool punct, alnum, delimiter;
+};
+
+// The token's characters from the position up to the first blank.
+std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const PtrVar& from) {
+  std::vector<TokenChar> chars;
+  const PtrVar p = r.ptr_local(from.get()), q = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun && !r.same(p, u.input_end); ++n) {
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.blank)) break;
+    TokenChar c{};
+    c.punct = r.is(u.punct);
+    c.alnum = (r.is(u.letter) && !r.is(u.apostrophe)) || r.is(u.digit);
+    q.set(r, p.get());
+    for (const rvm::use::Text& d : u.delimiters)
+      if (!c.delimiter && r.scan(q, u.inp, rvm::rightwards) && r.text(d)) c.delimiter = true;
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(p))) break;
+    c.after = p.get();
+    chars.push_back(c);
+  }
+  return chars;
+}
+
+// The token is looked up whole, then each prefix that ends before an
+// apostrophe or a character that is neither letter nor digit, longest
+// first, where a word may end.
+bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
+  // The token's end: before the punctuation that trails it.
+  std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
+  std::size_t e = chars.size();
+  while (e > 0 && chars[e - 1].punct) --e;
+  chars.resize(e);
+  const PtrVar beg = r.ptr_local(tok_beg.get()), tok_end = r.ptr_local(e == 0 ? tok_beg.get() : chars[e - 1].after);
+  const PtrVar proclitic_beg = r.ptr_local();
+  r.call(u.proclitic, proclitic_beg, beg, tok_end);
+  if (u.reproc_end.get(r) != 0) return false;
+  // A split proclitic leaves the characters after its apostrophe.
+  if (beg.get() != tok_beg.get()) {
+    std::size_t k = 0;
+    while (k < chars.size() && chars[k].after != beg.get()) ++k;
+    if (k == chars.size()) return false;
+    chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(k + 1));
+  }
+  e = chars.size();
+  bool from_delimiter = false;
+  // A trailing delimiter: the token alone is none to look up; a longer one
+  // goes on without it (and without the character before it).
+  if (e > 0 && chars[e - 1].delimiter) {
+    if (e == 1) return false;
+    --e;
+    from_delimiter = true;
+  }
+  const PtrVar end = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    if (!from_delimiter) {
+      if (e == 0) return false;
+      if (!chars[e - 1].punct) {
+        end.set(r, chars[e - 1].after);
+        if (r.call(u.end_of_word, end) && r.call(u.entry, beg, end)) {
+          tok_beg.set(r, beg.get());
+          return true;
+        }
+      }
+      while (e > 0 && chars[e - 1].alnum) --e;
+    }
+    from_delimiter = false;
+    if (e > 0) --e;
+  }
+  return false;
+}
+
+// In another language the hooks let the lookup go on as if they had
+// found nothing to change.
+#define TOK_DICT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_tok_dict")
+RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
+#define FIND_PROCLITIC_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "find_ital_proclitic")
+RVM_USES(FindProcliticHookUses, FIND_PROCLITIC_HOOK_USES);
+
+}  // namespace
+
+RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
+RVM_SHARED_AS(find_proclitic,
+              (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
+RVM_SHARED_LOCALS(find_ital_proclitic, 3);
+RVM_SHARED_LOCALS(ital_tok_dict, 4);
+RVM_SHARED_LOCALS(tok_lookup, 12);
+
+}  // namespace itit61::tokens
