@@ -6,14 +6,12 @@
 // the phones of a root cover its letters end to end.
 #include <cstdint>
 
+#include "Engine/Languages/itit61/letter_rules/letter.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace itit61::letter_rules {
 namespace {
-
-using rvm::PtrVar;
-using rvm::use::Text;
 
 // The letters the walk chooses by, in the order it tries them; rule k of
 // the table in generate_ital_diaphons goes with letter k.
@@ -64,11 +62,6 @@ constexpr char kLetters[] =
   X(Rule, z, "apply_ital_z_rules")         \
   X(Rule, del_extra_syncs, "del_ital_extra_syncs")
 RVM_USES(GenerateItalDiaphonsUses, GENERATE_ITAL_DIAPHONS_USES);
-
-// Two marks of the stream stand at one place: only marks between them.
-bool same_place(const rvm::Rule& r, uint32_t x, uint32_t y, int32_t stream) {
-  return x != 0 && y != 0 && (r.only_marks_between(x, y, stream) || r.only_marks_between(y, x, stream));
-}
 
 // A phone of the root follows its first mark, before a morph boundary or
 // the root's end: the root has its phones.

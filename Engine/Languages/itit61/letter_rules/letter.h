@@ -35,6 +35,11 @@ struct Run {
 
 enum class Read { fenced, unfenced };
 
+// Two marks of the stream stand at one place: only marks between them.
+inline bool same_place(const rvm::Rule& r, uint32_t x, uint32_t y, int32_t stream) {
+  return x != 0 && y != 0 && (r.only_marks_between(x, y, stream) || r.only_marks_between(y, x, stream));
+}
+
 // The rows of a letter rule's use-list that Letter reads: the letters'
 // stream, the rules' fence, the two letter types and the marks of the
 // root and the word.
@@ -93,8 +98,7 @@ class Letter {
     return same_place(mark, p.get(r_));
   }
   bool same_place(uint32_t m, uint32_t n) const {
-    const uint32_t x = r_.context(m, u_.inp), y = r_.context(n, u_.inp);
-    return x != 0 && y != 0 && (r_.only_marks_between(x, y, u_.inp) || r_.only_marks_between(y, x, u_.inp));
+    return letter_rules::same_place(r_, r_.context(m, u_.inp), r_.context(n, u_.inp), u_.inp);
   }
   bool ends_word(uint32_t mark) const { return at(mark, u_.word_end); }
   bool ends_root(uint32_t mark) const { return at(mark, u_.root_end); }
