@@ -231,7 +231,6 @@
   X(todo, process_annotation, -) /* sentence loop: the annotations' dispatch (the annotations group) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
-  X(todo, word_level_rules, -) /* sentence loop: the word stage's loop (the word stage group) */ \
   X(todo, printouts, -) /* sentence loop: the phonetic printout (the annotations group) */ \
   X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
