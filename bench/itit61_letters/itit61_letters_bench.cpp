@@ -54,20 +54,11 @@ int hand_checked(bool misses) {
 
 int against_list(const std::string& list, bool misses, bool unread) {
   itit61_letters::Mapping mapping;
-  std::string error;
-  if (!mapping.load(kData + "/word_ipa_mapping.txt", &error)) {
-    std::fprintf(stderr, "itit61_letters_bench: %s\n", error.c_str());
-    return 1;
-  }
+  std::vector<itit61_letters::Entry> entries;
   int skipped = 0;
-  std::vector<std::string> not_read;
-  const auto entries = itit61_letters::read_list(list, mapping, &skipped, &not_read);
-  if (entries.empty()) {
-    std::fprintf(stderr, "itit61_letters_bench: no entry of %s can be read\n", list.c_str());
+  if (!pronouncing_lists::bench_list("itit61_letters_bench", kData + "/word_ipa_mapping.txt", list, &mapping, &entries,
+                                     &skipped, unread))
     return 1;
-  }
-  if (unread)
-    for (const std::string& l : not_read) std::printf("unread\t%s\n", l.c_str());
   std::set<std::string> mask;
   for (const auto& e : entries) mask.insert(e.word);
   for (const bool dictionaries : {false, true}) {

@@ -82,6 +82,29 @@ std::vector<Entry> read_list(const std::string& path, const Mapping& mapping, in
   return out;
 }
 
+// For a bench: the mapping file loaded into mapping and the list read
+// through it into entries, with skipped counted and, with unread, the
+// entries the mapping cannot read printed; false, said on standard error
+// under the bench's name, when the mapping cannot be read or no entry can.
+template <class Mapping>
+bool bench_list(const char* bench, const std::string& mapping_file, const std::string& list, Mapping* mapping,
+                std::vector<Entry>* entries, int* skipped, bool unread) {
+  std::string error;
+  if (!mapping->load(mapping_file, &error)) {
+    std::fprintf(stderr, "%s: %s\n", bench, error.c_str());
+    return false;
+  }
+  std::vector<std::string> not_read;
+  *entries = read_list(list, *mapping, skipped, &not_read);
+  if (entries->empty()) {
+    std::fprintf(stderr, "%s: no entry of %s can be read\n", bench, list.c_str());
+    return false;
+  }
+  if (unread)
+    for (const std::string& l : not_read) std::printf("unread\t%s\n", l.c_str());
+  return true;
+}
+
 // The four figures, in percent: phone error strict and folded, words right
 // strict and folded.
 struct Figures {
