@@ -136,23 +136,18 @@ bool assign_span_suffix_stress(rvm::Rule& r, const SuffixUses& u, PtrVar suffix,
   return r.mark(u.adv, u.word_start, word_end);
 }
 
-#define USER_STRESS_USES(X)          \
-  X(Stream, phone, "phone")          \
-  X(Stream, syllable, "syllable")    \
-  X(Field, name, "syllable.name")    \
-  X(Field, stress, "phone.stress")   \
-  X(Value, vow, "phone.class=vow")   \
-  X(Short, sylls, "word_syll_count")
+#define USER_STRESS_USES_OF(X, sylls_name) \
+  X(Stream, phone, "phone")                 \
+  X(Stream, syllable, "syllable")           \
+  X(Field, name, "syllable.name")           \
+  X(Field, stress, "phone.stress")          \
+  X(Value, vow, "phone.class=vow")          \
+  X(Short, sylls, sylls_name)
+#define USER_STRESS_USES(X) USER_STRESS_USES_OF(X, "word_syll_count")
 RVM_USES(UserStressUses, USER_STRESS_USES);
 // The Italian program's names, and its marks: its root's edges are found
 // on the syllable stream.
-#define ITALIAN_USER_STRESS_USES(X)  \
-  X(Stream, phone, "phone")          \
-  X(Stream, syllable, "syllable")    \
-  X(Field, name, "syllable.name")    \
-  X(Field, stress, "phone.stress")   \
-  X(Value, vow, "phone.class=vow")   \
-  X(Short, sylls, "num_sylls")
+#define ITALIAN_USER_STRESS_USES(X) USER_STRESS_USES_OF(X, "num_sylls")
 RVM_USES(ItalianUserStressUses, ITALIAN_USER_STRESS_USES);
 
 // A word given phonetically: each syllable takes the stress its vowel was

@@ -103,7 +103,7 @@ RVM_USES(SprHookUses, SPR_HOOK_USES);
 #define PRINT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "print_fren_SPR")
 RVM_USES(PrintHookUses, PRINT_HOOK_USES);
 
-#define HANDLE_SPR_USES(X)                         \
+#define HANDLE_SPR_STEPS_USES(X)                   \
   X(Stream, inp, "inp")                            \
   X(Stream, phone, "phone")                        \
   X(Stream, morph, "morph")                        \
@@ -114,7 +114,6 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
   X(Value, vow, "phone.class=vow")                 \
   X(Field, stress, "phone.stress")                 \
   X(Short, max_stress, "max_spr_stress")           \
-  X(Short, from_dictionary, "spr_in_dict")         \
   X(Short, vowel_count, "spr_nucleus_count")       \
   X(Short, spr_word, "word_is_spr")                \
   X(Short, word_pending, "spr_word_pending")       \
@@ -129,23 +128,40 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
   X(Rule, insert_phone, "insert_spr_phone")        \
   X(Rule, mark_syll, "mark_spr_syll_vals")         \
   X(Rule, delete_invalid, "delete_invalid_SPR")
+// The French programs' start stores the mode of a block a user's
+// dictionary entry gives.
+#define HANDLE_SPR_USES(X) HANDLE_SPR_STEPS_USES(X) X(Short, from_dictionary, "spr_in_dict")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
+// A program whose start stores none (Italian) takes the mode the user's
+// root dictionary hands such a block over with.
+RVM_USES(FixedModeSprUses, HANDLE_SPR_STEPS_USES);
+constexpr int16_t kSprFromDictionary = 1;
 
-// The stress digits go up to 2; a block read marks its word as given in
-// phonetic notation, and a block of the text waits for the word builder
-// to make its phones one word (built over its characters instead, the
-// word's edges fell inside the phones and the sentence failed).
-int16_t block_dictionary_mode(Rule& r, const HandleSprUses& u) { return u.from_dictionary.get(r); }
-int16_t block_max_stress(Rule& r, const HandleSprUses& u) { return u.max_stress.get(r); }
-void block_read(Rule& r, const HandleSprUses& u, PtrVar, PtrVar, ShortVar mode) {
+// The stress digits go up to the program's largest; a block read marks
+// its word as given in phonetic notation, and a block of the text waits
+// for the word builder to make its phones one word (built over its
+// characters instead, the word's edges fell inside the phones and the
+// sentence failed).
+template <class U>
+int16_t block_dictionary_mode(Rule& r, const U& u) {
+  if constexpr (requires { u.from_dictionary; }) return u.from_dictionary.get(r);
+  return kSprFromDictionary;
+}
+template <class U>
+int16_t block_max_stress(Rule& r, const U& u) {
+  return u.max_stress.get(r);
+}
+template <class U>
+void block_read(Rule& r, const U& u, PtrVar, PtrVar, ShortVar mode) {
   u.spr_word.set(r, int16_t{1});
-  if (mode.get() != u.from_dictionary.get(r)) u.word_pending.set(r, int16_t{1});
+  if (mode.get() != block_dictionary_mode(r, u)) u.word_pending.set(r, int16_t{1});
 }
 
 // handle_SPR(start, open, end, mode): the block whose first symbol follows
 // `open`. A block that breaks a rule leaves no phone and fails, so that its
 // caller reads the text as it stands.
-bool handle_SPR(Rule& r, const HandleSprUses& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
+template <class U>
+bool handle_SPR(Rule& r, const U& u, PtrVar start, PtrVar open, PtrVar end, ShortVar mode) {
   return lang_common::phonetic_block::read(r, u, start, open, end, mode);
 }
 
@@ -182,7 +198,10 @@ bool next_phone_is_vowel(Rule& r, const NextVowelUses& u, PtrVar p, PtrVar e1, P
 
 }  // namespace
 
-RVM_SHARED(handle_SPR);
+RVM_SHARED_AS(handle_SPR, handle_SPR<HandleSprUses>);
+namespace fixed_mode {
+RVM_SHARED_AS(handle_SPR, handle_SPR<FixedModeSprUses>);
+}  // namespace fixed_mode
 RVM_SHARED_LOCALS(next_phone_is_vowel, 3);
 RVM_SHARED_DECL(insert_fren_spr_phone);
 constexpr ::rvm::SharedRule insert_fren_spr_phone_rule =

@@ -13,6 +13,13 @@ RVM_SHARED_DECL(insert_fren_spr_phone);
 RVM_SHARED_DECL(lang_specific_SPR);
 RVM_SHARED_DECL(next_phone_is_vowel);
 
+// The reader of a program whose start stores no mode for a block a user's
+// dictionary entry gives: such a block comes with the user's root
+// dictionary's mode, 1 (phonetic.cpp).
+namespace fixed_mode {
+RVM_SHARED_DECL(handle_SPR);
+}  // namespace fixed_mode
+
 // The Canadian program's symbols: its table, the long E and the liaison
 // mark (phonetic.cpp).
 namespace canada_form {

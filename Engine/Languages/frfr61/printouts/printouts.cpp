@@ -63,10 +63,9 @@ bool print_spr(rvm::Rule& r, const FrenPrintSprUses& u) {
   return true;
 }
 
-#define FREN_WORD_STRESS_USES(X)                \
+#define PLAIN_WORD_STRESS_USES(X)               \
   X(Stream, word, "word")                       \
   X(Field, stress_level, "word.stress_level")   \
-  X(Value, proclitic, "word.clitic=procl")      \
   X(Text, stress2, "print.stress2")             \
   X(Text, stress1, "print.stress1")             \
   X(Text, reduced, "print.reduced")             \
@@ -74,6 +73,9 @@ bool print_spr(rvm::Rule& r, const FrenPrintSprUses& u) {
   X(Text, stress3, "print.stress3")             \
   X(Text, level_open, "print.level_open")       \
   X(Text, level_close, "print.level_close")
+RVM_USES(PlainWordStressUses, PLAIN_WORD_STRESS_USES);
+// French words mark their proclitics, which lean on the word after them.
+#define FREN_WORD_STRESS_USES(X) PLAIN_WORD_STRESS_USES(X) X(Value, proclitic, "word.clitic=procl")
 RVM_USES(FrenWordStressUses, FREN_WORD_STRESS_USES);
 
 // The word's stress mark, and its level after it. A proclitic with a word
@@ -81,10 +83,15 @@ RVM_USES(FrenWordStressUses, FREN_WORD_STRESS_USES);
 // of its own. A level no mark names (0, above 4) prints nothing. The
 // level printed is the word's own: the values waiting for the next word
 // to be inserted say nothing of the word printed.
-bool print_word_stress(rvm::Rule& r, const FrenWordStressUses& u, rvm::PtrVar at) {
+// A program whose words mark no proclitic (Italian) gives every word its
+// mark.
+template <class U>
+bool print_word_stress(rvm::Rule& r, const U& u, rvm::PtrVar at) {
   const uint32_t w = r.token_after(at.get(), u.word);
   if (w == 0) return true;
-  if (r.token_is(w, u.proclitic) && r.next_token(rvm::tok_right(w), u.word) != 0) return true;
+  if constexpr (requires { u.proclitic; }) {
+    if (r.token_is(w, u.proclitic) && r.next_token(rvm::tok_right(w), u.word) != 0) return true;
+  }
   const int32_t s = r.field(w, u.stress_level);
   const rvm::use::Text* mark = s == 2   ? &u.stress2
                                : s == 1 ? &u.stress1
@@ -166,7 +173,12 @@ bool print_fren_SPR(rvm::Rule& r, const FrenPhoneSprUses& u, rvm::PtrVar from, r
 }  // namespace
 
 RVM_SHARED(print_spr);
-RVM_SHARED(print_word_stress);
+RVM_SHARED_AS(print_word_stress, print_word_stress<FrenWordStressUses>);
 RVM_SHARED(print_fren_SPR);
+namespace plain_form {
+RVM_SHARED_DECL(print_word_stress);
+constexpr ::rvm::SharedRule print_word_stress_rule =
+    ::rvm::shared_rule<print_word_stress<PlainWordStressUses>>("print_word_stress");
+}  // namespace plain_form
 
 }  // namespace frfr61::printouts

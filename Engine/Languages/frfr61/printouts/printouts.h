@@ -14,6 +14,12 @@ RVM_SHARED_DECL(print_spr);
 RVM_SHARED_DECL(print_word_stress);
 RVM_SHARED_DECL(print_fren_SPR);
 
+// The word's stress mark of a program whose words mark no proclitic: every
+// word gets its mark (printouts.cpp).
+namespace plain_form {
+RVM_SHARED_DECL(print_word_stress);
+}  // namespace plain_form
+
 // The phones both French print-outs write quoted, as a phonetic block
 // writes them: the rounded front vowels, the nasal vowels, the palatal
 // and velar nasals.

@@ -6,25 +6,15 @@
 
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 
 namespace itit61::word_stage {
 
 std::vector<uint32_t> tokens_from_to(const rvm::Rule& r, int32_t stream, uint32_t from, uint32_t to) {
-  std::vector<uint32_t> out;
-  const uint32_t a = from == 0 ? 0 : r.context(from, stream);
-  const uint32_t b = to == 0 ? 0 : r.context(to, stream);
-  for (uint32_t x = a; x != 0 && x != b && out.size() < 4096;) {
-    const uint32_t n = r.step(x, stream);
-    if (n == 0) break;
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
-    out.push_back(n);
-    x = rvm::tok_right(n);
-  }
-  return out;
+  if (from == 0) return {};
+  return lang_common::phrasing::phrase_words::tokens_between(r, stream, r.context(from, stream),
+                                                              to == 0 ? 0 : r.context(to, stream));
 }
 
 uint32_t syllable_before(const rvm::Rule& r, int32_t syllable, uint32_t mark, int k, uint32_t stop) {

@@ -57,8 +57,12 @@ inline void run(rvm_lang& lang, const rvm::Manifest& manifest, const uint8_t* da
   if (options.printout) rvm::set_short(in, rvm::global_handle(manifest, "spr_output_on"), 1);
   if (spkLinkDataFromSPK(rvm::linkbuf_of(in)->link_a, text.c_str()) != 1) std::abort();
   const int64_t unbuilt = rvm::unwritten_rule_runs();
+  // A program still being built whose sentence loop is not there yet has
+  // no end-of-input flag to read: as with a rule not built yet, its input
+  // ends after the first call.
+  const bool no_loop = options.unbuilt_rule_ends_input && rvm::global_handle(manifest, "input_exhausted") < 0;
   bool ended = false;
-  for (int call = 0; call < 4000 && global(in, manifest, "input_exhausted") == 0; ++call) {
+  for (int call = 0; call < 4000 && (no_loop ? call == 0 : global(in, manifest, "input_exhausted") == 0); ++call) {
     const int32_t rc = lang.proc_process_sentences(in);
     drain(in);
     if (rvmErrorThrown(in) != 0) {
@@ -71,6 +75,7 @@ inline void run(rvm_lang& lang, const rvm::Manifest& manifest, const uint8_t* da
       break;
     }
   }
+  ended = ended || no_loop;
   if (rvmErrorThrown(in) == 0 && !ended) {
     lang.proc_process_remaining(in);
     lang.proc_flush(in);

@@ -1,0 +1,518 @@
+// The Italian word stage on prepared charts: each word's letters on the
+// input stream with a word token over them, its phones laid under its
+// letters as the letter rules would have made them, and its morphs where
+// a test gives them; then the word's steps, and its syllables, stress and
+// phones read back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+
+namespace word_stage_test {
+namespace {
+
+using Italian = program_test::Of<0x50000>;
+
+std::string narrow(const std::string& utf8) {
+  std::string out, error;
+  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
+  return out;
+}
+
+// A word of a chart: its letters (UTF-8), the phones of each letter in
+// turn (blank-separated; "-" a letter without a phone, "t+s" two phones
+// of one letter, a digit after a phone its phonetic-input stress), and
+// its morphs ("proclit:2 root:5", letters each).
+struct Word {
+  std::string letters;
+  std::string phones;
+  std::string morphs = "";
+};
+
+class WordStage : public program_test::ProgramOf<Italian> {
+ protected:
+  void lay(const std::vector<Word>& words) {
+    words_.clear();
+    std::string text;
+    for (const Word& w : words) {
+      if (!text.empty()) text += ' ';
+      const int a = static_cast<int>(text.size());
+      text += narrow(w.letters);
+      words_.push_back({a, static_cast<int>(text.size())});
+    }
+    std::vector<uint8_t> values;
+    for (char c : text) {
+      const int v = value("inp", "name", std::string(1, c).c_str());
+      ASSERT_GE(v, 0) << text;
+      values.push_back(static_cast<uint8_t>(v));
+    }
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      insert_word(start(static_cast<int>(w)), end(static_cast<int>(w)));
+      lay_phones(words_[w].a, words[w].phones);
+      lay_morphs(words_[w].a, words[w].morphs);
+    }
+    current(0);
+  }
+  uint32_t after(int k) const { return mark_after("inp", k); }
+  uint32_t start(int w) const { return after(words_[static_cast<std::size_t>(w)].a); }
+  uint32_t end(int w) const { return after(words_[static_cast<std::size_t>(w)].b); }
+  void current(int w) {
+    set_ptr("curr_word_beg", start(w));
+    set_ptr("curr_word_end", end(w));
+  }
+  // A field of word w's token, by its value's name, and its stress level.
+  void set_word(int w, const char* field, const char* v) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", field);
+    ASSERT_GE(value("word", field, v), 0) << v;
+    rvm::tok_data(word_token(w))[d.field_offsets[f]] = static_cast<unsigned char>(value("word", field, v));
+  }
+  void set_level(int w, int16_t level) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("word")];
+    pvv::store<int16_t>(rvm::tok_data(word_token(w)) + d.field_offsets[rvm::field_number(manifest(), "word", "stress_level")],
+                        level);
+  }
+  uint32_t word_token(int w) const { return chart_tokens("word")[static_cast<std::size_t>(w)]; }
+
+  // The word's steps on word w (the letter rules are left out: the laid
+  // phones stand for what they make).
+  void steps(int w) {
+    current(w);
+    EXPECT_EQ(run_quietly("ital_symbolic_rules"), 0);
+  }
+  // The word loop over the whole chart.
+  void loop() {
+    EXPECT_EQ(run_quietly("word_level_rules", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, end(last()))), 0);
+  }
+  int last() const { return static_cast<int>(words_.size()) - 1; }
+
+  // The syllables: their phones, "." between two, "'" before one of
+  // value 1, "," before one of value 2, a blank between words.
+  std::string syllables() const {
+    std::string out;
+    uint32_t previous_end = 0;
+    for (uint32_t s : chart_tokens("syllable")) {
+      if (!out.empty()) out += word_between(previous_end, rvm::tok_left(s)) ? " " : ".";
+      const int v = token_field(s, "syllable", "name");
+      out += v == 1 ? "'" : v == 2 ? "," : v == 0 ? "" : "?";
+      for (uint32_t p : phones_over(s)) out += token_value(p, "phone", "name");
+      previous_end = rvm::tok_right(s);
+    }
+    return out;
+  }
+  // The phones of a syllable, from the phone stream's places at or after
+  // its edges (a word's start may lie before letters without a phone).
+  std::vector<uint32_t> phones_over(uint32_t syllable) const {
+    rvm::LangScope scope(program_->lang);
+    const int ph = stream("phone");
+    auto on_phones = [&](uint32_t x) {
+      for (int n = 0; x != 0 && !rvm::in_stream(in_, x, ph) && n < 1000; ++n) x = rvm::spine_right(in_, x);
+      return x;
+    };
+    std::vector<uint32_t> out;
+    const uint32_t stop = on_phones(rvm::tok_right(syllable));
+    for (uint32_t y = on_phones(rvm::tok_left(syllable)); y != 0 && y != stop;) {
+      const uint32_t n = rvm::right(in_, y, ph);
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) out.push_back(n);
+      y = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return out;
+  }
+  // A syllable's edge at a word's edge: the two syllables are two words'.
+  bool word_between(uint32_t a, uint32_t b) const {
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w)
+      if (a == end(w) || b == start(w)) return true;
+    return false;
+  }
+  std::string phones() const { return phone_text(); }
+  std::string ghosts() const {
+    std::string out;
+    for (uint32_t p : chart_tokens("phone")) out += (out.empty() ? "" : " ") + token_value(p, "phone", "diaph_ghost");
+    return out;
+  }
+  std::string shown(const Word& w) {
+    fresh();
+    lay({w});
+    steps(0);
+    return syllables();
+  }
+  // A new instance for the next chart.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+ private:
+  struct Span {
+    int a, b;
+  };
+  void lay_phones(int from, const std::string& layout) {
+    std::istringstream in(layout);
+    int k = from;
+    for (std::string letter; in >> letter; ++k) {
+      if (letter == "-") continue;
+      std::vector<uint8_t> names;
+      std::vector<int16_t> stress;
+      for (std::size_t b = 0; b <= letter.size();) {
+        std::size_t e = letter.find('+', b);
+        if (e == std::string::npos) e = letter.size();
+        std::string p = letter.substr(b, e - b);
+        int16_t digit = -1;
+        if (p.size() > 1 && p.back() >= '0' && p.back() <= '9') {
+          digit = static_cast<int16_t>(p.back() - '0');
+          p.pop_back();
+        }
+        const int v = value("phone", "name", p.c_str());
+        EXPECT_GE(v, 0) << p;
+        names.push_back(static_cast<uint8_t>(v));
+        stress.push_back(digit);
+        b = e + 1;
+      }
+      insert("phone", after(k), after(k + 1), names);
+      rvm::LangScope scope(program_->lang);
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      const int f = rvm::field_number(manifest(), "phone", "stress");
+      std::size_t i = 0;
+      for (uint32_t x = after(k); x != 0 && i < names.size();) {
+        const uint32_t n = rvm::right(in_, x, stream("phone"));
+        if (n == 0) break;
+        if (!rvm::is_mark(n)) {
+          if (stress[i] >= 0) pvv::store<int16_t>(rvm::tok_data(n) + d.field_offsets[f], stress[i]);
+          ++i;
+          x = rvm::tok_right(n);
+        } else {
+          x = n;
+        }
+      }
+    }
+  }
+  void lay_morphs(int from, const std::string& layout) {
+    std::istringstream in(layout);
+    int k = from;
+    for (std::string m; in >> m;) {
+      const std::size_t colon = m.find(':');
+      const int n = std::stoi(m.substr(colon + 1));
+      insert("morph", after(k), after(k + n),
+             {static_cast<uint8_t>(value("morph", "name", m.substr(0, colon).c_str()))});
+      k += n;
+    }
+  }
+  std::vector<Span> words_;
+};
+
+// Where each vowel's syllable begins: the consonants at the word's start
+// are all its first syllable's; between vowels a stop or fricative goes
+// with a liquid, glide, tap or trill after it, s and z with the
+// consonants after them, the learned ps together; any other pair parts,
+// a geminate parts, two vowels are two syllables.
+TEST_F(WordStage, EachVowelTakesTheOnsetThatBelongsToIt) {
+  const struct {
+    Word word;
+    const char* shown;
+  } cases[] = {
+      {{"amico", "a m i k o"}, "a.mi.ko"},
+      {{"strada", "s t r a d a"}, "stra.da"},
+      {{"padre", "p a d r e"}, "pa.dre"},
+      {{"mostra", "m o s t r a"}, "mo.stra"},
+      {{"trasporto", "t r a s p c r t o"}, "tra.spcr.to"},
+      {{"sbaglio", "z b a L - - o"}, "zba.Lo"},
+      {{"campo", "k a m p o"}, "kam.po"},
+      {{"parlano", "p a r l a n o"}, "par.la.no"},
+      {{"tecnico", "t E k n i k o"}, "tEk.ni.ko"},
+      {{"rosso", "r o s s o"}, "ros.so"},
+      {{"pozzo", "p o T T o"}, "poT.To"},
+      {{"capsula", "k a p s u l a"}, "ka.psu.la"},
+      {{"aereo", "a E r e o"}, "a.E.re.o"},
+      {{"ogni", "o N - i"}, "o.Ni"},
+      {{"fiore", "f y o r e"}, "fyo.re"},
+      {{"quadro", "k w a d r o"}, "kwa.dro"},
+      {{"hanno", "- a n n o"}, "an.no"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay({c.word});
+    EXPECT_EQ(run_quietly("create_ital_syllables"), 0);
+    EXPECT_EQ(syllables(), c.shown) << c.word.letters;
+  }
+  // The count of the last word.
+  EXPECT_EQ(global("num_sylls"), 2);
+}
+
+// A word of one syllable takes the stressed value, unless it stands below
+// the default stress level; a word without a vowel is one syllable of no
+// vowel and no stress.
+TEST_F(WordStage, AWordOfOneSyllableIsStressedUnlessDestressed) {
+  EXPECT_EQ(shown({"re", "r e"}), "'re");
+  fresh();
+  lay({{"il", "i l"}});
+  set_level(0, -1);
+  steps(0);
+  EXPECT_EQ(syllables(), "il");
+  fresh();
+  lay({{"d", "d"}});
+  steps(0);
+  EXPECT_EQ(syllables(), "d");
+  EXPECT_EQ(global("num_sylls"), 0);
+}
+
+// The stress of a word of two syllables or more: the written accent, the
+// word lists, a consonant-final root's endings, the homographs, a listed
+// stem's ending, the antepenultimate test, else the penultimate.
+TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
+  const struct {
+    Word word;
+    const char* shown;
+  } cases[] = {
+      // The penultimate by default.
+      {{"casa", "k a z a"}, "'ka.za"},
+      {{"parola", "p a r c l a"}, "pa.'rc.la"},
+      // The written accent on the root's last letter.
+      {{"città", "C i t t a"}, "tSit.'ta"},
+      {{"perché", "p e r k - e"}, "per.'ke"},
+      // Whole words the lists place.
+      {{"gilet", "J i l e t"}, "dZi.'let"},
+      {{"genova", "J E n o v a"}, "'dZE.no.va"},
+      // Consonant-final roots: the last syllable, but the listed endings
+      // and not an -er verb's stem stressed on its e.
+      {{"hotel", "- o t E l"}, "o.'tEl"},
+      {{"computer", "k o m p u t e r"}, "kom.'pu.ter"},
+      {{"veder", "v e d e r"}, "ve.'der"},
+      {{"album", "a l b u m"}, "'al.bum"},
+      // A listed stem before a verb's ending: two syllables before the
+      // ending's, or the first of a stem of one syllable.
+      {{"telefonano", "t e l E f o n a n o"}, "te.'lE.fo.na.no"},
+      {{"comunichino", "k o m u n i k - i n o"}, "ko.'mu.ni.ki.no"},
+      {{"parlano", "p a r l a n o"}, "'par.la.no"},
+      // The antepenultimate test.
+      {{"medico", "m E d i k o"}, "'mE.di.ko"},
+      {{"pratiche", "p r a t i k - e"}, "'pra.ti.ke"},
+      {{"tavolo", "t a v o l o"}, "'ta.vo.lo"},
+      {{"possibile", "p o s s i b i l e"}, "pos.'si.bi.le"},
+      {{"credere", "k r e d e r e"}, "'kre.de.re"},
+      {{"numero", "n u m e r o"}, "'nu.me.ro"},
+      {{"psicologo", "p s i k c l o g o"}, "psi.'kc.lo.go"},
+      {{"ultimo", "u l t i m o"}, "'ul.ti.mo"},
+      {{"ventesimo", "v e n t E z i m o"}, "ven.'tE.zi.mo"},
+      {{"austriaco", "a w s t r i a k o"}, "aw.'stri.a.ko"},
+      {{"area", "a r e a"}, "'a.re.a"},
+      // ... and where it says no.
+      {{"amico", "a m i k o"}, "a.'mi.ko"},
+      {{"vedere", "v e d e r e"}, "ve.'de.re"},
+      {{"bicchiere", "b i k k - y E r e"}, "bik.'kyE.re"},
+      {{"sincero", "s i n C E r o"}, "sin.'tSE.ro"},
+      {{"nazione", "n a T y o n e"}, "na.'tsyo.ne"},
+      {{"fagiolo", "f a J - c l o"}, "fa.'dZc.lo"},
+      {{"idea", "i d E a"}, "i.'dE.a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
+}
+
+// The category the later stages give a word decides between readings:
+// verbs truncated after their n keep the penultimate (but not -ran), the
+// homographs take their category's stress, and a conditional's -rei is
+// no antepenultimate.
+TEST_F(WordStage, TheWordsCategoryChoosesBetweenReadings) {
+  const struct {
+    Word word;
+    const char* category;
+    const char* shown;
+  } cases[] = {
+      {{"parlan", "p a r l a n"}, "verb", "'par.lan"},
+      {{"parlan", "p a r l a n"}, "noun", "par.'lan"},
+      {{"saran", "s a r a n"}, "verb", "sa.'ran"},
+      {{"ancora", "a n k o r a"}, "undef", "aG.'ko.ra"},
+      {{"ancora", "a n k o r a"}, "nounadj", "'aG.ko.ra"},
+      {{"ancora", "a n k o r a"}, "verb", "'aG.ko.ra"},
+      {{"seguito", "s e g w i t o"}, "undef", "'se.gwi.to"},
+      {{"seguito", "s e g w i t o"}, "verb", "se.'gwi.to"},
+      {{"abitino", "a b i t i n o"}, "verb", "'a.bi.ti.no"},
+      {{"abitino", "a b i t i n o"}, "nounadj", "a.bi.'ti.no"},
+      {{"leggere", "l E J J e r e"}, "verb", "'lEdZ.dZe.re"},
+      {{"leggere", "l e J J E r e"}, "nounadj", "ledZ.'dZE.re"},
+      {{"parlerei", "p a r l e r E i"}, "verb", "par.le.'rE.i"},
+      {{"parlerei", "p a r l e r E i"}, "undef", "par.'le.re.i"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay({c.word});
+    set_word(0, "category", c.category);
+    steps(0);
+    EXPECT_EQ(syllables(), c.shown) << c.word.letters << " as " << c.category;
+  }
+}
+
+// A root whose rules choose a syllable it does not have (the stem of one
+// syllable in parlo, two before the ending) is stressed on its first
+// syllable rather than left without a stress.
+TEST_F(WordStage, ARootWithoutTheChosenSyllableTakesItsFirst) {
+  EXPECT_EQ(shown({"parlo", "p a r l o"}), "'par.lo");
+  EXPECT_EQ(shown({"trovano", "t r c v a n o"}), "'trc.va.no");
+}
+
+// A word below the default stress level takes no stress and keeps its
+// phones; a word of one syllable is never handed to the stress rules.
+TEST_F(WordStage, ADestressedWordKeepsItsPhonesAndNoStress) {
+  fresh();
+  lay({{"bellezza", "b E l l e T T a"}});
+  set_level(0, -1);
+  steps(0);
+  EXPECT_EQ(syllables(), "bEl.lets.tsa");
+}
+
+// The last root before the enclitics decides; the driver's root is the
+// first after the proclitics and prefixes; a word with no root of its own
+// takes its own edges as its root's. (The words are run as phonetic
+// blocks, which skip the letter walk: the walk moves the root's edges on
+// as it goes, and the edges the driver found are what is looked at here.)
+TEST_F(WordStage, TheRootsEdgesAreTheCurrentWords) {
+  fresh();
+  lay({{"casa", "k a z a", "root:4"}, {"lostrano", "l o s t r a n o", "proclit:2 pre:2 root:4"},
+       {"lo", "l o", "clit:2"}});
+  set_global("spr_word", 1);
+  steps(0);
+  steps(1);
+  EXPECT_EQ(ptr("root_beg"), after(9));
+  EXPECT_EQ(ptr("root_end"), after(13));
+  steps(2);
+  EXPECT_EQ(ptr("root_beg"), start(2));
+  EXPECT_EQ(ptr("root_end"), end(2));
+}
+
+// A word given phonetically after a word spelled: its own syllables take
+// its digits, every one in a word of several (0 too), and the word before
+// keeps its stress.
+TEST_F(WordStage, APhoneticBlockAfterAWordTakesItsOwnStress) {
+  fresh();
+  lay({{"casa", "k a z a", "root:4"}, {"`[kaza]", "- - k a0 z a1 -"}});
+  loop();
+  EXPECT_EQ(syllables(), "'ka.za ka.'za");
+  EXPECT_EQ(global("spr_word"), 0);
+  // A word of one syllable: 1 keeps its value, 0 changes nothing, 2 is
+  // written.
+  const struct {
+    const char* phones;
+    const char* shown;
+  } cases[] = {{"- - r e1 -", "'re"}, {"- - r e0 -", "'re"}, {"- - r e2 -", ",re"}};
+  for (const auto& c : cases) {
+    fresh();
+    lay({{"`[re]", c.phones}});
+    loop();
+    EXPECT_EQ(syllables(), c.shown) << c.phones;
+  }
+}
+
+// The affricates become their stop and fricative, both marked as the one
+// sound; other phones stay as they are.
+TEST_F(WordStage, TheAffricatesAreLaidOutAsTwoPhones) {
+  fresh();
+  lay({{"pizza", "p i T T a"}, {"gente", "J E n t e"}, {"cena", "C e n a"}, {"zero", "D E r o"}, {"mare", "m a r e"}});
+  for (int w = 0; w < 5; ++w) {
+    current(w);
+    EXPECT_EQ(run_quietly("break_into_stanital_phones"), 0);
+  }
+  EXPECT_EQ(phones(), "p i t s t s a d Z E n t e t S e n a d z E r o m a r e");
+  EXPECT_EQ(ghosts(),
+            "undefined undefined +T +T +T +T undefined +J +J undefined undefined undefined undefined +C +C undefined "
+            "undefined undefined +D +D undefined undefined undefined undefined undefined undefined undefined");
+}
+
+// n before a velar stop is the velar nasal, in any syllable and across
+// words; an open e or o closes outside a stressed syllable.
+TEST_F(WordStage, ThePhonesAreAdjustedToTheirContextAndStress) {
+  const struct {
+    Word word;
+    const char* shown;
+  } cases[] = {
+      {{"banco", "b a n k o"}, "'baG.ko"},
+      {{"bello", "b E l l o"}, "'bEl.lo"},
+      {{"bellezza", "b E l l e T T a"}, "bel.'lets.tsa"},
+      {{"porta", "p c r t a"}, "'pcr.ta"},
+      {{"portare", "p c r t a r e"}, "por.'ta.re"},
+      {{"anno", "a n n o"}, "'an.no"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
+  fresh();
+  lay({{"un", "u n"}, {"gatto", "g a t t o"}});
+  loop();
+  EXPECT_EQ(phones(), "u G g a t t o");
+}
+
+// A word of one consonant before a word that begins with a consonant
+// gets the clitic vowel; before a vowel, at the chart's end, or as a word
+// of a vowel or of two phones, it keeps its form.
+TEST_F(WordStage, AWordOfOneConsonantGetsItsVowelBeforeAConsonant) {
+  const struct {
+    std::vector<Word> words;
+    const char* phones;
+  } cases[] = {
+      {{{"d", "d"}, {"casa", "k a z a"}}, "d i k a z a"},
+      {{{"d", "d"}, {"amico", "a m i k o"}}, "d a m i k o"},
+      {{{"d", "d"}}, "d"},
+      {{{"e", "e"}, {"casa", "k a z a"}}, "e k a z a"},
+      {{{"in", "i n"}, {"casa", "k a z a"}}, "i n k a z a"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.words);
+    EXPECT_EQ(run("apply_ital_phnol_rules", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+    EXPECT_EQ(phones(), c.phones) << c.words[0].letters;
+  }
+}
+
+// The mid vowel of a listed root: open or close by the word's category,
+// written over the letter's span; a root the dictionaries lack fails and
+// leaves the phones as they were.
+TEST_F(WordStage, AListedRootsMidVowelFollowsTheCategory) {
+  const struct {
+    const char* rule;
+    Word word;
+    int letter;
+    const char* category;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {"assign_homogr_E_e", {"legge", "l e J J e"}, 1, "verb", 0, "l E J J e"},
+      {"assign_homogr_E_e", {"legge", "l E J J e"}, 1, "noun", 0, "l e J J e"},
+      {"assign_homogr_E_e", {"affetto", "a f f e t t o"}, 3, "nounadj", 0, "a f f E t t o"},
+      {"assign_homogr_E_e", {"pesche", "p e s k - e"}, 1, "undef", 0, "p E s k e"},
+      {"assign_homogr_E_e", {"mele", "m e l e"}, 1, "noun", pvv::kRuleFailed, "m e l e"},
+      {"assign_homogr_c_o", {"rosa", "r o z a"}, 1, "nounadj", 0, "r c z a"},
+      {"assign_homogr_c_o", {"scopo", "s k c p o"}, 2, "verb", 0, "s k o p o"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay({c.word});
+    set_word(0, "category", c.category);
+    EXPECT_EQ(run(c.rule, ptr_cell(0, start(0)), ptr_cell(1, end(0)), ptr_cell(2, after(c.letter)),
+                  ptr_cell(3, after(c.letter + 1))),
+              c.result)
+        << c.word.letters;
+    EXPECT_EQ(phones(), c.phones) << c.word.letters;
+  }
+}
+
+// With another language in force the hook does nothing.
+TEST_F(WordStage, TheHookRunsOnlyInItalian) {
+  fresh();
+  lay({{"casa", "k a z a"}});
+  set_global("curr_lang", 1);
+  EXPECT_EQ(run_quietly("symbolic_rules"), 0);
+  EXPECT_EQ(syllables(), "");
+  set_global("curr_lang", 5);
+  EXPECT_EQ(run_quietly("symbolic_rules"), 0);
+  EXPECT_EQ(syllables(), "'ka.za");
+}
+
+}  // namespace
+}  // namespace word_stage_test
