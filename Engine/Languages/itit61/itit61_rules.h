@@ -23,15 +23,22 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
@@ -40,11 +47,11 @@
 #define ITIT61_RULES(X) \
   X(shared, tok_dict, ::itit61::tokens::tok_dict_rule) /* hooks: tokens */ \
   X(shared, find_proclitic, ::itit61::tokens::find_proclitic_rule) /* hooks: tokens */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::itit61::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::itit61::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::itit61::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::itit61::letters::acrotest_rule) /* hooks: letters */ \
   X(shared, convert_lang_digits_to_words, ::itit61::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
   X(shared, convert_single_digit, ::itit61::numbers::convert_single_digit_rule) /* hooks: numbers */ \
   X(shared, convert_double, ::itit61::numbers::convert_double_rule) /* hooks: numbers */ \
@@ -322,15 +329,24 @@
   X(todo, add_ital_currency_units, -) /* amounts */ \
   X(todo, add_ital_subunits, -) /* amounts */ \
   /* ---- GROUP E: letters ---- */ \
-  X(todo, letter_sequence, -) /* letters */ \
-  X(todo, process_proclitic, -) /* letters */ \
-  X(todo, normalize_ital_letters, -) /* letters */ \
-  X(todo, abbreviation, -) /* letters */ \
-  X(todo, ital_abbr, -) /* letters */ \
-  X(todo, ital_acrotest, -) /* letters */ \
-  X(todo, ital_legal_initial_cons, -) /* letters */ \
-  X(todo, ital_legal_final_cons, -) /* letters */ \
-  X(todo, ital_char_name, -) /* letters */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_proclitic_rule) /* letters (bound from German) */ \
+  X(shared, process_proclitic, ::itit61::letters::process_proclitic_rule) /* letters */ \
+  X(shared, normalize_ital_letters, ::itit61::letters::normalize_ital_letters_rule) /* letters */ \
+  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters */ \
+  X(shared, ital_abbr, ::itit61::letters::ital_abbr_rule) /* letters */ \
+  X(shared, ital_acrotest, ::itit61::letters::ital_acrotest_rule) /* letters */ \
+  X(shared, ital_legal_initial_cons, ::itit61::letters::ital_legal_initial_cons_rule) /* letters */ \
+  X(shared, ital_legal_final_cons, ::itit61::letters::ital_legal_final_cons_rule) /* letters */ \
+  X(shared, ital_char_name, ::itit61::letters::ital_char_name_rule) /* letters */ \
+  X(shared, acronym, ::frfr61::letters::acronym_one_capital_rule) /* letters (bound from French) */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters (bound from Castilian) */ \
+  X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* letters (bound from French) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, precedes_number, ::lang_common::text::precedes_number_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(shared, apply_ital_b_rules, ::itit61::letter_rules::apply_ital_b_rules_rule) /* letter rules: consonants */ \
   X(shared, apply_ital_d_rules, ::itit61::letter_rules::apply_ital_d_rules_rule) /* letter rules: consonants */ \

@@ -49,6 +49,16 @@ using rvm::PtrVar;
 RVM_USES(GerLetterSequenceUses, GER_LETTER_SEQUENCE_USES);
 #define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, roman, "convert_roman_num")
 RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
+// Italian reads the Roman numeral as French does, and first sets an
+// elided proclitic apart ("l'amico", "dell'8"): the readings judge the
+// word after it, or a number read after it ends the token's reading; the
+// token then starts at the proclitic again.
+#define PROCLITIC_LETTER_SEQUENCE_USES(X)                  \
+  ROMAN_LETTER_SEQUENCE_USES(X)                            \
+  X(Short, read_number, "letter_reading_number")           \
+  X(Rule, proclitic, "process_proclitic")                  \
+  X(Rule, proclitic_back, "reset_left_endptr")
+RVM_USES(ProcliticLetterSequenceUses, PROCLITIC_LETTER_SEQUENCE_USES);
 
 // The readings after money, tried in their order; the word reading at the
 // end always applies.
@@ -89,10 +99,15 @@ bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   }
   r.keep_scan(end);
   u.kind.set(r, u.letters_kind.get(r));
+  const PtrVar proclitic = r.ptr_local();
+  if constexpr (requires { u.proclitic; }) r.call(u.proclitic, proclitic, start, end);
   r.call(u.parenthetical, end, end);
   r.call(u.apostrophe, start, end);
-  if (!r.call(u.money, start, end)) read_letters(r, u, start, end);
+  bool read = r.call(u.money, start, end);
+  if constexpr (requires { u.read_number; }) read = read || u.reading.get(r) == u.read_number.get(r);
+  if (!read) read_letters(r, u, start, end);
   if constexpr (requires { u.hyphenated; }) r.call(u.hyphenated, end);
+  if constexpr (requires { u.proclitic_back; }) r.call(u.proclitic_back, proclitic, start);
   r.call(u.separate, end);
   return true;
 }
@@ -262,6 +277,11 @@ constexpr ::rvm::SharedRule letter_sequence_rule =
 RVM_SHARED_DECL(letter_sequence_with_roman);
 constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
     ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 4>("letter_sequence");
+// The same with the elided proclitic set apart first, which the Italian
+// program binds.
+RVM_SHARED_DECL(letter_sequence_with_proclitic);
+constexpr ::rvm::SharedRule letter_sequence_with_proclitic_rule =
+    ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 4>("letter_sequence");
 RVM_SHARED_LOCALS(hyphenated_compound, 2);
 RVM_SHARED(ger_hyphenated_compound);
 RVM_SHARED(normalize_letters);

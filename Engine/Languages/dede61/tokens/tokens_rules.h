@@ -14,6 +14,7 @@ RVM_SHARED_DECL(preceding_disk_word);
 // Letter sequences (letters.cpp).
 RVM_SHARED_DECL(letter_sequence);
 RVM_SHARED_DECL(letter_sequence_with_roman);
+RVM_SHARED_DECL(letter_sequence_with_proclitic);
 RVM_SHARED_DECL(process_final_parenthetical);
 RVM_SHARED_DECL(acronym);
 RVM_SHARED_DECL(acrotest);

@@ -494,12 +494,20 @@ RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
   X(Rule, spell, "single_chars")                \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
+// Italian keeps how the token was read: as a single letter.
+#define READ_SINGLE_LETTER_USES(X)                 \
+  SINGLE_LETTER_USES(X)                            \
+  X(Short, reading, "letter_reading")              \
+  X(Short, read_as_letter, "read_as_letter")
+RVM_USES(ReadSingleLetterUses, READ_SINGLE_LETTER_USES);
 
 // A token of one character is read as that character, with a period
 // after it as its own; any other span is left to the other readings.
-bool single_letter(rvm::Rule& r, const SingleLetterUses& u, PtrVar left, PtrVar right) {
+template <class U>
+bool single_letter(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   const uint32_t t = r.next_token(left.get(), u.inp);
   if (t == 0 || !r.only_marks_between(rvm::tok_right(t), right.get(), u.inp)) return false;
+  if constexpr (requires { u.reading; }) u.reading.set(r, u.read_as_letter.get(r));
   r.call(u.spell, left, right);
   const PtrVar result = r.ptr_local(right.get());
   r.call(u.trailing_period, left, right, result);
@@ -525,7 +533,12 @@ RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
 RVM_SHARED(span_char_name);
-RVM_SHARED_LOCALS(single_letter, 1);
+RVM_SHARED_DECL(single_letter);
+constexpr ::rvm::SharedRule single_letter_rule =
+    ::rvm::shared_rule<single_letter<SingleLetterUses>, 1>("single_letter");
+RVM_SHARED_DECL(single_letter_read_as_letter);
+constexpr ::rvm::SharedRule single_letter_read_as_letter_rule =
+    ::rvm::shared_rule<single_letter<ReadSingleLetterUses>, 1>("single_letter");
 // The test hook of the shared text rules: for Castilian the name or the
 // failure; for another language nothing.
 RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));

@@ -7,6 +7,7 @@
 // only before a capitalised name.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -161,16 +162,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   }
   if (after.get() == 0 || !r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  bool read = r.call(u.user, start, end);
-  if (!read && end.get() != after.get()) {
-    read = r.call(u.user, start, after);
-    if (!read && u.dict_flag.get(r) == 1) {
-      const uint32_t t = r.next_token(after.get(), u.inp, rvm::leftwards);
-      if (t != 0) end.set(r, rvm::tok_left(t));
-    }
-  }
-  if (!read && !r.call(u.dictionary, start, end, after)) return false;
-  r.call(u.trailing_period, start, end, third);
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third, false)) return false;
   u.letter_tok_type.set(r, u.abbrev.get(r));
   return true;
 }

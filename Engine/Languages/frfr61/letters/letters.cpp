@@ -62,9 +62,10 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, PtrVar start, PtrVar
   X(Rule, wordcats, "set_letter_name_wordcats")
 RVM_USES(AcronymUses, ACRONYM_USES);
 
-// Two capitals or more, every letter of the span typed as a capital, and
-// spelled when the test says so; the names spelled get the categories of
-// letter names.
+// Two capitals or more (for Italian one will do), every letter of the
+// span typed as a capital, and spelled when the test says so; the names
+// spelled get the categories of letter names.
+template <int kMinCapitals>
 bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
   int capitals = 0;
   uint32_t at = end.get();
@@ -73,7 +74,7 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
     if (!(r.token_is(t, u.letter) && r.token_is(t, u.upper))) return false;
     at = rvm::tok_left(t);
   }
-  if (capitals < 2 || at != start.get()) return false;
+  if (capitals < kMinCapitals || at != start.get()) return false;
   if (!r.call(u.test, start, end)) return false;
   u.letter_tok_type.set(r, u.acronym.get(r));
   r.call(u.spell_out, start, end);
@@ -285,7 +286,9 @@ bool is_one_syll(rvm::Rule& r, const OneSyllUses& u, PtrVar start, PtrVar end) {
 }  // namespace letter_tokens
 
 RVM_SHARED_AS(single_letter, letter_tokens::single_letter);
-RVM_SHARED_AS(acronym, letter_tokens::acronym);
+RVM_SHARED_AS(acronym, letter_tokens::acronym<2>);
+RVM_SHARED_DECL(acronym_one_capital);
+constexpr ::rvm::SharedRule acronym_one_capital_rule = ::rvm::shared_rule<letter_tokens::acronym<1>>("acronym");
 RVM_SHARED_AS(fren_acrotest, letter_tokens::fren_acrotest);
 // The hooks: the French rule while French is in force; in another
 // language they succeed having done nothing, so an acronym is spelled and

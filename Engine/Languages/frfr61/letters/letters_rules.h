@@ -10,6 +10,7 @@ namespace frfr61::letters {
 // Letter tokens (letters.cpp).
 RVM_SHARED_DECL(single_letter);
 RVM_SHARED_DECL(acronym);
+RVM_SHARED_DECL(acronym_one_capital);
 RVM_SHARED_DECL(fren_acrotest);
 RVM_SHARED_DECL(acrotest);
 RVM_SHARED_DECL(abbr);

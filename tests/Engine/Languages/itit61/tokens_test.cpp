@@ -333,8 +333,8 @@ TEST_F(ItalianTokens, AnApostropheOpensAQuotationOrElidesAWord) {
   } cases[] = {
       {"'sto bene", 0, 4, 0, 1},
       {"'ciao'", 0, 1, 1, 0},
-      {"a ' b", 2, 3, 0, 2},
-      {"' ciao", 0, 1, 0, 2},
+      {"a ' b", 2, 11, 0, 2},  // "apostrofo"
+      {"' ciao", 0, 9, 0, 2},
   };
   for (const auto& c : cases) {
     lay(c.text);
@@ -388,10 +388,10 @@ TEST_F(ItalianTokens, ASlashBeforeAWordOrALetter) {
   } cases[] = {
       {"e/o", 1, {}, "e/o", 2},
       {"caro/a", 4, {}, "caro/a", 5},
-      {"lui/lei", 3, {}, "lui/ per lei", 4},
-      {"lui/lei", 3, {{"host_or_path", "2"}}, "lui/ lei", 5},
-      {"3/4", 1, {}, "3/ 4", 3},
-      {"km/ora3", 2, {}, "km/ ora3", 4},
+      {"lui/lei", 3, {}, "lui barra obliqua per lei", 17},
+      {"lui/lei", 3, {{"host_or_path", "2"}}, "lui barra obliqua lei", 18},
+      {"3/4", 1, {}, "3 barra obliqua 4", 16},
+      {"km/ora3", 2, {}, "km barra obliqua ora3", 17},
   };
   for (const auto& c : cases) {
     lay(c.text);
@@ -412,10 +412,14 @@ TEST_F(ItalianTokens, ASlashBeforeAWordOrALetter) {
 // and any other sign are read by name one character at a time; the
 // unassigned sign is passed over.
 TEST_F(ItalianTokens, EveryOtherSignIsTakenByTheLastReader) {
-  for (const char* sign : {"$", "\u20ac", "\u00a3", "\u00a7"}) {
+  const struct {
+    const char* sign;
+    int end;  // after its name
+  } signs[] = {{"$", 7}, {"\u20ac", 4}, {"\u00a3", 8}, {"\u00a7", 7}};
+  for (const auto& [sign, end] : signs) {
     lay(sign);
     EXPECT_EQ(run_quietly("misc_chars", ptr_cell(0, after(0)), ptr_cell(1, 0)), 0) << sign;
-    EXPECT_EQ(chars_before(1), 1) << sign;
+    EXPECT_EQ(chars_before(1), end) << sign;
     fresh();
   }
 }
@@ -454,7 +458,7 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
   lay("3-4 anni", true);
   EXPECT_EQ(run_quietly("hyphen_between_nums", ptr_cell(0, after(0)), ptr_cell(1, after(1))), 0);
   EXPECT_EQ(global("hyphen_num_accepted"), 1);
-  EXPECT_EQ(text(), "3-  4 anni");
+  EXPECT_EQ(text(), "3 -  4 anni");  // the hyphen unsaid, kept apart as a name would be
   fresh();
   lay("1914-1918 anni", true);
   set_global("last_digit_count", 4);
@@ -478,11 +482,14 @@ TEST_F(ItalianTokens, TheSentenceLoopReadsTheTokensReading) {
 // 1,000 single characters read by name in a sentence force its synthesis:
 // the stretch that reaches the limit is cut after its first character (the
 // count holds the characters still to come), one short of it is read whole.
+// The character is one without a name (a byte Windows-1252 leaves
+// unassigned), so that each counts once: a name's letters count too.
 TEST_F(ItalianTokens, AThousandSingleCharactersForceTheSynthesis) {
   EXPECT_EQ(global("forced_synthesis_limit"), 1000);
   for (const int n : {999, 1000}) {
     run_quietly("reset_sent_vars");
-    lay(std::string(static_cast<std::size_t>(n), '%'));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"),
+           std::vector<uint8_t>(static_cast<std::size_t>(n), static_cast<uint8_t>(value("inp", "name", "\x81"))));
     ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, ptr("inp_end"))), 0) << n;
     EXPECT_EQ(global("forced_syn"), n == 1000 ? 1 : 0) << n;
     if (n == 1000) EXPECT_EQ(chars_before(1), 1);

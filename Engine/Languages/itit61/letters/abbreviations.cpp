@@ -1,0 +1,225 @@
+// Italian abbreviations: the token's shape (groups of letters joined by
+// periods, the last one closed by a period or not), the user's
+// abbreviations first, then the program's dictionary, whose entries
+// expand plainly, as titles and street names whose period ends no
+// sentence, with the number before them ("5 km"), only in their context
+// (after or before a number, capitalised, with a period inside a
+// sentence), or as the saint's title chosen by the name after it.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/abbreviation_lookup.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace itit61::letters {
+namespace abbreviations {
+namespace {
+
+using lang_common::text::kMaxLetterRun;
+using lang_common::text::next_on;
+using lang_common::text::pass_all;
+using rvm::PtrVar;
+using rvm::use::Text;
+
+#define ABBREVIATION_USES(X)                                  \
+  X(Stream, inp, "inp")                                       \
+  X(Value, letter, "inp.character_type=letter")               \
+  X(Short, enabled, "abbr_dict_on")                           \
+  X(Short, reading_source, "host_or_path")                    \
+  X(Short, path_reading, "host_or_path_value")                \
+  X(Short, char_count, "abbr_len")                            \
+  X(Short, dict_flag, "user_dict_err")                       \
+  X(Short, reading, "tok_reading")                            \
+  X(Short, as_abbreviation, "letter_reading_abbreviation")    \
+  X(Text, separator, "abbr.separator")                        \
+  X(Rule, count_chars, "count_chars")                         \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Rule, user, "user_abbr_dict")                             \
+  X(Rule, dictionary, "abbr")                                 \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+// Groups of letters, each but the last followed by one period (those
+// before the last may be empty), the last closed by a period or not, at
+// the word's end: the user's abbreviations without the period and then
+// with it, then the program's dictionary; a period it leaves outside
+// belongs to the abbreviation unless it ends the sentence.
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar period) {
+  if (u.enabled.get(r) == 0 || u.reading_source.get(r) == u.path_reading.get(r)) return false;
+  r.call(u.count_chars, start, end, u.char_count);
+  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
+  for (int groups = 0; groups < kMaxLetterRun; ++groups) {
+    int letters = 0;
+    if (r.scan(at, u.inp, rvm::rightwards))
+      while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+    if (letters > 0) r.keep_scan(at);
+    const uint32_t group_end = at.get();
+    const bool closed = r.consume(u.separator, at);
+    if (closed && next_on(r, u.inp, at, u.letter)) continue;
+    if (letters == 0) return false;
+    letters_end.set(r, group_end);
+    after.set(r, at.get());
+    break;
+  }
+  if (letters_end.get() == 0 || !r.call(u.end_of_word, after)) return false;
+  end.set(r, letters_end.get());
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period, true)) return false;
+  u.reading.set(r, u.as_abbreviation.get(r));
+  return true;
+}
+
+// The entries by how they expand; an action's name is its expansion's
+// literal after "abbr.".
+#define ITAL_ABBR_PLAIN(R, X)                                                                                      \
+  R(X, eccetera) R(X, architetto) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta)    \
+  R(X, capitolo) R(X, ingegner) R(X, presidente) R(X, sezione) R(X, circa) R(X, avvocato) R(X, corrente_anno)     \
+  R(X, geometra) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, senatore) R(X, generale) R(X, pagina)            \
+  R(X, fuori_testo) R(X, cavalier) R(X, volume) R(X, edizione) R(X, maggiore)
+// Titles and street names: the period after them ends no sentence.
+#define ITAL_ABBR_MARKED(R, X)                                                                               \
+  R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
+  R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso)
+// Units: the stem, its ending by the number before it.
+#define ITAL_ABBR_COUNTED(R, X)                                                                              \
+  R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
+  R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second)
+// Only before a number ("n. 5", "p. 12").
+#define ITAL_ABBR_BEFORE_NUMBER(R, X) R(X, numero) R(X, pagina_before_number) R(X, tavola)
+#define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+#define ITAL_ABBR_USES(X)                                                                 \
+  X(Stream, inp, "inp")                                                                   \
+  X(Dictionary, abbreviations, "abbreviations")                                           \
+  X(Value, upper, "inp.letcase=upper")                                                    \
+  X(Value, letter, "inp.character_type=letter")                                           \
+  X(Ptr, actd_beg, "actd_beg")                                                            \
+  X(Ptr, actd_end, "actd_end")                                                            \
+  X(Short, mark, "abbr_mark")                                                             \
+  X(Short, prev_tok_type, "prev_tok_type")                                                \
+  X(Short, number, "tok_number")                                                          \
+  X(Set, san, "saint_san")                                                                \
+  X(Set, sant, "saint_sant")                                                              \
+  X(Set, santo, "saint_santo")                                                            \
+  X(Set, santa, "saint_santa")                                                            \
+  X(Text, saint_period, "abbr.saint.period")                                              \
+  X(Text, saint_blank, "abbr.saint.blank")                                                \
+  X(Action, a_capital_viale, "abbreviations:capital_viale")                              \
+  X(Action, a_professor_in_sentence, "abbreviations:professor_in_sentence")              \
+  X(Action, a_metr, "abbreviations:metr")                                                 \
+  X(Text, e_metr, "abbr.metr")                                                            \
+  X(Action, a_metro_quadrato, "abbreviations:metro_quadrato")                            \
+  X(Text, e_metro_quadrato, "abbr.metro_quadrato")                                        \
+  X(Text, e_metri_quadrati, "abbr.metri_quadrati")                                        \
+  X(Action, a_saint, "abbreviations:saint")                                               \
+  X(Text, e_san, "abbr.saint.san")                                                        \
+  X(Text, e_sant, "abbr.saint.sant")                                                      \
+  X(Text, e_santo, "abbr.saint.santo")                                                    \
+  X(Text, e_santa, "abbr.saint.santa")                                                    \
+  X(Rule, ambiguous, "ambig_abbr")                                                        \
+  X(Rule, before_number, "precedes_number")                                               \
+  X(Rule, singular, "preceding_ital_sing")                                                \
+  X(Rule, inflect, "add_ital_num_infl")                                                   \
+  X(Rule, end_of_word, "end_of_word")                                                     \
+  ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X)
+RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
+
+// The saint's title by the name after "S.": a capital, letters, the word's
+// end, and the name in one of the four sets (tried in this order).
+const Text* saint_title(rvm::Rule& r, const ItalAbbrUses& u) {
+  const PtrVar at = r.ptr_local(u.actd_end.get(r));
+  if (!r.consume(u.saint_period, at) || pass_all(r, u.saint_blank, at) == 0) return nullptr;
+  const PtrVar name = r.ptr_local(at.get()), name_end = r.ptr_local();
+  if (!(next_on(r, u.inp, name, u.upper) && next_on(r, u.inp, name, u.letter))) return nullptr;
+  int letters = 0;
+  if (r.scan(name, u.inp, rvm::rightwards))
+    while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+  if (letters < 2 || !r.keep_scan(name_end) || !r.call(u.end_of_word, name_end)) return nullptr;
+  if (r.in_set(u.san, u.inp, name, name_end)) return &u.e_san;
+  if (r.in_set(u.sant, u.inp, name, name_end)) return &u.e_sant;
+  if (r.in_set(u.santo, u.inp, name, name_end)) return &u.e_santo;
+  if (r.in_set(u.santa, u.inp, name, name_end)) return &u.e_santa;
+  return nullptr;
+}
+
+bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  u.actd_beg.set(r, start.get());
+  u.actd_end.set(r, end.get());
+  const Text* expansion = nullptr;
+  bool marked = false, counted = false;
+#define ITAL_ABBR_CASE(X, n) \
+  if (action == u.a_##n) expansion = &u.e_##n;
+  ITAL_ABBR_PLAIN(ITAL_ABBR_CASE, X)
+#undef ITAL_ABBR_CASE
+#define ITAL_ABBR_MARKED_CASE(X, n) \
+  if (action == u.a_##n) {          \
+    expansion = &u.e_##n;           \
+    marked = true;                  \
+  }
+  ITAL_ABBR_MARKED(ITAL_ABBR_MARKED_CASE, X)
+#undef ITAL_ABBR_MARKED_CASE
+#define ITAL_ABBR_COUNTED_CASE(X, n) \
+  if (action == u.a_##n) {           \
+    expansion = &u.e_##n;            \
+    counted = true;                  \
+  }
+  ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
+#undef ITAL_ABBR_COUNTED_CASE
+  const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // "V.le" only as written with its capital: a street name.
+  if (action == u.a_capital_viale) {
+    if (!r.token_is(r.next_token(start.get(), u.inp), u.upper)) return false;
+    expansion = &u.e_viale;
+    marked = true;
+  }
+  // "prof" without its period is the word itself.
+  if (action == u.a_professor_in_sentence) {
+    if (r.call(u.ambiguous, actd_end)) return false;
+    expansion = &u.e_professor;
+    marked = true;
+  }
+  // "m" after a number only.
+  if (action == u.a_metr) {
+    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;
+    expansion = &u.e_metr;
+    counted = true;
+  }
+  if (action == u.a_metro_quadrato)
+    expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
+#define ITAL_ABBR_BEFORE_CASE(X, n)                                \
+  if (action == u.a_##n) {                                         \
+    const PtrVar digit = r.ptr_local();                            \
+    if (!r.call(u.before_number, actd_end, digit)) return false;   \
+    expansion = &u.e_##n;                                          \
+  }
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
+#undef ITAL_ABBR_BEFORE_CASE
+  if (action == u.a_saint) {
+    expansion = saint_title(r, u);
+    if (expansion == nullptr) return false;
+    marked = true;
+  }
+  if (expansion == nullptr || !r.insert(*expansion, actd_beg, actd_end)) return false;
+  if (marked) u.mark.set(r, int16_t{1});
+  if (counted) r.call(u.inflect, actd_beg, actd_end);
+  return true;
+}
+
+#define ABBR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_abbr")
+RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
+
+}  // namespace
+}  // namespace abbreviations
+
+RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
+RVM_SHARED_AS(ital_abbr, abbreviations::ital_abbr);
+// The hooks answer the Italian rule while Italian is in force and succeed
+// having done nothing in another language; the abbreviation's third
+// pointer is passed over.
+RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));
+
+}  // namespace itit61::letters
