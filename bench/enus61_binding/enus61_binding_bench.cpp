@@ -4,7 +4,8 @@
 // has no pronouncing dictionaries, with PV_BENCH_ESES61; German's, which
 // has none yet either, with PV_BENCH_DEDE61; French's, with none either,
 // with PV_BENCH_FRFR61; Canadian French's with PV_BENCH_FRCA61, timed
-// alone after the French program it reads data of is bound), once per
+// alone after the French program it reads data of is bound; Italian's,
+// with none either, with PV_BENCH_ITIT61), once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -36,6 +37,8 @@
 #elif defined(PV_BENCH_FRCA61)
 #include "Engine/Languages/frca61/frca61.h"
 #include "Engine/Languages/frfr61/frfr61.h"
+#elif defined(PV_BENCH_ITIT61)
+#include "Engine/Languages/itit61/itit61.h"
 #endif
 
 namespace {
@@ -60,6 +63,10 @@ int register_measured() { return rvm_lang_register_frfr61(); }
 rvm_lang& measured = rvm_lang_frca61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 int register_measured() { return rvm_lang_register_frfr61() | rvm_lang_register_frca61(); }
+#elif defined(PV_BENCH_ITIT61)
+rvm_lang& measured = rvm_lang_itit61;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+int register_measured() { return rvm_lang_register_itit61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;

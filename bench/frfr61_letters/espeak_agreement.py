@@ -14,20 +14,14 @@ it: its figures are then the agreement, through the same mapping
 syllable marks). Readings with a symbol the mapping cannot read are counted
 as not read (--unread names them).
 """
-import os, shutil, subprocess, sys, tempfile
+import os, subprocess, sys, tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-HOLDOUT = os.path.join(HERE, '../../tests/Engine/Languages/frfr61/data/letters_holdout.tsv')
+sys.path.insert(0, os.path.join(HERE, '..'))
+sys.dont_write_bytecode = True
+import espeak_lists
 
-def espeak():
-    if shutil.which('espeak-ng') is None:
-        subprocess.run(['apt-get', 'install', '-y', '-q', 'espeak-ng'], check=True, stdout=subprocess.DEVNULL)
-    tool = shutil.which('espeak-ng')
-    version = subprocess.run([tool, '--version'], capture_output=True, text=True).stdout
-    if ' 1.51' not in version:
-        print('espeak_agreement: measuring against %s (the recorded reference is 1.51)' % version.strip(),
-              file=sys.stderr)
-    return tool
+HOLDOUT = os.path.join(HERE, '../../tests/Engine/Languages/frfr61/data/letters_holdout.tsv')
 
 def main():
     if len(sys.argv) < 2 or sys.argv[1].startswith('-'):
@@ -35,18 +29,11 @@ def main():
     bench = os.path.join(sys.argv[1], 'bench/frfr61_letters/frfr61_letters_bench')
     if not os.access(bench, os.X_OK):
         sys.exit('espeak_agreement: no %s (configure with -DPV_BUILD_BENCH=ON and build it)' % bench)
-    tool = espeak()
+    tool = espeak_lists.tool()
     words = [l.split('\t', 1)[0] for l in open(HOLDOUT, encoding='utf-8') if '\t' in l]
-    # One word a line in, one reading a line out.
-    out = subprocess.run([tool, '-v', 'fr-fr', '-q', '--ipa'], input='\n'.join(words) + '\n',
-                         capture_output=True, text=True, check=True).stdout.split('\n')
-    ipa = [l.strip() for l in out if l.strip()]
-    if len(ipa) != len(words):
-        sys.exit('espeak_agreement: espeak-ng gave %d readings for %d words' % (len(ipa), len(words)))
     with tempfile.TemporaryDirectory() as d:
         path = os.path.join(d, 'espeak.tsv')
-        with open(path, 'w', encoding='utf-8') as f:
-            f.writelines('%s\t/%s/\n' % (w, p) for w, p in zip(words, ipa))
+        espeak_lists.write_list(path, tool, 'fr-fr', words)
         sys.exit(subprocess.run([bench] + sys.argv[2:] + [path]).returncode)
 
 if __name__ == '__main__':

@@ -26,20 +26,11 @@ int main(int argc, char** argv) {
     else list = argv[i];
   }
   frfr61_letters::Mapping mapping;
-  std::string error;
-  if (!mapping.load(std::string(PV_FRFR61_DATA) + "/word_ipa_mapping.txt", &error)) {
-    std::fprintf(stderr, "frfr61_letters_bench: %s\n", error.c_str());
-    return 1;
-  }
+  std::vector<frfr61_letters::Entry> entries;
   int skipped = 0;
-  std::vector<std::string> not_read;
-  const auto entries = frfr61_letters::read_list(list, mapping, &skipped, &not_read);
-  if (entries.empty()) {
-    std::fprintf(stderr, "frfr61_letters_bench: no entry of %s can be read\n", list.c_str());
+  if (!pronouncing_lists::bench_list("frfr61_letters_bench", std::string(PV_FRFR61_DATA) + "/word_ipa_mapping.txt", list,
+                                     &mapping, &entries, &skipped, unread))
     return 1;
-  }
-  if (unread)
-    for (const std::string& l : not_read) std::printf("unread\t%s\n", l.c_str());
   const frfr61_letters::Lexicon lexicon = frfr61_letters::lexicon();
   if (!lexicon.strays.empty()) {
     std::fprintf(stderr, "frfr61_letters_bench: a dictionary 5-9 the switch does not name:");

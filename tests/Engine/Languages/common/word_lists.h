@@ -90,6 +90,37 @@ inline bool env_on(const char* name) {
   return v != nullptr && v[0] != '\0' && v[0] != '0';
 }
 
+// Holds or records a file of figures ("name value" lines after a header of
+// comments): with the environment switch record on, writes them there;
+// otherwise each may be a point worse than the file's and no more (one of
+// lower_is_better may grow by a point, any other fall by one).
+inline void hold_figures(const std::string& path, const std::map<std::string, double>& figures,
+                         const std::string& header, const std::set<std::string>& lower_is_better,
+                         const char* record) {
+  if (env_on(record)) {
+    std::ofstream out(path);
+    out << header;
+    for (const auto& [name, value] : figures) {
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "%s %.2f\n", name.c_str(), value);
+      out << buf;
+    }
+    std::printf("recorded the figures in %s\n", path.c_str());
+    return;
+  }
+  std::map<std::string, double> held;
+  ASSERT_TRUE(recorded(path, &held)) << path;
+  for (const auto& [name, value] : figures) {
+    const auto it = held.find(name);
+    ASSERT_NE(it, held.end()) << path << " has no " << name;
+    if (lower_is_better.count(name) != 0) {
+      EXPECT_LE(value, it->second + 1.0) << name;
+    } else {
+      EXPECT_GE(value, it->second - 1.0) << name;
+    }
+  }
+}
+
 // Names or phones blank-separated.
 inline std::string joined(const std::vector<std::string>& v) {
   std::string out;

@@ -151,29 +151,7 @@ TEST(FeatureTally, CountsAtTheAlignedPhones) {
 // false readings may grow by a point, a share may fall by one.
 void hold(const std::string& file, const std::map<std::string, double>& figures, const std::string& header,
           const std::set<std::string>& lower_is_better) {
-  const std::string path = kData + "/" + file;
-  if (env_on("PV_FRCA61_LETTER_RECORD")) {
-    std::ofstream out(path);
-    out << header;
-    for (const auto& [name, value] : figures) {
-      char buf[120];
-      std::snprintf(buf, sizeof buf, "%s %.2f\n", name.c_str(), value);
-      out << buf;
-    }
-    std::printf("recorded the figures in %s\n", path.c_str());
-    return;
-  }
-  std::map<std::string, double> record;
-  ASSERT_TRUE(word_lists::recorded(path, &record)) << path;
-  for (const auto& [name, value] : figures) {
-    const auto it = record.find(name);
-    ASSERT_NE(it, record.end()) << file << " has no " << name;
-    if (lower_is_better.count(name) != 0) {
-      EXPECT_LE(value, it->second + 1.0) << name;
-    } else {
-      EXPECT_GE(value, it->second - 1.0) << name;
-    }
-  }
+  word_lists::hold_figures(kData + "/" + file, figures, header, lower_is_better, "PV_FRCA61_LETTER_RECORD");
 }
 
 std::set<std::string> masked(const std::vector<frfr61_letters::Entry>& list) {

@@ -287,7 +287,9 @@ TEST_F(ItalianRoman, AShortNumeralNeedsItsContext) {
   for (const auto& row : rows) {
     const Reading got = numeral(row.before, row.roman, row.after);
     EXPECT_EQ(got.rc, row.rc) << row.before << row.roman << row.after << "\n" << log_;
-    if (row.rc == kRefused) EXPECT_EQ(got.text.find_first_of("0123456789"), std::string::npos) << got.text;
+    if (row.rc == kRefused) {
+      EXPECT_EQ(got.text.find_first_of("0123456789"), std::string::npos) << got.text;
+    }
   }
 }
 

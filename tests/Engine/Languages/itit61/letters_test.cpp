@@ -351,7 +351,9 @@ TEST_F(ItalianLetters, EveryCharacterButTheBlanksIsNamedInSpelledText) {
     set_global("spell_mode", 2);
     const std::string before = text();
     EXPECT_EQ(on_span("ital_char_name", 1, 2), 0) << "byte 0x" << std::hex << byte;
-    if (byte != 0xAD) EXPECT_NE(text(), before) << "byte 0x" << std::hex << byte;
+    if (byte != 0xAD) {
+      EXPECT_NE(text(), before) << "byte 0x" << std::hex << byte;
+    }
     ++named;
   }
   EXPECT_GT(named, 150);

@@ -230,7 +230,9 @@ TEST_F(ItalianTokens, TheTokenDictionaryReadsTokensWholeOrTheirPrefixes) {
   for (const auto& c : cases) {
     EXPECT_EQ(at("tok_lookup", c.text, 0, c.state), c.found ? 0 : kFailed) << c.text;
     EXPECT_EQ(text(), c.after) << c.text;
-    if (c.found) EXPECT_EQ(chars_before(0), c.start) << c.text;
+    if (c.found) {
+      EXPECT_EQ(chars_before(0), c.start) << c.text;
+    }
     fresh();
   }
   lay("km/h");
@@ -266,8 +268,12 @@ TEST_F(ItalianTokens, AnElidedProcliticIsSplitOffTheToken) {
         run_quietly("find_ital_proclitic", ptr_cell(0, 0), ptr_cell(1, after(0)), ptr_cell(2, after(n)));
     EXPECT_EQ(rc, c.found ? 0 : kFailed) << c.text;
     EXPECT_EQ(chars_before(1), c.start) << c.text;
-    if (c.found) EXPECT_EQ(ptr("proclitic_end"), after(c.proclitic_end)) << c.text;
-    if (c.found && c.start > 0) EXPECT_EQ(chars_before(0), 0) << c.text;
+    if (c.found) {
+      EXPECT_EQ(ptr("proclitic_end"), after(c.proclitic_end)) << c.text;
+    }
+    if (c.found && c.start > 0) {
+      EXPECT_EQ(chars_before(0), 0) << c.text;
+    }
     fresh();
   }
   lay("l'amico");
@@ -375,7 +381,9 @@ TEST_F(ItalianTokens, APathHasADriveOrTwoSeparators) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("is_pathname", c.text, c.k, c.state), c.path ? 0 : kFailed) << c.text;
-    if (c.path) EXPECT_EQ(global("host_or_path"), 2) << c.text;
+    if (c.path) {
+      EXPECT_EQ(global("host_or_path"), 2) << c.text;
+    }
     fresh();
   }
 }
@@ -498,7 +506,9 @@ TEST_F(ItalianTokens, AThousandSingleCharactersForceTheSynthesis) {
            std::vector<uint8_t>(static_cast<std::size_t>(n), static_cast<uint8_t>(value("inp", "name", "\x81"))));
     ASSERT_EQ(run_quietly("single_chars", ptr_cell(0, after(0)), ptr_cell(1, ptr("inp_end"))), 0) << n;
     EXPECT_EQ(global("forced_syn"), n == 1000 ? 1 : 0) << n;
-    if (n == 1000) EXPECT_EQ(chars_before(1), 1);
+    if (n == 1000) {
+      EXPECT_EQ(chars_before(1), 1);
+    }
     fresh();
   }
 }

@@ -1,0 +1,547 @@
+// The Italian word stage measured on single words: the hand-checked words
+// (data/letters_handchecked.tsv: stress, the stressed e or o, each s, each
+// z) and any pronouncing list in ipa-dict's form (word, tab, /ipa/[,
+// /ipa/...]; UTF-8), such as the one the letter bench writes from
+// espeak-ng's readings. Shared by the letter figures test and the bench.
+//
+// Each word is laid as the text stage leaves a plain word in small
+// letters: its letters on the input, one word token and one root morph
+// over them, nothing else (no category: the category stage is not built
+// yet); then the word stage's hook runs on it as the word loop runs it
+// (the current word's edges set, no phonetic block). What it left is read
+// off the chart: the phones (an affricate the last step split in two
+// counted as the one phone it was), each with its syllable, and the
+// syllables' stress values. The stressed syllable is the one of highest
+// value when that value is above 0.
+//
+// Against a pronouncing list, a reading's phones are the phone stream's
+// names with "'" before the stressed vowel, and a reference's come
+// through the one mapping file, data/word_ipa_mapping.txt ("ˈ" is "'", a
+// length mark after a consonant doubles it and is dropped after a
+// vowel). On both sides a stress mark stands just before its vowel and is
+// dropped in a word of fewer than two vowels, where there is no choice to
+// make. Strict compares the phones as they are; folded merges e/E, o/c,
+// s/z, T/D, i/y, u/w and drops the stress marks. A word counts the
+// pronunciation it is nearest to, strictly and folded each on its own.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Languages/itit61/itit61_program.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/program/rvm_record.h"
+#include "tests/Engine/Languages/common/pronouncing_lists.h"
+#include "tests/Engine/Languages/common/word_lists.h"
+#include "tests/Engine/Languages/enus61/program_runner.h"
+
+namespace itit61_letters {
+
+using Italian = program_test::Of<0x50000>;
+using word_lists::each_row;
+using word_lists::lowered;
+using word_lists::utf8_of;
+using Phones = std::vector<std::string>;
+
+// ---- Readings --------------------------------------------------------------
+
+// One phone of a reading, with the syllable it lies in (-1 when no syllable
+// covers it).
+struct Phone {
+  std::string name;
+  int syllable = -1;
+  bool geminate = false;
+};
+// What the word stage left for one word: its phones in order and its
+// syllables' stress values.
+struct Reading {
+  std::vector<Phone> phones;
+  std::vector<int> syllables;
+};
+
+inline bool is_vowel(const std::string& p) {
+  return p == "i" || p == "e" || p == "E" || p == "a" || p == "u" || p == "o" || p == "c";
+}
+
+// The stressed syllable: the one of highest value, when that is above 0
+// (the first of equals); -1 when none is.
+inline int stressed(const Reading& r) {
+  int best = -1;
+  for (std::size_t k = 0; k < r.syllables.size(); ++k)
+    if (r.syllables[k] > 0 && (best < 0 || r.syllables[k] > r.syllables[static_cast<std::size_t>(best)]))
+      best = static_cast<int>(k);
+  return best;
+}
+
+// A stress mark moved to just before the vowel after it (dropped when none
+// follows), and every mark dropped in a word of fewer than two vowels.
+inline Phones marks_at_vowels(const Phones& in) {
+  int vowels = 0;
+  for (const std::string& p : in) vowels += is_vowel(p);
+  Phones out;
+  bool pending = false;
+  for (const std::string& p : in) {
+    if (p == "'") {
+      pending = vowels >= 2;
+      continue;
+    }
+    if (pending && is_vowel(p)) {
+      out.push_back("'");
+      pending = false;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// A doubled affricate written as the stop and the affricate (t C, d J, t T,
+// d D) written as the affricate twice, as a reader's length mark gives it:
+// one sound, one spelling.
+inline Phones doubled_affricates(Phones p) {
+  for (std::size_t k = 0; k + 1 < p.size(); ++k)
+    if ((p[k] == "t" && (p[k + 1] == "C" || p[k + 1] == "T")) || (p[k] == "d" && (p[k + 1] == "J" || p[k + 1] == "D")))
+      p[k] = p[k + 1];
+  return p;
+}
+
+// The reading's phones, "'" before the first vowel of the stressed
+// syllable.
+inline Phones phones_of(const Reading& r) {
+  const int s = stressed(r);
+  Phones out;
+  bool marked = false;
+  for (const Phone& p : r.phones) {
+    if (!marked && s >= 0 && p.syllable == s && is_vowel(p.name)) {
+      out.push_back("'");
+      marked = true;
+    }
+    out.push_back(p.name);
+  }
+  return marks_at_vowels(doubled_affricates(out));
+}
+
+// The folded phones: the pairs the figures count as one merged, no stress
+// mark.
+inline Phones folded(const Phones& phones) {
+  static const std::map<std::string, std::string> kMerged = {{"E", "e"}, {"c", "o"}, {"z", "s"},
+                                                             {"D", "T"}, {"y", "i"}, {"w", "u"}};
+  Phones out;
+  for (const std::string& p : phones) {
+    if (p == "'") continue;
+    const auto it = kMerged.find(p);
+    out.push_back(it == kMerged.end() ? p : it->second);
+  }
+  return out;
+}
+
+// ---- Pronouncing lists ------------------------------------------------------
+
+// The reference's IPA as the program's phones, by the mapping file alone:
+// a symbol mapped to ":" is a length mark, which doubles the consonant
+// before it and is dropped after a vowel.
+class Mapping {
+ public:
+  bool load(const std::string& path, std::string* error) { return table_.load(path, error); }
+
+  // The phones of one pronunciation (without its slashes); false, with the
+  // first symbol it cannot read in bad, when a symbol has no line.
+  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
+    Phones symbols, raw;
+    if (!table_.read(ipa, &symbols, bad)) return false;
+    for (const std::string& p : symbols) {
+      if (p != ":") {
+        raw.push_back(p);
+      } else if (!raw.empty() && raw.back() != "'" && !is_vowel(raw.back())) {
+        raw.push_back(raw.back());
+      }
+    }
+    *out = marks_at_vowels(doubled_affricates(raw));
+    return true;
+  }
+
+ private:
+  pronouncing_lists::IpaMapping table_;
+};
+
+using pronouncing_lists::Entry;
+using pronouncing_lists::read_list;
+
+// ---- The hand-checked words -------------------------------------------------
+
+// One hand-checked word: the stressed syllable counted from the end (1
+// final), the stressed e or o ('e' 'E' 'o' 'O'; '-' none, '?' doubtful),
+// and each s and each z as judged (empty when there is none; known false
+// when doubtful).
+struct Checked {
+  std::string word, utf8;
+  int from_end = 0;
+  char eo = '-';
+  std::vector<std::string> s, z;
+  bool s_known = true, z_known = true;
+};
+
+// The syllable of a stressed vowel counted from the word's end (1 final),
+// from what follows it (items after index at of seq): each a, e or o makes
+// a syllable, and so does a lone i or u between consonants; an i or u
+// beside another vowel is a glide, as is one right after the stressed
+// vowel. The same count reads the letters of a judgement and the phones of
+// a reading, so that a reading that splits a diphthong in two syllables
+// still stresses the syllable the judgement does when it stresses the same
+// vowel.
+template <class Seq, class Vowel, class Full>
+int syllable_from_end(const Seq& seq, std::size_t at, Vowel&& vowel, Full&& full) {
+  int n = 1;
+  for (std::size_t i = at + 1; i < seq.size();) {
+    if (!vowel(seq[i])) {
+      ++i;
+      continue;
+    }
+    int fulls = 0;
+    const std::size_t start = i;
+    for (; i < seq.size() && vowel(seq[i]); ++i) fulls += full(seq[i]) ? 1 : 0;
+    n += start == at + 1 ? fulls : std::max(fulls, 1);
+  }
+  return n;
+}
+
+// That count for a form written with its stressed vowel in upper case
+// (Windows-1252); 0 when the form has not exactly one upper-case letter.
+inline int syllable_from_end(const std::string& form) {
+  const auto upper = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); };
+  int at = -1;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (upper(static_cast<unsigned char>(form[i]))) {
+      if (at >= 0) return 0;
+      at = static_cast<int>(i);
+    }
+  if (at < 0) return 0;
+  const auto in = [](char c, const char* set) { return std::string(set).find(c) != std::string::npos; };
+  return syllable_from_end(
+      lowered(form), static_cast<std::size_t>(at), [&](char c) { return in(c, "aeiou\xE0\xE8\xE9\xEC\xF2\xF3\xF9"); },
+      [&](char c) { return in(c, "aeo\xE0\xE8\xE9\xF2\xF3"); });
+}
+
+// That count for the vowel phone at index at of a reading.
+inline int syllable_from_end(const Reading& r, std::size_t at) {
+  return syllable_from_end(
+      r.phones, at, [](const Phone& p) { return is_vowel(p.name); },
+      [](const Phone& p) { return is_vowel(p.name) && p.name != "i" && p.name != "u"; });
+}
+
+// The reading's stressed vowel: the first vowel phone of its stressed
+// syllable; -1 when it has none.
+inline int stressed_vowel(const Reading& r) {
+  const int s = stressed(r);
+  for (std::size_t k = 0; s >= 0 && k < r.phones.size(); ++k)
+    if (r.phones[k].syllable == s && is_vowel(r.phones[k].name)) return static_cast<int>(k);
+  return -1;
+}
+
+// The list's words; the words left out as doubtful (the "# doubtful" lines)
+// are counted in doubtful. A malformed line is named in bad.
+inline std::vector<Checked> read_checked(const std::string& path, int* doubtful, std::vector<std::string>* bad) {
+  std::vector<Checked> out;
+  {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) *doubtful += line.rfind("# doubtful\t", 0) == 0;
+  }
+  const auto items = [](const std::string& field, std::vector<std::string>* list, bool* known) {
+    *known = field != "?";
+    if (field == "-" || field == "?") return true;
+    std::stringstream s(field);
+    for (std::string item; std::getline(s, item, ',');) list->push_back(item);
+    return !list->empty();
+  };
+  each_row(path, [&](int n, const std::string& line, const std::string& word, const std::string& rest) {
+    std::vector<std::string> f;
+    std::stringstream s(rest);
+    for (std::string item; std::getline(s, item, '\t');) f.push_back(item);
+    Checked c;
+    c.word = word;
+    c.utf8 = line.substr(0, line.find('\t'));
+    std::string form, error;
+    bool ok = !word.empty() && f.size() == 4 && pv::text::narrow_to_cp1252(f[0].data(), f[0].size(), "list", &form, &error) &&
+              lowered(form) == word && (c.from_end = syllable_from_end(form)) > 0 && f[1].size() == 1 &&
+              std::string("-?eEoO").find(f[1][0]) != std::string::npos && items(f[2], &c.s, &c.s_known) &&
+              items(f[3], &c.z, &c.z_known);
+    if (ok) c.eo = f[1][0];
+    for (const std::string& v : c.s) ok = ok && (v == "s" || v == "z");
+    for (const std::string& v : c.z) ok = ok && (v == "ts" || v == "dz");
+    if (ok) out.push_back(c);
+    else bad->push_back(std::to_string(n) + ": " + line);
+  });
+  return out;
+}
+
+// What the reading says of each s: the s and z phones in order, the pairs
+// of a doubled s (marked geminate) left out as the list leaves ss out.
+inline std::vector<std::string> s_readings(const Reading& r) {
+  std::vector<std::string> out;
+  for (const Phone& p : r.phones)
+    if ((p.name == "s" || p.name == "z") && !p.geminate) out.push_back(p.name);
+  return out;
+}
+// What the reading says of each z: a run of affricates T and D (with a stop
+// t or d before them, a doubled z's first half) is one z, of the voicing of
+// its last affricate.
+inline std::vector<std::string> z_readings(const Reading& r) {
+  std::vector<std::string> out;
+  std::string run;
+  const auto close = [&] {
+    if (!run.empty()) out.push_back(run);
+    run.clear();
+  };
+  for (std::size_t k = 0; k < r.phones.size(); ++k) {
+    const std::string& p = r.phones[k].name;
+    if (p == "T" || p == "D") {
+      run = p == "T" ? "ts" : "dz";
+    } else if (!((p == "t" || p == "d") && k + 1 < r.phones.size() &&
+                 (r.phones[k + 1].name == "T" || r.phones[k + 1].name == "D"))) {
+      close();
+    }
+  }
+  close();
+  return out;
+}
+
+// The hand-checked figures' sums: each a count judged and a count right.
+struct HandTally {
+  int stress = 0, stress_right = 0, eo = 0, eo_right = 0, s = 0, s_right = 0, z = 0, z_right = 0;
+  static double share(int right, int of) { return of == 0 ? 0.0 : 100.0 * right / of; }
+  // One word's reading; with miss, what it got wrong (empty when nothing).
+  void add(const Checked& c, const Reading& r, std::string* miss = nullptr) {
+    std::string wrong;
+    // The stressed vowel's syllable from the end, as the judgement counts.
+    const int at = stressed_vowel(r);
+    const int got_stress = at < 0 ? 0 : syllable_from_end(r, static_cast<std::size_t>(at));
+    ++stress;
+    if (got_stress == c.from_end) ++stress_right;
+    else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
+    if (c.eo != '-' && c.eo != '?') {
+      ++eo;
+      // The vowel the judgement stresses: the last e or o phone (else the
+      // first vowel) that stands at the judged syllable from the end.
+      std::string got = "none";
+      for (std::size_t k = 0; k < r.phones.size(); ++k) {
+        const std::string& p = r.phones[k].name;
+        if (!is_vowel(p) || syllable_from_end(r, k) != c.from_end) continue;
+        if (got == "none" || p == "e" || p == "E" || p == "o" || p == "c") got = p;
+      }
+      const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
+      if (got == want) ++eo_right;
+      else wrong += " vowel " + got + " for " + want;
+    }
+    const auto items = [&](const std::vector<std::string>& want, const std::vector<std::string>& got, int* of,
+                           int* right, const char* what) {
+      *of += static_cast<int>(want.size());
+      int here = 0;
+      if (got.size() == want.size())
+        for (std::size_t k = 0; k < want.size(); ++k) here += got[k] == want[k];
+      *right += here;
+      if (here != static_cast<int>(want.size()))
+        wrong += std::string(" ") + what + " " + word_lists::joined(got) + " for " + word_lists::joined(want);
+    };
+    if (c.s_known) items(c.s, s_readings(r), &s, &s_right, "s");
+    if (c.z_known) items(c.z, z_readings(r), &z, &z_right, "z");
+    if (miss != nullptr) *miss = wrong;
+  }
+  // The figures in percent by name.
+  std::map<std::string, double> figures() const {
+    return {{"stress", share(stress_right, stress)},
+            {"stressed_e_o", share(eo_right, eo)},
+            {"s_z", share(s_right, s)},
+            {"ts_dz", share(z_right, z)}};
+  }
+  std::string line(const char* label) const {
+    char buf[300];
+    std::snprintf(buf, sizeof buf,
+                  "%s: stress %.2f%% (%d/%d), stressed e/o %.2f%% (%d/%d), s/z %.2f%% (%d/%d), ts/dz %.2f%% (%d/%d)",
+                  label, share(stress_right, stress), stress_right, stress, share(eo_right, eo), eo_right, eo,
+                  share(s_right, s), s_right, s, share(z_right, z), z_right, z);
+    return buf;
+  }
+};
+
+// ---- The program -----------------------------------------------------------
+
+// The word stage's dictionaries, by the numbers the program gives them:
+// homograph stress (6) and the vowel quality of homographs (11, 12).
+inline const std::vector<int32_t>& word_dictionaries() {
+  static const std::vector<int32_t> kNumbers = {6, 11, 12};
+  return kNumbers;
+}
+
+// A started Italian instance that reads one word at a time, the word
+// stage's dictionaries emptied (dictionaries false) or kept, less the words
+// of the mask in both cases. Every other dictionary keeps its entries: the
+// text stage's do not take part in reading a laid word.
+class Speaker : public enus61_test::ProgramRunnerOf<Italian> {
+  using Base = enus61_test::ProgramRunnerOf<Italian>;
+
+ public:
+  Speaker(bool dictionaries, const std::set<std::string>& mask) {
+    if (!bind()) return;
+    start();
+    if (!ready()) return;
+    rvm::LangScope scope(&Italian::lang());
+    std::vector<int32_t> masked_in = word_dictionaries();
+    mask_ = std::make_unique<word_lists::DictionaryMaskOf<Italian>>(
+        in_, dictionaries ? std::vector<int32_t>{} : word_dictionaries(), mask, &masked_in);
+    const rvm::Manifest& m = Italian::manifest();
+    inp_ = rvm::stream_number(m, "inp");
+    phone_ = rvm::stream_number(m, "phone");
+    syllable_ = rvm::stream_number(m, "syllable");
+    geminate_ = rvm::field_number(m, "phone", "geminate");
+    ghost_ = rvm::field_number(m, "phone", "diaph_ghost");
+  }
+  ~Speaker() {
+    if (!ready()) return;
+    rvm::LangScope scope(&Italian::lang());
+    mask_.reset();
+  }
+  int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
+  // How many words were laid on the chart (a word with a letter the input
+  // stream lacks is not).
+  int laid() const { return laid_; }
+  // Whether the chart holds no input character: after a reading, the next
+  // word is laid on a clear chart.
+  bool clear() const {
+    rvm::LangScope scope(&Italian::lang());
+    return token_after(rvm::chart(in_)->start_mark, inp_) == 0;
+  }
+
+  // The reading of the word (Windows-1252, small letters) laid alone.
+  Reading read(const std::string& word) {
+    rvm::LangScope scope(&Italian::lang());
+    Reading out;
+    const uint32_t word_token = lay(word);
+    if (word_token != 0) {
+      ++laid_;
+      set_ptr("curr_word_beg", rvm::tok_left(word_token));
+      set_ptr("curr_word_end", rvm::tok_right(word_token));
+      set_short("spr_word", 0);
+      rule("symbolic_rules");
+      out = reading(word_token);
+    }
+    end_sentence();
+    return out;
+  }
+
+ private:
+  // The word's letters on the input, a word token and a root morph over
+  // them, as the text stage leaves a plain word; the word token (0 when a
+  // letter has no input value or the chart refuses).
+  uint32_t lay(const std::string& word) {
+    const rvm::Manifest& m = Italian::manifest();
+    std::vector<uint8_t> letters;
+    for (char ch : word) {
+      const int v = rvm::value_number(m, "inp", "name", std::string(1, ch).c_str());
+      if (v <= 0) return 0;
+      letters.push_back(static_cast<uint8_t>(v));
+    }
+    if (!insert(inp_, ptr("left_end"), ptr("inp_end"), letters)) return 0;
+    const uint32_t first = mark_after(inp_, 0), last = mark_after(inp_, static_cast<int>(letters.size()));
+    const int16_t one = 1;
+    const int word_stream = rvm::stream_number(m, "word"), morph = rvm::stream_number(m, "morph");
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(2, first)), pvv::at(ptr_cell(3, last)));
+    if (insert_2pt_i(in_, word_stream, 1, reinterpret_cast<const uint8_t*>(&one), 0) != 0) return 0;
+    const int root = rvm::value_number(m, "morph", "name", "root");
+    if (!insert(morph, first, last, {static_cast<uint8_t>(root)})) return 0;
+    return token_after(first, word_stream);
+  }
+  bool insert(int s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
+    lpta_rpta_loadp(in_, pvv::at(ptr_cell(2, from)), pvv::at(ptr_cell(3, to)));
+    return insert_2pt_s(in_, s, static_cast<int32_t>(values.size()), values.data(), 0) == 0;
+  }
+  // The mark after the first k tokens of the stream from the chart's start.
+  uint32_t mark_after(int s, int k) const {
+    uint32_t x = rvm::chart(in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(in_, x, s);
+      if (n == 0) return 0;
+      if (!rvm::is_mark(n)) ++seen;
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return x;
+  }
+  // The tokens of stream s from a token's left edge to its right edge.
+  std::vector<uint32_t> over(uint32_t token, int s) const {
+    std::vector<uint32_t> out;
+    for (uint32_t y = rvm::tok_left(token), guard = 0; y != 0 && y != rvm::tok_right(token) && guard < 4000; ++guard) {
+      const uint32_t n = rvm::right(in_, y, s);
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) out.push_back(n);
+      y = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return out;
+  }
+  int32_t field(uint32_t token, int s, int f) const {
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Italian::lang().stream_table)[s];
+    return rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type);
+  }
+  std::string value_name(int s, int f, int32_t v) const {
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Italian::lang().stream_table)[s];
+    return v >= 0 && v < d.fields[f].value_count && d.fields[f].value_names[v] != nullptr ? d.fields[f].value_names[v] : "?";
+  }
+  Reading reading(uint32_t word_token) const {
+    Reading out;
+    std::map<uint32_t, int> syllable_of;
+    const std::vector<uint32_t> syllables = over(word_token, syllable_);
+    for (std::size_t k = 0; k < syllables.size(); ++k) {
+      out.syllables.push_back(field(syllables[k], syllable_, 0));
+      for (uint32_t p : over(syllables[k], phone_)) syllable_of[p] = static_cast<int>(k);
+    }
+    bool half_due = false;  // the second half of a split affricate comes next
+    for (uint32_t t : over(word_token, phone_)) {
+      Phone p;
+      p.name = value_name(phone_, 0, field(t, phone_, 0));
+      if (p.name == "#" || p.name == "GAP") continue;
+      const auto it = syllable_of.find(t);
+      p.syllable = it == syllable_of.end() ? -1 : it->second;
+      p.geminate = geminate_ >= 0 && value_name(phone_, geminate_, field(t, phone_, geminate_)) == "yes";
+      // The halves of an affricate the word stage split carry its name.
+      const std::string ghost = ghost_ < 0 ? "" : value_name(phone_, ghost_, field(t, phone_, ghost_));
+      if (ghost.size() == 2 && ghost[0] == '+' && ghost != "+n") {
+        if (half_due && out.phones.back().name == ghost.substr(1)) {
+          half_due = false;
+          continue;
+        }
+        p.name = ghost.substr(1);
+        half_due = true;
+      } else {
+        half_due = false;
+      }
+      out.phones.push_back(p);
+    }
+    return out;
+  }
+
+  std::unique_ptr<word_lists::DictionaryMaskOf<Italian>> mask_;
+  int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
+  int laid_ = 0;
+};
+
+// ---- Figures ---------------------------------------------------------------
+
+using pronouncing_lists::Figures;
+using pronouncing_lists::figures_line;
+using pronouncing_lists::kFigureNames;
+
+// Measures the list's entries with speak(word) giving each one's phones;
+// with misses, each word read otherwise than the list (folded) as a line.
+template <class Speak>
+Figures measure(const std::vector<Entry>& list, Speak&& speak, std::vector<std::string>* misses = nullptr) {
+  return pronouncing_lists::measure(list, speak, [](const Phones& p) { return folded(p); }, misses);
+}
+
+}  // namespace itit61_letters
