@@ -156,6 +156,19 @@ constexpr char kTensWords[] =
     "numbers.venti numbers.trenta numbers.quaranta numbers.cinquanta numbers.sessanta numbers.settanta "
     "numbers.ottanta numbers.novanta";
 
+// Tre that ends a compound keeps its plain form only inside a number
+// that goes on: more digits of its own group after it (ventitremila),
+// never before a million's or a billion's word; at the number's end it is
+// the closing tré, stressed.
+template <class U>
+bool three_goes_on(rvm::Rule& r, const U& u, PtrVar end) {
+  if (u.num_digits.get(r) >= 7) return false;
+  const uint32_t next = char_after(r, u.inp, end.get());
+  uint32_t after_group = 0;
+  return (next != 0 && r.token_is(next, u.digit_type)) ||
+         (spells(r, u.inp, end.get(), u.group, &after_group) && is_digit_at(r, u, after_group));
+}
+
 #define DOUBLE_USES(X)                                    \
   ITAL_DIGIT_USES(X)                                      \
   X(Text, group, "numbers.group_separator")               \
@@ -192,20 +205,9 @@ bool convert_ital_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar
       r.call(u.drop_vowel, mid);
       r.insert(u.compound_one, mid, end);
       break;
-    case 3: {
-      // Tre keeps its plain form only inside a number that goes on: more
-      // digits of its own group after it (ventitremila), never before a
-      // million's or a billion's word.
-      bool more = false;
-      if (u.num_digits.get(r) < 7) {
-        const uint32_t next = char_after(r, u.inp, end.get());
-        uint32_t after_group = 0;
-        more = (next != 0 && r.token_is(next, u.digit_type)) ||
-               (spells(r, u.inp, end.get(), u.group, &after_group) && is_digit_at(r, u, after_group));
-      }
-      r.insert(more ? u.three : u.three_closing, mid, end);
+    case 3:
+      r.insert(three_goes_on(r, u, end) ? u.three : u.three_closing, mid, end);
       break;
-    }
     case 8:
       r.call(u.drop_vowel, mid);
       r.insert(u.eight, mid, end);
@@ -225,6 +227,10 @@ bool convert_ital_double(rvm::Rule& r, const DoubleUses& u, PtrVar start, PtrVar
   X(Text, silent_pair, "numbers.silent_pair")             \
   X(Text, hundred, "numbers.cento")                       \
   X(Text, hundreds_suffix, "numbers.hundreds_suffix")     \
+  X(Text, group, "numbers.group_separator")               \
+  X(Short, num_digits, "num_digits")                      \
+  X(Text, three, "numbers.tre")                           \
+  X(Text, three_closing, "numbers.tre_closing")           \
   X(Rule, single, "convert_ital_single_digit")            \
   X(Rule, two, "convert_ital_double")                     \
   X(Rule, drop, "delete_inp_from_left")                   \
@@ -249,7 +255,13 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
     if (tens != 0 && digit_value(r, u, tens) == 0) {
       const PtrVar last = r.ptr_local(past(tens));
       r.call(u.drop, mid, last);
-      r.call(u.single, last, end);
+      // After a hundreds word a three is the end of one compound word
+      // (centotré, stressed on its last syllable), as after a tens word;
+      // read alone it would be the lone digit's tre.
+      if (k >= 1 && digit_at(r, u, last.get()) == 3)
+        r.insert(three_goes_on(r, u, end) ? u.three : u.three_closing, last, end);
+      else
+        r.call(u.single, last, end);
     } else {
       r.call(u.two, mid, end);
     }

@@ -509,16 +509,13 @@ std::string folded(const std::string& text, bool utf8) {
 // ordinal is made from: cento whole before otto, ottanta and uno
 // (centoottesimo, CLDR centottesimo; centounesimo, CLDR centunesimo),
 // uno before mila (settantunomila, CLDR settantunmila and, in the
-// feminine, settantunamila), tre after cento unaccented, so that it
-// loses its e (centotresimo, CLDR centotreesimo), and tre before mila
-// unaccented (novantatremila, CLDR novantatrémila).
+// feminine, settantunamila), and tre before mila unaccented
+// (novantatremila, CLDR novantatrémila).
 std::string in_cardinal_forms(std::string cldr) {
   static const std::regex cento_vowel("cent(ott|un)");
   cldr = std::regex_replace(cldr, cento_vowel, "cento$1");
   static const std::regex tens_one("(vent|trent|quarant|cinquant|sessant|settant|ottant|novant)una?(mila|milion)");
   cldr = std::regex_replace(cldr, tens_one, "$1uno$2");
-  static const std::regex cento_tre("centotreesim");
-  cldr = std::regex_replace(cldr, cento_tre, "centotresim");
   static const std::regex tre_mila("tr" AMOUNTS_TEST_E_ACUTE "mila");
   cldr = std::regex_replace(cldr, tre_mila, "tremila");
   return cldr;
@@ -569,9 +566,9 @@ TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
   EXPECT_EQ(agree_but_forms[1], kNumbers);
   // The figure as it stands. Every difference lies in the cardinal's
   // words the ordinal is made from: CLDR elides cento's o before otto,
-  // ottanta and uno (centottesimo, centunesimo), writes un before mila
-  // (settantunmila) and treesimo after cento (centotreesimo), where the
-  // cardinal readers write centootto, settantunomila and centotre.
+  // ottanta and uno (centottesimo, centunesimo) and writes un before mila
+  // (settantunmila), where the cardinal readers write centootto and
+  // settantunomila.
   EXPECT_GE(agree[0], kOrdinalsAgreeingWithCldr);
   EXPECT_GE(agree[1], kOrdinalsAgreeingWithCldr);
 }

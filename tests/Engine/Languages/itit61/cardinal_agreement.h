@@ -8,8 +8,7 @@
 // program's rules and CLDR part ways on purpose (README, numbers):
 // ventunomila and ventuno milioni where CLDR writes ventunmila and
 // ventun milioni; cento kept whole before otto and ottanta (centoottanta,
-// CLDR centottanta); tre after cento without its accent (centotre, CLDR
-// centotré); tre before mila without its accent after a hundreds word too
+// CLDR centottanta); tre before mila without its accent after a hundreds word too
 // (ottocentoquarantatremila, CLDR ottocentoquarantatrémila, although it
 // writes ventitremila); a lone 1 in its short form (un, CLDR uno).
 #pragma once
@@ -65,8 +64,6 @@ inline std::string in_program_forms(uint64_t n, std::string cldr) {
   cldr = std::regex_replace(cldr, tens_one, "$1uno$2");
   static const std::regex cento_otto("centott");
   cldr = std::regex_replace(cldr, cento_otto, "centoott");
-  static const std::regex cento_tre("cento" "tr\xc3\xa9");
-  cldr = std::regex_replace(cldr, cento_tre, "centotre");
   // CLDR's thousands drop tre's accent only when the thousands part is
   // under a hundred (ventitremila, but ottocentoquarantatrémila); the
   // rules drop it wherever the number goes on.

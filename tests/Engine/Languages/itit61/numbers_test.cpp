@@ -112,7 +112,7 @@ TEST_F(ItalianNumbers, CardinalsAreReadGroupByGroup) {
       {"28", "ventotto"},
       {"99", "novantanove"},
       {"100", "cento"},
-      {"103", "centotre"},
+      {"103", "centotré"},
       {"110", "cento dieci"},
       {"123", "centoventitré"},
       {"200", "duecento"},
