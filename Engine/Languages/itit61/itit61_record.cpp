@@ -8,11 +8,14 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
 
-namespace itit61 {
-
-namespace frame {
+// The input counters' and the track writers' layouts are the French
+// programs', by global name: the Italian globals answer to the same names
+// (frfr61/frame/kernel_layouts.cpp says what each entry is).
+namespace frfr61::frame {
 extern const rvm::KernelLayoutDecl kKernelLayouts;
 }
+
+namespace itit61 {
 
 const ProgramData& program_data() {
   // Every data file of the folder and its stage folders, in name order,
@@ -42,8 +45,8 @@ constinit const rvm::ProgramRecord kRecord{
     .ini_text = ini_text,
     .dictionary_file = "ita.ddl",
     // The input counters' and the frication wrapper's layouts
-    // (frame/kernel_layouts.cpp), by global name.
-    .layouts = &frame::kKernelLayouts,
+    // (the French programs'), by global name.
+    .layouts = &::frfr61::frame::kKernelLayouts,
 };
 
 const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }
