@@ -523,7 +523,7 @@ std::string in_cardinal_forms(std::string cldr) {
 
 // The ordinals of either gender that agree with CLDR letter for letter
 // (of 500).
-constexpr int kOrdinalsAgreeingWithCldr = 447;
+constexpr int kOrdinalsAgreeingWithCldr = 450;
 
 TEST_F(ItalianAmounts, OrdinalsAgreeWithCldr) {
   AMOUNTS_TEST_NEEDS("convert_ital_digits_to_words", "convert_digits", "convert_ital_single_digit",
