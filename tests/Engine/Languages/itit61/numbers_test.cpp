@@ -151,6 +151,34 @@ TEST_F(ItalianNumbers, CardinalsAreReadGroupByGroup) {
 // A part of a longer number that reads as one (001) takes the singular
 // word as a lone one does, not the plural after uno (un milione mille,
 // never un milione unomila; un miliardo un milione, never un milioni).
+// The number hooks the shared digit reader calls read only while Italian
+// is in force; in another language they succeed and leave the digits.
+TEST_F(ItalianNumbers, TheHooksReadOnlyWhileItalianIsInForce) {
+  const struct {
+    const char* hook;
+    const char* digits;
+    const char* italian;
+  } cases[] = {{"convert_single_digit", "7", "sette"},
+               {"convert_double", "21", "ventuno"},
+               {"convert_hundreds", "123", "centoventitré"}};
+  for (const auto& c : cases) {
+    for (const bool italian : {true, false}) {
+      TearDown();
+      SetUp();
+      if (!italian) set_global("curr_lang", global("lang_french"));
+      insert_text(ptr("chart_start"), ptr("input_end"), c.digits);
+      const int n = static_cast<int>(std::string(c.digits).size());
+      EXPECT_EQ(run(c.hook, ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n))), 0) << c.hook;
+      // (The digits left are no word: the letters stay as they were laid.)
+      if (italian) {
+        EXPECT_EQ(words_of(utf8_of_latin1(letters())), c.italian) << c.hook;
+      } else {
+        EXPECT_EQ(utf8_of_latin1(letters()), std::string(c.digits) + " ") << c.hook << ": the input's end after it";
+      }
+    }
+  }
+}
+
 TEST_F(ItalianNumbers, APartThatReadsOneIsSingular) {
   const struct {
     const char* text;
