@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 
 namespace itit61::frame {
 namespace {
@@ -37,16 +38,8 @@ bool init_ital_vars(rvm::Rule& r, const InitItalUses& u) {
 
 // The per-sentence reset of the Italian rules has nothing to clear; the
 // hook still runs it only while Italian is in force.
-#define RESET_LANG_USES(X)               \
-  X(Short, curr_lang, "curr_lang")       \
-  X(Short, italian, "italian")           \
-  X(Rule, italian_reset, "reset_ital_sent_vars")
+#define RESET_LANG_USES(X) LANGUAGE_HOOK_USES(X, "italian", "reset_ital_sent_vars")
 RVM_USES(ResetLangUses, RESET_LANG_USES);
-
-bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
-  if (u.curr_lang.get(r) == u.italian.get(r)) r.call(u.italian_reset);
-  return true;
-}
 
 #define TOKEN_USES(X)                             \
   X(Short, tok_type, "tok_type")                  \
@@ -84,7 +77,7 @@ RVM_SHARED_AS(set_lang_global_constants, lang_common::call_only<SetLangUses>);
 RVM_SHARED(set_ital_global_constants);
 RVM_SHARED_AS(init_lang_vars, lang_common::call_only<InitLangUses>);
 RVM_SHARED(init_ital_vars);
-RVM_SHARED(reset_lang_sent_vars);
+RVM_SHARED_AS(reset_lang_sent_vars, lang_common::frame::language_hook<ResetLangUses>);
 RVM_SHARED(reset_token_vars);
 
 }  // namespace itit61::frame

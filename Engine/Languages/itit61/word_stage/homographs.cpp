@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 
 namespace itit61::word_stage {
@@ -43,12 +44,10 @@ bool assign_homogr_stress(rvm::Rule& r, const HomogrStressUses& u, PtrVar root_b
   if (action < 0) return false;
   const uint32_t w = word_of_root(r, u.word, root_beg.get());
   const bool verb = r.token_is(w, u.verb), nounadj = r.token_is(w, u.nounadj);
+  const std::vector<uint32_t> letters = tokens_from_to(r, u.inp, root_beg.get(), root_end.get());
   auto root_is = [&](const rvm::use::Text& t) {
-    const std::vector<uint32_t> letters = tokens_from_to(r, u.inp, root_beg.get(), root_end.get());
-    if (letters.size() != static_cast<std::size_t>(t.count)) return false;
-    for (std::size_t i = 0; i < letters.size(); ++i)
-      if (r.token_name(letters[i], u.inp) != t.data()[i]) return false;
-    return true;
+    return letters.size() == static_cast<std::size_t>(t.count) &&
+           lang_common::phrasing::phrase_words::begins_with(r, letters, t);
   };
   // 0: the first syllable after the root's start; k: the k-th before its
   // end.
