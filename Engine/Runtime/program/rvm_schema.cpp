@@ -678,8 +678,11 @@ bool SchemaParser::item(const Line& l, std::string* why) {
       *why = "alias names a global and its other names";
       return false;
     }
-    const auto g =
-        std::find_if(s_->globals.begin(), s_->globals.end(), [&](const SchemaGlobal& x) { return x.name == w[1]; });
+    // A global may be named by any of its names: a schema text shared by
+    // two programs aliases the name it knows, whichever is canonical here.
+    const auto g = std::find_if(s_->globals.begin(), s_->globals.end(), [&](const SchemaGlobal& x) {
+      return x.name == w[1] || std::count(x.aliases.begin(), x.aliases.end(), w[1]) > 0;
+    });
     if (g == s_->globals.end()) {
       *why = "alias: no global " + w[1] + " above";
       return false;

@@ -190,7 +190,7 @@ TEST(Schema, ARunOfAnotherProgramsGlobalsUnderItsOwnNamesToo) {
   t.add("xx61/schema/program.schema",
         kStreams + std::string("short a\nrun shared\nshort b aka bee\nshort c\nend shared\nshort d\n"))
       .add("zz61/schema/program.schema",
-           "streams_of xx61\nshort z\ninclude ../../xx61/schema/program.schema shared\nalias b b2\n");
+           "streams_of xx61\nshort z\ninclude ../../xx61/schema/program.schema shared\nalias b b2\nalias bee b3\n");
   rvm::ProgramSchema s;
   std::string error;
   ASSERT_TRUE(t.read("zz61", &s, &error)) << error;
@@ -199,7 +199,8 @@ TEST(Schema, ARunOfAnotherProgramsGlobalsUnderItsOwnNamesToo) {
   ASSERT_EQ(s.globals.size(), 3u);
   EXPECT_EQ(s.globals[0].name, "z");
   EXPECT_EQ(s.globals[1].name, "b");
-  EXPECT_EQ(s.globals[1].aliases, (std::vector<std::string>{"bee", "b2"}));
+  // An alias line may name the global by any name it already has.
+  EXPECT_EQ(s.globals[1].aliases, (std::vector<std::string>{"bee", "b2", "b3"}));
   EXPECT_EQ(s.globals[2].name, "c");
 
   t.add("zz61/schema/program.schema", "streams_of xx61\ninclude ../../xx61/schema/program.schema other\n");
