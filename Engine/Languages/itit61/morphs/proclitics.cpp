@@ -1,0 +1,77 @@
+// The proclitics peeled off the front of a word one after the other
+// (dell'amico, c'era): the stretch up to the first apostrophe, when a
+// vowel follows somewhere after it and the proclitic dictionary knows it,
+// gets its phones and a proclitic morph, and the root starts behind it.
+#include "Engine/Languages/itit61/morphs/morphs.h"
+#include "Engine/Languages/itit61/morphs/proclitics.inc"
+
+namespace itit61::morphs {
+namespace {
+
+using rvm::PtrVar;
+
+#define STRIP_ITAL_PROCLITICS_USES(X)            \
+  X(Stream, inp, "inp")                          \
+  X(Stream, word, "word")                        \
+  X(Value, vow, "inp.letter_type=vow")           \
+  X(Text, mark, "proclitics.mark")               \
+  X(Rule, proclitics, "proclitics")
+RVM_USES(StripItalProcliticsUses, STRIP_ITAL_PROCLITICS_USES);
+
+// The search for the mark keeps inside the word; the vowel that makes
+// the stretch a proclitic may stand anywhere after it.
+bool strip_ital_proclitics(rvm::Rule& r, const StripItalProcliticsUses& u, PtrVar word_start, PtrVar root_start) {
+  // The word's end bounds the search for the mark, as the word's fence
+  // would.
+  const uint32_t w = r.token_after(word_start.get(), u.word);
+  if (w == 0) return true;
+  const uint32_t word_end = rvm::tok_right(w);
+  const PtrVar p = r.ptr_local();
+  for (rvm::Walk walk = r.walk();; walk.step()) {
+    // At least one character, then the first that is the mark.
+    const Letters l(r, u.inp, root_start.get(), word_end);
+    std::size_t k = 1;
+    while (k < l.size() && l.name(k) != u.mark.data()[0]) ++k;
+    if (k >= l.size()) return true;
+    const uint32_t after_mark = rvm::tok_right(l.t[k]);
+    bool vowel = false;
+    for (uint32_t v = r.token_after(after_mark, u.inp); v != 0 && !vowel; v = r.token_after(rvm::tok_right(v), u.inp)) {
+      vowel = r.token_is(v, u.vow);
+      walk.step();
+    }
+    if (!vowel) return true;
+    p.set(r, after_mark);
+    if (!r.call(u.proclitics, root_start, p)) return true;
+    root_start.set(r, p.get());
+  }
+}
+
+#define PROCLITIC_ROW(X, a) X(Action, a_##a, "morphs.proclitics:" #a) X(Text, p_##a, "proclitics." #a)
+#define PROCLITICS_USES(X)                     \
+  X(Dictionary, dict, "morphs.proclitics")     \
+  X(Ptr, dict_start, "dict_start_ptr")         \
+  X(Ptr, dict_end, "dict_end_ptr")             \
+  X(Text, morph, "morphs.proclit")             \
+  ITIT61_PROCLITICS(PROCLITIC_ROW, X)
+RVM_USES(ProcliticsUses, PROCLITICS_USES);
+
+bool proclitics(rvm::Rule& r, const ProcliticsUses& u, PtrVar start, PtrVar end) {
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return false;
+  u.dict_start.set(r, start.get());
+  u.dict_end.set(r, end.get());
+  const rvm::use::Text* phones = nullptr;
+#define PROCLITIC_CASE(X, a) \
+  if (code == u.a_##a) phones = &u.p_##a;
+  ITIT61_PROCLITICS(PROCLITIC_CASE, X)
+#undef PROCLITIC_CASE
+  if (phones == nullptr || !r.insert(*phones, u.dict_start, u.dict_end)) return false;
+  return r.insert(u.morph, u.dict_start, u.dict_end);
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(strip_ital_proclitics, 1);
+RVM_SHARED(proclitics);
+
+}  // namespace itit61::morphs
