@@ -414,9 +414,9 @@
   X(shared, ital_numwords, ::itit61::morphs::ital_numwords_rule) /* categories: morphs */ \
   X(shared, ital_roots_dict_lookup, ::itit61::morphs::ital_roots_dict_lookup_rule) /* categories: morphs */ \
   X(shared, internal_dict_lookup, ::itit61::morphs::internal_dict_lookup_rule) /* categories: morphs */ \
-  X(todo, enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, strip_enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_enclitic_pronun, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, enclitics, ::itit61::morphs::enclitics_rule) /* categories: morphs */ \
+  X(shared, strip_enclitics, ::itit61::morphs::strip_enclitics_rule) /* categories: morphs */ \
+  X(shared, assign_enclitic_pronun, ::itit61::morphs::assign_enclitic_pronun_rule) /* categories: morphs */ \
   X(shared, strip_ital_proclitics, ::itit61::morphs::strip_ital_proclitics_rule) /* categories: morphs */ \
   X(shared, strip_ital_prefixes, ::itit61::morphs::strip_ital_prefixes_rule) /* categories: morphs */ \
   X(shared, prod_prefixes, ::itit61::morphs::prod_prefixes_rule) /* categories: morphs */ \

@@ -163,6 +163,40 @@ TEST_F(Morphs, APrefixIsSplitOnlyBeforeALegalStem) {
   }
 }
 
+// Enclitics on verb forms: a verb of one syllable doubles the
+// consonant (but r) before them; after a vowel the gl of a pair with gli
+// stays with the verb; the longer forms by their patterns. A word that
+// is all enclitic, one that only looks like a verb form, and a pattern
+// whose stem is no verb keep the whole word one root.
+TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
+  const Case cases[] = {
+      {"dammelo", "root:dam clit:melo", "m e l o", 0, 3},
+      {"dirglielo", "root:dir clit:glielo", "L e l o", 0, 3},
+      {"dirlo", "root:dir clit:lo", "l o", 0, 3},
+      {"dillo", "root:dil clit:lo", "l o", 0, 3},
+      {"dagliela", "root:dagl clit:iela", "L e l a", 0, 4},
+      {"portandolo", "root:portando clit:lo", "l o", 0, 8},
+      {"fattosi", "root:fatto clit:si", "s i", 0, 5},
+      {"dimlo", "root:dimlo", "", 0, 5},
+      {"lo", "root:lo", "", 0, 2},
+      {"quello", "root:quello", "", 0, 6},
+      // The gl pattern after an imperative's vowel decides alone: its
+      // stem is no verb, and the imperative pattern after it is not
+      // tried.
+      {"prendetegliela", "root:prendetegliela", "", 0, 14},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.word);
+    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
+    EXPECT_EQ(morphs(), c.morphs) << c.word;
+    EXPECT_EQ(phone_text(), c.phones) << c.word;
+    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
+    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
+  }
+}
+
 // A compound number word: each component but the last a root, the last
 // left to the root lookup, the word a number; sei alone is not taken for
 // one, and a component is three letters at least.
