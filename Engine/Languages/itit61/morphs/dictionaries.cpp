@@ -14,35 +14,25 @@ using rvm::PtrVar;
 
 #define MORPH_WORD_ROW(X, a) X(Action, a_##a, "morphs.words:" #a) X(Text, p_##a, "morph_words." #a)
 #define ITAL_WORDS_USES(X)                   \
-  X(Dictionary, dict, "morphs.words")        \
-  X(Ptr, dict_start, "dict_start_ptr")       \
-  X(Ptr, dict_end, "dict_end_ptr")           \
+  ITIT61_MORPH_DICTIONARY_USES(X, "morphs.words") \
   X(Text, root, "morphs.root")               \
   X(Rule, user, "user_rootdict")             \
   ITIT61_MORPH_WORDS(MORPH_WORD_ROW, X)
 RVM_USES(ItalWordsUses, ITAL_WORDS_USES);
 
 bool ital_words(rvm::Rule& r, const ItalWordsUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
+  const int32_t code = look_up(r, u, start, end);
   if (code < 0) return false;
-  u.dict_start.set(r, start.get());
-  u.dict_end.set(r, end.get());
   if (r.call(u.user, u.dict_start, u.dict_end)) return true;
   const rvm::use::Text* phones = nullptr;
-#define MORPH_WORD_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a;
-  ITIT61_MORPH_WORDS(MORPH_WORD_CASE, X)
-#undef MORPH_WORD_CASE
-  if (phones == nullptr || !r.insert(*phones, u.dict_start, u.dict_end)) return false;
-  return r.insert(u.root, u.dict_start, u.dict_end);
+  ITIT61_MORPH_WORDS(ITIT61_PHONES_OF, X)
+  return phones != nullptr && place_piece(r, u, phones, u.root);
 }
 
 #define MORPH_ROOT_ROW(X, a) X(Action, a_##a, "morphs.roots:" #a) X(Text, p_##a, "morph_roots." #a)
 #define ITAL_ROOTS_USES(X)                      \
   X(Stream, inp, "inp")                         \
-  X(Dictionary, dict, "morphs.roots")           \
-  X(Ptr, dict_start, "dict_start_ptr")          \
-  X(Ptr, dict_end, "dict_end_ptr")              \
+  ITIT61_MORPH_DICTIONARY_USES(X, "morphs.roots") \
   X(Text, root, "morphs.root")                  \
   X(Text, truncation, "morph_roots.truncation") \
   ITIT61_MORPH_ROOTS_PLAIN(MORPH_ROOT_ROW, X)   \
@@ -53,20 +43,12 @@ RVM_USES(ItalRootsUses, ITAL_ROOTS_USES);
 // the truncation (the character right after it, read across the word's
 // end); anywhere else it is a root the letter rules read.
 bool ital_roots(rvm::Rule& r, const ItalRootsUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
+  const int32_t code = look_up(r, u, start, end);
   if (code < 0) return false;
-  u.dict_start.set(r, start.get());
-  u.dict_end.set(r, end.get());
   const rvm::use::Text* phones = nullptr;
-  bool truncated = false;
-#define MORPH_ROOT_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a;
-#define MORPH_TRUNCATED_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a, truncated = true;
-  ITIT61_MORPH_ROOTS_PLAIN(MORPH_ROOT_CASE, X)
-  ITIT61_MORPH_ROOTS_TRUNCATED(MORPH_TRUNCATED_CASE, X)
-#undef MORPH_ROOT_CASE
-#undef MORPH_TRUNCATED_CASE
+  ITIT61_MORPH_ROOTS_TRUNCATED(ITIT61_PHONES_OF, X)
+  const bool truncated = phones != nullptr;
+  ITIT61_MORPH_ROOTS_PLAIN(ITIT61_PHONES_OF, X)
   if (phones == nullptr) return false;
   if (truncated) {
     const bool before_mark = r.test([&] {
@@ -74,8 +56,7 @@ bool ital_roots(rvm::Rule& r, const ItalRootsUses& u, PtrVar start, PtrVar end) 
     });
     if (!before_mark) phones = nullptr;
   }
-  if (phones != nullptr && !r.insert(*phones, u.dict_start, u.dict_end)) return false;
-  return r.insert(u.root, u.dict_start, u.dict_end);
+  return place_piece(r, u, phones, u.root);
 }
 
 #define ITAL_ROOTS_DICT_LOOKUP_USES(X) \

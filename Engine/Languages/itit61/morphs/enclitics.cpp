@@ -222,31 +222,21 @@ bool strip_enclitics(rvm::Rule& r, const StripEncliticsUses& u, PtrVar clitic_st
 
 #define ENCLITIC_ROW(X, a) X(Action, a_##a, "morphs.enclitics:" #a) X(Text, p_##a, "enclitics." #a)
 #define ASSIGN_ENCLITIC_PRONUN_USES(X)      \
-  X(Dictionary, dict, "morphs.enclitics")   \
-  X(Ptr, dict_start, "dict_start_ptr")      \
-  X(Ptr, dict_end, "dict_end_ptr")          \
+  ITIT61_MORPH_DICTIONARY_USES(X, "morphs.enclitics") \
   X(Text, morph, "morphs.clit")             \
   ITIT61_ENCLITICS(ENCLITIC_ROW, X)
 RVM_USES(AssignEncliticPronunUses, ASSIGN_ENCLITIC_PRONUN_USES);
 
-bool assign_enclitic_pronun(rvm::Rule& r, const AssignEncliticPronunUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  u.dict_start.set(r, start.get());
-  u.dict_end.set(r, end.get());
+const Text* phones_of(const AssignEncliticPronunUses& u, int32_t code) {
   const Text* phones = nullptr;
-#define ENCLITIC_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a;
-  ITIT61_ENCLITICS(ENCLITIC_CASE, X)
-#undef ENCLITIC_CASE
-  if (phones == nullptr || !r.insert(*phones, u.dict_start, u.dict_end)) return false;
-  return r.insert(u.morph, u.dict_start, u.dict_end);
+  ITIT61_ENCLITICS(ITIT61_PHONES_OF, X)
+  return phones;
 }
 
 }  // namespace
 
 RVM_SHARED_LOCALS(enclitics, 3);
 RVM_SHARED(strip_enclitics);
-RVM_SHARED(assign_enclitic_pronun);
+RVM_SHARED_AS(assign_enclitic_pronun, dictionary_piece<AssignEncliticPronunUses>);
 
 }  // namespace itit61::morphs

@@ -72,4 +72,44 @@ struct Letters {
 bool in_set_between(rvm::Rule& r, const rvm::use::Set& set, int32_t inp, const rvm::PtrVar& a, const rvm::PtrVar& b,
                     uint32_t from, uint32_t to);
 
+// The use-list rows of a morph dictionary and its match pointers, which
+// look_up and place_piece read.
+#define ITIT61_MORPH_DICTIONARY_USES(X, dictionary) \
+  X(Dictionary, dict, dictionary) X(Ptr, dict_start, "dict_start_ptr") X(Ptr, dict_end, "dict_end_ptr")
+
+// The morph dictionaries' entries (a use-list with the dictionary `dict`
+// and the match pointers `dict_start`, `dict_end`): the code of the
+// entry's action, with the stretch kept in the match pointers; -1 when
+// there is none and nothing is kept.
+template <class U>
+int32_t look_up(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const int32_t code = r.lookup(u.dict, start, end);
+  if (code < 0) return code;
+  u.dict_start.set(r, start.get());
+  u.dict_end.set(r, end.get());
+  return code;
+}
+// A dictionary piece over the matched stretch: its phones (none given:
+// the morph alone), then its morph.
+template <class U>
+bool place_piece(rvm::Rule& r, const U& u, const rvm::use::Text* phones, const rvm::use::Text& morph) {
+  if (phones != nullptr && !r.insert(*phones, u.dict_start, u.dict_end)) return false;
+  return r.insert(morph, u.dict_start, u.dict_end);
+}
+// A piece a dictionary names whole (a proclitic, an enclitic string):
+// its phones, which the use-list's phones_of gives for the action, and
+// its morph `morph`.
+template <class U>
+bool dictionary_piece(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const int32_t code = look_up(r, u, start, end);
+  if (code < 0) return false;
+  const rvm::use::Text* phones = phones_of(u, code);
+  return phones != nullptr && place_piece(r, u, phones, u.morph);
+}
+// One case of an action list (ITIT61_MORPH_WORDS(ITIT61_PHONES_OF, X)):
+// the action a_<name> has the phones p_<name>; the body names its code
+// `code` and its choice `phones`.
+#define ITIT61_PHONES_OF(X, a) \
+  if (code == u.a_##a) phones = &u.p_##a;
+
 }  // namespace itit61::morphs

@@ -101,9 +101,7 @@ bool strip_ital_prefixes(rvm::Rule& r, const StripItalPrefixesUses& u, PtrVar ro
   X(Stream, word, "word")                            \
   X(Field, phon_form, "inp.phon_form")               \
   X(Value, con, "inp.letter_type=con")               \
-  X(Dictionary, dict, "morphs.prefixes")             \
-  X(Ptr, dict_start, "dict_start_ptr")               \
-  X(Ptr, dict_end, "dict_end_ptr")                   \
+  ITIT61_MORPH_DICTIONARY_USES(X, "morphs.prefixes") \
   X(Text, morph, "morphs.pre")                       \
   X(Text, dis_voiced, "prefixes.dis_voiced")         \
   X(Text, dis_voicing, "prefixes.dis_voicing")       \
@@ -118,15 +116,10 @@ bool strip_ital_prefixes(rvm::Rule& r, const StripItalPrefixesUses& u, PtrVar ro
 RVM_USES(ProdPrefixesUses, PROD_PREFIXES_USES);
 
 bool prod_prefixes(rvm::Rule& r, const ProdPrefixesUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
+  const int32_t code = look_up(r, u, start, end);
   if (code < 0) return false;
-  u.dict_start.set(r, start.get());
-  u.dict_end.set(r, end.get());
   const rvm::use::Text* phones = nullptr;
-#define PREFIX_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a;
-  ITIT61_PREFIXES(PREFIX_CASE, X)
-#undef PREFIX_CASE
+  ITIT61_PREFIXES(ITIT61_PHONES_OF, X)
   if (phones == nullptr) return false;
   // What follows the prefix inside its word.
   const uint32_t w = r.next_token(r.context(start.get(), u.word, rvm::Dir::left), u.word);
@@ -151,7 +144,7 @@ bool prod_prefixes(rvm::Rule& r, const ProdPrefixesUses& u, PtrVar start, PtrVar
     }
     if (put) u.dict_end.set(r, to.get());
   }
-  if (!r.insert(u.morph, u.dict_start, u.dict_end)) return false;
+  if (!place_piece(r, u, nullptr, u.morph)) return false;
   end.set(r, u.dict_end.get(r));
   return true;
 }

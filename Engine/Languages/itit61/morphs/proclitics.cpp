@@ -48,30 +48,20 @@ bool strip_ital_proclitics(rvm::Rule& r, const StripItalProcliticsUses& u, PtrVa
 
 #define PROCLITIC_ROW(X, a) X(Action, a_##a, "morphs.proclitics:" #a) X(Text, p_##a, "proclitics." #a)
 #define PROCLITICS_USES(X)                     \
-  X(Dictionary, dict, "morphs.proclitics")     \
-  X(Ptr, dict_start, "dict_start_ptr")         \
-  X(Ptr, dict_end, "dict_end_ptr")             \
+  ITIT61_MORPH_DICTIONARY_USES(X, "morphs.proclitics") \
   X(Text, morph, "morphs.proclit")             \
   ITIT61_PROCLITICS(PROCLITIC_ROW, X)
 RVM_USES(ProcliticsUses, PROCLITICS_USES);
 
-bool proclitics(rvm::Rule& r, const ProcliticsUses& u, PtrVar start, PtrVar end) {
-  const int32_t code = r.lookup(u.dict, start, end);
-  if (code < 0) return false;
-  u.dict_start.set(r, start.get());
-  u.dict_end.set(r, end.get());
+const rvm::use::Text* phones_of(const ProcliticsUses& u, int32_t code) {
   const rvm::use::Text* phones = nullptr;
-#define PROCLITIC_CASE(X, a) \
-  if (code == u.a_##a) phones = &u.p_##a;
-  ITIT61_PROCLITICS(PROCLITIC_CASE, X)
-#undef PROCLITIC_CASE
-  if (phones == nullptr || !r.insert(*phones, u.dict_start, u.dict_end)) return false;
-  return r.insert(u.morph, u.dict_start, u.dict_end);
+  ITIT61_PROCLITICS(ITIT61_PHONES_OF, X)
+  return phones;
 }
 
 }  // namespace
 
 RVM_SHARED_LOCALS(strip_ital_proclitics, 1);
-RVM_SHARED(proclitics);
+RVM_SHARED_AS(proclitics, dictionary_piece<ProcliticsUses>);
 
 }  // namespace itit61::morphs

@@ -56,6 +56,19 @@ class Morphs : public program_test::ProgramOf<Italian> {
     const uint32_t w = chart_tokens("word").at(0);
     return token_value(w, "word", "category") + "/" + token_value(w, "word", "subcat");
   }
+  // One word on a fresh instance through the breaker: its morphs, the
+  // phones the dictionaries gave it and the root's edges.
+  template <class C>
+  void expect_broken(const C& c) {
+    TearDown();
+    SetUp();
+    lay(c.word);
+    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
+    EXPECT_EQ(morphs(), c.morphs) << c.word;
+    EXPECT_EQ(phone_text(), c.phones) << c.word;
+    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
+    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
+  }
   int from_ = 0, to_ = 0;
 };
 
@@ -84,16 +97,7 @@ TEST_F(Morphs, ProcliticsComeOffTheFrontOneAfterTheOther) {
       // The proclitic and then a word of the word dictionary.
       {"l'hotel", "proclit:l' root:hotel", "l o t E l", 2, 7},
   };
-  for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    lay(c.word);
-    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
-    EXPECT_EQ(morphs(), c.morphs) << c.word;
-    EXPECT_EQ(phone_text(), c.phones) << c.word;
-    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
-    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
-  }
+  for (const Case& c : cases) expect_broken(c);
 }
 
 TEST_F(Morphs, TheDictionariesGiveWholeWordsAndRootsTheirPhones) {
@@ -106,16 +110,7 @@ TEST_F(Morphs, TheDictionariesGiveWholeWordsAndRootsTheirPhones) {
       // phones.
       {"fra", "root:fra", "", 0, 3},
   };
-  for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    lay(c.word);
-    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
-    EXPECT_EQ(morphs(), c.morphs) << c.word;
-    EXPECT_EQ(phone_text(), c.phones) << c.word;
-    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
-    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
-  }
+  for (const Case& c : cases) expect_broken(c);
   // Before the apostrophe that marks the truncation it has its phones.
   TearDown();
   SetUp();
@@ -151,16 +146,7 @@ TEST_F(Morphs, APrefixIsSplitOnlyBeforeALegalStem) {
       {"antimbarco", "root:antimbarco", "", 0, 10},
       {"ultrabene", "root:ultrabene", "", 0, 9},
   };
-  for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    lay(c.word);
-    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
-    EXPECT_EQ(morphs(), c.morphs) << c.word;
-    EXPECT_EQ(phone_text(), c.phones) << c.word;
-    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
-    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
-  }
+  for (const Case& c : cases) expect_broken(c);
 }
 
 // Enclitics on verb forms: a verb of one syllable doubles the
@@ -185,16 +171,7 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       // tried.
       {"prendetegliela", "root:prendetegliela", "", 0, 14},
   };
-  for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    lay(c.word);
-    EXPECT_EQ(break_word(), pvv::kRuleSucceeded) << c.word;
-    EXPECT_EQ(morphs(), c.morphs) << c.word;
-    EXPECT_EQ(phone_text(), c.phones) << c.word;
-    EXPECT_EQ(chars_before(1), c.root_start) << c.word;
-    EXPECT_EQ(chars_before(2), c.root_end) << c.word;
-  }
+  for (const Case& c : cases) expect_broken(c);
 }
 
 // A compound number word: each component but the last a root, the last
