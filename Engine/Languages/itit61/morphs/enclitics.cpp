@@ -4,8 +4,8 @@
 // fa', va', sta') with the consonant doubled across the boundary, or a
 // longer form the spelling patterns and the verb sets accept. The string
 // gets its phones and a clitic morph, and the root ends where it begins.
-// A string of gl and a vowel group leaves its gl to the verb part after a
-// vowel (dagliela: the clitic is iela, said with the palatal l).
+// After a verb's vowel the me of a pair stays with the verb part
+// (portamelo: the clitic is lo).
 #include "Engine/Languages/itit61/morphs/enclitics.inc"
 #include "Engine/Languages/itit61/morphs/morphs.h"
 
@@ -39,7 +39,7 @@ constexpr std::size_t kShortestEnclitic = 2;
   X(Text, not_short_first, "enclitics.not_short_first")                                            \
   X(Text, not_short_rest, "enclitics.not_short_rest")                                              \
   X(Text, r_letter, "enclitics.r")                                                                 \
-  X(Text, gl, "enclitics.gl")                                                                      \
+  X(Text, me, "enclitics.me")                                                                      \
   X(Texts, a1_endings, "enclitics.end_o enclitics.end_ano enclitics.end_ono")                      \
   X(Texts, a1_at, "enclitics.at_lo enclitics.at_la enclitics.at_li enclitics.at_le")               \
   X(Text, a2_first, "enclitics.a2_first")                                                          \
@@ -62,6 +62,7 @@ constexpr std::size_t kShortestEnclitic = 2;
   X(Text, a7_opt1, "enclitics.a7_opt1")                                                            \
   X(Text, a7_opt2, "enclitics.a7_opt2")                                                            \
   X(Text, a7_before, "enclitics.a7_before")                                                        \
+  X(Text, a7_at, "enclitics.a7_at")                                                                \
   X(Text, a8_at, "enclitics.a8_at")                                                                \
   X(Text, a8_before, "enclitics.a8_before")                                                        \
   X(Text, a9_first, "enclitics.a9_first")                                                          \
@@ -130,8 +131,8 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
     const std::size_t last = E - 1;
     if (w.is(last, u.con) && !w.one_of(last, u.r_letter) && w.name(last) != w.name(E)) return false;
     std::size_t e = E;
-    if (w.is(last, u.vow) && w.spells(E, u.gl) && E + static_cast<std::size_t>(u.gl.count) + 2 <= n)
-      e += static_cast<std::size_t>(u.gl.count);
+    if (w.is(last, u.vow) && w.spells(E, u.me) && E + static_cast<std::size_t>(u.me.count) + 2 <= n)
+      e += static_cast<std::size_t>(u.me.count);
     return accept(e);
   }
   auto one_of = [&](std::size_t k, const Text& t) { return k < n && w.one_of(k, t); };
@@ -152,14 +153,14 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
       }
     if (v == Verdict::fail) return false;
   }
-  // 2: a listed verb part, or a participle form before gl.
+  // 2: a listed verb part, or a participle form before me or te.
   if (in(u.verb_parts, R, E)) return accept(E);
   if (one_of(E, u.a2_first) && one_of(E + 1, u.a2_second) && E + 4 <= n && in(u.participles, R, E + 1))
     return accept(E + 2);
   // 3: a participle stem and its vowel.
   if (E >= 1 && w.is(E - 1, u.vow) && in(u.participles, R, E - 1)) return accept(E);
-  // 4: gl after an imperative's vowel.
-  if (w.spells(E, u.gl) && E + 4 <= n && E >= 2 && one_of(E - 1, u.a4_before)) {
+  // 4: me after an imperative's vowel.
+  if (w.spells(E, u.me) && E + 4 <= n && E >= 2 && one_of(E - 1, u.a4_before)) {
     if (verb(R, E - 1)) return accept(E + 2);
     return false;
   }
@@ -192,7 +193,7 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
         matched = end;
     if (matched != 0 && matched - 3 > R) {
       if (!verb(R, matched - 3) && !in(u.before_66, R, E)) return false;
-      if (ends_before(E, u.a7_before) && w.spells(E, u.gl)) return false;
+      if (ends_before(E, u.a7_before) && w.spells(E, u.a7_at)) return false;
       return accept(E);
     }
   }

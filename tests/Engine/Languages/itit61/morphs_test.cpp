@@ -150,8 +150,8 @@ TEST_F(Morphs, APrefixIsSplitOnlyBeforeALegalStem) {
 }
 
 // Enclitics on verb forms: a verb of one syllable doubles the
-// consonant (but r) before them; after a vowel the gl of a pair with gli
-// stays with the verb; the longer forms by their patterns. A word that
+// consonant (but r) before them; after a vowel the me of a pair stays
+// with the verb; the longer forms by their patterns. A word that
 // is all enclitic, one that only looks like a verb form, and a pattern
 // whose stem is no verb keep the whole word one root.
 TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
@@ -160,16 +160,17 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"dirglielo", "root:dir clit:glielo", "L e l o", 0, 3},
       {"dirlo", "root:dir clit:lo", "l o", 0, 3},
       {"dillo", "root:dil clit:lo", "l o", 0, 3},
-      {"dagliela", "root:dagl clit:iela", "L e l a", 0, 4},
+      {"dagliela", "root:da clit:gliela", "L e l a", 0, 2},
+      {"damelo", "root:dame clit:lo", "l o", 0, 4},
       {"portandolo", "root:portando clit:lo", "l o", 0, 8},
       {"fattosi", "root:fatto clit:si", "s i", 0, 5},
       {"dimlo", "root:dimlo", "", 0, 5},
       {"lo", "root:lo", "", 0, 2},
       {"quello", "root:quello", "", 0, 6},
-      // The gl pattern after an imperative's vowel decides alone: its
+      // The me pattern after an imperative's vowel decides alone: its
       // stem is no verb, and the imperative pattern after it is not
       // tried.
-      {"prendetegliela", "root:prendetegliela", "", 0, 14},
+      {"prendetemelo", "root:prendetemelo", "", 0, 12},
   };
   for (const Case& c : cases) expect_broken(c);
 }
@@ -231,6 +232,8 @@ TEST_F(Morphs, UserRootEntries) {
   } cases[] = {
       {"bai", "bye", "root:bye", "b a y"},
       {"sport", "`[spo1rt]", "", "s p o r t"},
+      // The word dictionary asks the user's roots for its own words.
+      {"computer", "`[ka1mpyuter]", "", "k a m p y u t e r"},
       {"zzz", "123", "root:zzz", ""},
   };
   for (const auto& c : cases) {
@@ -245,6 +248,25 @@ TEST_F(Morphs, UserRootEntries) {
     EXPECT_EQ(morphs().find(c.morphs), 0u) << c.word << ": " << morphs();
     EXPECT_EQ(phone_text().substr(0, std::string(c.phones).size()), c.phones) << c.word;
   }
+}
+
+// The category stage's hook: the root's edges come back to its caller,
+// and in another language the word is left as it is.
+TEST_F(Morphs, TheHookHandsBackTheRootsEdges) {
+  lay("dell'amico");
+  const auto hook = [&] {
+    return run_quietly("strip_clitics", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 0)),
+                       ptr_cell(2, mark_after("inp", 10)), ptr_cell(3, mark_after("inp", 10)));
+  };
+  set_global("current_language", global("language_code_3"));
+  EXPECT_EQ(hook(), pvv::kRuleSucceeded);
+  EXPECT_EQ(morphs(), "");
+  EXPECT_EQ(chars_before(1), 0);
+  set_global("current_language", global("language_italian"));
+  EXPECT_EQ(hook(), pvv::kRuleSucceeded);
+  EXPECT_EQ(morphs(), "proclit:dell' root:amico");
+  EXPECT_EQ(chars_before(1), 5);
+  EXPECT_EQ(chars_before(2), 10);
 }
 
 TEST_F(Morphs, TheInternalLookupServesItalianOnly) {
