@@ -43,6 +43,7 @@
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/morphs/morphs.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
@@ -69,7 +70,7 @@
   X(shared, insert_spr_phone, ::itit61::annotations::insert_spr_phone_rule) /* hooks: annotations */ \
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
-  X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, strip_clitics, ::itit61::morphs::strip_clitics_rule) /* hooks: morphs */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_content_word, -) /* hooks: the category, phrasing and speech issues */ \
@@ -409,18 +410,18 @@
   X(todo, adjust_numbers, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, determine_ital_gender, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_gender_to_ital_number, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, break_into_ital_morphs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_numwords, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_roots_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, internal_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, strip_enclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_enclitic_pronun, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, strip_ital_proclitics, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, strip_ital_prefixes, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, prod_prefixes, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_not_prfxable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, one_ital_syllable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, break_into_ital_morphs, ::itit61::morphs::break_into_ital_morphs_rule) /* categories: morphs */ \
+  X(shared, ital_numwords, ::itit61::morphs::ital_numwords_rule) /* categories: morphs */ \
+  X(shared, ital_roots_dict_lookup, ::itit61::morphs::ital_roots_dict_lookup_rule) /* categories: morphs */ \
+  X(shared, internal_dict_lookup, ::itit61::morphs::internal_dict_lookup_rule) /* categories: morphs */ \
+  X(shared, enclitics, ::itit61::morphs::enclitics_rule) /* categories: morphs */ \
+  X(shared, strip_enclitics, ::itit61::morphs::strip_enclitics_rule) /* categories: morphs */ \
+  X(shared, assign_enclitic_pronun, ::itit61::morphs::assign_enclitic_pronun_rule) /* categories: morphs */ \
+  X(shared, strip_ital_proclitics, ::itit61::morphs::strip_ital_proclitics_rule) /* categories: morphs */ \
+  X(shared, strip_ital_prefixes, ::itit61::morphs::strip_ital_prefixes_rule) /* categories: morphs */ \
+  X(shared, prod_prefixes, ::itit61::morphs::prod_prefixes_rule) /* categories: morphs */ \
+  X(shared, is_not_prfxable, ::itit61::morphs::is_not_prfxable_rule) /* categories: morphs */ \
+  X(shared, one_ital_syllable, ::itit61::morphs::one_ital_syllable_rule) /* categories: morphs */ \
   X(todo, is_ital_clsd_class, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_fraction, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_adverb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -586,5 +587,11 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP B: morphs ---- */ \
+  X(shared, ital_words, ::itit61::morphs::ital_words_rule) /* categories: morphs, the word dictionary */ \
+  X(shared, ital_roots, ::itit61::morphs::ital_roots_rule) /* categories: morphs, the root dictionary */ \
+  X(shared, proclitics, ::itit61::morphs::proclitics_rule) /* categories: morphs, the proclitics */ \
+  X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* categories: morphs, the user's roots (bound from German) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* categories: morphs, a spelled user root (bound from German) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
