@@ -27,6 +27,7 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -39,12 +40,14 @@
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/itit61/vowels/vowels.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -89,12 +92,12 @@
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucleus_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
   X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, which_get_non_vowels, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, which_get_non_vowels, ::itit61::vowels::which_get_non_vowels_rule) /* hooks: vowels */ \
   X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, high_tone, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, low_tone, -) /* hooks: the category, phrasing and speech issues */ \
@@ -518,18 +521,18 @@
   X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_vals, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_stanital_non_vowels, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_a, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_i, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_e, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_E, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_u, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, nasalize_vow, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, modify_breathiness_for_femV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, PhonemeIndex, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, stanital_vals, ::itit61::vowels::stanital_vals_rule) /* acoustic: vowels: the driver */ \
+  X(shared, get_stanital_non_vowels, ::itit61::vowels::get_stanital_non_vowels_rule) /* acoustic: vowels: the driver */ \
+  X(shared, stanital_ph_a, ::itit61::vowels::stanital_ph_a_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_i, ::itit61::vowels::stanital_ph_i_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_y, ::itit61::vowels::stanital_ph_y_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_e, ::itit61::vowels::stanital_ph_e_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_E, ::itit61::vowels::stanital_ph_E_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_u, ::itit61::vowels::stanital_ph_u_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_w, ::itit61::vowels::stanital_ph_w_rule) /* acoustic: vowels: targets */ \
+  X(shared, nasalize_vow, ::frfr61::nasals_glides::italian_form::nasalize_vow_rule) /* acoustic: vowels: nasalization (bound from French, its Italian form) */ \
+  X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::italian_form::modify_breathiness_for_femV_rule) /* acoustic: vowels: female breathiness (bound from French, its Italian form) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic: the phoneme index (bound from Castilian) */ \
   X(todo, ital_ph_m, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_n, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
@@ -587,4 +590,8 @@
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP G: vowels ---- */ \
+  X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
+  X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (the speech issue) */ \
   /* the list ends here */
