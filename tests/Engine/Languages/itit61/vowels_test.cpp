@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/itit61/itit61_program.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/io/rvm_logio.h"
 #include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
@@ -282,6 +285,29 @@ TEST_F(ItalianVowels, FemaleBreathiness) {
     EXPECT_EQ(run("modify_breathiness_for_femV"), 0);
     EXPECT_EQ(globals({"TL_targ", "AH_targ", "TL_set", "AH_set"}), b.expected) << b.line;
   }
+}
+
+// A range's phone reaches the engine as an index mark; the range that ends
+// where the input does adds the end marker (the inp value 197); with the
+// caller not asking, nothing is reported and the rule still succeeds.
+TEST_F(ItalianVowels, PhonemeIndexMarksTheRangeAndTheInputEnd) {
+  using Marks = std::vector<std::pair<int32_t, int32_t>>;
+  Marks heard;
+  prepare("*c t a");
+  registerPhonemeCallback(
+      in_, [](int32_t v, int32_t at, void* user) { static_cast<Marks*>(user)->emplace_back(v, at); }, &heard);
+  rvm::linkbuf_of(in_)->want_phoneme_indices = 1;
+  EXPECT_EQ(value("inp", "name", "\xA4"), 197);
+  set_ptr("input_end", marks_[3]);
+  ASSERT_EQ(run("PhonemeIndex", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[1])), pvv::kRuleSucceeded);
+  EXPECT_EQ(heard, (Marks{{'c', 0}}));
+  heard.clear();
+  ASSERT_EQ(run("PhonemeIndex", ptr_cell(0, marks_[2]), ptr_cell(1, marks_[3])), pvv::kRuleSucceeded);
+  EXPECT_EQ(heard, (Marks{{'a', 0}, {0xA4, 0}}));
+  heard.clear();
+  rvm::linkbuf_of(in_)->want_phoneme_indices = 0;
+  ASSERT_EQ(run("PhonemeIndex", ptr_cell(0, marks_[2]), ptr_cell(1, marks_[3])), pvv::kRuleSucceeded);
+  EXPECT_TRUE(heard.empty());
 }
 
 // The value tables hold a row per row of the rules' lists.
