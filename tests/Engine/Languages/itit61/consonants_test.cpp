@@ -40,11 +40,12 @@ class ConsonantLine : public frfr61_test::PhoneLine {
     const int v = rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type);
     return v == value("phone", field, "asp") ? "asp" : v == value("phone", field, "tvoic") ? "tvoic" : "";
   }
-  // The voice in force's field.
+  // A field of the voice in force and of the current word's voice.
   void voice(const char* field, int16_t v) {
     rvm::LangScope scope(program_->lang);
-    rvm::set_token_variable_field(rvm::global_value(in_, handle("voice_rec")),
-                                  rvm::field_number(manifest(), "klatt", field), v);
+    for (const char* record : {"voice_rec", "word_klatt_tok"})
+      rvm::set_token_variable_field(rvm::global_value(in_, handle(record)),
+                                    rvm::field_number(manifest(), "klatt", field), v);
   }
 };
 
