@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Languages/itit61/itit61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
@@ -151,6 +154,43 @@ TEST_F(ConsonantLine, TheDispatchAdjustsFricationOnlyForAVoiceWithTilt) {
     run_quietly("ital_con_vals");
     EXPECT_EQ(global("AF_targ"), c.want) << "tilt " << c.tilt;
   }
+}
+
+// A voicing value the AV track refuses (earlier than its last) is lost
+// while doAV answers success as its callers expect: it is counted for the
+// utterance and named on the error log; the utterance's start counts anew.
+TEST_F(ConsonantLine, ARefusedVoicingValueIsCountedAndNamed) {
+  lay("a *b a");
+  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  set_global("av_array", rvm_tracks::AV);
+  voice("breathi", 0);
+  auto real_cell = [&](int i, int32_t ms) {
+    unsigned char* c = cells_ + 8 * i;
+    rvm::set_var_type(c, rvm::kTypeReal);
+    pvv::store<int32_t>(c, 4, ms * 10000);
+    return pvv::ref(c);
+  };
+  auto voicing = [&](int16_t value, int32_t t1, int32_t t2) {
+    return run("doAV", short_cell(0, value), real_cell(1, t1), real_cell(2, t2), ptr_cell(3, marks_[1]),
+               ptr_cell(4, marks_[2]));
+  };
+  EXPECT_EQ(voicing(50, 100, 150), 0);
+  EXPECT_EQ(word("breakpoints_dropped"), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(voicing(47, 120, 160), 0);
+  const std::string said = testing::internal::GetCapturedStderr() + log();
+  EXPECT_NE(said.find("a breakpoint of AV at 120 ms was lost: earlier than the track's last (1 dropped)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(word("breakpoints_dropped"), 1);
+  EXPECT_EQ(voicing(40, 160, 200), 0);
+  EXPECT_EQ(word("breakpoints_dropped"), 1);
+  std::vector<std::pair<int32_t, int32_t>> got;
+  int32_t time = 0, value = 0;
+  while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{100, 50}, {150, 50}, {160, 40}, {200, 40}}));
+  run("init_ital_vars");
+  EXPECT_EQ(word("breakpoints_dropped"), 0) << "the count is the utterance's own";
 }
 
 }  // namespace
