@@ -27,7 +27,9 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -39,6 +41,7 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/itit61/consonants/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
@@ -90,7 +93,7 @@
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, get_nuc_AV, ::itit61::consonants::get_nuc_AV_rule) /* hooks: acoustic: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
   X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
@@ -511,8 +514,8 @@
   X(todo, ital_ph_d_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, do_ital_voice_bar, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, get_stanital_nuc_AV, ::itit61::consonants::get_stanital_nuc_AV_rule) /* acoustic: nucleus voicing */ \
+  X(shared, do_ital_voice_bar, ::itit61::consonants::do_ital_voice_bar_rule) /* acoustic: sources */ \
   X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_dental_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_high_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
@@ -546,8 +549,8 @@
   X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_con_vals, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_trans_features, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
+  X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
   X(todo, ital_velar_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
@@ -589,9 +592,19 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP H: consonants ---- */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_italian_rule) /* acoustic: sources (bound from French, its Italian form) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::italian::do_non_son_amps_rule) /* acoustic: sources (bound from Castilian) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from French) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_italian_rule) /* acoustic: sources (bound from the common folder, its Italian form) */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::lang_common::acoustic::adjust_AH_AF_for_TLv_w_span_rule) /* acoustic: sources (bound from Castilian) */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
+  X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* acoustic: track writers (counts what the AV track refuses) */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
   /* ---- GROUP G: vowels ---- */ \
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (the speech issue) */ \
+  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
