@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
@@ -605,6 +606,11 @@
   /* ---- GROUP G: vowels ---- */ \
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
-  X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (the speech issue) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(todo, do_release, -) /* acoustic: the release after a segment (the speech issue) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
