@@ -53,7 +53,7 @@ class ItalianVowels : public frfr61_test::PhoneLine {
     for (const auto& [name, v] : std::initializer_list<std::pair<const char*, int16_t>>{
              {"B1_dflt", kB1}, {"B2_dflt", kB2}, {"B3_dflt", kB3}, {"B4_dflt", kB4}, {"B5_dflt", kB5},
              {"B1_targ", kB1}, {"B2_targ", kB2}, {"B3_targ", kB3}, {"B4_targ", kB4}, {"B5_targ", kB5},
-             {"F4_targ", kF4}, {"F5_targ", kF5}, {"F4_targ2", -1}, {"F5_targ2", -1}, {"AV_targ", 0},
+             {"F4_dflt", kF4}, {"F5_dflt", kF5}, {"F4_targ", kF4}, {"F5_targ", kF5}, {"F4_targ2", -1}, {"F5_targ2", -1}, {"AV_targ", 0},
              {"AH_targ", 0}, {"TL_targ", 0}, {"AH_set", 0}, {"TL_set", 0}})
       set_global(name, v);
     for (const char* t : kTargets) set_global(t, -1);
@@ -233,6 +233,22 @@ TEST_F(ItalianVowels, DriverDispatchAndBreathinessGate) {
   set_global("synth_mode", static_cast<int16_t>(global("MODE_5") + 1));
   EXPECT_EQ(run_quietly("nucleus_vals"), 0);
   EXPECT_EQ(global("F1_targ"), -1);
+}
+
+// The segment reset, then the vowel driver: formants unset, the voice's
+// upper formants and bandwidths, the nasal pole and zero at rest, the
+// sources, flags and burst cleared; then the vowel's own targets.
+TEST_F(ItalianVowels, SegmentResetThenTheVowelsTargets) {
+  prepare("t *a'1 t");
+  for (const char* g : {"F1_targ2", "F4_targ2", "B2_targ", "AV_targ", "AF_targ", "TL_set", "AV_set", "burst_AF"})
+    set_global(g, 123);
+  set_global("FNP_targ", 321);
+  EXPECT_EQ(run("set_seg_default_acoustic_vals"), 0);
+  EXPECT_EQ(globals({"F4_targ", "F4_targ2", "F5_targ", "B2_targ", "FNP_targ", "FNZ_targ", "AV_targ", "AF_targ",
+                     "TL_set", "AV_set", "burst_AF", "nuc_AV_start"}),
+            (std::vector<int16_t>{kF4, -1, kF5, kB2, 200, 200, 0, 0, 0, 0, 0, -1}));
+  EXPECT_EQ(run_quietly("nucleus_vals"), 0);
+  EXPECT_EQ(targets(), (Targets{850, -1, 1500, -1, 2600, 2600}));
 }
 
 // A vowel before a nasal of its word: B1 from the voice's, wider for a
