@@ -1,5 +1,5 @@
 // The Italian vowel targets on a line of phones (the French programs'
-// phone line, laid on the Italian program): the segment's targets reset
+// segment chart, laid on the Italian program, whose voice it sets): the segment's targets reset
 // as the acoustic stage resets them, a vowel rule, the driver or the
 // nasalization and breathiness steps run on the line's "*name" phone, and
 // its targets read back.
@@ -35,10 +35,10 @@ struct Case {
 // The voice's defaults the reset starts from.
 constexpr int16_t kB1 = 90, kB2 = 110, kB3 = 150, kB4 = 200, kB5 = 250, kF4 = 3300, kF5 = 4100;
 
-class ItalianVowels : public frfr61_test::PhoneLine {
+class ItalianVowels : public frfr61_test::SegmentChart {
  protected:
   static constexpr const char* kTargets[] = {"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "F3_targ", "F3_targ2"};
-  ItalianVowels() : PhoneLine(itit61::kDialect) {}
+  ItalianVowels() : SegmentChart(itit61::kDialect) {}
 
   // The line laid, its phone in hand the segment and its own nucleus, the
   // targets reset, a male voice in force and the Italian variant.
@@ -68,26 +68,9 @@ class ItalianVowels : public frfr61_test::PhoneLine {
       pvv::store<int16_t>(rvm::tok_data(t) + d.field_offsets[rvm::field_number(manifest(), "word", "stress_level")],
                           level);
   }
-  void voice(const char* field, int16_t v) {
-    rvm::LangScope scope(program_->lang);
-    const rvm_stream_decl& d = streams()[stream("klatt")];
-    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("voice_rec"))));
-    pvv::store<int16_t>(record + d.field_offsets[rvm::field_number(manifest(), "klatt", field)], v);
-  }
-  void phrase_type(const char* type) {
-    rvm::LangScope scope(program_->lang);
-    const uint32_t t = chart_tokens("inton_phr").front();
-    rvm::tok_data(t)[streams()[stream("inton_phr")].field_offsets[rvm::field_number(manifest(), "inton_phr", "type")]] =
-        static_cast<unsigned char>(value("inton_phr", "type", type));
-  }
   Targets targets() const {
     Targets out{};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = global(kTargets[i]);
-    return out;
-  }
-  std::vector<int16_t> globals(std::initializer_list<const char*> names) const {
-    std::vector<int16_t> out;
-    for (const char* g : names) out.push_back(global(g));
     return out;
   }
   Targets run_on(const char* rule, const std::string& line, int16_t word_stress = 0) {
