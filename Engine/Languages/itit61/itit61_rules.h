@@ -614,5 +614,9 @@
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(todo, do_release, -) /* acoustic: the release after a segment (the speech issue) */ \
+  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's pass (the speech issue: its range mode and segment states) */ \
+  X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
+  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
+  X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
