@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
@@ -27,6 +28,9 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -38,7 +42,9 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/itit61/consonants/consonants.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
@@ -46,6 +52,7 @@
 #include "Engine/Languages/itit61/morphs/morphs.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/itit61/vowels/vowels.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -88,14 +95,14 @@
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_nuc_AV, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, get_nuc_AV, ::itit61::consonants::get_nuc_AV_rule) /* hooks: acoustic: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucleus_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
   X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, which_get_non_vowels, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, which_get_non_vowels, ::itit61::vowels::which_get_non_vowels_rule) /* hooks: vowels */ \
   X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, high_tone, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, low_tone, -) /* hooks: the category, phrasing and speech issues */ \
@@ -509,8 +516,8 @@
   X(todo, ital_ph_d_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, do_ital_voice_bar, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, get_stanital_nuc_AV, ::itit61::consonants::get_stanital_nuc_AV_rule) /* acoustic: nucleus voicing */ \
+  X(shared, do_ital_voice_bar, ::itit61::consonants::do_ital_voice_bar_rule) /* acoustic: sources */ \
   X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_dental_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_high_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
@@ -519,18 +526,18 @@
   X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_vals, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_stanital_non_vowels, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_a, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_i, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_e, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_E, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_u, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, stanital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, nasalize_vow, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, modify_breathiness_for_femV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, PhonemeIndex, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, stanital_vals, ::itit61::vowels::stanital_vals_rule) /* acoustic: vowels: the driver */ \
+  X(shared, get_stanital_non_vowels, ::itit61::vowels::get_stanital_non_vowels_rule) /* acoustic: vowels: the driver */ \
+  X(shared, stanital_ph_a, ::itit61::vowels::stanital_ph_a_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_i, ::itit61::vowels::stanital_ph_i_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_y, ::itit61::vowels::stanital_ph_y_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_e, ::itit61::vowels::stanital_ph_e_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_E, ::itit61::vowels::stanital_ph_E_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_u, ::itit61::vowels::stanital_ph_u_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_w, ::itit61::vowels::stanital_ph_w_rule) /* acoustic: vowels: targets */ \
+  X(shared, nasalize_vow, ::frfr61::nasals_glides::italian_form::nasalize_vow_rule) /* acoustic: vowels: nasalization (bound from French, its Italian form) */ \
+  X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::italian_form::modify_breathiness_for_femV_rule) /* acoustic: vowels: female breathiness (bound from French, its Italian form) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic: the phoneme index (bound from Castilian) */ \
   X(todo, ital_ph_m, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_n, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
@@ -544,8 +551,8 @@
   X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_con_vals, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_trans_features, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
+  X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
   X(todo, ital_velar_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
@@ -593,5 +600,30 @@
   X(shared, proclitics, ::itit61::morphs::proclitics_rule) /* categories: morphs, the proclitics */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* categories: morphs, the user's roots (bound from German) */ \
   X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* categories: morphs, a spelled user root (bound from German) */ \
+  /* ---- GROUP H: consonants ---- */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_italian_rule) /* acoustic: sources (bound from French, its Italian form) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::italian::do_non_son_amps_rule) /* acoustic: sources (bound from Castilian) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from French) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_italian_rule) /* acoustic: sources (bound from the common folder, its Italian form) */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::lang_common::acoustic::adjust_AH_AF_for_TLv_w_span_rule) /* acoustic: sources (bound from Castilian) */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
+  X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* acoustic: track writers (counts what the AV track refuses) */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  /* ---- GROUP G: vowels ---- */ \
+  X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
+  X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
+  X(todo, assign_acoustic_vals, -) /* acoustic: the segment's targets (the speech issue: its segment states) */ \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
+  X(todo, do_release, -) /* acoustic: the release after a segment (the speech issue) */ \
+  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's pass (the speech issue: its range mode and segment states) */ \
+  X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
+  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
+  X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

@@ -346,6 +346,10 @@ int32_t kavro61_segment_point_reporting(void* instance, uint32_t track_var, uint
 int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
                                        uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var,
                                        int32_t extra, kavro61_filter_fn filter);
+// The plain voicing writer (the doAV kernel's), failing (kKernelFail) when
+// the AV track refuses the value, for the programs that count refusals.
+int32_t kavro61_segment_voicing_reporting(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
+                                          uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var);
 int32_t kavro61_segment_frication_gain_default(void* instance, const rvm_segment_layout* layout,
                                                uint32_t value_var, uint32_t t1_var, uint32_t t2_var,
                                                uint32_t a_var, uint32_t b_var, int32_t gain, int32_t fallback);

@@ -104,9 +104,15 @@ int32_t kavro61_segment_point_reporting(void* instance, uint32_t track_var, uint
   return point(instance, track_var, value_var, time_var, fourth_var, fifth, true);
 }
 
-int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
-                                       uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var,
-                                       int32_t extra, kavro61_filter_fn filter) {
+}  // extern "C"
+
+namespace {
+
+// The voicing writer; with reporting a value the AV track refuses fails
+// the kernel (a voice that writes no voicing is no refusal).
+int32_t voicing(void* instance, const rvm_segment_layout* layout, uint32_t value_var, uint32_t t1_var,
+                uint32_t t2_var, uint32_t a_var, uint32_t b_var, int32_t extra, kavro61_filter_fn filter,
+                bool reporting) {
   KernelFrame frame(instance);
   if (!frame.ok() || layout == nullptr) return kKernelFail;
   SegmentArgs s{};
@@ -128,9 +134,24 @@ int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout*
   if (!unequal && global_short(instance, layout->entry[kSegVoicingEnable]) == 0) return 0;
   const int32_t track = global_short(instance, layout->entry[kSegTrackAV]);
   const int32_t end = global_word(instance, layout->entry[kSegVoicingPoint]) != 0 ? s.t1 : s.t2;
-  if (filter == nullptr || filter(instance, track, s.value, s.t1, end) == 0)
-    kavro61_submit_interval(instance, track, s.value, s.t1, end);
-  return 0;
+  if (filter != nullptr && filter(instance, track, s.value, s.t1, end) != 0) return 0;
+  const int32_t refused = kavro61_submit_interval(instance, track, s.value, s.t1, end);
+  return reporting && refused != 0 ? kKernelFail : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t kavro61_segment_voicing_custom(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
+                                       uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var,
+                                       int32_t extra, kavro61_filter_fn filter) {
+  return voicing(instance, layout, value_var, t1_var, t2_var, a_var, b_var, extra, filter, false);
+}
+
+int32_t kavro61_segment_voicing_reporting(void* instance, const rvm_segment_layout* layout, uint32_t value_var,
+                                          uint32_t t1_var, uint32_t t2_var, uint32_t a_var, uint32_t b_var) {
+  return voicing(instance, layout, value_var, t1_var, t2_var, a_var, b_var, 0, nullptr, true);
 }
 
 int32_t kavro61_segment_frication_gain_default(void* instance, const rvm_segment_layout* layout,

@@ -44,9 +44,13 @@ RVM_SHARED_DECL(do_glot_onset_german);
 // The French forms of the sonorant source and the creaky onset, and the
 // Canadian form of the onset.
 RVM_SHARED_DECL(do_son_amps_french);
+// The Italian form of the sonorant source.
+RVM_SHARED_DECL(do_son_amps_italian);
 RVM_SHARED_DECL(do_glot_onset_french);
 RVM_SHARED_DECL(do_glot_onset_canadian);
 RVM_SHARED_DECL(modulate_burst);
+// Its Italian form (the same body under the Italian names).
+RVM_SHARED_DECL(modulate_burst_italian);
 
 // Phonemes and voices: registration, presets, the voice parameters, the voice-
 // change pause and the voice annotations (voices.cpp).
@@ -81,5 +85,7 @@ RVM_SHARED_DECL(apply_speed_val);
 // The breakpoint writers that count what a track refuses (breakpoints.cpp).
 RVM_SHARED_DECL(addStreamArraySsVal);
 RVM_SHARED_DECL(addStreamArrayPtVal);
+// The voicing writer that counts the same way (the Italian program's doAV).
+RVM_SHARED_DECL(doAV_counting);
 
 }  // namespace lang_common::acoustic

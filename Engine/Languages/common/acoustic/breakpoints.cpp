@@ -9,6 +9,7 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -46,8 +47,30 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
   return count_refusal(r, u.dropped, answer, track.get(), time.get());
 }
 
+// doAV(value, start, end, from, to): the voicing kernel's writer (through
+// the program's segment layout: the voice whose full breathiness writes
+// no voicing, the single voicing point), counting a value the AV track
+// refuses as the two writers above do.
+#define COUNTED_VOICING_USES(X) X(Int, dropped, "breakpoints_dropped")
+RVM_USES(CountedVoicingUses, COUNTED_VOICING_USES);
+
+const rvm_segment_layout* segment_layout(void* in) {
+  const rvm::KernelLayouts* l = rvm::kernel_layouts(rvm_lang_of(in));
+  return l == nullptr ? nullptr : &l->segment;
+}
+
+bool doAV_counting(rvm::Rule& r, const CountedVoicingUses& u, rvm::ShortVar value, rvm::RealVar start,
+                   rvm::RealVar end, rvm::PtrVar from, rvm::PtrVar to) {
+  const rvm_segment_layout* l = r.native(segment_layout);
+  if (l == nullptr) return false;
+  const int32_t answer = r.native(&::kavro61_segment_voicing_reporting, l, pvv::ref(value.at), pvv::ref(start.at),
+                                  pvv::ref(end.at), pvv::ref(from.at), pvv::ref(to.at));
+  return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get());
+}
+
 }  // namespace
 
+constexpr ::rvm::SharedRule doAV_counting_rule = ::rvm::shared_rule<doAV_counting, 2>("doAV");
 RVM_SHARED(addStreamArraySsVal);
 RVM_SHARED(addStreamArrayPtVal);
 

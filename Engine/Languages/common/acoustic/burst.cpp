@@ -46,10 +46,35 @@ constexpr int16_t kFadeDrop = 10;
   X(Rule, doAV, "doAV")                        \
   X(Rule, put, "addStreamArraySsVal")
 RVM_USES(ModulateBurstUses, MODULATE_BURST_USES);
+// The Italian program's names of the burst's mark and the segment's end.
+#define ITALIAN_MODULATE_BURST_USES(X)         \
+  X(Ptr, burst_start, "burst_start_ptr")       \
+  X(Ptr, seg_end, "seg_end_ptr")               \
+  X(Real, seg_end_time, "seg_end_time")        \
+  X(Short, af, "burst_AF")                     \
+  X(Short, a1f, "burst_A1F")                   \
+  X(Short, a2f, "burst_A2F")                   \
+  X(Short, a3f, "burst_A3F")                   \
+  X(Short, a4f, "burst_A4F")                   \
+  X(Short, a5f, "burst_A5F")                   \
+  X(Short, ab, "burst_AB")                     \
+  X(Short, a1f_track, "A1F_track")             \
+  X(Short, a2f_track, "A2F_track")             \
+  X(Short, a3f_track, "A3F_track")             \
+  X(Short, a4f_track, "A4F_track")             \
+  X(Short, a5f_track, "A5F_track")             \
+  X(Short, ab_track, "AB_track")               \
+  X(Short, ah_track, "AH_track")               \
+  X(Short, tl_track, "TL_track")               \
+  X(Rule, doAF, "doAF")                        \
+  X(Rule, doAV, "doAV")                        \
+  X(Rule, put, "addStreamArraySsVal")
+RVM_USES(ItalianModulateBurstUses, ITALIAN_MODULATE_BURST_USES);
 
 // t: the burst's start, read and left as it is. Each write is a step of
 // its own: a value a track refuses leaves the others.
-bool modulate_burst(rvm::Rule& r, const ModulateBurstUses& u, rvm::RealVar t) {
+template <class U>
+bool burst(rvm::Rule& r, const U& u, rvm::RealVar t) {
   r.clear_fence();
   const Real from = t.get(r);
   const Real end = u.seg_end_time.get(r);
@@ -86,8 +111,13 @@ bool modulate_burst(rvm::Rule& r, const ModulateBurstUses& u, rvm::RealVar t) {
   return true;
 }
 
+bool modulate_burst(rvm::Rule& r, const ModulateBurstUses& u, rvm::RealVar t) { return burst(r, u, t); }
+bool italian_modulate_burst(rvm::Rule& r, const ItalianModulateBurstUses& u, rvm::RealVar t) { return burst(r, u, t); }
+
 }  // namespace
 
 RVM_SHARED(modulate_burst);
+RVM_SHARED_DECL(modulate_burst_italian);
+constexpr ::rvm::SharedRule modulate_burst_italian_rule = ::rvm::shared_rule<italian_modulate_burst, 8>("modulate_burst");
 
 }  // namespace lang_common::acoustic

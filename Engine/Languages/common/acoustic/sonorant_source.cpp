@@ -92,6 +92,60 @@ RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
   X(Rule, glot_onset, "do_glot_onset")                \
   X(Rule, append, "addStreamArraySsVal")
 RVM_USES(FrenchSonAmpsUses, FRENCH_SON_AMPS_USES);
+// The Italian form: the French one, whose voicing after a plain stop waits
+// only while one of the varieties that time it so is in force (Italian and
+// three others), with the segment's own open quotient and no creaky onset.
+#define ITALIAN_SON_AMPS_USES(X)                      \
+  X(Stream, phone, "phone")                           \
+  X(Stream, ms, "Ms")                                 \
+  X(Value, con, "phone.class=con")                    \
+  X(Value, vow, "phone.class=vow")                    \
+  X(Value, tvoic, "phone.transition=tvoic")           \
+  X(Value, stop, "phone.manner_of_artic=stop")        \
+  X(Value, voiced, "phone.voicing=voic")              \
+  X(Value, asp, "phone.transition=asp")               \
+  X(Ptr, left, "seg_start_ptr")                           \
+  X(Ptr, right, "seg_end_ptr")                            \
+  X(Ptr, nuc_start, "nuc_start")                      \
+  X(Ptr, nuc_end, "nuc_end")                          \
+  X(Ptr, ac_start, "acous_nuc_start")                 \
+  X(Ptr, ac_end, "acous_nuc_end")                     \
+  X(Ptr, prev_ac_end, "prev_acous_nuc_end")           \
+  X(Ptr, prev_nuc_end, "prev_nuc_end")                \
+  X(Ptr, last_end, "trans_start_ptr")                    \
+  X(Real, start, "seg_start_time")                    \
+  X(Real, end, "seg_end_time")                        \
+  X(Real, prev_end, "prev_seg_end_time")              \
+  X(Short, position, "seg_state")                     \
+  X(Short, in_nucleus, "NUC_IN")                      \
+  X(TokenField, breathi, "voice_rec.breathi")         \
+  X(TokenField, tract, "voice_rec.vocal_tract")       \
+  X(TokenField, diplo, "voice_rec.diplo")             \
+  X(Short, av_start, "nuc_AV_start")                  \
+  X(Short, av_end, "nuc_AV_end")                      \
+  X(Short, AV, "AV_targ")                             \
+  X(Short, AH, "AH_targ")                             \
+  X(Short, TL, "TL_targ")                             \
+  X(Short, nas_done, "AV_set")                        \
+  X(Short, AH_set, "AH_set")                          \
+  X(Short, TL_set, "TL_set")                          \
+  X(Short, word_AH, "AH_voice")                       \
+  X(Short, word_TL, "TL_base")                        \
+  X(Short, word_OQ, "OQ_targ")                        \
+  X(Short, mode, "synth_mode")                        \
+  X(Short, mode_5, "MODE_5")                          \
+  X(Short, mode_2, "MODE_2")                          \
+  X(Short, mode_3, "MODE_3")                          \
+  X(Short, mode_7, "MODE_7")                          \
+  X(Short, AH_track, "AH_stream")                     \
+  X(Short, TL_track, "TL_stream")                     \
+  X(Short, OQ_track, "OQ_stream")                     \
+  X(Short, DI_track, "DI_stream")                     \
+  X(Rule, nuc_AV, "get_nuc_AV")                       \
+  X(Rule, doAV, "doAV")                               \
+  X(Rule, fric_amps, "do_fric_amps")                  \
+  X(Rule, append, "addStreamArraySsVal")
+RVM_USES(ItalianSonAmpsUses, ITALIAN_SON_AMPS_USES);
 
 // Behind an unaspirated voiceless stop the voicing waits 5 ms, placed
 // from a mark of its own; it needs at least 6 ms of time to do so.
@@ -101,6 +155,10 @@ constexpr int32_t kStopVoicingRoomMs = 6;
 // The phone before the segment is a stop neither voiced nor aspirated.
 template <class U>
 bool after_plain_stop(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.mode; }) {
+    const int16_t m = u.mode.get(r);
+    if (m != u.mode_5.get(r) && m != u.mode_2.get(r) && m != u.mode_3.get(r) && m != u.mode_7.get(r)) return false;
+  }
   const uint32_t here = r.context(u.left.get(r), u.phone);
   const uint32_t before = here == 0 ? 0 : r.token_before(here, u.phone);
   return r.token_is(before, u.stop) && !r.token_is(before, u.voiced) && !r.token_is(before, u.asp);
@@ -192,10 +250,12 @@ bool son_amps(rvm::Rule& r, const U& u) {
         lang != u.french.get(r))
       return true;
   }
-  const uint32_t self = r.next_token(r.context(u.left.get(r), u.phone), u.phone);
-  if (r.token_is(self, u.glot)) {
-    r.call(u.glot_onset);
-    return true;
+  if constexpr (requires { u.glot; }) {
+    const uint32_t self = r.next_token(r.context(u.left.get(r), u.phone), u.phone);
+    if (r.token_is(self, u.glot)) {
+      r.call(u.glot_onset);
+      return true;
+    }
   }
   put(u.DI_track, u.diplo.get(r), u.start.get(r), u.end.get(r));
   put(u.OQ_track, u.word_OQ.get(r), u.start.get(r), u.end.get(r));
@@ -345,6 +405,9 @@ bool do_son_amps(rvm::Rule& r, const UkSonAmpsUses& u) { return son_amps(r, u); 
 RVM_SHARED_LOCALS(do_son_amps, 40);
 RVM_SHARED_DECL(do_son_amps_french);
 constexpr ::rvm::SharedRule do_son_amps_french_rule = ::rvm::shared_rule<son_amps<FrenchSonAmpsUses>, 40>("do_son_amps");
+RVM_SHARED_DECL(do_son_amps_italian);
+constexpr ::rvm::SharedRule do_son_amps_italian_rule =
+    ::rvm::shared_rule<son_amps<ItalianSonAmpsUses>, 40>("do_son_amps");
 RVM_SHARED_DECL(do_glot_onset_french);
 constexpr ::rvm::SharedRule do_glot_onset_french_rule =
     ::rvm::shared_rule<do_glot_onset<FrenchGlotOnsetUses, true>, 8>("do_glot_onset");

@@ -20,5 +20,10 @@ extern const rvm::SharedRule do_non_son_amps_rule;
 namespace mexican {
 extern const rvm::SharedRule span_ph_s_rule, span_ph_j_rule, span_con_vals_rule;
 }  // namespace mexican
+// The Italian program's forms: the dispatch over its own rules and the
+// obstruent source under its names.
+namespace italian {
+extern const rvm::SharedRule ital_con_vals_rule, do_non_son_amps_rule;
+}  // namespace italian
 
 }  // namespace eses61::consonants

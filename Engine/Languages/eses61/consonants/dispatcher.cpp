@@ -32,31 +32,69 @@ namespace {
 RVM_USES(ConValsUses, CON_VALS_USES);
 RVM_USES(MexConValsUses, MEX_CON_VALS_USES);
 
-template <class U>
-bool con_vals(rvm::Rule& r, const U& u) {
+// A row of the dispatch: the literal of the phone a rule is named for,
+// and the rule.
+struct ConRow {
+  const rvm::use::Text& phone;
+  const rvm::use::Rule& rule;
+};
+
+template <class U, std::size_t N>
+bool con_vals(rvm::Rule& r, const U& u, const ConRow (&rows)[N]) {
   r.clear_fence();
   const Seg s(r, u);
   const uint32_t self = s.self();
-  struct Row {
-    const rvm::use::Text& phone;
-    const rvm::use::Rule& rule;
-  };
-#define CON_ROW_(X, c) Row{u.lit_##c, u.rule_##c},
-  const Row rows[] = {CON_ROWS(CON_ROW_, -)};
-#undef CON_ROW_
-  for (const Row& row : rows) {
+  for (const ConRow& row : rows) {
     if (!s.named(self, row.phone)) continue;
     // The palatal Y runs its program's rule only in that program's
     // dialect; otherwise it keeps the defaults, and no later row is tried.
-    if (&row.phone != &u.lit_Y)
-      r.call(row.rule);
-    else if (u.dialect.get(r) == u.own.get(r))
-      r.call(u.palatal);
+    if constexpr (requires { u.lit_Y; }) {
+      if (&row.phone == &u.lit_Y) {
+        if (u.dialect.get(r) == u.own.get(r)) r.call(u.palatal);
+        break;
+      }
+    }
+    r.call(row.rule);
     break;
   }
   if (u.voice_TL.get(r) >= 1 && (u.AF.get(r) > 0 || u.rel_AH.get(r) > 0)) r.call(u.tilt);
   r.call(u.emit);
   return true;
+}
+
+template <class U>
+bool con_vals(rvm::Rule& r, const U& u) {
+#define CON_ROW_(X, c) ConRow{u.lit_##c, u.rule_##c},
+  const ConRow rows[] = {CON_ROWS(CON_ROW_, -)};
+#undef CON_ROW_
+  return con_vals(r, u, rows);
+}
+
+// The Italian program's dispatch: its 22 consonant rules, each chosen by
+// the driver literal of its phone, in the order they are tried.
+#define ITAL_CON_ROWS(ROW_, V_)                                                                                  \
+  ROW_(V_, p) ROW_(V_, b) ROW_(V_, t) ROW_(V_, d) ROW_(V_, k) ROW_(V_, g) ROW_(V_, f) ROW_(V_, v) ROW_(V_, s)     \
+  ROW_(V_, z) ROW_(V_, S) ROW_(V_, Z) ROW_(V_, m) ROW_(V_, n) ROW_(V_, N) ROW_(V_, G) ROW_(V_, l) ROW_(V_, L)     \
+  ROW_(V_, r) ROW_(V_, R) ROW_(V_, y) ROW_(V_, w)
+#define ITAL_CON_LITERAL_(X, c) X(Text, lit_##c, "consonants.driver_" #c)
+#define ITAL_CON_RULE_(X, c) X(Rule, rule_##c, "ital_ph_" #c)
+#define ITAL_CON_VALS_USES(X)              \
+  X(Stream, phone, "phone")                \
+  X(Ptr, start, "seg_start_ptr")               \
+  X(Ptr, end, "seg_end_ptr")                   \
+  X(Short, voice_TL, "TL_base")            \
+  X(Short, AF, "AF_targ")                  \
+  X(Short, rel_AH, "release_AH")           \
+  X(Rule, tilt, "adjust_AH_AF_for_TLv_w")  \
+  X(Rule, emit, "insert_acoustic_vals")    \
+  ITAL_CON_ROWS(ITAL_CON_LITERAL_, X) ITAL_CON_ROWS(ITAL_CON_RULE_, X)
+RVM_USES(ItalConValsUses, ITAL_CON_VALS_USES);
+
+bool ital_con_vals(rvm::Rule& r, const ItalConValsUses& u) {
+#define CON_ROW_(X, c) ConRow{u.lit_##c, u.rule_##c},
+  const ConRow rows[] = {ITAL_CON_ROWS(CON_ROW_, -)};
+#undef CON_ROW_
+  return con_vals(r, u, rows);
 }
 
 bool span_con_vals(rvm::Rule& r, const ConValsUses& u) { return con_vals(r, u); }
@@ -70,5 +108,9 @@ RVM_SHARED(span_con_vals);
 namespace mexican {
 RVM_SHARED_AS(span_con_vals, mexican_span_con_vals);
 }  // namespace mexican
+// The Italian program binds it with its own rules and driver literals.
+namespace italian {
+RVM_SHARED(ital_con_vals);
+}  // namespace italian
 
 }  // namespace eses61::consonants

@@ -81,7 +81,75 @@ struct Cells {
   rvm::PtrVar m0, m1;
 };
 
-bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
+// The Italian program's names of the same roles: the frication before
+// the segment is its fric_in set, the source values its own; it has no
+// diplophonia target of the voice's (see non_son_amps).
+#define ITAL_NON_SON_USES(X)                      \
+  X(Stream, phone, "phone")                       \
+  X(Ptr, start, "seg_start_ptr")                      \
+  X(Ptr, end, "seg_end_ptr")                          \
+  X(Field, duration, "phone.duration")            \
+  X(Value, asp, "phone.transition=asp")           \
+  X(Ptr, gap_start, "trans_start_ptr")            \
+  X(Ptr, next_end, "range_end_ptr")               \
+  X(Ptr, burst_mark, "burst_start_ptr")           \
+  X(Real, prev_end_time, "trans_start_time")      \
+  X(Real, start_time, "seg_start_time")           \
+  X(Real, end_time, "seg_end_time")               \
+  X(Real, seg_dur, "seg_dur")                     \
+  X(Real, voicing_end, "pt_voicing_time")         \
+  X(Short, A1F, "A1F_targ")                       \
+  X(Short, A2F, "A2F_targ")                       \
+  X(Short, A3F, "A3F_targ")                       \
+  X(Short, A4F, "A4F_targ")                       \
+  X(Short, A5F, "A5F_targ")                       \
+  X(Short, AB, "AB_targ")                         \
+  X(Short, AF, "AF_targ")                         \
+  X(Short, burst_A1F, "burst_A1F")                \
+  X(Short, burst_A2F, "burst_A2F")                \
+  X(Short, burst_A3F, "burst_A3F")                \
+  X(Short, burst_A4F, "burst_A4F")                \
+  X(Short, burst_A5F, "burst_A5F")                \
+  X(Short, burst_AB, "burst_AB")                  \
+  X(Short, burst_AF, "burst_AF")                  \
+  X(Short, edge_A1F, "fric_in_a1f")               \
+  X(Short, edge_A2F, "fric_in_a2f")               \
+  X(Short, edge_A3F, "fric_in_a3f")               \
+  X(Short, edge_A4F, "fric_in_a4f")               \
+  X(Short, edge_A5F, "fric_in_a5f")               \
+  X(Short, edge_AB, "fric_in_ab")                 \
+  X(Short, edge_AF, "fric_in_af")                 \
+  X(Short, edge_flag, "fric_in_gate")             \
+  X(Short, AV, "seg_av")                          \
+  X(Short, AH, "src_c_val")                       \
+  X(Short, TL, "seg_tl")                          \
+  X(Short, OQ, "src_a_val")                       \
+  X(Short, OQ_default, "src_a_default")           \
+  X(Short, DI, "src_b_val")                       \
+  X(Short, voicing_done, "skip_voicing")          \
+  X(Short, AH_done, "skip_src_c")                 \
+  X(Short, fric_done, "skip_seg_fric")            \
+  X(Short, TL_done, "skip_tl")                    \
+  X(Short, AH_track, "src_c_stream")              \
+  X(Short, TL_track, "tl_stream")                 \
+  X(Short, OQ_track, "src_a_stream")              \
+  X(Short, DI_track, "src_b_stream")              \
+  X(Rule, fric_amps, "do_fric_amps")              \
+  X(Rule, doAV, "doAV")                           \
+  X(Rule, pt_voicing, "do_pt_voicing")            \
+  X(Rule, put, "addStreamArraySsVal")             \
+  X(Rule, burst, "modulate_burst")
+RVM_USES(ItalNonSonUses, ITAL_NON_SON_USES);
+
+// The Italian diplophonia of an obstruent without a target of its own.
+constexpr int16_t kItalianDiplophonia = 7;
+
+// A program whose view names the voice's diplophonia (Castilian) takes it
+// for a segment without a target of its own and lets a flag of 1 skip a
+// write; the Italian program takes 7 and lets any flag but 0 skip it
+// (the frication's flag only at 1).
+template <class U>
+bool non_son_amps(rvm::Rule& r, const U& u) {
   r.clear_fence();
   const Seg s(r, u);
   const uint32_t self = s.self();
@@ -96,9 +164,16 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
   src.edge_flag = u.edge_flag.get(r);
   src.AV = u.AV.get(r), src.AH = u.AH.get(r), src.TL = u.TL.get(r);
   src.OQ = u.OQ.get(r), src.OQ_default = u.OQ_default.get(r), src.DI = u.DI.get(r);
-  src.diplo = static_cast<int16_t>(u.diplo.get(r));
-  src.voicing_done = u.voicing_done.get(r) == 1, src.AH_done = u.AH_done.get(r) == 1;
-  src.fric_done = u.fric_done.get(r) == 1, src.TL_done = u.TL_done.get(r) == 1;
+  if constexpr (requires { u.diplo; }) {
+    src.diplo = static_cast<int16_t>(u.diplo.get(r));
+    src.voicing_done = u.voicing_done.get(r) == 1, src.AH_done = u.AH_done.get(r) == 1;
+    src.TL_done = u.TL_done.get(r) == 1;
+  } else {
+    src.diplo = kItalianDiplophonia;
+    src.voicing_done = u.voicing_done.get(r) != 0, src.AH_done = u.AH_done.get(r) != 0;
+    src.TL_done = u.TL_done.get(r) != 0;
+  }
+  src.fric_done = u.fric_done.get(r) == 1;
   src.aspirated = s.is(self, u.asp);
   src.duration = self == 0 ? 0 : r.field(self, u.duration);
   src.prev_end = u.prev_end_time.get(r), src.start = u.start_time.get(r), src.end = u.end_time.get(r);
@@ -140,6 +215,9 @@ bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) {
   }
   return true;
 }
+
+bool do_non_son_amps(rvm::Rule& r, const NonSonUses& u) { return non_son_amps(r, u); }
+bool ital_non_son_amps(rvm::Rule& r, const ItalNonSonUses& u) { return non_son_amps(r, u); }
 
 }  // namespace
 
@@ -202,5 +280,8 @@ std::string show(const SourcePlan& p) {
 }
 
 RVM_SHARED_LOCALS(do_non_son_amps, 16);
+namespace italian {
+constexpr ::rvm::SharedRule do_non_son_amps_rule = ::rvm::shared_rule<ital_non_son_amps, 16>("do_non_son_amps");
+}  // namespace italian
 
 }  // namespace eses61::consonants

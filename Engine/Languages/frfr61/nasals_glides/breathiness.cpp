@@ -30,12 +30,27 @@ RVM_TABLE(FemaleSteps, FEMALE_STEP_COLUMNS, FEMALE_STEP_ROWS);
   X(Short, ah_set, "ah_target_set") X(Short, tl_set, "tl_target_set")                                          \
   X(Table<FemaleBreathiness>, classes, "female_breathiness") X(Table<FemaleSteps>, steps, "female_breathiness_steps")
 RVM_USES(FemaleUses, FEMALE_USES);
+// The Italian program's names: the segment's and the nucleus's marks, the
+// word's and the syllable's edges (its boundary lists S4 and S5), the
+// voice's base tilt and aspiration and the segment's targets; its
+// breathiness leaves the nucleus's voicing alone.
+#define ITALIAN_FEMALE_USES(X)                                                                                   \
+  X(Stream, phone, "phone") X(Stream, inton_phr, "inton_phr") X(Ptr, left, "seg_start_ptr")                    \
+  X(Ptr, right, "seg_end_ptr") X(Ptr, nuc_end, "nuc_end_ptr") X(Field, stress, "phone.stress")                  \
+  X(Value, back, "phone.backness=back") X(Value, front, "phone.backness=front") X(Value, low, "phone.height=low") \
+  X(Value, named_y, "phone.name=y") X(Value, nas, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con")  \
+  X(Value, period, "inton_phr.type=.") X(Streams, word_edge, "vowels.S4") X(Streams, syllable_edge, "vowels.S5") \
+  X(Short, breath_ah, "AH_voice") X(Short, breath_tl, "TL_base") X(Short, ah, "AH_targ") X(Short, tl, "TL_targ") \
+  X(Short, ah_set, "AH_set") X(Short, tl_set, "TL_set")                                                         \
+  X(Table<FemaleBreathiness>, classes, "female_breathiness") X(Table<FemaleSteps>, steps, "female_breathiness_steps")
+RVM_USES(ItalianFemaleUses, ITALIAN_FEMALE_USES);
 
 // A bound of "-" always holds.
 bool reaches(int16_t value, int16_t bound) { return bound == rvm::kNoValue || value >= bound; }
 
-bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
-  const Segment<FemaleUses> n(r, u, Segment<FemaleUses>::Unfenced{});
+template <class U>
+bool modify_breathiness_for_femV(rvm::Rule& r, const U& u) {
+  const Segment<U> n(r, u, typename Segment<U>::Unfenced{});
   using F = FemaleBreathiness;
   const auto self = n.self();
   const F::Row row = n.holds(is(u.back), self)                       ? F::back
@@ -46,7 +61,7 @@ bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
   const int16_t tl = u.breath_tl.get(r), ah = u.breath_ah.get(r);
   if (reaches(tl, v.tl_bound)) u.tl.set(r, static_cast<int16_t>(tl + v.tl));
   if (reaches(ah, v.ah_bound)) u.ah.set(r, static_cast<int16_t>(ah + v.ah));
-  add(r, u.av_first, v.av), add(r, u.av_second, v.av);
+  if constexpr (requires { u.av_first; }) add(r, u.av_first, v.av), add(r, u.av_second, v.av);
   using S = FemaleSteps;
   const auto step = [&](S::Row s) {
     const S::Values& c = u.steps[s];
@@ -77,6 +92,10 @@ bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
 
 }  // namespace
 
-RVM_SHARED(modify_breathiness_for_femV);
+RVM_SHARED_AS(modify_breathiness_for_femV, modify_breathiness_for_femV<FemaleUses>);
+
+namespace italian_form {
+RVM_SHARED_AS(modify_breathiness_for_femV, modify_breathiness_for_femV<ItalianFemaleUses>);
+}  // namespace italian_form
 
 }  // namespace frfr61::nasals_glides

@@ -164,17 +164,35 @@ bool stanfren_ph_nas_glide(rvm::Rule& r, const NasGlideUses& u) {
   X(Short, b1_default, "b1_default") X(Short, b1, "b1_target") X(Short, b2, "b2_target") X(Short, b3, "b3_target") \
   X(Short, b4, "b4_target") X(Short, b5, "b5_target") X(Table<Nasalize>, steps, "nasalize")
 RVM_USES(NasalizeUses, NASALIZE_USES);
+// The Italian program has no nasal vowels: only a nasal consonant after
+// the nucleus nasalizes it. Its names are its own: the segment's marks,
+// the nucleus's end, the word's edge (the boundary list S4), the open
+// vowel and the palatal glide of the quality steps (strings G and H) and
+// the voice of the word.
+#define ITALIAN_NASALIZE_USES(X)                                                                                 \
+  X(Stream, phone, "phone") X(Ptr, left, "seg_start_ptr") X(Ptr, right, "seg_end_ptr")                          \
+  X(Ptr, nuc_end, "nuc_end_ptr") X(Value, nas, "phone.manner_of_artic=nas") X(Value, front, "phone.backness=front") \
+  X(Value, back, "phone.backness=back") X(Value, low, "phone.height=low") X(Value, pal, "phone.place_of_artic=pal") \
+  X(Streams, word_edge, "vowels.S4") X(Text, P35, "vowels.string_G") X(Text, P36, "vowels.string_H")           \
+  X(TokenField, tract, "voice_rec.vocal_tract") X(Short, b1_default, "B1_dflt") X(Short, b1, "B1_targ")          \
+  X(Short, b2, "B2_targ") X(Short, b3, "B3_targ") X(Short, b4, "B4_targ") X(Short, b5, "B5_targ")                \
+  X(Table<Nasalize>, steps, "nasalize")
+RVM_USES(ItalianNasalizeUses, ITALIAN_NASALIZE_USES);
 
 // A nasal vowel, or a vowel whose nucleus a nasal consonant of its word
 // closes: a B1 widened from the voice's, wider still for a female tract,
-// then shaped by the vowel's quality.
-bool nasalize_vow(rvm::Rule& r, const NasalizeUses& u) {
-  const Segment<NasalizeUses> n(r, u, Segment<NasalizeUses>::Unfenced{});
+// then shaped by the vowel's quality. A program without nasal vowels
+// (no nasalized member) has only the second case.
+template <class U>
+bool nasalize_vow(rvm::Rule& r, const U& u) {
+  const Segment<U> n(r, u, typename Segment<U>::Unfenced{});
   const rvm::Place last = [&] { return r.scan(u.nuc_end, u.phone, rvm::leftwards) && r.token_next(u.phone); };
   const rvm::Place after = [&] { return r.scan(u.nuc_end, u.phone, rvm::rightwards) && r.token_next(u.phone); };
   const bool closed_by_nasal = n.exists(last) && !n.holds(is(u.nas), last) && !r.synced(u.nuc_end, u.word_edge) &&
                                n.holds(is(u.nas), after);
-  if (!closed_by_nasal && !n.holds(is(u.nasalized), last)) return true;
+  bool nasal_nucleus = false;
+  if constexpr (requires { u.nasalized; }) nasal_nucleus = n.holds(is(u.nasalized), last);
+  if (!closed_by_nasal && !nasal_nucleus) return true;
   using T = Nasalize;
   const auto apply = [&](const T::Values& v) {
     add(r, u.b1, v.b1), add(r, u.b2, v.b2), add(r, u.b3, v.b3), add(r, u.b4, v.b4), add(r, u.b5, v.b5);
@@ -198,6 +216,10 @@ RVM_SHARED(stanfren_ph_E_nas);
 RVM_SHARED(stanfren_ph_o_nas);
 RVM_SHARED(stanfren_ph_oe_nas);
 RVM_SHARED(stanfren_ph_nas_glide);
-RVM_SHARED(nasalize_vow);
+RVM_SHARED_AS(nasalize_vow, nasalize_vow<NasalizeUses>);
+
+namespace italian_form {
+RVM_SHARED_AS(nasalize_vow, nasalize_vow<ItalianNasalizeUses>);
+}  // namespace italian_form
 
 }  // namespace frfr61::nasals_glides

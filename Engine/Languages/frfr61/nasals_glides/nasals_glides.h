@@ -16,6 +16,12 @@ extern const rvm::SharedRule stanfren_ph_a_nas_rule, stanfren_ph_E_nas_rule, sta
     stanfren_ph_oe_nas_rule, stanfren_ph_nas_glide_rule, nasalize_vow_rule, fren_ph_j_rule, fren_ph_H_rule,
     fren_ph_w_rule, modify_breathiness_for_femV_rule;
 
+// The Italian program's forms of the widened bandwidths before a nasal and
+// of a female voice's breathiness: the same steps under its own names.
+namespace italian_form {
+extern const rvm::SharedRule nasalize_vow_rule, modify_breathiness_for_femV_rule;
+}  // namespace italian_form
+
 // The Canadian program's form of the palatal glide.
 namespace canada_form {
 extern const rvm::SharedRule fren_ph_j_rule;

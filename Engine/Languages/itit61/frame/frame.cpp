@@ -28,10 +28,14 @@ bool set_ital_global_constants(rvm::Rule& r, const SetItalUses& u) {
 
 #define INIT_ITAL_USES(X)                    \
   X(Short, curr_lang, "curr_lang")           \
-  X(Short, italian, "italian")
+  X(Short, italian, "italian")               \
+  X(Int, breakpoints_dropped, "breakpoints_dropped")
 RVM_USES(InitItalUses, INIT_ITAL_USES);
 
+// Italian in force; the track points refused (earlier than a track's
+// last) are counted anew for each utterance.
 bool init_ital_vars(rvm::Rule& r, const InitItalUses& u) {
+  u.breakpoints_dropped.set(r, 0);
   u.curr_lang.set(r, u.italian.get(r));
   return true;
 }

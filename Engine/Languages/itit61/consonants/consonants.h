@@ -1,0 +1,21 @@
+// The Italian consonant targets and sources of the acoustic stage: the
+// transition marks of a phone (transitions.cpp) and the source rules
+// (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// voice bar of the voiced stops. The dispatch over the consonant rules
+// and the obstruent source are the Castilian bodies under the Italian
+// names (eses61/consonants), the sonorant source the French body's
+// Italian form (common/acoustic).
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace itit61::consonants {
+
+// transitions.cpp
+RVM_SHARED_DECL(ital_trans_features);
+// sources.cpp
+RVM_SHARED_DECL(get_nuc_AV);
+RVM_SHARED_DECL(get_stanital_nuc_AV);
+RVM_SHARED_DECL(do_ital_voice_bar);
+
+}  // namespace itit61::consonants
