@@ -161,7 +161,9 @@ TEST_F(ConsonantLine, TheDispatchAdjustsFricationOnlyForAVoiceWithTilt) {
 // utterance and named on the error log; the utterance's start counts anew.
 TEST_F(ConsonantLine, ARefusedVoicingValueIsCountedAndNamed) {
   lay("a *b a");
-  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  if (streamArrayCount(in_) == 0) {
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  }
   set_global("av_array", rvm_tracks::AV);
   voice("breathi", 0);
   auto real_cell = [&](int i, int32_t ms) {
