@@ -27,6 +27,8 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_rows.h"
+#include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -38,6 +40,7 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/itit61/categories/categories.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
@@ -70,12 +73,12 @@
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
   X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, gramm_cat_dict_lookup, -) /* hooks: categories (no Italian category dictionary: the Italian pass never asks it) */ \
+  X(shared, mark_function_word, ::itit61::categories::mark_function_word_rule) /* hooks: categories */ \
   X(todo, mark_content_word, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, disambiguate_functword, ::itit61::categories::disambiguate_functword_rule) /* hooks: categories */ \
   X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, mark_subcategory, ::itit61::categories::mark_subcategory_rule) /* hooks: categories */ \
   X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_lang_potential_phrase, -) /* hooks: the category, phrasing and speech issues */ \
@@ -289,7 +292,7 @@
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
   X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(shared, mark_word_categories, ::eses61::categories::italian_form::mark_word_categories_rule) /* sentence loop: categories (bound from Castilian) */ \
   X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
@@ -404,8 +407,8 @@
   X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
-  X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, ital_funct_words, ::itit61::categories::ital_funct_words_rule) /* categories: function words */ \
+  X(shared, is_ital_determ, ::itit61::categories::is_ital_determ_rule) /* categories: function words */ \
   X(todo, adjust_numbers, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, determine_ital_gender, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_gender_to_ital_number, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -586,5 +589,11 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP A: categories ---- */ \
+  X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: the pass (bound from German) */ \
+  X(empty, phrase_level_printouts, -) /* categories: the pass's trace, empty in Italian */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (bound from Castilian) */ \
+  X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: function words (bound from US English) */ \
+  X(todo, mark_ital_subcategory, -) /* categories: verb forms */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
