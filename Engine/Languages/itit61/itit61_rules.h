@@ -438,18 +438,18 @@
   X(todo, disambig_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, disambig_pastpart, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, test_adj_vs_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, disambig_ital_functword, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_sei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_dopo, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_loro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_dei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_anche, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_se, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_era, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, test_perdono, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, det_vs_pro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, prep_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, prep_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, disambig_ital_functword, ::itit61::categories::disambig_ital_functword_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_sei, ::itit61::categories::handle_sei_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_dopo, ::itit61::categories::handle_dopo_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_loro, ::itit61::categories::handle_loro_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_dei, ::itit61::categories::handle_dei_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_anche, ::itit61::categories::handle_anche_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_se, ::itit61::categories::handle_se_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_era, ::itit61::categories::handle_era_rule) /* categories: function-word disambiguation */ \
+  X(shared, test_perdono, ::itit61::categories::test_perdono_rule) /* categories: function-word disambiguation */ \
+  X(shared, det_vs_pro, ::itit61::categories::det_vs_pro_rule) /* categories: function-word disambiguation */ \
+  X(shared, prep_vs_nounadj, ::itit61::categories::prep_vs_nounadj_rule) /* categories: function-word disambiguation */ \
+  X(shared, prep_vs_verb, ::itit61::categories::prep_vs_verb_rule) /* categories: function-word disambiguation */ \
   X(todo, isit_ital_Alt, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_wh_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_alt_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \

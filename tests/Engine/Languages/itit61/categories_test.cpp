@@ -121,5 +121,130 @@ TEST_F(Categories, TheDeterminerTestTakesOneVowelAfterAStem) {
   }
 }
 
+struct Decided {
+  const char* sentence;
+  int word;
+  const char* reading;
+  int stress;
+};
+
+class Disambiguation : public Categories {
+ protected:
+  void decide(std::initializer_list<Decided> cases) {
+    for (const Decided& c : cases) {
+      lay(c.sentence);
+      for (int k = 0; k < words(); ++k)
+        if (k != c.word && reading(k) == "undef") set_stress(k, 1);
+      EXPECT_EQ(on_word("disambig_ital_functword", c.word), 0) << c.sentence;
+      EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
+      EXPECT_EQ(stress(c.word), c.stress) << c.sentence;
+    }
+  }
+};
+
+// The word-specific handlers, each with the neighbours that decide it and
+// the word with no previous word or at the phrase's end.
+TEST_F(Disambiguation, TheHandlersReadTheWordsAroundTheForm) {
+  decide({
+      {"di/prep sei anni", 1, "nounadj/num", 1},
+      {"su/prep sei pronto", 1, "aux/be", 0},
+      {"sei qui", 0, "aux/be", 0},
+      {"il/det dopo", 1, "nounadj", 1},
+      {"dopo la/det cena", 0, "prep", 0},
+      {"ieri dopo la/det cena", 1, "prep", 0},
+      {"venne dopo", 1, "adv", 1},
+      {"venne dopo ieri", 1, "undef", 0},
+      {"il/det loro cane", 1, "pos", 0},
+      {"di/prep loro casa/nounadj", 1, "pos", 0},
+      {"loro vanno/verb", 0, "pro", 0},
+      {"a/prep loro", 1, "pro", 0},
+      {"gli dei", 1, "nounadj", 1},
+      {"vidi dei", 1, "nounadj", 1},
+      {"dei ragazzi", 0, "prep/artic", 0},
+      {"le anche", 1, "nounadj", 1},
+      {"anche noi", 0, "conj/subord", 0},
+      {"se stesso", 0, "pro", 0},
+      {"di/prep se", 1, "pro", 0},
+      {"se il/det", 0, "conj/subord", 0},
+      {"se viene", 0, "conj/subord", 0},
+      {"una/det era", 1, "noun", 1},
+      {"era qui", 0, "aux/be", 0},
+  });
+}
+
+// A handler that fails leaves the word undecided for the next pass, and
+// the dispatcher still succeeds; a form it does not know fails it.
+TEST_F(Disambiguation, AnUndecidedFormWaitsAndAnUnknownOneFails) {
+  decide({
+      {"loro cane", 0, "undef", 0},
+      {"se ne", 0, "undef", 0},
+      {"se lo", 0, "undef", 0},
+  });
+  lay("cane nero");
+  EXPECT_NE(on_word("disambig_ital_functword", 0), 0);
+  EXPECT_EQ(reading(0), "undef");
+}
+
+// The user's stress stays; the handler still decides.
+TEST_F(Disambiguation, AUsersStressStays) {
+  decide({{"il/det dopo!", 1, "nounadj", 0}});
+}
+
+// The three deciders by their cases, in their order.
+TEST_F(Disambiguation, TheDecidersTakeTheFirstCaseThatHolds) {
+  decide({
+      // det_vs_pro
+      {"lo vedo/verb", 0, "pro", 0},
+      {"la casa/nounadj", 0, "det/def", 0},
+      {"me/pro lo", 1, "pro", 0},
+      {"la mia/pos", 0, "det/def", 0},
+      {"per la", 1, "det/def", 0},
+      {"lo studente", 0, "det_pro", 0},
+      {"gli zii", 0, "det_pro", 0},
+      {"gli amici", 0, "det_pro", 0},
+      {"gli dico", 0, "pro", 0},
+      {"lo", 0, "pro", 0},
+      {"le", 0, "det_pro", 0},
+      // prep_vs_nounadj
+      {"fino", 0, "prep/artic", 0},
+      {"andò fino", 1, "undef", 0},
+      {"il/det fino vino", 1, "undef", 0},
+      {"un fino vino", 1, "nounadj", 1},
+      {"vino fino e/conj", 1, "nounadj", 1},
+      {"andò fino a", 1, "prep/artic", 0},
+      {"andò lungomare", 1, "undef", 0},
+      {"corre lungo il", 1, "prep/artic", 0},
+      // prep_vs_verb
+      {"dagli il/det libro", 0, "verb", 1},
+      {"ora dagli", 1, "verb", 1},
+      {"vado/verb dai nonni", 1, "prep/artic", 0},
+      {"non/adv/neg dai retta", 1, "prep/artic", 0},
+      {"casa/nounadj dalla nonna", 1, "prep/artic", 0},
+      {"poi dai nonni", 1, "undef", 0},
+  });
+}
+
+// The driver: every word is tagged before any is disambiguated, a phrase
+// of one word is not disambiguated, and a decision of the first pass lets
+// its neighbour be decided in the second.
+TEST_F(Categories, TheDriverTagsThenDisambiguatesInTwoPasses) {
+  lay("loro lo vedono/verb");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(1), "pro");
+  EXPECT_EQ(reading(0), "pro");
+  EXPECT_EQ(stress(0), -1);
+  EXPECT_EQ(phones(0), "l o r o");
+  lay("lo");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(0), "undef");
+  EXPECT_EQ(stress(0), 0);
+  EXPECT_EQ(phones(0), "l o");
+  // A word already categorised is not looked up again.
+  lay("il lo/nounadj/num");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(1), "nounadj/num");
+  EXPECT_EQ(phones(1), "");
+}
+
 }  // namespace
 }  // namespace categories_test
