@@ -409,9 +409,9 @@
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(shared, ital_funct_words, ::itit61::categories::ital_funct_words_rule) /* categories: function words */ \
   X(shared, is_ital_determ, ::itit61::categories::is_ital_determ_rule) /* categories: function words */ \
-  X(todo, adjust_numbers, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, determine_ital_gender, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_gender_to_ital_number, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, adjust_numbers, ::itit61::categories::adjust_numbers_rule) /* categories: number words' gender */ \
+  X(shared, determine_ital_gender, ::itit61::categories::determine_ital_gender_rule) /* categories: number words' gender */ \
+  X(shared, assign_gender_to_ital_number, ::itit61::categories::assign_gender_to_ital_number_rule) /* categories: number words' gender */ \
   X(todo, break_into_ital_morphs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_numwords, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_roots_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \

@@ -246,5 +246,49 @@ TEST_F(Categories, TheDriverTagsThenDisambiguatesInTwoPasses) {
   EXPECT_EQ(phones(1), "");
 }
 
+// The noun's gender: a set-15 word is feminine whatever its ending, an -a
+// word feminine unless set 14 holds it, -zione feminine, the rest
+// masculine.
+TEST_F(Categories, TheGenderComesFromTheSetsThenTheEnding) {
+  const struct {
+    const char* word;
+    const char* gender;
+  } cases[] = {
+      {"casa", "gender_fem"},     {"problema", "gender_masc"}, {"mano", "gender_fem"},
+      {"case", "gender_fem"},     {"nazione", "gender_fem"},   {"libro", "gender_masc"},
+      {"studente", "gender_masc"},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    EXPECT_EQ(on_word("determine_ital_gender", 0), 0) << c.word;
+    EXPECT_EQ(global("noun_gender"), global(c.gender)) << c.word;
+  }
+}
+
+// The short form un before its noun: uno, una or un as the noun's gender
+// and first letters ask, uno where no noun follows; a run of marked words
+// takes the appendix on its last word only, and a noun in the next phrase
+// counts as none.
+TEST_F(Categories, TheNumberWordAgreesWithTheNounAfterIt) {
+  const struct {
+    const char* sentence;
+    const char* letters;
+  } cases[] = {
+      {"un+ studente", "uno studente"}, {"un+ libro", "un libro"},     {"un+ casa", "una casa"},
+      {"un+ amica", "un amica"},        {"un+ zio", "uno zio"},         {"un+ gnomo", "uno gnomo"},
+      {"un+ psicologo", "uno psicologo"}, {"un+ iato", "uno iato"},     {"un+ problema", "un problema"},
+      {"un+", "uno"},                   {"un+ vedo/verb", "uno vedo"},  {"un+ andare/-/inf", "un andare"},
+      {"un+ un+ casa", "un una casa"},  {"un+ | casa", "uno casa"},     {"ho un+ sbaglio", "ho uno sbaglio"},
+  };
+  for (const auto& c : cases) {
+    lay(c.sentence);
+    const uint32_t phrase = chart_tokens("inton_phr")[0];
+    run_quietly("adjust_numbers", ptr_cell(0, rvm::tok_left(phrase)), ptr_cell(1, rvm::tok_right(phrase)));
+    std::string out;
+    for (int k = 0; k < words(); ++k) out += (k ? " " : "") + letters(k);
+    EXPECT_EQ(out, c.letters) << c.sentence;
+  }
+}
+
 }  // namespace
 }  // namespace categories_test
