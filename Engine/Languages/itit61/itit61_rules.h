@@ -594,6 +594,6 @@
   X(empty, phrase_level_printouts, -) /* categories: the pass's trace, empty in Italian */ \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (bound from Castilian) */ \
   X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: function words (bound from US English) */ \
-  X(todo, mark_ital_subcategory, -) /* categories: verb forms */ \
+  X(shared, mark_ital_subcategory, ::itit61::categories::mark_ital_subcategory_rule) /* categories: verb forms */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

@@ -290,5 +290,41 @@ TEST_F(Categories, TheNumberWordAgreesWithTheNounAfterIt) {
   }
 }
 
+// The verb forms a word's letters show, where the stem needs no verb set:
+// the irregular participles' stems, a subcategory already given, a stem
+// no verb set holds (no other pattern is tried for an infinitive) and an
+// ending with no stem before it.
+TEST_F(Categories, TheVerbFormsNeedAStemBeforeTheirEnding) {
+  const struct {
+    const char* sentence;
+    bool marked;
+    const char* reading;
+  } cases[] = {
+      {"fatto", true, "undef/pastpart"},   {"scritte", true, "undef/pastpart"},
+      {"dette/nounadj", true, "nounadj/pastpart"},
+      {"tre/nounadj/num", false, "nounadj/num"},
+      {"zzzato", false, "undef"},          {"zzzare", false, "undef"},
+      {"zzzarlo", false, "undef"},         {"ato", false, "undef"},
+      {"ndo", false, "undef"},             {"fatt", false, "undef"},
+  };
+  for (const auto& c : cases) {
+    lay(c.sentence);
+    EXPECT_EQ(on_word("mark_ital_subcategory", 0) == 0, c.marked) << c.sentence;
+    EXPECT_EQ(reading(0), c.reading) << c.sentence;
+  }
+}
+
+// The driver gives a subcategory in its passes, never to a phrase's only
+// word.
+TEST_F(Categories, ThePassesMarkSubcategoriesButNotOfALoneWord) {
+  lay("fatto");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(0), "undef");
+  lay("è fatto");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(0), "aux/be");
+  EXPECT_EQ(reading(1), "undef/pastpart");
+}
+
 }  // namespace
 }  // namespace categories_test
