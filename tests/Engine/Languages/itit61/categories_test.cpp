@@ -14,8 +14,28 @@ namespace {
 
 using itit61_test::CategoryChart;
 
+struct FunctionWord {
+  const char* sentence;
+  int word;
+  const char* reading;
+  int stress;
+  const char* phones;
+};
+
 class Categories : public CategoryChart {
  protected:
+  // Each sentence laid, the dictionary run on its word, and the word's
+  // reading, stress and phones.
+  template <class Cases>
+  void expect_function_words(const Cases& cases) {
+    for (const FunctionWord& c : cases) {
+      lay(c.sentence);
+      EXPECT_EQ(funct_words(c.word), 0) << c.sentence;
+      EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
+      EXPECT_EQ(stress(c.word), c.stress) << c.sentence;
+      EXPECT_EQ(phones(c.word), c.phones) << c.sentence;
+    }
+  }
   // The function-word dictionary on word k, as the tagging pass hands it
   // (the root the whole word).
   int32_t funct_words(int k) {
@@ -25,13 +45,6 @@ class Categories : public CategoryChart {
   std::string phones(int k) const { return names_over(word(k), "phone"); }
 };
 
-struct FunctionWord {
-  const char* sentence;
-  int word;
-  const char* reading;
-  int stress;
-  const char* phones;
-};
 
 // Each kind of action: its phones, its category and whether the word
 // keeps its stress; the first kind gives the word no category.
@@ -59,13 +72,7 @@ TEST_F(Categories, TheDictionaryGivesPhonesCategoryAndTheFunctionWordsStress) {
       {"ho detto", 0, "aux/hav", -1, "c"},
       {"fa caldo", 0, "verb", -1, "f a"},
   };
-  for (const FunctionWord& c : cases) {
-    lay(c.sentence);
-    EXPECT_EQ(funct_words(c.word), 0) << c.sentence;
-    EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
-    EXPECT_EQ(stress(c.word), c.stress) << c.sentence;
-    EXPECT_EQ(phones(c.word), c.phones) << c.sentence;
-  }
+  expect_function_words(cases);
 }
 
 // What keeps a function word's stress, and the quoted word that gets its
@@ -87,13 +94,7 @@ TEST_F(Categories, TheStressStaysWhereThePhraseTheUserOrTheSpellingAsks) {
       {"la ^cosa nostra", 1, "noun", 0, "k c z a"},
       {"cosa dice", 0, "wh", -1, "k c z a"},
   };
-  for (const FunctionWord& c : cases) {
-    lay(c.sentence);
-    EXPECT_EQ(funct_words(c.word), 0) << c.sentence;
-    EXPECT_EQ(reading(c.word), c.reading) << c.sentence;
-    EXPECT_EQ(stress(c.word), c.stress) << c.sentence;
-    EXPECT_EQ(phones(c.word), c.phones) << c.sentence;
-  }
+  expect_function_words(cases);
 }
 
 // A root the dictionary lacks changes nothing.

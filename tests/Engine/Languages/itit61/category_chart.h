@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
-#include "tests/Engine/Languages/common/windows_1252.h"
+#include "tests/Engine/Languages/common/word_chart_text.h"
 
 namespace itit61_test {
 
@@ -34,47 +32,25 @@ class CategoryChart : public program_test::ProgramOf<Italian> {
   void lay(const std::string& text) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
-    struct Word {
-      std::vector<std::string> parts;
-      bool closes = false, gender = false, annotated = false, capital = false;
+    // The word's own marks, read off its letters: a capital, the gender
+    // agreement, the user's stress.
+    struct Marks {
+      bool capital = false, gender = false, annotated = false;
     };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      for (std::string p; std::getline(parts, p, '/');) w.parts.push_back(p);
+    std::vector<Marks> marks;
+    const program_test::ChartText laid = program_test::chart_text(text, [&](program_test::ChartWord& w) {
+      Marks m;
       std::string& letters = w.parts[0];
-      if (letters.size() > 1 && letters[0] == '^') w.capital = true, letters.erase(0, 1);
-      if (letters.size() > 1 && letters.back() == '+') w.gender = true, letters.pop_back();
-      if (letters.size() > 1 && letters.back() == '!') w.annotated = true, letters.pop_back();
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (Word& w : ws) {
-      std::string& word = w.parts[0];
-      if (word.size() > 1 && word[0] == '-') {
-        letters += '-';
-        word.erase(0, 1);
-      } else if (!letters.empty()) {
-        letters += ' ';
-      }
-      const bool quoted = word.size() > 2 && word.front() == '"' && word.back() == '"';
-      if (quoted) letters += '"', word = word.substr(1, word.size() - 2);
-      const int at = static_cast<int>(letters.size());
-      letters += program_test::windows_1252(word);
-      edges.push_back({at, static_cast<int>(letters.size())});
-      if (quoted) letters += '"';
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+      if (letters.size() > 1 && letters[0] == '^') m.capital = true, letters.erase(0, 1);
+      if (letters.size() > 1 && letters.back() == '+') m.gender = true, letters.pop_back();
+      if (letters.size() > 1 && letters.back() == '!') m.annotated = true, letters.pop_back();
+      marks.push_back(m);
+    });
+    const std::vector<program_test::ChartWord>& ws = laid.words;
+    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, laid.letters.c_str());
+    for (const program_test::ChartWord& w : ws) insert_word(mark_after("inp", w.from), mark_after("inp", w.to));
     for (std::size_t k = 0; k < ws.size(); ++k)
-      if (ws[k].capital) set_letter(edges[k].first, "letcase", "upper");
+      if (marks[k].capital) set_letter(ws[k].from, "letcase", "upper");
     int first = 0;
     for (std::size_t k = 0; k < ws.size(); ++k) {
       const int i = static_cast<int>(k);
@@ -82,8 +58,8 @@ class CategoryChart : public program_test::ProgramOf<Italian> {
       if (p.size() > 1 && p[1] != "-") set_word(i, "category", p[1]);
       if (p.size() > 2 && p[2] != "-") set_word(i, "subcat", p[2]);
       if (p.size() > 3 && p[3] != "-") set_stress(i, static_cast<int16_t>(std::stoi(p[3])));
-      if (ws[k].gender) set_word(i, "reproc", "gendr");
-      if (ws[k].annotated) set_word(i, "annot", "str");
+      if (marks[k].gender) set_word(i, "reproc", "gendr");
+      if (marks[k].annotated) set_word(i, "annot", "str");
       if (ws[k].closes || k + 1 == ws.size()) {
         insert_short("inton_phr", left(first), right(i), 1);
         first = i + 1;
