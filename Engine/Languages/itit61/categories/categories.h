@@ -5,9 +5,21 @@
 // itself is the Castilian one in its Italian form.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace itit61::categories {
+
+// The letters from position at spell the literal (false where it would
+// run past either end).
+inline bool spells_at(const rvm::Rule& r, const std::vector<uint32_t>& letters, int at, const rvm::use::Text& t) {
+  if (at < 0 || at + t.count > static_cast<int>(letters.size())) return false;
+  for (int i = 0; i < t.count; ++i)
+    if (r.token_name(letters[static_cast<std::size_t>(at + i)], t.stream) != t.data()[i]) return false;
+  return true;
+}
 
 // The driver's hooks (hooks.cpp).
 RVM_SHARED_DECL(mark_function_word);

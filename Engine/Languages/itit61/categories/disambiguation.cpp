@@ -32,10 +32,7 @@ Word word_at(const rvm::Rule& r, int32_t inp, uint32_t token) {
 // The letters from position at spell the literal: the position after it,
 // or -1.
 int spell(const rvm::Rule& r, const Word& w, int at, const Text& t) {
-  if (at < 0 || at + t.count > static_cast<int>(w.letters.size())) return -1;
-  for (int i = 0; i < t.count; ++i)
-    if (r.token_name(w.letters[static_cast<std::size_t>(at + i)], t.stream) != t.data()[i]) return -1;
-  return at + t.count;
+  return spells_at(r, w.letters, at, t) ? at + t.count : -1;
 }
 // The literal then one of the endings: the position after both, or -1.
 int spell_either(const rvm::Rule& r, const Word& w, int at, std::initializer_list<const Text*> endings) {

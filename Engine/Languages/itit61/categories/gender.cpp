@@ -63,11 +63,7 @@ RVM_USES(DetermineGenderUses, DETERMINE_GENDER_USES);
 
 // The letters from the end spell the literal.
 bool ends_with(const rvm::Rule& r, const std::vector<uint32_t>& letters, const Text& t) {
-  if (static_cast<int>(letters.size()) < t.count) return false;
-  const std::size_t at = letters.size() - static_cast<std::size_t>(t.count);
-  for (int i = 0; i < t.count; ++i)
-    if (r.token_name(letters[at + static_cast<std::size_t>(i)], t.stream) != t.data()[i]) return false;
-  return true;
+  return spells_at(r, letters, static_cast<int>(letters.size()) - t.count, t);
 }
 
 bool determine_ital_gender(rvm::Rule& r, const DetermineGenderUses& u, PtrVar start, PtrVar end) {
@@ -113,12 +109,7 @@ bool assign_gender_to_ital_number(rvm::Rule& r, const AssignGenderUses& u, PtrVa
   const std::vector<uint32_t> l = word_stage::tokens_from_to(r, u.inp, rvm::tok_left(next), rvm::tok_right(next));
   auto letter = [&](std::size_t k, const Text& t) { return k < l.size() && r.token_named(l[k], t); };
   auto letter_is = [&](std::size_t k, const rvm::use::Value& v) { return k < l.size() && r.token_is(l[k], v); };
-  auto begins = [&](const Text& t) {
-    if (l.size() < static_cast<std::size_t>(t.count)) return false;
-    for (int i = 0; i < t.count; ++i)
-      if (r.token_name(l[static_cast<std::size_t>(i)], t.stream) != t.data()[i]) return false;
-    return true;
-  };
+  auto begins = [&](const Text& t) { return spells_at(r, l, 0, t); };
   if (u.noun_gender.get(r) == u.masc.get(r)) {
     const bool lo_noun = letter(0, u.I1) || (letter(0, u.I2) && letter_is(1, u.consonant)) ||
                          (letter(0, u.I3) && (letter(1, u.I2) || letter(1, u.I4))) ||

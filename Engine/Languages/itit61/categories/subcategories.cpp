@@ -44,11 +44,7 @@ using Alternatives = std::initializer_list<const Text*>;
 // The letters ending at position end spell the literal: where it starts,
 // or -1.
 int ends_at(const rvm::Rule& r, const std::vector<uint32_t>& l, int end, const Text& t) {
-  const int at = end - t.count;
-  if (end < 0 || at < 0) return -1;
-  for (int i = 0; i < t.count; ++i)
-    if (r.token_name(l[static_cast<std::size_t>(at + i)], t.stream) != t.data()[i]) return -1;
-  return at;
+  return end >= 0 && spells_at(r, l, end - t.count, t) ? end - t.count : -1;
 }
 
 // The stem ends the ending pattern leaves, in the order they are tried:
