@@ -327,5 +327,23 @@ TEST_F(Categories, ThePassesMarkSubcategoriesButNotOfALoneWord) {
   EXPECT_EQ(reading(1), "undef/pastpart");
 }
 
+// A word written in phonetic notation is not tagged (only the word after
+// it gets phones), and the flag of a phonetic word is left as it was for
+// it; a tagged word clears it.
+TEST_F(Categories, APhoneticWordIsNotTagged) {
+  lay("`[lo] lo");
+  set_global("spr_word_flag", 1);
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(0), "undef");
+  EXPECT_EQ(chart_tokens("phone").size(), 2u);
+  EXPECT_EQ(phones(1), "l o");
+  EXPECT_EQ(global("spr_word_flag"), 0);
+  lay("`[lo]");
+  set_global("spr_word_flag", 1);
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(chart_tokens("phone").size(), 0u);
+  EXPECT_EQ(global("spr_word_flag"), 1);
+}
+
 }  // namespace
 }  // namespace categories_test
