@@ -25,11 +25,11 @@ constexpr std::size_t kShortestEnclitic = 2;
   X(Value, con, "inp.letter_type=con")                                                             \
   X(Value, proclit, "morph.name=proclit")                                                          \
   X(Value, root, "morph.name=root")                                                                \
-  X(Set, single, "morphs.enclitic_pronouns")                                                       \
-  X(Set, compound, "morphs.enclitic_pairs")                                                        \
+  X(Set, single, "verb_forms.after_infinitive")                                                       \
+  X(Set, compound, "verb_forms.after_infinitive_pairs")                                                        \
   X(Set, never, "morphs.enclitic_lookalikes")                                                      \
   X(Set, verb_parts, "morphs.enclitic_verb_parts")                                                 \
-  X(Set, participles, "morphs.participle_stems")                                                   \
+  X(Set, participles, "verb_forms.participle_stems")                                                   \
   X(Set, participles_2, "morphs.participle_forms")                                                 \
   X(Set, before_66, "morphs.enclitic_infinitives")                                                 \
   X(Set, stems_111, "morphs.enclitic_stems")                                                       \
