@@ -44,6 +44,7 @@
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Languages/itit61/phrasing/phrasing.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -77,13 +78,13 @@
   X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, find_lang_obligatory_phrase, ::itit61::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::itit61::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
   X(todo, apply_lang_comma_rules, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_lang_nuclear_accent, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, isitWH, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, get_lang_nuclear_accent, ::itit61::phrasing::get_lang_nuclear_accent_rule) /* hooks: phrasing: the nuclear accent */ \
+  X(shared, isitWH, ::itit61::phrasing::isitWH_rule) /* hooks: phrasing: questions */ \
+  X(shared, isitAlt, ::itit61::phrasing::isitAlt_rule) /* hooks: phrasing: questions */ \
+  X(shared, adjust_lg_specific_accents, ::itit61::phrasing::adjust_lg_specific_accents_rule) /* hooks: phrasing: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
@@ -288,7 +289,7 @@
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
-  X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
@@ -447,20 +448,20 @@
   X(todo, det_vs_pro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, prep_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, prep_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, isit_ital_Alt, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_wh_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_alt_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_default_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, semicolon_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_obligatory_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_potential_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, coord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, come_pure, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, subord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, verb_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_unpuncted_phrases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_currPhr_vals, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_phrase_pause, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, isit_ital_Alt, ::itit61::phrasing::isit_ital_Alt_rule) /* phrasing: questions */ \
+  X(shared, assign_wh_quest_features, ::itit61::phrasing::assign_wh_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_alt_quest_features, ::itit61::phrasing::assign_alt_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_default_quest_features, ::itit61::phrasing::assign_default_quest_features_rule) /* phrasing: questions */ \
+  X(shared, semicolon_phrase, ::itit61::phrasing::semicolon_phrase_rule) /* phrasing: questions */ \
+  X(shared, find_ital_obligatory_phrase, ::itit61::phrasing::find_ital_obligatory_phrase_rule) /* phrasing: breaks */ \
+  X(shared, find_ital_potential_phrase, ::itit61::phrasing::find_ital_potential_phrase_rule) /* phrasing: breaks */ \
+  X(shared, coord_conj, ::itit61::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, come_pure, ::itit61::phrasing::come_pure_rule) /* phrasing: breaks */ \
+  X(shared, subord_conj, ::itit61::phrasing::subord_conj_rule) /* phrasing: breaks */ \
+  X(shared, verb_phrase, ::itit61::phrasing::verb_phrase_rule) /* phrasing: breaks */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::insert_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_currPhr_vals, ::itit61::phrasing::assign_currPhr_vals_rule) /* phrasing: phrase values */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (bound from German) */ \
   X(todo, apply_ital_comma_rules, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_day_date, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_continuation_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -478,11 +479,11 @@
   X(todo, adjust_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_ital_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_destressed_verbs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, get_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_specific_word_cases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_ital_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from German) */ \
+  X(shared, get_ital_nuclear_accent, ::itit61::phrasing::get_ital_nuclear_accent_rule) /* phrasing: the nuclear accent */ \
+  X(shared, ital_specific_word_cases, ::itit61::phrasing::ital_specific_word_cases_rule) /* phrasing: the nuclear accent */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* phrasing: accents (bound from US English) */ \
+  X(shared, adjust_ital_accents, ::itit61::phrasing::adjust_ital_accents_rule) /* phrasing: accents */ \
   X(todo, init_word_vars, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, phrase_level_rules, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, num_words_in_range, -) /* speech (the category, phrasing and speech issues) */ \
@@ -586,5 +587,15 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP D: phrasing ---- */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (bound from German) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from UK English) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* phrasing: accents (bound from US English) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

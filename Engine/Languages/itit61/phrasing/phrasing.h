@@ -1,0 +1,38 @@
+// The Italian phrasing: the kinds of question and the values of question
+// and semicolon phrases (questions.cpp), the breaks of a stretch that
+// punctuation does not cut (breaks.cpp), the values a special phrase kind
+// gives the phrase being built (values.cpp), and the nuclear accent and
+// the accents around it (accents.cpp).
+#pragma once
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace itit61::phrasing {
+
+// questions.cpp
+RVM_SHARED_DECL(isitWH);
+RVM_SHARED_DECL(isitAlt);
+RVM_SHARED_DECL(isit_ital_Alt);
+RVM_SHARED_DECL(assign_wh_quest_features);
+RVM_SHARED_DECL(assign_alt_quest_features);
+RVM_SHARED_DECL(assign_default_quest_features);
+RVM_SHARED_DECL(semicolon_phrase);
+// breaks.cpp
+RVM_SHARED_DECL(find_lang_obligatory_phrase);
+RVM_SHARED_DECL(find_ital_obligatory_phrase);
+RVM_SHARED_DECL(find_lang_potential_phrase);
+RVM_SHARED_DECL(find_ital_potential_phrase);
+RVM_SHARED_DECL(coord_conj);
+RVM_SHARED_DECL(come_pure);
+RVM_SHARED_DECL(subord_conj);
+RVM_SHARED_DECL(verb_phrase);
+// values.cpp
+RVM_SHARED_DECL(assign_currPhr_vals);
+// accents.cpp
+RVM_SHARED_DECL(get_lang_nuclear_accent);
+RVM_SHARED_DECL(get_ital_nuclear_accent);
+RVM_SHARED_DECL(ital_specific_word_cases);
+RVM_SHARED_DECL(adjust_lg_specific_accents);
+RVM_SHARED_DECL(adjust_ital_accents);
+
+}  // namespace itit61::phrasing
