@@ -23,6 +23,7 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -77,10 +78,10 @@
   X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, lang_non_phrasal_comma, ::itit61::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
   X(shared, find_lang_obligatory_phrase, ::itit61::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, find_lang_potential_phrase, ::itit61::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, apply_lang_comma_rules, ::itit61::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
   X(shared, get_lang_nuclear_accent, ::itit61::phrasing::get_lang_nuclear_accent_rule) /* hooks: phrasing: the nuclear accent */ \
   X(shared, isitWH, ::itit61::phrasing::isitWH_rule) /* hooks: phrasing: questions */ \
   X(shared, isitAlt, ::itit61::phrasing::isitAlt_rule) /* hooks: phrasing: questions */ \
@@ -291,9 +292,9 @@
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
   X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* sentence loop: phrasing (bound from German) */ \
   X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
@@ -462,20 +463,20 @@
   X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::insert_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, assign_currPhr_vals, ::itit61::phrasing::assign_currPhr_vals_rule) /* phrasing: phrase values */ \
   X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (bound from German) */ \
-  X(todo, apply_ital_comma_rules, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_day_date, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_continuation_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_tag_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_vocative_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_non_phrasal_comma, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, molto_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, comma_at_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, follows_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, precedes_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, apply_ital_comma_rules, ::itit61::phrasing::apply_ital_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, ital_day_date, ::itit61::phrasing::ital_day_date_rule) /* phrasing: commas */ \
+  X(shared, ital_continuation_phrase, ::itit61::phrasing::ital_continuation_phrase_rule) /* phrasing: commas */ \
+  X(shared, post_comma_phrase, ::itit61::phrasing::post_comma_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_post_comma_phrase, ::itit61::phrasing::ital_post_comma_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_tag_phrase, ::itit61::phrasing::ital_tag_phrase_rule) /* phrasing: commas */ \
+  X(shared, said_phrase, ::itit61::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_said_phrase, ::itit61::phrasing::ital_said_phrase_rule) /* phrasing: commas */ \
+  X(shared, ital_vocative_phrase, ::itit61::phrasing::ital_vocative_phrase_rule) /* phrasing: commas */ \
+  X(shared, ital_non_phrasal_comma, ::itit61::phrasing::ital_non_phrasal_comma_rule) /* phrasing: quotations */ \
+  X(shared, molto_words, ::itit61::phrasing::molto_words_rule) /* phrasing: quotations */ \
+  X(shared, comma_at_end_quote, ::itit61::phrasing::comma_at_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
+  X(shared, follows_end_quote, ::itit61::phrasing::follows_end_quote_rule) /* phrasing: quotations */ \
+  X(shared, precedes_end_quote, ::itit61::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
   X(todo, adjust_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_ital_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_destressed_verbs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -593,6 +594,21 @@
   X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
   X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (bound from US English) */ \
   X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (bound from German) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(empty, init_word_ptrs, -) /* phrasing: an empty rule in the Italian program (bound from Castilian; the category driver's, A) */ \
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
   X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (bound from US English) */ \
   X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from UK English) */ \
