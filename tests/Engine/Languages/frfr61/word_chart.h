@@ -142,7 +142,8 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     }
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
     for (const Word& w : words_) insert_word(after(w.a), after(w.b));
-    for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
+    if (lay_phrases_)
+      for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
     for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
       std::string rest = words_[w].fields;
       for (std::size_t f = 0; f < chart_fields_.size() && !rest.empty(); ++f) {
@@ -309,6 +310,9 @@ class WordChartOf : public program_test::ProgramOf<Program> {
   // The word fields a chart's "/" items give, in their order (another
   // program's fixture names its own).
   std::vector<const char*> chart_fields_ = {"category", "cat2", "cat3", "number"};
+  // Whether the chart's phrases are laid as tokens (the comma rules run
+  // before a stretch has any, between the bare boundaries of its commas).
+  bool lay_phrases_ = true;
 };
 using WordChart = WordChartOf<>;
 

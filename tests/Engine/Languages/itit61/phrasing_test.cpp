@@ -347,3 +347,250 @@ TEST_F(Phrasing, AnEmphaticNucleusOfAFallingPhraseIsSaidHigh) {
 
 }  // namespace
 }  // namespace phrasing_test
+
+namespace phrasing_test {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Commas and the phrases after a comma. A chart's comma is a text piece
+// ("lunedì^(, )^cinque"); the comma's mark is the end of the word before.
+
+class Commas : public Phrasing {
+ protected:
+  // The chart, with the major phrase ending at its last word.
+  void lay_major(const std::string& chart) {
+    fresh();
+    lay(chart);
+    set_ptr("major_phr_end_ptr", end(static_cast<int>(words_.size()) - 1));
+  }
+  // A rule on the words from word w to the last, as the phrase after a
+  // comma.
+  int32_t after_comma(const char* rule, const std::string& chart, int w) {
+    lay_major(chart);
+    return run_quietly(rule, ptr_cell(0, start(w)), ptr_cell(1, end(static_cast<int>(words_.size()) - 1)),
+                       short_cell(2, 1));
+  }
+};
+
+TEST_F(Commas, ADayWordRunsIntoItsDate) {
+  struct Case {
+    const char* chart;
+    int32_t rc;
+    int pause;
+    const char* bound;
+  } cases[] = {
+      {"lunedì^(, )^cinque/nounadj:num maggio/nounadj arrivo/verb", 0, 50, "hb"},
+      // No date after the day word: nothing changes, but the rule holds
+      // (and so no continuation is looked for).
+      {"lunedì^(, )^cinque/nounadj:num volte/nounadj", 0, 150, "lb"},
+      {"lunedì^(, )^arrivo/verb", 0, 150, "lb"},
+      {"allora^(, )^cinque/nounadj:num maggio/nounadj", kNo, 150, "lb"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_global("phr_pause_dur", 150);
+    const uint32_t second = words_.size() > 2 ? start(2) : 0, second_end = words_.size() > 2 ? end(2) : 0;
+    EXPECT_EQ(run_quietly("ital_day_date", ptr_cell(0, start(0)), ptr_cell(1, end(0)), ptr_cell(2, start(0)),
+                          ptr_cell(3, end(0)), ptr_cell(4, start(1)), ptr_cell(5, second), ptr_cell(6, second_end)),
+              c.rc)
+        << c.chart;
+    EXPECT_EQ(global("phr_pause_dur"), c.pause) << c.chart;
+    EXPECT_EQ(phrase_value("bound_tone"), c.bound) << c.chart;
+  }
+}
+
+TEST_F(Commas, AConnectiveThatOpensItsMajorPhraseContinues) {
+  struct Case {
+    const char* chart;
+    int first, last;
+    int32_t rc;
+  } cases[] = {
+      {"insomma/adv^(, )^andiamo/verb", 0, 0, 0},
+      {"per/prep esempio/nounadj^(, )^andiamo/verb", 0, 1, 0},
+      // Not the major phrase's first phrase; not listed; too long.
+      {"andiamo/verb^(, )^insomma/adv^(, )^dai/verb", 1, 1, kNo},
+      {"casa/nounadj^(, )^andiamo/verb", 0, 0, kNo},
+      {"per/prep esempio/nounadj oggi/adv^(, )^andiamo/verb", 0, 2, kNo},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    EXPECT_EQ(run_quietly("ital_continuation_phrase", ptr_cell(0, start(c.first)), ptr_cell(1, end(c.last))), c.rc)
+        << c.chart;
+    EXPECT_EQ(phrase_values(), c.rc == 0 ? ". H l lb" : ". H l lb") << c.chart;
+  }
+  // The values are the connective's own, not the defaults': a phrase that
+  // starts low is raised.
+  fresh();
+  lay("insomma/adv^(, )^andiamo/verb");
+  set_global("curr_phr_kind", 0);
+  run_quietly("assign_wh_quest_features");
+  ASSERT_EQ(phrase_value("nuc_tone"), "L");
+  EXPECT_EQ(run_quietly("ital_continuation_phrase", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+  EXPECT_EQ(phrase_value("nuc_tone"), "H");
+  EXPECT_EQ(phrase_value("bound_tone"), "lb");
+}
+
+TEST_F(Commas, ThePhrasesAfterAComma) {
+  struct Case {
+    const char* chart;
+    int first;
+    int32_t rc;
+    int kind;  // the kind the phrase is given
+  } cases[] = {
+      // Tags, whatever ends the major phrase.
+      {"sei/verb qui/adv^(, )^vero/adv", 2, 0, 2},
+      {"sei/verb qui/adv^(, )^non/adv è/verb vero/adv", 2, 0, 2},
+      // Vocatives that close the sentence.
+      {"vieni/verb^(, )^signora/nounadj", 1, 0, 3},
+      {"vieni/verb^(, )^signori/nounadj", 1, 0, 3},
+      {"vieni/verb^(, )^signoro/nounadj", 1, kNo, 0},
+      {"vieni/verb^(, )^mio/pos caro/nounadj", 1, 0, 3},
+      {"vieni/verb^(, )^mio/pos libro/nounadj", 1, kNo, 0},
+      {"vieni/verb^(, )^signor/nounadj barone/nounadj", 1, 0, 3},
+      // Inverted reporting clauses: verb of saying, then a subject.
+      {"arrivo/verb^(, )^disse/verb Marco/nounadj", 1, 0, 1},
+      {"arrivo/verb^(, )^ha/aux:hav detto/verb lei/pro", 1, 0, 1},
+      {"arrivo/verb^(, )^rispose/verb il/det:def vecchio/nounadj signore/nounadj piano/adv", 1, 0, 1},
+      {"arrivo/verb^(, )^disse/verb", 1, kNo, 0},
+      {"arrivo/verb^(, )^mangiò/verb Marco/nounadj", 1, kNo, 0},
+      {"arrivo/verb^(, )^Marco/nounadj disse/verb", 1, kNo, 0},
+  };
+  for (const Case& c : cases) {
+    lay_major(c.chart);
+    set_global("last_phrase_num", 1);
+    set_global("curr_phr_kind", 0);
+    const int last = static_cast<int>(words_.size()) - 1;
+    EXPECT_EQ(run_quietly("post_comma_phrase", ptr_cell(0, start(c.first)), ptr_cell(1, end(last))), c.rc) << c.chart;
+    EXPECT_EQ(global("curr_phr_kind"), c.kind) << c.chart;
+  }
+}
+
+TEST_F(Commas, WhatThePhrasesAfterACommaNeed) {
+  // Before any phrase has been inserted none is recognised.
+  lay_major("sei/verb qui/adv^(, )^vero/adv");
+  set_global("last_phrase_num", 0);
+  EXPECT_EQ(run_quietly("post_comma_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(2))), kNo);
+  EXPECT_EQ(global("curr_phr_kind"), 0);
+  // A vocative or a reporting clause must close its major phrase; a tag
+  // need not.
+  for (const char* chart : {"vieni/verb^(, )^signora/nounadj^(, )^dai/verb",
+                            "arrivo/verb^(, )^disse/verb Marco/nounadj^(, )^dai/verb"}) {
+    lay_major(chart);
+    const int last = static_cast<int>(words_.size()) - 2;
+    EXPECT_EQ(run_quietly("ital_vocative_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(last))), kNo) << chart;
+    EXPECT_EQ(run_quietly("ital_said_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(last)), short_cell(2, 1)), kNo)
+        << chart;
+  }
+  lay_major("sei/verb qui/adv^(, )^vero/adv^(, )^dai/verb");
+  EXPECT_EQ(run_quietly("ital_tag_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(2))), 0);
+  // A phrase already given a kind is no reporting clause.
+  lay_major("arrivo/verb^(, )^disse/verb Marco/nounadj");
+  set_global("curr_phr_kind", 2);
+  EXPECT_EQ(after_comma("said_phrase", "arrivo/verb^(, )^disse/verb Marco/nounadj", 1), 0);
+  set_global("curr_phr_kind", 2);
+  EXPECT_EQ(run_quietly("said_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(2)), short_cell(2, 1)), kNo);
+  EXPECT_EQ(global("curr_phr_kind"), 2);
+}
+
+// ---------------------------------------------------------------------------
+// The comma that makes no phrase, and quotations.
+
+class Quotes : public Commas {
+ protected:
+  Quotes() { lay_phrases_ = false; }
+  // The chart with a phrase boundary at the end of word w (its comma).
+  void lay_comma(const std::string& chart, int w) {
+    fresh();
+    lay(chart);
+    rvm::LangScope scope(program_->lang);
+    vdef_proj(in_, end(w), stream("inton_phr"));
+  }
+  bool boundary_at(uint32_t mark) const { return rvm::in_stream(in_, mark, stream("inton_phr")); }
+};
+
+TEST_F(Quotes, TheSameIntensifierTwiceIsOnePhrase) {
+  struct Case {
+    const char* chart;
+    bool joined;
+  } cases[] = {
+      {"molto/adv^(, )^molto/adv bello/nounadj", true},
+      {"molte/adv^(, )^molte/adv case/nounadj", true},
+      // Two endings: the comma stays.
+      {"molto/adv^(, )^molte/adv case/nounadj", false},
+      {"molto/adv^(, )^bello/nounadj", false},
+      {"moltissimo/adv^(, )^moltissimo/adv", false},
+  };
+  for (const Case& c : cases) {
+    lay_comma(c.chart, 0);
+    EXPECT_EQ(run_quietly("lang_non_phrasal_comma", ptr_cell(0, end(0))), 0) << c.chart;
+    EXPECT_EQ(boundary_at(end(0)), !c.joined) << c.chart;
+  }
+}
+
+TEST_F(Quotes, ACommaAfterAClosingQuotationMark) {
+  struct Case {
+    const char* chart;
+    int word;  // the word the comma follows
+    int32_t rc;
+  } cases[] = {
+      {"(«)^arrivo/verb^( », )^disse/verb Marco/nounadj", 0, 0},
+      {"(\")^arrivo/verb^(\", )^disse/verb Marco/nounadj", 0, 0},
+      {"(\")^vengo/verb domani/adv^(\", )^disse/verb Marco/nounadj", 1, 0},
+      {"(')^arrivo/verb^(', )^disse/verb", 0, 0},
+      // The quotation must open the sentence; no closing mark of its style
+      // may stand inside it (an apostrophe in an apostrophe quotation).
+      {"ieri/adv (\")^arrivo/verb^(\", )^disse/verb", 1, kNo},
+      {"(')^l'^arrivo/verb^(', )^disse/verb", 1, kNo},
+      // The closing mark without its opening one, and no closing mark.
+      {"arrivo/verb^( », )^disse/verb", 0, kNo},
+      {"(«)^arrivo/verb^(, )^disse/verb", 0, kNo},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
+    EXPECT_EQ(run_quietly("follows_end_quote", ptr_cell(0, end(c.word))), c.rc) << c.chart;
+  }
+}
+
+TEST_F(Quotes, AQuotationClosedByACommaFallsAndAnnouncesItsReportingClause) {
+  lay_comma("(«)^arrivo/verb^( », )^disse/verb Marco/nounadj", 0);
+  set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
+  set_global("phr_pause_dur", 150);
+  EXPECT_EQ(run_quietly("comma_at_end_quote", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+  // The quotation's phrase is inserted with its fall and a short pause;
+  // the next phrase is the reporting clause.
+  EXPECT_EQ(phrase_field("nuc_tone"), "HLS");
+  EXPECT_EQ(global("next_phr_kind"), 0) << "handed on when the phrase was inserted";
+  EXPECT_EQ(global("curr_phr_kind"), 1);
+  EXPECT_EQ(global("phr_pause_dur"), 150) << "back to the default after the pause";
+}
+
+TEST_F(Quotes, AFinalMarkInsideAClosingQuotation) {
+  struct Case {
+    const char* chart;
+    int32_t rc;
+  } cases[] = {
+      {"(\")^vieni/verb^(?\")", 0},
+      {"(\")^vieni/verb^(!\")", 0},
+      // An apostrophe inside a word is passed over; one that could close
+      // the quotation is not.
+      {"(')^l'^hai/verb visto/verb^(?')", 0},
+      {"(')^hai/verb^(' )^visto/verb^(?')", kNo},
+      // Guillemets are not recognised before a final mark.
+      {"(«)^vieni/verb^(?»)", kNo},
+      {"vieni/verb^(?\")", kNo},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
+    const int last = static_cast<int>(words_.size()) - 1;
+    EXPECT_EQ(run_quietly("precedes_end_quote", ptr_cell(0, end(last))), c.rc) << c.chart;
+  }
+}
+
+}  // namespace
+}  // namespace phrasing_test
