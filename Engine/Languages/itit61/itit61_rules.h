@@ -477,9 +477,9 @@
   X(shared, comma_at_end_quote, ::itit61::phrasing::comma_at_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
   X(shared, follows_end_quote, ::itit61::phrasing::follows_end_quote_rule) /* phrasing: quotations */ \
   X(shared, precedes_end_quote, ::itit61::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
-  X(todo, adjust_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_ital_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_destressed_verbs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, adjust_word_stress, ::itit61::phrasing::adjust_word_stress_rule) /* phrasing: word stress (the common folder's steps, with the Italian cases) */ \
+  X(shared, adjust_ital_word_stress, ::itit61::phrasing::adjust_ital_word_stress_rule) /* phrasing: word stress */ \
+  X(shared, handle_destressed_verbs, ::itit61::phrasing::handle_destressed_verbs_rule) /* phrasing: word stress */ \
   X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from German) */ \
   X(shared, get_ital_nuclear_accent, ::itit61::phrasing::get_ital_nuclear_accent_rule) /* phrasing: the nuclear accent */ \
   X(shared, ital_specific_word_cases, ::itit61::phrasing::ital_specific_word_cases_rule) /* phrasing: the nuclear accent */ \

@@ -3,8 +3,9 @@
 // punctuation does not cut (breaks.cpp), the comma rules and the short
 // phrases after a comma (commas.cpp), the comma that makes no phrase and
 // the quotations (quotes.cpp), the values a special phrase kind gives the
-// phrase being built (values.cpp), and the nuclear accent and the accents
-// around it (accents.cpp).
+// phrase being built (values.cpp), the word stress inside a phrase
+// (word_stress.cpp), and the nuclear accent and the accents around it
+// (accents.cpp).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -48,6 +49,10 @@ RVM_SHARED_DECL(follows_end_quote);
 RVM_SHARED_DECL(precedes_end_quote);
 // values.cpp
 RVM_SHARED_DECL(assign_currPhr_vals);
+// word_stress.cpp
+RVM_SHARED_DECL(adjust_word_stress);
+RVM_SHARED_DECL(adjust_ital_word_stress);
+RVM_SHARED_DECL(handle_destressed_verbs);
 // accents.cpp
 RVM_SHARED_DECL(get_lang_nuclear_accent);
 RVM_SHARED_DECL(get_ital_nuclear_accent);

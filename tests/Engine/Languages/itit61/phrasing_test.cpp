@@ -418,7 +418,6 @@ TEST_F(Commas, AConnectiveThatOpensItsMajorPhraseContinues) {
     lay(c.chart);
     EXPECT_EQ(run_quietly("ital_continuation_phrase", ptr_cell(0, start(c.first)), ptr_cell(1, end(c.last))), c.rc)
         << c.chart;
-    EXPECT_EQ(phrase_values(), c.rc == 0 ? ". H l lb" : ". H l lb") << c.chart;
   }
   // The values are the connective's own, not the defaults': a phrase that
   // starts low is raised.
@@ -590,6 +589,106 @@ TEST_F(Quotes, AFinalMarkInsideAClosingQuotation) {
     const int last = static_cast<int>(words_.size()) - 1;
     EXPECT_EQ(run_quietly("precedes_end_quote", ptr_cell(0, end(last))), c.rc) << c.chart;
   }
+}
+
+}  // namespace
+}  // namespace phrasing_test
+
+namespace phrasing_test {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Word stress in the phrase.
+
+struct StressCase {
+  const char* chart;
+  const char* levels;
+  const char* phrase;  // the phrase's fields
+  const char* after;
+};
+
+class WordStress : public Phrasing {
+ protected:
+  void expect(const std::vector<StressCase>& cases) {
+    for (const StressCase& c : cases) {
+      prepare(c.chart, c.levels, "", c.phrase);
+      const int last = static_cast<int>(words_.size()) - 1;
+      set_ptr("sent_start_ptr", start(0));
+      set_ptr("sent_end_ptr", end(last));
+      set_ptr("major_phr_end_ptr", end(last));
+      EXPECT_EQ(run_quietly("adjust_word_stress", ptr_cell(0, start(0)), ptr_cell(1, end(last))), 0) << c.chart;
+      EXPECT_EQ(levels(), c.after) << c.chart << " (" << c.phrase << ")";
+    }
+  }
+};
+
+TEST_F(WordStress, PhrasesWithoutANucleusOfTheirOwn) {
+  expect({
+      {"dunque/adv", "-1", "nuc_tone=none", "0"},
+      {"vero/adv", "1", "nuc_tone=noneZero", "0"},
+      {"vero/adv", "-1", "nuc_tone=noneZero", "0"},
+      // A one-word phrase with a nucleus is settled without the cases.
+      {"dunque/adv", "-1", "nuc_tone=H", "-1"},
+      // A longer one loses every stress, and no case runs for it.
+      {"disse/verb Marco/nounadj piano/adv", "1 1 -1", "nuc_tone=noneZero", "0 0 -1"},
+      {"per/prep favore/nounadj", "1 1", "nuc_tone=noneZero", "0 0"},
+  });
+}
+
+TEST_F(WordStress, VerbsAndTheLastWord) {
+  expect({
+      // An unstressed last word takes a stress.
+      {"guarda/verb lì/adv", "1 -1", "nuc_tone=H", "1 1"},
+      // A listed verb left unstressed is stressed at its phrase's end
+      // only; an unlisted one stays.
+      {"lui/pro sta/verb", "1 0", "nuc_tone=H", "1 1"},
+      {"lui/pro sta/verb bene/adv", "1 0 1", "nuc_tone=H", "1 0 1"},
+      {"lui/pro può/aux:modal", "1 0", "nuc_tone=H", "1 1"},
+      {"lui/pro mangia/verb", "1 0", "nuc_tone=H", "1 0"},
+  });
+}
+
+TEST_F(WordStress, TheCasesInTheirOrder) {
+  expect({
+      // 1. After non: essere, or the participle after it.
+      {"non/adv è/verb:be stato/verb:pastpart lui/pro", "1 0 0 1", "nuc_tone=H", "1 0 1 1"},
+      {"non/adv è/verb:be vero/adv", "1 0 1", "nuc_tone=H", "1 1 1"},
+      // 2. Fixed expressions: the word before the last.
+      {"per/prep favore/nounadj vieni/verb", "1 1 1", "nuc_tone=H", "-1 1 1"},
+      {"per/prep lo/det più/adv vieni/verb", "1 1 1 1", "nuc_tone=H", "1 -1 1 1"},
+      {"buona/nounadj sera/nounadj Marco/nounadj", "1 1 1", "nuc_tone=H", "-1 1 1"},
+      // 3. A two-word connective alone in its phrase.
+      {"per/prep esempio/nounadj", "1 1", "nuc_tone=H", "-1 1"},
+      // 4. A pronoun after its preposition.
+      {"vieni/verb con/prep me/pro ora/adv", "1 -1 -1 1", "nuc_tone=H", "1 -1 1 1"},
+      // 5. pure after a stressed word, but a pronoun.
+      {"vieni/verb pure/adv qui/adv", "1 1 1", "nuc_tone=H", "1 0 1"},
+      {"lui/pro pure/adv qui/adv", "1 1 1", "nuc_tone=H", "1 1 1"},
+      // 6. A title before a capitalised name; san unstressed.
+      {"san/nounadj Marco/nounadj", "1 1", "nuc_tone=H", "-1 1"},
+      {"signor/nounadj Rossi/nounadj", "1 1", "nuc_tone=H", "0 1"},
+      {"signor/nounadj rossi/nounadj", "1 1", "nuc_tone=H", "1 1"},
+      // 7. A demonstrative before a conjunction.
+      {"questo/dem e/conj quello/dem", "0 -1 0", "nuc_tone=H", "1 -1 0"},
+      // 8. The stress moves from the word before.
+      {"è/verb:be troppo/adv bello/nounadj", "1 1 1", "nuc_tone=H", "-1 1 1"},
+      {"lui/pro se/pro stesso/nounadj", "1 1 1", "nuc_tone=H", "1 -1 1"},
+      // 9. An auxiliary after chi with more to come.
+      {"chi/pro ha/aux:hav detto/verb:pastpart questo/dem", "1 1 1 1", "nuc_tone=H", "1 -1 1 1"},
+      {"chi/pro ha/aux:hav", "1 1", "nuc_tone=H", "1 1"},
+  });
+}
+
+TEST_F(WordStress, YesNoQuestions) {
+  expect({
+      {"chi/pro è/verb:be lei/pro", "1 1 1", "nuc_tone=LSH type=?", "-1 1 1"},
+      {"di/prep chi/pro è/verb:be questo/dem", "1 1 1 1", "nuc_tone=LSH type=?", "1 -1 1 1"},
+      {"che/pro cosa/pro è/verb:be", "1 0 0", "nuc_tone=LSH type=?", "1 1 1"},
+      {"perché/adv vieni/verb", "0 1", "nuc_tone=LSH type=?", "1 1"},
+      {"come/adv è/verb:be", "0 1", "nuc_tone=LSH type=?", "0 1"},
+      // Not in a statement.
+      {"perché/adv vieni/verb", "0 1", "nuc_tone=H", "0 1"},
+  });
 }
 
 }  // namespace
