@@ -9,21 +9,14 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace frfr61::frame {
 namespace {
 
-#define RESET_LANG_USES(X)            \
-  X(Short, language, "language")      \
-  X(Short, french, "lang_french")     \
-  X(Rule, french_reset, "reset_fren_sent_vars")
+#define RESET_LANG_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "reset_fren_sent_vars")
 RVM_USES(ResetLangUses, RESET_LANG_USES);
-
-bool reset_lang_sent_vars(rvm::Rule& r, const ResetLangUses& u) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.french_reset);
-  return true;
-}
 
 #define RESET_FREN_USES(X)                   \
   X(Short, gcat_flag, "gcat_sent_flag")      \
@@ -245,7 +238,7 @@ bool init_word(rvm::Rule& r, const InitWordUses& u) {
 
 }  // namespace
 
-RVM_SHARED(reset_lang_sent_vars);
+RVM_SHARED_AS(reset_lang_sent_vars, lang_common::frame::language_hook<ResetLangUses>);
 RVM_SHARED(reset_fren_sent_vars);
 RVM_SHARED(init_symbolic_vars);
 RVM_SHARED(reset_token_vars);

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
+#include <vector>
 
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -20,31 +23,30 @@ namespace itit61::amounts {
 // The spacer the number readers test after a number (a blank).
 #define ITAL_AMOUNTS_SPACER "numbers.spacer"
 
-// At most this many characters make one word the readers compare.
+// The money reader's walks over the gaps after a number and over its
+// digit groups go at most this far.
 inline constexpr int kMaxWordChars = 64;
 
-// The names of the input characters between two positions, in order, at
-// most kMaxWordChars of them; n is their count. A word's edges found on
-// another stream are read through the input's positions there.
+// The input letters between two positions, in order. A word's edges
+// found on another stream are read through the input's positions there.
 struct Spelling {
-  uint8_t names[kMaxWordChars] = {};
+  const rvm::Rule& r;
+  std::vector<uint32_t> letters;
   int n = 0;
 };
 inline Spelling spelling(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to) {
-  Spelling s;
-  if (from == 0 || to == 0) return s;
-  const uint32_t stop = r.token_after(to, inp);
-  for (uint32_t t = r.token_after(from, inp); t != 0 && t != stop && s.n < kMaxWordChars; t = r.token_after(rvm::tok_right(t), inp))
-    s.names[s.n++] = static_cast<uint8_t>(r.token_name(t, inp));
-  return s;
+  if (from == 0 || to == 0) return {r, {}, 0};
+  std::vector<uint32_t> letters =
+      lang_common::phrasing::phrase_words::tokens_between(r, inp, r.context(from, inp), r.context(to, inp));
+  const int n = static_cast<int>(letters.size());
+  return {r, std::move(letters), n};
 }
 
 // The spelling from place k on is exactly the literal's letters
 // (its end at place end).
 inline bool spells_at(const Spelling& s, int k, const rvm::use::Text& t, int* end = nullptr) {
-  if (k < 0 || k + t.count > s.n) return false;
-  for (int i = 0; i < t.count; ++i)
-    if (s.names[k + i] != t.data()[i]) return false;
+  if (k < 0 || !lang_common::phrasing::phrase_words::spells_at(s.r, s.letters, static_cast<std::size_t>(k), t))
+    return false;
   if (end != nullptr) *end = k + t.count;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
 
 namespace itit61::word_stage {
@@ -27,10 +28,7 @@ struct Spelling {
   std::size_t size() const { return t.size(); }
   bool spells(std::size_t end, const Text& x) const {
     const auto n = static_cast<std::size_t>(x.count);
-    if (end > t.size() || end < n) return false;
-    for (std::size_t i = 0; i < n; ++i)
-      if (r.token_name(t[end - n + i], inp) != x.data()[i]) return false;
-    return true;
+    return end <= t.size() && end >= n && lang_common::phrasing::phrase_words::spells_at(r, t, end - n, x);
   }
   // The strings, in reading order, end before letter end: where the first
   // begins, or -1.
