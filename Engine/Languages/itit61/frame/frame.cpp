@@ -42,11 +42,15 @@ bool set_ital_global_constants(rvm::Rule& r, const SetItalUses& u) {
 
 #define INIT_ITAL_USES(X)                    \
   X(Short, curr_lang, "curr_lang")           \
-  X(Short, italian, "italian")
+  X(Short, italian, "italian")               \
+  X(Short, synth_mode, "synth_mode")         \
+  X(Short, italian_mode, "MODE_5")
 RVM_USES(InitItalUses, INIT_ITAL_USES);
 
+// Italian in force, and the speech stage's hooks run the Italian rules.
 bool init_ital_vars(rvm::Rule& r, const InitItalUses& u) {
   u.curr_lang.set(r, u.italian.get(r));
+  u.synth_mode.set(r, u.italian_mode.get(r));
   return true;
 }
 
