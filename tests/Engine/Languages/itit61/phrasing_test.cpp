@@ -693,3 +693,73 @@ TEST_F(WordStress, YesNoQuestions) {
 
 }  // namespace
 }  // namespace phrasing_test
+
+namespace phrasing_test {
+namespace {
+
+// ---------------------------------------------------------------------------
+// A stretch without punctuation cut at its break priorities.
+
+class Unpuncted : public Phrasing {
+ protected:
+  Unpuncted() { lay_phrases_ = false; }
+  // n words between the stretch's two boundaries, with their priorities.
+  void lay_stretch(int n, const std::vector<std::pair<int, int16_t>>& priorities) {
+    fresh();
+    std::string chart;
+    for (int w = 0; w < n; ++w) chart += (w == 0 ? "" : " ") + std::string("casa/nounadj");
+    lay(chart);
+    rvm::LangScope scope(program_->lang);
+    vdef_proj(in_, start(0), stream("inton_phr"));
+    vdef_proj(in_, end(n - 1), stream("inton_phr"));
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "brk_priority");
+    for (const auto& [w, p] : priorities) pvv::store<int16_t>(rvm::tok_data(token(w)) + d.field_offsets[f], p);
+  }
+  // The words whose start became a phrase boundary, blank-separated.
+  std::string boundaries() const {
+    std::string out;
+    for (int w = 1; w < static_cast<int>(words_.size()); ++w)
+      if (rvm::in_stream(in_, start(w), stream("inton_phr"))) out += (out.empty() ? "" : " ") + std::to_string(w);
+    return out;
+  }
+};
+
+TEST_F(Unpuncted, BreaksAreMadeByLevelWhereBothSidesKeepEnoughWords) {
+  struct Case {
+    int words;
+    std::vector<std::pair<int, int16_t>> priorities;
+    int16_t limit;
+    const char* boundaries;
+  } cases[] = {
+      {10, {{5, 2}}, 4, "5"},
+      // A negative priority is as strong as its size.
+      {10, {{5, -2}}, 4, "5"},
+      // Level 1 alone makes only the obligatory breaks.
+      {10, {{5, 2}}, 1, ""},
+      // At level 1 nothing need follow: right before the last word.
+      {10, {{9, 1}}, 1, "9"},
+      // Of two neighbours of one level the first only.
+      {10, {{4, 2}, {5, 2}}, 4, "4"},
+      // Too near an edge for its level.
+      {10, {{2, 2}}, 4, ""},
+      {10, {{7, 2}}, 4, ""},
+      // Level 4 needs six words on each side; a limit above 4 is 4.
+      {13, {{6, 4}}, 9, "6"},
+      {13, {{6, 4}}, 3, ""},
+  };
+  for (const Case& c : cases) {
+    lay_stretch(c.words, c.priorities);
+    EXPECT_EQ(run_quietly("insert_unpuncted_phrases", ptr_cell(0, start(0)), ptr_cell(1, end(c.words - 1)),
+                          short_cell(2, c.limit)),
+              0);
+    const std::string expected = c.boundaries;
+    EXPECT_EQ(boundaries(), expected) << c.words << " words, limit " << c.limit;
+    // The range start is left at the last piece, which the caller inserts.
+    const int piece = expected.empty() ? 0 : std::stoi(expected.substr(expected.rfind(' ') + 1));
+    EXPECT_EQ(word_at(0), piece) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace phrasing_test
