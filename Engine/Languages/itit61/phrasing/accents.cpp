@@ -2,6 +2,7 @@
 // word carries it unless a listed word near the end draws it onto itself
 // or passes it back (never further than two words); an emphatic nucleus
 // of a falling phrase is said high.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
 
@@ -14,16 +15,8 @@ using lang_common::phrasing::phrase_words::word_before;
 using rvm::PtrVar;
 using rvm::Rule;
 
-#define LANG_NUCLEAR_USES(X)             \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "get_ital_nuclear_accent")
+#define LANG_NUCLEAR_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "get_ital_nuclear_accent")
 RVM_USES(LangNuclearUses, LANG_NUCLEAR_USES);
-
-bool get_lang_nuclear_accent(Rule& r, const LangNuclearUses& u, PtrVar nuc_start, PtrVar nuc_end, PtrVar prev_start) {
-  if (u.language.get(r) == u.italian.get(r)) r.call(u.ital, nuc_start, nuc_end, prev_start);
-  return true;
-}
 
 #define ITAL_NUCLEAR_USES(X) X(Rule, cases, "ital_specific_word_cases")
 RVM_USES(ItalNuclearUses, ITAL_NUCLEAR_USES);
@@ -70,17 +63,8 @@ bool ital_specific_word_cases(Rule& r, const WordCasesUses& u, PtrVar nuc_start,
   return false;
 }
 
-#define LG_SPECIFIC_USES(X)              \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "adjust_ital_accents")
+#define LG_SPECIFIC_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "adjust_ital_accents")
 RVM_USES(LgSpecificUses, LG_SPECIFIC_USES);
-
-bool adjust_lg_specific_accents(Rule& r, const LgSpecificUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,
-                                PtrVar nuc_end) {
-  if (u.language.get(r) == u.italian.get(r)) r.call(u.ital, start, end, nuc_start, nuc_end);
-  return true;
-}
 
 #define ITAL_ACCENTS_USES(X)                    \
   X(Stream, word, "word")                       \
@@ -103,10 +87,11 @@ bool adjust_ital_accents(Rule& r, const ItalAccentsUses& u, PtrVar start, PtrVar
 
 }  // namespace
 
-RVM_SHARED(get_lang_nuclear_accent);
+RVM_SHARED_AS(get_lang_nuclear_accent, (lang_common::frame::language_hook<LangNuclearUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED(get_ital_nuclear_accent);
 RVM_SHARED_LOCALS(ital_specific_word_cases, 2);
-RVM_SHARED(adjust_lg_specific_accents);
+RVM_SHARED_AS(adjust_lg_specific_accents,
+              (lang_common::frame::language_hook<LgSpecificUses, PtrVar, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED(adjust_ital_accents);
 
 }  // namespace itit61::phrasing

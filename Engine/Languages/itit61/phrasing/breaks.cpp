@@ -4,6 +4,7 @@
 // pure", subordinators after a noun or a verb and verbs after a
 // prepositional phrase may. Neighbours are read inside the current phrase
 // only.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
 
@@ -20,15 +21,8 @@ using rvm::ShortVar;
 constexpr int16_t kObligatory = 1;
 constexpr int16_t kPotential = 2;
 
-#define LANG_OBLIGATORY_USES(X)          \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "find_ital_obligatory_phrase")
+#define LANG_OBLIGATORY_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "find_ital_obligatory_phrase")
 RVM_USES(LangObligatoryUses, LANG_OBLIGATORY_USES);
-
-bool find_lang_obligatory_phrase(Rule& r, const LangObligatoryUses& u, PtrVar start, PtrVar end, ShortVar prio) {
-  return u.language.get(r) != u.italian.get(r) || r.call(u.ital, start, end, prio);
-}
 
 #define ITAL_OBLIGATORY_USES(X)              \
   X(Stream, word, "word")                    \
@@ -50,17 +44,9 @@ bool find_ital_obligatory_phrase(Rule& r, const ItalObligatoryUses& u, PtrVar st
   return true;
 }
 
-#define LANG_POTENTIAL_USES(X)           \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "find_ital_potential_phrase")
-RVM_USES(LangPotentialUses, LANG_POTENTIAL_USES);
-
 // The caller reads the priority the Italian rule left, found or not.
-bool find_lang_potential_phrase(Rule& r, const LangPotentialUses& u, PtrVar start, PtrVar end, ShortVar prio) {
-  if (u.language.get(r) == u.italian.get(r)) r.call(u.ital, start, end, prio);
-  return true;
-}
+#define LANG_POTENTIAL_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "find_ital_potential_phrase")
+RVM_USES(LangPotentialUses, LANG_POTENTIAL_USES);
 
 #define ITAL_POTENTIAL_USES(X)                          \
   X(Stream, word, "word")                               \
@@ -232,9 +218,11 @@ bool verb_phrase(Rule& r, const VerbPhraseUses& u, PtrVar start, PtrVar, ShortVa
 
 }  // namespace
 
-RVM_SHARED(find_lang_obligatory_phrase);
+RVM_SHARED_AS(find_lang_obligatory_phrase,
+              (lang_common::frame::language_making_rule_hook<LangObligatoryUses, PtrVar, PtrVar, ShortVar>));
 RVM_SHARED(find_ital_obligatory_phrase);
-RVM_SHARED(find_lang_potential_phrase);
+RVM_SHARED_AS(find_lang_potential_phrase,
+              (lang_common::frame::language_hook<LangPotentialUses, PtrVar, PtrVar, ShortVar>));
 RVM_SHARED_LOCALS(find_ital_potential_phrase, 4);
 RVM_SHARED_LOCALS(coord_conj, 2);
 RVM_SHARED_LOCALS(come_pure, 2);

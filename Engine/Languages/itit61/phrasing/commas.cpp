@@ -4,6 +4,7 @@
 // continuation; after an earlier phrase, a tag, a vocative closing the
 // sentence, or an inverted reporting clause ("disse Marco") is said with
 // its own tones.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/phrasing/post_comma.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
@@ -25,15 +26,8 @@ bool closes_major_phrase(Rule& r, const U& u, const PtrVar& end) {
   return end.get() != 0 && u.major_end.get(r) != 0 && r.same(end, r.ptr_local(u.major_end.get(r)));
 }
 
-#define LANG_COMMA_USES(X)               \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "apply_ital_comma_rules")
+#define LANG_COMMA_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "apply_ital_comma_rules")
 RVM_USES(LangCommaUses, LANG_COMMA_USES);
-
-bool apply_lang_comma_rules(Rule& r, const LangCommaUses& u, PtrVar start, PtrVar comma) {
-  return u.language.get(r) != u.italian.get(r) || r.call(u.ital, start, comma);
-}
 
 #define ITAL_COMMA_USES(X)                         \
   X(Stream, word, "word")                          \
@@ -248,7 +242,7 @@ bool ital_said_phrase(Rule& r, const ItalSaidUses& u, PtrVar start, PtrVar end, 
 
 }  // namespace
 
-RVM_SHARED(apply_lang_comma_rules);
+RVM_SHARED_AS(apply_lang_comma_rules, (lang_common::frame::language_making_rule_hook<LangCommaUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(apply_ital_comma_rules, 6);
 RVM_SHARED_LOCALS(ital_day_date, 2);
 RVM_SHARED_LOCALS(ital_continuation_phrase, 3);

@@ -2,6 +2,7 @@
 // its words, an alternative question holds the one-letter conjunction of
 // a choice, and every kind rises to a high boundary from a nucleus of its
 // own; a semicolon's phrase falls before a longer pause.
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
 
@@ -22,15 +23,8 @@ RVM_USES(IsitWhUses, ISIT_WH_USES);
 // for one.
 bool isitWH(Rule& r, const IsitWhUses& u, PtrVar, PtrVar) { return u.language.get(r) != u.italian.get(r); }
 
-#define ISIT_ALT_USES(X)                 \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital_alt, "isit_ital_Alt")
+#define ISIT_ALT_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "isit_ital_Alt")
 RVM_USES(IsitAltUses, ISIT_ALT_USES);
-
-bool isitAlt(Rule& r, const IsitAltUses& u, PtrVar from, PtrVar to) {
-  return u.language.get(r) != u.italian.get(r) || r.call(u.ital_alt, from, to);
-}
 
 #define ITAL_ALT_USES(X)                \
   X(Stream, inp, "inp")                 \
@@ -141,7 +135,7 @@ bool semicolon_phrase(Rule& r, const SemicolonUses& u) {
 }  // namespace
 
 RVM_SHARED(isitWH);
-RVM_SHARED(isitAlt);
+RVM_SHARED_AS(isitAlt, (lang_common::frame::language_making_rule_hook<IsitAltUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(isit_ital_Alt, 4);
 RVM_SHARED(assign_wh_quest_features);
 RVM_SHARED(assign_alt_quest_features);

@@ -4,6 +4,7 @@
 // and announces its reporting clause; a final question or exclamation
 // mark inside the closing mark is recognised for the straight, single and
 // curly quotation marks (guillemets are recognised only before a comma).
+#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
 #include "Engine/Languages/common/phrasing/post_comma.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
@@ -17,17 +18,9 @@ using lang_common::phrasing::phrase_words::word_before;
 using rvm::PtrVar;
 using rvm::Rule;
 
-#define LANG_NON_PHRASAL_USES(X)         \
-  X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")  \
-  X(Rule, ital, "ital_non_phrasal_comma")
-RVM_USES(LangNonPhrasalUses, LANG_NON_PHRASAL_USES);
-
 // The caller reads from the phrase stream whether the comma went.
-bool lang_non_phrasal_comma(Rule& r, const LangNonPhrasalUses& u, PtrVar comma) {
-  if (u.language.get(r) == u.italian.get(r)) r.call(u.ital, comma);
-  return true;
-}
+#define LANG_NON_PHRASAL_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "ital_non_phrasal_comma")
+RVM_USES(LangNonPhrasalUses, LANG_NON_PHRASAL_USES);
 
 #define ITAL_NON_PHRASAL_USES(X) X(Stream, word, "word") X(Rule, molto, "molto_words")
 RVM_USES(ItalNonPhrasalUses, ITAL_NON_PHRASAL_USES);
@@ -151,7 +144,7 @@ RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_ITAL_USES);
 
 }  // namespace
 
-RVM_SHARED(lang_non_phrasal_comma);
+RVM_SHARED_AS(lang_non_phrasal_comma, (lang_common::frame::language_hook<LangNonPhrasalUses, PtrVar>));
 RVM_SHARED_LOCALS(ital_non_phrasal_comma, 3);
 RVM_SHARED_LOCALS(molto_words, 2);
 RVM_SHARED_AS(comma_at_end_quote, lang_common::phrasing::comma_at_end_quote<EndQuoteUses>);
