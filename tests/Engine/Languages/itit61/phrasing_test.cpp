@@ -13,6 +13,7 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace phrasing_test {
@@ -759,6 +760,55 @@ TEST_F(Unpuncted, BreaksAreMadeByLevelWhereBothSidesKeepEnoughWords) {
     const int piece = expected.empty() ? 0 : std::stoi(expected.substr(expected.rfind(' ') + 1));
     EXPECT_EQ(word_at(0), piece) << expected;
   }
+}
+
+}  // namespace
+}  // namespace phrasing_test
+
+namespace phrasing_test {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Sentences through the sentence loop: their phrases, each with its words
+// and "type/nuc_tone/phr_tone/bound_tone".
+
+class Sentences : public frfr61_marked::SentenceReader<program_test::ProgramOf<Italian>> {
+ protected:
+  std::string phrases_of(const std::string& text) {
+    std::string out;
+    each_sentence(text, [&] {
+      for (uint32_t p : chart_tokens("inton_phr")) {
+        std::string words;
+        for (uint32_t w : tokens_over(p, "word")) words += (words.empty() ? "" : " ") + names_over(w, "inp");
+        out += (out.empty() ? "[" : " [") + words + "] " + token_value(p, "inton_phr", "type") + '/' +
+               token_value(p, "inton_phr", "nuc_tone") + '/' + token_value(p, "inton_phr", "phr_tone") + '/' +
+               token_value(p, "inton_phr", "bound_tone");
+      }
+      return true;
+    });
+    return out;
+  }
+};
+
+TEST_F(Sentences, PhrasesAndTheirTones) {
+  struct Case {
+    const char* text;
+    const char* phrases;
+  } cases[] = {
+      // A quotation closed by a comma falls; its reporting clause follows
+      // without a nucleus.
+      {"«Arrivo», disse Marco.", "[a r r i v o] ,/HLS/l/lb [d i s s e m a r c o] ./none/l/lb"},
+      {"\"Arrivo\", disse Marco.", "[a r r i v o] ,/HLS/l/lb [d i s s e m a r c o] ./none/l/lb"},
+      // A tag after a comma, a vocative closing the sentence.
+      {"Sei qui, vero?", "[s e i q u i] ,/H/l/lb [v e r o] ?/noneZero/l/hb"},
+      {"Vieni, signora.", "[v i e n i] ,/H/l/lb [s i g n o r a] ./none/l/hb"},
+      // The repeated intensifier is one phrase.
+      {"Molto, molto bello.", "[m o l t o m o l t o b e l l o] ./H/l/lb"},
+      // A yes/no question; a semicolon.
+      {"Quante case hai?", "[q u a n t e c a s e h a i] ?/LSH/h/hb"},
+      {"Io mangio; tu bevi.", "[i o m a n g i o] ;/HLS/l/lb [t u b e v i] ./H/l/lb"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(phrases_of(frfr61_marked::narrow(c.text)), c.phrases) << c.text;
 }
 
 }  // namespace
