@@ -486,7 +486,7 @@
   X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from German) */ \
   X(shared, get_ital_nuclear_accent, ::itit61::phrasing::get_ital_nuclear_accent_rule) /* phrasing: the nuclear accent */ \
   X(shared, ital_specific_word_cases, ::itit61::phrasing::ital_specific_word_cases_rule) /* phrasing: the nuclear accent */ \
-  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* phrasing: accents (bound from US English) */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::italian_form::adjust_accents_rule)) /* phrasing: accents (the common folder's, in its Italian form) */ \
   X(shared, adjust_ital_accents, ::itit61::phrasing::adjust_ital_accents_rule) /* phrasing: accents */ \
   X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: word set-up (the common folder's, in its French form) */ \
   X(shared, phrase_level_rules, ::itit61::speech::phrase_level_rules_rule) /* speech: the phrase-level step */ \

@@ -339,6 +339,18 @@ TEST_F(Phrasing, AnEmphaticNucleusOfAFallingPhraseIsSaidHigh) {
     EXPECT_EQ(field(last, "acc_valu"), c.accent) << c.levels;
     EXPECT_EQ(levels(), c.after) << c.levels;
   }
+  // Before a strong emphasis the run goes on into the phrases before,
+  // up to the nearest word of level 2 or more, or all but the sentence's
+  // first word.
+  for (const auto& [before, after] : {std::pair{"1 2 1 1 4", "1 2 0 0 4"}, std::pair{"1 1 1 1 4", "1 0 0 0 4"}}) {
+    prepare("a/prep b/nounadj | c/nounadj d/nounadj e/nounadj", before);
+    set_phrase_field("nuc_tone", "HLS", 2);
+    set_ptr("sent_start_ptr", start(0));
+    EXPECT_EQ(run_quietly("adjust_accents", ptr_cell(0, start(2)), ptr_cell(1, end(4)), ptr_cell(2, start(4)),
+                          ptr_cell(3, end(4))),
+              0);
+    EXPECT_EQ(levels(), after) << before;
+  }
   prepare("a/prep b/nounadj c/nounadj", "1 1 3", "", "nuc_tone=noneZero");
   EXPECT_EQ(run_quietly("adjust_accents", ptr_cell(0, start(0)), ptr_cell(1, end(2)), ptr_cell(2, start(2)),
                         ptr_cell(3, end(2))),
