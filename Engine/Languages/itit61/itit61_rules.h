@@ -18,12 +18,15 @@
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
+#include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -54,6 +57,8 @@
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/morphs/morphs.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Languages/itit61/phrasing/phrasing.h"
+#include "Engine/Languages/itit61/speech/speech.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/vowels/vowels.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
@@ -78,7 +83,7 @@
   X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
   X(shared, insert_spr_phone, ::itit61::annotations::insert_spr_phone_rule) /* hooks: annotations */ \
-  X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, breakup_spr_phones, -) /* hooks: speech (Italian has no phonetic-input phones to split) */ \
   X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
   X(shared, strip_clitics, ::itit61::morphs::strip_clitics_rule) /* hooks: morphs */ \
   X(empty, gramm_cat_dict_lookup, -) /* hooks: categories (no Italian category dictionary: the Italian pass never asks it) */ \
@@ -87,43 +92,43 @@
   X(shared, disambiguate_functword, ::itit61::categories::disambiguate_functword_rule) /* hooks: categories */ \
   X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, mark_subcategory, ::itit61::categories::mark_subcategory_rule) /* hooks: categories */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_lang_nuclear_accent, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, isitWH, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, lang_non_phrasal_comma, ::itit61::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
+  X(shared, find_lang_obligatory_phrase, ::itit61::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::itit61::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, apply_lang_comma_rules, ::itit61::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
+  X(shared, get_lang_nuclear_accent, ::itit61::phrasing::get_lang_nuclear_accent_rule) /* hooks: phrasing: the nuclear accent */ \
+  X(shared, isitWH, ::itit61::phrasing::isitWH_rule) /* hooks: phrasing: questions */ \
+  X(shared, isitAlt, ::itit61::phrasing::isitAlt_rule) /* hooks: phrasing: questions */ \
+  X(shared, adjust_lg_specific_accents, ::itit61::phrasing::adjust_lg_specific_accents_rule) /* hooks: phrasing: accents */ \
+  X(shared, estimate_lang_nsylls, ::itit61::speech::estimate_lang_nsylls_rule) /* hooks: speech */ \
   X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, lang_phrase_level_rules, -) /* hooks: speech (no Italian phrase-level phone rules) */ \
   X(shared, get_nuc_AV, ::itit61::consonants::get_nuc_AV_rule) /* hooks: acoustic: nucleus voicing */ \
-  X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, con_vals, ::itit61::speech::con_vals_rule) /* hooks: speech */ \
   X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
-  X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, find_nucleus, ::itit61::speech::find_nucleus_rule) /* hooks: speech */ \
   X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, get_trans_dur, ::itit61::speech::get_trans_dur_rule) /* hooks: speech */ \
   X(shared, which_get_non_vowels, ::itit61::vowels::which_get_non_vowels_rule) /* hooks: vowels */ \
-  X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, postnucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, phr_initial_F0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, position_t_ptrs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, phrase_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, boundary_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, prenucl_f0, ::itit61::speech::prenucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, high_tone, ::itit61::speech::high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_tone, ::itit61::speech::low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_high_star_tone, ::itit61::speech::low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_star_high_tone, ::itit61::speech::low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, high_low_star_tone, ::itit61::speech::low_star_high_tone_rule) /* hooks: speech: tones (the body of low_star_high_tone) */ \
+  X(shared, high_star_low_tone, ::itit61::speech::low_high_star_tone_rule) /* hooks: speech: tones (the body of low_high_star_tone) */ \
+  X(shared, postnucl_f0, ::itit61::speech::postnucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, phr_initial_F0, ::itit61::speech::phr_initial_F0_rule) /* hooks: speech: tones */ \
+  X(shared, position_t_ptrs, ::itit61::speech::position_t_ptrs_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_tone, ::itit61::speech::nucl_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_tone, ::itit61::speech::nucl_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_high_star_tone, ::itit61::speech::nucl_low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_low_star_tone, ::itit61::speech::nucl_high_low_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_star_low_tone, ::itit61::speech::nucl_high_star_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_star_high_tone, ::itit61::speech::nucl_low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, phrase_tone, ::itit61::speech::phrase_tone_rule) /* hooks: speech: tones */ \
+  X(empty, boundary_tone, -) /* hooks: speech: tones (the Italian phrase tone places the boundary tone) */ \
   X(shared, init_lang_vars, ::itit61::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::itit61::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
   X(shared, set_lang_global_constants, ::itit61::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
@@ -299,12 +304,12 @@
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
-  X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(shared, mark_word_categories, ::eses61::categories::italian_form::mark_word_categories_rule) /* sentence loop: categories (bound from Castilian) */ \
-  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* sentence loop: phrasing (bound from German) */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* sentence loop: the speech stage (bound from US English) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
   X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
@@ -458,58 +463,58 @@
   X(shared, det_vs_pro, ::itit61::categories::det_vs_pro_rule) /* categories: function-word disambiguation */ \
   X(shared, prep_vs_nounadj, ::itit61::categories::prep_vs_nounadj_rule) /* categories: function-word disambiguation */ \
   X(shared, prep_vs_verb, ::itit61::categories::prep_vs_verb_rule) /* categories: function-word disambiguation */ \
-  X(todo, isit_ital_Alt, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_wh_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_alt_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_default_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, semicolon_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_obligatory_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_potential_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, coord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, come_pure, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, subord_conj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, verb_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_unpuncted_phrases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_currPhr_vals, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, insert_phrase_pause, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, apply_ital_comma_rules, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_day_date, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_continuation_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_post_comma_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_tag_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_said_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_vocative_phrase, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_non_phrasal_comma, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, molto_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, comma_at_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, follows_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, precedes_end_quote, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_ital_word_stress, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_destressed_verbs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, get_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_nuclear_accent, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, ital_specific_word_cases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_ital_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, init_word_vars, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, phrase_level_rules, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, num_words_in_range, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, insert_pause_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, handle_pause, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, realize_prenucl_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_low_high_star_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_position_t_ptrs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_phr_initial_F0, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_phrase_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_boundary_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, isit_ital_Alt, ::itit61::phrasing::isit_ital_Alt_rule) /* phrasing: questions */ \
+  X(shared, assign_wh_quest_features, ::itit61::phrasing::assign_wh_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_alt_quest_features, ::itit61::phrasing::assign_alt_quest_features_rule) /* phrasing: questions */ \
+  X(shared, assign_default_quest_features, ::itit61::phrasing::assign_default_quest_features_rule) /* phrasing: questions */ \
+  X(shared, semicolon_phrase, ::itit61::phrasing::semicolon_phrase_rule) /* phrasing: questions */ \
+  X(shared, find_ital_obligatory_phrase, ::itit61::phrasing::find_ital_obligatory_phrase_rule) /* phrasing: breaks */ \
+  X(shared, find_ital_potential_phrase, ::itit61::phrasing::find_ital_potential_phrase_rule) /* phrasing: breaks */ \
+  X(shared, coord_conj, ::itit61::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, come_pure, ::itit61::phrasing::come_pure_rule) /* phrasing: breaks */ \
+  X(shared, subord_conj, ::itit61::phrasing::subord_conj_rule) /* phrasing: breaks */ \
+  X(shared, verb_phrase, ::itit61::phrasing::verb_phrase_rule) /* phrasing: breaks */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::insert_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_currPhr_vals, ::itit61::phrasing::assign_currPhr_vals_rule) /* phrasing: phrase values */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (bound from German) */ \
+  X(shared, apply_ital_comma_rules, ::itit61::phrasing::apply_ital_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, ital_day_date, ::itit61::phrasing::ital_day_date_rule) /* phrasing: commas */ \
+  X(shared, ital_continuation_phrase, ::itit61::phrasing::ital_continuation_phrase_rule) /* phrasing: commas */ \
+  X(shared, post_comma_phrase, ::itit61::phrasing::post_comma_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_post_comma_phrase, ::itit61::phrasing::ital_post_comma_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_tag_phrase, ::itit61::phrasing::ital_tag_phrase_rule) /* phrasing: commas */ \
+  X(shared, said_phrase, ::itit61::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Italian rules) */ \
+  X(shared, ital_said_phrase, ::itit61::phrasing::ital_said_phrase_rule) /* phrasing: commas */ \
+  X(shared, ital_vocative_phrase, ::itit61::phrasing::ital_vocative_phrase_rule) /* phrasing: commas */ \
+  X(shared, ital_non_phrasal_comma, ::itit61::phrasing::ital_non_phrasal_comma_rule) /* phrasing: quotations */ \
+  X(shared, molto_words, ::itit61::phrasing::molto_words_rule) /* phrasing: quotations */ \
+  X(shared, comma_at_end_quote, ::itit61::phrasing::comma_at_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
+  X(shared, follows_end_quote, ::itit61::phrasing::follows_end_quote_rule) /* phrasing: quotations */ \
+  X(shared, precedes_end_quote, ::itit61::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Italian rules) */ \
+  X(shared, adjust_word_stress, ::itit61::phrasing::adjust_word_stress_rule) /* phrasing: word stress (the common folder's steps, with the Italian cases) */ \
+  X(shared, adjust_ital_word_stress, ::itit61::phrasing::adjust_ital_word_stress_rule) /* phrasing: word stress */ \
+  X(shared, handle_destressed_verbs, ::itit61::phrasing::handle_destressed_verbs_rule) /* phrasing: word stress */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from German) */ \
+  X(shared, get_ital_nuclear_accent, ::itit61::phrasing::get_ital_nuclear_accent_rule) /* phrasing: the nuclear accent */ \
+  X(shared, ital_specific_word_cases, ::itit61::phrasing::ital_specific_word_cases_rule) /* phrasing: the nuclear accent */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::italian_form::adjust_accents_rule)) /* phrasing: accents (the common folder's, in its Italian form) */ \
+  X(shared, adjust_ital_accents, ::itit61::phrasing::adjust_ital_accents_rule) /* phrasing: accents */ \
+  X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: word set-up (the common folder's, in its French form) */ \
+  X(shared, phrase_level_rules, ::itit61::speech::phrase_level_rules_rule) /* speech: the phrase-level step */ \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) /* speech: word set-up (bound from Castilian) */ \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: tones (bound from US English) */ \
+  X(shared, ital_high_tone, ::itit61::speech::ital_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_high_star_low_tone, ::itit61::speech::ital_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_star_low_tone, ::itit61::speech::ital_nucl_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_tone, ::itit61::speech::ital_nucl_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_low_star_high_tone, ::itit61::speech::ital_nucl_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_low_high_star_tone, ::itit61::speech::ital_nucl_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, ital_position_t_ptrs, ::itit61::speech::ital_position_t_ptrs_rule) /* speech: tones */ \
+  X(shared, ital_phr_initial_F0, ::itit61::speech::ital_phr_initial_F0_rule) /* speech: tones */ \
+  X(shared, ital_phrase_tone, ::itit61::speech::ital_phrase_tone_rule) /* speech: tones */ \
+  X(shared, ital_boundary_tone, ::itit61::speech::ital_boundary_tone_rule) /* speech: tones */ \
   X(todo, ital_cons_durs, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_D_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_l_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -592,11 +597,11 @@
   X(todo, get_ital_fric_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_stop_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_son_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, insert_non_phrase_pause, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, first_postnucl_accent, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* speech: the pause without a phrase break (bound from German) */ \
+  X(shared, first_postnucl_accent, ::itit61::speech::first_postnucl_accent_rule) /* speech: tones: the hook */ \
+  X(shared, ital_prenucl_f0, ::itit61::speech::ital_prenucl_f0_rule) /* speech: tones */ \
+  X(shared, ital_low_star_high_tone, ::itit61::speech::ital_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, init_phr_feature_vars, ::itit61::speech::init_phr_feature_vars_rule) /* speech: phrase features */ \
   /* ---- GROUP B: morphs ---- */ \
   X(shared, ital_words, ::itit61::morphs::ital_words_rule) /* categories: morphs, the word dictionary */ \
   X(shared, ital_roots, ::itit61::morphs::ital_roots_rule) /* categories: morphs, the root dictionary */ \
@@ -634,5 +639,55 @@
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (bound from Castilian) */ \
   X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: function words (bound from US English) */ \
   X(shared, mark_ital_subcategory, ::itit61::categories::mark_ital_subcategory_rule) /* categories: verb forms */ \
+  /* ---- GROUP D: phrasing ---- */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (bound from German) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* phrasing: the nuclear accent (bound from UK English) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* phrasing: accents (bound from US English) */ \
+  /* ---- GROUP E: speech ---- */ \
+  X(shared, clash_tone_alert, ::itit61::speech::clash_tone_alert_rule) /* speech: tones */ \
+  X(shared, ital_low_tone, ::itit61::speech::ital_low_tone_rule) /* speech: tones */ \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* speech: the phrase-level step (bound from US English) */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: word set-up (bound from US English) */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) /* speech: word set-up (bound from UK English) */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: word set-up (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
+  X(todo, synthesizeRange, -) /* speech: the range handed to synthesis (bound from US English) */ \
+  X(todo, insert_dur, -) /* speech: durations (F) */ \
+  X(todo, init_syll_vars, -) /* speech: syllable set-up (bound from US English) */ \
+  X(todo, generate_durations, -) /* speech: durations (F) */ \
+  X(todo, generate_intonation, -) /* speech: intonation driver (bound from US English) */ \
+  X(todo, ital_nucl_low_tone, -) /* speech: tones */ \
+  X(todo, ital_nucl_high_low_star_tone, -) /* speech: tones */ \
+  X(todo, ital_postnucl_f0, -) /* speech: tones */ \
+  X(todo, ital_first_postnucl_accent, -) /* speech: tones */ \
+  X(todo, ital_postnucl_high_tone, -) /* speech: tones */ \
+  X(todo, insert_target_t3, -) /* speech: tones */ \
+  X(todo, estimate_ital_nsylls, -) /* speech: tones: the syllable estimate */ \
+  X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
+  X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
+  X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

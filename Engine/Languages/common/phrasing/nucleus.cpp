@@ -92,9 +92,19 @@ bool accents_steps(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar nu
       unstress(w);
       if (stress(nucleus) > u.level_3.get(r)) {
         std::vector<uint32_t> run;
-        uint32_t t = word_before(r, u.word, rvm::tok_left(w), u.phrase);
+        // A program whose language lets the run go on past the phrase's
+        // start names the sentence's start: the run then reads the words
+        // of the sentence before the phrase too, up to its first word.
+        int32_t fence = u.phrase;
+        uint32_t first = 0;
+        if constexpr (requires { u.run_sent_start; }) {
+          fence = -1;
+          first = u.run_sent_start.get(r) == 0 ? 0 : r.token_after(u.run_sent_start.get(r), u.word);
+        }
+        auto earlier = [&](uint32_t x) { return x == first ? 0u : word_before(r, u.word, rvm::tok_left(x), fence); };
+        uint32_t t = earlier(w);
         bool reached_bound = true;
-        for (; t != 0; t = word_before(r, u.word, rvm::tok_left(t), u.phrase)) {
+        for (; t != 0; t = earlier(t)) {
           if (stress(t) >= u.level_2.get(r)) {
             reached_bound = false;
             break;
@@ -152,6 +162,25 @@ bool adjust_accents(rvm::Rule& r, const AccentsUses& u, PtrVar start, PtrVar end
 RVM_SHARED_LOCALS(adjust_accents, 6);
 
 }  // namespace lang_common::phrasing
+
+// The Italian form: the run before a strong emphasis reads the sentence's
+// words before the phrase too.
+namespace lang_common::phrasing::italian_form {
+namespace {
+
+#define ITALIAN_ACCENTS_USES(X) ACCENTS_USES(X) X(Ptr, run_sent_start, "sent_start_ptr")
+RVM_USES(ItalianAccentsUses, ITALIAN_ACCENTS_USES);
+
+bool adjust_accents(rvm::Rule& r, const ItalianAccentsUses& u, PtrVar start, PtrVar end, PtrVar nuc_start,
+                    PtrVar nuc_end) {
+  return accents_steps(r, u, start, end, nuc_start, nuc_end, false);
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_accents, 6);
+
+}  // namespace lang_common::phrasing::italian_form
 
 // The German form (the Mandarin program binds the same steps): no
 // language rules of its own between the steps, and a phrase whose nucleus

@@ -76,6 +76,12 @@ namespace lang_common::phrasing::french_form {
 RVM_SHARED_DECL(mark_potential_phrase_breaks);
 }  // namespace lang_common::phrasing::french_form
 
+// The Italian form of the accents around the nucleus (nucleus.cpp): the
+// run of words lowered before a strong emphasis goes on past the phrase.
+namespace lang_common::phrasing::italian_form {
+RVM_SHARED_DECL(adjust_accents);
+}  // namespace lang_common::phrasing::italian_form
+
 // The German form of the accents around the nucleus (nucleus.cpp), which
 // the German program binds.
 namespace lang_common::phrasing::german_form {

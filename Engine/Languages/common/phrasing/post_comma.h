@@ -187,6 +187,10 @@ bool comma_at_end_quote(rvm::Rule& r, const U& u, rvm::PtrVar seg_start, rvm::Pt
     at_quote = at_quote || (after_mark && r.call(u.follows, seg_end));
   }
   if (!at_quote) return false;
+  // A program whose language lets the quotation fall names its tone.
+  if constexpr (requires { u.quote_fall; }) {
+    if (language == u.italian.get(r)) u.quote_nuc_tone.set(r, u.quote_fall.value);
+  }
   if (language != u.french.get(r)) u.next_kind.set(r, u.said.get(r));
   u.pause.set(r, u.pause_50.get(r));
   r.call(u.insert_comma, seg_start, seg_end);

@@ -97,7 +97,8 @@ using french_test::cp1252;
 // A word chart on a French program (French of France's unless another is
 // given): the chart's words laid on inp with a word token over each and an
 // intonation phrase over each stretch closed by "|"; a word's fields are
-// category, cat2, cat3 and number, an empty one left at its start value
+// category, cat2, cat3 and number (another program's fixture names its
+// own in chart_fields_), an empty one left at its start value
 // ("je/pro:subj:0:sg", "chat/nounadj").
 template <class Program = French>
 class WordChartOf : public program_test::ProgramOf<Program> {
@@ -141,16 +142,16 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     }
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
     for (const Word& w : words_) insert_word(after(w.a), after(w.b));
-    for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
-    static const char* kFields[] = {"category", "cat2", "cat3", "number"};
+    if (lay_phrases_)
+      for (const auto& [from, to] : phrases) insert_short("inton_phr", start(from), end(to), 1);
     for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
       std::string rest = words_[w].fields;
-      for (int f = 0; f < 4 && !rest.empty(); ++f) {
+      for (std::size_t f = 0; f < chart_fields_.size() && !rest.empty(); ++f) {
         const std::size_t colon = rest.find(':');
         const std::string v = rest.substr(0, colon);
         rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
         if (v.empty() || v == "0") continue;
-        set_field(w, kFields[f], v);
+        set_field(w, chart_fields_[f], v);
       }
     }
     set_ptr("major_phrase_start", start(0));
@@ -306,6 +307,12 @@ class WordChartOf : public program_test::ProgramOf<Program> {
     SetUp();
   }
   std::vector<Word> words_;
+  // The word fields a chart's "/" items give, in their order (another
+  // program's fixture names its own).
+  std::vector<const char*> chart_fields_ = {"category", "cat2", "cat3", "number"};
+  // Whether the chart's phrases are laid as tokens (the comma rules run
+  // before a stretch has any, between the bare boundaries of its commas).
+  bool lay_phrases_ = true;
 };
 using WordChart = WordChartOf<>;
 

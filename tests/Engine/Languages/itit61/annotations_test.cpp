@@ -160,10 +160,12 @@ TEST_F(Annotations, TheSentenceLoopReadsBlocksAndPauses) {
   const std::string said = read_sentence("`[ka1za] `p300 `[k2aza] `[tSa1o].");
   EXPECT_NE(said.find("the phonetic block \"`[k2aza]\""), std::string::npos) << said;
   EXPECT_EQ(names("Ms"), std::vector<int32_t>{300});
-  EXPECT_EQ(phones(), "k a-1 z a1 # t S a-1 o1") << "a digit stresses the vowel after it";
+  // The phrase ends in its pause phone.
+  EXPECT_EQ(phones(), "k a-1 z a1 # t S a-1 o1 #") << "a digit stresses the vowel after it";
   // Each syllable the word stage made is printed before its first phone,
-  // with its value (the block's stress digits: -1 unstressed, 1 stressed).
-  EXPECT_EQ(printout(), " `1(1) `[.-1ka.1za] `p300 `1(1) `[.-1tSa.1o].");
+  // with its value (the block's stress digits: -1 unstressed, 1 stressed);
+  // the phrase's last word carries its nucleus (2).
+  EXPECT_EQ(printout(), " `1(1) `[.-1ka.1za] `p300 `2(2) `[.-1tSa.1o]");
 }
 
 // A voice change makes a pause phone (manner VC) where the voice of the
