@@ -147,7 +147,9 @@ class Breaks : public Phrasing {
       lay(c.chart);
       const int32_t rc = run_quietly(rule, ptr_cell(0, start(c.word)), ptr_cell(1, end(c.word)), short_cell(2, 0));
       EXPECT_EQ(rc, c.rc) << rule << ": " << c.chart;
-      if (rc == 0) EXPECT_EQ(cell_value(2), c.prio) << rule << ": " << c.chart;
+      if (rc == 0) {
+        EXPECT_EQ(cell_value(2), c.prio) << rule << ": " << c.chart;
+      }
     }
   }
 };
