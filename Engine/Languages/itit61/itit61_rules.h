@@ -16,8 +16,10 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -38,6 +40,7 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/itit61/durations/durations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
@@ -91,8 +94,8 @@
   X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, nucleus_vals, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, assign_cons_durs, ::itit61::durations::assign_cons_durs_rule) /* hooks: durations */ \
+  X(shared, assign_nuc_durs, ::itit61::durations::assign_nuc_durs_rule) /* hooks: durations */ \
   X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, which_get_non_vowels, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
@@ -499,13 +502,13 @@
   X(todo, ital_phr_initial_F0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_phrase_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_boundary_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_cons_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_D_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_l_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_m_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_p_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_k_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_d_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_cons_durs, ::itit61::durations::ital_cons_durs_rule) /* speech: durations */ \
+  X(shared, ital_ph_D_dur, ::itit61::durations::ital_ph_D_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_l_dur, ::itit61::durations::ital_ph_l_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_m_dur, ::itit61::durations::ital_ph_m_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_p_dur, ::itit61::durations::ital_ph_p_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_k_dur, ::itit61::durations::ital_ph_k_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_d_dur, ::itit61::durations::ital_ph_d_dur_rule) /* speech: durations */ \
   X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
@@ -555,24 +558,24 @@
   X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_nucleus, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, find_ital_nucleus, ::itit61::durations::find_ital_nucleus_rule) /* speech: durations */ \
   X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, syll_phone_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, word_syll_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_t_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_b_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_g_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_f_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_s_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_T_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_F_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_n_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_N_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_G_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_r_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_w_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_glid_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_t_dur, ::itit61::durations::ital_ph_t_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_b_dur, ::itit61::durations::ital_ph_b_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_g_dur, ::itit61::durations::ital_ph_g_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_f_dur, ::itit61::durations::ital_ph_f_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_s_dur, ::itit61::durations::ital_ph_s_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_T_dur, ::itit61::durations::ital_ph_T_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_F_dur, ::itit61::durations::ital_ph_F_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_n_dur, ::itit61::durations::ital_ph_n_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_N_dur, ::itit61::durations::ital_ph_N_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_G_dur, ::itit61::durations::ital_ph_G_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_r_dur, ::itit61::durations::ital_ph_r_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_w_dur, ::itit61::durations::ital_ph_w_dur_rule) /* speech: durations */ \
+  X(shared, ital_glid_dur, ::itit61::durations::ital_glid_dur_rule) /* speech: durations */ \
   X(todo, ital_context_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, phrase_final_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_vow_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -586,5 +589,17 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP F: durations ---- */ \
+  X(shared, ital_ph_y_dur, ::itit61::durations::ital_ph_y_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_L_dur, ::itit61::durations::ital_ph_L_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_R_dur, ::itit61::durations::ital_ph_R_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_v_dur, ::itit61::durations::ital_ph_v_dur_rule) /* speech: durations (the D's body under its other name) */ \
+  X(shared, ital_ph_z_dur, ::itit61::durations::ital_ph_z_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_S_dur, ::itit61::durations::ital_ph_S_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_Z_dur, ::itit61::durations::ital_ph_Z_dur_rule) /* speech: durations */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: durations (bound from the common folder) */ \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: durations (bound from the common folder) */ \
+  X(todo, stretch_focus, -) /* speech: durations (E) */ \
+  X(todo, apply_speed_anno, -) /* speech: durations (E) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

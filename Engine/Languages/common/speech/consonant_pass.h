@@ -30,6 +30,21 @@ struct TimeEveryPhone {
 };
 enum class Unmatched : uint8_t { timed, untimed };
 
+// The end of a stretch lies at or after its start on the phone stream.
+// A stretch whose end lies before its start (a syllable without a vowel
+// keeps the nucleus marks of the syllable before it) would walk on to the
+// chart's end, timing the next syllables' consonants, which their own
+// walks time again.
+template <class From, class To>
+bool stretch_reaches(rvm::Rule& r, int32_t phone, const From& from, const To& to) {
+  if (!r.scan(from, phone, rvm::rightwards, rvm::unfenced)) return false;
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.at(to)) return true;
+    if (!r.over_mark() && !r.over_token()) return false;
+  }
+  return false;
+}
+
 // From at to limit (both moved over the phone stream's marks already):
 // the view names phone, phone_start (set to each consonant's start),
 // phone_end, burst_dur, insert_dur and burst; dur and kind are the

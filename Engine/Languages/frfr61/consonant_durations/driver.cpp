@@ -12,24 +12,6 @@ namespace frfr61::consonant_durations {
 
 using rvm::PtrVar;
 
-namespace {
-
-// The end lies at or after the start on the phone stream. A stretch whose
-// end lies before its start (a syllable without a vowel keeps the
-// nucleus marks of the syllable before it) would walk on to the chart's
-// end, timing the next syllables' consonants, which their own walks time
-// again.
-template <class U>
-bool reaches(rvm::Rule& r, const U& u, const rvm::use::Ptr& from, const PtrVar& to) {
-  if (!r.scan(from, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-    if (r.at(to)) return true;
-    if (!r.over_mark() && !r.over_token()) return false;
-  }
-  return false;
-}
-
-}  // namespace
 
 // assign_cons_durs(first, last): the French walk while French is in force;
 // in another language nothing, and the caller goes on.
@@ -111,7 +93,7 @@ bool fren_cons_durs(rvm::Rule& r, const FrenConsDursUses& u, PtrVar first, PtrVa
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!lang_common::speech::over_marks(r, u.phone_start, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
     return true;
-  if (!reaches(r, u, u.phone_start, limit)) return true;
+  if (!lang_common::speech::stretch_reaches(r, u.phone, u.phone_start, limit)) return true;
   // 2. Each phone up to the end; seg_ptr is the walk's own place.
   const PtrVar at = r.ptr_local(u.phone_start.get(r));
   const auto vowel_or_pause = [&](rvm::Rule& rr) {

@@ -1,0 +1,160 @@
+// The Italian durations: the duration hooks the shared stage calls for
+// each syllable, the walk over an onset or a coda and the rule of each
+// consonant, the nucleus driver with its start value and its adjustments,
+// and the transition rules. Every value of a decision list is a row of a
+// table in durations.data, named by its case.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/common/speech/consonant_context.h"
+#include "Engine/Runtime/program/rvm_form.h"
+#include "Engine/Runtime/program/rvm_table.h"
+
+namespace itit61::durations {
+
+// The consonants' tables: one per rule, a row per case, in the rule's
+// order.
+#define ITAL_P_ROWS(R) R(phrase_start, "phrase_start") R(unstressed_geminate, "unstressed_geminate") \
+  R(geminate_phrase_final, "geminate_phrase_final") R(geminate, "geminate") R(after_nasal, "after_nasal") \
+  R(after_obstruent, "after_obstruent") R(unstressed_in_word, "unstressed_in_word") R(unstressed, "unstressed") \
+  R(otherwise, "otherwise") R(burst_before_high, "burst_before_high") R(burst_before_front, "burst_before_front") \
+  R(burst_before_A, "burst_before_A") R(burst, "burst")
+RVM_TABLE(PDur, CONS_MS_COLUMN, ITAL_P_ROWS);
+#define ITAL_K_ROWS(R) R(phrase_start, "phrase_start") R(after_nasal, "after_nasal") \
+  R(unstressed_geminate, "unstressed_geminate") R(geminate_phrase_final, "geminate_phrase_final") \
+  R(geminate, "geminate") R(after_obstruent, "after_obstruent") R(before_obstruent, "before_obstruent") \
+  R(after_unstressed_run, "after_unstressed_run") R(unstressed, "unstressed") R(otherwise, "otherwise") \
+  R(burst_before_A, "burst_before_A") R(burst_aspirated, "burst_aspirated") \
+  R(burst_before_obstruent, "burst_before_obstruent") R(burst_geminate_C, "burst_geminate_C") \
+  R(burst_before_glide, "burst_before_glide") R(burst_before_front_stressed, "burst_before_front_stressed") \
+  R(burst, "burst")
+RVM_TABLE(KDur, CONS_MS_COLUMN, ITAL_K_ROWS);
+#define ITAL_D_ROWS(R) R(phrase_start_affricate, "phrase_start_affricate") R(after_nasal, "after_nasal") \
+  R(affricate, "affricate") R(geminate_affricate, "geminate_affricate") \
+  R(unstressed_geminate, "unstressed_geminate") R(geminate, "geminate") R(between_vowels, "between_vowels") \
+  R(otherwise, "otherwise") R(burst, "burst")
+RVM_TABLE(DDur, CONS_MS_COLUMN, ITAL_D_ROWS);
+#define ITAL_T_ROWS(R) R(phrase_start, "phrase_start") R(geminate_before_s, "geminate_before_s") \
+  R(after_voiceless, "after_voiceless") R(unstressed_geminate_before_s, "unstressed_geminate_before_s") \
+  R(geminate_phrase_final, "geminate_phrase_final") R(stressed_geminate, "stressed_geminate") \
+  R(geminate, "geminate") R(nasal_cluster, "nasal_cluster") R(before_voiceless, "before_voiceless") \
+  R(after_unstressed_run, "after_unstressed_run") R(unstressed, "unstressed") R(otherwise, "otherwise") \
+  R(burst_before_s, "burst_before_s") R(burst_geminate_high, "burst_geminate_high") \
+  R(burst_geminate, "burst_geminate") R(burst_before_front, "burst_before_front") R(burst, "burst")
+RVM_TABLE(TDur, CONS_MS_COLUMN, ITAL_T_ROWS);
+#define ITAL_B_ROWS(R) R(unstressed_geminate, "unstressed_geminate") R(geminate, "geminate") \
+  R(after_nasal, "after_nasal") R(before_unstressed_consonant, "before_unstressed_consonant") \
+  R(before_consonant, "before_consonant") R(before_unstressed_vowel, "before_unstressed_vowel") \
+  R(otherwise, "otherwise") R(burst_after_geminate, "burst_after_geminate") R(burst, "burst")
+RVM_TABLE(BDur, CONS_MS_COLUMN, ITAL_B_ROWS);
+#define ITAL_G_ROWS(R) R(geminate, "geminate") R(after_nasal, "after_nasal") R(otherwise, "otherwise") \
+  R(burst, "burst")
+RVM_TABLE(GDur, CONS_MS_COLUMN, ITAL_G_ROWS);
+#define ITAL_W_ROWS(R) R(obstruent_in_word, "obstruent_in_word") R(after_obstruent, "after_obstruent") \
+  R(after_vowel, "after_vowel") R(before_stressed, "before_stressed") \
+  R(stressed_before_lengthening, "stressed_before_lengthening") R(before_lengthening, "before_lengthening") \
+  R(between_vowels, "between_vowels") R(otherwise, "otherwise")
+RVM_TABLE(WDur, CONS_MS_COLUMN, ITAL_W_ROWS);
+#define ITAL_Y_ROWS(R) R(liquid_unstressed, "liquid_unstressed") R(liquid_stressed, "liquid_stressed") \
+  R(before_stress_run, "before_stress_run") R(consonant_unstressed, "consonant_unstressed") \
+  R(stressed_before_B, "stressed_before_B") R(unstressed_before_B, "unstressed_before_B") \
+  R(vowel_unstressed, "vowel_unstressed") R(vowel_stressed, "vowel_stressed") \
+  R(phrase_start_stressed, "phrase_start_stressed") R(otherwise, "otherwise")
+RVM_TABLE(YDur, CONS_MS_COLUMN, ITAL_Y_ROWS);
+#define ITAL_L_ROWS(R) R(second_stressed_at_word, "second_stressed_at_word") R(second, "second") \
+  R(first_in_stressed_word, "first_in_stressed_word") R(first_before_stressed, "first_before_stressed") \
+  R(first_phrase_final, "first_phrase_final") R(first_unstressed, "first_unstressed") R(first, "first") \
+  R(word_start, "word_start") R(before_r, "before_r") R(after_r, "after_r") \
+  R(before_consonant, "before_consonant") R(otherwise, "otherwise")
+RVM_TABLE(LDur, CONS_MS_COLUMN, ITAL_L_ROWS);
+#define ITAL_PAL_L_ROWS(R) R(stressed_after_nasal, "stressed_after_nasal") \
+  R(stressed_after_obstruent, "stressed_after_obstruent") R(stressed, "stressed") R(after_L, "after_L") \
+  R(stressed_before_L, "stressed_before_L") R(before_L, "before_L") R(after_r, "after_r") \
+  R(otherwise, "otherwise")
+RVM_TABLE(PalLDur, CONS_MS_COLUMN, ITAL_PAL_L_ROWS);
+#define ITAL_R_ROWS(R) R(geminate, "geminate") R(before_l, "before_l") R(after_l, "after_l") \
+  R(after_lengthening, "after_lengthening") R(before_lengthening, "before_lengthening") \
+  R(after_obstruent, "after_obstruent") R(after_voiced, "after_voiced") R(before_obstruent, "before_obstruent") \
+  R(otherwise, "otherwise")
+RVM_TABLE(RDur, CONS_MS_COLUMN, ITAL_R_ROWS);
+#define ITAL_TRILL_ROWS(R) R(before_B, "before_B") R(otherwise, "otherwise")
+RVM_TABLE(TrillDur, CONS_MS_COLUMN, ITAL_TRILL_ROWS);
+#define ITAL_F_ROWS(R) R(geminate_phrase_final, "geminate_phrase_final") \
+  R(unstressed_geminate, "unstressed_geminate") R(geminate, "geminate") R(after_voiceless, "after_voiceless") \
+  R(otherwise, "otherwise")
+RVM_TABLE(FDur, CONS_MS_COLUMN, ITAL_F_ROWS);
+#define ITAL_S_ROWS(R) R(phrase_start, "phrase_start") R(geminate_phrase_final, "geminate_phrase_final") \
+  R(stressed_geminate, "stressed_geminate") R(geminate, "geminate") R(second, "second") \
+  R(before_voiceless, "before_voiceless") R(after_t, "after_t") R(before_unstressed, "before_unstressed") \
+  R(otherwise, "otherwise")
+RVM_TABLE(SDur, CONS_MS_COLUMN, ITAL_S_ROWS);
+#define ITAL_Z_ROWS(R) R(after_d, "after_d") R(otherwise, "otherwise")
+RVM_TABLE(ZDur, CONS_MS_COLUMN, ITAL_Z_ROWS);
+#define ITAL_SH_ROWS(R) R(after_t, "after_t") R(after_unstressed, "after_unstressed") R(otherwise, "otherwise")
+RVM_TABLE(ShDur, CONS_MS_COLUMN, ITAL_SH_ROWS);
+#define ITAL_ZH_ROWS(R) R(after_E, "after_E") R(after_d, "after_d") R(otherwise, "otherwise")
+RVM_TABLE(ZhDur, CONS_MS_COLUMN, ITAL_ZH_ROWS);
+#define ITAL_ONE_ROWS(R) R(always, "always")
+RVM_TABLE(OneDur, CONS_MS_COLUMN, ITAL_ONE_ROWS);
+#define ITAL_N_ROWS(R) R(before_liquid, "before_liquid") R(unstressed_before_affricate, "unstressed_before_affricate") \
+  R(before_voiced_stop, "before_voiced_stop") R(between_vowels, "between_vowels") \
+  R(unstressed_geminate, "unstressed_geminate") R(geminate_phrase_final, "geminate_phrase_final") \
+  R(geminate, "geminate") R(after_obstruent, "after_obstruent") R(otherwise, "otherwise")
+RVM_TABLE(NDur, CONS_MS_COLUMN, ITAL_N_ROWS);
+#define ITAL_PAL_N_ROWS(R) R(second, "second") R(first, "first") R(otherwise, "otherwise")
+RVM_TABLE(PalNDur, CONS_MS_COLUMN, ITAL_PAL_N_ROWS);
+#define ITAL_VEL_N_ROWS(R) R(before_voiced_stop, "before_voiced_stop") R(before_stop, "before_stop") \
+  R(unstressed, "unstressed") R(otherwise, "otherwise")
+RVM_TABLE(VelNDur, CONS_MS_COLUMN, ITAL_VEL_N_ROWS);
+#define ITAL_M_ROWS(R) R(before_r, "before_r") R(before_voiced_stop, "before_voiced_stop") \
+  R(vowel_unstressed, "vowel_unstressed") R(vowel_stressed, "vowel_stressed") \
+  R(unstressed_geminate, "unstressed_geminate") R(before_n_phrase_final, "before_n_phrase_final") \
+  R(before_n, "before_n") R(first_phone, "first_phone") R(after_obstruent, "after_obstruent") \
+  R(otherwise, "otherwise")
+RVM_TABLE(MDur, CONS_MS_COLUMN, ITAL_M_ROWS);
+#define ITAL_GLIDE_ROWS(R) R(onset_stressed, "onset_stressed") R(onset_stressed_weak, "onset_stressed_weak") \
+  R(onset_unstressed, "onset_unstressed") R(stressed_coda, "stressed_coda") R(stressed_coda_weak, "stressed_coda_weak") \
+  R(unstressed_coda, "unstressed_coda") R(stressed_final, "stressed_final") R(stressed_final_weak, "stressed_final_weak") \
+  R(unstressed_final, "unstressed_final") R(stressed_lengthening, "stressed_lengthening") \
+  R(unstressed_lengthening, "unstressed_lengthening") R(otherwise, "otherwise")
+RVM_TABLE(GlideDur, CONS_MS_COLUMN, ITAL_GLIDE_ROWS);
+
+// The syllable values the rules compare a syllable token with.
+#define SYLL_VALUE_COLUMN(C) C(value, value)
+#define ITAL_SYLL_VALUE_ROWS(R) R(F, "F") R(G, "G") R(t_first, "t_first") R(t_second, "t_second") \
+  R(start_stored, "start_stored")
+RVM_TABLE(SyllValues, SYLL_VALUE_COLUMN, ITAL_SYLL_VALUE_ROWS);
+
+RVM_SHARED_DECL(assign_cons_durs);
+RVM_SHARED_DECL(assign_nuc_durs);
+RVM_SHARED_DECL(find_ital_nucleus);
+RVM_SHARED_DECL(ital_cons_durs);
+RVM_SHARED_DECL(ital_ph_p_dur);
+RVM_SHARED_DECL(ital_ph_t_dur);
+RVM_SHARED_DECL(ital_ph_k_dur);
+RVM_SHARED_DECL(ital_ph_b_dur);
+RVM_SHARED_DECL(ital_ph_d_dur);
+RVM_SHARED_DECL(ital_ph_g_dur);
+RVM_SHARED_DECL(ital_ph_w_dur);
+RVM_SHARED_DECL(ital_ph_y_dur);
+RVM_SHARED_DECL(ital_ph_l_dur);
+RVM_SHARED_DECL(ital_ph_L_dur);
+RVM_SHARED_DECL(ital_ph_r_dur);
+RVM_SHARED_DECL(ital_ph_R_dur);
+RVM_SHARED_DECL(ital_ph_f_dur);
+RVM_SHARED_DECL(ital_ph_D_dur);
+RVM_SHARED_DECL(ital_ph_v_dur);
+RVM_SHARED_DECL(ital_ph_s_dur);
+RVM_SHARED_DECL(ital_ph_z_dur);
+RVM_SHARED_DECL(ital_ph_S_dur);
+RVM_SHARED_DECL(ital_ph_Z_dur);
+RVM_SHARED_DECL(ital_ph_T_dur);
+RVM_SHARED_DECL(ital_ph_F_dur);
+RVM_SHARED_DECL(ital_ph_n_dur);
+RVM_SHARED_DECL(ital_ph_N_dur);
+RVM_SHARED_DECL(ital_ph_m_dur);
+RVM_SHARED_DECL(ital_ph_G_dur);
+RVM_SHARED_DECL(ital_glid_dur);
+
+}  // namespace itit61::durations

@@ -1,0 +1,297 @@
+// The Italian durations on lines of phones laid with their words,
+// syllables and intonation phrases: each consonant rule's cases (the
+// worked values of the rules' lists), the walk over a stretch, which
+// enters each consonant's duration and burst on the Ms stream, and the
+// hooks, which act only while the Italian code is in force.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
+
+namespace durations_test {
+namespace {
+
+constexpr int32_t kItalian = 0x50000;
+
+// What a case sets beyond the line: the level of its words, the values of the syllables in order (their stress), and the
+// phone after whose end the acoustic nucleus ends (-1: unset).
+struct Context {
+  int16_t word_level = 0;
+  std::vector<int16_t> syllables{};
+  int range_end = -1;
+};
+
+// A line of phones laid on the Italian program (segment_chart.h's form),
+// the segment and its word pointed at the phone in hand.
+class DurationLine : public frfr61_test::PhoneLine {
+ protected:
+  DurationLine() : PhoneLine(kItalian) {}
+  void lay(const std::string& line, const Context& ctx = {}) {
+    lay_line(line);
+    if (current_ < 0) return;
+    const auto [word_from, word_to] = word_span();
+    set_ptr("seg_start_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    set_ptr("word_start_ptr", marks_[word_from]);
+    set_ptr("word_end_ptr", marks_[word_to]);
+    set_ptr("range_end_ptr", ctx.range_end >= 0 ? marks_[ctx.range_end + 1] : 0);
+    set_global("burst_dur", 0);
+    set_global("MODE_5", 5);
+    set_global("synth_mode", 5);
+    for (std::size_t i = 0; i < ctx.syllables.size(); ++i) put("syllable", i, "name", ctx.syllables[i]);
+    for (uint32_t w : chart_tokens("word")) put_token(w, "word", "stress_level", ctx.word_level);
+  }
+  // A field of the i-th token of a stream, written as a rule would have.
+  void put(const char* s, std::size_t i, const char* field, int16_t v) {
+    const std::vector<uint32_t> tokens = chart_tokens(s);
+    ASSERT_LT(i, tokens.size()) << s;
+    put_token(tokens[i], s, field, v);
+  }
+  void put_token(uint32_t token, const char* s, const char* field, int16_t v) {
+    const rvm_stream_decl& d = streams()[stream(s)];
+    const int f = rvm::field_number(manifest(), s, field);
+    unsigned char* at = rvm::tok_data(token) + d.field_offsets[f];
+    at[0] = static_cast<unsigned char>(v & 0xff);
+    at[1] = static_cast<unsigned char>((v >> 8) & 0xff);
+  }
+  int seg_dur() const { return word("seg_dur") / 10000; }
+};
+
+struct Case {
+  const char* line;
+  int ms, burst = 0;
+  Context ctx{};
+};
+
+class ConsonantRules : public DurationLine {
+ protected:
+  void expect(const char* rule, std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+      lay(c.line, c.ctx);
+      rvm::set_int(in_, handle("seg_dur"), -10000);
+      ASSERT_EQ(run(rule), 0) << rule << " on " << c.line;
+      EXPECT_EQ(seg_dur(), c.ms) << rule << " on \"" << c.line << "\"";
+      EXPECT_EQ(global("burst_dur"), c.burst) << rule << " burst on \"" << c.line << "\"";
+    }
+  }
+};
+
+// The stops: a phrase-initial stop closes for 5 ms and keeps its burst;
+// the first half of a geminate has no burst, its length by stress and by
+// whether its word ends the phrase; the second half is timed by the later
+// cases; the bursts by the phone after.
+TEST_F(ConsonantRules, TheStops) {
+  expect("ital_ph_p_dur", {
+      {"*p a'1", 5, 6},
+      {"*p i'1", 5, 25},
+      {"a'1 . *p p a", 51, 0},
+      {"a'1 . *p'1 p a", 55, 0},
+      {"a'1 . *p'1 p a", 85, 0, {0, {}, 3}},   // the word ends the phrase after the nucleus
+      {"a'1 . p *p a", 55, 6},                  // after an obstruent
+      {"a'1 | *p e", 56, 15},                   // unstressed at a word start; before a front vowel
+      {"a'1 . *p a", 46, 6},                    // unstressed inside the word
+      {"a . *p'1 r a'1", 81, 10},               // released into the literal A (r)
+      {"a m . *p'1 a", 41, 6},
+  });
+  expect("ital_ph_t_dur", {
+      {"*t a'1", 5, 10},
+      {"*t i'1", 5, 20},                        // a phrase-initial t keeps its normal burst
+      {"a'1 . *t t a", 60, 0},                  // the first half: no burst
+      {"a'1 . *t'1 t a", 70, 0},
+      {"a'1 . *t t a", 90, 0, {0, {}, 3}},
+      {"a'1 . t *t i", 45, 30},                 // the second half: after a voiceless consonant
+      {"a'1 . t *t a", 45, 20},
+      {"a'1 . t *t s a", 35, 5},                // a t-t pair before s
+      {"a'1 . *t t s a", 45, 0},                // its first half, unstressed, inside the word
+      {"a'1 n . *t s a", 20, 5},
+      {"a'1 . *t'1 a", 70, 10},
+  });
+  expect("ital_ph_b_dur", {
+      {"a'1 . *b b a", 25, 0},
+      {"a'1 . b *b a", 50, 10},                 // the second half, before an unstressed vowel
+      {"a'1 . *b'1 b a", 40, 0},
+      {"a'1 m . *b a", 10, 5},
+      {"a'1 . *b a", 50, 5},
+  });
+  expect("ital_ph_g_dur", {
+      {"a'1 n . *g a", 10, 10},
+      {"a'1 . *g g a", 35, 10},
+      {"a'1 . *g a", 60, 10},
+  });
+  expect("ital_ph_k_dur", {
+      {"*k a'1", 5, 30},
+      {"a'1 . *k t a", 60, 0},                   // before a voiceless stop: no burst
+      {"a'1 . *k k a", 50, 0},
+      {"a'1 . k *k w a", 45, 55},
+      {"a'1 n . *k a", 30, 30},
+      {"a'1 . *k'1 i'1", 70, 40},
+      {"a'1 . *k'1 r a", 60, 20},               // the tap is no sonorant; released into A
+  });
+  expect("ital_ph_d_dur", {
+      {"a'1 . *d d a", 45, 0},                   // no burst before d
+      {"a'1 . *d a", 30, 10},
+      {"a'1 n . *d a", 10, 10},
+      {"*d z a", 30, 10},
+  });
+}
+
+// The fricatives and affricates.
+TEST_F(ConsonantRules, TheFricativesAndAffricates) {
+  expect("ital_ph_s_dur", {
+      {"*s t a'1", 100},                         // at a phrase start even before a voiceless stop
+      {"a . *s a", 90},                          // before an unstressed vowel
+      {"a . *s a'1", 100},
+      {"a'1 t . *s a'1", 75},                    // in ts
+      {"a'1 t | *s a'1", 100},                  // a word edge between them
+      {"a'1 . *s s a", 60},
+      {"a'1 . s *s a", 50},
+      {"a'1 . *s p a", 70},
+  });
+  expect("ital_ph_f_dur", {
+      {"a'1 . *f'1 f a", 30},
+      {"a'1 . f *f a", 70},                      // the second half follows a voiceless consonant
+      {"a'1 . *f f a", 20},
+      {"a'1 . *f f a", 50, 0, {0, {}, 3}},
+      {"a'1 . *f a", 90},
+  });
+  expect("ital_ph_S_dur", {{"*S a", 120}, {"a . *S a", 90}, {"a'1 t . *S a", 70}, {"a'1 . *S a", 120}});
+  expect("ital_ph_T_dur", {{"a . *T a", 115}});
+  expect("ital_ph_D_dur", {{"a . *D a", 50}});
+  expect("ital_ph_v_dur", {{"a . *v a", 50}});
+  expect("ital_ph_F_dur", {{"a . *s a", 20}});
+  expect("ital_ph_z_dur", {{"a'1 d . *z a", 70}, {"a'1 . d *z a", 50}});
+  expect("ital_ph_Z_dur", {{"a n d . *Z a", 70}, {"a . d *Z a", 50}, {"a . *Z a", 70}});
+}
+
+// The nasals and the tap: n before a velar is timed as the velar nasal,
+// ntS and nts by the stress of the n, the halves of nn and NN.
+TEST_F(ConsonantRules, TheNasalsAndTheTap) {
+  expect("ital_ph_n_dur", {
+      {"a'1 . *n k a", 50},
+      {"a'1 . *n g a", 80},
+      {"a'1 . *n t S a", 50},
+      {"a'1 . *n'1 t s a", 60},
+      {"a'1 . *n n a", 40},
+      {"a'1 . n *n a", 50},                      // the second n: a nasal is no sonorant (the phone table)
+      {"a'1 . *n l a", 30},
+      {"a'1 . *n d a", 70},
+  });
+  expect("ital_ph_G_dur", {{"a'1 . *G k a", 50}, {"a'1 . *G g a", 80}, {"a . *G a", 40}, {"a . *G'1 a", 70}});
+  expect("ital_ph_N_dur", {{"a . *N N a", 50}, {"a . N *N a", 30}, {"a . *N a", 60}});
+  expect("ital_ph_m_dur", {
+      {"a . *m a", 50}, {"a . *m a'1", 70}, {"a . *m r a", 30}, {"a . *m b a", 70}, {"*m a", 70},
+      {"a . *m m a", 40}, {"s . *m a", 40},
+  });
+  expect("ital_ph_r_dur", {
+      {"a . *r a", 23},                          // between two vowels
+      {"a t . *r a", 30},
+      {"a . *r r a", 30},
+      {"a . *r l a", 25},
+      {"a l . *r a", 21},
+      {"a'1 *r #", 80},
+      {"*r a", 35},
+      {"a . *r s a", 40},
+  });
+  expect("ital_ph_R_dur", {{"a . *R #", 80}, {"a . *R a", 60}});
+}
+
+// The liquids and glides.
+TEST_F(ConsonantRules, TheLiquidsAndGlides) {
+  expect("ital_ph_l_dur", {
+      {"a'1 . l *l a", 40},
+      {"a'1 l | *l'1 a", 50},
+      {"a'1 . *l l a'1", 30, 0, {1}},            // a stressed word, inside it
+      {"a'1 . *l l'1 a", 70},
+      {"a . *l l a", 40},
+      {"a | *l a", 60},
+      {"a . *l r a", 70},
+      {"a . *l t a", 20},
+      {"a . *l a", 30},
+  });
+  expect("ital_ph_L_dur", {
+      {"a . *L a", 75, 0, {1}}, {"a n . *L a", 55, 0, {1}}, {"a . L *L a", 30}, {"a . *L L a", 50},
+      {"a . *L'1 L a", 70}, {"a . *L a", 100},
+  });
+  expect("ital_ph_w_dur", {
+      {"a . k *w a'1", 5},                       // after k before a stressed vowel, inside the word
+      {"a k | *w a'1", 15},                      // across a word edge
+      {"a . *w a'1", 60},
+      {"a . *w a", 40},
+      {"a . k *w a", 5},
+      {"a'1 *w #", 80},
+  });
+  expect("ital_ph_y_dur", {
+      {"a . r *y a", 40}, {"a . r *y a'1", 20}, {"a . *y a t a'1", 5}, {"a . k *y a", 15},
+      {"a'1 *y #", 80}, {"a *y #", 50}, {"a . *y a'1", 50}, {"*y a'1", 50}, {"*y #", 5},
+  });
+  expect("ital_glid_dur", {
+      {"a . t *y a'1", 40},
+      {"a . t *y a'1", 30, 0, {-1}},
+      {"a . p *y a'1", 30},                      // after a labial phone or a k, whatever follows
+      {"a . k *y a'1", 30},
+      {"a'1 *y . t a", 40},                      // before a consonant, even at the unit's end
+      {"a'1 *y | t a", 40},
+      {"a'1 *y . a", 30},                        // between two vowels, no edge at its end
+      {"a'1 *y | a", 60},
+      {"a'1 *y #", 80},
+  });
+}
+
+// The walk over a stretch: each consonant's duration, then its burst, on
+// the Ms stream; a vowel and an affricate's C get none; a stretch ending
+// before it starts gets none at all.
+TEST_F(DurationLine, TheWalkEntersEachConsonantAndItsBurst) {
+  lay("*p r a'1");
+  const std::vector<int32_t> before = names("Ms");
+  ASSERT_EQ(run("assign_cons_durs", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[2])), 0);
+  const std::vector<int32_t> ms = names("Ms");
+  ASSERT_EQ(ms.size(), before.size() + 3);
+  // p: a phrase-initial closure of 5 ms and a burst of 10 (before r); r after an obstruent, 30.
+  EXPECT_EQ(ms[0] + ms[1], 5 + 10);
+  EXPECT_EQ(ms.back(), 30);
+}
+
+TEST_F(DurationLine, TheWalkGivesNothingToVowelsAffricatesOrAStretchBackwards) {
+  lay("*a C a'1");
+  const std::size_t before = names("Ms").size();
+  ASSERT_EQ(run("assign_cons_durs", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[2])), 0);
+  EXPECT_EQ(names("Ms").size(), before);
+  ASSERT_EQ(run("assign_cons_durs", ptr_cell(0, marks_[2]), ptr_cell(1, marks_[0])), 0);
+  EXPECT_EQ(names("Ms").size(), before);
+}
+
+TEST_F(DurationLine, TheHooksActOnlyUnderTheItalianCode) {
+  lay("*t a'1");
+  set_global("synth_mode", 3);
+  const std::size_t before = names("Ms").size();
+  ASSERT_EQ(run("assign_cons_durs", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[1])), 0);
+  EXPECT_EQ(names("Ms").size(), before);
+  set_global("synth_mode", 5);
+  ASSERT_EQ(run("assign_cons_durs", ptr_cell(0, marks_[0]), ptr_cell(1, marks_[1])), 0);
+  EXPECT_EQ(names("Ms").size(), before + 2);
+}
+
+// The nucleus: the syllable's first vowel inside it; a syllable without
+// one keeps the marks it had.
+TEST_F(DurationLine, TheNucleusIsTheSyllablesFirstVowel) {
+  lay("*s t a'1 . t o");
+  set_ptr("syll_start_ptr", marks_[0]);
+  ASSERT_EQ(run("find_ital_nucleus"), 0);
+  EXPECT_EQ(ptr("nuc_start_ptr"), marks_[2]);
+  EXPECT_EQ(ptr("nuc_end_ptr"), marks_[3]);
+  lay("*s t . t o");
+  set_ptr("nuc_start_ptr", marks_[3]);
+  set_ptr("nuc_end_ptr", marks_[4]);
+  set_ptr("syll_start_ptr", marks_[0]);
+  ASSERT_EQ(run("find_ital_nucleus"), 0);
+  EXPECT_EQ(ptr("nuc_start_ptr"), marks_[3]);
+  EXPECT_EQ(ptr("nuc_end_ptr"), marks_[4]);
+}
+
+}  // namespace
+}  // namespace durations_test
