@@ -41,7 +41,6 @@ class DurationLine : public frfr61_test::PhoneLine {
     set_ptr("word_end_ptr", marks_[word_to]);
     set_ptr("range_end_ptr", ctx.range_end >= 0 ? marks_[ctx.range_end + 1] : 0);
     set_global("burst_dur", 0);
-    set_global("MODE_5", 5);
     set_global("synth_mode", 5);
     for (std::size_t i = 0; i < ctx.syllables.size(); ++i) put("syllable", i, "name", ctx.syllables[i]);
     for (uint32_t w : chart_tokens("word")) put_token(w, "word", "stress_level", ctx.word_level);
