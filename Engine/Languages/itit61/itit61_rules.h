@@ -29,6 +29,7 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -510,7 +511,7 @@
   X(shared, ital_ph_k_dur, ::itit61::durations::ital_ph_k_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_d_dur, ::itit61::durations::ital_ph_d_dur_rule) /* speech: durations */ \
   X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, syllable_sequence_adjust, ::itit61::durations::syllable_sequence_adjust_rule) /* speech: durations */ \
   X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, do_ital_voice_bar, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
@@ -559,10 +560,10 @@
   X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
   X(shared, find_ital_nucleus, ::itit61::durations::find_ital_nucleus_rule) /* speech: durations */ \
-  X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, syll_phone_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, word_syll_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, assign_ital_nuc_durs, ::itit61::durations::assign_ital_nuc_durs_rule) /* speech: durations */ \
+  X(shared, assign_stanital_start_dur, ::itit61::durations::assign_stanital_start_dur_rule) /* speech: durations */ \
+  X(shared, syll_phone_adjust, ::itit61::durations::syll_phone_adjust_rule) /* speech: durations */ \
+  X(shared, word_syll_adjust, ::itit61::durations::word_syll_adjust_rule) /* speech: durations */ \
   X(shared, ital_ph_t_dur, ::itit61::durations::ital_ph_t_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_b_dur, ::itit61::durations::ital_ph_b_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_g_dur, ::itit61::durations::ital_ph_g_dur_rule) /* speech: durations */ \
@@ -576,8 +577,8 @@
   X(shared, ital_ph_r_dur, ::itit61::durations::ital_ph_r_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_w_dur, ::itit61::durations::ital_ph_w_dur_rule) /* speech: durations */ \
   X(shared, ital_glid_dur, ::itit61::durations::ital_glid_dur_rule) /* speech: durations */ \
-  X(todo, ital_context_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, phrase_final_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_context_adjust, ::itit61::durations::ital_context_adjust_rule) /* speech: durations */ \
+  X(shared, phrase_final_adjust, ::itit61::durations::phrase_final_adjust_rule) /* speech: durations */ \
   X(todo, get_ital_vow_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_high_pal_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_nas_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -599,6 +600,9 @@
   X(shared, ital_ph_Z_dur, ::itit61::durations::ital_ph_Z_dur_rule) /* speech: durations */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: durations (bound from the common folder) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: durations (bound from the common folder) */ \
+  X(shared, setdur, ::lang_common::frame::setdur_rule) /* speech: durations (bound from US English) */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: durations (bound from US English, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: durations (bound from US English) */ \
   X(todo, stretch_focus, -) /* speech: durations (E) */ \
   X(todo, apply_speed_anno, -) /* speech: durations (E) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \

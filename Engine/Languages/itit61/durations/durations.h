@@ -158,3 +158,55 @@ RVM_SHARED_DECL(ital_ph_G_dur);
 RVM_SHARED_DECL(ital_glid_dur);
 
 }  // namespace itit61::durations
+
+namespace itit61::durations {
+
+// The nucleus driver's tables: the ceiling and floor by the syllable, the
+// start values (ms) and the factors (x 10000) of each adjustment, a row
+// per case; and the phrase-final rule's limits.
+#define NUC_LIMIT_COLUMNS(C) C(value, ceiling) C(value, floor)
+#define NUC_LIMIT_ROWS(R) R(reduced, "reduced") R(stressed_level_0, "stressed_level_0") R(otherwise, "otherwise")
+RVM_TABLE(NucLimits, NUC_LIMIT_COLUMNS, NUC_LIMIT_ROWS);
+#define START_MS_ROWS(R) R(start, "start") R(reduced_high, "reduced_high") R(reduced_a, "reduced_a") \
+  R(reduced, "reduced") R(reduced_added, "reduced_added") R(stressed_first, "stressed_first") \
+  R(stressed_third, "stressed_third") R(stressed, "stressed")
+RVM_TABLE(StartMs, CONS_MS_COLUMN, START_MS_ROWS);
+#define FACTOR_COLUMN(C) C(value, factor)
+#define START_FACTOR_ROWS(R) R(high, "high") R(a, "a") R(negation, "negation") R(otherwise, "otherwise")
+RVM_TABLE(StartFactors, FACTOR_COLUMN, START_FACTOR_ROWS);
+#define SYLL_PHONE_ROWS(R) R(three, "three") R(four, "four") R(five_or_more, "five_or_more")
+RVM_TABLE(SyllPhoneFactors, FACTOR_COLUMN, SYLL_PHONE_ROWS);
+#define WORD_SYLL_ROWS(R) R(four, "four") R(five, "five") R(six_or_more, "six_or_more")
+RVM_TABLE(WordSyllFactors, FACTOR_COLUMN, WORD_SYLL_ROWS);
+#define CONTEXT_ROWS(R) R(onset_glide, "onset_glide") R(before_vowel, "before_vowel") \
+  R(before_trill, "before_trill") R(l_before_vowel, "l_before_vowel") R(before_lateral, "before_lateral") \
+  R(before_voiced_sonorant, "before_voiced_sonorant") R(before_voiced, "before_voiced") \
+  R(before_X30, "before_X30") R(geminate_l, "geminate_l") R(geminate, "geminate") \
+  R(voiceless_cluster, "voiceless_cluster") R(voiceless_obstruent, "voiceless_obstruent") \
+  R(before_voiceless, "before_voiceless") R(before_consonant, "before_consonant")
+RVM_TABLE(ContextFactors, FACTOR_COLUMN, CONTEXT_ROWS);
+#define PHRASE_FINAL_ROWS(R) R(hiatus_or_consonant, "hiatus_or_consonant") \
+  R(after_unstressed_a, "after_unstressed_a") R(after_unstressed, "after_unstressed") \
+  R(after_stressed, "after_stressed") R(otherwise, "otherwise") R(before_stressed_word, "before_stressed_word") \
+  R(hiatus_before_pause, "hiatus_before_pause") R(before_pause, "before_pause") \
+  R(liquid_before_pause, "liquid_before_pause") R(consonant_before_pause, "consonant_before_pause") \
+  R(before_stressed_voiced, "before_stressed_voiced") R(before_voiced, "before_voiced") \
+  R(one_word_X28, "one_word_X28") R(one_word_consonant, "one_word_consonant") R(one_word_bare, "one_word_bare") \
+  R(one_word, "one_word")
+RVM_TABLE(PhraseFinalFactors, FACTOR_COLUMN, PHRASE_FINAL_ROWS);
+#define PHRASE_LIMIT_ROWS(R) R(unstressed, "unstressed") R(stressed_before_X27, "stressed_before_X27") \
+  R(stressed, "stressed")
+RVM_TABLE(PhraseLimits, CONS_MS_COLUMN, PHRASE_LIMIT_ROWS);
+#define SEQUENCE_ROWS(R) R(phrase_start, "phrase_start") R(run, "run") R(hiatus, "hiatus") \
+  R(clash_before, "clash_before") R(clash_after, "clash_after")
+RVM_TABLE(SequenceFactors, FACTOR_COLUMN, SEQUENCE_ROWS);
+
+RVM_SHARED_DECL(assign_ital_nuc_durs);
+RVM_SHARED_DECL(assign_stanital_start_dur);
+RVM_SHARED_DECL(syll_phone_adjust);
+RVM_SHARED_DECL(word_syll_adjust);
+RVM_SHARED_DECL(ital_context_adjust);
+RVM_SHARED_DECL(phrase_final_adjust);
+RVM_SHARED_DECL(syllable_sequence_adjust);
+
+}  // namespace itit61::durations

@@ -42,6 +42,7 @@ class DurationLine : public frfr61_test::PhoneLine {
     set_ptr("range_end_ptr", ctx.range_end >= 0 ? marks_[ctx.range_end + 1] : 0);
     set_global("burst_dur", 0);
     set_global("synth_mode", 5);
+    set_global("word_stress_level", ctx.word_level);
     for (std::size_t i = 0; i < ctx.syllables.size(); ++i) put("syllable", i, "name", ctx.syllables[i]);
     for (uint32_t w : chart_tokens("word")) put_token(w, "word", "stress_level", ctx.word_level);
   }
@@ -59,6 +60,30 @@ class DurationLine : public frfr61_test::PhoneLine {
     at[1] = static_cast<unsigned char>((v >> 8) & 0xff);
   }
   int seg_dur() const { return word("seg_dur") / 10000; }
+  // The syllable of the phone in hand: its first phone and the phone
+  // after its last.
+  std::pair<std::size_t, std::size_t> syllable_span() const {
+    std::size_t from = 0, to = marks_.size() - 1;
+    for (const auto& [at, kind] : edges_) {
+      if (at <= static_cast<std::size_t>(current_)) from = at;
+      if (at > static_cast<std::size_t>(current_) && at < to) to = at;
+    }
+    return {from, to};
+  }
+  // The phone in hand is the nucleus vowel of its syllable.
+  void lay_nucleus(const std::string& line, const Context& ctx = {}) {
+    lay(line, ctx);
+    const auto [from, to] = syllable_span();
+    set_ptr("syll_start_ptr", marks_[from]);
+    set_ptr("syll_end_ptr", marks_[to]);
+    set_ptr("nuc_start_ptr", marks_[current_]);
+    set_ptr("nuc_end_ptr", marks_[current_ + 1]);
+    set_ptr("ac_nuc_start_ptr", marks_[current_]);
+    set_ptr("ac_nuc_end_ptr", marks_[current_ + 1]);
+    rvm::set_int(in_, handle("cur_stretch_fac"), 100 * 10000);
+  }
+  void set_nuc_dur(double ms) { rvm::set_int(in_, handle("nuc_dur"), static_cast<int32_t>(ms * 10000)); }
+  double nuc_dur() const { return word("nuc_dur") / 10000.0; }
 };
 
 struct Case {
@@ -290,6 +315,166 @@ TEST_F(DurationLine, TheNucleusIsTheSyllablesFirstVowel) {
   ASSERT_EQ(run("find_ital_nucleus"), 0);
   EXPECT_EQ(ptr("nuc_start_ptr"), marks_[3]);
   EXPECT_EQ(ptr("nuc_end_ptr"), marks_[4]);
+}
+
+// The nucleus rules: a start value, then each adjustment of the value in
+// hand through setdur, with the limit the syllable takes.
+struct Nucleus {
+  const char* line;
+  double ms;
+  Context ctx{};
+  // The syllable's and word's flags: syll_stress, reduced_syll,
+  // phrase_final_word, phrase_final_syll, phrase_initial_word, the
+  // syllable's number in its word, its place towards the nucleus.
+  std::vector<std::pair<const char*, int16_t>> flags{};
+  double start = 0;  // the value in hand before the rule (0: none)
+};
+
+class NucleusRules : public DurationLine {
+ protected:
+  template <class... P>
+  void expect(const char* rule, std::initializer_list<Nucleus> cases, P... params) {
+    for (const Nucleus& c : cases) {
+      lay_nucleus(c.line, c.ctx);
+      for (const char* name : {"syll_stress", "reduced_syll", "phrase_final_word", "phrase_final_syll",
+                               "phrase_initial_word", "word_syll_count", "word_inton_pos"})
+        set_global(name, 0);
+      for (const auto& [name, v] : c.flags) set_global(name, v);
+      set_nuc_dur(c.start);
+      ASSERT_EQ(run(rule, params...), 0) << rule << " on " << c.line;
+      EXPECT_DOUBLE_EQ(nuc_dur(), c.ms) << rule << " on \"" << c.line << "\"";
+    }
+  }
+  uint32_t limit(int i, int16_t ms) { return short_cell(i, ms); }
+};
+
+const std::vector<std::pair<const char*, int16_t>> kReduced{{"syll_stress", 0}, {"reduced_syll", 1}};
+const std::vector<std::pair<const char*, int16_t>> kStressed{{"syll_stress", 1}, {"reduced_syll", 0}};
+
+// The start value: a reduced syllable by its vowel, 5 ms more unless it
+// sits after or before a stressed syllable inside its word; a stressed one
+// by its vowel, scaled in a word of stress level 0 (floored).
+TEST_F(NucleusRules, TheStartValue) {
+  expect("assign_stanital_start_dur", {
+      {"t *a", 60, {0, {0}}, kReduced},
+      {"t *o", 55, {0, {0}}, kReduced},
+      {"t a . t a . t *i . t a'1", 45, {0, {0, 0, 0, 1}}, kReduced},  // before a stressed syllable: no more
+      {"t a'1 . t *e . t a", 50, {0, {1, 0, 0}}, kReduced},   // after one, inside the word
+      {"t a'1 | t *e . t a", 55, {0, {1, 0, 0}}, kReduced},   // a word edge between them
+      {"t *a'1", 90, {0, {1}}, kStressed},                    // 120 x 0.70, floored at 90
+      {"t *e'1", 90, {0, {1}}, kStressed},
+      {"t *e'1", 110, {1, {1}}, kStressed},                   // a stressed word keeps the base
+      {"t *i'1", 100, {1, {1}}, kStressed},
+      {"t *a'1", 120, {1, {1}}, kStressed},
+  }, limit(0, 200), limit(1, 90));
+  // A negation word of level 0: 0.55 when the vowel is neither u, i nor a.
+  lay_nucleus("n *o'1 n", {0, {1}});
+  for (const auto& [name, v] : kStressed) set_global(name, v);
+  put("word", 0, "subcat", static_cast<int16_t>(value("word", "subcat", "neg")));
+  ASSERT_EQ(run("assign_stanital_start_dur", limit(0, 200), limit(1, 30)), 0);
+  EXPECT_DOUBLE_EQ(nuc_dur(), 110 * 0.55);
+}
+
+// The syllable adjustments: a phrase-final syllable by its phones, a long
+// word's syllables unless the word ends its phrase.
+TEST_F(NucleusRules, TheSyllableAdjustments) {
+  const std::vector<std::pair<const char*, int16_t>> final_syll{{"phrase_final_syll", 1}};
+  expect("syll_phone_adjust", {
+      {"s t *a r s", 85, {}, final_syll, 100},                // five phones, whatever their voicing
+      {"s t *a r", 100, {}, final_syll, 100},                 // four, the last voiced
+      {"s t *a s", 90, {}, final_syll, 100},
+      {"t *a s", 95, {}, final_syll, 100},
+      {"s t *a s", 100, {}, {{"phrase_final_syll", 0}}, 100},
+  }, limit(0, 200), limit(1, 30));
+  expect("word_syll_adjust", {
+      {"t a . t a . *t a . t a . t a", 90, {}, {{"phrase_final_word", 0}}, 100},
+      {"t a . t a . *t a . t a . t a", 100, {}, {{"phrase_final_word", 1}}, 100},
+      {"t a . t a . *t a . t a", 95, {}, {{"phrase_final_word", 0}}, 100},
+      {"t a . *t a . t a", 100, {}, {{"phrase_final_word", 0}}, 100},
+  }, limit(0, 200), limit(1, 30));
+  expect("word_syll_adjust", {{"t a . t a . *t a . t a . t a", 95, {}, {{"phrase_final_word", 0}}, 100}},
+         limit(0, 200), limit(1, 95));  // floored
+}
+
+// The context: up to three factors in one call (the onset's glide, the
+// lengthening, the shortening, each bounded), none of the shortening
+// before a pause.
+TEST_F(NucleusRules, TheContextAdjustment) {
+  auto run_context = [&](const char* line, double start, int diph_end) {
+    lay_nucleus(line);
+    set_nuc_dur(start);
+    EXPECT_EQ(run("ital_context_adjust", ptr_cell(0, marks_[diph_end]), limit(1, 200), limit(2, 30)), 0);
+    return nuc_dur();
+  };
+  // k y a y a: 0.9 (a glide after k), 1.2 (a vowel after the diphthong),
+  // 0.95 (a consonant after the nucleus in its syllable).
+  EXPECT_DOUBLE_EQ(run_context("k y *a y a", 120, 4), 120 * 0.9 * 1.2 * 0.95);
+  EXPECT_DOUBLE_EQ(run_context("t *a #", 100, 2), 120);               // before the pause: longer, never shorter
+  EXPECT_DOUBLE_EQ(run_context("t *a r a", 100, 2), 100 * 1.4 * 0.95);
+  EXPECT_DOUBLE_EQ(run_context("t *a s t", 100, 2), 85);
+  EXPECT_DOUBLE_EQ(run_context("t *a #", 190, 2), 200);               // capped at the ceiling
+}
+
+// The phrase's end: the limit the syllable takes (125 unstressed, 300 for
+// a stressed vowel before the pause, else 220), the main group, the
+// unstressed group, and a one-word phrase's second lengthening.
+TEST_F(NucleusRules, ThePhraseFinalAdjustment) {
+  const std::vector<std::pair<const char*, int16_t>> nuclear{
+      {"syll_stress", 1}, {"word_inton_pos", 2}, {"phrase_final_word", 1}};
+  const std::vector<std::pair<const char*, int16_t>> one_word{
+      {"syll_stress", 1}, {"word_inton_pos", 2}, {"phrase_final_word", 1}, {"phrase_initial_word", 1},
+      {"word_syll_count", 1}, {"phrase_final_syll", 1}};
+  expect("phrase_final_adjust", {
+      {"t *a'1 l", 115, {}, nuclear, 100},
+      {"t *a'1 l", 220, {}, nuclear, 200},                    // capped at 220
+      {"t *a'1 #", 230, {}, nuclear, 200},                    // before the pause up to 300
+      {"*a'1 l", 115 * 1.45, {}, one_word, 100},              // both groups, the same limit
+      {"*a'1 #", 287.5, {}, one_word, 200},
+      {"t *a #", 125, {}, {{"syll_stress", 0}}, 100},         // 1.7, capped at 125
+      {"t *a n #", 120, {}, {{"syll_stress", 0}}, 100},
+      {"t *a'1 t a", 100, {}, {{"syll_stress", 1}}, 100},
+  });
+}
+
+// The sequence: the phrase's first syllable on a voiced phone grows
+// (never in a one-word phrase), a hiatus in an unstressed word shrinks,
+// a clash with a stressed phone of the word before grows.
+TEST_F(NucleusRules, TheSequenceAdjustment) {
+  const std::vector<std::pair<const char*, int16_t>> first{
+      {"phr_initial_word", 1}, {"syll_in_word", 1}, {"phr_final_word", 0}};
+  auto run_sequence = [&](const char* line, double start, const std::vector<std::pair<const char*, int16_t>>& flags,
+                          Context ctx = {}, int16_t max = 200, int16_t min = 30) {
+    lay_nucleus(line, ctx);
+    set_ptr("phr_start_ptr", marks_[0]);
+    for (const auto& [name, v] : flags) set_global(name, v);
+    set_nuc_dur(start);
+    EXPECT_EQ(run("syllable_sequence_adjust", ptr_cell(0, 0), limit(1, max), limit(2, min)), 0);
+    return nuc_dur();
+  };
+  EXPECT_DOUBLE_EQ(run_sequence("m *a . t a", 100, first), 110);
+  EXPECT_DOUBLE_EQ(run_sequence("m *a . t a", 100, first, {}, 105), 105);            // the cap
+  EXPECT_DOUBLE_EQ(run_sequence("s *a . t a", 100, first), 100);                     // a voiceless start
+  EXPECT_DOUBLE_EQ(run_sequence("m *a", 100, {{"phr_initial_word", 1}, {"syll_in_word", 1}, {"phr_final_word", 1}}), 100);
+  EXPECT_DOUBLE_EQ(run_sequence("t a *a", 100, {}, {-1}), 90);
+  EXPECT_DOUBLE_EQ(run_sequence("t a'1 | *a'1 t", 100, {}, {0}), 110);
+}
+
+// The driver: the ceiling and floor by the syllable, the steps, the
+// spread; another code leaves the nucleus alone.
+TEST_F(NucleusRules, TheDriverTakesTheSyllablesLimits) {
+  auto drive = [&](Context ctx, const std::vector<std::pair<const char*, int16_t>>& flags) {
+    lay_nucleus("t *a'1 . t a", ctx);
+    for (const auto& [name, v] : flags) set_global(name, v);
+    set_nuc_dur(0);
+    EXPECT_EQ(run("assign_nuc_durs"), 0);
+    return nuc_dur();
+  };
+  EXPECT_DOUBLE_EQ(drive({0, {1, 0}}, kStressed), 90);    // 120 x 0.70 floored at the pair's 90
+  EXPECT_DOUBLE_EQ(drive({1, {1, 0}}, kStressed), 120);
+  set_global("synth_mode", 3);
+  set_nuc_dur(77);
+  EXPECT_EQ(run("assign_nuc_durs"), 0);
+  EXPECT_DOUBLE_EQ(nuc_dur(), 77);
 }
 
 }  // namespace
