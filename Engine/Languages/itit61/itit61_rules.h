@@ -510,7 +510,7 @@
   X(shared, ital_ph_p_dur, ::itit61::durations::ital_ph_p_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_k_dur, ::itit61::durations::ital_ph_k_dur_rule) /* speech: durations */ \
   X(shared, ital_ph_d_dur, ::itit61::durations::ital_ph_d_dur_rule) /* speech: durations */ \
-  X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, get_ital_trill_trans_dur, ::itit61::durations::get_ital_trill_trans_dur_rule) /* speech: transitions */ \
   X(shared, syllable_sequence_adjust, ::itit61::durations::syllable_sequence_adjust_rule) /* speech: durations */ \
   X(todo, get_stanital_nuc_AV, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, do_ital_voice_bar, -) /* speech (the category, phrasing and speech issues) */ \
@@ -579,12 +579,12 @@
   X(shared, ital_glid_dur, ::itit61::durations::ital_glid_dur_rule) /* speech: durations */ \
   X(shared, ital_context_adjust, ::itit61::durations::ital_context_adjust_rule) /* speech: durations */ \
   X(shared, phrase_final_adjust, ::itit61::durations::phrase_final_adjust_rule) /* speech: durations */ \
-  X(todo, get_ital_vow_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_high_pal_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_nas_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_fric_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_stop_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_son_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, get_ital_vow_trans_dur, ::itit61::durations::get_ital_vow_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_high_pal_trans_dur, ::itit61::durations::get_ital_high_pal_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_nas_trans_dur, ::itit61::durations::get_ital_nas_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_fric_trans_dur, ::itit61::durations::get_ital_fric_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_stop_trans_dur, ::itit61::durations::get_ital_stop_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_son_trans_dur, ::itit61::durations::get_ital_son_trans_dur_rule) /* speech: transitions */ \
   X(todo, insert_non_phrase_pause, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, first_postnucl_accent, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
@@ -603,6 +603,8 @@
   X(shared, setdur, ::lang_common::frame::setdur_rule) /* speech: durations (bound from US English) */ \
   X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: durations (bound from US English, with the non-vowels' hook) */ \
   X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: durations (bound from US English) */ \
+  X(shared, get_ital_trans_dur, ::itit61::durations::get_ital_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(todo, stretch_focus, -) /* speech: durations (E) */ \
   X(todo, apply_speed_anno, -) /* speech: durations (E) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \

@@ -208,5 +208,62 @@ RVM_SHARED_DECL(word_syll_adjust);
 RVM_SHARED_DECL(ital_context_adjust);
 RVM_SHARED_DECL(phrase_final_adjust);
 RVM_SHARED_DECL(syllable_sequence_adjust);
+RVM_SHARED_DECL(get_ital_trans_dur);
+RVM_SHARED_DECL(get_ital_trill_trans_dur);
+RVM_SHARED_DECL(get_ital_vow_trans_dur);
+RVM_SHARED_DECL(get_ital_high_pal_trans_dur);
+RVM_SHARED_DECL(get_ital_nas_trans_dur);
+RVM_SHARED_DECL(get_ital_fric_trans_dur);
+RVM_SHARED_DECL(get_ital_stop_trans_dur);
+RVM_SHARED_DECL(get_ital_son_trans_dur);
+
+}  // namespace itit61::durations
+
+namespace itit61::durations {
+
+// The transition rules' tables: the starting value, then a row per case in
+// the rule's order.
+#define ITAL_TRILL_TRANS_ROWS(R) R(start, "start") R(before_literal, "before_literal") \
+  R(before_voiceless, "before_voiceless") R(before_obstruent, "before_obstruent")
+RVM_TABLE(TrillTrans, CONS_MS_COLUMN, ITAL_TRILL_TRANS_ROWS);
+#define ITAL_VOW_TRANS_ROWS(R) R(start, "start") R(before_same_vowel, "before_same_vowel") \
+  R(before_r, "before_r") R(before_nasal, "before_nasal") R(before_X11, "before_X11") R(back_vel, "back_vel") \
+  R(back_X17, "back_X17") R(back_w, "back_w") R(back_lab, "back_lab") R(back_X18, "back_X18") \
+  R(back_X19, "back_X19") R(back_high_front, "back_high_front") R(back_palatal, "back_palatal") \
+  R(back_alv, "back_alv") R(back_front, "back_front") R(back, "back") R(front_vel, "front_vel") \
+  R(front_X17, "front_X17") R(front_w, "front_w") R(front_lab, "front_lab") R(front_X19, "front_X19") \
+  R(front_pal, "front_pal") R(front_front, "front_front") R(front_back, "front_back") R(front, "front") \
+  R(cent_front, "cent_front") R(cent_glid, "cent_glid") R(cent_pal, "cent_pal") R(cent_vel, "cent_vel") \
+  R(cent_lab, "cent_lab") R(cent_r, "cent_r") R(cent, "cent")
+RVM_TABLE(VowTrans, CONS_MS_COLUMN, ITAL_VOW_TRANS_ROWS);
+#define ITAL_HIGH_PAL_TRANS_ROWS(R) R(start, "start") R(before_X16, "before_X16") R(before_X15, "before_X15") \
+  R(then_front, "then_front") R(then_X11, "then_X11") R(then_X21, "then_X21") \
+  R(then_stressed_vowel, "then_stressed_vowel") R(then_unstressed_sonorant, "then_unstressed_sonorant") \
+  R(then_consonant, "then_consonant")
+RVM_TABLE(HighPalTrans, CONS_MS_COLUMN, ITAL_HIGH_PAL_TRANS_ROWS);
+#define ITAL_NAS_TRANS_ROWS(R) R(start, "start") R(before_voiceless, "before_voiceless") \
+  R(velar_then_alveolar, "velar_then_alveolar") R(palatal, "palatal") R(before_obstruent, "before_obstruent") \
+  R(X22_back, "X22_back") R(X22_front, "X22_front") R(X22_a, "X22_a") R(X22, "X22") R(X23_back, "X23_back") \
+  R(X23_front, "X23_front") R(X23_L, "X23_L") R(X23, "X23")
+RVM_TABLE(NasTrans, CONS_MS_COLUMN, ITAL_NAS_TRANS_ROWS);
+#define ITAL_FRIC_TRANS_ROWS(R) R(start, "start") R(then_obstruent, "then_obstruent") R(then_X21, "then_X21") \
+  R(X17_y, "X17_y") R(X17_i, "X17_i") R(lab_y, "lab_y") R(lab_front, "lab_front") R(lab_back, "lab_back") \
+  R(lab_w, "lab_w") R(lab, "lab") R(alv_y, "alv_y") R(alv_front, "alv_front") R(alv_X12, "alv_X12") \
+  R(alv_back, "alv_back") R(alv, "alv") R(pal_y, "pal_y") R(pal_front, "pal_front") R(pal_X12, "pal_X12") \
+  R(pal_back, "pal_back") R(pal, "pal")
+RVM_TABLE(FricTrans, CONS_MS_COLUMN, ITAL_FRIC_TRANS_ROWS);
+#define ITAL_STOP_TRANS_ROWS(R) R(start, "start") R(then_obstruent, "then_obstruent") \
+  R(before_X10, "before_X10") R(voiced_X21, "voiced_X21") R(voiceless_liquid, "voiceless_liquid") \
+  R(X25_X26, "X25_X26") R(lab_high, "lab_high") R(lab_front, "lab_front") R(lab_back, "lab_back") \
+  R(lab_w, "lab_w") R(lab, "lab") R(alv_y, "alv_y") R(alv_front, "alv_front") R(alv_X12, "alv_X12") \
+  R(alv_back, "alv_back") R(alv, "alv") R(vel, "vel")
+RVM_TABLE(StopTrans, CONS_MS_COLUMN, ITAL_STOP_TRANS_ROWS);
+#define ITAL_SON_TRANS_ROWS(R) R(start, "start") R(X12_X23, "X12_X23") R(X12_X21, "X12_X21") \
+  R(X12_consonant, "X12_consonant") R(X12, "X12") R(X16_after_consonant, "X16_after_consonant") \
+  R(X16_i, "X16_i") R(X16_then_X11, "X16_then_X11") R(X16_then_X21, "X16_then_X21") \
+  R(X16_then_consonant, "X16_then_consonant") R(X16, "X16") R(X11_X11, "X11_X11") \
+  R(X11_obstruent, "X11_obstruent") R(X11_stressed_glide, "X11_stressed_glide") R(X11_glide, "X11_glide") \
+  R(X11_vowel, "X11_vowel") R(X11_X21, "X11_X21") R(X11, "X11")
+RVM_TABLE(SonTrans, CONS_MS_COLUMN, ITAL_SON_TRANS_ROWS);
 
 }  // namespace itit61::durations

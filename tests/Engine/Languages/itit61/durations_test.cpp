@@ -11,6 +11,8 @@
 
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace durations_test {
@@ -134,6 +136,10 @@ TEST_F(ConsonantRules, TheStops) {
       {"a'1 . *t t s a", 45, 0},                // its first half, unstressed, inside the word
       {"a'1 n . *t s a", 20, 5},
       {"a'1 . *t'1 a", 70, 10},
+      {"a'1 . *t a", 50, 10, {0, {1, 0}}},       // unstressed after a stressed syllable
+      {"a'1 . a . *t a", 50, 10, {0, {1, 0, 0}}}, // or after an unstressed one after it, in the word
+      {"a'1 | a . *t a", 60, 10, {0, {1, 0, 0}}}, // not across a word edge
+      {"a . a . *t a", 60, 10, {0, {0, 0, 0}}},
   });
   expect("ital_ph_b_dur", {
       {"a'1 . *b b a", 25, 0},
@@ -155,6 +161,9 @@ TEST_F(ConsonantRules, TheStops) {
       {"a'1 n . *k a", 30, 30},
       {"a'1 . *k'1 i'1", 70, 40},
       {"a'1 . *k'1 r a", 60, 20},               // the tap is no sonorant; released into A
+      {"a'1 . *k a", 50, 30, {0, {1, 0}}},       // unstressed after a stressed syllable
+      {"a'1 . a . *k a", 50, 30, {0, {1, 0, 0}}},
+      {"a . a . *k a", 61, 30, {0, {0, 0, 0}}},
   });
   expect("ital_ph_d_dur", {
       {"a'1 . *d d a", 45, 0},                   // no burst before d
@@ -475,6 +484,95 @@ TEST_F(NucleusRules, TheDriverTakesTheSyllablesLimits) {
   set_nuc_dur(77);
   EXPECT_EQ(run("assign_nuc_durs"), 0);
   EXPECT_DOUBLE_EQ(nuc_dur(), 77);
+}
+
+// The transitions: the phone in hand is the one on the left of the
+// transition point (P0); the rule writes the duration into the caller's
+// integer.
+struct Transition {
+  const char* line;
+  int ms;
+};
+
+class TransitionRules : public DurationLine {
+ protected:
+  int32_t run_on_int(const char* rule, int32_t start) {
+    unsigned char* cell = cells_;
+    rvm::set_var_type(cell, rvm::kTypeInt);
+    rvm::set_var_word(cell, start);
+    EXPECT_EQ(run_quietly(rule, pvv::ref(cell)), 0) << rule;
+    return rvm::var_word(cell);
+  }
+  void expect(const char* rule, std::initializer_list<Transition> cases) {
+    for (const Transition& c : cases) {
+      lay(c.line);
+      EXPECT_EQ(run_on_int(rule, -1), c.ms) << rule << " on \"" << c.line << "\"";
+    }
+  }
+};
+
+// The dispatcher: the rule of the left phone's class, L and N before the
+// nasals, r and R before the others; a phone of no class keeps 50.
+TEST_F(TransitionRules, TheDispatcherChoosesByTheLeftPhone) {
+  expect("get_ital_trans_dur", {
+      {"*N N a", 1},      // the palatal rule (the nasal rule would give 50)
+      {"*L L a", 1},
+      {"*r t a", 20},     // the trill rule
+      {"*t a n", 1},      // the stop rule
+      {"*# a", 1},        // the pause
+      {"a *C a", 50},     // an affricate has no rule
+      {"*o a r", 30},     // the vowel rule
+  });
+}
+
+// Each rule's cases, the edge cases among them: a stop before anything
+// and then a nasal gets 1 ms; at the chart's end the stop and fricative
+// rules fall to their place tests; a nasal before a voiced stop 1 ms,
+// before a voiceless one 10; after a trill by the phone after it.
+TEST_F(TransitionRules, TheRulesCases) {
+  expect("get_ital_stop_trans_dur", {
+      {"*t a n", 1}, {"*p a m", 1}, {"*t #", 50}, {"*d r a", 10}, {"*t l a", 10}, {"*b l a", 50},
+      {"*k w a", 50}, {"*p i", 40}, {"*p e", 36}, {"*p o", 20}, {"*p w", 10}, {"*t y", 20}, {"*t w", 60},
+      {"*t o", 40}, {"*t a", 50}, {"*k a", 20}, {"*t", 50},
+  });
+  expect("get_ital_nas_trans_dur", {
+      {"*n t a", 10}, {"*n k a", 10}, {"*n d a", 1}, {"*m b a", 1}, {"*n s a", 10}, {"*m v a", 1},
+      {"*n g n", 30}, {"*m o", 20}, {"*m e", 35}, {"*m a", 35}, {"*m l", 25}, {"*n o", 35}, {"*n e", 20},
+      {"*n L a", 20}, {"*n a", 25}, {"*G a", 30},
+  });
+  expect("get_ital_trill_trans_dur", {
+      {"*r t", 20}, {"*r d", 10}, {"*r l", 10}, {"*r n", 10}, {"*R a", 45}, {"*r w", 45}, {"*r #", 1}, {"*r", 45},
+  });
+  expect("get_ital_fric_trans_dur", {
+      {"*s a n", 1}, {"*s a r", 10}, {"*f y a", 20}, {"*f i", 30}, {"*v y", 35}, {"*v e", 40}, {"*v o", 20},
+      {"*v w", 10}, {"*s y", 15}, {"*s e", 25}, {"*s w", 45}, {"*s o", 50}, {"*S y", 10}, {"*S e", 20},
+      {"*S a", 30}, {"*s", 30},
+  });
+  expect("get_ital_vow_trans_dur", {
+      {"*a t a t", 10},   // the same phone on both sides of the next vowel
+      {"*e t r", 50},
+      {"*o a r", 30},     // never the 50 of an r when the next phone is a
+      {"*e t n", 25},
+      {"*e t l", 15},
+      {"*o t t S", 40},   // over the alveolar stops, a palatal
+      {"*o t t a", 35},
+      {"*o a k", 40}, {"*o a f", 20}, {"*o a w", 25}, {"*o a p", 30}, {"*o a s", 35}, {"*o a L", 55},
+      {"*o a y", 75}, {"*u a e", 50}, {"*o", 30},
+      {"*e a k", 30}, {"*e a w", 50}, {"*e a p", 40}, {"*e a y", 30}, {"*e a S", 20}, {"*i a e", 20},
+      {"*e a o", 50}, {"*e a #", 30},
+      {"*a t e", 50}, {"*a t w", 75}, {"*a t N", 45}, {"*a t k", 20}, {"*a t p", 20}, {"*a a R", 35}, {"*a t #", 30},
+  });
+  expect("get_ital_high_pal_trans_dur", {
+      {"*L y a", 20}, {"*N i", 20}, {"*N N a", 1}, {"*L L a", 1}, {"*N a e", 30}, {"*L a l", 20},
+      {"*L l a", 50},      // P1 is the lateral inside the syllable: the group is skipped
+      {"*L . l a", 30},     // across the syllable edge it is: a sonorant next
+      {"*N a'1 a'1", 70}, {"*N a t", 15}, {"*N a", 50},
+  });
+  expect("get_ital_son_trans_dur", {
+      {"*w n a", 20}, {"*w r a", 50}, {"*w a k", 15}, {"*w a t", 50}, {"*w . r a", 50},
+      {"t *y a", 30}, {"a *y i", 10}, {"a *y'1 a l", 20}, {"a *y'1 a r", 35}, {"a *y'1 a t", 15}, {"a *y'1 a", 50},
+      {"*l a l", 1}, {"*l a n", 25}, {"*l a y'1", 30}, {"*l a w", 20}, {"*l a e", 25}, {"*l a r", 10}, {"*l", 50},
+  });
 }
 
 }  // namespace
