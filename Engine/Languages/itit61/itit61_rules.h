@@ -605,6 +605,13 @@
   X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, get_ital_trans_dur, ::itit61::durations::get_ital_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: durations (bound from German) */ \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: durations (bound from French) */ \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: durations (bound from US English) */ \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: durations (bound from US English) */ \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
   X(todo, stretch_focus, -) /* speech: durations (E) */ \
   X(todo, apply_speed_anno, -) /* speech: durations (E) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \

@@ -5,6 +5,7 @@
 // hooks, which act only while the Italian code is in force.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -484,6 +485,22 @@ TEST_F(NucleusRules, TheDriverTakesTheSyllablesLimits) {
   set_nuc_dur(77);
   EXPECT_EQ(run("assign_nuc_durs"), 0);
   EXPECT_DOUBLE_EQ(nuc_dur(), 77);
+}
+
+// A syllable's phones as the shared duration step times them: the onset,
+// the coda, then the nucleus spread by the shared distribution.
+TEST_F(NucleusRules, ASyllablesPhonesOnTheMsStream) {
+  lay_nucleus("p *a'1 s . t a", {1, {1, 0}});
+  for (const auto& [name, v] : kStressed) set_global(name, v);
+  ASSERT_EQ(run("assign_phone_durs"), 0);
+  // 120 (a stressed a in a word of level 1), x 0.85 before s t.
+  EXPECT_DOUBLE_EQ(nuc_dur(), 102);
+  const std::vector<int32_t> ms = names("Ms");
+  ASSERT_GE(ms.size(), 4u);
+  // p: 5 (the phrase starts with it) and its burst of 6; s before t: 70.
+  EXPECT_EQ(ms[0], 5);
+  EXPECT_EQ(ms[1], 6);
+  EXPECT_NE(std::find(ms.begin(), ms.end(), 70), ms.end());
 }
 
 // The transitions: the phone in hand is the one on the left of the
