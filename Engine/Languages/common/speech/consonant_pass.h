@@ -81,4 +81,21 @@ void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm:
   }
 }
 
+// The walk over the stretch from first to last: both ends moved over the
+// phone stream's marks to the phone after them, then time_consonants from
+// the start; a stretch that ends before it starts is not walked. The view
+// names phone_start, which is the walk's place (two local pointers).
+template <class U, class Dur, class Kind, std::size_t N, class Untimed>
+void time_stretch(rvm::Rule& r, const U& u, const rvm::PtrVar& first, const rvm::PtrVar& last,
+                  const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind, const Untimed& untimed,
+                  Unmatched unmatched) {
+  const rvm::PtrVar limit = r.ptr_local();
+  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(first.get()));
+  rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
+  if (!over_marks(r, u.phone_start, u.phone) || !over_marks(r, limit, u.phone)) return;
+  if (!stretch_reaches(r, u.phone, u.phone_start, limit)) return;
+  const rvm::PtrVar at = r.ptr_local(u.phone_start.get(r));
+  time_consonants(r, u, at, limit, members, dur, kind, untimed, unmatched);
+}
+
 }  // namespace lang_common::speech

@@ -131,18 +131,8 @@ bool ital_cons_durs(rvm::Rule& r, const ItalConsDursUses& u, PtrVar first, PtrVa
       {u.f, u.ph_f}, {u.v, u.ph_v}, {u.s, u.ph_s}, {u.z, u.ph_z}, {u.S, u.ph_S}, {u.Z, u.ph_Z},
       {u.T, u.ph_T}, {u.D, u.ph_D}, {u.n, u.ph_n}, {u.N, u.ph_N}, {u.m, u.ph_m}, {u.G, u.ph_G},
   };
-  // 1. The stretch's ends, each moved over the marks to the phone after it.
-  const PtrVar limit = r.ptr_local();
-  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(first.get()));
-  rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
-  if (!lang_common::speech::over_marks(r, u.phone_start, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
-    return true;
-  if (!lang_common::speech::stretch_reaches(r, u.phone, u.phone_start, limit)) return true;
-  // 2. Each phone up to the end; seg_start_ptr is the walk's own place.
-  const PtrVar at = r.ptr_local(u.phone_start.get(r));
-  lang_common::speech::time_consonants(r, u, at, limit, members, u.seg_dur, u.segment,
-                                       lang_common::speech::TimeEveryPhone{},
-                                       lang_common::speech::Unmatched::untimed);
+  lang_common::speech::time_stretch(r, u, first, last, members, u.seg_dur, u.segment,
+                                    lang_common::speech::TimeEveryPhone{}, lang_common::speech::Unmatched::untimed);
   return true;
 }
 RVM_SHARED_LOCALS(ital_cons_durs, 2);

@@ -85,6 +85,16 @@ struct Around {
   bool is(uint32_t t, const rvm::use::Value& v) const { return t != 0 && r.token_is(t, v); }
   bool named(uint32_t t, const rvm::use::Text& lit) const { return t != 0 && r.token_named(t, lit); }
   bool stress(uint32_t t, int32_t n) const { return t != 0 && r.field(t, u.stress) == n; }
+  // The cases of an alveolar or palatal left phone by P1: y, a front
+  // phone, X12, a back phone, another.
+  int32_t by_next(const rvm::use::Text& x12, int32_t y, int32_t front, int32_t at_x12, int32_t back,
+                  int32_t otherwise) const {
+    if (is(p1, u.name_y)) return y;
+    if (is(p1, u.front)) return front;
+    if (named(p1, x12)) return at_x12;
+    if (is(p1, u.back)) return back;
+    return otherwise;
+  }
   // There is a boundary of the list's stream at the transition point.
   bool boundary(const rvm::use::Streams& list) const {
     return r.scan(u.seg_end, u.phone, rvm::rightwards, rvm::unfenced) && r.scan_to_boundary(list);
@@ -288,20 +298,10 @@ bool get_ital_fric_trans_dur(rvm::Rule& r, const FricTransUses& u, IntVar dur) {
       if (a.is(p1, u.name_w)) return V[W::lab_w].ms;
       return V[W::lab].ms;
     }
-    if (a.is(p0, u.alv)) {
-      if (a.is(p1, u.name_y)) return V[W::alv_y].ms;
-      if (a.is(p1, u.front)) return V[W::alv_front].ms;
-      if (a.named(p1, u.X12)) return V[W::alv_X12].ms;
-      if (a.is(p1, u.back)) return V[W::alv_back].ms;
-      return V[W::alv].ms;
-    }
-    if (a.is(p0, u.pal)) {
-      if (a.is(p1, u.name_y)) return V[W::pal_y].ms;
-      if (a.is(p1, u.front)) return V[W::pal_front].ms;
-      if (a.named(p1, u.X12)) return V[W::pal_X12].ms;
-      if (a.is(p1, u.back)) return V[W::pal_back].ms;
-      return V[W::pal].ms;
-    }
+    if (a.is(p0, u.alv))
+      return a.by_next(u.X12, V[W::alv_y].ms, V[W::alv_front].ms, V[W::alv_X12].ms, V[W::alv_back].ms, V[W::alv].ms);
+    if (a.is(p0, u.pal))
+      return a.by_next(u.X12, V[W::pal_y].ms, V[W::pal_front].ms, V[W::pal_X12].ms, V[W::pal_back].ms, V[W::pal].ms);
     return V[W::start].ms;
   };
   return dur.set(r, value());
@@ -332,13 +332,8 @@ bool get_ital_stop_trans_dur(rvm::Rule& r, const StopTransUses& u, IntVar dur) {
       if (a.is(p1, u.name_w)) return V[W::lab_w].ms;
       return V[W::lab].ms;
     }
-    if (a.is(p0, u.alv)) {
-      if (a.is(p1, u.name_y)) return V[W::alv_y].ms;
-      if (a.is(p1, u.front)) return V[W::alv_front].ms;
-      if (a.named(p1, u.X12)) return V[W::alv_X12].ms;
-      if (a.is(p1, u.back)) return V[W::alv_back].ms;
-      return V[W::alv].ms;
-    }
+    if (a.is(p0, u.alv))
+      return a.by_next(u.X12, V[W::alv_y].ms, V[W::alv_front].ms, V[W::alv_X12].ms, V[W::alv_back].ms, V[W::alv].ms);
     if (a.is(p0, u.vel)) return V[W::vel].ms;
     return V[W::start].ms;
   };
