@@ -612,7 +612,7 @@
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
-  X(todo, stretch_focus, -) /* speech: durations (E) */ \
-  X(todo, apply_speed_anno, -) /* speech: durations (E) */ \
+  X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: durations (bound from Castilian) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

@@ -30,7 +30,8 @@ struct Context {
 };
 
 // A line of phones laid on the Italian program (segment_chart.h's form),
-// the segment and its word pointed at the phone in hand.
+// the segment and its word pointed at the phone in hand, the speaking
+// rate at its normal stretch.
 class DurationLine : public frfr61_test::PhoneLine {
  protected:
   DurationLine() : PhoneLine(kItalian) {}
@@ -45,6 +46,8 @@ class DurationLine : public frfr61_test::PhoneLine {
     set_ptr("range_end_ptr", ctx.range_end >= 0 ? marks_[ctx.range_end + 1] : 0);
     set_global("burst_dur", 0);
     set_global("synth_mode", 5);
+    // The speaking rate at its normal stretch.
+    for (const char* rate : {"cur_stretch_fac", "next_stretch_fac"}) rvm::set_int(in_, handle(rate), 100 * 10000);
     set_global("word_stress_level", ctx.word_level);
     for (std::size_t i = 0; i < ctx.syllables.size(); ++i) put("syllable", i, "name", ctx.syllables[i]);
     for (uint32_t w : chart_tokens("word")) put_token(w, "word", "stress_level", ctx.word_level);
@@ -83,7 +86,6 @@ class DurationLine : public frfr61_test::PhoneLine {
     set_ptr("nuc_end_ptr", marks_[current_ + 1]);
     set_ptr("ac_nuc_start_ptr", marks_[current_]);
     set_ptr("ac_nuc_end_ptr", marks_[current_ + 1]);
-    rvm::set_int(in_, handle("cur_stretch_fac"), 100 * 10000);
   }
   void set_nuc_dur(double ms) { rvm::set_int(in_, handle("nuc_dur"), static_cast<int32_t>(ms * 10000)); }
   double nuc_dur() const { return word("nuc_dur") / 10000.0; }
