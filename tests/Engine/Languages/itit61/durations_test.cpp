@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/itit61/itit61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace durations_test {
@@ -592,6 +594,24 @@ TEST_F(TransitionRules, TheRulesCases) {
       {"t *y a", 30}, {"a *y i", 10}, {"a *y'1 a l", 20}, {"a *y'1 a r", 35}, {"a *y'1 a t", 15}, {"a *y'1 a", 50},
       {"*l a l", 1}, {"*l a n", 25}, {"*l a y'1", 30}, {"*l a w", 20}, {"*l a e", 25}, {"*l a r", 10}, {"*l", 50},
   });
+}
+
+// Each value table has a row for every value of its rule's list: the
+// durations of each case (a case of two values two rows), then the bursts.
+TEST(DurationTables, EachTableHasARowPerValueOfItsList) {
+  program_test::expect_table_rows(
+      itit61_data_files, itit61::kStreams.manifest, itit61::kStreams.count, "durations/durations.data",
+      {{"p_dur_ms", 9 + 4},  {"k_dur_ms", 10 + 7}, {"d_dur_ms", 8 + 1},  {"t_dur_ms", 12 + 5}, {"b_dur_ms", 7 + 2},
+       {"g_dur_ms", 3 + 1},  {"w_dur_ms", 8},      {"y_dur_ms", 10},     {"l_dur_ms", 12},     {"pal_l_dur_ms", 8},
+       {"r_dur_ms", 9},      {"trill_dur_ms", 2},  {"f_dur_ms", 5},      {"s_dur_ms", 9},      {"z_dur_ms", 2},
+       {"sh_dur_ms", 3},     {"zh_dur_ms", 3},     {"affricate_T_dur_ms", 1}, {"F_dur_ms", 1}, {"affricate_D_dur_ms", 1},
+       {"n_dur_ms", 9},      {"pal_n_dur_ms", 3},  {"vel_n_dur_ms", 4},  {"m_dur_ms", 10},     {"glide_dur_ms", 12},
+       {"nucleus_limits", 3}, {"start_dur_ms", 8}, {"start_factors", 4}, {"syll_phone_factors", 3},
+       {"word_syll_factors", 3}, {"context_factors", 1 + 7 + 6}, {"phrase_final_limits", 3},
+       {"phrase_final_factors", 5 + 7 + 4}, {"sequence_factors", 5}, {"trans_default_ms", 1},
+       {"trill_trans_ms", 1 + 3}, {"vow_trans_ms", 1 + 4 + 11 + 9 + 7}, {"high_pal_trans_ms", 1 + 3 + 5},
+       {"nas_trans_ms", 1 + 4 + 4 + 4}, {"fric_trans_ms", 1 + 2 + 7 + 5 + 5}, {"stop_trans_ms", 1 + 5 + 5 + 5 + 1},
+       {"son_trans_ms", 1 + 4 + 6 + 7}});
 }
 
 }  // namespace
