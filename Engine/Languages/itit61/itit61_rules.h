@@ -17,6 +17,7 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
@@ -36,6 +37,7 @@
 #include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/enus61/enus61_rows.h"
 #include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -49,6 +51,7 @@
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
 #include "Engine/Languages/itit61/categories/categories.h"
+#include "Engine/Languages/itit61/durations/durations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
@@ -107,8 +110,8 @@
   X(shared, con_vals, ::itit61::speech::con_vals_rule) /* hooks: speech */ \
   X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
   X(shared, find_nucleus, ::itit61::speech::find_nucleus_rule) /* hooks: speech */ \
-  X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, assign_cons_durs, ::itit61::durations::assign_cons_durs_rule) /* hooks: durations */ \
+  X(shared, assign_nuc_durs, ::itit61::durations::assign_nuc_durs_rule) /* hooks: durations */ \
   X(shared, get_trans_dur, ::itit61::speech::get_trans_dur_rule) /* hooks: speech */ \
   X(shared, which_get_non_vowels, ::itit61::vowels::which_get_non_vowels_rule) /* hooks: vowels */ \
   X(shared, prenucl_f0, ::itit61::speech::prenucl_f0_rule) /* hooks: speech: tones */ \
@@ -515,15 +518,15 @@
   X(shared, ital_phr_initial_F0, ::itit61::speech::ital_phr_initial_F0_rule) /* speech: tones */ \
   X(shared, ital_phrase_tone, ::itit61::speech::ital_phrase_tone_rule) /* speech: tones */ \
   X(shared, ital_boundary_tone, ::itit61::speech::ital_boundary_tone_rule) /* speech: tones */ \
-  X(todo, ital_cons_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_D_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_l_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_m_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_p_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_k_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_d_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_trill_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_cons_durs, ::itit61::durations::ital_cons_durs_rule) /* speech: durations */ \
+  X(shared, ital_ph_D_dur, ::itit61::durations::ital_ph_D_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_l_dur, ::itit61::durations::ital_ph_l_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_m_dur, ::itit61::durations::ital_ph_m_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_p_dur, ::itit61::durations::ital_ph_p_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_k_dur, ::itit61::durations::ital_ph_k_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_d_dur, ::itit61::durations::ital_ph_d_dur_rule) /* speech: durations */ \
+  X(shared, get_ital_trill_trans_dur, ::itit61::durations::get_ital_trill_trans_dur_rule) /* speech: transitions */ \
+  X(shared, syllable_sequence_adjust, ::itit61::durations::syllable_sequence_adjust_rule) /* speech: durations */ \
   X(shared, get_stanital_nuc_AV, ::itit61::consonants::get_stanital_nuc_AV_rule) /* acoustic: nucleus voicing */ \
   X(shared, do_ital_voice_bar, ::itit61::consonants::do_ital_voice_bar_rule) /* acoustic: sources */ \
   X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
@@ -571,32 +574,32 @@
   X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, find_ital_nucleus, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, syll_phone_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, word_syll_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_t_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_b_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_g_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_f_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_s_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_T_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_F_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_n_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_N_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_G_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_r_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_w_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_glid_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_context_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, phrase_final_adjust, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_vow_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_high_pal_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_nas_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_fric_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_stop_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, get_ital_son_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, find_ital_nucleus, ::itit61::durations::find_ital_nucleus_rule) /* speech: durations */ \
+  X(shared, assign_ital_nuc_durs, ::itit61::durations::assign_ital_nuc_durs_rule) /* speech: durations */ \
+  X(shared, assign_stanital_start_dur, ::itit61::durations::assign_stanital_start_dur_rule) /* speech: durations */ \
+  X(shared, syll_phone_adjust, ::itit61::durations::syll_phone_adjust_rule) /* speech: durations */ \
+  X(shared, word_syll_adjust, ::itit61::durations::word_syll_adjust_rule) /* speech: durations */ \
+  X(shared, ital_ph_t_dur, ::itit61::durations::ital_ph_t_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_b_dur, ::itit61::durations::ital_ph_b_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_g_dur, ::itit61::durations::ital_ph_g_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_f_dur, ::itit61::durations::ital_ph_f_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_s_dur, ::itit61::durations::ital_ph_s_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_T_dur, ::itit61::durations::ital_ph_T_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_F_dur, ::itit61::durations::ital_ph_F_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_n_dur, ::itit61::durations::ital_ph_n_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_N_dur, ::itit61::durations::ital_ph_N_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_G_dur, ::itit61::durations::ital_ph_G_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_r_dur, ::itit61::durations::ital_ph_r_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_w_dur, ::itit61::durations::ital_ph_w_dur_rule) /* speech: durations */ \
+  X(shared, ital_glid_dur, ::itit61::durations::ital_glid_dur_rule) /* speech: durations */ \
+  X(shared, ital_context_adjust, ::itit61::durations::ital_context_adjust_rule) /* speech: durations */ \
+  X(shared, phrase_final_adjust, ::itit61::durations::phrase_final_adjust_rule) /* speech: durations */ \
+  X(shared, get_ital_vow_trans_dur, ::itit61::durations::get_ital_vow_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_high_pal_trans_dur, ::itit61::durations::get_ital_high_pal_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_nas_trans_dur, ::itit61::durations::get_ital_nas_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_fric_trans_dur, ::itit61::durations::get_ital_fric_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_stop_trans_dur, ::itit61::durations::get_ital_stop_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_ital_son_trans_dur, ::itit61::durations::get_ital_son_trans_dur_rule) /* speech: transitions */ \
   X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* speech: the pause without a phrase break (bound from German) */ \
   X(shared, first_postnucl_accent, ::itit61::speech::first_postnucl_accent_rule) /* speech: tones: the hook */ \
   X(shared, ital_prenucl_f0, ::itit61::speech::ital_prenucl_f0_rule) /* speech: tones */ \
@@ -675,9 +678,9 @@
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* speech: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(todo, synthesizeRange, -) /* speech: the range handed to synthesis (bound from US English) */ \
-  X(todo, insert_dur, -) /* speech: durations (F) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: durations (bound from the common folder) */ \
   X(todo, init_syll_vars, -) /* speech: syllable set-up (bound from US English) */ \
-  X(todo, generate_durations, -) /* speech: durations (F) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: durations (bound from German) */ \
   X(todo, generate_intonation, -) /* speech: intonation driver (bound from US English) */ \
   X(todo, ital_nucl_low_tone, -) /* speech: tones */ \
   X(todo, ital_nucl_high_low_star_tone, -) /* speech: tones */ \
@@ -688,6 +691,27 @@
   X(todo, estimate_ital_nsylls, -) /* speech: tones: the syllable estimate */ \
   X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
   X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
-  X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
+  X(shared, get_ital_trans_dur, ::itit61::durations::get_ital_trans_dur_rule) /* speech: transitions */ \
+  /* ---- GROUP F: durations ---- */ \
+  X(shared, ital_ph_y_dur, ::itit61::durations::ital_ph_y_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_L_dur, ::itit61::durations::ital_ph_L_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_R_dur, ::itit61::durations::ital_ph_R_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_v_dur, ::itit61::durations::ital_ph_v_dur_rule) /* speech: durations (the D's body under its other name) */ \
+  X(shared, ital_ph_z_dur, ::itit61::durations::ital_ph_z_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_S_dur, ::itit61::durations::ital_ph_S_dur_rule) /* speech: durations */ \
+  X(shared, ital_ph_Z_dur, ::itit61::durations::ital_ph_Z_dur_rule) /* speech: durations */ \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: durations (bound from the common folder) */ \
+  X(shared, setdur, ::lang_common::frame::setdur_rule) /* speech: durations (bound from US English) */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* speech: durations (bound from US English, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* speech: durations (bound from US English) */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: durations (bound from French) */ \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: durations (bound from US English) */ \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: durations (bound from US English) */ \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
+  X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: durations (bound from Castilian) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

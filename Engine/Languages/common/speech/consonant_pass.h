@@ -30,6 +30,21 @@ struct TimeEveryPhone {
 };
 enum class Unmatched : uint8_t { timed, untimed };
 
+// The end of a stretch lies at or after its start on the phone stream.
+// A stretch whose end lies before its start (a syllable without a vowel
+// keeps the nucleus marks of the syllable before it) would walk on to the
+// chart's end, timing the next syllables' consonants, which their own
+// walks time again.
+template <class From, class To>
+bool stretch_reaches(rvm::Rule& r, int32_t phone, const From& from, const To& to) {
+  if (!r.scan(from, phone, rvm::rightwards, rvm::unfenced)) return false;
+  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+    if (r.at(to)) return true;
+    if (!r.over_mark() && !r.over_token()) return false;
+  }
+  return false;
+}
+
 // From at to limit (both moved over the phone stream's marks already):
 // the view names phone, phone_start (set to each consonant's start),
 // phone_end, burst_dur, insert_dur and burst; dur and kind are the
@@ -64,6 +79,23 @@ void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm:
     rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));
     if (r.same(at, limit) || !over_marks(r, at, u.phone)) break;
   }
+}
+
+// The walk over the stretch from first to last: both ends moved over the
+// phone stream's marks to the phone after them, then time_consonants from
+// the start; a stretch that ends before it starts is not walked. The view
+// names phone_start, which is the walk's place (two local pointers).
+template <class U, class Dur, class Kind, std::size_t N, class Untimed>
+void time_stretch(rvm::Rule& r, const U& u, const rvm::PtrVar& first, const rvm::PtrVar& last,
+                  const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind, const Untimed& untimed,
+                  Unmatched unmatched) {
+  const rvm::PtrVar limit = r.ptr_local();
+  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(first.get()));
+  rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
+  if (!over_marks(r, u.phone_start, u.phone) || !over_marks(r, limit, u.phone)) return;
+  if (!stretch_reaches(r, u.phone, u.phone_start, limit)) return;
+  const rvm::PtrVar at = r.ptr_local(u.phone_start.get(r));
+  time_consonants(r, u, at, limit, members, dur, kind, untimed, unmatched);
 }
 
 }  // namespace lang_common::speech

@@ -12,24 +12,6 @@ namespace frfr61::consonant_durations {
 
 using rvm::PtrVar;
 
-namespace {
-
-// The end lies at or after the start on the phone stream. A stretch whose
-// end lies before its start (a syllable without a vowel keeps the
-// nucleus marks of the syllable before it) would walk on to the chart's
-// end, timing the next syllables' consonants, which their own walks time
-// again.
-template <class U>
-bool reaches(rvm::Rule& r, const U& u, const rvm::use::Ptr& from, const PtrVar& to) {
-  if (!r.scan(from, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-  for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
-    if (r.at(to)) return true;
-    if (!r.over_mark() && !r.over_token()) return false;
-  }
-  return false;
-}
-
-}  // namespace
 
 // assign_cons_durs(first, last): the French walk while French is in force;
 // in another language nothing, and the caller goes on.
@@ -104,22 +86,14 @@ bool fren_cons_durs(rvm::Rule& r, const FrenConsDursUses& u, PtrVar first, PtrVa
       {u.s, u.ph_s}, {u.z, u.ph_z}, {u.S, u.ph_S}, {u.Z, u.ph_Z}, {u.n, u.ph_n}, {u.m, u.ph_m},
       {u.vel_n, u.ph_vel_n}, {u.pal_n, u.ph_pal_n}, {u.j, u.ph_j},
   };
-  // 1. The stretch's ends, each moved over the marks to the phone after it.
+  // Each phone of the stretch; seg_ptr is the walk's own place.
   r.clear_fence();
-  const PtrVar limit = r.ptr_local();
-  rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(first.get()));
-  rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
-  if (!lang_common::speech::over_marks(r, u.phone_start, u.phone) || !lang_common::speech::over_marks(r, limit, u.phone))
-    return true;
-  if (!reaches(r, u, u.phone_start, limit)) return true;
-  // 2. Each phone up to the end; seg_ptr is the walk's own place.
-  const PtrVar at = r.ptr_local(u.phone_start.get(r));
   const auto vowel_or_pause = [&](rvm::Rule& rr) {
     return (rr.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && rr.token_next(u.phone) && rr.is(u.vow)) ||
            (rr.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && rr.token_next(u.phone) && rr.is(u.pause));
   };
-  lang_common::speech::time_consonants(r, u, at, limit, members, u.seg_dur, u.segment, vowel_or_pause,
-                                       lang_common::speech::Unmatched::untimed);
+  lang_common::speech::time_stretch(r, u, first, last, members, u.seg_dur, u.segment, vowel_or_pause,
+                                    lang_common::speech::Unmatched::untimed);
   return true;
 }
 RVM_SHARED_LOCALS(fren_cons_durs, 2);
