@@ -38,6 +38,7 @@
 #include "Engine/Languages/frfr61/printouts/printouts.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
+#include "Engine/Languages/itit61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
@@ -401,8 +402,8 @@
   X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
   X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
   X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
-  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
-  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(shared, is_verb_in_common_set, ::itit61::content_words::is_verb_in_common_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
+  X(shared, is_verb_in_ambiguous_set, ::itit61::content_words::is_verb_in_ambiguous_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -427,7 +428,7 @@
   X(todo, is_ambiguous_adv, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_unambig_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_ital_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, is_ital_verb, ::itit61::content_words::is_ital_verb_rule) /* categories: content words (verbs) */ \
   X(todo, adv_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adv_vs_noun_vs_prep, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adv_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
