@@ -73,7 +73,7 @@
   X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, mark_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, mark_content_word, ::itit61::content_words::mark_content_word_rule) /* hooks: categories, the content words */ \
   X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
@@ -422,12 +422,12 @@
   X(todo, prod_prefixes, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, is_not_prfxable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, one_ital_syllable, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_clsd_class, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_fraction, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_adverb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ambiguous_adv, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_unambig_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, is_ital_clsd_class, ::itit61::content_words::is_ital_clsd_class_rule) /* categories: content words */ \
+  X(shared, is_ital_fraction, ::itit61::content_words::is_ital_fraction_rule) /* categories: content words */ \
+  X(shared, is_ital_adverb, ::itit61::content_words::is_ital_adverb_rule) /* categories: content words */ \
+  X(shared, is_ambiguous_adv, ::itit61::content_words::is_ambiguous_adv_rule) /* categories: content words */ \
+  X(shared, is_unambig_nounadj, ::itit61::content_words::is_unambig_nounadj_rule) /* categories: content words */ \
+  X(shared, is_ital_nounadj, ::itit61::content_words::is_ital_nounadj_rule) /* categories: content words */ \
   X(shared, is_ital_verb, ::itit61::content_words::is_ital_verb_rule) /* categories: content words (verbs) */ \
   X(todo, adv_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adv_vs_noun_vs_prep, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -587,5 +587,7 @@
   X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP C: content_words ---- */ \
+  X(shared, mark_ital_content_word, ::itit61::content_words::mark_ital_content_word_rule) /* categories: content words */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
