@@ -75,7 +75,7 @@
   X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, mark_content_word, ::itit61::content_words::mark_content_word_rule) /* hooks: categories, the content words */ \
   X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, disambiguate_content_word, ::itit61::content_words::disambiguate_content_word_rule) /* hooks: categories, the content-word disambiguation */ \
   X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
@@ -429,13 +429,13 @@
   X(shared, is_unambig_nounadj, ::itit61::content_words::is_unambig_nounadj_rule) /* categories: content words */ \
   X(shared, is_ital_nounadj, ::itit61::content_words::is_ital_nounadj_rule) /* categories: content words */ \
   X(shared, is_ital_verb, ::itit61::content_words::is_ital_verb_rule) /* categories: content words (verbs) */ \
-  X(todo, adv_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adv_vs_noun_vs_prep, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adv_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, noun_vs_subord, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, disambig_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, disambig_pastpart, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, test_adj_vs_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, adv_vs_nounadj, ::itit61::content_words::adv_vs_nounadj_rule) /* categories: content-word disambiguation */ \
+  X(shared, adv_vs_noun_vs_prep, ::itit61::content_words::adv_vs_noun_vs_prep_rule) /* categories: content-word disambiguation */ \
+  X(shared, adv_vs_verb, ::itit61::content_words::adv_vs_verb_rule) /* categories: content-word disambiguation */ \
+  X(shared, noun_vs_subord, ::itit61::content_words::noun_vs_subord_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_inf, ::itit61::content_words::disambig_inf_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_pastpart, ::itit61::content_words::disambig_pastpart_rule) /* categories: content-word disambiguation */ \
+  X(shared, test_adj_vs_inf, ::itit61::content_words::test_adj_vs_inf_rule) /* categories: content-word disambiguation */ \
   X(todo, disambig_ital_functword, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_sei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_dopo, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -589,5 +589,7 @@
   X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
   /* ---- GROUP C: content_words ---- */ \
   X(shared, mark_ital_content_word, ::itit61::content_words::mark_ital_content_word_rule) /* categories: content words */ \
+  X(shared, disambig_ital_content_word, ::itit61::content_words::disambig_ital_content_word_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_undef_word, ::itit61::content_words::disambig_undef_word_rule) /* categories: content-word disambiguation */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */
