@@ -31,13 +31,20 @@ Neighbour held(const rvm::Rule& r, int32_t word, PtrVar start, PtrVar end) {
   return {r.token_after(start.get(), word), start.get(), end.get()};
 }
 
-// The letters of a neighbour spell the literals, whole.
-bool spells(rvm::Rule& r, int32_t inp, const Neighbour& n, std::vector<const Text*> parts) {
-  if (n.token == 0) return false;
-  const PtrVar a = r.ptr_local(n.start), b = r.ptr_local(n.end);
-  const Letters w(r, inp, a, b);
-  return ends_in(w, w.size(), parts) == 0;
-}
+// Reads the letters of the neighbours, with two scratch cells of the
+// rule's frame taken once for all its reads.
+struct Reader {
+  Reader(rvm::Rule& r, int32_t inp) : r(r), inp(inp), a(r.ptr_local()), b(r.ptr_local()) {}
+  // The letters of the word spell the literals, whole.
+  bool spells(const Neighbour& n, std::vector<const Text*> parts) const {
+    if (n.token == 0) return false;
+    const Letters w(r, inp, n.start, n.end, a, b);
+    return ends_in(w, w.size(), parts) == 0;
+  }
+  rvm::Rule& r;
+  int32_t inp;
+  PtrVar a, b;
+};
 
 #define CONTENT_DISAMBIG_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "disambig_ital_content_word")
 RVM_USES(ContentDisambigHookUses, CONTENT_DISAMBIG_HOOK_USES);
@@ -120,11 +127,12 @@ RVM_USES(AdvVerbUses, ADV_VERB_USES);
 
 // Gli presto un libro: a verb between a pronoun and a determiner.
 bool adv_vs_verb(rvm::Rule& r, const AdvVerbUses& u, PtrVar start, PtrVar end) {
+  const Reader rd(r, u.inp);
   const Neighbour p = before(r, u.word, start.get(), u.fence_stream);
   const Neighbour n = after(r, u.word, end.get(), u.fence_stream);
   const Neighbour self{r.token_after(start.get(), u.word), start.get(), end.get()};
   if (r.token_is(n.token, u.det) &&
-      ((spells(r, u.inp, self, {&u.av6}) && r.token_is(p.token, u.aux)) || r.token_is(p.token, u.pro)))
+      ((rd.spells(self, {&u.av6}) && r.token_is(p.token, u.aux)) || r.token_is(p.token, u.pro)))
     return r.mark(u.verb, start, end);
   return r.mark(u.adv, start, end);
 }
@@ -167,11 +175,12 @@ RVM_USES(NounSubordUses, NOUN_SUBORD_USES);
 // Il perché, un perché, del perché: the reason; else the conjunction.
 bool noun_vs_subord(rvm::Rule& r, const NounSubordUses& u, PtrVar start, PtrVar end, PtrVar prev_start,
                     PtrVar prev_end) {
+  const Reader rd(r, u.inp);
   const Neighbour p = held(r, u.word, prev_start, prev_end);
   for (const std::vector<const Text*>& w :
        {std::vector<const Text*>{&u.c9}, {&u.c9, &u.c20}, {&u.m1}, {&u.sw1, &u.c9}, {&u.sw1, &u.c20},
         {&u.sw2, &u.c9}, {&u.sw2, &u.c20}, {&u.m4, &u.c9}, {&u.m4, &u.c20}})
-    if (spells(r, u.inp, p, w)) return r.mark(u.nounadj, start, end);
+    if (rd.spells(p, w)) return r.mark(u.nounadj, start, end);
   return r.mark(u.conj, start, end) && r.mark(u.subord, start, end);
 }
 RVM_SHARED(noun_vs_subord);
@@ -197,13 +206,14 @@ RVM_USES(InfinitiveUses, INFINITIVE_USES);
 // Il parlare: a noun; di parlare, bisogna parlare, devo parlare: a verb.
 bool disambig_inf(rvm::Rule& r, const InfinitiveUses& u, PtrVar start, PtrVar end, PtrVar prev_start,
                   PtrVar prev_end) {
+  const Reader rd(r, u.inp);
   if (prev_start.get() == u.null_ptr.get(r)) return false;
   const Neighbour p = held(r, u.word, prev_start, prev_end);
   if (r.token_is_any(p.token, u.det, u.pos, u.dem)) return r.mark(u.nounadj, start, end);
   for (const std::vector<const Text*>& w :
        {std::vector<const Text*>{&u.in6}, {&u.in6, &u.c10}, {&u.in6, &u.in3a}, {&u.in6, &u.in3b}, {&u.m5}, {&u.c10},
         {&u.c10, &u.c10}, {&u.c10, &u.in3a}, {&u.c10, &u.in3b}, {&u.in2}, {&u.in3c}})
-    if (spells(r, u.inp, p, w)) return r.mark(u.verb, start, end);
+    if (rd.spells(p, w)) return r.mark(u.verb, start, end);
   if (r.token_is(p.token, u.modal)) return r.mark(u.verb, start, end);
   return false;
 }
@@ -281,10 +291,11 @@ RVM_USES(AdvNounPrepUses, ADV_NOUN_PREP_USES);
 // else an adverb.
 bool adv_vs_noun_vs_prep(rvm::Rule& r, const AdvNounPrepUses& u, PtrVar start, PtrVar end, PtrVar prev_start,
                          PtrVar prev_end, PtrVar next_start, PtrVar next_end) {
+  const Reader rd(r, u.inp);
   const Neighbour self{r.token_after(start.get(), u.word), start.get(), end.get()};
   const Neighbour p = held(r, u.word, prev_start, prev_end);
   const Neighbour n = held(r, u.word, next_start, next_end);
-  auto is = [&](const Neighbour& x, std::vector<const Text*> w) { return spells(r, u.inp, x, std::move(w)); };
+  auto is = [&](const Neighbour& x, std::vector<const Text*> w) { return rd.spells(x, std::move(w)); };
   auto is_any = [&](const Neighbour& x, std::initializer_list<const Text*> words) {
     for (const Text* t : words)
       if (is(x, {t})) return true;

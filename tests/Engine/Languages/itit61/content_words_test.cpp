@@ -130,7 +130,6 @@ TEST_F(ContentWords, TheDecidersSettleTheAmbiguousWords) {
       {d, "il perché{category=noun_subord}", "nounadj non"},
       {d, "dice perché{category=noun_subord}", "conj subord"},
       {d, "presto{category=adv_verb}", "adv non"},
-      {d, "gli{category=pro} presto{category=adv_verb} un{category=det}", "verb non"},
       // The infinitive: kept at the phrase's start, a noun after a
       // determiner, a verb after di and after a modal.
       {d, "parlare{category=nounadj,subcat=inf}", "nounadj inf"},
@@ -149,10 +148,12 @@ TEST_F(ContentWords, TheDecidersSettleTheAmbiguousWords) {
   });
   // An unknown word after a determiner-pronoun and before a verb is a
   // noun, the verb last or not; not when a participle follows the verb.
+  lay("gli{category=pro} presto{category=adv_verb} un{category=det}");
+  EXPECT_EQ(ask(d, 1), "verb non");
   lay("questi{category=det_pro} tizi parlano{category=verb}");
   EXPECT_EQ(ask(d, 1), "nounadj non");
   lay("questi{category=det_pro} tizi hanno{category=aux} visto{subcat=pastpart}");
-  EXPECT_EQ(ask(d, 1), "fails undef non");
+  EXPECT_EQ(ask(d, 1), "undef non");
 }
 
 TEST_F(ContentWords, AdverbNounOrPrepositionByItsNeighbours) {
