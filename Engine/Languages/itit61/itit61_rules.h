@@ -444,7 +444,7 @@
   X(todo, handle_anche, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_se, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, handle_era, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, test_perdono, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, test_perdono, ::itit61::content_words::test_perdono_rule) /* categories: content-word disambiguation (the word test of the function-word handlers) */ \
   X(todo, det_vs_pro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, prep_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, prep_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \

@@ -108,8 +108,13 @@ TEST_F(CategoryFigures, TheHeldOutFormsDoNotWorsen) {
       same += ok;
       if (show && !ok) std::printf("off\t%s\tgender %s\n", f.utf8.c_str(), f.kind.c_str());
     }
-    figures["gender"] = 100.0 * same / static_cast<double>(nouns.size());
-    std::printf("held-out nouns, gender: %.2f%% (%d/%zu)\n", figures["gender"], same, nouns.size());
+    const double gender = 100.0 * same / static_cast<double>(nouns.size());
+    std::printf("held-out nouns, gender: %.2f%% (%d/%zu)\n", gender, same, nouns.size());
+    // Held once recorded: the rule came after the first record.
+    std::map<std::string, double> recorded;
+    if (word_lists::env_on("PV_ITIT61_CATEGORY_RECORD") ||
+        (word_lists::recorded(kData + "/category_figures.txt", &recorded) && recorded.count("gender") != 0))
+      figures["gender"] = gender;
   } else {
     std::printf("held-out nouns, gender: not measured (determine_ital_gender not built)\n");
   }
