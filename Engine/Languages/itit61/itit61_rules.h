@@ -27,6 +27,8 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_rows.h"
+#include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
@@ -39,6 +41,7 @@
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/itit61/content_words/content_words.h"
+#include "Engine/Languages/itit61/categories/categories.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/syllables/syllables.h"
 #include "Engine/Languages/itit61/frame/frame.h"
@@ -71,12 +74,12 @@
   X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
   X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
   X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, mark_function_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, gramm_cat_dict_lookup, -) /* hooks: categories (no Italian category dictionary: the Italian pass never asks it) */ \
+  X(shared, mark_function_word, ::itit61::categories::mark_function_word_rule) /* hooks: categories */ \
   X(shared, mark_content_word, ::itit61::content_words::mark_content_word_rule) /* hooks: categories, the content words */ \
-  X(todo, disambiguate_functword, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, disambiguate_functword, ::itit61::categories::disambiguate_functword_rule) /* hooks: categories */ \
   X(shared, disambiguate_content_word, ::itit61::content_words::disambiguate_content_word_rule) /* hooks: categories, the content-word disambiguation */ \
-  X(todo, mark_subcategory, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, mark_subcategory, ::itit61::categories::mark_subcategory_rule) /* hooks: categories */ \
   X(todo, lang_non_phrasal_comma, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_lang_obligatory_phrase, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, find_lang_potential_phrase, -) /* hooks: the category, phrasing and speech issues */ \
@@ -290,7 +293,7 @@
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \
   X(todo, reset_phrase_vars, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, mark_word_categories, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
+  X(shared, mark_word_categories, ::eses61::categories::italian_form::mark_word_categories_rule) /* sentence loop: categories (bound from Castilian) */ \
   X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
@@ -405,11 +408,11 @@
   X(shared, is_verb_in_common_set, ::itit61::content_words::is_verb_in_common_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
   X(shared, is_verb_in_ambiguous_set, ::itit61::content_words::is_verb_in_ambiguous_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
-  X(todo, ital_funct_words, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_determ, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adjust_numbers, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, determine_ital_gender, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, assign_gender_to_ital_number, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, ital_funct_words, ::itit61::categories::ital_funct_words_rule) /* categories: function words */ \
+  X(shared, is_ital_determ, ::itit61::categories::is_ital_determ_rule) /* categories: function words */ \
+  X(shared, adjust_numbers, ::itit61::categories::adjust_numbers_rule) /* categories: number words' gender */ \
+  X(shared, determine_ital_gender, ::itit61::categories::determine_ital_gender_rule) /* categories: number words' gender */ \
+  X(shared, assign_gender_to_ital_number, ::itit61::categories::assign_gender_to_ital_number_rule) /* categories: number words' gender */ \
   X(todo, break_into_ital_morphs, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_numwords, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, ital_roots_dict_lookup, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -436,18 +439,18 @@
   X(shared, disambig_inf, ::itit61::content_words::disambig_inf_rule) /* categories: content-word disambiguation */ \
   X(shared, disambig_pastpart, ::itit61::content_words::disambig_pastpart_rule) /* categories: content-word disambiguation */ \
   X(shared, test_adj_vs_inf, ::itit61::content_words::test_adj_vs_inf_rule) /* categories: content-word disambiguation */ \
-  X(todo, disambig_ital_functword, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_sei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_dopo, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_loro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_dei, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_anche, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_se, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, handle_era, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(shared, test_perdono, ::itit61::content_words::test_perdono_rule) /* categories: content-word disambiguation (the word test of the function-word handlers) */ \
-  X(todo, det_vs_pro, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, prep_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, prep_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, disambig_ital_functword, ::itit61::categories::disambig_ital_functword_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_sei, ::itit61::categories::handle_sei_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_dopo, ::itit61::categories::handle_dopo_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_loro, ::itit61::categories::handle_loro_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_dei, ::itit61::categories::handle_dei_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_anche, ::itit61::categories::handle_anche_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_se, ::itit61::categories::handle_se_rule) /* categories: function-word disambiguation */ \
+  X(shared, handle_era, ::itit61::categories::handle_era_rule) /* categories: function-word disambiguation */ \
+  X(shared, test_perdono, ::itit61::categories::test_perdono_rule) /* categories: function-word disambiguation */ \
+  X(shared, det_vs_pro, ::itit61::categories::det_vs_pro_rule) /* categories: function-word disambiguation */ \
+  X(shared, prep_vs_nounadj, ::itit61::categories::prep_vs_nounadj_rule) /* categories: function-word disambiguation */ \
+  X(shared, prep_vs_verb, ::itit61::categories::prep_vs_verb_rule) /* categories: function-word disambiguation */ \
   X(todo, isit_ital_Alt, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_wh_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, assign_alt_quest_features, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
@@ -591,5 +594,11 @@
   X(shared, mark_ital_content_word, ::itit61::content_words::mark_ital_content_word_rule) /* categories: content words */ \
   X(shared, disambig_ital_content_word, ::itit61::content_words::disambig_ital_content_word_rule) /* categories: content-word disambiguation */ \
   X(shared, disambig_undef_word, ::itit61::content_words::disambig_undef_word_rule) /* categories: content-word disambiguation */ \
+  /* ---- GROUP A: categories ---- */ \
+  X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: the pass (bound from German) */ \
+  X(empty, phrase_level_printouts, -) /* categories: the pass's trace, empty in Italian */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (bound from Castilian) */ \
+  X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: function words (bound from US English) */ \
+  X(shared, mark_ital_subcategory, ::itit61::categories::mark_ital_subcategory_rule) /* categories: verb forms */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

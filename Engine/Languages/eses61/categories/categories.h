@@ -39,4 +39,10 @@ extern const rvm::SharedRule mark_word_categories_rule, init_word_ptrs_rule, mar
     disambiguate_para_rule, disambiguate_sobre_rule, disambiguate_si_rule, disambiguate_algo_rule, disambiguate_contra_rule, disambiguate_fuera_rule, disambiguate_tanto_rule, disambiguate_como_rule, disambiguate_segun_rule, pro_vs_content_rule,
     noun_vs_verb_rule, verb_matches_prep_rule, disambig_past_part_rule;
 
+// The category driver in the Italian program's form: the clitics are split
+// off each word before it is tagged (driver.cpp).
+namespace italian_form {
+extern const rvm::SharedRule mark_word_categories_rule;
+}  // namespace italian_form
+
 }  // namespace eses61::categories

@@ -2,7 +2,10 @@
 // category, from the function words or else the content words; then two
 // disambiguation passes run over the same words, a decision of the first
 // pass visible to the neighbours in the second. The language hooks hand a
-// word to the Spanish rules while Spanish is the language in force.
+// word to the Spanish rules while Spanish is the language in force. The
+// Italian program runs the same driver with its clitics split off first:
+// each word's root (the word less its clitics and prefixes) goes to the
+// function-word and content-word hooks beside the word's own marks.
 #include "Engine/Languages/common/words/words.h"
 #include "Engine/Languages/eses61/categories/categories.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
@@ -33,11 +36,23 @@ using rvm::PtrVar;
   X(Rule, init_word_ptrs, "init_word_ptrs")
 RVM_USES(WordCategoriesUses, WORD_CATEGORIES_USES);
 
-bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
+// Italian's pass: the root is the word until the clitic hook moves its
+// edges inwards; a number word the clitic hook categorised is not tagged
+// again.
+#define ITALIAN_WORD_CATEGORIES_USES(X) \
+  WORD_CATEGORIES_USES(X)               \
+  X(Rule, strip, "strip_clitics")
+RVM_USES(ItalianWordCategoriesUses, ITALIAN_WORD_CATEGORIES_USES);
+
+// Without the clitic hook (Spanish) the root's marks stay unbound: the
+// Spanish hooks read only the word's own.
+template <class U>
+bool mark_word_categories(rvm::Rule& r, const U& u) {
   r.clear_fence();
   r.call(u.printouts);
   r.call(u.init);
-  const PtrVar w = r.ptr_local(), w_end = r.ptr_local(), none = r.ptr_local(), spr_after = r.ptr_local();
+  const PtrVar w = r.ptr_local(), w_end = r.ptr_local(), root = r.ptr_local(), root_end = r.ptr_local(),
+               spr_after = r.ptr_local();
   // Each word of the phrase in turn, from the last mark before its token
   // to the mark after it; the walk ends at the phrase's last word's end,
   // taken the same way.
@@ -58,9 +73,14 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
 
   each_word([&](uint32_t token) {
     if (r.call(u.is_spr, w, spr_after)) return;
+    if constexpr (requires { u.strip; }) {
+      root.set(r, w.get());
+      root_end.set(r, w_end.get());
+      r.call(u.strip, w, root, root_end, w_end);
+    }
     // A word that already has a category keeps it.
-    if (r.token_is(token, u.undef) && !r.call(u.function_word, w, none, none, w_end))
-      r.call(u.content_word, w, none, none, w_end);
+    if (r.token_is(token, u.undef) && !r.call(u.function_word, w, root, root_end, w_end))
+      r.call(u.content_word, w, root, root_end, w_end);
     u.spr_word.set(r, int16_t{0});
   });
   r.call(u.printouts);
@@ -74,9 +94,9 @@ bool mark_word_categories(rvm::Rule& r, const WordCategoriesUses& u) {
         // A function word the function-word rules categorised stays so.
         if (r.token_is(token, u.undef)) r.call(u.disambig_function, w, w_end);
       } else {
-        r.call(u.disambig_content, w, none, w_end);
+        r.call(u.disambig_content, w, root_end, w_end);
       }
-      r.call(u.subcategory, w, none, w_end);
+      r.call(u.subcategory, w, root_end, w_end);
       r.call(u.init_word_ptrs);
     });
   }
@@ -128,7 +148,14 @@ bool mark_subcategory(rvm::Rule& r, const SubcategoryHookUses& u, PtrVar start, 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(mark_word_categories, 6);
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<WordCategoriesUses>, 6>("mark_word_categories");
+namespace italian_form {
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<ItalianWordCategoriesUses>, 6>("mark_word_categories");
+}  // namespace italian_form
 RVM_SHARED(init_word_ptrs);
 RVM_SHARED(mark_function_word);
 RVM_SHARED(mark_content_word);

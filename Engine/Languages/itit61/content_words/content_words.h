@@ -39,7 +39,6 @@ RVM_SHARED_DECL(disambig_inf);
 RVM_SHARED_DECL(disambig_pastpart);
 RVM_SHARED_DECL(disambig_undef_word);
 RVM_SHARED_DECL(test_adj_vs_inf);
-RVM_SHARED_DECL(test_perdono);
 
 // The letters of one word as these rules read them (German's reader,
 // counted from 0; a part [i, j) is letters i to j - 1).

@@ -376,34 +376,3 @@ RVM_SHARED(test_adj_vs_inf);
 
 }  // namespace itit61::content_words
 
-namespace itit61::content_words {
-
-#define PERDONO_USES(X)                                          \
-  NEIGHBOURS_USES(X)                                             \
-  X(Value, det, "word.category=det")                             \
-  X(Value, dem, "word.category=dem")                             \
-  X(Text, verb_before, "content_words.perdono_verb_before")      \
-  X(Text, f16, "phrasing.f16")                                   \
-  X(Text, noun_before, "content_words.perdono_noun_before")      \
-  X(Short, result, "word_test_result")
-RVM_USES(PerdonoUses, PERDONO_USES);
-
-// The reading of perdono by the word before it: 2 after ti or loro (the
-// verb: ti perdono), 1 after un or a determiner (the noun: il perdono), 0
-// undecided. It marks nothing.
-bool test_perdono(rvm::Rule& r, const PerdonoUses& u, PtrVar start, PtrVar end) {
-  const Reader rd(r, u.inp);
-  const uint32_t w = r.token_after(start.get(), u.word);
-  u.result.set(r, 0);
-  if (w == 0 || rvm::tok_right(w) != end.get()) return true;
-  const Neighbour p = before(r, u.word, start.get(), u.fence_stream);
-  if (p.token == 0) return true;
-  if (rd.spells(p, {&u.verb_before}) || rd.spells(p, {&u.f16}))
-    u.result.set(r, 2);
-  else if (rd.spells(p, {&u.noun_before}) || r.token_is_any(p.token, u.det, u.dem))
-    u.result.set(r, 1);
-  return true;
-}
-RVM_SHARED(test_perdono);
-
-}  // namespace itit61::content_words

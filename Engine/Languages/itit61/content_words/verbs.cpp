@@ -98,7 +98,7 @@ RVM_SHARED(is_verb_in_ambiguous_set);
   X(Set, not_verbs, "content_words.not_verbs")                            \
   X(Set, not_short_verbs, "content_words.not_cut_verbs")                      \
   X(Set, not_before_final, "content_words.not_before_final")                     \
-  X(Set, after_form, "content_words.after_verb_form")                           \
+  X(Set, after_form, "verb_forms.after_infinitive")              \
   X(Set, after_stem, "content_words.after_verb_stem")                           \
   X(Rule, common, "is_verb_in_common_set")                       \
   X(Rule, ambiguous, "is_verb_in_ambiguous_set")

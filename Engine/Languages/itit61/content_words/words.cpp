@@ -181,8 +181,8 @@ RVM_SHARED(is_ital_fraction);
   X(Text, pr4, "content_words.pr4")                              \
   X(Set, not_adverbs, "content_words.not_adverb_stems")          \
   X(Set, adverbs, "content_words.adverb_words")                  \
-  X(Set, clusters, "content_words.after_verb_form")              \
-  X(Set, clitics, "content_words.single_clitics")                \
+  X(Set, clusters, "verb_forms.after_infinitive")               \
+  X(Set, clitics, "verb_forms.after_infinitive_pairs")          \
   X(Ptr, split, "split_ptr")
 RVM_USES(AdverbUses, ADVERB_USES);
 

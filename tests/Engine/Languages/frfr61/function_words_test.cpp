@@ -16,6 +16,7 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
+#include "tests/Engine/Languages/common/word_chart_text.h"
 
 namespace function_words_test {
 namespace {
@@ -35,41 +36,10 @@ class WordChart : public program_test::ProgramOf<French> {
   void lay(const std::string& text) {
     rvm::LangScope scope(program_->lang);
     initrvm(in_, 0, nullptr);
-    struct Word {
-      std::vector<std::string> parts;
-      bool closes = false;
-    };
-    std::vector<Word> ws;
-    std::istringstream in(text);
-    for (std::string item; in >> item;) {
-      if (item == "|") {
-        if (!ws.empty()) ws.back().closes = true;
-        continue;
-      }
-      Word w;
-      std::istringstream parts(item);
-      for (std::string p; std::getline(parts, p, '/');) w.parts.push_back(p);
-      ws.push_back(w);
-    }
-    std::string letters;
-    std::vector<std::pair<int, int>> edges;
-    for (Word& w : ws) {
-      std::string& word = w.parts[0];
-      if (word.size() > 1 && word[0] == '-') {
-        letters += '-';
-        word.erase(0, 1);
-      } else if (!letters.empty()) {
-        letters += ' ';
-      }
-      bool quoted = word.size() > 2 && word.front() == '"' && word.back() == '"';
-      if (quoted) letters += '"', word = word.substr(1, word.size() - 2);
-      const int at = static_cast<int>(letters.size());
-      letters += windows_1252(word);
-      edges.push_back({at, static_cast<int>(letters.size())});
-      if (quoted) letters += '"';
-    }
-    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, letters.c_str());
-    for (const auto& [a, b] : edges) insert_word(mark_after("inp", a), mark_after("inp", b));
+    const program_test::ChartText laid = program_test::chart_text(text, [](program_test::ChartWord&) {});
+    const std::vector<program_test::ChartWord>& ws = laid.words;
+    insert_text(rvm::chart(in_)->start_mark, rvm::chart(in_)->end_mark, laid.letters.c_str());
+    for (const program_test::ChartWord& w : ws) insert_word(mark_after("inp", w.from), mark_after("inp", w.to));
     int first = 0;
     for (std::size_t k = 0; k < ws.size(); ++k) {
       for (std::size_t f = 0; f < 5; ++f)

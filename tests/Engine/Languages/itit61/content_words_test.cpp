@@ -193,22 +193,5 @@ TEST_F(ContentWords, TheAdjectiveOrInfinitiveTestReportsItsReading) {
   }
 }
 
-// The perdono test, likewise: 2 after ti or loro (the verb), 1 after un
-// or a determiner (the noun), 0 at the phrase's start.
-TEST_F(ContentWords, ThePerdonoTestReportsItsReading) {
-  const std::pair<const char*, int> cases[] = {
-      {"perdono", 0}, {"ti perdono", 2}, {"loro perdono", 2}, {"un perdono", 1}, {"il{category=det} perdono", 1},
-      {"chiedo perdono", 0},
-  };
-  for (const auto& [phrase, result] : cases) {
-    lay(phrase);
-    set_global("word_test_result", 9);
-    const int k = count() - 1;
-    EXPECT_EQ(run("test_perdono", ptr_cell(0, left(k)), ptr_cell(1, right(k))), 0) << phrase;
-    EXPECT_EQ(global("word_test_result"), result) << phrase;
-    EXPECT_EQ(fields(k), "undef non") << phrase;
-  }
-}
-
 }  // namespace
 }  // namespace content_words_test
