@@ -17,7 +17,7 @@
 
 #include "Engine/Languages/itit61/itit61_program.h"
 #include "tests/Engine/Languages/common/word_lists.h"
-#include "tests/Engine/Languages/itit61/word_chart.h"
+#include "tests/Engine/Languages/itit61/category_chart.h"
 
 namespace category_figures_test {
 namespace {
@@ -43,7 +43,7 @@ bool agrees(const std::string& kind, const std::string& category) {
   return category == "verb" || category == "aux";
 }
 
-class CategoryFigures : public itit61_words::WordChart {
+class CategoryFigures : public itit61_test::CategoryChart {
  protected:
   // The tagging pass on one word laid alone, as the pass takes it: its
   // clitics stripped, then the function-word dictionary, else the content
@@ -53,13 +53,13 @@ class CategoryFigures : public itit61_words::WordChart {
     const uint32_t a = ptr_cell(0, left(0)), rs = ptr_cell(1, left(0)), re = ptr_cell(2, right(0)),
                    b = ptr_cell(3, right(0));
     if (strip_clitics_) run_quietly("strip_clitics", a, rs, re, b);
-    if (field(0, "category") == "undef" &&
+    if (name_of(0, "category") == "undef" &&
         !(function_words_ && run_quietly("mark_function_word", a, rs, re, b) == pvv::kRuleSucceeded))
       run_quietly("mark_content_word", a, rs, re, b);
-    return field(0, "category");
+    return name_of(0, "category");
   }
   void SetUp() override {
-    WordChart::SetUp();
+    CategoryChart::SetUp();
     if (!asked_) {
       asked_ = true;
       strip_clitics_ = rules_not_built({"strip_clitics"}).empty();

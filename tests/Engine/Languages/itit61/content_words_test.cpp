@@ -3,7 +3,7 @@
 // deciders that settle an ambiguous reading by the words around it.
 #include <gtest/gtest.h>
 
-#include "tests/Engine/Languages/itit61/word_chart.h"
+#include "tests/Engine/Languages/itit61/category_chart.h"
 
 namespace content_words_test {
 namespace {
@@ -14,8 +14,33 @@ struct Case {
   const char* expected;
 };
 
-class ContentWords : public itit61_words::WordChart {
+class ContentWords : public itit61_test::CategoryChart {
  protected:
+  // The rule on word k's marks (the last word when k is -1): the reading
+  // it left, after "fails " when it failed. The rules that take the
+  // root's marks too are handed the whole word as its root.
+  std::string ask(const char* rule, int k = -1) {
+    if (k < 0) k = words() - 1;
+    const std::string name = rule;
+    const uint32_t a = ptr_cell(0, left(k)), b = ptr_cell(1, right(k));
+    int32_t rc;
+    if (name == "mark_ital_content_word" || name == "mark_content_word")
+      rc = run_quietly(rule, a, ptr_cell(2, left(k)), ptr_cell(3, right(k)), b);
+    else if (name == "is_unambig_nounadj")
+      rc = run_quietly(rule, a, ptr_cell(2, left(k)), b);
+    else
+      rc = run_quietly(rule, a, b);
+    return (rc == pvv::kRuleSucceeded ? "" : "fails ") + reading(k);
+  }
+  // A one-word phrase's last letters an enclitic morph, the rest its
+  // root.
+  void enclitic(int letters) {
+    const int n = static_cast<int>(tokens_over(word(0), "inp").size());
+    const auto root = static_cast<uint8_t>(value("morph", "name", "root"));
+    const auto clit = static_cast<uint8_t>(value("morph", "name", "clit"));
+    insert("morph", mark_after("inp", 0), mark_after("inp", n - letters), {root});
+    insert("morph", mark_after("inp", n - letters), mark_after("inp", n), {clit});
+  }
   void expect_all(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
       lay(c.phrase);
@@ -29,45 +54,45 @@ class ContentWords : public itit61_words::WordChart {
 // knows the word.
 TEST_F(ContentWords, TheWordTestsGiveTheFirstCategory) {
   expect_all({
-      {"mark_ital_content_word", "c'è", "fails verb non"},
-      {"mark_ital_content_word", "un'amica", "fails nounadj non"},
-      {"mark_ital_content_word", "perché", "noun_subord non"},
-      {"mark_ital_content_word", "nonché", "conj subord"},
-      {"mark_ital_content_word", "affinché", "conj subord"},
-      {"mark_ital_content_word", "tali", "nounadj non"},
-      {"mark_ital_content_word", "devo", "aux modal"},
-      {"mark_ital_content_word", "abbiamo", "aux hav"},
-      {"mark_ital_content_word", "stavano", "aux fras"},
-      {"mark_ital_content_word", "sotto", "adv_noun_prep non"},
-      {"mark_ital_content_word", "centesimi", "nounadj num"},
-      {"mark_ital_content_word", "terzi", "nounadj num"},
-      {"mark_ital_content_word", "rapidamente", "adv non"},
-      {"mark_ital_content_word", "eccolo", "adv non"},
-      {"mark_ital_content_word", "bene", "adv_nounadj non"},
-      {"mark_ital_content_word", "subito", "adv_verb non"},
-      {"mark_ital_content_word", "nazionale", "nounadj non"},
-      {"mark_ital_content_word", "città", "nounadj non"},
-      {"mark_ital_content_word", "ventesimo", "nounadj num"},
-      {"is_unambig_nounadj", "ventesima", "nounadj non"},
-      {"mark_ital_content_word", "amabili", "nounadj non"},
-      {"mark_ital_content_word", "parlavano", "verb non"},
-      {"mark_ital_content_word", "speranze", "nounadj non"},
+      {"mark_ital_content_word", "c'è", "fails verb"},
+      {"mark_ital_content_word", "un'amica", "fails nounadj"},
+      {"mark_ital_content_word", "perché", "noun_subord"},
+      {"mark_ital_content_word", "nonché", "conj/subord"},
+      {"mark_ital_content_word", "affinché", "conj/subord"},
+      {"mark_ital_content_word", "tali", "nounadj"},
+      {"mark_ital_content_word", "devo", "aux/modal"},
+      {"mark_ital_content_word", "abbiamo", "aux/hav"},
+      {"mark_ital_content_word", "stavano", "aux/fras"},
+      {"mark_ital_content_word", "sotto", "adv_noun_prep"},
+      {"mark_ital_content_word", "centesimi", "nounadj/num"},
+      {"mark_ital_content_word", "terzi", "nounadj/num"},
+      {"mark_ital_content_word", "rapidamente", "adv"},
+      {"mark_ital_content_word", "eccolo", "adv"},
+      {"mark_ital_content_word", "bene", "adv_nounadj"},
+      {"mark_ital_content_word", "subito", "adv_verb"},
+      {"mark_ital_content_word", "nazionale", "nounadj"},
+      {"mark_ital_content_word", "città", "nounadj"},
+      {"mark_ital_content_word", "ventesimo", "nounadj/num"},
+      {"is_unambig_nounadj", "ventesima", "nounadj"},
+      {"mark_ital_content_word", "amabili", "nounadj"},
+      {"mark_ital_content_word", "parlavano", "verb"},
+      {"mark_ital_content_word", "speranze", "nounadj"},
       // The exceptions of the tests.
-      {"is_ital_fraction", "battesimi", "fails undef non"},
-      {"is_ital_adverb", "demente", "fails undef non"},
-      {"is_ital_nounadj", "accarezza", "fails undef non"},
-      {"is_ital_nounadj", "cambiamento", "nounadj non"},
-      {"is_unambig_nounadj", "tu", "fails undef non"},
+      {"is_ital_fraction", "battesimi", "fails undef"},
+      {"is_ital_adverb", "demente", "fails undef"},
+      {"is_ital_nounadj", "accarezza", "fails undef"},
+      {"is_ital_nounadj", "cambiamento", "nounadj"},
+      {"is_unambig_nounadj", "tu", "fails undef"},
   });
 }
 
 // Non loses its stress (a function word's level 0); mai keeps it.
 TEST_F(ContentWords, OnlyTheUnstressedNegationLosesItsStress) {
-  lay("non{stress=1}");
-  EXPECT_EQ(ask("is_ital_clsd_class"), "adv neg");
+  lay("non/-/-/1");
+  EXPECT_EQ(ask("is_ital_clsd_class"), "adv/neg");
   EXPECT_EQ(stress(0), 0);
-  lay("mai{stress=1}");
-  EXPECT_EQ(ask("is_ital_clsd_class"), "adv neg");
+  lay("mai/-/-/1");
+  EXPECT_EQ(ask("is_ital_clsd_class"), "adv/neg");
   EXPECT_EQ(stress(0), 1);
 }
 
@@ -77,15 +102,23 @@ TEST_F(ContentWords, OnlyTheUnstressedNegationLosesItsStress) {
 // is none.
 TEST_F(ContentWords, TheVerbTestsKnowFormsStemsAndEnclitics) {
   expect_all({
-      {"is_ital_verb", "avano", "fails undef non"},
-      {"is_ital_verb", "dam|melo", "verb non"},
-      {"is_ital_verb", "cantavan", "verb non"},
-      {"is_ital_verb", "parlandogli", "verb gerund"},
-      {"is_ital_verb", "parlerebbero", "verb non"},
-      {"is_ital_verb", "credessero", "verb non"},
-      {"is_ital_verb", "classe", "fails undef non"},
-      {"is_ital_verb", "fanno", "verb non"},
+      {"is_ital_verb", "avano", "fails undef"},
+      {"is_ital_verb", "cantavan", "verb"},
+      {"is_ital_verb", "parlandogli", "verb/gerund"},
+      {"is_ital_verb", "parlerebbero", "verb"},
+      {"is_ital_verb", "credessero", "verb"},
+      {"is_ital_verb", "classe", "fails undef"},
+      {"is_ital_verb", "fanno", "verb"},
   });
+}
+
+// A word no other verb test takes is a verb by its last morph alone.
+TEST_F(ContentWords, AnEncliticMorphMakesAVerb) {
+  lay("zzzlo");
+  EXPECT_EQ(ask("is_ital_verb"), "fails undef");
+  lay("zzzlo");
+  enclitic(2);
+  EXPECT_EQ(ask("is_ital_verb"), "verb");
 }
 
 TEST_F(ContentWords, TheVerbSetsAnswerForAStemOfTheirKind) {
@@ -105,18 +138,18 @@ TEST_F(ContentWords, TheVerbSetsAnswerForAStemOfTheirKind) {
 // pass goes on whatever it answers.
 TEST_F(ContentWords, TheHooksRunOnlyInItalian) {
   lay("parlavano");
-  EXPECT_EQ(tag(), "verb non");
+  EXPECT_EQ(ask("mark_content_word"), "verb");
   lay("c'è");
-  EXPECT_EQ(tag(), "verb non");
+  EXPECT_EQ(ask("mark_content_word"), "verb");
   lay("parlavano");
   set_global("current_language", 3);
-  EXPECT_EQ(tag(), "undef non");
-  lay("bene{category=adv_nounadj}");
+  EXPECT_EQ(ask("mark_content_word"), "undef");
+  lay("bene/adv_nounadj");
   set_global("current_language", 3);
   EXPECT_EQ(run_quietly("disambiguate_content_word", ptr_cell(0, left(0)), ptr_cell(1, right(0)),
                         ptr_cell(2, right(0))),
             0);
-  EXPECT_EQ(fields(0), "adv_nounadj non");
+  EXPECT_EQ(reading(0), "adv_nounadj");
 }
 
 // Each decider by the words around; a phrase's first word has no
@@ -124,46 +157,46 @@ TEST_F(ContentWords, TheHooksRunOnlyInItalian) {
 TEST_F(ContentWords, TheDecidersSettleTheAmbiguousWords) {
   const char* d = "disambig_ital_content_word";
   expect_all({
-      {d, "bene{category=adv_nounadj}", "adv non"},
-      {d, "il{category=det} bene{category=adv_nounadj}", "nounadj non"},
-      {d, "perché{category=noun_subord}", "conj subord"},
-      {d, "il perché{category=noun_subord}", "nounadj non"},
-      {d, "dice perché{category=noun_subord}", "conj subord"},
-      {d, "presto{category=adv_verb}", "adv non"},
+      {d, "bene/adv_nounadj", "adv"},
+      {d, "il/det bene/adv_nounadj", "nounadj"},
+      {d, "perché/noun_subord", "conj/subord"},
+      {d, "il perché/noun_subord", "nounadj"},
+      {d, "dice perché/noun_subord", "conj/subord"},
+      {d, "presto/adv_verb", "adv"},
       // The infinitive: kept at the phrase's start, a noun after a
       // determiner, a verb after di and after a modal.
-      {d, "parlare{category=nounadj,subcat=inf}", "nounadj inf"},
-      {d, "il{category=det} parlare{category=nounadj,subcat=inf}", "nounadj inf"},
-      {d, "di parlare{category=undef,subcat=inf}", "verb inf"},
-      {d, "voglio{category=aux,subcat=modal} parlare{category=undef,subcat=inf}", "verb inf"},
+      {d, "parlare/nounadj/inf", "nounadj/inf"},
+      {d, "il/det parlare/nounadj/inf", "nounadj/inf"},
+      {d, "di parlare/undef/inf", "verb/inf"},
+      {d, "voglio/aux/modal parlare/undef/inf", "verb/inf"},
       // The participle: after an auxiliary, or an adverb after one; not
       // after two adverbs.
-      {d, "ho{category=aux} già{category=adv} detto{subcat=pastpart}", "verb pastpart"},
-      {d, "ho{category=aux} mai{category=adv} più{category=adv} detto{subcat=pastpart}", "undef pastpart"},
-      {d, "il{category=det} detto{subcat=pastpart}", "nounadj pastpart"},
+      {d, "ho/aux già/adv detto/-/pastpart", "verb/pastpart"},
+      {d, "ho/aux mai/adv più/adv detto/-/pastpart", "undef/pastpart"},
+      {d, "il/det detto/-/pastpart", "nounadj/pastpart"},
       // The word no test knew.
-      {d, "il{category=det} tizio", "nounadj non"},
-      {d, "lo{category=pro} fece", "verb non"},
-      {d, "casa{category=nounadj}", "fails nounadj non"},
+      {d, "il/det tizio", "nounadj"},
+      {d, "lo/pro fece", "verb"},
+      {d, "casa/nounadj", "fails nounadj"},
   });
   // An unknown word after a determiner-pronoun and before a verb is a
   // noun, the verb last or not; not when a participle follows the verb.
-  lay("gli{category=pro} presto{category=adv_verb} un{category=det}");
-  EXPECT_EQ(ask(d, 1), "verb non");
-  lay("questi{category=det_pro} tizi parlano{category=verb}");
-  EXPECT_EQ(ask(d, 1), "nounadj non");
-  lay("questi{category=det_pro} tizi hanno{category=aux} visto{subcat=pastpart}");
-  EXPECT_EQ(ask(d, 1), "undef non");
+  lay("gli/pro presto/adv_verb un/det");
+  EXPECT_EQ(ask(d, 1), "verb");
+  lay("questi/det_pro tizi parlano/verb");
+  EXPECT_EQ(ask(d, 1), "nounadj");
+  lay("questi/det_pro tizi hanno/aux visto/-/pastpart");
+  EXPECT_EQ(ask(d, 1), "undef");
 }
 
 TEST_F(ContentWords, AdverbNounOrPrepositionByItsNeighbours) {
   const char* d = "disambig_ital_content_word";
   const std::pair<const char*, int> words[] = {
-      {"sopra{category=adv_noun_prep} al tavolo", 0}, {"via{category=adv_noun_prep} la{category=det} giacca", 0},
-      {"vai via{category=adv_noun_prep}", 1},          {"in su{category=adv_noun_prep}", 1},
-      {"e su{category=adv_noun_prep} mari", 1},         {"il{category=det} sotto{category=adv_noun_prep} è{category=aux}", 1},
+      {"sopra/adv_noun_prep al tavolo", 0}, {"via/adv_noun_prep la/det giacca", 0},
+      {"vai via/adv_noun_prep", 1},          {"in su/adv_noun_prep", 1},
+      {"e su/adv_noun_prep mari", 1},         {"il/det sotto/adv_noun_prep è/aux", 1},
   };
-  const char* expected[] = {"prep non", "prep non", "adv non", "prep non", "adv_noun_prep non", "nounadj non"};
+  const char* expected[] = {"prep", "prep", "adv", "prep", "adv_noun_prep", "nounadj"};
   for (std::size_t i = 0; i < std::size(words); ++i) {
     lay(words[i].first);
     EXPECT_EQ(ask(d, words[i].second), expected[i]) << words[i].first;
@@ -176,20 +209,20 @@ TEST_F(ContentWords, AdverbNounOrPrepositionByItsNeighbours) {
 TEST_F(ContentWords, TheAdjectiveOrInfinitiveTestReportsItsReading) {
   const std::pair<const char*, int> cases[] = {
       {"essere", 0},
-      {"voluto{subcat=pastpart} essere", 2},
-      {"deve{category=verb} essere", 2},
-      {"il{category=det} essere niente", 3},
-      {"uomo{category=noun} essere", 3},
+      {"voluto/-/pastpart essere", 2},
+      {"deve/verb essere", 2},
+      {"il/det essere niente", 3},
+      {"uomo/noun essere", 3},
       {"e essere", 0},
   };
   for (const auto& [phrase, result] : cases) {
     lay(phrase);
     set_global("word_test_result", 9);
-    const int k = phrase[0] == 'i' ? 1 : count() - 1;
-    const std::string before = fields(k);
+    const int k = std::string(phrase).rfind("il/", 0) == 0 ? 1 : words() - 1;
+    const std::string before = reading(k);
     EXPECT_EQ(run("test_adj_vs_inf", ptr_cell(0, left(k)), ptr_cell(1, right(k))), 0) << phrase;
     EXPECT_EQ(global("word_test_result"), result) << phrase;
-    EXPECT_EQ(fields(k), before) << phrase;
+    EXPECT_EQ(reading(k), before) << phrase;
   }
 }
 
