@@ -50,6 +50,7 @@
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/annotations/annotations.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/content_words/content_words.h"
 #include "Engine/Languages/itit61/categories/categories.h"
 #include "Engine/Languages/itit61/durations/durations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -91,9 +92,9 @@
   X(shared, strip_clitics, ::itit61::morphs::strip_clitics_rule) /* hooks: morphs */ \
   X(empty, gramm_cat_dict_lookup, -) /* hooks: categories (no Italian category dictionary: the Italian pass never asks it) */ \
   X(shared, mark_function_word, ::itit61::categories::mark_function_word_rule) /* hooks: categories */ \
-  X(todo, mark_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, mark_content_word, ::itit61::content_words::mark_content_word_rule) /* hooks: categories, the content words */ \
   X(shared, disambiguate_functword, ::itit61::categories::disambiguate_functword_rule) /* hooks: categories */ \
-  X(todo, disambiguate_content_word, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, disambiguate_content_word, ::itit61::content_words::disambiguate_content_word_rule) /* hooks: categories, the content-word disambiguation */ \
   X(shared, mark_subcategory, ::itit61::categories::mark_subcategory_rule) /* hooks: categories */ \
   X(shared, lang_non_phrasal_comma, ::itit61::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
   X(shared, find_lang_obligatory_phrase, ::itit61::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
@@ -420,8 +421,8 @@
   X(shared, antepenult_stress, ::itit61::word_stage::antepenult_stress_rule) /* word stage: the antepenultimate test */ \
   X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
   X(shared, assign_user_stress, ::eses61::word::italian_form::assign_user_stress_rule) /* word stage: word stress (bound from Castilian, its Italian form) */ \
-  X(todo, is_verb_in_common_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
-  X(todo, is_verb_in_ambiguous_set, -) /* categories: the verb sets the antepenultimate test asks (the category, phrasing and speech issues) */ \
+  X(shared, is_verb_in_common_set, ::itit61::content_words::is_verb_in_common_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
+  X(shared, is_verb_in_ambiguous_set, ::itit61::content_words::is_verb_in_ambiguous_set_rule) /* categories: the verb sets the antepenultimate test asks */ \
   /* ---- the category and phrasing stage and the speech stage ---- */ \
   X(shared, ital_funct_words, ::itit61::categories::ital_funct_words_rule) /* categories: function words */ \
   X(shared, is_ital_determ, ::itit61::categories::is_ital_determ_rule) /* categories: function words */ \
@@ -440,20 +441,20 @@
   X(shared, prod_prefixes, ::itit61::morphs::prod_prefixes_rule) /* categories: morphs */ \
   X(shared, is_not_prfxable, ::itit61::morphs::is_not_prfxable_rule) /* categories: morphs */ \
   X(shared, one_ital_syllable, ::itit61::morphs::one_ital_syllable_rule) /* categories: morphs */ \
-  X(todo, is_ital_clsd_class, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_fraction, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_adverb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ambiguous_adv, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_unambig_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, is_ital_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adv_vs_nounadj, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adv_vs_noun_vs_prep, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, adv_vs_verb, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, noun_vs_subord, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, disambig_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, disambig_pastpart, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, test_adj_vs_inf, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
+  X(shared, is_ital_clsd_class, ::itit61::content_words::is_ital_clsd_class_rule) /* categories: content words */ \
+  X(shared, is_ital_fraction, ::itit61::content_words::is_ital_fraction_rule) /* categories: content words */ \
+  X(shared, is_ital_adverb, ::itit61::content_words::is_ital_adverb_rule) /* categories: content words */ \
+  X(shared, is_ambiguous_adv, ::itit61::content_words::is_ambiguous_adv_rule) /* categories: content words */ \
+  X(shared, is_unambig_nounadj, ::itit61::content_words::is_unambig_nounadj_rule) /* categories: content words */ \
+  X(shared, is_ital_nounadj, ::itit61::content_words::is_ital_nounadj_rule) /* categories: content words */ \
+  X(shared, is_ital_verb, ::itit61::content_words::is_ital_verb_rule) /* categories: content words (verbs) */ \
+  X(shared, adv_vs_nounadj, ::itit61::content_words::adv_vs_nounadj_rule) /* categories: content-word disambiguation */ \
+  X(shared, adv_vs_noun_vs_prep, ::itit61::content_words::adv_vs_noun_vs_prep_rule) /* categories: content-word disambiguation */ \
+  X(shared, adv_vs_verb, ::itit61::content_words::adv_vs_verb_rule) /* categories: content-word disambiguation */ \
+  X(shared, noun_vs_subord, ::itit61::content_words::noun_vs_subord_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_inf, ::itit61::content_words::disambig_inf_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_pastpart, ::itit61::content_words::disambig_pastpart_rule) /* categories: content-word disambiguation */ \
+  X(shared, test_adj_vs_inf, ::itit61::content_words::test_adj_vs_inf_rule) /* categories: content-word disambiguation */ \
   X(shared, disambig_ital_functword, ::itit61::categories::disambig_ital_functword_rule) /* categories: function-word disambiguation */ \
   X(shared, handle_sei, ::itit61::categories::handle_sei_rule) /* categories: function-word disambiguation */ \
   X(shared, handle_dopo, ::itit61::categories::handle_dopo_rule) /* categories: function-word disambiguation */ \
@@ -636,6 +637,10 @@
   X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
   X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
   X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
+  /* ---- GROUP C: content_words ---- */ \
+  X(shared, mark_ital_content_word, ::itit61::content_words::mark_ital_content_word_rule) /* categories: content words */ \
+  X(shared, disambig_ital_content_word, ::itit61::content_words::disambig_ital_content_word_rule) /* categories: content-word disambiguation */ \
+  X(shared, disambig_undef_word, ::itit61::content_words::disambig_undef_word_rule) /* categories: content-word disambiguation */ \
   /* ---- GROUP A: categories ---- */ \
   X(shared, init_gcat_vars, ::lang_common::words::german_form::init_gcat_vars_rule) /* categories: the pass (bound from German) */ \
   X(empty, phrase_level_printouts, -) /* categories: the pass's trace, empty in Italian */ \

@@ -316,7 +316,8 @@ TEST_F(Categories, TheVerbFormsNeedAStemBeforeTheirEnding) {
 }
 
 // The driver gives a subcategory in its passes, never to a phrase's only
-// word.
+// word; the participle marked in the first pass is a verb after its
+// auxiliary in the second.
 TEST_F(Categories, ThePassesMarkSubcategoriesButNotOfALoneWord) {
   lay("fatto");
   run_quietly("mark_word_categories");
@@ -324,7 +325,7 @@ TEST_F(Categories, ThePassesMarkSubcategoriesButNotOfALoneWord) {
   lay("è fatto");
   run_quietly("mark_word_categories");
   EXPECT_EQ(reading(0), "aux/be");
-  EXPECT_EQ(reading(1), "undef/pastpart");
+  EXPECT_EQ(reading(1), "verb/pastpart");
 }
 
 // A word written in phonetic notation is not tagged (only the word after
