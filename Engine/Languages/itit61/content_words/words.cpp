@@ -180,7 +180,7 @@ RVM_SHARED(is_ital_fraction);
   X(Text, av5, "content_words.av5")                              \
   X(Text, pr4, "content_words.pr4")                              \
   X(Set, not_adverbs, "content_words.not_adverb_stems")          \
-  X(Set, adverbs, "content_words.adverb_words")                  \
+  X(Set, adverbs, "morphs.unprefixed_96")                  \
   X(Set, clusters, "verb_forms.after_infinitive")               \
   X(Set, clitics, "verb_forms.after_infinitive_pairs")          \
   X(Ptr, split, "split_ptr")
@@ -245,7 +245,7 @@ RVM_SHARED(is_ambiguous_adv);
   X(Text, nu6b, "content_words.nu6b")                            \
   X(Set, noun_stems, "content_words.noun_stems")                 \
   X(Set, adjective_stems, "content_words.adjective_stems")       \
-  X(Set, number_parts, "content_words.number_parts")             \
+  X(Set, number_parts, "morphs.number_words")             \
   X(Rule, proper_name, "is_proper_name")
 RVM_USES(SureNounadjUses, SURE_NOUNADJ_USES);
 

@@ -281,11 +281,11 @@ bool adjust_ital_word_stress(Rule& r, const ItalWordStressUses& u, PtrVar phrase
   X(Stream, inp, "inp")                           \
   X(Stream, word, "word")                         \
   X(Text, sta, "phrasing.3f")                     \
-  X(Set, verbs_84, "phrasing.verbs")              \
-  X(Set, modals_85, "phrasing.modals")            \
-  X(Set, essere_88, "phrasing.essere")            \
-  X(Set, avere_86, "phrasing.avere")              \
-  X(Set, fras_87, "phrasing.phrasal_verbs")       \
+  X(Set, verbs_84, "content_words.verb_words")              \
+  X(Set, modals_85, "content_words.modal_forms")            \
+  X(Set, essere_88, "content_words.be_forms")            \
+  X(Set, avere_86, "content_words.have_forms")              \
+  X(Set, fras_87, "content_words.phrasal_forms")       \
   X(Rule, mark, "mark_word_stress")
 RVM_USES(DestressedVerbsUses, DESTRESSED_VERBS_USES);
 

@@ -76,7 +76,9 @@ TEST_F(CategoryFigures, TheHeldOutFormsDoNotWorsen) {
   // form as the hold-out file, of forms outside it.
   const char* tuning = std::getenv("PV_ITIT61_CATEGORY_TUNING");
   const std::vector<Form> held = forms(tuning != nullptr ? tuning : "categories_holdout.tsv");
-  if (tuning == nullptr) ASSERT_EQ(held.size(), 2000u);
+  if (tuning == nullptr) {
+    ASSERT_EQ(held.size(), 2000u);
+  }
   std::map<std::string, std::pair<int, int>> by_kind;
   int agreeing = 0;
   for (const Form& f : held) {

@@ -144,7 +144,7 @@ TEST_F(Morphs, APrefixIsSplitOnlyBeforeALegalStem) {
       {"contro", "root:contro", "", 0, 6},
       {"antistr", "root:antistr", "", 0, 7},
       {"antimbarco", "root:antimbarco", "", 0, 10},
-      {"ultrabene", "root:ultrabene", "", 0, 9},
+      {"ultraspesso", "root:ultraspesso", "", 0, 11},
   };
   for (const Case& c : cases) expect_broken(c);
 }
