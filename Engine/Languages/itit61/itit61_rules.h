@@ -610,15 +610,16 @@
   X(todo, generate_durations, -) /* speech: durations (F) */ \
   X(todo, generate_intonation, -) /* speech: intonation driver (bound from US English) */ \
   X(todo, generate_acoustic_vals, -) /* speech: acoustic pass (G) */ \
-  X(todo, ital_nucl_low_tone, -) /* speech: tones */ \
-  X(todo, ital_nucl_high_low_star_tone, -) /* speech: tones */ \
-  X(todo, ital_postnucl_f0, -) /* speech: tones */ \
-  X(todo, ital_first_postnucl_accent, -) /* speech: tones */ \
-  X(todo, ital_postnucl_high_tone, -) /* speech: tones */ \
-  X(todo, insert_target_t3, -) /* speech: tones */ \
+  X(shared, ital_nucl_low_tone, ::itit61::speech::ital_nucl_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_low_star_tone, ::itit61::speech::ital_nucl_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_f0, ::itit61::speech::ital_postnucl_f0_rule) /* speech: tones */ \
+  X(shared, ital_first_postnucl_accent, ::itit61::speech::ital_first_postnucl_accent_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_high_tone, ::itit61::speech::ital_postnucl_high_tone_rule) /* speech: tones */ \
+  X(shared, insert_target_t3, ::itit61::speech::insert_target_t3_rule) /* speech: tones */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
   X(todo, estimate_ital_nsylls, -) /* speech: tones: the syllable estimate */ \
   X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
   X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
   X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
-  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
   /* the list ends here */
