@@ -617,7 +617,7 @@
   X(shared, ital_postnucl_high_tone, ::itit61::speech::ital_postnucl_high_tone_rule) /* speech: tones */ \
   X(shared, insert_target_t3, ::itit61::speech::insert_target_t3_rule) /* speech: tones */ \
   X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
-  X(todo, estimate_ital_nsylls, -) /* speech: tones: the syllable estimate */ \
+  X(shared, estimate_ital_nsylls, ::itit61::speech::estimate_ital_nsylls_rule) /* speech: tones: the syllable estimate */ \
   X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
   X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
   X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \

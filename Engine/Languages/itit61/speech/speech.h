@@ -38,6 +38,9 @@ RVM_SHARED_DECL(phrase_level_rules);
 RVM_SHARED_DECL(init_phr_feature_vars);
 RVM_SHARED_DECL(adjust_ital_inton);
 
+// The syllable estimate (estimate.cpp).
+RVM_SHARED_DECL(estimate_ital_nsylls);
+
 // The prenuclear tones (prenuclear.cpp).
 RVM_SHARED_DECL(ital_prenucl_f0);
 RVM_SHARED_DECL(ital_high_tone);

@@ -24,6 +24,7 @@
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/common/laid_chart.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
@@ -557,6 +558,36 @@ TEST_F(Tones, TheHooksRunTheItalianRulesInTheItalianVariant) {
   at(1, 0, 2);
   ASSERT_EQ(run("first_postnucl_accent"), 0);
   EXPECT_EQ(take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tones_test
+
+namespace tones_test {
+namespace {
+
+using Italian = program_test::Of<0x50000>;
+
+// The syllable estimate of a stretch of text, through its hook.
+class Estimate : public program_test::ProgramOf<Italian> {
+ protected:
+  int16_t estimate(const std::string& text, int16_t start = 0) {
+    std::vector<uint8_t> values;
+    for (char c : " " + text + " ") values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    set_global("synth_mode", 5);
+    const uint32_t from = mark_after("inp", 0), to = mark_after("inp", static_cast<int>(text.size()));
+    EXPECT_EQ(run("estimate_lang_nsylls", short_cell(0, start), ptr_cell(1, from), ptr_cell(2, to)), 0);
+    return cell_value(0);
+  }
+};
+
+TEST_F(Estimate, EachVowelStartsASyllableButAGlide) {
+  const struct {
+    const char* text;
+    int16_t sylls;
+  } cases[] = {{"ciao", 2}, {"quando", 2}, {"aereo", 4}, {"piove", 2}, {"farmacia", 4}, {"la casa", 3}, {"str", 0}};
+  for (const auto& c : cases) EXPECT_EQ(estimate(c.text, 5), 5 + c.sylls) << c.text;
 }
 
 }  // namespace
