@@ -443,7 +443,7 @@ TEST_F(Tones, ThePhraseInitialF0) {
   set("nuc_tone_code", 2);
   ASSERT_EQ(run("ital_phr_initial_F0"), 0);
   EXPECT_EQ(take(), (std::vector<Target>{{words_[0].sylls[0].nuc_start, 0, 70}}));
-  set("inton_pos", 2);
+  set("word_tone_status", 2);
   ASSERT_EQ(run("ital_phr_initial_F0"), 0);
   EXPECT_TRUE(take().empty());
 }
