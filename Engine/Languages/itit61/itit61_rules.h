@@ -606,9 +606,19 @@
   X(todo, insert_acoustic_vals, -) /* speech: pauses: the segment's tracks (acoustic, G) */ \
   X(todo, synthesizeRange, -) /* speech: the range handed to synthesis (bound from US English) */ \
   X(todo, insert_dur, -) /* speech: durations (F) */ \
-  X(todo, init_syll_vars, -) /* speech: syllable set-up (bound from US English) */ \
+  X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
   X(todo, generate_durations, -) /* speech: durations (F) */ \
-  X(todo, generate_intonation, -) /* speech: intonation driver (bound from US English) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
+  X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
+  X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from US English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(todo, init_phrase_inton_vars, -) /* speech: intonation: the phrase (bound from UK English) */ \
+  X(todo, add_f0_for_new_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(todo, add_f0_for_next_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(todo, modulate_pwind, -) /* speech: intonation: the downstep (bound from US English) */ \
+  X(todo, insert_preset_phrase_tone, -) /* speech: intonation: the phrase's end (bound from US English) */ \
   X(todo, generate_acoustic_vals, -) /* speech: acoustic pass (G) */ \
   X(shared, ital_nucl_low_tone, ::itit61::speech::ital_nucl_low_tone_rule) /* speech: tones */ \
   X(shared, ital_nucl_high_low_star_tone, ::itit61::speech::ital_nucl_high_low_star_tone_rule) /* speech: tones */ \

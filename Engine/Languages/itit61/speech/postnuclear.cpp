@@ -146,9 +146,11 @@ bool ital_postnucl_f0(rvm::Rule& r, const PostnuclF0Uses& u) {
   r.call(u.first);
   r.call(u.positions);
   const bool final_word = u.final_word.get(r) == 1;
+  // The syllable just before the word is the nuclear one: it ends where
+  // the nuclear step left the nuclear syllable's end.
   const uint32_t before = u.word_start.get(r) == 0 ? 0 : r.token_before(u.word_start.get(r), u.syllable);
-  const rvm::PtrVar p = r.ptr_local(rvm::is_token(before) ? rvm::tok_left(before) : 0);
-  if (!(p.get() != 0 && same_mark(r, p, u.nuc_syll))) {
+  const rvm::PtrVar p = r.ptr_local(rvm::is_token(before) ? rvm::tok_right(before) : 0);
+  if (!(p.get() != 0 && u.nuc_syll.get(r) != 0 && same_mark(r, p, u.nuc_syll))) {
     if (u.nuc_acc.get(r) != u.none.get(r)) {
       if (u.word_level.get(r) >= 1) r.call(u.high);
     } else {
