@@ -614,7 +614,10 @@
   X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
   X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from US English) */ \
   X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
-  X(todo, init_phrase_inton_vars, -) /* speech: intonation: the phrase (bound from UK English) */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form) */ \
+  X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
+  X(todo, init_voice_vars, -) /* speech: intonation: the F0 window (bound from US English) */ \
   X(todo, add_f0_for_new_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
   X(todo, add_f0_for_next_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
   X(todo, modulate_pwind, -) /* speech: intonation: the downstep (bound from US English) */ \
