@@ -617,11 +617,13 @@
   X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form) */ \
   X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
   X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
-  X(todo, init_voice_vars, -) /* speech: intonation: the F0 window (bound from US English) */ \
-  X(todo, add_f0_for_new_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
-  X(todo, add_f0_for_next_voice, -) /* speech: intonation: the F0 window (bound from US English) */ \
-  X(todo, modulate_pwind, -) /* speech: intonation: the downstep (bound from US English) */ \
-  X(todo, insert_preset_phrase_tone, -) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
   X(todo, generate_acoustic_vals, -) /* speech: acoustic pass (G) */ \
   X(shared, ital_nucl_low_tone, ::itit61::speech::ital_nucl_low_tone_rule) /* speech: tones */ \
   X(shared, ital_nucl_high_low_star_tone, ::itit61::speech::ital_nucl_high_low_star_tone_rule) /* speech: tones */ \
@@ -631,7 +633,10 @@
   X(shared, insert_target_t3, ::itit61::speech::insert_target_t3_rule) /* speech: tones */ \
   X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
   X(shared, estimate_ital_nsylls, ::itit61::speech::estimate_ital_nsylls_rule) /* speech: tones: the syllable estimate */ \
-  X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_counted_rule) /* speech: intonation: the F0 targets (bound from US English, with its count of dropped targets) */ \
+  X(shared, set_f0_range_ptrs, ::lang_common::intonation::set_f0_range_ptrs_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
   X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
   X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
   X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
