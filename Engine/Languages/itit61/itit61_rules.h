@@ -604,7 +604,8 @@
   X(todo, set_klattparms, -) /* speech: pauses: the voice's parameters (acoustic, G) */ \
   X(todo, set_seg_default_acoustic_vals, -) /* speech: pauses: the segment's defaults (acoustic, G) */ \
   X(todo, insert_acoustic_vals, -) /* speech: pauses: the segment's tracks (acoustic, G) */ \
-  X(todo, synthesizeRange, -) /* speech: the range handed to synthesis (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* speech: the range handed to synthesis (bound from US English) */ \
+  X(todo, callInternalSynthesizer, -) /* speech: the synthesizer's call (acoustic, G) */ \
   X(todo, insert_dur, -) /* speech: durations (F) */ \
   X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
   X(todo, generate_durations, -) /* speech: durations (F) */ \
