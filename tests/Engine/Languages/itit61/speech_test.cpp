@@ -90,3 +90,45 @@ TEST_F(WordSetUp, ADestressedWordKeepsTheLastAccentMark) {
 
 }  // namespace
 }  // namespace speech_test
+
+namespace speech_test {
+namespace {
+
+// A pause without a phrase break: a # phone of the given length between
+// two phrase-end marks put in before the position; no phrase is made.
+class NonPhrasePause : public program_test::ProgramOf<Italian> {
+ protected:
+  void pause_in_ab(int16_t ms) {
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"),
+           {static_cast<uint8_t>(value("inp", "name", "a")), static_cast<uint8_t>(value("inp", "name", "b"))});
+    ASSERT_EQ(run("insert_non_phrase_pause", ptr_cell(0, mark_after("inp", 1)), short_cell(1, ms)), 0);
+    const auto phones = chart_tokens("phone");
+    ASSERT_EQ(phones.size(), 1u);
+    EXPECT_EQ(phone_text(), "#");
+    EXPECT_EQ(token_field(phones[0], "phone", "duration"), ms);
+    EXPECT_TRUE(chart_tokens("inton_phr").empty());
+    EXPECT_EQ(letters(), "a\xa7\xa7" "b ");
+  }
+};
+
+TEST_F(NonPhrasePause, AZeroPause) { pause_in_ab(0); }
+TEST_F(NonPhrasePause, APauseOfItsLength) { pause_in_ab(40); }
+
+// The hooks that shared drivers call leave everything as it came while
+// another variant is in force: a transition's length passes unchanged.
+class Hooks : public program_test::ProgramOf<Italian> {};
+
+TEST_F(Hooks, AnotherVariantLeavesTheTransitionAsItCame) {
+  set_global("synth_mode", 7);
+  const uint32_t dur = short_cell(0, 0);
+  rvm::set_var_type(pvv::at(dur), rvm::kTypeInt);
+  rvm::set_var_word(pvv::at(dur), 37);
+  EXPECT_EQ(run("get_trans_dur", dur), 0);
+  EXPECT_EQ(rvm::var_word(pvv::at(dur)), 37);
+  EXPECT_EQ(run("find_nucleus"), 0);
+  EXPECT_EQ(run("con_vals"), 0);
+  EXPECT_EQ(log(), "");
+}
+
+}  // namespace
+}  // namespace speech_test
