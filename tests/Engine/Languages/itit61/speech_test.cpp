@@ -132,3 +132,51 @@ TEST_F(Hooks, AnotherVariantLeavesTheTransitionAsItCame) {
 
 }  // namespace
 }  // namespace speech_test
+
+namespace speech_test {
+namespace {
+
+// Pause durations after a word: "a # # e" with a voice-change pause and
+// an annotated pause of 200 ms already timed after it.
+class PauseDurations : public program_test::ProgramOf<Italian> {
+ protected:
+  void lay() {
+    rvm::LangScope scope(program_->lang);
+    uint32_t at = rvm::chart(in_)->start_mark;
+    m_[0] = at;
+    const char* names[] = {"a", "#", "#", "e"};
+    const char* manners[] = {nullptr, "VC", "AP", nullptr};
+    for (int i = 0; i < 4; ++i) {
+      const uint32_t next = laid_chart::mark_after(in_, itit61::kPhone, at);
+      unsigned char* d = laid_chart::token(in_, itit61::kPhone, at, next, static_cast<int16_t>(value("phone", "name", names[i])));
+      if (manners[i] != nullptr) d[offset("manner_of_artic")] = static_cast<unsigned char>(value("phone", "manner_of_artic", manners[i]));
+      if (i == 2) pvv::store<int16_t>(d + offset("duration"), 200);
+      m_[i + 1] = at = next;
+    }
+    laid_chart::span(in_, itit61::kWord, m_[0], m_[1], 1);
+    laid_chart::span(in_, itit61::kWord, m_[3], m_[4], 2);
+    laid_chart::span(in_, itit61::kMs, m_[2], m_[3], 200);
+    set_ptr("word_syll_end_ptr", m_[1]);
+  }
+  int offset(const char* field) const {
+    return streams()[itit61::kPhone].field_offsets[rvm::field_number(manifest(), "phone", field)];
+  }
+  uint32_t m_[5] = {};
+};
+
+TEST_F(PauseDurations, AVoiceChangePauseGivesWayToATimedPauseAfterIt) {
+  lay();
+  set_global("pause_after_syll", 0);
+  EXPECT_NE(run("insert_pause_durs"), 0);
+  EXPECT_EQ(phone_text(), "a # # e");
+  set_global("pause_after_syll", 1);
+  ASSERT_EQ(run("insert_pause_durs"), 0);
+  EXPECT_EQ(phone_text(), "a # e");
+  const auto phones = chart_tokens("phone");
+  ASSERT_EQ(phones.size(), 3u);
+  EXPECT_EQ(token_value(phones[1], "phone", "manner_of_artic"), "AP");
+  EXPECT_EQ(token_field(phones[1], "phone", "duration"), 200);
+}
+
+}  // namespace
+}  // namespace speech_test
