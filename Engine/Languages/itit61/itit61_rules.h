@@ -682,20 +682,20 @@
   X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* speech: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
-  X(todo, synthesizeRange, -) /* speech: the range handed to synthesis (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* speech: the range handed to synthesis (bound from US English) */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: durations (bound from the common folder) */ \
-  X(todo, init_syll_vars, -) /* speech: syllable set-up (bound from US English) */ \
+  X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: durations (bound from German) */ \
-  X(todo, generate_intonation, -) /* speech: intonation driver (bound from US English) */ \
-  X(todo, ital_nucl_low_tone, -) /* speech: tones */ \
-  X(todo, ital_nucl_high_low_star_tone, -) /* speech: tones */ \
-  X(todo, ital_postnucl_f0, -) /* speech: tones */ \
-  X(todo, ital_first_postnucl_accent, -) /* speech: tones */ \
-  X(todo, ital_postnucl_high_tone, -) /* speech: tones */ \
-  X(todo, insert_target_t3, -) /* speech: tones */ \
-  X(todo, estimate_ital_nsylls, -) /* speech: tones: the syllable estimate */ \
-  X(todo, insert_f0, -) /* speech: tones: the F0 track (bound from French) */ \
-  X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
+  X(shared, ital_nucl_low_tone, ::itit61::speech::ital_nucl_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_low_star_tone, ::itit61::speech::ital_nucl_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_f0, ::itit61::speech::ital_postnucl_f0_rule) /* speech: tones */ \
+  X(shared, ital_first_postnucl_accent, ::itit61::speech::ital_first_postnucl_accent_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_high_tone, ::itit61::speech::ital_postnucl_high_tone_rule) /* speech: tones */ \
+  X(shared, insert_target_t3, ::itit61::speech::insert_target_t3_rule) /* speech: tones */ \
+  X(shared, estimate_ital_nsylls, ::itit61::speech::estimate_ital_nsylls_rule) /* speech: tones: the syllable estimate */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_counted_rule) /* speech: intonation: the F0 targets (bound from US English, with its count of dropped targets) */ \
+  X(shared, set_first_postnuc_value, ::lang_common::intonation::set_first_postnuc_value_rule) /* speech: tones (bound from US English: the Castilian level of the stretch after the nucleus) */ \
   X(shared, get_ital_trans_dur, ::itit61::durations::get_ital_trans_dur_rule) /* speech: transitions */ \
   /* ---- GROUP F: durations ---- */ \
   X(shared, ital_ph_y_dur, ::itit61::durations::ital_ph_y_dur_rule) /* speech: durations */ \
@@ -718,5 +718,25 @@
   X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: durations (bound from Castilian) */ \
-  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
+  X(todo, callInternalSynthesizer, -) /* speech: the synthesizer's call (acoustic, G) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
+  X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
+  X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from US English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form) */ \
+  X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
+  X(shared, set_f0_range_ptrs, ::lang_common::intonation::set_f0_range_ptrs_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
   /* the list ends here */

@@ -70,3 +70,61 @@ RVM_SHARED(phrase_level_rules);
 RVM_SHARED(init_phr_feature_vars);
 
 }  // namespace itit61::speech
+
+namespace itit61::speech {
+namespace {
+
+#define ADJUST_INTON_USES(X)                                                                                \
+  X(Stream, word, "word") X(Stream, syllable, "syllable") X(Stream, phrase, "inton_phr")                   \
+  X(Field, level, "word.stress_level") X(Value, period, "inton_phr.type=.") X(Value, acc_l, "word.acc_valu=l") \
+  X(Value, nuc_l, "inton_phr.nuc_tone=L") X(Ptr, word_start, "cur_word_start") X(Ptr, word_end, "cur_word_end")
+RVM_USES(AdjustIntonUses, ADJUST_INTON_USES);
+
+// adjust_ital_inton(): a statement's last word of stress 2 or more, of
+// two syllables or more, after a destressed word that follows a word of
+// stress 1, takes a low accent, and its phrase a low nucleus.
+bool adjust_ital_inton(rvm::Rule& r, const AdjustIntonUses& u) {
+  const uint32_t ws = u.word_start.get(r), we = u.word_end.get(r);
+  if (ws == 0 || we == 0) return true;
+  const uint32_t a = r.context(ws, u.phrase, rvm::Dir::left), b = r.context(we, u.phrase, rvm::Dir::right);
+  if (a == 0 || b == 0) return true;
+  // Test 1: a statement, whose last word this is, of stress above 1.
+  const uint32_t phrase = r.next_token(a, u.phrase);
+  const uint32_t word = r.token_after(ws, u.word);
+  if (!rvm::is_token(phrase) || !r.token_is(phrase, u.period) || !rvm::is_token(word) || r.field(word, u.level) <= 1)
+    return true;
+  if (!r.only_marks_between(rvm::tok_right(word), b, u.word) && rvm::tok_right(word) != b) return true;
+  // Test 2: two syllables or more, and before the word a destressed word
+  // after a word of stress 1, inside the phrase.
+  const uint32_t s1 = r.token_after(ws, u.syllable);
+  const uint32_t s2 = rvm::is_token(s1) ? r.next_token(rvm::tok_right(s1), u.syllable) : 0;
+  if (!rvm::is_token(s2) || rvm::tok_right(s2) == 0) return true;
+  const uint32_t w1 = r.token_before(r.context(ws, u.word, rvm::Dir::left), u.word);
+  const uint32_t w2 = rvm::is_token(w1) ? r.token_before(rvm::tok_left(w1), u.word) : 0;
+  if (!rvm::is_token(w2) || r.field(w1, u.level) >= 0 || r.field(w2, u.level) != 1) return true;
+  bool inside = false;
+  for (uint32_t x = rvm::tok_left(w2), guard = 0; x != 0 && guard < 4096; ++guard) {
+    if (r.only_marks_between(a, x, u.word) || x == a) {
+      inside = true;
+      break;
+    }
+    const uint32_t t = r.next_token(x, u.word, rvm::Dir::left);
+    if (!rvm::is_token(t)) break;
+    x = rvm::tok_left(t);
+  }
+  if (!inside) return true;
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+  from.set(r, ws);
+  to.set(r, we);
+  if (!r.mark(u.acc_l, from, to)) return true;
+  from.set(r, a);
+  to.set(r, b);
+  r.mark(u.nuc_l, from, to);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_ital_inton, 2);
+
+}  // namespace itit61::speech

@@ -36,6 +36,10 @@ RVM_SHARED_DECL(phr_initial_F0);
 // (setup.cpp).
 RVM_SHARED_DECL(phrase_level_rules);
 RVM_SHARED_DECL(init_phr_feature_vars);
+RVM_SHARED_DECL(adjust_ital_inton);
+
+// The syllable estimate (estimate.cpp).
+RVM_SHARED_DECL(estimate_ital_nsylls);
 
 // The prenuclear tones (prenuclear.cpp).
 RVM_SHARED_DECL(ital_prenucl_f0);
@@ -51,6 +55,15 @@ RVM_SHARED_DECL(ital_nucl_high_tone);
 RVM_SHARED_DECL(ital_nucl_high_star_low_tone);
 RVM_SHARED_DECL(ital_nucl_low_star_high_tone);
 RVM_SHARED_DECL(ital_nucl_low_high_star_tone);
+
+// The nuclear L and H+L*, the post-nuclear tones and the pending third
+// target (postnuclear.cpp).
+RVM_SHARED_DECL(ital_nucl_high_low_star_tone);
+RVM_SHARED_DECL(ital_nucl_low_tone);
+RVM_SHARED_DECL(ital_first_postnucl_accent);
+RVM_SHARED_DECL(ital_postnucl_high_tone);
+RVM_SHARED_DECL(ital_postnucl_f0);
+RVM_SHARED_DECL(insert_target_t3);
 
 // The phrase's edges: its first F0, its phrase tone and its boundary tone
 // (edges.cpp).
