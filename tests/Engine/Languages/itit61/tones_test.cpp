@@ -255,7 +255,6 @@ class Tones : public ::testing::Test {
 // "parla": the stressed par and the unstressed la; "giovane" three
 // syllables; "il" an unstressed article.
 Tones::Word parla(int16_t level = 1) { return {{{{"p"}, {"a"}, {"r"}, 1}, {{"l"}, {"a"}, {}, 0}}, level}; }
-Tones::Word strada(int16_t level = 1) { return {{{{"s", "t", "r"}, {"a"}, {}, 1}, {{"d"}, {"a"}, {}, 0}}, level}; }
 Tones::Word giovane(int16_t level = 1) {
   return {{{{"J"}, {"o"}, {}, 1}, {{"v"}, {"a"}, {}, 0}, {{"n"}, {"e"}, {}, 0}}, level};
 }
