@@ -513,10 +513,10 @@
   X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(shared, get_stanital_nuc_AV, ::itit61::consonants::get_stanital_nuc_AV_rule) /* acoustic: nucleus voicing */ \
   X(shared, do_ital_voice_bar, ::itit61::consonants::do_ital_voice_bar_rule) /* acoustic: sources */ \
-  X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_dental_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_labial_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_pal_Fv, ::itit61::consonants::ital_pal_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_dental_Fv, ::itit61::consonants::ital_dental_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_high_pal_Fv, ::itit61::consonants::ital_high_pal_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_labial_Fv, ::itit61::consonants::ital_labial_Fv_rule) /* acoustic: consonant loci */ \
   X(todo, ital_ph_s, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \

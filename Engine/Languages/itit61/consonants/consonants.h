@@ -1,5 +1,6 @@
 // The Italian consonant targets and sources of the acoustic stage: the
-// transition marks of a phone (transitions.cpp) and the source rules
+// transition marks of a phone (transitions.cpp), the place loci (loci.cpp)
+// and the source rules
 // (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
@@ -13,6 +14,11 @@ namespace itit61::consonants {
 
 // transitions.cpp
 RVM_SHARED_DECL(ital_trans_features);
+// loci.cpp
+RVM_SHARED_DECL(ital_pal_Fv);
+RVM_SHARED_DECL(ital_dental_Fv);
+RVM_SHARED_DECL(ital_high_pal_Fv);
+RVM_SHARED_DECL(ital_labial_Fv);
 // sources.cpp
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_stanital_nuc_AV);
