@@ -548,7 +548,7 @@
   X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
   X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
   X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
-  X(todo, ital_velar_Fv, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_velar_Fv, ::itit61::consonants::ital_velar_Fv_rule) /* acoustic: consonant loci */ \
   X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_d, -) /* speech (the category, phrasing and speech issues) */ \

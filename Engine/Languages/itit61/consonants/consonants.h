@@ -1,7 +1,6 @@
 // The Italian consonant targets and sources of the acoustic stage: the
-// transition marks of a phone (transitions.cpp), the place loci (loci.cpp)
-// and the source rules
-// (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
+// velars.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -19,6 +18,8 @@ RVM_SHARED_DECL(ital_pal_Fv);
 RVM_SHARED_DECL(ital_dental_Fv);
 RVM_SHARED_DECL(ital_high_pal_Fv);
 RVM_SHARED_DECL(ital_labial_Fv);
+// velars.cpp
+RVM_SHARED_DECL(ital_velar_Fv);
 // sources.cpp
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_stanital_nuc_AV);

@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/locus_rows.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace itit61::consonants {
@@ -150,12 +151,6 @@ RVM_USES(LociUses, LOCI_USES);
 
 using S = Segment<LociUses>;
 
-// The first of the rows whose condition holds applies its table row (a
-// row without one only ends the list); true when one held.
-template <class Shape>
-bool pick(const S& s, std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
-  return s.first(std::span<const rvm::Row<const typename Shape::Values*>>(rows.begin(), rows.size()));
-}
 
 // A phone with no geminate mark, or the one after a geminate one passed
 // over (the labial rule's tests of the phone after, and of the one before

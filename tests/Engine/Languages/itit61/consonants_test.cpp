@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,107 @@ class ConsonantLine : public frfr61_test::PhoneLine {
                                     rvm::field_number(manifest(), "klatt", field), v);
   }
 };
+
+// The segment reset's targets the loci read and write: every formant edge
+// unset but F4 and F5 at the start (the voice's), no frication or burst,
+// an 11025 Hz voice of class 0.
+class LociLine : public ConsonantLine {
+ protected:
+  std::string loci(const char* rule, const char* line) {
+    TearDown();
+    SetUp();
+    lay(line);
+    for (const char* f : {"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "F3_targ", "F3_targ2", "F4_targ2", "F5_targ2"})
+      set_global(f, -1);
+    set_global("F4_targ", 3500);
+    set_global("F5_targ", 4500);
+    for (const char* a : {"A3F_targ", "A4F_targ", "A5F_targ", "burst_A3F", "burst_A4F", "burst_A5F", "voice_class"})
+      set_global(a, 0);
+    voice("sr", 11025);
+    EXPECT_EQ(run(rule), 0) << rule << " on " << line;
+    std::string out;
+    for (const char* f : {"F2_targ", "F2_targ2", "F3_targ", "F3_targ2", "F4_targ", "F5_targ"})
+      out += (out.empty() ? "" : " ") + std::to_string(global(f));
+    return out;
+  }
+  std::string amps(std::initializer_list<const char*> names) {
+    std::string out;
+    for (const char* n : names) out += (out.empty() ? "" : " ") + std::to_string(global(n));
+    return out;
+  }
+};
+
+// Each rule's defaults, the first case that holds on each side, the nested
+// cases and the final steps (F2, F3 start/end, then F4 and F5 at the
+// start).
+TEST_F(LociLine, EachPlaceTakesTheFirstCaseThatHoldsOnEachSide) {
+  const struct {
+    const char* rule;
+    const char* line;
+    const char* edges;
+  } cases[] = {
+      // Palatal: after t no target of its own; after o and before open o.
+      {"ital_pal_Fv", "t *S a", "-2 1800 -2 2400 3500 4500"},
+      {"ital_pal_Fv", "o *S c", "1600 1900 2400 2300 3500 4500"},
+      // Dental: after open o with nothing after it, the nested list's last
+      // case; n stops after the word-start step with F4 and F5 at the
+      // dental defaults; before a back round vowel after a back vowel.
+      {"ital_dental_Fv", "c *t", "1600 1700 2500 2600 3800 4500"},
+      {"ital_dental_Fv", "a *n a", "1700 1700 2600 2600 3800 4500"},
+      {"ital_dental_Fv", "u *d o", "1400 1300 2500 2500 3800 4500"},
+      {"ital_dental_Fv", "e *t i", "1900 2000 2700 2700 3800 4500"},
+      // High palatal: a long lateral keeps its start level across both
+      // halves; the second half takes the higher edge; a glide averages
+      // the pairs set on both edges and leaves a half-set pair alone.
+      {"ital_high_pal_Fv", "a *L L a", "2000 2000 2600 -2 3500 4500"},
+      {"ital_high_pal_Fv", "L *L a", "2100 2100 -2 2700 3500 4500"},
+      {"ital_high_pal_Fv", "*y a", "2100 -1 2850 -1 3500 4500"},
+      {"ital_high_pal_Fv", "y *y a", "-2 2100 -2 2700 3500 4500"},
+      // Labial: at the word's start; after open o before i (w steadies
+      // its F3 at the lower edge); f between front phones raised by 100.
+      {"ital_labial_Fv", "*p a", "1100 1000 2200 2300 3300 3600"},
+      {"ital_labial_Fv", "c *m i", "800 1450 2250 2300 3300 3600"},
+      {"ital_labial_Fv", "c *w i", "800 1450 2250 -1 3300 3600"},
+      {"ital_labial_Fv", "i *f e", "1550 1650 2200 2300 3300 3600"},
+      // Velar: between velars no target of its own, which the back
+      // lowering leaves; after y F3 and F4 start higher; after e before i
+      // only F3 moves at the start; before r the end F2 follows the vowel
+      // after; the start F2 falls before a back phone inside the syllable
+      // (2100 to 1500, 1400 to 1000), not across a syllable's end; the
+      // velar nasal's F3 takes its higher edge; at the phrase's start F3
+      // starts at 2400.
+      {"ital_velar_Fv", "g *k g", "-2 -2 -2 -2 3700 4000"},
+      {"ital_velar_Fv", "a y *k a", "1700 1700 2700 2200 3500 4000"},
+      {"ital_velar_Fv", "e *k i", "1700 2200 2700 2700 3700 4000"},
+      {"ital_velar_Fv", "a *k r o", "1700 1500 2200 2200 3700 4000"},
+      {"ital_velar_Fv", "a *k r i", "1700 1700 2200 2200 3700 4000"},
+      {"ital_velar_Fv", "e *k u", "1500 1000 2400 1900 3700 4000"},
+      {"ital_velar_Fv", "r *k o", "1000 1180 1900 1900 3700 4000"},
+      {"ital_velar_Fv", "e *k . u", "2100 1000 2400 1900 3700 4000"},
+      {"ital_velar_Fv", "i *G k", "1700 -2 2700 2700 3500 4000"},
+      {"ital_velar_Fv", "*k a", "1700 1700 2400 2200 3700 4000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(loci(c.rule, c.line), c.edges) << c.rule << " on " << c.line;
+}
+
+// The dental noise: the fifth parallel amplitude of a fricative (z the
+// fourth too), the fifth burst amplitude of a stop, 5 dB more when the
+// stop is voiced; voice class 3 takes the third instead.
+TEST_F(LociLine, TheDentalNoiseByMannerVoicingAndVoiceClass) {
+  loci("ital_dental_Fv", "a *t a");
+  EXPECT_EQ(amps({"burst_A3F", "burst_A4F", "burst_A5F", "A5F_targ"}), "0 0 50 0");
+  loci("ital_dental_Fv", "a *d a");
+  EXPECT_EQ(amps({"burst_A3F", "burst_A4F", "burst_A5F"}), "0 0 55");
+  loci("ital_dental_Fv", "a *z a");
+  EXPECT_EQ(amps({"A3F_targ", "A4F_targ", "A5F_targ", "burst_A5F"}), "0 50 50 0");
+  TearDown();
+  SetUp();
+  lay("a *d a");
+  set_global("voice_class", 3);
+  voice("sr", 11025);
+  ASSERT_EQ(run("ital_dental_Fv"), 0);
+  EXPECT_EQ(amps({"burst_A3F", "burst_A4F", "burst_A5F", "F3_targ"}), "55 0 0 3800");
+}
 
 // The first case that holds decides: a voiceless stop before the pause is
 // aspirated (even though the pause is voiceless too); two voiceless
