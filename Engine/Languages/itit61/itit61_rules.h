@@ -538,7 +538,7 @@
   X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_G, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, modulate_nas_AV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, final_voiced_release, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: sources (bound from Castilian) */ \
   X(todo, ital_ph_r, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_trill_Fv, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, add_TL_to_trill, -) /* speech (the category, phrasing and speech issues) */ \
@@ -549,11 +549,11 @@
   X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
   X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
   X(shared, ital_velar_Fv, ::itit61::consonants::ital_velar_Fv_rule) /* acoustic: consonant loci */ \
-  X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_d, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_k, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_g, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_p, ::itit61::consonants::ital_ph_p_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_b, ::itit61::consonants::ital_ph_b_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_d, ::itit61::consonants::ital_ph_d_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_k, ::itit61::consonants::ital_ph_k_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_g, ::itit61::consonants::ital_ph_g_rule) /* acoustic: stops */ \
   X(todo, ital_ph_f, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \

@@ -1,6 +1,6 @@
 // The Italian consonant targets and sources of the acoustic stage: the
 // transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
-// velars.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// velars.cpp), the stops (stops.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -18,6 +18,12 @@ RVM_SHARED_DECL(ital_pal_Fv);
 RVM_SHARED_DECL(ital_dental_Fv);
 RVM_SHARED_DECL(ital_high_pal_Fv);
 RVM_SHARED_DECL(ital_labial_Fv);
+// stops.cpp
+RVM_SHARED_DECL(ital_ph_p);
+RVM_SHARED_DECL(ital_ph_b);
+RVM_SHARED_DECL(ital_ph_d);
+RVM_SHARED_DECL(ital_ph_k);
+RVM_SHARED_DECL(ital_ph_g);
 // velars.cpp
 RVM_SHARED_DECL(ital_velar_Fv);
 // sources.cpp
