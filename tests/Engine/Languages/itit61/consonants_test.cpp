@@ -66,7 +66,9 @@ class LociLine : public ConsonantLine {
       set_global(f, -1);
     set_global("F4_targ", 3500);
     set_global("F5_targ", 4500);
-    for (const char* a : {"A3F_targ", "A4F_targ", "A5F_targ", "burst_A3F", "burst_A4F", "burst_A5F", "voice_class"})
+    for (const char* a : {"A3F_targ", "A4F_targ", "A5F_targ", "burst_AF", "burst_A2F", "burst_A3F", "burst_A4F",
+                          "burst_A5F", "burst_AB", "voice_class", "AV_targ", "TL_targ", "release_AV", "release_AH",
+                          "AF_set"})
       set_global(a, 0);
     voice("sr", 11025);
     EXPECT_EQ(run(rule), 0) << rule << " on " << line;
@@ -152,6 +154,74 @@ TEST_F(LociLine, TheDentalNoiseByMannerVoicingAndVoiceClass) {
   voice("sr", 11025);
   ASSERT_EQ(run("ital_dental_Fv"), 0);
   EXPECT_EQ(amps({"burst_A3F", "burst_A4F", "burst_A5F", "F3_targ"}), "55 0 0 3800");
+}
+
+// A consonant rule on a line from a fresh instance, its targets read
+// back by name.
+struct TargetCase {
+  const char* rule;
+  const char* line;
+  std::initializer_list<const char*> names;
+  const char* values;
+};
+
+class TargetLine : public LociLine {
+ protected:
+  void check(const TargetCase& c) {
+    loci(c.rule, c.line);
+    EXPECT_EQ(amps(c.names), c.values) << c.rule << " on " << c.line;
+  }
+};
+
+// The stops' cases the rules single out: a long pp (the first without a
+// burst, the second before i with its frication left to the first), p
+// after a nasal, b after z inside a syllable and across its end, d
+// between a vowel and an unstressed front vowel, d before t, before k
+// after z, before r after a voiceless phone and after a vowel, d after l
+// two phones before the pause.
+TEST_F(TargetLine, TheStopsBurstsAndReleasesByTheirNeighbours) {
+  const TargetCase cases[] = {
+      {"ital_ph_p", "a *p p i", {"burst_AF", "burst_AB"}, "0 60"},
+      {"ital_ph_p", "p *p i", {"burst_AF", "AF_set"}, "60 1"},
+      {"ital_ph_p", "a m *p a", {"F1_targ", "F2_targ", "F3_targ", "F1_targ2"}, "-1 -1 -1 300"},
+      {"ital_ph_p", "a *p a", {"F1_targ", "burst_AF"}, "500 60"},
+      {"ital_ph_b", "a z *b a", {"AV_targ", "burst_AF", "burst_AB"}, "0 60 60"},
+      {"ital_ph_b", "a z . *b a", {"AV_targ", "TL_targ"}, "47 30"},
+      {"ital_ph_b", "a *b b a", {"burst_AF", "burst_AB", "AV_targ"}, "0 0 47"},
+      {"ital_ph_d", "a *d e'0", {"burst_AF", "AV_targ"}, "0 47"},
+      {"ital_ph_d", "a *d e'1", {"burst_AF"}, "51"},
+      {"ital_ph_d", "a *d t a", {"burst_AF"}, "0"},
+      {"ital_ph_d", "z *d k a", {"burst_AF", "burst_A2F", "burst_A3F"}, "55 60 60"},
+      {"ital_ph_d", "s *d r a", {"burst_AF"}, "60"},
+      {"ital_ph_d", "a *d r a", {"burst_AF"}, "50"},
+      {"ital_ph_d", "l *d a #", {"release_AH", "release_AV"}, "60 0"},
+      {"ital_ph_d", "a *d a #", {"release_AH", "release_AV"}, "55 45"},
+  };
+  for (const TargetCase& c : cases) check(c);
+}
+
+// The velar stops: kk without a burst, k after a nasal, the release of k
+// before t inside a word and across it or before s, an aspirated k's own
+// release, k at a syllable's end before a nasal and before a stop; g at
+// the phrase's start, before r inside its syllable and before the pause,
+// and a long gg.
+TEST_F(TargetLine, TheVelarStopsBurstsAndReleases) {
+  const TargetCase cases[] = {
+      {"ital_ph_k", "a *k k a", {"burst_AF", "burst_A2F"}, "0 0"},
+      {"ital_ph_k", "a n *k a", {"F1_targ", "F1_targ2"}, "-1 300"},
+      {"ital_ph_k", "a *k t a", {"release_AH"}, "45"},
+      {"ital_ph_k", "a *k | t a", {"release_AH"}, "30"},
+      {"ital_ph_k", "a *k s a", {"release_AH"}, "30"},
+      {"ital_ph_k", "a *k^a s a", {"release_AH"}, "45"},
+      {"ital_ph_k", "a *k . n a", {"burst_AF", "burst_A2F"}, "60 70"},
+      {"ital_ph_k", "a *k . p a", {"burst_A2F"}, "54"},
+      {"ital_ph_g", "*g a", {"burst_AF", "burst_A2F", "AV_targ"}, "66 65 47"},
+      {"ital_ph_g", "a *g r a", {"release_AH", "release_AV"}, "48 0"},
+      {"ital_ph_g", "a *g #", {"release_AV", "release_AH"}, "45 50"},
+      {"ital_ph_g", "a *g g a", {"F1_targ2", "burst_AF", "AV_targ"}, "-2 0 47"},
+      {"ital_ph_g", "g *g a", {"AV_targ", "burst_AF"}, "0 60"},
+  };
+  for (const TargetCase& c : cases) check(c);
 }
 
 // The first case that holds decides: a voiceless stop before the pause is
