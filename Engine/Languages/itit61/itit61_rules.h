@@ -517,9 +517,9 @@
   X(shared, ital_dental_Fv, ::itit61::consonants::ital_dental_Fv_rule) /* acoustic: consonant loci */ \
   X(shared, ital_high_pal_Fv, ::itit61::consonants::ital_high_pal_Fv_rule) /* acoustic: consonant loci */ \
   X(shared, ital_labial_Fv, ::itit61::consonants::ital_labial_Fv_rule) /* acoustic: consonant loci */ \
-  X(todo, ital_ph_s, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_s, ::itit61::consonants::ital_ph_s_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_Z, ::itit61::consonants::ital_ph_Z_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_t, ::itit61::consonants::ital_ph_t_rule) /* acoustic: fricatives */ \
   X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, stanital_vals, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_stanital_non_vowels, -) /* speech (the category, phrasing and speech issues) */ \
@@ -554,10 +554,10 @@
   X(shared, ital_ph_d, ::itit61::consonants::ital_ph_d_rule) /* acoustic: stops */ \
   X(shared, ital_ph_k, ::itit61::consonants::ital_ph_k_rule) /* acoustic: stops */ \
   X(shared, ital_ph_g, ::itit61::consonants::ital_ph_g_rule) /* acoustic: stops */ \
-  X(todo, ital_ph_f, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_f, ::itit61::consonants::ital_ph_f_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_v, ::itit61::consonants::ital_ph_v_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_z, ::itit61::consonants::ital_ph_z_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_S, ::itit61::consonants::ital_ph_S_rule) /* acoustic: fricatives */ \
   X(todo, find_ital_nucleus, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -599,6 +599,7 @@
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
   X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* acoustic: track writers (counts what the AV track refuses) */ \
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: the targets on the tracks (vowels, G) */ \
   X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
   /* the list ends here */

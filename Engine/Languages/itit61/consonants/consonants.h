@@ -1,6 +1,7 @@
 // The Italian consonant targets and sources of the acoustic stage: the
 // transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
-// velars.cpp), the stops (stops.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// velars.cpp), the stops (stops.cpp), the fricatives
+// with s, Z and t (fricatives.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -13,6 +14,14 @@ namespace itit61::consonants {
 
 // transitions.cpp
 RVM_SHARED_DECL(ital_trans_features);
+// fricatives.cpp
+RVM_SHARED_DECL(ital_ph_f);
+RVM_SHARED_DECL(ital_ph_v);
+RVM_SHARED_DECL(ital_ph_z);
+RVM_SHARED_DECL(ital_ph_S);
+RVM_SHARED_DECL(ital_ph_s);
+RVM_SHARED_DECL(ital_ph_Z);
+RVM_SHARED_DECL(ital_ph_t);
 // loci.cpp
 RVM_SHARED_DECL(ital_pal_Fv);
 RVM_SHARED_DECL(ital_dental_Fv);
