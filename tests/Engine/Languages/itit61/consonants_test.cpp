@@ -224,6 +224,49 @@ TEST_F(TargetLine, TheVelarStopsBurstsAndReleases) {
   for (const TargetCase& c : cases) check(c);
 }
 
+// The fricatives: a stressed f (not at a word's start), v after s inside
+// a syllable and across its end, v at the chart's end (after n), z before
+// a voiceless stop (no voicing at all) and before a vowel (at the middle
+// of the segment), Z at the chart's end, t before t and S (the palatal
+// loci, no burst) and before t and a vowel (the dental ones), t after a
+// nasal.
+TEST_F(TargetLine, TheFricativesAndTByTheirNeighbours) {
+  const TargetCase cases[] = {
+      {"ital_ph_f", "a *f'1 a", {"AF_targ", "AB_targ", "F1_targ", "F1_targ2"}, "60 60 300 -1"},
+      {"ital_ph_f", "a | *f'1 a", {"AF_targ"}, "56"},
+      {"ital_ph_v", "s *v a", {"AF_targ", "B2_targ", "B3_targ"}, "65 95 125"},
+      {"ital_ph_v", "s . *v a", {"AF_targ"}, "56"},
+      {"ital_ph_v", "a *v", {"AF_targ", "AV_targ", "F1_targ"}, "60 30 300"},
+      {"ital_ph_v", "a n *v", {"AV_targ"}, "36"},
+      {"ital_ph_z", "a *z t a", {"AF_targ", "AV_targ"}, "65 0"},
+      {"ital_ph_Z", "a *Z", {"AF_targ", "A3F_targ", "A4F_targ"}, "57 62 59"},
+      {"ital_ph_Z", "a *Z i", {"AF_targ"}, "60"},
+      {"ital_ph_t", "a *t t S", {"burst_AF", "F2_targ2"}, "0 1800"},
+      {"ital_ph_t", "a *t t a", {"burst_AF", "F2_targ2"}, "0 -2"},
+      {"ital_ph_t", "a n *t a", {"F1_targ", "F2_targ", "F3_targ", "burst_AF"}, "-1 -1 -1 55"},
+      {"ital_ph_t", "a *t r a", {"F1_targ", "burst_AF"}, "500 67"},
+  };
+  for (const TargetCase& c : cases) check(c);
+}
+
+// The voicing of z before a vowel is placed at the middle of the segment;
+// S takes a stronger second amplitude in a small voice.
+TEST_F(TargetLine, TheVoicedFricativesVoicingPointAndTheSmallVoicesS) {
+  lay("a *z a");
+  rvm::set_int(in_, handle("seg_start_time"), 100 * 10000);
+  rvm::set_int(in_, handle("seg_dur"), 80 * 10000);
+  rvm::set_int(in_, handle("pt_voicing_time"), 0);
+  ASSERT_EQ(run("ital_ph_z"), 0);
+  EXPECT_EQ(global("AV_targ"), 45);
+  EXPECT_EQ(word("pt_voicing_time"), 140 * 10000);
+  TearDown();
+  SetUp();
+  lay("a *S a");
+  voice("vocal_tract", 3);
+  ASSERT_EQ(run_quietly("ital_ph_S"), 0);
+  EXPECT_EQ(amps({"AF_targ", "A2F_targ", "A3F_targ", "A4F_targ"}), "56 59 62 62");
+}
+
 // The first case that holds decides: a voiceless stop before the pause is
 // aspirated (even though the pause is voiceless too); two voiceless
 // phones, two obstruents or nasals, a long l or k before w inside a word,
