@@ -533,11 +533,11 @@
   X(todo, nasalize_vow, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, modify_breathiness_for_femV, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, PhonemeIndex, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_m, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_n, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_G, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, modulate_nas_AV, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_m, ::itit61::consonants::ital_ph_m_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_n, ::itit61::consonants::ital_ph_n_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_N, ::itit61::consonants::ital_ph_N_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_G, ::itit61::consonants::ital_ph_G_rule) /* acoustic: nasals */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: sources (bound from Castilian) */ \
   X(todo, ital_ph_r, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_trill_Fv, -) /* speech (the category, phrasing and speech issues) */ \

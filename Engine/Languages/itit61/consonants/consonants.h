@@ -1,7 +1,8 @@
 // The Italian consonant targets and sources of the acoustic stage: the
 // transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
 // velars.cpp), the stops (stops.cpp), the fricatives
-// with s, Z and t (fricatives.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// with s, Z and t (fricatives.cpp), the nasals (nasals.cpp)
+// and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -35,6 +36,11 @@ RVM_SHARED_DECL(ital_ph_k);
 RVM_SHARED_DECL(ital_ph_g);
 // velars.cpp
 RVM_SHARED_DECL(ital_velar_Fv);
+// nasals.cpp
+RVM_SHARED_DECL(ital_ph_m);
+RVM_SHARED_DECL(ital_ph_n);
+RVM_SHARED_DECL(ital_ph_N);
+RVM_SHARED_DECL(ital_ph_G);
 // sources.cpp
 RVM_SHARED_DECL(get_nuc_AV);
 RVM_SHARED_DECL(get_stanital_nuc_AV);

@@ -140,7 +140,8 @@ struct Fric {
   const FricativeUses& u;
   const Segment<FricativeUses> s;
   const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next();
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.holds(c, p); }
+  // A test on a phone that is not there does not hold, negated or not.
+  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
   int16_t operator[](F::Row row) const { return u.v[row].value; }
   // The voicing placed at the middle of the segment.
   void voicing_at_middle() const {

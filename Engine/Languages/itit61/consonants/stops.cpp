@@ -174,7 +174,8 @@ struct Stop {
   const StopUses& u;
   const Segment<StopUses> s;
   const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next();
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.holds(c, p); }
+  // A test on a phone that is not there does not hold, negated or not.
+  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
   bool there(const rvm::Place& p) const { return s.exists(p); }
   int16_t operator[](Stops::Row row) const { return u.v[row].value; }
   void release(int16_t av, int16_t ah) const {

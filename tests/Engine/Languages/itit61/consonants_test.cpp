@@ -68,8 +68,14 @@ class LociLine : public ConsonantLine {
     set_global("F5_targ", 4500);
     for (const char* a : {"A3F_targ", "A4F_targ", "A5F_targ", "burst_AF", "burst_A2F", "burst_A3F", "burst_A4F",
                           "burst_A5F", "burst_AB", "voice_class", "AV_targ", "TL_targ", "release_AV", "release_AH",
-                          "AF_set"})
+                          "AF_set", "AV_set"})
       set_global(a, 0);
+    set_global("FNP_targ", 200);
+    set_global("FNZ_targ", 200);
+    for (const auto& [b, v] : {std::pair{"B1", 90}, {"B2", 100}, {"B3", 150}}) {
+      set_global((std::string(b) + "_dflt").c_str(), static_cast<int16_t>(v));
+      set_global((std::string(b) + "_targ").c_str(), static_cast<int16_t>(v));
+    }
     voice("sr", 11025);
     EXPECT_EQ(run(rule), 0) << rule << " on " << line;
     std::string out;
@@ -265,6 +271,46 @@ TEST_F(TargetLine, TheVoicedFricativesVoicingPointAndTheSmallVoicesS) {
   voice("vocal_tract", 3);
   ASSERT_EQ(run_quietly("ital_ph_S"), 0);
   EXPECT_EQ(amps({"AF_targ", "A2F_targ", "A3F_targ", "A4F_targ"}), "56 59 62 62");
+}
+
+// The nasals: m at the chart's end (every voicing case needs a phone
+// after it), the second half of a long N at the end (its nasal pole and
+// zero left alone), n before k with the targets of G, n before p in an
+// unstressed syllable with those of m (m's B2, not n's), G between vowels
+// (no voicing of its own), after a vowel before k, before k with no phone
+// before it, and before k and the pause; G's B3 from B2's default.
+TEST_F(TargetLine, TheNasalsByTheirNeighbours) {
+  const TargetCase cases[] = {
+      {"ital_ph_m", "a *m", {"F1_targ", "AV_targ", "AV_set", "FNZ_targ", "B2_targ", "B3_targ"}, "300 53 0 350 150 105"},
+      {"ital_ph_N", "N *N", {"F1_targ", "AV_targ", "FNP_targ", "FNZ_targ"}, "300 49 200 200"},
+      {"ital_ph_n", "a *n k a", {"F1_targ", "F1_targ2", "F5_targ", "AV_targ", "FNZ_targ"}, "250 250 4400 42 400"},
+      {"ital_ph_n", "a *n'0 p a", {"AV_targ", "FNZ_targ", "B2_targ"}, "50 350 150"},
+      {"ital_ph_n", "a *n'1 p a", {"AV_targ", "FNZ_targ", "B2_targ"}, "48 350 200"},
+      {"ital_ph_G", "a *G a", {"AV_set", "AV_targ", "B1_targ", "B2_targ", "B3_targ"}, "1 0 81 150 120"},
+      {"ital_ph_G", "a *G k a", {"AV_targ"}, "42"},
+      {"ital_ph_G", "*G k a", {"AV_targ"}, "45"},
+      {"ital_ph_G", "*G k #", {"AV_targ", "release_AH"}, "43 39"},
+  };
+  for (const TargetCase& c : cases) check(c);
+}
+
+// A female tract raises the nasal pole by 50 and the zero by 100 above
+// the segment's defaults.
+TEST_F(TargetLine, AFemaleTractRaisesTheNasalPoleAndZero) {
+  const struct {
+    const char* rule;
+    const char* line;
+    const char* pole_zero;
+  } cases[] = {{"ital_ph_N", "a *N a", "250 550"}, {"ital_ph_m", "a *m a", "250 450"}, {"ital_ph_G", "a *G a", "250 500"}};
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.line);
+    for (const char* t : {"FNP_targ", "FNZ_targ"}) set_global(t, 200);
+    voice("vocal_tract", 1);
+    run_quietly(c.rule);
+    EXPECT_EQ(amps({"FNP_targ", "FNZ_targ"}), c.pole_zero) << c.rule << " on " << c.line;
+  }
 }
 
 // The first case that holds decides: a voiceless stop before the pause is
