@@ -520,7 +520,7 @@
   X(shared, ital_ph_s, ::itit61::consonants::ital_ph_s_rule) /* acoustic: fricatives */ \
   X(shared, ital_ph_Z, ::itit61::consonants::ital_ph_Z_rule) /* acoustic: fricatives */ \
   X(shared, ital_ph_t, ::itit61::consonants::ital_ph_t_rule) /* acoustic: fricatives */ \
-  X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_R, ::itit61::consonants::ital_ph_R_rule) /* acoustic: trills */ \
   X(todo, stanital_vals, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_stanital_non_vowels, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, stanital_ph_a, -) /* speech (the category, phrasing and speech issues) */ \
@@ -539,9 +539,9 @@
   X(shared, ital_ph_G, ::itit61::consonants::ital_ph_G_rule) /* acoustic: nasals */ \
   X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: sources (bound from Castilian) */ \
-  X(todo, ital_ph_r, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_trill_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, add_TL_to_trill, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_r, ::itit61::consonants::ital_ph_r_rule) /* acoustic: trills */ \
+  X(shared, ital_trill_Fv, ::itit61::consonants::ital_trill_Fv_rule) /* acoustic: trills */ \
+  X(shared, add_TL_to_trill, ::itit61::consonants::add_TL_to_trill_rule) /* acoustic: trills */ \
   X(todo, ital_ph_l, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \

@@ -15,14 +15,15 @@
 
 namespace lang_common::acoustic {
 
-bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at) {
+bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at,
+                   const char* why) {
   if (answer == 0 || r.error_raised()) return true;
   const int32_t n = dropped.get(r) + 1;
   dropped.set(r, n);
   const std::string name = track >= 0 && track < rvm_tracks::kStandardCount ? stream_names[track]
                                                                               : "track " + std::to_string(track);
   rvm::note_line(r.instance(), "a breakpoint of " + name + " at " + std::to_string(at.to_int()) +
-                                   " ms was lost: earlier than the track's last (" + std::to_string(n) + " dropped)");
+                                   " ms was lost: " + why + " (" + std::to_string(n) + " dropped)");
   return true;
 }
 
@@ -50,7 +51,8 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
 // doAV(value, start, end, from, to): the voicing kernel's writer (through
 // the program's segment layout: the voice whose full breathiness writes
 // no voicing, the single voicing point), counting a value the AV track
-// refuses as the two writers above do.
+// refuses as the two writers above do, and one the kernel refuses for an
+// interval without a chart anchor at either end.
 #define COUNTED_VOICING_USES(X) X(Int, dropped, "breakpoints_dropped")
 RVM_USES(CountedVoicingUses, COUNTED_VOICING_USES);
 
@@ -65,7 +67,9 @@ bool doAV_counting(rvm::Rule& r, const CountedVoicingUses& u, rvm::ShortVar valu
   if (l == nullptr) return false;
   const int32_t answer = r.native(&::kavro61_segment_voicing_reporting, l, pvv::ref(value.at), pvv::ref(start.at),
                                   pvv::ref(end.at), pvv::ref(from.at), pvv::ref(to.at));
-  return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get());
+  const bool anchored = from.get() != 0 && to.get() != 0;
+  return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get(),
+                       anchored ? "earlier than the track's last" : "the interval has no chart anchor");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The Italian consonant targets and sources of the acoustic stage: the
 // transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
 // velars.cpp), the stops (stops.cpp), the fricatives
-// with s, Z and t (fricatives.cpp), the nasals (nasals.cpp)
-// and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// with s, Z and t (fricatives.cpp), the nasals (nasals.cpp), the
+// trills (trills.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -34,6 +34,11 @@ RVM_SHARED_DECL(ital_ph_b);
 RVM_SHARED_DECL(ital_ph_d);
 RVM_SHARED_DECL(ital_ph_k);
 RVM_SHARED_DECL(ital_ph_g);
+// trills.cpp
+RVM_SHARED_DECL(ital_trill_Fv);
+RVM_SHARED_DECL(ital_ph_r);
+RVM_SHARED_DECL(add_TL_to_trill);
+RVM_SHARED_DECL(ital_ph_R);
 // velars.cpp
 RVM_SHARED_DECL(ital_velar_Fv);
 // nasals.cpp

@@ -313,6 +313,96 @@ TEST_F(TargetLine, AFemaleTractRaisesTheNasalPoleAndZero) {
   }
 }
 
+// The trill's formants by its neighbours and the tilt it adds by its F4:
+// none with the start values, 2 dB with i after (F4 2800/2850), none
+// before a back vowel (2600/2300) nor with the sentence mode 4 (2800).
+TEST_F(TargetLine, TheTrillsFormantsAndTilt) {
+  const struct {
+    const char* line;
+    int16_t sent_mode;
+    const char* targets;  // F1, F2, F3, F4 start/end, then the tilt
+  } cases[] = {
+      {"a *r e", 0, "450 450 1250 1360 2300 2100 2650 2450 7"},
+      {"a'1 *r i", 0, "400 300 -2 1700 2300 2400 2800 2850 9"},
+      {"a *r o", 0, "450 450 1250 1250 2000 1600 2600 2300 7"},
+      {"a *r e", 4, "450 450 1250 1360 2300 2100 2800 2800 7"},
+      {"t *r a", 0, "-2 550 -2 1250 -2 2100 -2 2450 7"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.line);
+    set_global("sent_mode", c.sent_mode);
+    set_global("TL_base", 7);
+    run_quietly("ital_trill_Fv");
+    run_quietly("add_TL_to_trill");
+    const std::string got = amps({"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "F3_targ", "F3_targ2", "F4_targ",
+                                  "F4_targ2", "TL_targ"});
+    if (std::string(c.line) == "t *r a") {
+      // The whole rule: after t the onsets have no targets of their own.
+      TearDown();
+      SetUp();
+      lay(c.line);
+      set_global("TL_base", 7);
+      run_quietly("ital_ph_r");
+      EXPECT_EQ(amps({"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "F3_targ", "F3_targ2", "F4_targ", "F4_targ2",
+                      "TL_targ"}),
+                c.targets);
+    } else {
+      EXPECT_EQ(got, c.targets) << c.line << " mode " << c.sent_mode;
+    }
+  }
+}
+
+// The tap pattern on the tracks: an r between vowels voiced and aspirated
+// over the whole segment; after t two stages with a 1 ms break; the long
+// trill's three phases with its source value (20 less half the tilt).
+// With a tilt of 7 the aspiration levels are 3 below the bare ones. A
+// voicing stage the rules give no chart anchor at an inner end is refused
+// by the voicing writer, as they ask: it is lost, counted and named.
+TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const struct {
+    const char* rule;
+    const char* line;
+    Points av, ah;
+    int lost;
+  } cases[] = {
+      {"ital_ph_r", "a *r a", {{100, 30}, {150, 30}}, {{100, 17}, {150, 17}}, 0},
+      {"ital_ph_r", "t *r a", {}, {{100, 47}, {130, 47}, {131, 37}, {150, 37}}, 2},
+      {"ital_ph_R", "a *R a", {}, {{100, 17}, {116, 17}, {117, 0}, {133, 0}, {134, 17}, {150, 17}}, 3},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.line);
+    if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    set_global("av_array", rvm_tracks::AV);
+    set_global("ah_array", rvm_tracks::AH);
+    set_global("tl_array", rvm_tracks::TL);
+    set_global("TL_base", 7);
+    voice("breathi", 0);
+    rvm::set_int(in_, handle("seg_start_time"), 100 * 10000);
+    rvm::set_int(in_, handle("seg_end_time"), 150 * 10000);
+    rvm::set_int(in_, handle("seg_dur"), 50 * 10000);
+    testing::internal::CaptureStderr();
+    run(c.rule);
+    const std::string said = testing::internal::GetCapturedStderr() + log();
+    if (c.lost > 0)
+      EXPECT_NE(said.find("ms was lost: the interval has no chart anchor"), std::string::npos) << said;
+    auto track = [&](int t) {
+      Points got;
+      int32_t time = 0, value = 0;
+      while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+      return got;
+    };
+    EXPECT_EQ(track(rvm_tracks::AV), c.av) << c.rule << " on " << c.line;
+    EXPECT_EQ(track(rvm_tracks::AH), c.ah) << c.rule << " on " << c.line;
+    EXPECT_EQ(amps({"AV_set", "AH_set", "TL_set"}), "1 1 1") << c.rule;
+    EXPECT_EQ(word("breakpoints_dropped"), c.lost) << c.rule << " on " << c.line;
+  }
+}
+
 // The first case that holds decides: a voiceless stop before the pause is
 // aspirated (even though the pause is voiceless too); two voiceless
 // phones, two obstruents or nasals, a long l or k before w inside a word,
