@@ -542,10 +542,10 @@
   X(shared, ital_ph_r, ::itit61::consonants::ital_ph_r_rule) /* acoustic: trills */ \
   X(shared, ital_trill_Fv, ::itit61::consonants::ital_trill_Fv_rule) /* acoustic: trills */ \
   X(shared, add_TL_to_trill, ::itit61::consonants::add_TL_to_trill_rule) /* acoustic: trills */ \
-  X(todo, ital_ph_l, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_l, ::itit61::consonants::ital_ph_l_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_L, ::itit61::consonants::ital_ph_L_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_y, ::itit61::consonants::ital_ph_y_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_w, ::itit61::consonants::ital_ph_w_rule) /* acoustic: laterals and glides */ \
   X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
   X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
   X(shared, ital_velar_Fv, ::itit61::consonants::ital_velar_Fv_rule) /* acoustic: consonant loci */ \

@@ -51,8 +51,10 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
 // doAV(value, start, end, from, to): the voicing kernel's writer (through
 // the program's segment layout: the voice whose full breathiness writes
 // no voicing, the single voicing point), counting a value the AV track
-// refuses as the two writers above do, and one the kernel refuses for an
-// interval without a chart anchor at either end.
+// refuses as the two writers above do. The chart anchors serve only the
+// kernel's check that the interval is placed: an interval its rule leaves
+// without an anchor at one end takes the other's; one with neither is
+// refused, and counted so.
 #define COUNTED_VOICING_USES(X) X(Int, dropped, "breakpoints_dropped")
 RVM_USES(CountedVoicingUses, COUNTED_VOICING_USES);
 
@@ -65,11 +67,12 @@ bool doAV_counting(rvm::Rule& r, const CountedVoicingUses& u, rvm::ShortVar valu
                    rvm::RealVar end, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm_segment_layout* l = r.native(segment_layout);
   if (l == nullptr) return false;
+  const uint32_t a = from.get() != 0 ? from.get() : to.get(), b = to.get() != 0 ? to.get() : from.get();
+  const rvm::PtrVar left = r.ptr_local(a), right = r.ptr_local(b);
   const int32_t answer = r.native(&::kavro61_segment_voicing_reporting, l, pvv::ref(value.at), pvv::ref(start.at),
-                                  pvv::ref(end.at), pvv::ref(from.at), pvv::ref(to.at));
-  const bool anchored = from.get() != 0 && to.get() != 0;
+                                  pvv::ref(end.at), pvv::ref(left.at), pvv::ref(right.at));
   return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get(),
-                       anchored ? "earlier than the track's last" : "the interval has no chart anchor");
+                       a != 0 ? "earlier than the track's last" : "the interval has no chart anchor");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // transition marks of a phone (transitions.cpp), the place loci (loci.cpp,
 // velars.cpp), the stops (stops.cpp), the fricatives
 // with s, Z and t (fricatives.cpp), the nasals (nasals.cpp), the
-// trills (trills.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
+// trills (trills.cpp), the laterals and glides (laterals.cpp) and the source rules (sources.cpp): the nucleus voicing hook and its Italian body, and the
 // voice bar of the voiced stops. The dispatch over the consonant rules
 // and the obstruent source are the Castilian bodies under the Italian
 // names (eses61/consonants), the sonorant source the French body's
@@ -23,6 +23,11 @@ RVM_SHARED_DECL(ital_ph_S);
 RVM_SHARED_DECL(ital_ph_s);
 RVM_SHARED_DECL(ital_ph_Z);
 RVM_SHARED_DECL(ital_ph_t);
+// laterals.cpp
+RVM_SHARED_DECL(ital_ph_l);
+RVM_SHARED_DECL(ital_ph_L);
+RVM_SHARED_DECL(ital_ph_y);
+RVM_SHARED_DECL(ital_ph_w);
 // loci.cpp
 RVM_SHARED_DECL(ital_pal_Fv);
 RVM_SHARED_DECL(ital_dental_Fv);

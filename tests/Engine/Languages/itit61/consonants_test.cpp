@@ -358,8 +358,8 @@ TEST_F(TargetLine, TheTrillsFormantsAndTilt) {
 // over the whole segment; after t two stages with a 1 ms break; the long
 // trill's three phases with its source value (20 less half the tilt).
 // With a tilt of 7 the aspiration levels are 3 below the bare ones. A
-// voicing stage the rules give no chart anchor at an inner end is refused
-// by the voicing writer, as they ask: it is lost, counted and named.
+// voicing stage without a chart anchor at one inner end is written; the
+// long trill's middle one, with neither, is lost, counted and named.
 TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
   using Points = std::vector<std::pair<int32_t, int32_t>>;
   const struct {
@@ -369,8 +369,9 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     int lost;
   } cases[] = {
       {"ital_ph_r", "a *r a", {{100, 30}, {150, 30}}, {{100, 17}, {150, 17}}, 0},
-      {"ital_ph_r", "t *r a", {}, {{100, 47}, {130, 47}, {131, 37}, {150, 37}}, 2},
-      {"ital_ph_R", "a *R a", {}, {{100, 17}, {116, 17}, {117, 0}, {133, 0}, {134, 17}, {150, 17}}, 3},
+      {"ital_ph_r", "t *r a", {{100, 45}, {130, 45}, {131, 30}, {150, 30}}, {{100, 47}, {130, 47}, {131, 37}, {150, 37}}, 0},
+      {"ital_ph_R", "a *R a", {{100, 30}, {116, 30}, {134, 30}, {150, 30}},
+       {{100, 17}, {116, 17}, {117, 0}, {133, 0}, {134, 17}, {150, 17}}, 1},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -401,6 +402,56 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     EXPECT_EQ(amps({"AV_set", "AH_set", "TL_set"}), "1 1 1") << c.rule;
     EXPECT_EQ(word("breakpoints_dropped"), c.lost) << c.rule << " on " << c.line;
   }
+}
+
+// The laterals and glides: an l's onset 1350 and offset 1400 averaged; a
+// long ll's halves (no average with a derived side); l alone; the halves
+// of a long LL; y before a consonant with no vowel rule's targets here;
+// y after k devoiced; w with F2 1000 at both ends; w at the chart's start.
+TEST_F(TargetLine, TheLateralsAndGlidesByTheirNeighbours) {
+  const TargetCase cases[] = {
+      {"ital_ph_l", "a *l t", {"F2_targ", "F2_targ2", "F1_targ"}, "1375 -1 350"},
+      {"ital_ph_l", "a *l l a", {"F2_targ", "F2_targ2", "F3_targ2"}, "1350 -2 -2"},
+      {"ital_ph_l", "l *l a", {"F2_targ", "F2_targ2", "F3_targ"}, "-2 1400 -2"},
+      {"ital_ph_l", "*l", {"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "AV_targ", "B1_targ", "B2_targ"},
+       "300 300 1500 -1 53 59 150"},
+      {"ital_ph_l", "a *l a", {"AV_targ", "AV_set"}, "0 1"},
+      {"ital_ph_L", "a *L L a", {"AV_targ", "F1_targ", "F1_targ2", "F3_targ2"}, "52 300 -2 -2"},
+      {"ital_ph_L", "L *L a", {"AV_targ", "F1_targ", "F1_targ2", "F3_targ"}, "45 -2 200 -2"},
+      {"ital_ph_y", "k *y a", {"AV_targ", "AH_targ", "AH_set", "F1_targ"}, "0 50 1 250"},
+      {"ital_ph_y", "a *y a", {"AV_targ", "AH_set"}, "52 0"},
+      {"ital_ph_w", "*w a", {"F1_targ", "AV_targ", "B2_targ", "B3_targ"}, "350 50 80 50"},
+      {"ital_ph_w", "s *w a", {"AV_targ"}, "48"},
+      {"ital_ph_w", "o *w e", {"F1_targ"}, "280"},
+  };
+  for (const TargetCase& c : cases) check(c);
+}
+
+// w's F2 falls by band, its end's third band by less: 1000 at both ends
+// (the labial loci after l before a) gives 700 and 800.
+TEST_F(TargetLine, TheGlideWsF2FallsByBand) {
+  lay("l *w a");
+  for (const char* f : {"F3_targ", "F3_targ2"}) set_global(f, -1);
+  ASSERT_EQ(run_quietly("ital_ph_w"), 0);
+  EXPECT_EQ(amps({"F2_targ", "F2_targ2", "F3_targ", "F3_targ2"}), "700 800 2100 2100");
+}
+
+// A single L's voicing: 52 dB over the first 60 % of the segment, 45 from
+// a millisecond later to its end.
+TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
+  lay("a *L a");
+  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  set_global("av_array", rvm_tracks::AV);
+  voice("breathi", 0);
+  rvm::set_int(in_, handle("seg_start_time"), 0);
+  rvm::set_int(in_, handle("seg_end_time"), 100 * 10000);
+  rvm::set_int(in_, handle("seg_dur"), 100 * 10000);
+  ASSERT_EQ(run_quietly("ital_ph_L"), 0);
+  std::vector<std::pair<int32_t, int32_t>> got;
+  int32_t time = 0, value = 0;
+  while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
+  EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{0, 52}, {60, 52}, {61, 45}, {100, 45}}));
+  EXPECT_EQ(global("AV_set"), 1);
 }
 
 // The first case that holds decides: a voiceless stop before the pause is
