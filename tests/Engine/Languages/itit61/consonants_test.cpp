@@ -454,6 +454,26 @@ TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
   EXPECT_EQ(global("AV_set"), 1);
 }
 
+// The dispatch runs the one rule its phone's literal names: b's voice bar,
+// f's frication, l's voicing, w's bandwidths.
+TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
+  const TargetCase cases[] = {
+      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ", "burst_AF"}, "47 30 60"},
+      {"ital_con_vals", "a *f a", {"AF_targ", "AB_targ", "AV_targ"}, "56 60 0"},
+      {"ital_con_vals", "*l", {"AV_targ", "F1_targ"}, "53 300"},
+      {"ital_con_vals", "*w a", {"B2_targ", "B3_targ", "AV_targ"}, "80 50 50"},
+  };
+  for (const TargetCase& c : cases) {
+    TearDown();
+    SetUp();
+    lay(c.line);
+    for (const char* t : {"AV_targ", "TL_targ", "burst_AF", "AF_targ", "AB_targ", "TL_base", "release_AH"})
+      set_global(t, 0);
+    run_quietly(c.rule);
+    EXPECT_EQ(amps(c.names), c.values) << c.line;
+  }
+}
+
 // The first case that holds decides: a voiceless stop before the pause is
 // aspirated (even though the pause is voiceless too); two voiceless
 // phones, two obstruents or nasals, a long l or k before w inside a word,
