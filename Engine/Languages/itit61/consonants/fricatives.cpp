@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -66,9 +67,7 @@ using rvm::is;
 RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 
 #define FRICATIVE_USES(X)                               \
-  X(Stream, phone, "phone")                             \
-  X(Ptr, left, "seg_start_ptr")                         \
-  X(Ptr, right, "seg_end_ptr")                          \
+  ITAL_SEGMENT_USES(X)                                  \
   X(Real, start_time, "seg_start_time")                 \
   X(Real, dur, "seg_dur")                               \
   X(Real, voicing_time, "pt_voicing_time")              \
@@ -132,22 +131,12 @@ RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
 RVM_USES(FricativeUses, FRICATIVE_USES);
 
 using F = Fricatives;
+using Fric = SegmentCase<FricativeUses>;
 
-// The fricative in hand and its neighbours, the values of its cases.
-struct Fric {
-  Fric(rvm::Rule& r, const FricativeUses& u) : r(r), u(u), s(r, u, Segment<FricativeUses>::Unfenced{}) {}
-  rvm::Rule& r;
-  const FricativeUses& u;
-  const Segment<FricativeUses> s;
-  const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next();
-  // A test on a phone that is not there does not hold, negated or not.
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
-  int16_t operator[](F::Row row) const { return u.v[row].value; }
-  // The voicing placed at the middle of the segment.
-  void voicing_at_middle() const {
-    u.voicing_time.set(r, u.start_time.get(r) + u.dur.get(r) * rvm::Real::raw((*this)[F::voicing_point]));
-  }
-};
+// The voicing placed at the middle of the segment.
+void voicing_at_middle(const Fric& c) {
+  c.u.voicing_time.set(c.r, c.u.start_time.get(c.r) + c.part(F::voicing_point));
+}
 
 bool ital_ph_f(rvm::Rule& r, const FricativeUses& u) {
   const Fric c(r, u);
@@ -174,7 +163,7 @@ bool ital_ph_v(rvm::Rule& r, const FricativeUses& u) {
   u.AV.set(r, c.at(c.prev, any_of(u.lit_n))  ? c[F::v_AV_after_n]
               : c.at(c.next, is(u.high))     ? c[F::v_AV_before_high]
                                              : c[F::v_AV]);
-  c.voicing_at_middle();
+  voicing_at_middle(c);
   return true;
 }
 
@@ -187,7 +176,7 @@ bool ital_ph_z(rvm::Rule& r, const FricativeUses& u) {
   u.AF.set(r, c[F::z_AF]);
   if (c.at(c.next, !is(u.voiced) && (is(u.fric) || is(u.stop)))) return u.AV.set(r, int16_t{0});
   u.AV.set(r, c[F::z_AV]);
-  c.voicing_at_middle();
+  voicing_at_middle(c);
   if (u.TL_base.get(r) > 0) u.TL.set(r, u.TL_base.get(r));
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -88,9 +89,7 @@ RVM_TABLE(Laterals, LATERAL_COLUMNS, LATERAL_ROWS);
 RVM_TABLE(WBands, W_BAND_COLUMNS, W_BAND_ROWS);
 
 #define LATERAL_USES(X)                                 \
-  X(Stream, phone, "phone")                             \
-  X(Ptr, left, "seg_start_ptr")                         \
-  X(Ptr, right, "seg_end_ptr")                          \
+  ITAL_SEGMENT_USES(X)                                  \
   X(Real, start_time, "seg_start_time")                 \
   X(Real, end_time, "seg_end_time")                     \
   X(Real, dur, "seg_dur")                               \
@@ -154,22 +153,7 @@ RVM_TABLE(WBands, W_BAND_COLUMNS, W_BAND_ROWS);
 RVM_USES(LateralUses, LATERAL_USES);
 
 using L = Laterals;
-
-struct Son {
-  Son(rvm::Rule& r, const LateralUses& u) : r(r), u(u), s(r, u, Segment<LateralUses>::Unfenced{}) {}
-  rvm::Rule& r;
-  const LateralUses& u;
-  const Segment<LateralUses> s;
-  const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next();
-  // A test on a phone that is not there does not hold, negated or not.
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
-  bool there(const rvm::Place& p) const { return s.exists(p); }
-  int16_t operator[](L::Row row) const { return u.v[row].value; }
-  void scaled(const rvm::use::Short& into, const rvm::use::Short& dflt, L::Row scale) const {
-    into.set(r, (Real(dflt.get(r)) * Real::raw((*this)[scale])).to_int());
-  }
-  void set(const rvm::use::Short& g, L::Row row) const { g.set(r, (*this)[row]); }
-};
+using Son = SegmentCase<LateralUses>;
 
 bool ital_ph_l(rvm::Rule& r, const LateralUses& u) {
   const Son c(r, u);

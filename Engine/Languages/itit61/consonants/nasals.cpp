@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -79,10 +80,8 @@ using rvm::is;
 RVM_TABLE(Nasals, NASAL_COLUMNS, NASAL_ROWS);
 
 #define NASAL_USES(X)                                   \
-  X(Stream, phone, "phone")                             \
+  ITAL_SEGMENT_USES(X)                                  \
   X(Stream, word, "word")                               \
-  X(Ptr, left, "seg_start_ptr")                         \
-  X(Ptr, right, "seg_end_ptr")                          \
   X(Ptr, word_start, "cur_word_start")                  \
   X(Short, F1_start, "F1_targ")                         \
   X(Short, F1_end, "F1_targ2")                          \
@@ -142,40 +141,18 @@ RVM_TABLE(Nasals, NASAL_COLUMNS, NASAL_ROWS);
 RVM_USES(NasalUses, NASAL_USES);
 
 using N = Nasals;
+using Nasal = SegmentCase<NasalUses>;
 
-// The nasal in hand and its neighbours, the values of its cases.
-struct Nasal {
-  Nasal(rvm::Rule& r, const NasalUses& u) : r(r), u(u), s(r, u, Segment<NasalUses>::Unfenced{}) {}
-  rvm::Rule& r;
-  const NasalUses& u;
-  const Segment<NasalUses> s;
-  const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next(),
-                   before_prev = s.before_prev();
-  // A test on a phone that is not there does not hold, negated or not.
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
-  int16_t operator[](N::Row row) const { return u.v[row].value; }
-  // A bandwidth: the voice's default scaled, stored truncated.
-  void scaled(const rvm::use::Short& into, const rvm::use::Short& dflt, N::Row scale) const {
-    into.set(r, (rvm::Real(dflt.get(r)) * rvm::Real::raw((*this)[scale])).to_int());
-  }
-  void release(int av, int ah) const {
-    r.call(u.release, r.short_local(static_cast<int16_t>(av)), r.short_local(static_cast<int16_t>(ah)));
-  }
-  // The pair of a formant set at both edges becomes one level over the
-  // segment: their mean at the start, the end unset.
-  void steady(const rvm::use::Short& a, const rvm::use::Short& b) const {
-    if (a.get(r) >= 1 && b.get(r) >= 1) {
-      a.set(r, static_cast<int16_t>((a.get(r) + b.get(r)) / 2));
-      b.set(r, int16_t{-1});
-    }
-  }
-  void female(int tilt_bound, int tilt) const {
-    if (u.tract.get(r) != 1) return;
-    u.pole.set(r, static_cast<int16_t>(u.pole.get(r) + (*this)[N::female_pole_raise]));
-    u.zero.set(r, static_cast<int16_t>(u.zero.get(r) + (*this)[N::female_zero_raise]));
-    if (u.TL_base.get(r) >= tilt_bound) u.TL.set(r, static_cast<int16_t>(tilt));
-  }
-};
+// A female tract raises the nasal pole and zero, and sets the tilt where
+// the voice has one of at least the bound.
+void female(const Nasal& c, int tilt_bound, int tilt) {
+  const NasalUses& u = c.u;
+  rvm::Rule& r = c.r;
+  if (u.tract.get(r) != 1) return;
+  u.pole.set(r, static_cast<int16_t>(u.pole.get(r) + c[N::female_pole_raise]));
+  u.zero.set(r, static_cast<int16_t>(u.zero.get(r) + c[N::female_zero_raise]));
+  if (u.TL_base.get(r) >= tilt_bound) u.TL.set(r, static_cast<int16_t>(tilt));
+}
 
 bool ital_ph_m(rvm::Rule& r, const NasalUses& u) {
   const Nasal c(r, u);
@@ -208,7 +185,7 @@ bool ital_ph_m(rvm::Rule& r, const NasalUses& u) {
   u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + c[N::m_zero_above_pole]));
   c.scaled(u.B2, u.B2_dflt, N::m_B2_scale);
   c.scaled(u.B3, u.B3_dflt, N::m_B3_scale);
-  c.female(c[N::m_female_tilt_bound], u.TL_base.get(r) - c[N::m_female_tilt_drop]);
+  female(c, c[N::m_female_tilt_bound], u.TL_base.get(r) - c[N::m_female_tilt_drop]);
   const bool final_after_sonorant = c.at(c.prev, is(u.son)) && c.at(c.next, any_of(u.X1));
   if (final_after_sonorant) r.call(u.nas_AV);
   if (c.s.exists(c.prev) && c.s.edge_before(u.list_B)) {
@@ -267,7 +244,7 @@ bool ital_ph_n(rvm::Rule& r, const NasalUses& u) {
     c.scaled(u.B2, u.B2_dflt, N::n_B2_scale);
     c.scaled(u.B3, u.B3_dflt, N::n_B3_scale);
   }
-  c.female(1, u.TL_base.get(r));
+  female(c, 1, u.TL_base.get(r));
   const bool final_after_sonorant = son_before && c.at(c.next, any_of(u.X1));
   if (final_after_sonorant) r.call(u.nas_AV);
   if (final_after_sonorant)
@@ -301,7 +278,7 @@ bool ital_ph_N(rvm::Rule& r, const NasalUses& u) {
   u.AV.set(r, c[N::N_AV]);
   u.zero.set(r, static_cast<int16_t>(u.pole.get(r) + c[N::N_zero_above_pole]));
   u.TL.set(r, c[N::N_TL]);
-  c.female(1, u.TL_base.get(r) + c[N::N_female_tilt_raise]);
+  female(c, 1, u.TL_base.get(r) + c[N::N_female_tilt_raise]);
   c.steady(u.F3_start, u.F3_end);
   return true;
 }
@@ -328,7 +305,7 @@ bool ital_ph_G(rvm::Rule& r, const NasalUses& u) {
     u.AV_set.set(r, int16_t{1});
   else
     u.AV.set(r, c[N::G_AV]);
-  c.female(1, u.TL_base.get(r));
+  female(c, 1, u.TL_base.get(r));
   if (son_before && c.at(c.next, any_of(u.X1))) r.call(u.nas_AV);
   if (c.at(c.after, any_of(u.X1))) u.release_AH.set(r, static_cast<int16_t>(u.AV.get(r) - c[N::G_release_drop]));
   return true;

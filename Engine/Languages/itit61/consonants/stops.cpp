@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace itit61::consonants {
@@ -95,10 +96,8 @@ using rvm::is;
 RVM_TABLE(Stops, STOP_COLUMNS, STOP_ROWS);
 
 #define STOP_USES(X)                                    \
-  X(Stream, phone, "phone")                             \
+  ITAL_SEGMENT_USES(X)                                  \
   X(Stream, syllable, "syllable")                       \
-  X(Ptr, left, "seg_start_ptr")                         \
-  X(Ptr, right, "seg_end_ptr")                          \
   X(Ptr, word_end, "cur_word_end")                      \
   X(Short, F1_start, "F1_targ")                         \
   X(Short, F1_end, "F1_targ2")                          \
@@ -166,22 +165,7 @@ RVM_TABLE(Stops, STOP_COLUMNS, STOP_ROWS);
   X(Rule, release, "final_voiced_release")              \
   X(Table<Stops>, v, "ital_stops")
 RVM_USES(StopUses, STOP_USES);
-
-// The stop in hand and its neighbours, the values of its cases.
-struct Stop {
-  Stop(rvm::Rule& r, const StopUses& u) : r(r), u(u), s(r, u, Segment<StopUses>::Unfenced{}) {}
-  rvm::Rule& r;
-  const StopUses& u;
-  const Segment<StopUses> s;
-  const rvm::Place prev = s.prev(), next = s.next(), self = s.self(), after = s.after_next();
-  // A test on a phone that is not there does not hold, negated or not.
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
-  bool there(const rvm::Place& p) const { return s.exists(p); }
-  int16_t operator[](Stops::Row row) const { return u.v[row].value; }
-  void release(int16_t av, int16_t ah) const {
-    r.call(u.release, r.short_local(av), r.short_local(ah));
-  }
-};
+using Stop = SegmentCase<StopUses>;
 
 bool ital_ph_p(rvm::Rule& r, const StopUses& u) {
   const Stop c(r, u);

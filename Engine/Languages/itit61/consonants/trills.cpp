@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -101,9 +102,7 @@ RVM_TABLE(TrillFormants, TRILL_FORMANT_COLUMNS, TRILL_FORMANT_ROWS);
 RVM_TABLE(Trill, TRILL_COLUMNS, TRILL_ROWS);
 
 #define TRILL_USES(X)                                   \
-  X(Stream, phone, "phone")                             \
-  X(Ptr, left, "seg_start_ptr")                         \
-  X(Ptr, right, "seg_end_ptr")                          \
+  ITAL_SEGMENT_USES(X)                                  \
   X(Real, start_time, "seg_start_time")                 \
   X(Real, end_time, "seg_end_time")                     \
   X(Real, dur, "seg_dur")                               \
@@ -169,31 +168,7 @@ RVM_USES(TrillUses, TRILL_USES);
 
 using T = Trill;
 using TF = TrillFormants;
-
-// The trill in hand, its neighbours and the writers of its intervals.
-struct Tr {
-  Tr(rvm::Rule& r, const TrillUses& u) : r(r), u(u), s(r, u, Segment<TrillUses>::Unfenced{}) {}
-  rvm::Rule& r;
-  const TrillUses& u;
-  const Segment<TrillUses> s;
-  const rvm::Place prev = s.prev(), next = s.next(), after = s.after_next();
-  // A test on a phone that is not there does not hold, negated or not.
-  bool at(const rvm::Place& p, const rvm::Pred& c) const { return s.exists(p) && s.holds(c, p); }
-  int16_t operator[](T::Row row) const { return u.v[row].value; }
-  Real part(T::Row row) const { return u.dur.get(r) * Real::raw((*this)[row]); }
-  // One interval of a track, with its anchors (0: none).
-  void av(int value, Real t0, Real t1, uint32_t a, uint32_t b) const {
-    r.call(u.doAV, r.short_local(static_cast<int16_t>(value)), r.real_local(t0), r.real_local(t1), r.ptr_local(a),
-           r.ptr_local(b));
-  }
-  void af(int value, Real t0, Real t1, uint32_t a, uint32_t b) const {
-    r.call(u.doAF, r.short_local(static_cast<int16_t>(value)), r.real_local(t0), r.real_local(t1), r.ptr_local(a),
-           r.ptr_local(b));
-  }
-  void put(const rvm::use::Short& track, int value, Real t0, Real t1) const {
-    r.call(u.put, r.int_local(track.get(r)), r.int_local(value), r.real_local(t0), r.real_local(t1));
-  }
-};
+using Tr = SegmentCase<TrillUses>;
 
 bool ital_trill_Fv(rvm::Rule& r, const TrillUses& u) {
   const Tr c(r, u);
@@ -263,46 +238,46 @@ bool ital_ph_r(rvm::Rule& r, const TrillUses& u) {
   if (c.at(c.prev, is(u.con) && !is(u.son)) || c.at(c.prev, any_of(u.X1)) || c.s.edge_before(u.list_B)) {
     const Real t1 = s + c.part(T::A_split), t2 = t1 + one;
     if (c.at(c.prev, !is(u.voiced)) || c.at(c.prev, any_of(u.X1)) || c.s.edge_before(u.list_B)) {
-      c.av(c[T::A1_AV], s, t1, from, 0);
+      c.interval(u.doAV, c[T::A1_AV], s, t1, from, 0);
       c.put(u.AH_stream, c[T::A1_AH] - k, s, t1);
-      c.av(c[T::A1_AV_after], t2, e, 0, to);
+      c.interval(u.doAV, c[T::A1_AV_after], t2, e, 0, to);
       c.put(u.AH_stream, c[T::A1_AH_after] - k, t2, e);
     } else {
-      c.av(c[T::A2_AV], s, t1, from, 0);
+      c.interval(u.doAV, c[T::A2_AV], s, t1, from, 0);
       c.put(u.AH_stream, breathy_AH, s, t1);
-      c.av(c[T::A2_AV_after], t2, e, 0, to);
+      c.interval(u.doAV, c[T::A2_AV_after], t2, e, 0, to);
       c.put(u.AH_stream, c[T::A2_AH_after] - k, t2, e);
     }
   } else if (c.at(c.next, not_glide_con)) {
     const Real t1 = s + c.part(T::B_split), t2 = t1 + one;
     if (c.at(c.next, !is(u.voiced))) {
-      c.av(c[T::B1_AV], s, t1, from, 0);
+      c.interval(u.doAV, c[T::B1_AV], s, t1, from, 0);
       c.put(u.AH_stream, 0, s, t1);
-      c.af(0, s, t1, from, 0);
-      c.av(c[T::B1_AV_after], t2, e, 0, to);
-      c.af(c[T::B1_AF_after] - k, t2, e, 0, to);
+      c.interval(u.doAF, 0, s, t1, from, 0);
+      c.interval(u.doAV, c[T::B1_AV_after], t2, e, 0, to);
+      c.interval(u.doAF, c[T::B1_AF_after] - k, t2, e, 0, to);
       c.put(u.A3F_stream, c[T::B1_A3F_after], t2, e);
       c.put(u.A4F_stream, c[T::B1_A4F_after], t2, e);
       c.put(u.AH_stream, 0, t2, e);
       u.AF_set.set(r, int16_t{1});
     } else {
-      c.av(c[T::B2_AV], s, t1, from, 0);
+      c.interval(u.doAV, c[T::B2_AV], s, t1, from, 0);
       c.put(u.AH_stream, c[T::B2_AH] - k, s, t1);
-      c.av(c.at(c.next, is(u.l)) ? c[T::B2_AV_after_l] : c[T::B2_AV_after], t2, e, 0, to);
+      c.interval(u.doAV, c.at(c.next, is(u.l)) ? c[T::B2_AV_after_l] : c[T::B2_AV_after], t2, e, 0, to);
       c.put(u.AH_stream, breathy_AH, t2, e);
     }
   } else if (c.at(c.next, any_of(u.X1))) {
     // A three-stage trill before the pause; nothing between t3 and t4.
     const Real t1 = s + c.part(T::C_first), t2 = t1 + one, t3 = t2 + c.part(T::C_second),
                t4 = t3 + c.part(T::C_third);
-    c.av(c[T::C_AV], s, t1, from, 0);
+    c.interval(u.doAV, c[T::C_AV], s, t1, from, 0);
     c.put(u.AH_stream, c[T::C_AH] - k, s, t1);
-    c.av(c[T::C_AV_second], t2, t3, 0, 0);
+    c.interval(u.doAV, c[T::C_AV_second], t2, t3, 0, 0);
     c.put(u.AH_stream, c[T::C_AH_second] - k, t2, t3);
-    c.av(c[T::C_AV_third], t4, e, 0, to);
+    c.interval(u.doAV, c[T::C_AV_third], t4, e, 0, to);
     c.put(u.AH_stream, c[T::C_AH_third] - k, t4, e);
   } else {
-    c.av(c[T::D_AV], s, e, from, to);
+    c.interval(u.doAV, c[T::D_AV], s, e, from, to);
     c.put(u.AH_stream, c[T::D_AH] - k, s, e);
   }
   u.AV_set.set(r, int16_t{1});
@@ -352,11 +327,11 @@ bool ital_ph_R(rvm::Rule& r, const TrillUses& u) {
   const Real d = c.part(T::R_split), t1 = s + d, t2 = t1 + one, t3 = s + d + d + one, t4 = t3 + one;
   const int tilt = u.TL_base.get(r);
   const int v = tilt < 1 ? c[T::R_source] : c[T::R_source] - tilt / 2;
-  c.av(c[T::R_AV], s, t1, u.left.get(r), 0);
+  c.interval(u.doAV, c[T::R_AV], s, t1, u.left.get(r), 0);
   c.put(u.AH_stream, v, s, t1);
-  c.av(c[T::R_AV_middle], t2, t3, 0, 0);
+  c.interval(u.doAV, c[T::R_AV_middle], t2, t3, 0, 0);
   c.put(u.AH_stream, u.breathi.get(r) == 100 ? u.AH_voice.get(r) : 0, t2, t3);
-  c.av(c[T::R_AV], t4, e, 0, u.right.get(r));
+  c.interval(u.doAV, c[T::R_AV], t4, e, 0, u.right.get(r));
   c.put(u.AH_stream, v, t4, e);
   u.AV_set.set(r, int16_t{1});
   u.AH_set.set(r, int16_t{1});
