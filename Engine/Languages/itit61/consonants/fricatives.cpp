@@ -71,10 +71,7 @@ RVM_TABLE(Fricatives, FRICATIVE_COLUMNS, FRICATIVE_ROWS);
   X(Real, start_time, "seg_start_time")                 \
   X(Real, dur, "seg_dur")                               \
   X(Real, voicing_time, "pt_voicing_time")              \
-  X(Short, F1_start, "F1_targ")                         \
-  X(Short, F1_end, "F1_targ2")                          \
-  X(Short, F2_start, "F2_targ")                         \
-  X(Short, F3_start, "F3_targ")                         \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, B2, "B2_targ")                               \
   X(Short, B3, "B3_targ")                               \
   X(Short, AF, "AF_targ")                               \

@@ -90,18 +90,8 @@ RVM_TABLE(WBands, W_BAND_COLUMNS, W_BAND_ROWS);
 
 #define LATERAL_USES(X)                                 \
   ITAL_SEGMENT_USES(X)                                  \
-  X(Real, start_time, "seg_start_time")                 \
-  X(Real, end_time, "seg_end_time")                     \
-  X(Real, dur, "seg_dur")                               \
-  X(Short, F1_start, "F1_targ")                         \
-  X(Short, F1_end, "F1_targ2")                          \
-  X(Short, F2_start, "F2_targ")                         \
-  X(Short, F2_end, "F2_targ2")                          \
-  X(Short, F3_start, "F3_targ")                         \
-  X(Short, F3_end, "F3_targ2")                          \
-  X(Short, F4_start, "F4_targ")                         \
-  X(Short, F4_end, "F4_targ2")                          \
-  X(Short, F5_start, "F5_targ")                         \
+  ITAL_TIME_USES(X)                                     \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, B1, "B1_targ")                               \
   X(Short, B2, "B2_targ")                               \
   X(Short, B3, "B3_targ")                               \
@@ -134,14 +124,7 @@ RVM_TABLE(WBands, W_BAND_COLUMNS, W_BAND_ROWS);
   X(Value, t, "phone.name=t")                           \
   X(Value, d, "phone.name=d")                           \
   X(Value, k, "phone.name=k")                           \
-  X(Text, X1, "speech.X1")                              \
-  X(Text, X2, "speech.X2")                              \
-  X(Text, X4, "speech.X4")                              \
-  X(Text, X5, "speech.X5")                              \
-  X(Text, X6, "speech.X6")                              \
-  X(Text, X7, "speech.X7")                              \
-  X(Text, X8, "speech.X8")                              \
-  X(Text, X9, "speech.X9")                              \
+  ITAL_SHARED_PHONE_USES(X)                             \
   X(Streams, list_B, "speech.list_B")                   \
   X(Streams, list_C, "speech.list_C")                   \
   X(Rule, high_palatal, "ital_high_pal_Fv")             \

@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Languages/itit61/consonants/locus_rows.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
@@ -81,15 +82,8 @@ RVM_TABLE(LabialLocus, DENTAL_COLUMNS, LABIAL_ROWS);
 // The consonant in hand, its edges, the values and literals the cases
 // name, and what the dental rule's voice steps read.
 #define LOCI_USES(X)                                                  \
-  X(Stream, phone, "phone")                                           \
-  X(Ptr, left, "seg_start_ptr")                                       \
-  X(Ptr, right, "seg_end_ptr")                                        \
-  X(Short, F2_start, "F2_targ")                                       \
-  X(Short, F2_end, "F2_targ2")                                        \
-  X(Short, F3_start, "F3_targ")                                       \
-  X(Short, F3_end, "F3_targ2")                                        \
-  X(Short, F4_start, "F4_targ")                                       \
-  X(Short, F5_start, "F5_targ")                                       \
+  ITAL_SEGMENT_USES(X)                                                \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, A3F, "A3F_targ")                                           \
   X(Short, A4F, "A4F_targ")                                           \
   X(Short, A5F, "A5F_targ")                                           \

@@ -83,13 +83,7 @@ RVM_TABLE(Nasals, NASAL_COLUMNS, NASAL_ROWS);
   ITAL_SEGMENT_USES(X)                                  \
   X(Stream, word, "word")                               \
   X(Ptr, word_start, "cur_word_start")                  \
-  X(Short, F1_start, "F1_targ")                         \
-  X(Short, F1_end, "F1_targ2")                          \
-  X(Short, F2_start, "F2_targ")                         \
-  X(Short, F2_end, "F2_targ2")                          \
-  X(Short, F3_start, "F3_targ")                         \
-  X(Short, F3_end, "F3_targ2")                          \
-  X(Short, F5_start, "F5_targ")                         \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, B1, "B1_targ")                               \
   X(Short, B2, "B2_targ")                               \
   X(Short, B3, "B3_targ")                               \

@@ -19,6 +19,22 @@ namespace itit61::consonants {
   X(Ptr, left, "seg_start_ptr")         \
   X(Ptr, right, "seg_end_ptr")
 
+// The segment's formant edges (the first value at its start, the second
+// at its end) and its times.
+#define ITAL_FORMANT_USES(X)                                                                    \
+  X(Short, F1_start, "F1_targ") X(Short, F1_end, "F1_targ2") X(Short, F2_start, "F2_targ")     \
+  X(Short, F2_end, "F2_targ2") X(Short, F3_start, "F3_targ") X(Short, F3_end, "F3_targ2")      \
+  X(Short, F4_start, "F4_targ") X(Short, F4_end, "F4_targ2") X(Short, F5_start, "F5_targ")     \
+  X(Short, F5_end, "F5_targ2")
+#define ITAL_TIME_USES(X) \
+  X(Real, start_time, "seg_start_time") X(Real, end_time, "seg_end_time") X(Real, dur, "seg_dur")
+
+// The one-phone literals the sonorant and obstruent rules share.
+#define ITAL_SHARED_PHONE_USES(X)                                                         \
+  X(Text, X1, "speech.X1") X(Text, X2, "speech.X2") X(Text, X4, "speech.X4")             \
+  X(Text, X5, "speech.X5") X(Text, X6, "speech.X6") X(Text, X7, "speech.X7")             \
+  X(Text, X8, "speech.X8") X(Text, X9, "speech.X9")
+
 template <class U>
 struct SegmentCase {
   SegmentCase(rvm::Rule& r, const U& u) : r(r), u(u), s(r, u, typename lang_common::acoustic::Segment<U>::Unfenced{}) {}

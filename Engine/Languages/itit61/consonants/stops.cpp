@@ -99,12 +99,7 @@ RVM_TABLE(Stops, STOP_COLUMNS, STOP_ROWS);
   ITAL_SEGMENT_USES(X)                                  \
   X(Stream, syllable, "syllable")                       \
   X(Ptr, word_end, "cur_word_end")                      \
-  X(Short, F1_start, "F1_targ")                         \
-  X(Short, F1_end, "F1_targ2")                          \
-  X(Short, F2_start, "F2_targ")                         \
-  X(Short, F2_end, "F2_targ2")                          \
-  X(Short, F3_start, "F3_targ")                         \
-  X(Short, F3_end, "F3_targ2")                          \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, burst_AF, "burst_AF")                        \
   X(Short, burst_A2F, "burst_A2F")                      \
   X(Short, burst_A3F, "burst_A3F")                      \

@@ -103,18 +103,8 @@ RVM_TABLE(Trill, TRILL_COLUMNS, TRILL_ROWS);
 
 #define TRILL_USES(X)                                   \
   ITAL_SEGMENT_USES(X)                                  \
-  X(Real, start_time, "seg_start_time")                 \
-  X(Real, end_time, "seg_end_time")                     \
-  X(Real, dur, "seg_dur")                               \
-  X(Short, F1_start, "F1_targ")                         \
-  X(Short, F1_end, "F1_targ2")                          \
-  X(Short, F2_start, "F2_targ")                         \
-  X(Short, F2_end, "F2_targ2")                          \
-  X(Short, F3_start, "F3_targ")                         \
-  X(Short, F3_end, "F3_targ2")                          \
-  X(Short, F4_start, "F4_targ")                         \
-  X(Short, F4_end, "F4_targ2")                          \
-  X(Short, F5_start, "F5_targ")                         \
+  ITAL_TIME_USES(X)                                     \
+  ITAL_FORMANT_USES(X)                                  \
   X(Short, B4, "B4_targ")                               \
   X(Short, TL, "TL_targ")                               \
   X(Short, TL_base, "TL_base")                          \
@@ -148,14 +138,7 @@ RVM_TABLE(Trill, TRILL_COLUMNS, TRILL_ROWS);
   X(Value, y, "phone.name=y")                           \
   X(Value, w, "phone.name=w")                           \
   X(Value, l, "phone.name=l")                           \
-  X(Text, X1, "speech.X1")                              \
-  X(Text, X2, "speech.X2")                              \
-  X(Text, X4, "speech.X4")                              \
-  X(Text, X5, "speech.X5")                              \
-  X(Text, X6, "speech.X6")                              \
-  X(Text, X7, "speech.X7")                              \
-  X(Text, X8, "speech.X8")                              \
-  X(Text, X9, "speech.X9")                              \
+  ITAL_SHARED_PHONE_USES(X)                             \
   X(Streams, list_B, "speech.list_B")                   \
   X(Rule, trill_Fv, "ital_trill_Fv")                    \
   X(Rule, trill_tilt, "add_TL_to_trill")                \

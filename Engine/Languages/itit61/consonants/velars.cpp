@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/itit61/consonants/consonants.h"
+#include "Engine/Languages/itit61/consonants/segment_case.h"
 #include "Engine/Languages/itit61/consonants/locus_rows.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
@@ -37,17 +38,8 @@ RVM_TABLE(VelarLocus, VELAR_COLUMNS, VELAR_ROWS);
 RVM_TABLE(BackLowering, BACK_LOWERING_COLUMNS, BACK_LOWERING_ROWS);
 
 #define VELAR_USES(X)                                                 \
-  X(Stream, phone, "phone")                                           \
-  X(Ptr, left, "seg_start_ptr")                                       \
-  X(Ptr, right, "seg_end_ptr")                                        \
-  X(Short, F2_start, "F2_targ")                                       \
-  X(Short, F2_end, "F2_targ2")                                        \
-  X(Short, F3_start, "F3_targ")                                       \
-  X(Short, F3_end, "F3_targ2")                                        \
-  X(Short, F4_start, "F4_targ")                                       \
-  X(Short, F4_end, "F4_targ2")                                        \
-  X(Short, F5_start, "F5_targ")                                       \
-  X(Short, F5_end, "F5_targ2")                                        \
+  ITAL_SEGMENT_USES(X)                                                \
+  ITAL_FORMANT_USES(X)                                  \
   X(Value, voiced, "phone.voicing=voic")                              \
   X(Value, stop, "phone.manner_of_artic=stop")                        \
   X(Value, vel, "phone.place_of_artic=vel")                           \
@@ -56,14 +48,7 @@ RVM_TABLE(BackLowering, BACK_LOWERING_COLUMNS, BACK_LOWERING_ROWS);
   X(Value, back, "phone.backness=back")                               \
   X(Value, i, "phone.name=i")                                         \
   X(Value, y, "phone.name=y")                                         \
-  X(Text, X1, "speech.X1")                                            \
-  X(Text, X2, "speech.X2")                                            \
-  X(Text, X4, "speech.X4")                                            \
-  X(Text, X5, "speech.X5")                                            \
-  X(Text, X6, "speech.X6")                                            \
-  X(Text, X7, "speech.X7")                                            \
-  X(Text, X8, "speech.X8")                                            \
-  X(Text, X9, "speech.X9")                                            \
+  ITAL_SHARED_PHONE_USES(X)                             \
   X(Text, lit_w, "consonants.driver_w")                               \
   X(Text, lit_y, "consonants.driver_y")                               \
   X(Text, lit_r, "consonants.driver_r")                               \
