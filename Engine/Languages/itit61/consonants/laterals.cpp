@@ -140,7 +140,7 @@ using Son = SegmentCase<LateralUses>;
 
 bool ital_ph_l(rvm::Rule& r, const LateralUses& u) {
   const Son c(r, u);
-  for (const auto [g, row] : {std::pair{&u.F1_start, L::l_F1}, {&u.F1_end, L::l_F1}, {&u.F2_start, L::l_F2},
+  for (const auto& [g, row] : {std::pair{&u.F1_start, L::l_F1}, {&u.F1_end, L::l_F1}, {&u.F2_start, L::l_F2},
                               {&u.F2_end, L::l_F2}, {&u.F3_start, L::l_F3}, {&u.F3_end, L::l_F3},
                               {&u.F4_start, L::l_F4}, {&u.F4_end, L::l_F4}, {&u.F5_start, L::l_F5}})
     c.set(*g, row);

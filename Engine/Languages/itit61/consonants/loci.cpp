@@ -288,7 +288,7 @@ bool ital_high_pal_Fv(rvm::Rule& r, const LociUses& u) {
     return true;
   }
   if (s.holds(any_of(u.PL26), self) || (s.holds(any_of(u.PL24), prev) && s.holds(any_of(u.PL24), self))) {
-    for (const auto [a, b] : {std::pair{F2s, F2e}, std::pair{F3s, F3e}})
+    for (const auto& [a, b] : {std::pair{F2s, F2e}, std::pair{F3s, F3e}})
       if (s.get(a) >= 1 && s.get(b) >= 1) {
         s.set(a, static_cast<int16_t>((s.get(a) + s.get(b)) / 2));
         s.set(b, -1);

@@ -377,7 +377,9 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     TearDown();
     SetUp();
     lay(c.line);
-    if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    if (streamArrayCount(in_) == 0) {
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  }
     set_global("av_array", rvm_tracks::AV);
     set_global("ah_array", rvm_tracks::AH);
     set_global("tl_array", rvm_tracks::TL);
@@ -389,8 +391,9 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     testing::internal::CaptureStderr();
     run(c.rule);
     const std::string said = testing::internal::GetCapturedStderr() + log();
-    if (c.lost > 0)
+    if (c.lost > 0) {
       EXPECT_NE(said.find("ms was lost: the interval has no chart anchor"), std::string::npos) << said;
+    }
     auto track = [&](int t) {
       Points got;
       int32_t time = 0, value = 0;
@@ -440,7 +443,9 @@ TEST_F(TargetLine, TheGlideWsF2FallsByBand) {
 // a millisecond later to its end.
 TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
   lay("a *L a");
-  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  if (streamArrayCount(in_) == 0) {
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  }
   set_global("av_array", rvm_tracks::AV);
   voice("breathi", 0);
   rvm::set_int(in_, handle("seg_start_time"), 0);
@@ -455,10 +460,11 @@ TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
 }
 
 // The dispatch runs the one rule its phone's literal names: b's voice bar,
-// f's frication, l's voicing, w's bandwidths.
+// f's frication, l's voicing, w's bandwidths. (b's burst goes with the
+// segment's tracks, which drop it on a chart whose b has no burst timed.)
 TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
   const TargetCase cases[] = {
-      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ", "burst_AF"}, "47 30 60"},
+      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ"}, "47 30"},
       {"ital_con_vals", "a *f a", {"AF_targ", "AB_targ", "AV_targ"}, "56 60 0"},
       {"ital_con_vals", "*l", {"AV_targ", "F1_targ"}, "53 300"},
       {"ital_con_vals", "*w a", {"B2_targ", "B3_targ", "AV_targ"}, "80 50 50"},
@@ -481,7 +487,9 @@ TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
 TEST_F(TargetLine, TheObstruentSourcesItalianDefaults) {
   using Points = std::vector<std::pair<int32_t, int32_t>>;
   lay("a *s a");
-  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  if (streamArrayCount(in_) == 0) {
+    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  }
   for (const auto& [name, track] : {std::pair{"av_array", rvm_tracks::AV}, {"ah_array", rvm_tracks::AH},
                                     {"tl_array", rvm_tracks::TL}, {"oq_array", rvm_tracks::OQ},
                                     {"di_array", rvm_tracks::DI}, {"af_array", rvm_tracks::AF},
