@@ -116,10 +116,13 @@ std::set<size_t> breaks_of(const std::vector<std::string>& phrases) {
   return out;
 }
 
-// Not recorded yet: the category and phrasing passes are being built. The
-// aims are 95% of words with the reader's category and 85% of breaks.
-constexpr double kRecordedCategoryShare = 0;
-constexpr double kRecordedBreakShare = 0;
+// Recorded on 2026-12-30 on the 119 sentences: 619 of 786 scored words
+// with the reader's category (78.8%), 33 of 43 breaks right (76.7%). The
+// largest classes of misses: verb forms no verb test recognises (28, left
+// undef), nouns and adjectives left undef (20), articles left det_pro
+// (10). The aims are 95% and 85%; raise these when the rules get better.
+constexpr double kRecordedCategoryShare = 619.0 / 786;
+constexpr double kRecordedBreakShare = 33.0 / 43;
 
 // Both sides are aligned by their letters alone, as the French tables are:
 // a word is right only when the program has a word over exactly the same
