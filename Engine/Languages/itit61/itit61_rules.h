@@ -304,7 +304,7 @@
   X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
-  X(empty, reset_word_vals, -) /* sentence loop: words (bound from German) */ \
+  X(shared, reset_word_vals, ::lang_common::text::german_form::reset_word_vals_rule) /* sentence loop: words (bound from German) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name (the numbers group) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Italian reading; reached only in English and French) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* sentence loop: the word stage's loop (bound from German) */ \

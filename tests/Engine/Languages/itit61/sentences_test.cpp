@@ -1,0 +1,60 @@
+// Italian sentences through the sentence loop, read as the category and
+// phrasing stages leave them: the words' spellings after the number words
+// agree with their nouns, and the phrases with their types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
+
+namespace sentences_test {
+namespace {
+
+using Italian = program_test::Of<0x50000>;
+using frfr61_marked::letters_of;
+using frfr61_marked::narrow;
+
+class SentenceReadings : public frfr61_marked::SentenceReader<program_test::ProgramOf<Italian>> {
+ protected:
+  // The words' letters, blank-separated, and the phrases as "type[words]".
+  std::pair<std::string, std::string> read(const std::string& text) {
+    std::string words, phrases;
+    each_sentence(narrow(text), [&] {
+      const size_t before = words.size();
+      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+      for (uint32_t p : chart_tokens("inton_phr")) {
+        std::string letters;
+        for (uint32_t w : tokens_over(p, "word")) letters += (letters.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+        if (!letters.empty()) phrases += token_value(p, "inton_phr", "type") + "[" + letters + "]";
+      }
+      return words.size() != before;
+    });
+    return {words, phrases};
+  }
+};
+
+// The number one the reader leaves short takes the form its noun asks for
+// (uno before s and a consonant, una before a feminine noun), and each
+// later word keeps its own spelling.
+TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"1 studente.", "uno studente"},
+      {"Vedo 1 libro e 1 casa.", "vedo un libro e una casa"},
+      {"1 studente e una casa.", "uno studente e una casa"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
+}
+
+// An alternative question, and a quotation with its reporting clause.
+TEST_F(SentenceReadings, PhraseTypesOfQuestionsAndReportedSpeech) {
+  EXPECT_EQ(read("Vieni o resti?").second, "alt?[vieni o resti]");
+  EXPECT_EQ(read("\xc2\xab" "Arrivo\xc2\xbb, disse Marco.").second, ",[arrivo].[disse marco]");
+}
+
+}  // namespace
+}  // namespace sentences_test
