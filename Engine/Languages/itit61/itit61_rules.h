@@ -18,7 +18,9 @@
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -50,6 +52,7 @@
 #include "Engine/Languages/itit61/letter_rules/letter_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
+#include "Engine/Languages/itit61/speech/speech.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/itit61/vowels/vowels.h"
 #include "Engine/Languages/itit61/word_stage/word_stage.h"
@@ -74,7 +77,7 @@
   X(shared, convert_roman_num, ::itit61::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::itit61::tokens::lang_hyphen_between_nums_rule) /* hooks: tokens */ \
   X(shared, insert_spr_phone, ::itit61::annotations::insert_spr_phone_rule) /* hooks: annotations */ \
-  X(todo, breakup_spr_phones, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, breakup_spr_phones, -) /* hooks: speech (Italian has no phonetic-input phones to split) */ \
   X(shared, lang_specific_SPR, ::itit61::annotations::lang_specific_SPR_rule) /* hooks: annotations */ \
   X(todo, strip_clitics, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: the category, phrasing and speech issues */ \
@@ -91,35 +94,35 @@
   X(todo, isitWH, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, isitAlt, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, estimate_lang_nsylls, ::itit61::speech::estimate_lang_nsylls_rule) /* hooks: speech */ \
   X(shared, symbolic_rules, ::itit61::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: the category, phrasing and speech issues */ \
+  X(empty, lang_phrase_level_rules, -) /* hooks: speech (no Italian phrase-level phone rules) */ \
   X(shared, get_nuc_AV, ::itit61::consonants::get_nuc_AV_rule) /* hooks: acoustic: nucleus voicing */ \
-  X(todo, con_vals, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, con_vals, ::itit61::speech::con_vals_rule) /* hooks: speech */ \
   X(shared, nucleus_vals, ::itit61::vowels::nucleus_vals_rule) /* hooks: vowels */ \
-  X(todo, find_nucleus, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, find_nucleus, ::itit61::speech::find_nucleus_rule) /* hooks: speech */ \
   X(todo, assign_cons_durs, -) /* hooks: the category, phrasing and speech issues */ \
   X(todo, assign_nuc_durs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, get_trans_dur, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, get_trans_dur, ::itit61::speech::get_trans_dur_rule) /* hooks: speech */ \
   X(shared, which_get_non_vowels, ::itit61::vowels::which_get_non_vowels_rule) /* hooks: vowels */ \
-  X(todo, prenucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, postnucl_f0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, phr_initial_F0, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, position_t_ptrs, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_high_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_low_star_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_high_star_low_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, nucl_low_star_high_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, phrase_tone, -) /* hooks: the category, phrasing and speech issues */ \
-  X(todo, boundary_tone, -) /* hooks: the category, phrasing and speech issues */ \
+  X(shared, prenucl_f0, ::itit61::speech::prenucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, high_tone, ::itit61::speech::high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_tone, ::itit61::speech::low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_high_star_tone, ::itit61::speech::low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_star_high_tone, ::itit61::speech::low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, high_low_star_tone, ::itit61::speech::low_star_high_tone_rule) /* hooks: speech: tones (the body of low_star_high_tone) */ \
+  X(shared, high_star_low_tone, ::itit61::speech::low_high_star_tone_rule) /* hooks: speech: tones (the body of low_high_star_tone) */ \
+  X(shared, postnucl_f0, ::itit61::speech::postnucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, phr_initial_F0, ::itit61::speech::phr_initial_F0_rule) /* hooks: speech: tones */ \
+  X(shared, position_t_ptrs, ::itit61::speech::position_t_ptrs_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_tone, ::itit61::speech::nucl_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_tone, ::itit61::speech::nucl_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_high_star_tone, ::itit61::speech::nucl_low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_low_star_tone, ::itit61::speech::nucl_high_low_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_star_low_tone, ::itit61::speech::nucl_high_star_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_star_high_tone, ::itit61::speech::nucl_low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, phrase_tone, ::itit61::speech::phrase_tone_rule) /* hooks: speech: tones */ \
+  X(empty, boundary_tone, -) /* hooks: speech: tones (the Italian phrase tone places the boundary tone) */ \
   X(shared, init_lang_vars, ::itit61::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::itit61::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
   X(shared, set_lang_global_constants, ::itit61::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
@@ -300,7 +303,7 @@
   X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, insert_major_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_words_in_phrase, -) /* sentence loop: phrasing (the category, phrasing and speech issues) */ \
-  X(todo, run_speech_module, -) /* sentence loop: the speech stage (the category, phrasing and speech issues) */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* sentence loop: the speech stage (bound from US English) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_ital_digits_to_words, ::itit61::numbers::convert_ital_digits_to_words_rule) /* numbers: cardinals */ \
   X(shared, convert_ital_single_digit, ::itit61::numbers::convert_ital_single_digit_rule) /* numbers: cardinals */ \
@@ -490,22 +493,22 @@
   X(todo, ital_specific_word_cases, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
   X(todo, adjust_ital_accents, -) /* categories and phrasing (the category, phrasing and speech issues) */ \
-  X(todo, init_word_vars, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, phrase_level_rules, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, num_words_in_range, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, insert_pause_durs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, handle_pause, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, realize_prenucl_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_high_star_low_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_nucl_low_high_star_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_position_t_ptrs, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_phr_initial_F0, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_phrase_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_boundary_tone, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: word set-up (the common folder's, in its French form) */ \
+  X(shared, phrase_level_rules, ::itit61::speech::phrase_level_rules_rule) /* speech: the phrase-level step */ \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule) /* speech: word set-up (bound from Castilian) */ \
+  X(shared, insert_pause_durs, ::lang_common::speech::insert_pause_durs_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: tones (bound from US English) */ \
+  X(shared, ital_high_tone, ::itit61::speech::ital_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_high_star_low_tone, ::itit61::speech::ital_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_star_low_tone, ::itit61::speech::ital_nucl_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_tone, ::itit61::speech::ital_nucl_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_low_star_high_tone, ::itit61::speech::ital_nucl_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_low_high_star_tone, ::itit61::speech::ital_nucl_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, ital_position_t_ptrs, ::itit61::speech::ital_position_t_ptrs_rule) /* speech: tones */ \
+  X(shared, ital_phr_initial_F0, ::itit61::speech::ital_phr_initial_F0_rule) /* speech: tones */ \
+  X(shared, ital_phrase_tone, ::itit61::speech::ital_phrase_tone_rule) /* speech: tones */ \
+  X(shared, ital_boundary_tone, ::itit61::speech::ital_boundary_tone_rule) /* speech: tones */ \
   X(todo, ital_cons_durs, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_D_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, ital_ph_l_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -588,11 +591,11 @@
   X(todo, get_ital_fric_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_stop_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, get_ital_son_trans_dur, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, insert_non_phrase_pause, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, first_postnucl_accent, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_prenucl_f0, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_low_star_high_tone, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, init_phr_feature_vars, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, insert_non_phrase_pause, ::lang_common::text::insert_non_phrase_pause_rule) /* speech: the pause without a phrase break (bound from German) */ \
+  X(shared, first_postnucl_accent, ::itit61::speech::first_postnucl_accent_rule) /* speech: tones: the hook */ \
+  X(shared, ital_prenucl_f0, ::itit61::speech::ital_prenucl_f0_rule) /* speech: tones */ \
+  X(shared, ital_low_star_high_tone, ::itit61::speech::ital_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, init_phr_feature_vars, ::itit61::speech::init_phr_feature_vars_rule) /* speech: phrase features */ \
   /* ---- GROUP H: consonants ---- */ \
   X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_italian_rule) /* acoustic: sources (bound from French, its Italian form) */ \
   X(shared, do_non_son_amps, ::eses61::consonants::italian::do_non_son_amps_rule) /* acoustic: sources (bound from Castilian) */ \
@@ -618,5 +621,51 @@
   X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
   X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
   X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
-  X(todo, adjust_ital_inton, -) /* speech (the category, phrasing and speech issues) */ \
+  /* ---- GROUP E: speech ---- */ \
+  X(shared, clash_tone_alert, ::itit61::speech::clash_tone_alert_rule) /* speech: tones */ \
+  X(shared, ital_low_tone, ::itit61::speech::ital_low_tone_rule) /* speech: tones */ \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* speech: the phrase-level step (bound from US English) */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: word set-up (bound from US English) */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) /* speech: word set-up (bound from UK English) */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: word set-up (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* speech: the range handed to synthesis (bound from US English) */ \
+  X(todo, callInternalSynthesizer, -) /* speech: the synthesizer's call (acoustic, G) */ \
+  X(todo, insert_dur, -) /* speech: durations (F) */ \
+  X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
+  X(todo, generate_durations, -) /* speech: durations (F) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
+  X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
+  X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from US English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form) */ \
+  X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, ital_nucl_low_tone, ::itit61::speech::ital_nucl_low_tone_rule) /* speech: tones */ \
+  X(shared, ital_nucl_high_low_star_tone, ::itit61::speech::ital_nucl_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_f0, ::itit61::speech::ital_postnucl_f0_rule) /* speech: tones */ \
+  X(shared, ital_first_postnucl_accent, ::itit61::speech::ital_first_postnucl_accent_rule) /* speech: tones */ \
+  X(shared, ital_postnucl_high_tone, ::itit61::speech::ital_postnucl_high_tone_rule) /* speech: tones */ \
+  X(shared, insert_target_t3, ::itit61::speech::insert_target_t3_rule) /* speech: tones */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
+  X(shared, estimate_ital_nsylls, ::itit61::speech::estimate_ital_nsylls_rule) /* speech: tones: the syllable estimate */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_counted_rule) /* speech: intonation: the F0 targets (bound from US English, with its count of dropped targets) */ \
+  X(shared, set_f0_range_ptrs, ::lang_common::intonation::set_f0_range_ptrs_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
+  X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
+  X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
+  X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
   /* the list ends here */

@@ -104,24 +104,44 @@ RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
   X(Rule, count_words, "num_words_in_range")
 RVM_USES(FrenchPhraseIntonUses, FRENCH_PHRASE_INTON_USES);
 
+// The Italian form: the peak flag and the first-high state of the
+// English form both start again, and the pending third target's placing.
+#define ITALIAN_PHRASE_INTON_USES(X)             \
+  X(Short, word_pos, "nuc_word_pos")             \
+  X(Short, syll_pos, "nuc_syll_pos")             \
+  X(Short, before, "pos_before")                 \
+  X(Short, postnuc_level, "postnuc_level")       \
+  X(Short, emphatic, "high_peak_placed")         \
+  X(Short, accent_state, "first_high_pending")   \
+  X(Short, postnuc_span, "postnuc_step")         \
+  X(Short, t3_done, "t3_done")                   \
+  X(Ptr, phrase_start, "phrase_start_ptr")       \
+  X(Ptr, phrase_end, "phrase_end_ptr")           \
+  X(Short, nsylls, "est_nsylls")                 \
+  X(Short, tone, "nuc_tone_class")               \
+  X(Short, none, "tone_none")                    \
+  X(Short, nwords, "phr_nwords")                 \
+  X(Rule, estimate, "estimate_nsylls")           \
+  X(Rule, voice_vars, "init_voice_vars")         \
+  X(Rule, nucleus, "init_nuclwrd_vars")          \
+  X(Rule, count_words, "num_words_in_range")
+RVM_USES(ItalianPhraseIntonUses, ITALIAN_PHRASE_INTON_USES);
+
 template <class U>
 bool init_phrase_inton_body(rvm::Rule& r, const U& u) {
-  constexpr bool french_form = requires { u.emphatic; };
   u.word_pos.set(r, u.before.get(r));
   u.syll_pos.set(r, u.before.get(r));
   u.postnuc_level.set(r, -1);
-  if constexpr (french_form) {
-    u.emphatic.set(r, int16_t{0});
-  } else {
-    u.accent_state.set(r, 1);
-    u.postnuc_span.set(r, 25);
-  }
+  if constexpr (requires { u.emphatic; }) u.emphatic.set(r, int16_t{0});
+  if constexpr (requires { u.accent_state; }) u.accent_state.set(r, 1);
+  if constexpr (requires { u.postnuc_span; }) u.postnuc_span.set(r, 25);
+  if constexpr (requires { u.t3_done; }) u.t3_done.set(r, int16_t{0});
   const rvm::PtrVar end = r.ptr_local();
   rvm::set_var_word(end.at, static_cast<int32_t>(u.phrase_end.get(r)));
   r.call(u.estimate, u.phrase_start, end, u.nsylls);
   r.call(u.voice_vars);
   r.call(u.nucleus);
-  if constexpr (!french_form) {
+  if constexpr (requires { u.tone_h; }) {
     // A question ends low-high whatever tones its phrase carries.
     int16_t nuc = 0, phr = 0, bound = 0;
     if (r.native(kavro61_german_question_tones, u.phrase_start.get(r), u.tone_h.get(r), u.tone_l.get(r), &nuc,
@@ -142,6 +162,11 @@ namespace french_form {
 bool init_phrase_inton_vars(rvm::Rule& r, const FrenchPhraseIntonUses& u) { return init_phrase_inton_body(r, u); }
 RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
 }  // namespace french_form
+
+namespace italian_form {
+bool init_phrase_inton_vars(rvm::Rule& r, const ItalianPhraseIntonUses& u) { return init_phrase_inton_body(r, u); }
+RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
+}  // namespace italian_form
 
 // The rows both forms read: the phrase and its nuclear word, their tone
 // and accent values, and where the nucleus stands.

@@ -130,6 +130,14 @@ RVM_SHARED_DECL(init_syll_inton_vars);
 
 }  // namespace lang_common::intonation::french_form
 
+// The phrase's intonation state in the form the Italian program binds
+// (intonation_driver.cpp).
+namespace lang_common::intonation::italian_form {
+
+RVM_SHARED_DECL(init_phrase_inton_vars);
+
+}  // namespace lang_common::intonation::italian_form
+
 // The intonation state of a phrase at its start in the form the Spanish
 // programs bind (phrase_vars.cpp).
 namespace lang_common::intonation::spanish_form {

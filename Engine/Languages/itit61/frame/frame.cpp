@@ -29,14 +29,18 @@ bool set_ital_global_constants(rvm::Rule& r, const SetItalUses& u) {
 #define INIT_ITAL_USES(X)                    \
   X(Short, curr_lang, "curr_lang")           \
   X(Short, italian, "italian")               \
-  X(Int, breakpoints_dropped, "breakpoints_dropped")
+  X(Int, breakpoints_dropped, "breakpoints_dropped") \
+  X(Short, synth_mode, "synth_mode")         \
+  X(Short, italian_mode, "MODE_5")
 RVM_USES(InitItalUses, INIT_ITAL_USES);
 
-// Italian in force; the track points refused (earlier than a track's
-// last) are counted anew for each utterance.
+// Italian in force, the speech stage's hooks run the Italian rules, and
+// the track points refused (earlier than a track's last) are counted anew
+// for each utterance.
 bool init_ital_vars(rvm::Rule& r, const InitItalUses& u) {
   u.breakpoints_dropped.set(r, 0);
   u.curr_lang.set(r, u.italian.get(r));
+  u.synth_mode.set(r, u.italian_mode.get(r));
   return true;
 }
 

@@ -1,0 +1,594 @@
+// The Italian tone rules on phrases laid by hand: a test program of the
+// Italian program's streams, globals and speech data binds the tone rules
+// with insert_f0 recorded, so that a test lays a phrase, puts the speech
+// stage's variables where the driver would and reads the targets (mark,
+// time and level) a rule places.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/itit61/itit61_program.h"
+#include "Engine/Languages/itit61/speech/speech.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/laid_chart.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/enus61/speech/stage_program.h"
+#include "tests/Engine/Runtime/testlang/tst_lang.h"
+
+namespace tones_test {
+namespace {
+
+struct Target {
+  uint32_t at;
+  int32_t time, level;
+  bool operator==(const Target&) const = default;
+};
+void PrintTo(const Target& t, std::ostream* os) { *os << "{" << t.at << ", " << t.time << ", " << t.level << "}"; }
+std::vector<Target> targets;
+
+int32_t value_of(uint32_t var) {
+  const void* v = pvv::at(var);
+  return rvm::var_type(v) == rvm::kTypeShort ? rvm::var_short(v) : rvm::var_word(v);
+}
+// insert_f0(mark, time, level): recorded.
+int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
+  if (in == nullptr || at == 0 || time == 0 || level == 0) return pvv::kRuleFailed;
+  targets.push_back({rvm::var_pointer(pvv::at(at)), value_of(time), value_of(level)});
+  return pvv::kRuleSucceeded;
+}
+// set_first_postnuc_value(level): the first post-nuclear level a test
+// asks for, whatever the phrase.
+int16_t first_postnuc = -1;
+int32_t first_postnuc_value(void* in, uint32_t, uint32_t level) {
+  if (in == nullptr || level == 0) return pvv::kRuleFailed;
+  rvm::set_var_short(pvv::at(level), first_postnuc);
+  return pvv::kRuleSucceeded;
+}
+
+#define ITS(X, name) X(shared, name, ::itit61::speech::name##_rule)
+#define ITIT_TONE_RULES(X)                                                                                     \
+  ITS(X, ital_high_tone) ITS(X, clash_tone_alert) ITS(X, ital_low_tone) ITS(X, ital_nucl_high_tone)           \
+  ITS(X, ital_nucl_low_star_high_tone) ITS(X, ital_nucl_low_high_star_tone) ITS(X, ital_position_t_ptrs)      \
+  ITS(X, ital_phr_initial_F0) ITS(X, ital_phrase_tone) ITS(X, ital_boundary_tone) ITS(X, init_phr_feature_vars) \
+  ITS(X, ital_nucl_low_tone) ITS(X, ital_nucl_high_low_star_tone) ITS(X, ital_first_postnucl_accent)          \
+  ITS(X, ital_postnucl_high_tone) ITS(X, insert_target_t3) ITS(X, ital_postnucl_f0) ITS(X, postnucl_f0)        \
+  ITS(X, first_postnucl_accent) ITS(X, nucl_low_tone)                                                         \
+  X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule)                            \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) X(kernel, insert_f0, &record) X(kernel, set_first_postnuc_value, &first_postnuc_value)
+RVM_PROGRAM(ItTones, ITIT_TONE_RULES);
+
+int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(itit61::kStreamCount)); }
+
+const enus61_test::ProgramShape& shape() {
+  static const enus61_test::ProgramShape s{itit61_data_files,     itit61::kManifestStreams, itit61::kStreamCount,
+                                           itit61::kInstanceSize, itit61::globals(),        itit61::global_count(),
+                                           itit61::kStreamTable,  link_new};
+  return s;
+}
+enus61_test::StageProgram& program() {
+  static enus61_test::StageProgram p;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    enus61_test::read_stage_program(p, {"speech/tones.data"}, 0x50006, "Parlandor Test I", ItTones_program, shape());
+  });
+  return p;
+}
+int set_dict_new(void* instance) { return rvm::install_tables(instance, program().store); }
+rvm_lang lang{};
+bool bind() {
+  static std::once_flag once;
+  std::call_once(once, [] { enus61_test::bind_stage_program(program(), lang, "itto", set_dict_new, shape()); });
+  return lang.id != 0;
+}
+int rule(const char* name) {
+  for (int i = 0; ItTones_decl::names[i] != nullptr; ++i)
+    if (std::string_view(ItTones_decl::names[i]) == name) return i;
+  return -1;
+}
+
+// A phrase laid on the chart: syllables of phones under words under one
+// intonation phrase.
+class Tones : public ::testing::Test {
+ public:
+  struct Syllable {
+    std::vector<std::string> onset, nucleus, coda;
+    int16_t stress = 0;
+  };
+  struct Word {
+    std::vector<Syllable> syllables;
+    int16_t level = 1;
+  };
+  // A syllable's marks, and the start of its last onset phone.
+  struct SyllMarks {
+    uint32_t start, nuc_start, nuc_end, end, last_onset;
+  };
+  struct WordMarks {
+    uint32_t start, end;
+    std::vector<SyllMarks> sylls;
+    int16_t level;
+  };
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bind());
+    scope_ = std::make_unique<rvm::LangScope>(&lang);
+    fresh();
+  }
+  // A new instance with an empty chart and the constants the start
+  // stores that the rules compare with.
+  void fresh() {
+    if (in_ != nullptr) rvm_delete(in_);
+    in_ = rvm_new();
+    ASSERT_TRUE(tst::ready(in_));
+    rvm::reset_compounds(in_);
+    const struct {
+      const char* name;
+      int16_t v;
+    } k[] = {{"TONE_NONE", 0}, {"TONE_H", 2},        {"TONE_L", 3},          {"TONE_LSH", 4},      {"PHR_COMMA", 1},
+             {"PHR_STATEMENT", 13}, {"PHR_QUESTION", 14}, {"PHR_EXCLAM", 16}, {"MODE_3", 3},      {"MODE_5", 5}, {"INTON_POS_0", 0}, {"INTON_POS_3", 3}, {"INTON_POS_4", 4},
+             {"synth_mode", 5}, {"first_high_pending", 1}, {"high_peak_placed", 0}, {"postnuc_scale", 25}};
+    for (const auto& c : k) set(c.name, c.v);
+    targets.clear();
+    first_postnuc = -1;
+  }
+  void TearDown() override {
+    if (in_ != nullptr) rvm_delete(in_);
+    scope_.reset();
+  }
+
+  int32_t handle(const char* name) {
+    const int32_t h = rvm::global_handle(program().manifest, name);
+    EXPECT_NE(h, -1) << name;
+    return h;
+  }
+  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
+  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
+  void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
+  uint32_t ptr(const char* name) { return pvv::load<uint32_t>(rvm::global_value(in_, handle(name))); }
+  int32_t run(const char* name, std::vector<uint32_t> params = {}) {
+    return laid_chart::run_rule(in_, lang, rule(name), params);
+  }
+  int value(const char* stream, const char* field, const std::string& v) {
+    const int n = rvm::value_number(program().manifest, stream, field, v.c_str());
+    EXPECT_GE(n, 0) << stream << "." << field << "=" << v;
+    return n;
+  }
+  int field_offset(int stream, const char* name) {
+    const rvm_stream_decl& d = itit61::kStreamTable[stream];
+    return d.field_offsets[rvm::field_number(program().manifest, itit61::kManifestStreams[stream].name, name)];
+  }
+  // Appends a phone with the features its name gives it.
+  void phone(const std::string& name) {
+    const rvm_stream_decl& d = itit61::kStreamTable[itit61::kPhone];
+    const int code = value("phone", "name", name);
+    const uint32_t m = laid_chart::mark_after(in_, itit61::kPhone, last_);
+    unsigned char* t = laid_chart::token(in_, itit61::kPhone, last_, m, static_cast<int16_t>(code));
+    const auto* row = static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * code;
+    for (int i = 0; i < d.feature_row_size; ++i) t[i] = row[i];
+    last_ = m;
+  }
+  // Lays the words as one phrase of the type and tones given.
+  void lay(const std::vector<Word>& words, const char* type, const char* phr_tone = "l", const char* bound = "lb",
+           int16_t bk = 4) {
+    fresh();
+    last_ = rvm::chart(in_)->start_mark;
+    const uint32_t phrase_start = last_;
+    words_.clear();
+    for (const Word& w : words) {
+      WordMarks wm{last_, 0, {}, w.level};
+      for (const Syllable& s : w.syllables) {
+        SyllMarks sm{last_, 0, 0, 0, 0};
+        for (const auto& n : s.onset) {
+          sm.last_onset = last_;
+          phone(n);
+        }
+        sm.nuc_start = last_;
+        for (const auto& n : s.nucleus) phone(n);
+        sm.nuc_end = last_;
+        for (const auto& n : s.coda) phone(n);
+        sm.end = last_;
+        laid_chart::span(in_, itit61::kSyllable, sm.start, sm.end, s.stress);
+        wm.sylls.push_back(sm);
+      }
+      wm.end = last_;
+      unsigned char* d = laid_chart::span(in_, itit61::kWord, wm.start, wm.end, 1);
+      pvv::store<int16_t>(d + field_offset(itit61::kWord, "stress_level"), w.level);
+      words_.push_back(wm);
+    }
+    unsigned char* d = laid_chart::span(in_, itit61::kIntonPhr, phrase_start, last_, 1);
+    d[field_offset(itit61::kIntonPhr, "type")] = static_cast<unsigned char>(value("inton_phr", "type", type));
+    d[field_offset(itit61::kIntonPhr, "phr_tone")] = static_cast<unsigned char>(value("inton_phr", "phr_tone", phr_tone));
+    d[field_offset(itit61::kIntonPhr, "bound_tone")] = static_cast<unsigned char>(value("inton_phr", "bound_tone", bound));
+    pvv::store<int16_t>(d + field_offset(itit61::kIntonPhr, "bk_index"), bk);
+    set_ptr("phr_start_ptr", phrase_start);
+    set_ptr("sent_start_ptr", phrase_start);
+    set_ptr("phr_end_ptr", last_);
+    EXPECT_EQ(run("init_phr_feature_vars"), 0);
+  }
+  // The speech stage's variables at syllable s of word w; state is the
+  // word's place towards the nuclear word (0 before, 2 on, 4 after).
+  void at(int w, int s, int16_t state) {
+    const WordMarks& wm = words_[w];
+    const SyllMarks& sm = wm.sylls[s];
+    set_ptr("word_start_ptr", wm.start);
+    set_ptr("word_end_ptr", wm.end);
+    set_ptr("syll_start_ptr", sm.start);
+    set_ptr("syll_end_ptr", sm.end);
+    set_ptr("nuc_start_ptr", sm.nuc_start);
+    set_ptr("nuc_end_ptr", sm.nuc_end);
+    set_ptr("ac_nuc_ptr", sm.nuc_start);
+    for (const char* p : {"t1_ptr", "t2_ptr"}) set_ptr(p, 0);
+    set("word_stress_level", wm.level);
+    const bool final_word = w + 1 == static_cast<int>(words_.size());
+    const bool last_syll = s + 1 == static_cast<int>(wm.sylls.size());
+    set("phr_initial_word", w == 0 ? 1 : 0);
+    set("phr_final_word", final_word ? 1 : 0);
+    set("last_syll_flag", last_syll ? 1 : 0);
+    set("phr_final_syll", final_word && last_syll ? 1 : 0);
+    set("word_inton_state", state);
+  }
+  std::vector<Target> take() {
+    std::vector<Target> t = targets;
+    targets.clear();
+    return t;
+  }
+
+  void* in_ = nullptr;
+  uint32_t last_ = 0;
+  std::vector<WordMarks> words_;
+  std::unique_ptr<rvm::LangScope> scope_;
+};
+
+// "parla": the stressed par and the unstressed la; "giovane" three
+// syllables; "il" an unstressed article.
+Tones::Word parla(int16_t level = 1) { return {{{{"p"}, {"a"}, {"r"}, 1}, {{"l"}, {"a"}, {}, 0}}, level}; }
+Tones::Word strada(int16_t level = 1) { return {{{{"s", "t", "r"}, {"a"}, {}, 1}, {{"d"}, {"a"}, {}, 0}}, level}; }
+Tones::Word giovane(int16_t level = 1) {
+  return {{{{"J"}, {"o"}, {}, 1}, {{"v"}, {"a"}, {}, 0}, {{"n"}, {"e"}, {}, 0}}, level};
+}
+Tones::Word il() { return {{{{}, {"i"}, {"l"}, 0}}, -1}; }
+
+// The phrase's record, coded: its kind, tones and break index.
+TEST_F(Tones, ThePhraseFeaturesAreCoded) {
+  const struct {
+    const char *type, *phr_tone, *bound;
+    int16_t kind, phr, bound_code;
+  } cases[] = {{"!!", "h", "hb", 16, 2, 2}, {"??", "l", "hb", 14, 3, 2}, {",", "h", "lb", 1, 2, 3},
+               {";", "l", "lb", 13, 3, 3},  {"wh?", "l", "lb", 14, 3, 3}, {"alt?", "h", "hb", 13, 2, 2}};
+  for (const auto& c : cases) {
+    lay({parla()}, c.type, c.phr_tone, c.bound, 3);
+    EXPECT_EQ(get("phr_type_code"), c.kind) << c.type;
+    EXPECT_EQ(get("phr_tone_code"), c.phr) << c.type;
+    EXPECT_EQ(get("bound_tone_code"), c.bound_code) << c.type;
+    EXPECT_EQ(get("phr_bk_index"), 3);
+  }
+  // Another variant leaves a wh-question's kind as it was.
+  lay({parla()}, "wh?");
+  set("synth_mode", 7);
+  set("phr_type_code", -7);
+  ASSERT_EQ(run("init_phr_feature_vars"), 0);
+  EXPECT_EQ(get("phr_type_code"), -7);
+}
+
+// The prenuclear high tone: the first high of a sentence-initial phrase
+// peaks highest (210 at stress 3), the next one of the phrase at 180; a
+// stressed peak lowers the unstressed highs after it; an exclamation is
+// 30 higher; a stressed syllable just before raises the pre-peak.
+TEST_F(Tones, APrenuclearHighTonePeaksByItsPlaceAndStress) {
+  lay({parla(3), parla(3), parla(1), parla(1)}, ".");
+  const uint32_t t1 = words_[0].sylls[0].nuc_start, t2 = words_[0].sylls[0].end;
+  auto high = [&](int w) {
+    at(w, 0, 0);
+    set_ptr("t1_ptr", t1);
+    set_ptr("t2_ptr", t2);
+    EXPECT_EQ(run("ital_high_tone"), 0);
+    return take();
+  };
+  EXPECT_EQ(high(0), (std::vector<Target>{{t1, 0, 70}, {t2, 99, 210}}));
+  EXPECT_EQ(get("t3_level"), 60);
+  EXPECT_EQ(get("t3_time"), 99);
+  EXPECT_EQ(get("first_high_pending"), 0);
+  EXPECT_EQ(high(1), (std::vector<Target>{{t1, 0, 90}, {t2, 99, 180}}));
+  // After a stressed peak: 70 and 40.
+  EXPECT_EQ(high(2), (std::vector<Target>{{t1, 0, 40}, {t2, 99, 70}}));
+  EXPECT_EQ(get("t3_level"), 30);
+  // The same in an exclamation, each peak 30 higher.
+  lay({parla(3), parla(1)}, "!");
+  EXPECT_EQ(high(0), (std::vector<Target>{{t1, 0, 70}, {t2, 99, 240}}));
+  set("high_peak_placed", 0);
+  EXPECT_EQ(high(1), (std::vector<Target>{{t1, 0, 70}, {t2, 99, 150}}));
+}
+
+TEST_F(Tones, AStressClashRaisesThePrePeak) {
+  // A stressed one-syllable word right before: a clash; the same word
+  // destressed gives none.
+  for (int16_t level : {1, -1}) {
+    Word pa{{{{"p"}, {"a"}, {}, 1}}, level};
+    lay({pa, parla(3)}, ".");
+    at(1, 0, 0);
+    set("first_high_pending", 0);
+    const auto& s = words_[1].sylls[0];
+    set_ptr("t1_ptr", s.nuc_start);
+    set_ptr("t2_ptr", s.end);
+    ASSERT_EQ(run("ital_high_tone"), 0);
+    const bool clash = level >= 0;
+    EXPECT_EQ(take(), (std::vector<Target>{{s.nuc_start, 0, clash ? 1 : 90}, {s.end, 99, 180}})) << level;
+    EXPECT_EQ(get("t3_level"), clash ? 80 : 70);
+  }
+}
+
+// A prenuclear low: where its marks coincide the low comes at 97 %.
+TEST_F(Tones, APrenuclearLowTone) {
+  lay({parla(), parla()}, ".");
+  at(0, 0, 0);
+  const uint32_t a = words_[0].sylls[0].nuc_start, b = words_[0].sylls[0].end;
+  set_ptr("t1_ptr", a);
+  set_ptr("t2_ptr", b);
+  ASSERT_EQ(run("ital_low_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{a, 0, 50}, {b, 0, 0}}));
+  EXPECT_EQ(get("t3_level"), 50);
+  EXPECT_EQ(get("t3_time"), 97);
+  set_ptr("t2_ptr", a);
+  ASSERT_EQ(run("ital_low_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{a, 0, 50}, {a, 97, 0}}));
+}
+
+// The nuclear H*: a one-word phrase peaks at 35 %; stress 3 on a word
+// that does not end the phrase peaks at 170 at 70 %.
+TEST_F(Tones, TheNuclearHighTonePeaksByTheWordsPlace) {
+  lay({parla()}, ".", "l", "lb", 2);
+  at(0, 0, 2);
+  const auto& pa = words_[0].sylls[0];
+  ASSERT_EQ(run("ital_nucl_high_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{pa.start, 10, 50}, {pa.nuc_start, 35, 70}}));
+  lay({il(), parla(3), parla()}, ".", "l", "lb", 3);
+  at(1, 0, 2);
+  const auto& pa1 = words_[1].sylls[0];
+  ASSERT_EQ(run("ital_nucl_high_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{pa1.start, 10, 50}, {pa1.nuc_start, 70, 175}}));
+}
+
+// L*+H on a phrase-final syllable places only its two lows; L+H* in an
+// exclamation before a strong break peaks at 60.
+TEST_F(Tones, TheNuclearRisesAndFalls) {
+  Word ma{{{{"m"}, {"a"}, {}, 1}}, 1};
+  lay({il(), ma}, ".");
+  at(1, 0, 2);
+  const auto& s = words_[1].sylls[0];
+  set_ptr("t1_ptr", s.start);
+  set_ptr("t2_ptr", s.nuc_start);
+  ASSERT_EQ(run("ital_nucl_low_star_high_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{s.start, 10, 40}, {s.nuc_start, 70, 10}}));
+  lay({il(), ma}, "!", "l", "lb", 3);
+  at(1, 0, 2);
+  const uint32_t vowel = words_[1].sylls[0].nuc_start;
+  set_ptr("t2_ptr", vowel);
+  ASSERT_EQ(run("ital_nucl_low_high_star_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{vowel, 0, 50}, {vowel, 30, 60}}));
+}
+
+// On and after the nuclear word the second syllable's first mark is never
+// the word's start: unbound after one consonant, the consonant before
+// the vowel after two or more; from the third syllable on it is the start
+// of the syllable before.
+TEST_F(Tones, TheTimeMarksAfterTheNucleus) {
+  Word parlo{{{{"p"}, {"a"}, {"r"}, 1}, {{"t"}, {"o"}, {}, 0}}, 1};
+  Word pastra{{{{"p"}, {"a"}, {}, 1}, {{"s", "t", "r"}, {"a"}, {}, 0}}, 1};
+  lay({parlo, pastra, giovane()}, ".");
+  at(0, 1, 4);
+  ASSERT_EQ(run("ital_position_t_ptrs"), 0);
+  EXPECT_EQ(ptr("t1_ptr"), 0u);
+  EXPECT_EQ(ptr("t2_ptr"), words_[0].sylls[1].nuc_start);
+  at(1, 1, 4);
+  ASSERT_EQ(run("ital_position_t_ptrs"), 0);
+  EXPECT_EQ(ptr("t1_ptr"), words_[1].sylls[1].last_onset);
+  at(2, 2, 2);
+  ASSERT_EQ(run("ital_position_t_ptrs"), 0);
+  EXPECT_EQ(ptr("t1_ptr"), words_[2].sylls[1].start);
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+  // Before the nuclear word: the vowel and the syllable's end, and the
+  // end of an unstressed syllable after it for the third target.
+  at(2, 0, 0);
+  ASSERT_EQ(run("ital_position_t_ptrs"), 0);
+  EXPECT_EQ(ptr("t1_ptr"), words_[2].sylls[0].nuc_start);
+  EXPECT_EQ(ptr("t2_ptr"), words_[2].sylls[0].end);
+  EXPECT_EQ(ptr("t3_ptr"), words_[2].sylls[1].end);
+}
+
+// The phrase tone and the boundary tone after it.
+TEST_F(Tones, ThePhraseToneAndTheBoundaryTone) {
+  // A high phrase tone after a low nucleus in a yes/no question: 110, and
+  // a high boundary 120 at the phrase's last phone.
+  lay({il(), parla()}, "?", "h", "hb", 4);
+  set("nuc_tone_code", 3);
+  at(1, 1, 2);
+  const auto& la = words_[1].sylls[1];
+  ASSERT_EQ(run("ital_phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{la.nuc_start, 75, 110}, {la.nuc_start, 99, 120}}));
+  // A low phrase tone before a strong break: -25, and a low boundary -35.
+  lay({il(), parla()}, ".", "l", "lb", 3);
+  set("nuc_tone_code", 2);
+  at(1, 1, 4);
+  const uint32_t a = words_[1].sylls[1].nuc_start;
+  ASSERT_EQ(run("ital_phrase_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{a, 55, -25}, {a, 99, -35}}));
+  // Not the word's last syllable: nothing, and a failure.
+  at(1, 0, 4);
+  EXPECT_NE(run("ital_phrase_tone"), 0);
+  EXPECT_TRUE(take().empty());
+}
+
+// The phrase's first F0: without a nucleus a little above the first
+// post-nuclear level; on a stressed word with its nucleus there, none.
+TEST_F(Tones, ThePhraseInitialF0) {
+  lay({parla(), parla()}, ".");
+  at(0, 0, 0);
+  set("nuc_tone_code", 0);
+  first_postnuc = 20;
+  ASSERT_EQ(run("ital_phr_initial_F0"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{words_[0].sylls[0].start, 0, 37}}));
+  set("nuc_tone_code", 2);
+  ASSERT_EQ(run("ital_phr_initial_F0"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{words_[0].sylls[0].nuc_start, 0, 70}}));
+  set("word_tone_status", 2);
+  ASSERT_EQ(run("ital_phr_initial_F0"), 0);
+  EXPECT_TRUE(take().empty());
+}
+
+// The nuclear L: its low at 90 % of a vowel followed by a consonant and
+// more, at 30 % at the phrase's end, otherwise at the end of the vowel.
+TEST_F(Tones, TheNuclearLowTone) {
+  Word mio{{{{"m"}, {"i"}, {}, 1}, {{}, {"o"}, {}, 0}}, 1};
+  lay({parla(), mio}, ".");
+  const struct {
+    int w, s, time;
+  } cases[] = {{0, 0, 90}, {1, 0, 99}, {1, 1, 30}};
+  for (const auto& c : cases) {
+    at(c.w, c.s, 2);
+    const auto& y = words_[c.w].sylls[c.s];
+    ASSERT_EQ(run("ital_nucl_low_tone"), 0);
+    EXPECT_EQ(take(), (std::vector<Target>{{y.start, 10, 40}, {y.nuc_start, c.time, 25}})) << c.w << c.s;
+  }
+}
+
+// H+L* before a strong break: its low at 60, early in a vowel with a
+// syllable after it.
+TEST_F(Tones, TheNuclearHighLowStarTone) {
+  lay({il(), parla()}, ".", "l", "lb", 3);
+  at(1, 0, 2);
+  const auto& pa = words_[1].sylls[0];
+  set_ptr("t2_ptr", pa.nuc_start);
+  ASSERT_EQ(run("ital_nucl_high_low_star_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{pa.nuc_start, 0, 120}, {pa.nuc_start, 40, 60}}));
+}
+
+// After the nucleus: the first syllable at 7 % under a high phrase tone,
+// at the first post-nuclear level; a post-nuclear high steps up from it,
+// by 20 in a phrase of six words without a nucleus, which then keeps that
+// step.
+TEST_F(Tones, ThePostnuclearTargets) {
+  lay({parla(), parla(), parla(), parla(), parla(), parla()}, ".", "h", "hb", 4);
+  at(5, 0, 4);
+  first_postnuc = 45;
+  ASSERT_EQ(run("ital_first_postnucl_accent"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{words_[5].sylls[0].nuc_end, 7, 45}}));
+  EXPECT_EQ(get("postnuc_level"), 45);
+  const uint32_t t2 = words_[5].sylls[1].start;
+  set_ptr("t2_ptr", t2);
+  set("postnuc_level", 20);
+  set("postnuc_step", 25);
+  set("nuc_tone_code", 2);
+  ASSERT_EQ(run("ital_postnucl_high_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{t2, 20, 28}}));  // 20 + 70 % of 12.5
+  set("nuc_tone_code", 0);
+  ASSERT_EQ(run("ital_postnucl_high_tone"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{t2, 20, 34}}));  // 20 + 70 % of 20
+  EXPECT_EQ(get("postnuc_step"), 20);
+}
+
+// A pending third target waits for a later syllable, is dropped in an
+// earlier one or in a phrase-final one, and is placed in its own.
+TEST_F(Tones, APendingThirdTarget) {
+  lay({parla(), parla()}, ".");
+  const uint32_t in_first = words_[0].sylls[0].nuc_start;
+  auto pend = [&](uint32_t mark) {
+    set_ptr("t3_ptr", mark);
+    set("t3_time", 50);
+    set("t3_level", 60);
+    set("t3_done", 0);
+  };
+  at(0, 0, 0);
+  pend(words_[1].sylls[0].nuc_start);
+  ASSERT_EQ(run("insert_target_t3"), 0);
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(ptr("t3_ptr"), words_[1].sylls[0].nuc_start);
+  at(1, 0, 0);
+  pend(in_first);
+  ASSERT_EQ(run("insert_target_t3"), 0);
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+  at(1, 1, 0);
+  pend(words_[1].sylls[1].nuc_start);
+  ASSERT_EQ(run("insert_target_t3"), 0);
+  EXPECT_TRUE(take().empty());
+  // Inside its syllable but off the syllable stream: moved on to the
+  // phone's end, where the syllable ends.
+  at(0, 1, 0);
+  const uint32_t la = words_[0].sylls[1].end;
+  pend(words_[0].sylls[1].nuc_start);
+  ASSERT_EQ(run("insert_target_t3"), 0);
+  EXPECT_EQ(take(), (std::vector<Target>{{la, 50, 60}}));
+  EXPECT_EQ(get("t3_done"), 1);
+  EXPECT_EQ(ptr("t3_ptr"), 0u);
+}
+
+// The hooks run the Italian rule only in the Italian variant, and succeed
+// either way; the post-nuclear ones fail where their rule has nothing to
+// do.
+TEST_F(Tones, TheHooksRunTheItalianRulesInTheItalianVariant) {
+  lay({il(), parla()}, ".");
+  at(1, 1, 2);
+  ASSERT_EQ(run("nucl_low_tone"), 0);
+  EXPECT_EQ(take().size(), 2u);
+  set("synth_mode", 7);
+  ASSERT_EQ(run("nucl_low_tone"), 0);
+  EXPECT_TRUE(take().empty());
+  set("synth_mode", 5);
+  // Before the nucleus of a phrase that has one.
+  set("nuc_tone_code", 2);
+  set("inton_pos", 0);
+  EXPECT_NE(run("postnucl_f0"), 0);
+  // Right after the nucleus, but in the phrase's last syllable.
+  set("inton_pos", 3);
+  EXPECT_NE(run("first_postnucl_accent"), 0);
+  EXPECT_TRUE(take().empty());
+  at(1, 0, 2);
+  ASSERT_EQ(run("first_postnucl_accent"), 0);
+  EXPECT_EQ(take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tones_test
+
+namespace tones_test {
+namespace {
+
+using Italian = program_test::Of<0x50000>;
+
+// The syllable estimate of a stretch of text, through its hook.
+class Estimate : public program_test::ProgramOf<Italian> {
+ protected:
+  int16_t estimate(const std::string& text, int16_t start = 0) {
+    std::vector<uint8_t> values;
+    for (char c : " " + text + " ") values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    set_global("synth_mode", 5);
+    const uint32_t from = mark_after("inp", 0), to = mark_after("inp", static_cast<int>(text.size()));
+    EXPECT_EQ(run("estimate_lang_nsylls", short_cell(0, start), ptr_cell(1, from), ptr_cell(2, to)), 0);
+    return cell_value(0);
+  }
+};
+
+TEST_F(Estimate, EachVowelStartsASyllableButAGlide) {
+  const struct {
+    const char* text;
+    int16_t sylls;
+  } cases[] = {{"ciao", 2}, {"quando", 2}, {"aereo", 4}, {"piove", 2}, {"farmacia", 4}, {"la casa", 3}, {"str", 0}};
+  for (const auto& c : cases) EXPECT_EQ(estimate(c.text, 5), 5 + c.sylls) << c.text;
+}
+
+}  // namespace
+}  // namespace tones_test
