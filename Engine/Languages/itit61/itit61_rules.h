@@ -520,14 +520,14 @@
   X(todo, syllable_sequence_adjust, -) /* speech (the category, phrasing and speech issues) */ \
   X(shared, get_stanital_nuc_AV, ::itit61::consonants::get_stanital_nuc_AV_rule) /* acoustic: nucleus voicing */ \
   X(shared, do_ital_voice_bar, ::itit61::consonants::do_ital_voice_bar_rule) /* acoustic: sources */ \
-  X(todo, ital_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_dental_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_high_pal_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_labial_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_s, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_Z, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_t, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_R, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_pal_Fv, ::itit61::consonants::ital_pal_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_dental_Fv, ::itit61::consonants::ital_dental_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_high_pal_Fv, ::itit61::consonants::ital_high_pal_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_labial_Fv, ::itit61::consonants::ital_labial_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_ph_s, ::itit61::consonants::ital_ph_s_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_Z, ::itit61::consonants::ital_ph_Z_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_t, ::itit61::consonants::ital_ph_t_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_R, ::itit61::consonants::ital_ph_R_rule) /* acoustic: trills */ \
   X(shared, stanital_vals, ::itit61::vowels::stanital_vals_rule) /* acoustic: vowels: the driver */ \
   X(shared, get_stanital_non_vowels, ::itit61::vowels::get_stanital_non_vowels_rule) /* acoustic: vowels: the driver */ \
   X(shared, stanital_ph_a, ::itit61::vowels::stanital_ph_a_rule) /* acoustic: vowels: targets */ \
@@ -540,31 +540,31 @@
   X(shared, nasalize_vow, ::frfr61::nasals_glides::italian_form::nasalize_vow_rule) /* acoustic: vowels: nasalization (bound from French, its Italian form) */ \
   X(shared, modify_breathiness_for_femV, ::frfr61::nasals_glides::italian_form::modify_breathiness_for_femV_rule) /* acoustic: vowels: female breathiness (bound from French, its Italian form) */ \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic: the phoneme index (bound from Castilian) */ \
-  X(todo, ital_ph_m, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_n, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_N, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_G, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, modulate_nas_AV, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, final_voiced_release, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_r, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_trill_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, add_TL_to_trill, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_l, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_L, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_y, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_w, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_ph_m, ::itit61::consonants::ital_ph_m_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_n, ::itit61::consonants::ital_ph_n_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_N, ::itit61::consonants::ital_ph_N_rule) /* acoustic: nasals */ \
+  X(shared, ital_ph_G, ::itit61::consonants::ital_ph_G_rule) /* acoustic: nasals */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* acoustic: sources (bound from UK English) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* acoustic: sources (bound from Castilian) */ \
+  X(shared, ital_ph_r, ::itit61::consonants::ital_ph_r_rule) /* acoustic: trills */ \
+  X(shared, ital_trill_Fv, ::itit61::consonants::ital_trill_Fv_rule) /* acoustic: trills */ \
+  X(shared, add_TL_to_trill, ::itit61::consonants::add_TL_to_trill_rule) /* acoustic: trills */ \
+  X(shared, ital_ph_l, ::itit61::consonants::ital_ph_l_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_L, ::itit61::consonants::ital_ph_L_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_y, ::itit61::consonants::ital_ph_y_rule) /* acoustic: laterals and glides */ \
+  X(shared, ital_ph_w, ::itit61::consonants::ital_ph_w_rule) /* acoustic: laterals and glides */ \
   X(shared, ital_con_vals, ::eses61::consonants::italian::ital_con_vals_rule) /* acoustic: consonant dispatch (bound from Castilian) */ \
   X(shared, ital_trans_features, ::itit61::consonants::ital_trans_features_rule) /* acoustic: transition marks */ \
-  X(todo, ital_velar_Fv, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_p, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_b, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_d, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_k, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_g, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_f, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_v, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_z, -) /* speech (the category, phrasing and speech issues) */ \
-  X(todo, ital_ph_S, -) /* speech (the category, phrasing and speech issues) */ \
+  X(shared, ital_velar_Fv, ::itit61::consonants::ital_velar_Fv_rule) /* acoustic: consonant loci */ \
+  X(shared, ital_ph_p, ::itit61::consonants::ital_ph_p_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_b, ::itit61::consonants::ital_ph_b_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_d, ::itit61::consonants::ital_ph_d_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_k, ::itit61::consonants::ital_ph_k_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_g, ::itit61::consonants::ital_ph_g_rule) /* acoustic: stops */ \
+  X(shared, ital_ph_f, ::itit61::consonants::ital_ph_f_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_v, ::itit61::consonants::ital_ph_v_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_z, ::itit61::consonants::ital_ph_z_rule) /* acoustic: fricatives */ \
+  X(shared, ital_ph_S, ::itit61::consonants::ital_ph_S_rule) /* acoustic: fricatives */ \
   X(todo, find_ital_nucleus, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, assign_ital_nuc_durs, -) /* speech (the category, phrasing and speech issues) */ \
   X(todo, assign_stanital_start_dur, -) /* speech (the category, phrasing and speech issues) */ \
@@ -606,6 +606,7 @@
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
   X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* acoustic: track writers (counts what the AV track refuses) */ \
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
   /* ---- GROUP G: vowels ---- */ \
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \

@@ -15,14 +15,15 @@
 
 namespace lang_common::acoustic {
 
-bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at) {
+bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at,
+                   const char* why) {
   if (answer == 0 || r.error_raised()) return true;
   const int32_t n = dropped.get(r) + 1;
   dropped.set(r, n);
   const std::string name = track >= 0 && track < rvm_tracks::kStandardCount ? stream_names[track]
                                                                               : "track " + std::to_string(track);
   rvm::note_line(r.instance(), "a breakpoint of " + name + " at " + std::to_string(at.to_int()) +
-                                   " ms was lost: earlier than the track's last (" + std::to_string(n) + " dropped)");
+                                   " ms was lost: " + why + " (" + std::to_string(n) + " dropped)");
   return true;
 }
 
@@ -50,7 +51,10 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
 // doAV(value, start, end, from, to): the voicing kernel's writer (through
 // the program's segment layout: the voice whose full breathiness writes
 // no voicing, the single voicing point), counting a value the AV track
-// refuses as the two writers above do.
+// refuses as the two writers above do. The chart anchors serve only the
+// kernel's check that the interval is placed: an interval its rule leaves
+// without an anchor at one end takes the other's; one with neither is
+// refused, and counted so.
 #define COUNTED_VOICING_USES(X) X(Int, dropped, "breakpoints_dropped")
 RVM_USES(CountedVoicingUses, COUNTED_VOICING_USES);
 
@@ -63,9 +67,12 @@ bool doAV_counting(rvm::Rule& r, const CountedVoicingUses& u, rvm::ShortVar valu
                    rvm::RealVar end, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm_segment_layout* l = r.native(segment_layout);
   if (l == nullptr) return false;
+  const uint32_t a = from.get() != 0 ? from.get() : to.get(), b = to.get() != 0 ? to.get() : from.get();
+  const rvm::PtrVar left = r.ptr_local(a), right = r.ptr_local(b);
   const int32_t answer = r.native(&::kavro61_segment_voicing_reporting, l, pvv::ref(value.at), pvv::ref(start.at),
-                                  pvv::ref(end.at), pvv::ref(from.at), pvv::ref(to.at));
-  return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get());
+                                  pvv::ref(end.at), pvv::ref(left.at), pvv::ref(right.at));
+  return count_refusal(r, u.dropped, answer, rvm_tracks::AV, start.get(),
+                       a != 0 ? "earlier than the track's last" : "the interval has no chart anchor");
 }
 
 }  // namespace

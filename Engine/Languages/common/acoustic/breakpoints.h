@@ -14,7 +14,8 @@
 namespace lang_common::acoustic {
 
 // Counts the refusal when answer is not 0 and no rule error stands behind
-// it; always true.
-bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at);
+// it, naming why the value was lost; always true.
+bool count_refusal(rvm::Rule& r, const rvm::use::Int& dropped, int32_t answer, int32_t track, rvm::Real at,
+                   const char* why = "earlier than the track's last");
 
 }  // namespace lang_common::acoustic

@@ -23,10 +23,8 @@ constexpr int32_t kSettledMs = 6;
 // The fade: 10 dB below the burst's level at the segment's end.
 constexpr int16_t kFadeDrop = 10;
 
-#define MODULATE_BURST_USES(X)                 \
-  X(Ptr, burst_start, "burst_mark")            \
-  X(Ptr, seg_end, "curr_phone_end")            \
-  X(Real, seg_end_time, "curr_end_time")       \
+// The burst's amplitudes, the tracks it writes and its writers.
+#define BURST_VALUES_USES(X)                   \
   X(Short, af, "burst_AF")                     \
   X(Short, a1f, "burst_A1F")                   \
   X(Short, a2f, "burst_A2F")                   \
@@ -45,30 +43,18 @@ constexpr int16_t kFadeDrop = 10;
   X(Rule, doAF, "doAF")                        \
   X(Rule, doAV, "doAV")                        \
   X(Rule, put, "addStreamArraySsVal")
+#define MODULATE_BURST_USES(X)                 \
+  X(Ptr, burst_start, "burst_mark")            \
+  X(Ptr, seg_end, "curr_phone_end")            \
+  X(Real, seg_end_time, "curr_end_time")       \
+  BURST_VALUES_USES(X)
 RVM_USES(ModulateBurstUses, MODULATE_BURST_USES);
 // The Italian program's names of the burst's mark and the segment's end.
 #define ITALIAN_MODULATE_BURST_USES(X)         \
   X(Ptr, burst_start, "burst_start_ptr")       \
   X(Ptr, seg_end, "seg_end_ptr")               \
   X(Real, seg_end_time, "seg_end_time")        \
-  X(Short, af, "burst_AF")                     \
-  X(Short, a1f, "burst_A1F")                   \
-  X(Short, a2f, "burst_A2F")                   \
-  X(Short, a3f, "burst_A3F")                   \
-  X(Short, a4f, "burst_A4F")                   \
-  X(Short, a5f, "burst_A5F")                   \
-  X(Short, ab, "burst_AB")                     \
-  X(Short, a1f_track, "A1F_track")             \
-  X(Short, a2f_track, "A2F_track")             \
-  X(Short, a3f_track, "A3F_track")             \
-  X(Short, a4f_track, "A4F_track")             \
-  X(Short, a5f_track, "A5F_track")             \
-  X(Short, ab_track, "AB_track")               \
-  X(Short, ah_track, "AH_track")               \
-  X(Short, tl_track, "TL_track")               \
-  X(Rule, doAF, "doAF")                        \
-  X(Rule, doAV, "doAV")                        \
-  X(Rule, put, "addStreamArraySsVal")
+  BURST_VALUES_USES(X)
 RVM_USES(ItalianModulateBurstUses, ITALIAN_MODULATE_BURST_USES);
 
 // t: the burst's start, read and left as it is. Each write is a step of
