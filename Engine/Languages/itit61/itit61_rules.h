@@ -610,7 +610,7 @@
   /* ---- GROUP G: vowels ---- */ \
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
-  X(todo, assign_acoustic_vals, -) /* acoustic: the segment's targets (the speech issue: its segment states) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: the segment's targets (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
@@ -618,10 +618,10 @@
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(todo, do_release, -) /* acoustic: the release after a segment (the speech issue) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's pass (the speech issue: its range mode and segment states) */ \
-  X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
-  X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic: the syllable's pass (bound from US English, its French form) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: the synthesizer's settings (bound from US English) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
+  X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers (bound from US English) */ \
   /* ---- GROUP E: speech ---- */ \
   X(shared, clash_tone_alert, ::itit61::speech::clash_tone_alert_rule) /* speech: tones */ \
   X(shared, ital_low_tone, ::itit61::speech::ital_low_tone_rule) /* speech: tones */ \
@@ -634,7 +634,7 @@
   X(shared, delete_phone_from_left, ::lang_common::speech::delete_phone_from_left_rule) /* speech: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* speech: the range handed to synthesis (bound from US English) */ \
-  X(todo, callInternalSynthesizer, -) /* speech: the synthesizer's call (acoustic, G) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* speech: the synthesizer's call (bound from US English) */ \
   X(todo, insert_dur, -) /* speech: durations (F) */ \
   X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
   X(todo, generate_durations, -) /* speech: durations (F) */ \
@@ -669,4 +669,10 @@
   X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
   X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
   X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
+  /* ---- GROUP I: acoustic pass ---- */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::set_word_default_acoustic_vals_rule) /* acoustic: the word's voice defaults (bound from US English) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic: the syllable's start (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic: the syllable's tracks (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic: the phone's times (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: the synthesizer's settings (bound from US English) */ \
   /* the list ends here */

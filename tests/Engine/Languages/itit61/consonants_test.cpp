@@ -454,11 +454,13 @@ TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
   EXPECT_EQ(global("AV_set"), 1);
 }
 
-// The dispatch runs the one rule its phone's literal names: b's voice bar,
-// f's frication, l's voicing, w's bandwidths.
+// The dispatch runs the one rule its phone's literal names: b's voice bar
+// and burst (the burst's noise level; its amplitude the source writer
+// clears on a chart that gives the b no burst segment), f's frication,
+// l's voicing, w's bandwidths.
 TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
   const TargetCase cases[] = {
-      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ", "burst_AF"}, "47 30 60"},
+      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ", "burst_AB"}, "47 30 60"},
       {"ital_con_vals", "a *f a", {"AF_targ", "AB_targ", "AV_targ"}, "56 60 0"},
       {"ital_con_vals", "*l", {"AV_targ", "F1_targ"}, "53 300"},
       {"ital_con_vals", "*w a", {"B2_targ", "B3_targ", "AV_targ"}, "80 50 50"},
