@@ -94,6 +94,23 @@ TEST_F(AcousticPass, EachPhoneTakesTheRulesOfItsPlace) {
   }
 }
 
+// The synthesizer's settings of the voice: the size filter's mode is its
+// second value for a female tract and its first for any other (the two
+// values are the start's constants 0 and 1, so a male voice never takes
+// the small size's narrower loci).
+TEST_F(AcousticPass, TheSizeFiltersModeFollowsTheTract) {
+  prepare("*a'1 #");
+  EXPECT_EQ((std::array<int16_t, 2>{global("size_mode_0"), global("size_mode_1")}), (std::array<int16_t, 2>{0, 1}));
+  voice_record_ = "voice_klatt";
+  voice("sr", 11025);
+  voice("hed_size", 50);
+  for (const int16_t tract : {1, 0, 2}) {
+    voice("vocal_tract", tract);
+    EXPECT_EQ(run("set_klattparms"), 0);
+    EXPECT_EQ(global("size_filter_mode"), global(tract == 1 ? "size_mode_1" : "size_mode_0")) << tract;
+  }
+}
+
 // A pause at the input's end holds every track at its silence value over
 // the pause: a neutral tract (F1 500 Hz, F5 4500 Hz, bandwidths 100 Hz,
 // the nasal pole and zero at 270 Hz, the tracking pair at 500 Hz) with no
