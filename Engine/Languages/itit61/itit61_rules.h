@@ -667,7 +667,7 @@
   X(shared, set_f0_range_ptrs, ::lang_common::intonation::set_f0_range_ptrs_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
   X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
-  X(todo, set_first_postnuc_value, -) /* speech: tones (bound from Castilian) */ \
+  X(shared, set_first_postnuc_value, ::lang_common::intonation::set_first_postnuc_value_rule) /* speech: tones (bound from US English: the Castilian level of the stretch after the nucleus) */ \
   X(todo, get_ital_trans_dur, -) /* speech: durations (F) */ \
   X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
   /* ---- GROUP I: acoustic pass ---- */ \

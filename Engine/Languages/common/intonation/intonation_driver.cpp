@@ -86,12 +86,12 @@ RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
 // are not kept, and a question keeps the tones its phrase and its nucleus
 // carry (the French question contours are drawn by the French tone rules
 // from them, not by the English low-high ending).
-#define FRENCH_PHRASE_INTON_USES(X)          \
+// What the French and Italian forms both read.
+#define ROMANCE_PHRASE_INTON_USES(X)         \
   X(Short, word_pos, "nuc_word_pos")         \
   X(Short, syll_pos, "nuc_syll_pos")         \
   X(Short, before, "pos_before")             \
   X(Short, postnuc_level, "postnuc_level")   \
-  X(Short, emphatic, "emphatic_accent_seen") \
   X(Ptr, phrase_start, "phrase_start_ptr")   \
   X(Ptr, phrase_end, "phrase_end_ptr")       \
   X(Short, nsylls, "est_nsylls")             \
@@ -102,29 +102,15 @@ RVM_USES(PhraseIntonUses, PHRASE_INTON_USES);
   X(Rule, voice_vars, "init_voice_vars")     \
   X(Rule, nucleus, "init_nuclwrd_vars")      \
   X(Rule, count_words, "num_words_in_range")
+#define FRENCH_PHRASE_INTON_USES(X) ROMANCE_PHRASE_INTON_USES(X) X(Short, emphatic, "emphatic_accent_seen")
 RVM_USES(FrenchPhraseIntonUses, FRENCH_PHRASE_INTON_USES);
 
 // The Italian form: the peak flag and the first-high state of the
 // English form both start again, and the pending third target's placing.
-#define ITALIAN_PHRASE_INTON_USES(X)             \
-  X(Short, word_pos, "nuc_word_pos")             \
-  X(Short, syll_pos, "nuc_syll_pos")             \
-  X(Short, before, "pos_before")                 \
-  X(Short, postnuc_level, "postnuc_level")       \
-  X(Short, emphatic, "high_peak_placed")         \
-  X(Short, accent_state, "first_high_pending")   \
-  X(Short, postnuc_span, "postnuc_step")         \
-  X(Short, t3_done, "t3_done")                   \
-  X(Ptr, phrase_start, "phrase_start_ptr")       \
-  X(Ptr, phrase_end, "phrase_end_ptr")           \
-  X(Short, nsylls, "est_nsylls")                 \
-  X(Short, tone, "nuc_tone_class")               \
-  X(Short, none, "tone_none")                    \
-  X(Short, nwords, "phr_nwords")                 \
-  X(Rule, estimate, "estimate_nsylls")           \
-  X(Rule, voice_vars, "init_voice_vars")         \
-  X(Rule, nucleus, "init_nuclwrd_vars")          \
-  X(Rule, count_words, "num_words_in_range")
+#define ITALIAN_PHRASE_INTON_USES(X)                                                        \
+  ROMANCE_PHRASE_INTON_USES(X) X(Short, emphatic, "high_peak_placed")                       \
+  X(Short, accent_state, "first_high_pending") X(Short, postnuc_span, "postnuc_step")       \
+  X(Short, t3_done, "t3_done")
 RVM_USES(ItalianPhraseIntonUses, ITALIAN_PHRASE_INTON_USES);
 
 template <class U>

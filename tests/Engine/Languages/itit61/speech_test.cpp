@@ -90,3 +90,93 @@ TEST_F(WordSetUp, ADestressedWordKeepsTheLastAccentMark) {
 
 }  // namespace
 }  // namespace speech_test
+
+namespace speech_test {
+namespace {
+
+// A pause without a phrase break: a # phone of the given length between
+// two phrase-end marks put in before the position; no phrase is made.
+class NonPhrasePause : public program_test::ProgramOf<Italian> {
+ protected:
+  void pause_in_ab(int16_t ms) {
+    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"),
+           {static_cast<uint8_t>(value("inp", "name", "a")), static_cast<uint8_t>(value("inp", "name", "b"))});
+    ASSERT_EQ(run("insert_non_phrase_pause", ptr_cell(0, mark_after("inp", 1)), short_cell(1, ms)), 0);
+    const auto phones = chart_tokens("phone");
+    ASSERT_EQ(phones.size(), 1u);
+    EXPECT_EQ(phone_text(), "#");
+    EXPECT_EQ(token_field(phones[0], "phone", "duration"), ms);
+    EXPECT_TRUE(chart_tokens("inton_phr").empty());
+    EXPECT_EQ(letters(), "a\xa7\xa7" "b ");
+  }
+};
+
+TEST_F(NonPhrasePause, AZeroPause) { pause_in_ab(0); }
+TEST_F(NonPhrasePause, APauseOfItsLength) { pause_in_ab(40); }
+
+// The hooks that shared drivers call leave everything as it came while
+// another variant is in force: a transition's length passes unchanged.
+class Hooks : public program_test::ProgramOf<Italian> {};
+
+TEST_F(Hooks, AnotherVariantLeavesTheTransitionAsItCame) {
+  set_global("synth_mode", 7);
+  const uint32_t dur = short_cell(0, 0);
+  rvm::set_var_type(pvv::at(dur), rvm::kTypeInt);
+  rvm::set_var_word(pvv::at(dur), 37);
+  EXPECT_EQ(run("get_trans_dur", dur), 0);
+  EXPECT_EQ(rvm::var_word(pvv::at(dur)), 37);
+  EXPECT_EQ(run("find_nucleus"), 0);
+  EXPECT_EQ(run("con_vals"), 0);
+  EXPECT_EQ(log(), "");
+}
+
+}  // namespace
+}  // namespace speech_test
+
+namespace speech_test {
+namespace {
+
+// Pause durations after a word: "a # # e" with a voice-change pause and
+// an annotated pause of 200 ms already timed after it.
+class PauseDurations : public program_test::ProgramOf<Italian> {
+ protected:
+  void lay() {
+    rvm::LangScope scope(program_->lang);
+    uint32_t at = rvm::chart(in_)->start_mark;
+    m_[0] = at;
+    const char* names[] = {"a", "#", "#", "e"};
+    const char* manners[] = {nullptr, "VC", "AP", nullptr};
+    for (int i = 0; i < 4; ++i) {
+      const uint32_t next = laid_chart::mark_after(in_, itit61::kPhone, at);
+      unsigned char* d = laid_chart::token(in_, itit61::kPhone, at, next, static_cast<int16_t>(value("phone", "name", names[i])));
+      if (manners[i] != nullptr) d[offset("manner_of_artic")] = static_cast<unsigned char>(value("phone", "manner_of_artic", manners[i]));
+      if (i == 2) pvv::store<int16_t>(d + offset("duration"), 200);
+      m_[i + 1] = at = next;
+    }
+    laid_chart::span(in_, itit61::kWord, m_[0], m_[1], 1);
+    laid_chart::span(in_, itit61::kWord, m_[3], m_[4], 2);
+    laid_chart::span(in_, itit61::kMs, m_[2], m_[3], 200);
+    set_ptr("word_syll_end_ptr", m_[1]);
+  }
+  int offset(const char* field) const {
+    return streams()[itit61::kPhone].field_offsets[rvm::field_number(manifest(), "phone", field)];
+  }
+  uint32_t m_[5] = {};
+};
+
+TEST_F(PauseDurations, AVoiceChangePauseGivesWayToATimedPauseAfterIt) {
+  lay();
+  set_global("pause_after_syll", 0);
+  EXPECT_NE(run("insert_pause_durs"), 0);
+  EXPECT_EQ(phone_text(), "a # # e");
+  set_global("pause_after_syll", 1);
+  ASSERT_EQ(run("insert_pause_durs"), 0);
+  EXPECT_EQ(phone_text(), "a # e");
+  const auto phones = chart_tokens("phone");
+  ASSERT_EQ(phones.size(), 3u);
+  EXPECT_EQ(token_value(phones[1], "phone", "manner_of_artic"), "AP");
+  EXPECT_EQ(token_field(phones[1], "phone", "duration"), 200);
+}
+
+}  // namespace
+}  // namespace speech_test

@@ -65,7 +65,7 @@ int32_t first_postnuc_value(void* in, uint32_t, uint32_t level) {
   ITS(X, ital_phr_initial_F0) ITS(X, ital_phrase_tone) ITS(X, ital_boundary_tone) ITS(X, init_phr_feature_vars) \
   ITS(X, ital_nucl_low_tone) ITS(X, ital_nucl_high_low_star_tone) ITS(X, ital_first_postnucl_accent)          \
   ITS(X, ital_postnucl_high_tone) ITS(X, insert_target_t3) ITS(X, ital_postnucl_f0) ITS(X, postnucl_f0)        \
-  ITS(X, first_postnucl_accent) ITS(X, nucl_low_tone)                                                         \
+  ITS(X, first_postnucl_accent) ITS(X, nucl_low_tone) ITS(X, adjust_ital_inton)                               \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule)                            \
   X(kernel, in_syllable, &::rvm::native::in_syllable) X(kernel, insert_f0, &record) X(kernel, set_first_postnuc_value, &first_postnuc_value)
 RVM_PROGRAM(ItTones, ITIT_TONE_RULES);
@@ -533,6 +533,27 @@ TEST_F(Tones, APendingThirdTarget) {
   EXPECT_EQ(take(), (std::vector<Target>{{la, 50, 60}}));
   EXPECT_EQ(get("t3_done"), 1);
   EXPECT_EQ(ptr("t3_ptr"), 0u);
+}
+
+// A statement's last word, stressed above 1 and of two syllables or more,
+// after a destressed word that follows a word of stress 1, takes a low
+// accent and its phrase a low nucleus; with one syllable it keeps them.
+TEST_F(Tones, TheAccentAdjustmentLowersTheLastWord) {
+  auto adjusted = [&](const Word& last) {
+    lay({parla(1), il(), last}, ".");
+    set_ptr("cur_word_start", words_[2].start);
+    set_ptr("cur_word_end", words_[2].end);
+    EXPECT_EQ(run("adjust_ital_inton"), 0);
+    rvm::LangScope scope(&lang);
+    const uint32_t w = rvm::right(in_, words_[2].start, itit61::kWord);
+    const uint32_t p = rvm::right(in_, words_[0].start, itit61::kIntonPhr);
+    const int accent = rvm::tok_data(w)[field_offset(itit61::kWord, "acc_valu")];
+    const int nuc = rvm::tok_data(p)[field_offset(itit61::kIntonPhr, "nuc_tone")];
+    return accent == value("word", "acc_valu", "l") && nuc == value("inton_phr", "nuc_tone", "L");
+  };
+  EXPECT_TRUE(adjusted(parla(2)));
+  EXPECT_FALSE(adjusted(Word{{{{"m"}, {"a"}, {}, 1}}, 2}));
+  EXPECT_FALSE(adjusted(parla(1)));
 }
 
 // The hooks run the Italian rule only in the Italian variant, and succeed
