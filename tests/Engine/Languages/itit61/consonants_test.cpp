@@ -476,6 +476,44 @@ TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
   }
 }
 
+// The obstruent source under the Italian names: an obstruent without a
+// diplophonia target of its own takes 7, one without an open quotient the
+// voice's default; a voicing flag other than 0 or 1 still leaves its
+// voicing to the rule that set it.
+TEST_F(TargetLine, TheObstruentSourcesItalianDefaults) {
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  lay("a *s a");
+  if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  for (const auto& [name, track] : {std::pair{"av_array", rvm_tracks::AV}, {"ah_array", rvm_tracks::AH},
+                                    {"tl_array", rvm_tracks::TL}, {"oq_array", rvm_tracks::OQ},
+                                    {"di_array", rvm_tracks::DI}, {"af_array", rvm_tracks::AF},
+                                    {"a1f_array", rvm_tracks::A1F}, {"a2f_array", rvm_tracks::A2F},
+                                    {"a3f_array", rvm_tracks::A3F}, {"a4f_array", rvm_tracks::A4F},
+                                    {"a5f_array", rvm_tracks::A5F}, {"ab_array", rvm_tracks::AB}})
+    set_global(name, static_cast<int16_t>(track));
+  voice("breathi", 0);
+  rvm::set_int(in_, handle("seg_start_time"), 100 * 10000);
+  rvm::set_int(in_, handle("seg_end_time"), 150 * 10000);
+  rvm::set_int(in_, handle("seg_dur"), 50 * 10000);
+  set_ptr("trans_start_ptr", marks_[1]);
+  set_ptr("range_end_ptr", marks_[3]);
+  for (const auto& [name, v] : {std::pair{"fric_in_gate", -1}, {"fric_in_af", -1}, {"src_b_val", -1},
+                                {"src_a_val", -1}, {"src_a_default", 40}, {"skip_voicing", 2},
+                                {"AF_targ", 60}, {"TL_targ", 5}})
+    set_global(name, static_cast<int16_t>(v));
+  ASSERT_EQ(run_quietly("do_non_son_amps"), 0);
+  auto track = [&](int t) {
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  };
+  EXPECT_EQ(track(rvm_tracks::DI), (Points{{100, 7}, {150, 7}}));
+  EXPECT_EQ(track(rvm_tracks::OQ), (Points{{100, 40}, {150, 40}}));
+  EXPECT_EQ(track(rvm_tracks::TL), (Points{{100, 5}, {150, 5}}));
+  EXPECT_EQ(track(rvm_tracks::AV), Points{});
+}
+
 // The first case that holds decides: a voiceless stop before the pause is
 // aspirated (even though the pause is voiceless too); two voiceless
 // phones, two obstruents or nasals, a long l or k before w inside a word,
