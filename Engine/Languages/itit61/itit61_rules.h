@@ -43,6 +43,7 @@
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/sources/sources.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -622,21 +623,22 @@
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* acoustic: nucleus voicing (bound from US English) */ \
   X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* acoustic: track writers (counts what the AV track refuses) */ \
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* acoustic: track writers (bound from UK English: counts what a track refuses) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
   /* ---- GROUP G: vowels ---- */ \
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
-  X(todo, assign_acoustic_vals, -) /* acoustic: the segment's targets (the speech issue: its segment states) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: the segment's targets (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
-  X(todo, do_release, -) /* acoustic: the release after a segment (the speech issue) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic: the syllable's pass (the speech issue: its range mode and segment states) */ \
-  X(todo, set_klattparms, -) /* acoustic: the synthesizer's settings (the speech issue) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic: pauses (the speech issue) */ \
-  X(todo, add_filtered_val, -) /* acoustic: track writers (the speech issue) */ \
+  X(shared, do_release, ::eses61::sources::do_release_rule) /* acoustic: the release after a segment (bound from Castilian) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic: the syllable's pass (bound from US English, its French form) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: the synthesizer's settings (bound from US English) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
+  X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers (bound from US English) */ \
   /* ---- GROUP C: content_words ---- */ \
   X(shared, mark_ital_content_word, ::itit61::content_words::mark_ital_content_word_rule) /* categories: content words */ \
   X(shared, disambig_ital_content_word, ::itit61::content_words::disambig_ital_content_word_rule) /* categories: content-word disambiguation */ \
@@ -684,6 +686,7 @@
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* speech: pauses (bound from US English) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* speech: the range handed to synthesis (bound from US English) */ \
   X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: durations (bound from the common folder) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* speech: the synthesizer's call (bound from US English) */ \
   X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* speech: durations (bound from German) */ \
   X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
@@ -719,7 +722,6 @@
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* speech: durations (bound from Castilian) */ \
   X(shared, adjust_ital_inton, ::itit61::speech::adjust_ital_inton_rule) /* speech: accent adjustment (reached through the rule table) */ \
-  X(todo, callInternalSynthesizer, -) /* speech: the synthesizer's call (acoustic, G) */ \
   X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
   X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
   X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
@@ -739,5 +741,10 @@
   X(shared, set_f0_range_ptrs, ::lang_common::intonation::set_f0_range_ptrs_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
   X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
-  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* acoustic: sources (bound from UK English) */ \
+  /* ---- GROUP I: acoustic pass ---- */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::set_word_default_acoustic_vals_rule) /* acoustic: the word's voice defaults (bound from US English) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic: the syllable's start (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic: the syllable's tracks (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic: the phone's times (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic: the synthesizer's settings (bound from US English) */ \
   /* the list ends here */

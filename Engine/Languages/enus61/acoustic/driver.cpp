@@ -92,7 +92,7 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   X(Ptr, chart_start, "chart_start") \
   X(Ptr, left, "seg_left_ptr") \
   X(Ptr, right, "seg_right_ptr") \
-  X(Short, mode, "synth_mode") \
+  X(Short, mode, "synth_range_mode") \
   X(Real, prev_end, "prev_seg_end_time") \
   X(Real, end, "seg_end_time") \
   X(Real, limit, "synth_time_limit") \

@@ -178,10 +178,10 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
   return put(u.OQ_track, u.default_oq.get(r), seg_from, to) && ok;
 }
 
-#define RELEASE_USES(X)                                                                                           \
-  X(Ptr, right, "seg_end") X(Real, end, "time_ref_ms") X(Real, release_end, "release_end_time")                 \
-  X(Real, next_end, "next_seg_end_time") X(Short, rel_ah, "rel_ah") X(Short, rel_av, "rel_av")                   \
-  X(Short, default_tl, "default_tl") X(Short, TL_track, "TL_track") X(Short, AH_track, "AH_track")               \
+#define RELEASE_USES(X)                                                                                \
+  X(Ptr, right, "seg_right_ptr") X(Real, end, "seg_end_time") X(Real, release_end, "release_end_time") \
+  X(Real, next_end, "next_seg_end_time") X(Short, rel_ah, "rel_ah") X(Short, rel_av, "rel_av")        \
+  X(Short, default_tl, "default_tl") X(Short, TL_track, "TL_track") X(Short, AH_track, "AH_track")    \
   X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
 RVM_USES(ReleaseUses, RELEASE_USES);
 

@@ -186,6 +186,7 @@ class SpeechLine : public PhoneLine {
 class SegmentChart : public PhoneLine {
  protected:
   using PhoneLine::PhoneLine;
+  const char* voice_record_ = "cur_klatt";
   void lay(const std::string& line) {
     lay_line(line);
     if (current_ < 0) return;
@@ -224,11 +225,12 @@ class SegmentChart : public PhoneLine {
   }
   // The nucleus ends after phone k (the segment's own phone by default).
   void nucleus_end(int k) { set_ptr("nuc_end_ptr", marks_[k + 1]); }
-  // A field of the current voice.
+  // A field of the current voice (the record a program's segment rules
+  // read it from: voice_record_).
   void voice(const char* field, int16_t v) {
     rvm::LangScope scope(program_->lang);
     const rvm_stream_decl& d = streams()[stream("klatt")];
-    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("cur_klatt"))));
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle(voice_record_))));
     pvv::store<int16_t>(record + d.field_offsets[rvm::field_number(manifest(), "klatt", field)], v);
   }
   // The type of the intonation phrase the line opens with.

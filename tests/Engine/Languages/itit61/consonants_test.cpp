@@ -378,8 +378,8 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     SetUp();
     lay(c.line);
     if (streamArrayCount(in_) == 0) {
-    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
-  }
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
     set_global("av_array", rvm_tracks::AV);
     set_global("ah_array", rvm_tracks::AH);
     set_global("tl_array", rvm_tracks::TL);
@@ -459,12 +459,13 @@ TEST_F(TargetLine, ASingleLsTwoVoicingStages) {
   EXPECT_EQ(global("AV_set"), 1);
 }
 
-// The dispatch runs the one rule its phone's literal names: b's voice bar,
-// f's frication, l's voicing, w's bandwidths. (b's burst goes with the
-// segment's tracks, which drop it on a chart whose b has no burst timed.)
+// The dispatch runs the one rule its phone's literal names: b's voice bar
+// and burst (the burst's noise level; its amplitude the source writer
+// clears on a chart that gives the b no burst segment), f's frication,
+// l's voicing, w's bandwidths.
 TEST_F(TargetLine, TheDispatchRunsTheRuleOfThePhone) {
   const TargetCase cases[] = {
-      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ"}, "47 30"},
+      {"ital_con_vals", "a *b a", {"AV_targ", "TL_targ", "burst_AB"}, "47 30 60"},
       {"ital_con_vals", "a *f a", {"AF_targ", "AB_targ", "AV_targ"}, "56 60 0"},
       {"ital_con_vals", "*l", {"AV_targ", "F1_targ"}, "53 300"},
       {"ital_con_vals", "*w a", {"B2_targ", "B3_targ", "AV_targ"}, "80 50 50"},

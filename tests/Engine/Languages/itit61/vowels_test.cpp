@@ -38,7 +38,7 @@ constexpr int16_t kB1 = 90, kB2 = 110, kB3 = 150, kB4 = 200, kB5 = 250, kF4 = 33
 class ItalianVowels : public frfr61_test::SegmentChart {
  protected:
   static constexpr const char* kTargets[] = {"F1_targ", "F1_targ2", "F2_targ", "F2_targ2", "F3_targ", "F3_targ2"};
-  ItalianVowels() : SegmentChart(itit61::kDialect) {}
+  ItalianVowels() : SegmentChart(itit61::kDialect) { voice_record_ = "voice_rec"; }
 
   // The line laid, its phone in hand the segment and its own nucleus, the
   // targets reset, a male voice in force and the Italian variant.

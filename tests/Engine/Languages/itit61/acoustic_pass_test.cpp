@@ -1,0 +1,146 @@
+// The Italian acoustic pass's segment step and silence on a line of phones
+// (the French programs' segment chart, laid on the Italian program): each
+// phone is reset and handed to the nucleus or the consonant hook by where
+// it stands towards its syllable's nucleus, and a pause holds every track
+// at its silence value.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Languages/itit61/itit61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
+
+namespace acoustic_pass_test {
+namespace {
+
+// The targets a segment rule leaves: F1 to F3 at both edges, the voicing
+// and the frication.
+using Targets = std::array<int16_t, 8>;
+
+class AcousticPass : public frfr61_test::SegmentChart {
+ protected:
+  static constexpr const char* kTargets[] = {"F1_targ", "F1_targ2", "F2_targ",  "F2_targ2",
+                                             "F3_targ", "F3_targ2", "AV_targ", "AF_targ"};
+  AcousticPass() : SegmentChart(itit61::kDialect) { voice_record_ = "voice_rec"; }
+
+  // The start's constants, a male voice, the Italian variant, and the
+  // segment in hand phone k of the line.
+  void prepare(const std::string& line) {
+    lay_line(line);
+    run("set_global_constants");
+    voice("vocal_tract", 0);
+    voice("breathi", 0);
+    set_global("synth_mode", global("MODE_5"));
+    if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  }
+  void segment(int k) {
+    set_ptr("seg_start_ptr", marks_[k]);
+    set_ptr("seg_end_ptr", marks_[k + 1]);
+    rvm::set_int(in_, handle("seg_start_time"), 100 * k * 10000);
+    rvm::set_int(in_, handle("seg_end_time"), 100 * (k + 1) * 10000);
+    rvm::set_int(in_, handle("seg_dur"), 100 * 10000);
+  }
+  Targets targets() const {
+    Targets out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = global(kTargets[i]);
+    return out;
+  }
+  // What the reset and the hook alone leave on the segment in hand.
+  Targets by_hook(const char* hook) {
+    run("set_seg_default_acoustic_vals");
+    run_quietly(hook);
+    return targets();
+  }
+};
+
+// The three places of a segment are three values, the ones the segment
+// step compares (a place left without its value reads as "before the
+// nucleus", and every consonant before a vowel then took the vowel rules).
+// The walk over l a y t with the nucleus a y: the l before it and the t
+// after it take the consonant rules, both phones of the nucleus the
+// vowel rules, each after the reset; the place moves into the nucleus at
+// its first phone and out of it after its last, and each segment's end is
+// kept as the previous segment's end.
+TEST_F(AcousticPass, EachPhoneTakesTheRulesOfItsPlace) {
+  prepare("*l a'1 y'0 t");
+  EXPECT_EQ((std::array<int16_t, 3>{global("NUC_PRE"), global("NUC_IN"), global("NUC_POST")}),
+            (std::array<int16_t, 3>{0, 1, 2}));
+  set_ptr("nuc_start_ptr", marks_[1]);
+  set_ptr("nuc_end_ptr", marks_[3]);
+  set_global("seg_state", global("NUC_PRE"));
+  const struct {
+    const char* hook;
+    const char* place_after;
+  } steps[] = {{"con_vals", "NUC_PRE"}, {"nucleus_vals", "NUC_IN"}, {"nucleus_vals", "NUC_POST"}, {"con_vals", "NUC_POST"}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    segment(k);
+    for (const char* t : kTargets) set_global(t, 123);
+    EXPECT_EQ(run_quietly("assign_acoustic_vals"), 0);
+    const Targets got = targets();
+    EXPECT_EQ(global("seg_state"), global(steps[k].place_after));
+    EXPECT_EQ(ptr("prev_seg_right_ptr"), marks_[k + 1]);
+    // The same targets as the reset and the hook of its place give, not
+    // those of the other hook.
+    EXPECT_EQ(got, by_hook(steps[k].hook));
+    EXPECT_NE(got, by_hook(k == 1 || k == 2 ? "con_vals" : "nucleus_vals"));
+  }
+}
+
+// The synthesizer's settings of the voice: the size filter's mode is its
+// second value for a female tract and its first for any other (the two
+// values are the start's constants 0 and 1, so a male voice never takes
+// the small size's narrower loci).
+TEST_F(AcousticPass, TheSizeFiltersModeFollowsTheTract) {
+  prepare("*a'1 #");
+  EXPECT_EQ((std::array<int16_t, 2>{global("size_mode_0"), global("size_mode_1")}), (std::array<int16_t, 2>{0, 1}));
+  voice_record_ = "voice_klatt";
+  voice("sr", 11025);
+  voice("hed_size", 50);
+  for (const int16_t tract : {1, 0, 2}) {
+    voice("vocal_tract", tract);
+    EXPECT_EQ(run("set_klattparms"), 0);
+    EXPECT_EQ(global("size_filter_mode"), global(tract == 1 ? "size_mode_1" : "size_mode_0")) << tract;
+  }
+}
+
+// A pause at the input's end holds every track at its silence value over
+// the pause: a neutral tract (F1 500 Hz, F5 4500 Hz, bandwidths 100 Hz,
+// the nasal pole and zero at 270 Hz, the tracking pair at 500 Hz) with no
+// source (voicing and frication 0, the open quotient 50).
+TEST_F(AcousticPass, APauseIsSilentOnEveryTrack) {
+  prepare("*a'1 #");
+  unsigned char* cells = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+  for (int i = 0; i < 2; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypePointer);
+  for (int i = 2; i < 4; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypeReal);
+  pvv::store<uint32_t>(cells, 4, marks_[1]);
+  pvv::store<uint32_t>(cells + 8, 4, marks_[2]);
+  pvv::store<int32_t>(cells + 16, 4, 1000 * 10000);
+  pvv::store<int32_t>(cells + 24, 4, 1100 * 10000);
+  const uint32_t at = pvv::ref(cells);
+  EXPECT_EQ(run("define_all_params_for_silence", at, at + 8, at + 16, at + 24), 0);
+  pvv_arena_free(cells);
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const std::pair<int, int32_t> expected[] = {
+      {rvm_tracks::F0, 1000}, {rvm_tracks::F1, 500}, {rvm_tracks::F5, 4500}, {rvm_tracks::B3, 100},
+      {rvm_tracks::FNZ, 270}, {rvm_tracks::FTP, 500}, {rvm_tracks::OQ, 50},  {rvm_tracks::AV, 0},
+      {rvm_tracks::AF, 0},    {rvm_tracks::AB, 0}};
+  for (const auto& [t, v] : expected) {
+    SCOPED_TRACE(stream_names[t]);
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    EXPECT_EQ(got, (Points{{1000, v}, {1100, v}}));
+  }
+  EXPECT_EQ(word("breakpoints_dropped"), 0);
+}
+
+}  // namespace
+}  // namespace acoustic_pass_test
