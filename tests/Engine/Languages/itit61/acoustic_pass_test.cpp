@@ -38,7 +38,9 @@ class AcousticPass : public frfr61_test::SegmentChart {
     voice("vocal_tract", 0);
     voice("breathi", 0);
     set_global("synth_mode", global("MODE_5"));
-    if (streamArrayCount(in_) == 0) ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
   }
   void segment(int k) {
     set_ptr("seg_start_ptr", marks_[k]);
