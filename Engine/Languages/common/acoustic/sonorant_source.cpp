@@ -132,6 +132,7 @@ RVM_USES(FrenchSonAmpsUses, FRENCH_SON_AMPS_USES);
   X(Short, word_AH, "AH_voice")                       \
   X(Short, word_TL, "TL_base")                        \
   X(Short, word_OQ, "OQ_targ")                        \
+  X(Short, voice_OQ, "AV_word_default")               \
   X(Short, mode, "synth_mode")                        \
   X(Short, mode_5, "MODE_5")                          \
   X(Short, mode_2, "MODE_2")                          \
@@ -258,7 +259,15 @@ bool son_amps(rvm::Rule& r, const U& u) {
     }
   }
   put(u.DI_track, u.diplo.get(r), u.start.get(r), u.end.get(r));
-  put(u.OQ_track, u.word_OQ.get(r), u.start.get(r), u.end.get(r));
+  // A segment whose rule set no open quotient of its own has the one the
+  // segment reset left, -1: the glottis then opens as the voice has it (a
+  // -1 on the track would make every voiced frame of the segment one the
+  // synthesizer refuses).
+  int16_t oq = u.word_OQ.get(r);
+  if constexpr (requires { u.voice_OQ; }) {
+    if (oq < 0) oq = u.voice_OQ.get(r);
+  }
+  put(u.OQ_track, oq, u.start.get(r), u.end.get(r));
   return true;
 }
 

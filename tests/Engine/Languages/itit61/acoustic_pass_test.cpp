@@ -144,5 +144,24 @@ TEST_F(AcousticPass, APauseIsSilentOnEveryTrack) {
   EXPECT_EQ(word("breakpoints_dropped"), 0);
 }
 
+// A vowel whose rules set no open quotient of its own keeps the reset's
+// -1, which means the voice's own: the open-quotient track takes the
+// word's value (a -1 there made every voiced frame one the synthesizer
+// refuses, and nothing was spoken).
+TEST_F(AcousticPass, AVowelWithoutAnOpenQuotientOfItsOwnTakesTheVoices) {
+  prepare("*a'1 #");
+  set_ptr("nuc_start_ptr", marks_[0]);
+  set_ptr("nuc_end_ptr", marks_[1]);
+  set_global("seg_state", global("NUC_PRE"));
+  segment(0);
+  set_global("AV_word_default", 61);
+  EXPECT_EQ(run_quietly("assign_acoustic_vals"), 0);
+  std::vector<int32_t> values;
+  int32_t time = 0, value = 0;
+  while (arrayStreamNextVal(in_, rvm_tracks::OQ, &time, &value) == 1) values.push_back(value);
+  ASSERT_FALSE(values.empty());
+  for (const int32_t v : values) EXPECT_EQ(v, 61);
+}
+
 }  // namespace
 }  // namespace acoustic_pass_test
