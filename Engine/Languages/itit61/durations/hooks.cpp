@@ -39,9 +39,12 @@ RVM_SHARED_AS(assign_nuc_durs, (lang_common::frame::language_hook<AssignNucUses>
   X(Ptr, nuc_end, "nuc_end_ptr")
 RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
 
+// The marks are the vowel token's own edges: the scan, once over the
+// empty span of the transition into the vowel, would keep the mark it
+// started that step from (the consonant's end), and the nucleus would
+// then be that transition, the vowel left outside it.
 bool find_ital_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
   if (u.syll_start.get(r) == 0) return true;
-  const PtrVar before = r.ptr_local();
   if (!r.scan(u.syll_start, u.phone, rvm::rightwards)) return true;
   for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
     if (!r.token_next(u.phone)) {
@@ -49,15 +52,17 @@ bool find_ital_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
       continue;
     }
     if (r.is(u.vow)) {
-      if (!r.keep_scan(before) || !r.over_token()) return true;
-      rvm::set_var_word(u.nuc_start.cell(r), static_cast<int32_t>(before.get()));
-      return r.keep_scan(u.nuc_end);
+      const uint32_t vowel = r.token_at_scan(u.phone);
+      if (!rvm::is_token(vowel)) return true;
+      rvm::set_var_word(u.nuc_start.cell(r), static_cast<int32_t>(rvm::tok_left(vowel)));
+      rvm::set_var_word(u.nuc_end.cell(r), static_cast<int32_t>(rvm::tok_right(vowel)));
+      return true;
     }
     if (!r.over_token()) return true;
   }
   return true;
 }
-RVM_SHARED_LOCALS(find_ital_nucleus, 1);
+RVM_SHARED(find_ital_nucleus);
 
 // ital_cons_durs(first, last): every consonant between the two positions,
 // timed by the rule its phone selects (the table's order) and entered on

@@ -331,6 +331,23 @@ TEST_F(DurationLine, TheNucleusIsTheSyllablesFirstVowel) {
   EXPECT_EQ(ptr("nuc_end_ptr"), marks_[4]);
 }
 
+// Once the transitions are in, the span of the transition into the vowel
+// lies between the consonant and the vowel: the nucleus is the vowel
+// alone, its marks the vowel's own edges, not the consonant's end (the
+// nucleus would then be the transition, and the vowel's own duration
+// would overwrite it).
+TEST_F(DurationLine, TheNucleusLeavesTheTransitionIntoItOutside) {
+  lay("*s t a'1 . t o");
+  set_ptr("syll_start_ptr", marks_[0]);
+  set_ptr("syll_end_ptr", marks_[3]);
+  ASSERT_EQ(run("insert_transitions"), 0);
+  const uint32_t vowel = chart_tokens("phone")[2];
+  ASSERT_NE(rvm::tok_left(vowel), marks_[2]) << "no span before the vowel";
+  ASSERT_EQ(run("find_ital_nucleus"), 0);
+  EXPECT_EQ(ptr("nuc_start_ptr"), rvm::tok_left(vowel));
+  EXPECT_EQ(ptr("nuc_end_ptr"), rvm::tok_right(vowel));
+}
+
 // The nucleus rules: a start value, then each adjustment of the value in
 // hand through setdur, with the limit the syllable takes.
 struct Nucleus {
