@@ -37,6 +37,11 @@ rvm_stream_array* records_of(rvm_stream_array_set* set) {
 
 // Writing a point, shared by every writer.
 bool write_point(rvm_stream_array* r, uint32_t t, int16_t value) {
+  // A time before the track's origin (a rule's negative milliseconds) is
+  // refused and leaves the track as it was: taken as the large number it
+  // wraps to, it became the track's last point, and every later point of
+  // the sentence was refused as earlier than it.
+  if (static_cast<int32_t>(t) < 0) return false;
   const uint32_t last = static_cast<uint32_t>(r->last_written);
   if (t < last) return false;
   const uint32_t step = t - last;

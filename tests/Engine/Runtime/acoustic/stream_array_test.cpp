@@ -185,6 +185,17 @@ TEST_F(Tracks, EarlierPointsAreRefusedAndEqualTimesKept) {
   EXPECT_EQ(arrayStreamLastOffset(instance, rvm_tracks::F0), 10);
 }
 
+// A time before the track's origin is refused and the track keeps its
+// place: the sentence's later points still go in (a negative time was once
+// taken for a very late one, and every point after it was refused).
+TEST_F(Tracks, ATimeBeforeTheOriginIsRefusedAndTheTrackGoesOn) {
+  EXPECT_EQ(addStreamArrayPtValTyped(instance, rvm_tracks::AV, 0, -3, 0), 0);
+  EXPECT_EQ(addStreamArrayPtValTyped(instance, rvm_tracks::AV, 0, -5, -20 * 10000), 1);
+  EXPECT_EQ(addStreamArraySsValTyped(instance, rvm_tracks::AV, 40, -3, -20, -3, 30), 1);
+  EXPECT_EQ(addStreamArrayPtValTyped(instance, rvm_tracks::AV, 55, -5, 30 * 10000), 0);
+  EXPECT_EQ(read_all(rvm_tracks::AV), (Points{{0, 0}, {30, 55}}));
+}
+
 TEST_F(Tracks, RuleWritersReadRealTimesAsMillisecondsAndCheckTheTrack) {
   EXPECT_EQ(addStreamArrayPtValTyped(instance, rvm_tracks::F1, 500, -5, 123459), 0);  // 12.3459 ms
   EXPECT_EQ(addStreamArrayPtValTyped(instance, rvm_tracks::F1, 510, -3, 13), 0);
