@@ -373,7 +373,9 @@ bool phrase_final_adjust(rvm::Rule& r, const PhraseFinalUses& u) {
       if (u.word_end.get(r) == 0) return false;
       const uint32_t token = r.token_after(u.word_end.get(r), u.word);
       if (token == 0) return false;
-      const uint32_t end = r.step(token, u.word);
+      // The mark after the next word (a token is no place to test a
+      // stream's boundary at).
+      const uint32_t end = rvm::tok_right(token);
       return end != 0 && r.on_stream(end, u.list_G.data()[0]);
     };
     const bool N_voiced_con = N_is(u.con) && N_is(u.voic);

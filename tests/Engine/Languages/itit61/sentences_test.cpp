@@ -56,5 +56,15 @@ TEST_F(SentenceReadings, PhraseTypesOfQuestionsAndReportedSpeech) {
   EXPECT_EQ(read("\xc2\xab" "Arrivo\xc2\xbb, disse Marco.").second, ",[arrivo].[disse marco]");
 }
 
+// A text the fuzzer found: its unstressed syllable before a stressed
+// vowel made the phrase-final step test a stream's boundary at a token
+// (a read outside the chart). It is spoken through every stage now.
+TEST_F(SentenceReadings, AnUnstressedSyllableBeforeAStressedWordIsTimed) {
+  std::string text = "' e'i";
+  for (int i = 0; i < 23; ++i) text += "\xc2\xb9";
+  text += "ott). Bi eacnichc.";
+  EXPECT_FALSE(read(text).first.empty());
+}
+
 }  // namespace
 }  // namespace sentences_test
