@@ -11,11 +11,9 @@
 
 #include "Engine/Languages/ptbr/ptbr.h"
 #include "Engine/Languages/ptbr/ptbr_program.h"
-#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
-#include "Engine/Services/registry.h"
-#include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -101,27 +99,7 @@ TEST(Record, TheConfigurationTextReadsAsThePortugueseSection) {
   EXPECT_EQ(v[47], "Phoneme30=108 121 0 0 0 0 0 25 150 128 50 130 130 0 255");
   EXPECT_EQ(v[52], "Phoneme35=117 126 0 0 0 0 0 25 0 130 90 60 60 0 255");
 
-  ini_reader reader{pt.ini_text, pt.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[7.0]"}));
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* portuguese = lang_fromId(0x70000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, portuguese));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 36);
-  lang_delete(portuguese);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{pt.ini_text, pt.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(7 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 65);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  config_text::expect_engine_reads_section(pt, 0x70000, "[7.0]", 36, 65, 18);
 }
 
 // The whole text, byte for byte: each line ended by a NUL, the section
