@@ -14,6 +14,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/config_text.h"
+#include "tools/phones/phones.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -262,6 +263,25 @@ TEST_F(Tokens, ThePhonesFeatureRowsAreTheModulesTable) {
       EXPECT_STREQ(s.fields[f].value_names[table[v * 7 + c]], row.features[c]) << row.name << " " << columns[c];
     }
   }
+}
+
+// The printout's IPA mapping, found by the program's folder, names every
+// phone but GAP and the pause, and nothing else.
+TEST(Record, TheIpaMappingNamesEveryPhoneButGapAndThePause) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("ptbr", "ptbr of Portuguese (Brazil)", &map, &error),
+            pv_phones::MapStatus::found)
+      << error;
+  const rvm_stream_decl& phone = ptbr::kStreamTable[ptbr::kPhone];
+  EXPECT_EQ(map.phones.size(), static_cast<std::size_t>(phone.fields[0].value_count - 2));
+  for (int v = 0; v < phone.fields[0].value_count; ++v) {
+    const std::string name = phone.fields[0].value_names[v];
+    EXPECT_EQ(map.ipa(name) != nullptr, name != "GAP" && name != "#") << name;
+  }
+  EXPECT_EQ(*map.ipa("C"), "tʃ");
+  EXPECT_EQ(*map.ipa("ly"), "ʎ");
+  EXPECT_EQ(*map.ipa("a~"), "ɐ̃");
 }
 
 // The instance keeps the program's dictionary file and twelve logical
