@@ -3,16 +3,7 @@
 // z) and any pronouncing list in ipa-dict's form (word, tab, /ipa/[,
 // /ipa/...]; UTF-8), such as the one the letter bench writes from
 // espeak-ng's readings. Shared by the letter figures test and the bench.
-//
-// Each word is laid as the text stage leaves a plain word in small
-// letters: its letters on the input, one word token and one root morph
-// over them, nothing else (no category: the category stage is not built
-// yet); then the word stage's hook runs on it as the word loop runs it
-// (the current word's edges set, no phonetic block). What it left is read
-// off the chart: the phones (an affricate the last step split in two
-// counted as the one phone it was), each with its syllable, and the
-// syllables' stress values. The stressed syllable is the one of highest
-// value when that value is above 0.
+// Each word is read alone as word_readings.h lays and reads it.
 //
 // Against a pronouncing list, a reading's phones are the phone stream's
 // names with "'" before the stressed vowel, and a reference's come
@@ -37,13 +28,9 @@
 #include <vector>
 
 #include "Engine/Languages/itit61/itit61_program.h"
-#include "Engine/Runtime/chart/rvm_access.h"
-#include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_edit.h"
-#include "Engine/Runtime/program/rvm_record.h"
 #include "tests/Engine/Languages/common/pronouncing_lists.h"
 #include "tests/Engine/Languages/common/word_lists.h"
-#include "tests/Engine/Languages/enus61/program_runner.h"
+#include "tests/Engine/Languages/common/word_readings.h"
 
 namespace itit61_letters {
 
@@ -55,32 +42,12 @@ using Phones = std::vector<std::string>;
 
 // ---- Readings --------------------------------------------------------------
 
-// One phone of a reading, with the syllable it lies in (-1 when no syllable
-// covers it).
-struct Phone {
-  std::string name;
-  int syllable = -1;
-  bool geminate = false;
-};
-// What the word stage left for one word: its phones in order and its
-// syllables' stress values.
-struct Reading {
-  std::vector<Phone> phones;
-  std::vector<int> syllables;
-};
+using word_readings::Phone;
+using word_readings::Reading;
+using word_readings::stressed;
 
 inline bool is_vowel(const std::string& p) {
   return p == "i" || p == "e" || p == "E" || p == "a" || p == "u" || p == "o" || p == "c";
-}
-
-// The stressed syllable: the one of highest value, when that is above 0
-// (the first of equals); -1 when none is.
-inline int stressed(const Reading& r) {
-  int best = -1;
-  for (std::size_t k = 0; k < r.syllables.size(); ++k)
-    if (r.syllables[k] > 0 && (best < 0 || r.syllables[k] > r.syllables[static_cast<std::size_t>(best)]))
-      best = static_cast<int>(k);
-  return best;
 }
 
 // A stress mark moved to just before the vowel after it (dropped when none
@@ -385,150 +352,11 @@ inline const std::vector<int32_t>& word_dictionaries() {
 // stage's dictionaries emptied (dictionaries false) or kept, less the words
 // of the mask in both cases. Every other dictionary keeps its entries: the
 // text stage's do not take part in reading a laid word.
-class Speaker : public enus61_test::ProgramRunnerOf<Italian> {
-  using Base = enus61_test::ProgramRunnerOf<Italian>;
-
+class Speaker : public word_readings::Speaker<Italian> {
  public:
-  Speaker(bool dictionaries, const std::set<std::string>& mask) {
-    if (!bind()) return;
-    start();
-    if (!ready()) return;
-    rvm::LangScope scope(&Italian::lang());
-    std::vector<int32_t> masked_in = word_dictionaries();
-    mask_ = std::make_unique<word_lists::DictionaryMaskOf<Italian>>(
-        in_, dictionaries ? std::vector<int32_t>{} : word_dictionaries(), mask, &masked_in);
-    const rvm::Manifest& m = Italian::manifest();
-    inp_ = rvm::stream_number(m, "inp");
-    phone_ = rvm::stream_number(m, "phone");
-    syllable_ = rvm::stream_number(m, "syllable");
-    geminate_ = rvm::field_number(m, "phone", "geminate");
-    ghost_ = rvm::field_number(m, "phone", "diaph_ghost");
-  }
-  ~Speaker() {
-    if (!ready()) return;
-    rvm::LangScope scope(&Italian::lang());
-    mask_.reset();
-  }
-  int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
-  // How many words were laid on the chart (a word with a letter the input
-  // stream lacks is not).
-  int laid() const { return laid_; }
-  // Whether the chart holds no input character: after a reading, the next
-  // word is laid on a clear chart.
-  bool clear() const {
-    rvm::LangScope scope(&Italian::lang());
-    return token_after(rvm::chart(in_)->start_mark, inp_) == 0;
-  }
-
-  // The reading of the word (Windows-1252, small letters) laid alone.
-  Reading read(const std::string& word) {
-    rvm::LangScope scope(&Italian::lang());
-    Reading out;
-    const uint32_t word_token = lay(word);
-    if (word_token != 0) {
-      ++laid_;
-      set_ptr("curr_word_beg", rvm::tok_left(word_token));
-      set_ptr("curr_word_end", rvm::tok_right(word_token));
-      set_short("spr_word", 0);
-      rule("symbolic_rules");
-      out = reading(word_token);
-    }
-    end_sentence();
-    return out;
-  }
-
- private:
-  // The word's letters on the input, a word token and a root morph over
-  // them, as the text stage leaves a plain word; the word token (0 when a
-  // letter has no input value or the chart refuses).
-  uint32_t lay(const std::string& word) {
-    const rvm::Manifest& m = Italian::manifest();
-    std::vector<uint8_t> letters;
-    for (char ch : word) {
-      const int v = rvm::value_number(m, "inp", "name", std::string(1, ch).c_str());
-      if (v <= 0) return 0;
-      letters.push_back(static_cast<uint8_t>(v));
-    }
-    if (!insert(inp_, ptr("left_end"), ptr("inp_end"), letters)) return 0;
-    const uint32_t first = mark_after(inp_, 0), last = mark_after(inp_, static_cast<int>(letters.size()));
-    const int16_t one = 1;
-    const int word_stream = rvm::stream_number(m, "word"), morph = rvm::stream_number(m, "morph");
-    lpta_rpta_loadp(in_, pvv::at(ptr_cell(2, first)), pvv::at(ptr_cell(3, last)));
-    if (insert_2pt_i(in_, word_stream, 1, reinterpret_cast<const uint8_t*>(&one), 0) != 0) return 0;
-    const int root = rvm::value_number(m, "morph", "name", "root");
-    if (!insert(morph, first, last, {static_cast<uint8_t>(root)})) return 0;
-    return token_after(first, word_stream);
-  }
-  bool insert(int s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
-    lpta_rpta_loadp(in_, pvv::at(ptr_cell(2, from)), pvv::at(ptr_cell(3, to)));
-    return insert_2pt_s(in_, s, static_cast<int32_t>(values.size()), values.data(), 0) == 0;
-  }
-  // The mark after the first k tokens of the stream from the chart's start.
-  uint32_t mark_after(int s, int k) const {
-    uint32_t x = rvm::chart(in_)->start_mark;
-    for (int seen = 0; seen < k && x != 0;) {
-      const uint32_t n = rvm::right(in_, x, s);
-      if (n == 0) return 0;
-      if (!rvm::is_mark(n)) ++seen;
-      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
-    }
-    return x;
-  }
-  // The tokens of stream s from a token's left edge to its right edge.
-  std::vector<uint32_t> over(uint32_t token, int s) const {
-    std::vector<uint32_t> out;
-    for (uint32_t y = rvm::tok_left(token), guard = 0; y != 0 && y != rvm::tok_right(token) && guard < 4000; ++guard) {
-      const uint32_t n = rvm::right(in_, y, s);
-      if (n == 0) break;
-      if (!rvm::is_mark(n)) out.push_back(n);
-      y = rvm::is_mark(n) ? n : rvm::tok_right(n);
-    }
-    return out;
-  }
-  int32_t field(uint32_t token, int s, int f) const {
-    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Italian::lang().stream_table)[s];
-    return rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type);
-  }
-  std::string value_name(int s, int f, int32_t v) const {
-    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Italian::lang().stream_table)[s];
-    return v >= 0 && v < d.fields[f].value_count && d.fields[f].value_names[v] != nullptr ? d.fields[f].value_names[v] : "?";
-  }
-  Reading reading(uint32_t word_token) const {
-    Reading out;
-    std::map<uint32_t, int> syllable_of;
-    const std::vector<uint32_t> syllables = over(word_token, syllable_);
-    for (std::size_t k = 0; k < syllables.size(); ++k) {
-      out.syllables.push_back(field(syllables[k], syllable_, 0));
-      for (uint32_t p : over(syllables[k], phone_)) syllable_of[p] = static_cast<int>(k);
-    }
-    bool half_due = false;  // the second half of a split affricate comes next
-    for (uint32_t t : over(word_token, phone_)) {
-      Phone p;
-      p.name = value_name(phone_, 0, field(t, phone_, 0));
-      if (p.name == "#" || p.name == "GAP") continue;
-      const auto it = syllable_of.find(t);
-      p.syllable = it == syllable_of.end() ? -1 : it->second;
-      p.geminate = geminate_ >= 0 && value_name(phone_, geminate_, field(t, phone_, geminate_)) == "yes";
-      // The halves of an affricate the word stage split carry its name.
-      const std::string ghost = ghost_ < 0 ? "" : value_name(phone_, ghost_, field(t, phone_, ghost_));
-      if (ghost.size() == 2 && ghost[0] == '+' && ghost != "+n") {
-        if (half_due && out.phones.back().name == ghost.substr(1)) {
-          half_due = false;
-          continue;
-        }
-        p.name = ghost.substr(1);
-        half_due = true;
-      } else {
-        half_due = false;
-      }
-      out.phones.push_back(p);
-    }
-    return out;
-  }
-
-  std::unique_ptr<word_lists::DictionaryMaskOf<Italian>> mask_;
-  int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
-  int laid_ = 0;
+  Speaker(bool dictionaries, const std::set<std::string>& mask)
+      : word_readings::Speaker<Italian>(dictionaries ? std::vector<int32_t>{} : word_dictionaries(),
+                                        word_dictionaries(), mask) {}
 };
 
 // ---- Figures ---------------------------------------------------------------

@@ -1,0 +1,209 @@
+// A program's word stage read one word at a time, for the letter figures
+// and the letter benches (Italian, Brazilian Portuguese).
+//
+// Each word is laid as the text stage leaves a plain word in small
+// letters: its letters on the input, one word token and one root morph
+// over them, nothing else (no category: the readings measure the letters,
+// not the words' classes); then the word stage's hook runs on it as the
+// word loop runs it (the current word's edges set, no phonetic block).
+// What it left is read off the chart: the phones (an affricate the last
+// step split in two counted as the one phone it was), each with its
+// syllable and its mark, and the syllables' stress values.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/program/rvm_record.h"
+#include "tests/Engine/Languages/common/word_lists.h"
+#include "tests/Engine/Languages/enus61/program_runner.h"
+
+namespace word_readings {
+
+// One phone of a reading, with the syllable it lies in (-1 when no syllable
+// covers it), whether it is the second of a doubled consonant, and its
+// mark (the phone stream's diaph_ghost value name; empty when the program
+// has none).
+struct Phone {
+  std::string name;
+  int syllable = -1;
+  bool geminate = false;
+  std::string ghost;
+};
+// What the word stage left for one word: its phones in order and its
+// syllables' stress values.
+struct Reading {
+  std::vector<Phone> phones;
+  std::vector<int> syllables;
+};
+
+// The stressed syllable: the one of highest value, when that is above 0
+// (the first of equals); -1 when none is.
+inline int stressed(const Reading& r) {
+  int best = -1;
+  for (std::size_t k = 0; k < r.syllables.size(); ++k)
+    if (r.syllables[k] > 0 && (best < 0 || r.syllables[k] > r.syllables[static_cast<std::size_t>(best)]))
+      best = static_cast<int>(k);
+  return best;
+}
+
+// A started instance of the program Of (a program_test::Of<dialect>) that
+// reads one word at a time: the action dictionaries of emptied emptied,
+// and in those of masked_in the entries of the words of mask hidden, in
+// this instance only (word_lists::DictionaryMaskOf). Every other
+// dictionary keeps its entries.
+template <class Of>
+class Speaker : public enus61_test::ProgramRunnerOf<Of> {
+  using Base = enus61_test::ProgramRunnerOf<Of>;
+
+ public:
+  Speaker(const std::vector<int32_t>& emptied, std::vector<int32_t> masked_in, const std::set<std::string>& mask) {
+    if (!Base::bind()) return;
+    Base::start();
+    if (!Base::ready()) return;
+    rvm::LangScope scope(&Of::lang());
+    mask_ = std::make_unique<word_lists::DictionaryMaskOf<Of>>(this->in_, emptied, mask, &masked_in);
+    const rvm::Manifest& m = Of::manifest();
+    inp_ = rvm::stream_number(m, "inp");
+    phone_ = rvm::stream_number(m, "phone");
+    syllable_ = rvm::stream_number(m, "syllable");
+    geminate_ = rvm::field_number(m, "phone", "geminate");
+    ghost_ = rvm::field_number(m, "phone", "diaph_ghost");
+  }
+  ~Speaker() {
+    if (!Base::ready()) return;
+    rvm::LangScope scope(&Of::lang());
+    mask_.reset();
+  }
+  Speaker(const Speaker&) = delete;
+  Speaker& operator=(const Speaker&) = delete;
+  int32_t hidden() const { return mask_ == nullptr ? 0 : mask_->hidden(); }
+  // How many words were laid on the chart (a word with a letter the input
+  // stream lacks is not).
+  int laid() const { return laid_; }
+  // Whether the chart holds no input character: after a reading, the next
+  // word is laid on a clear chart.
+  bool clear() const {
+    rvm::LangScope scope(&Of::lang());
+    return Base::token_after(rvm::chart(this->in_)->start_mark, inp_) == 0;
+  }
+
+  // The reading of the word (Windows-1252, small letters) laid alone.
+  Reading read(const std::string& word) {
+    rvm::LangScope scope(&Of::lang());
+    Reading out;
+    const uint32_t word_token = lay(word);
+    if (word_token != 0) {
+      ++laid_;
+      Base::set_ptr("curr_word_beg", rvm::tok_left(word_token));
+      Base::set_ptr("curr_word_end", rvm::tok_right(word_token));
+      Base::set_short("spr_word", 0);
+      Base::rule("symbolic_rules");
+      out = reading(word_token);
+    }
+    Base::end_sentence();
+    return out;
+  }
+
+ private:
+  // The word's letters on the input, a word token and a root morph over
+  // them, as the text stage leaves a plain word; the word token (0 when a
+  // letter has no input value or the chart refuses).
+  uint32_t lay(const std::string& word) {
+    const rvm::Manifest& m = Of::manifest();
+    std::vector<uint8_t> letters;
+    for (char ch : word) {
+      const int v = rvm::value_number(m, "inp", "name", std::string(1, ch).c_str());
+      if (v <= 0) return 0;
+      letters.push_back(static_cast<uint8_t>(v));
+    }
+    if (!insert(inp_, Base::ptr("left_end"), Base::ptr("inp_end"), letters)) return 0;
+    const uint32_t first = mark_after(inp_, 0), last = mark_after(inp_, static_cast<int>(letters.size()));
+    const int16_t one = 1;
+    const int word_stream = rvm::stream_number(m, "word"), morph = rvm::stream_number(m, "morph");
+    lpta_rpta_loadp(this->in_, pvv::at(Base::ptr_cell(2, first)), pvv::at(Base::ptr_cell(3, last)));
+    if (insert_2pt_i(this->in_, word_stream, 1, reinterpret_cast<const uint8_t*>(&one), 0) != 0) return 0;
+    const int root = rvm::value_number(m, "morph", "name", "root");
+    if (!insert(morph, first, last, {static_cast<uint8_t>(root)})) return 0;
+    return Base::token_after(first, word_stream);
+  }
+  bool insert(int s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
+    lpta_rpta_loadp(this->in_, pvv::at(Base::ptr_cell(2, from)), pvv::at(Base::ptr_cell(3, to)));
+    return insert_2pt_s(this->in_, s, static_cast<int32_t>(values.size()), values.data(), 0) == 0;
+  }
+  // The mark after the first k tokens of the stream from the chart's start.
+  uint32_t mark_after(int s, int k) const {
+    uint32_t x = rvm::chart(this->in_)->start_mark;
+    for (int seen = 0; seen < k && x != 0;) {
+      const uint32_t n = rvm::right(this->in_, x, s);
+      if (n == 0) return 0;
+      if (!rvm::is_mark(n)) ++seen;
+      x = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return x;
+  }
+  // The tokens of stream s from a token's left edge to its right edge.
+  std::vector<uint32_t> over(uint32_t token, int s) const {
+    std::vector<uint32_t> out;
+    for (uint32_t y = rvm::tok_left(token), guard = 0; y != 0 && y != rvm::tok_right(token) && guard < 4000; ++guard) {
+      const uint32_t n = rvm::right(this->in_, y, s);
+      if (n == 0) break;
+      if (!rvm::is_mark(n)) out.push_back(n);
+      y = rvm::is_mark(n) ? n : rvm::tok_right(n);
+    }
+    return out;
+  }
+  int32_t field(uint32_t token, int s, int f) const {
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[s];
+    return rvm::read_scalar(rvm::tok_data(token) + d.field_offsets[f], d.fields[f].type);
+  }
+  std::string value_name(int s, int f, int32_t v) const {
+    const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[s];
+    return v >= 0 && v < d.fields[f].value_count && d.fields[f].value_names[v] != nullptr ? d.fields[f].value_names[v] : "?";
+  }
+  Reading reading(uint32_t word_token) const {
+    Reading out;
+    std::map<uint32_t, int> syllable_of;
+    const std::vector<uint32_t> syllables = over(word_token, syllable_);
+    for (std::size_t k = 0; k < syllables.size(); ++k) {
+      out.syllables.push_back(field(syllables[k], syllable_, 0));
+      for (uint32_t p : over(syllables[k], phone_)) syllable_of[p] = static_cast<int>(k);
+    }
+    bool half_due = false;  // the second half of a split affricate comes next
+    for (uint32_t t : over(word_token, phone_)) {
+      Phone p;
+      p.name = value_name(phone_, 0, field(t, phone_, 0));
+      if (p.name == "#" || p.name == "GAP") continue;
+      const auto it = syllable_of.find(t);
+      p.syllable = it == syllable_of.end() ? -1 : it->second;
+      p.geminate = geminate_ >= 0 && value_name(phone_, geminate_, field(t, phone_, geminate_)) == "yes";
+      p.ghost = ghost_ < 0 ? "" : value_name(phone_, ghost_, field(t, phone_, ghost_));
+      // The halves of an affricate the word stage split carry its name.
+      if (p.ghost.size() == 2 && p.ghost[0] == '+' && p.ghost != "+n") {
+        if (half_due && out.phones.back().name == p.ghost.substr(1)) {
+          half_due = false;
+          continue;
+        }
+        p.name = p.ghost.substr(1);
+        half_due = true;
+      } else {
+        half_due = false;
+      }
+      out.phones.push_back(p);
+    }
+    return out;
+  }
+
+  std::unique_ptr<word_lists::DictionaryMaskOf<Of>> mask_;
+  int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
+  int laid_ = 0;
+};
+
+}  // namespace word_readings
