@@ -1,180 +1,42 @@
 // The Portuguese syllables, word stress and mid-vowel lowering on prepared
-// charts: a word's letters on the input stream with a word token over
-// them, its phones laid under its letters as the letter rules would have
-// made them, its morphs where a case gives them; then the rule, and the
-// syllables, stress and phones read back.
+// charts (one word, its phones laid as the letter rules would have made
+// them): the rule, then the syllables, stress and phones read back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Text/cp1252.h"
-#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/word_chart.h"
 
 namespace stress_test {
 namespace {
 
 using Portuguese = program_test::Of<0x70000>;
 
-std::string narrow(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using Word = program_test::LaidWord;
 
-// A word: its letters (UTF-8), the phones of each letter in turn
-// (blank-separated; "-" a letter without a phone, "k+s" two phones of one
-// letter, a digit after a phone its phonetic-input stress) and its morphs
-// ("root:6 suf:5", letters each).
-struct Word {
-  std::string letters;
-  std::string phones;
-  std::string morphs = "";
-};
-
-class Stress : public program_test::ProgramOf<Portuguese> {
+// One word at the chart's start.
+class Stress : public program_test::WordChart {
  protected:
-  void lay(const Word& w) {
-    text_ = narrow(w.letters);
-    std::vector<uint8_t> values;
-    for (char c : text_) {
-      const int v = value("inp", "name", std::string(1, c).c_str());
-      ASSERT_GE(v, 0) << text_;
-      values.push_back(static_cast<uint8_t>(v));
-    }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
-    insert_word(start(), end());
-    lay_phones(w.phones);
-    lay_morphs(w.morphs);
-  }
-  uint32_t after(int k) const { return mark_after("inp", k); }
-  uint32_t start() const { return after(0); }
-  uint32_t end() const { return after(static_cast<int>(text_.size())); }
+  Stress() : WordChart(Portuguese::kDialect) {}
+  void lay(const Word& w) { lay_words({w}); }
+  uint32_t start() const { return WordChart::start(0); }
+  uint32_t end() const { return WordChart::end(0); }
   int run_on_word(const char* rule) { return run_quietly(rule, ptr_cell(0, start()), ptr_cell(1, end())); }
-
-  void set_word(const char* field, const char* v) {
-    rvm::LangScope scope(program_->lang);
-    const rvm_stream_decl& d = streams()[stream("word")];
-    ASSERT_GE(value("word", field, v), 0) << v;
-    rvm::tok_data(word_token())[d.field_offsets[rvm::field_number(manifest(), "word", field)]] =
-        static_cast<unsigned char>(value("word", field, v));
-  }
-  void set_level(int16_t level) {
-    rvm::LangScope scope(program_->lang);
-    const rvm_stream_decl& d = streams()[stream("word")];
-    pvv::store<int16_t>(
-        rvm::tok_data(word_token()) + d.field_offsets[rvm::field_number(manifest(), "word", "stress_level")], level);
-  }
-  int16_t level() const { return static_cast<int16_t>(token_field(word_token(), "word", "stress_level")); }
-  uint32_t word_token() const { return chart_tokens("word").front(); }
+  void set_word(const char* field, const char* v) { WordChart::set_word(0, field, v); }
+  void set_level(int16_t level) { WordChart::set_level(0, level); }
+  int16_t level() const { return WordChart::level(0); }
 
   // Syllables, then stress, as the word stage runs them.
   void syllables_and_stress() {
     EXPECT_EQ(run_on_word("create_syllables"), 0);
     EXPECT_EQ(run_on_word("assign_stress"), 0);
   }
-
-  // The syllables: their phones, "." between two, "'" before one of value
-  // 1, "," before one of value 2, "?" before any other but 0.
-  std::string syllables() const {
-    std::string out;
-    for (uint32_t s : chart_tokens("syllable")) {
-      if (!out.empty()) out += ".";
-      const int v = token_field(s, "syllable", "name");
-      out += v == 1 ? "'" : v == 2 ? "," : v == 0 ? "" : "?";
-      for (uint32_t p : phones_over(s)) out += token_value(p, "phone", "name");
-    }
-    return out;
-  }
-  std::vector<uint32_t> phones_over(uint32_t syllable) const {
-    rvm::LangScope scope(program_->lang);
-    const int ph = stream("phone");
-    auto on_phones = [&](uint32_t x) {
-      for (int n = 0; x != 0 && !rvm::in_stream(in_, x, ph) && n < 1000; ++n) x = rvm::spine_right(in_, x);
-      return x;
-    };
-    std::vector<uint32_t> out;
-    const uint32_t stop = on_phones(rvm::tok_right(syllable));
-    for (uint32_t y = on_phones(rvm::tok_left(syllable)); y != 0 && y != stop;) {
-      const uint32_t n = rvm::right(in_, y, ph);
-      if (n == 0) break;
-      if (!rvm::is_mark(n)) out.push_back(n);
-      y = rvm::is_mark(n) ? n : rvm::tok_right(n);
-    }
-    return out;
-  }
-  std::string phones() const {
-    std::string out;
-    for (uint32_t p : chart_tokens("phone")) out += (out.empty() ? "" : " ") + token_value(p, "phone", "name");
-    return out;
-  }
-  // The k-th phone token's left and right edges.
+  // The k-th phone token's left edge.
   uint32_t phone_left(int k) const { return rvm::tok_left(chart_tokens("phone")[static_cast<std::size_t>(k)]); }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
-
- private:
-  void lay_phones(const std::string& layout) {
-    std::istringstream in(layout);
-    int k = 0;
-    for (std::string letter; in >> letter; ++k) {
-      if (letter == "-") continue;
-      std::vector<uint8_t> names;
-      std::vector<int16_t> stress;
-      for (std::size_t b = 0; b <= letter.size();) {
-        std::size_t e = letter.find('+', b);
-        if (e == std::string::npos) e = letter.size();
-        std::string p = letter.substr(b, e - b);
-        int16_t digit = -2;
-        if (p.size() > 1 && p.back() >= '0' && p.back() <= '9') {
-          digit = static_cast<int16_t>(p.back() - '0');
-          p.pop_back();
-        } else if (p.size() > 2 && p.substr(p.size() - 2) == "-1") {
-          digit = -1;
-          p.resize(p.size() - 2);
-        }
-        const int v = value("phone", "name", p.c_str());
-        EXPECT_GE(v, 0) << p;
-        names.push_back(static_cast<uint8_t>(v));
-        stress.push_back(digit);
-        b = e + 1;
-      }
-      insert("phone", after(k), after(k + 1), names);
-      rvm::LangScope scope(program_->lang);
-      const rvm_stream_decl& d = streams()[stream("phone")];
-      const int f = rvm::field_number(manifest(), "phone", "stress");
-      std::size_t i = 0;
-      for (uint32_t x = after(k); x != 0 && i < names.size();) {
-        const uint32_t n = rvm::right(in_, x, stream("phone"));
-        if (n == 0) break;
-        if (rvm::is_mark(n)) {
-          x = n;
-          continue;
-        }
-        if (stress[i] > -2) pvv::store<int16_t>(rvm::tok_data(n) + d.field_offsets[f], stress[i]);
-        ++i;
-        x = rvm::tok_right(n);
-      }
-    }
-  }
-  void lay_morphs(const std::string& layout) {
-    std::istringstream in(layout);
-    int k = 0;
-    for (std::string m; in >> m;) {
-      const std::size_t colon = m.find(':');
-      const int n = std::stoi(m.substr(colon + 1));
-      insert("morph", after(k), after(k + n),
-             {static_cast<uint8_t>(value("morph", "name", m.substr(0, colon).c_str()))});
-      k += n;
-    }
-  }
-  std::string text_;
 };
 
 // Each vowel opens a syllable: the consonants that open a word all begin
