@@ -104,6 +104,7 @@ TEST_F(Stress, TheRootsLettersPlaceTheStress) {
       {{"animais", "a n i m a y s"}, "a.ni.'mays", 2},
       {{"hacker", "- a k - e r"}, "'a.ker", 0},
       {{"universidade", "u n i v e r s i d a d i"}, ",u.ni.ver.si.'da.di", 4},
+      {{"americano", "a m e r i k a n u"}, ",a.me.ri.'ka.nu", 3},
       {{"brasileiro", "b r a z i l e y r u"}, "bra.zi.'ley.ru", 2},
       {{"mar", "m a r"}, "'mar", 0},
   };
@@ -132,6 +133,7 @@ TEST_F(Stress, AStressedSuffixLeavesTheRootSecondaryStressInALongWord) {
     const char* shown;
   } cases[] = {
       {{"rapidamente", "R a p i d a m e - t i", "root:6 suf:5"}, 0, "Ra.,pi.da.'me.ti"},
+      {{"rapidamente", "R a p i d a m e - t i", "root:6 suf:5"}, 3, "Ra.,pi.da.'me.ti"},
       {{"cafezinho", "k a f E z i N - u", "root:4 suf:5"}, 1, "ka.fE.'zi.Nu"},
       {{"casinha", "k a z i N - a", "root:3 suf:4"}, 0, "ka.'zi.Na"},
   };
@@ -165,16 +167,16 @@ TEST_F(Stress, TheDictionarysMarkStressesItsVowel) {
 // no stress given reads 0 (the phone keeps its own value), and a syllable
 // without a vowel takes 0, not the stress of the vowel before it.
 TEST_F(Stress, TheUsersStressGoesToItsOwnSyllableOnly) {
-  lay({"aksi", "a2 k s i-1"});
+  lay({"iaks", "i-1 a2 k s"});
   insert_short("syllable", start(), after(1), 9);
-  insert_short("syllable", after(1), after(3), 9);
-  insert_short("syllable", after(3), end(), 9);
+  insert_short("syllable", after(1), after(2), 9);
+  insert_short("syllable", after(2), end(), 9);
   set_global("user_phon_word", 1);
   EXPECT_EQ(run_on_word("assign_stress"), 0);
   std::vector<int> values;
   for (uint32_t s : chart_tokens("syllable")) values.push_back(token_field(s, "syllable", "name"));
-  EXPECT_EQ(values, (std::vector<int>{2, 0, 0}));
-  EXPECT_EQ(token_field(chart_tokens("phone").back(), "phone", "stress"), -1);
+  EXPECT_EQ(values, (std::vector<int>{0, 2, 0}));
+  EXPECT_EQ(token_field(chart_tokens("phone").front(), "phone", "stress"), -1);
 }
 
 // A token may be read as a word when its first letters may begin one (a
@@ -213,6 +215,8 @@ TEST_F(Stress, TheStressedMidVowelOpensWhereTheWordAsks) {
       {{"mesa", "m e z a"}, "", "m e z a"},
       {{"festa", "f e s t a"}, "", "f E s t a"},
       {{"certeza", "s e r t e z a"}, "", "s e r t e z a"},
+      {{"planeta", "p l a n e t a"}, "", "p l a n E t a"},
+      {{"casa", "k a z a"}, "", "k a z a"},
       {{"papel", "p a p e L"}, "", "p a p E L"},
       {{"nota", "n o t a"}, "", "n c t a"},
       {{"bola", "b o l a"}, "", "b o l a"},
@@ -223,6 +227,7 @@ TEST_F(Stress, TheStressedMidVowelOpensWhereTheWordAsks) {
       {{"você", "v o s e"}, "", "v o s e"},
       {{"leva", "l e v a"}, "verb", "l E v a"},
       {{"fecha", "f e S - a"}, "verb", "f e S a"},
+      {{"fecha", "f e S - a"}, "", "f E S a"},
       {{"gosta", "g o s t a"}, "verb", "g c s t a"},
       {{"corro", "k o R - u"}, "verb", "k o R u"},
       {{"comer", "k o m e r"}, "verb", "k o m e r"},
