@@ -266,13 +266,16 @@ bool mid_vowel_lowering(rvm::Rule& r, const MidVowelUses& u, PtrVar word, PtrVar
   if (k < l.size() && l.spells(k + 1, std::min(k + 3, l.size()), {&u.nh})) return true;
   if (l.named(k, u.o_letter) && (l.named(k + 1, u.m) || l.named(k + 1, u.n))) return true;
   const PtrVar before = r.ptr_local(rvm::tok_left(vowel)), after = r.ptr_local(rvm::tok_right(vowel));
+  // A word the letter pass left no stem end (none was set) has its root
+  // for its stem.
+  const PtrVar stem = r.ptr_local(stem_end.get() != 0 ? stem_end.get() : root);
   const uint32_t w = r.token_after(start, u.word);
   bool lower;
   if (r.token_is(w, u.verb) || r.token_is(w, u.inf)) {
     const ShortVar kind = r.short_local(e ? u.mid_e.get(r) : u.mid_o.get(r));
     lower = r.call(u.verb_lowering, word, before, after, word_end, kind);
   } else {
-    lower = r.call(e ? u.e_lowering : u.o_lowering, word, after, stem_end, root_end, word_end);
+    lower = r.call(e ? u.e_lowering : u.o_lowering, word, after, stem, root_end, word_end);
   }
   if (lower) r.insert(e ? u.open_e : u.open_o, before, after);
   return true;
@@ -283,6 +286,6 @@ bool mid_vowel_lowering(rvm::Rule& r, const MidVowelUses& u, PtrVar word, PtrVar
 RVM_SHARED_LOCALS(nonverb_e_lowering, 1);
 RVM_SHARED_LOCALS(nonverb_o_lowering, 1);
 RVM_SHARED_LOCALS(verb_stem_vowel_lowering, 1);
-RVM_SHARED_LOCALS(mid_vowel_lowering, 3);
+RVM_SHARED_LOCALS(mid_vowel_lowering, 4);
 
 }  // namespace ptbr::stress
