@@ -141,8 +141,9 @@ TEST_F(Stress, AStressedSuffixLeavesTheRootSecondaryStressInALongWord) {
     fresh();
     lay(c.word);
     set_global("suffix_found", 1);
+    // The start stores which restored accent is the final one.
+    EXPECT_EQ(global("stress_pos_final"), 1);
     set_global("restored_accent_pos", c.restored);
-    set_global("stress_pos_final", 1);
     syllables_and_stress();
     EXPECT_EQ(syllables(), c.shown) << c.word.letters;
   }
