@@ -34,7 +34,7 @@ using rvm::use::Text;
   X(Text, parts_from_l_d, "syllables.parts_from_l_d")       \
   X(Text, coda_y, "syllables.coda_y")                       \
   X(Text, coda_w, "syllables.coda_w")                       \
-  X(Text, coda_M, "syllables.coda_M")
+  X(Text, coda_nasal_y, "syllables.coda_nasal_y")
 RVM_USES(SyllOnsetUses, SYLL_ONSET_USES);
 
 // p is the phone stream's place just before a vowel. The consonants right
@@ -81,7 +81,7 @@ bool assign_syll_onset(rvm::Rule& r, const SyllOnsetUses& u, PtrVar p) {
       return boundary(rvm::tok_left(obstruent));
   }
   // 4. A glide after a vowel closes the vowel's syllable (sai.a).
-  const bool coda = r.token_named(last, u.coda_y) || r.token_named(last, u.coda_w) || r.token_named(last, u.coda_M);
+  const bool coda = r.token_named(last, u.coda_y) || r.token_named(last, u.coda_w) || r.token_named(last, u.coda_nasal_y);
   if (coda && n >= 2 && r.token_is(before[n - 2], u.vow)) return boundary(at);
   // 5. One consonant opens the syllable; the others close the one before.
   return boundary(rvm::tok_left(last));
