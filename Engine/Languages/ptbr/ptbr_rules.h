@@ -19,9 +19,11 @@
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
@@ -61,7 +63,7 @@
   X(todo, isitAlt, -) /* hooks: later: phrasing */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: later: phrasing */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: later: speech */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::ptbr::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: later: speech */ \
   X(todo, get_nuc_AV, -) /* hooks: later: speech */ \
   X(todo, con_vals, -) /* hooks: later: speech */ \
@@ -92,7 +94,7 @@
   X(todo, get_number_info, -) /* hooks: numbers */ \
   X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
   X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
-  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
   X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
   X(empty, phrase_level_printouts, -) /* hooks: later: phrasing (the trace hook prints nothing in Portuguese) */ \
@@ -219,26 +221,32 @@
   X(todo, vowel_epenthesis, -) /* letter rules */ \
   X(todo, affrication, -) /* letter rules */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, por_symbolic_rules, -) /* word stage */ \
-  X(todo, is_spr, -) /* word stage */ \
-  X(todo, break_into_morphs, -) /* word stage */ \
-  X(todo, strip_nonlex_prefix, -) /* word stage */ \
-  X(todo, strip_prod_prefix, -) /* word stage */ \
-  X(todo, strip_other_prefix, -) /* word stage */ \
-  X(todo, strip_suffix, -) /* word stage */ \
-  X(todo, strip_mente, -) /* word stage */ \
-  X(todo, strip_plural_suffix, -) /* word stage */ \
-  X(todo, strip_diminutive, -) /* word stage */ \
-  X(todo, suffixes, -) /* word stage */ \
-  X(todo, restore_final_accent, -) /* word stage */ \
-  X(todo, restore_antepenult_accent, -) /* word stage */ \
-  X(todo, por_words, -) /* word stage */ \
-  X(todo, por_roots, -) /* word stage */ \
-  X(todo, roots_dict_lookup, -) /* word stage */ \
-  X(todo, internal_dict_lookup, -) /* word stage */ \
-  X(todo, disambiguate_travesso, -) /* word stage */ \
-  X(todo, disambiguate_noun_from_adj, -) /* word stage */ \
-  X(todo, adjust_phones, -) /* word stage */ \
+  X(shared, por_symbolic_rules, ::ptbr::word_stage::por_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, break_into_morphs, ::ptbr::word_stage::break_into_morphs_rule) /* word stage: morphs */ \
+  X(shared, strip_nonlex_prefix, ::ptbr::word_stage::strip_nonlex_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_prod_prefix, ::ptbr::word_stage::strip_prod_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_other_prefix, ::ptbr::word_stage::strip_other_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_suffix, ::ptbr::word_stage::strip_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_mente, ::ptbr::word_stage::strip_mente_rule) /* word stage: morphs */ \
+  X(shared, strip_plural_suffix, ::ptbr::word_stage::strip_plural_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_diminutive, ::ptbr::word_stage::strip_diminutive_rule) /* word stage: morphs */ \
+  X(shared, suffixes, ::ptbr::word_stage::suffixes_rule) /* word stage: morphs, the suffix dictionary */ \
+  X(shared, restore_final_accent, ::ptbr::word_stage::restore_final_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, restore_antepenult_accent, ::ptbr::word_stage::restore_antepenult_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, por_words, ::ptbr::word_stage::por_words_rule) /* word stage: the word dictionary */ \
+  X(shared, por_roots, ::ptbr::word_stage::por_roots_rule) /* word stage: the root dictionary */ \
+  X(shared, roots_dict_lookup, ::ptbr::word_stage::roots_dict_lookup_rule) /* word stage: the root dictionary */ \
+  X(shared, internal_dict_lookup, ::ptbr::word_stage::internal_dict_lookup_rule) /* word stage: the dictionaries for a spelled user entry */ \
+  X(shared, disambiguate_travesso, ::ptbr::word_stage::disambiguate_travesso_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, disambiguate_noun_from_adj, ::ptbr::word_stage::disambiguate_noun_from_adj_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, adjust_phones, ::ptbr::word_stage::adjust_phones_rule) /* word stage: phone adjustments */ \
+  X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* word stage: the user's roots (bound from German) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (bound from German) */ \
+  X(todo, isLegalWord, -) /* letters (E): a user entry's letters */ \
+  X(todo, user_dict_error, -) /* letters (E): a user entry refused */ \
+  X(todo, handle_SPR, -) /* text (T): a user entry's phonetic block */ \
+  X(todo, convert_to_lowercase, -) /* text (T): a spelled user entry lowered */ \
   /* ---- GROUP S: stress ---- */ \
   X(todo, create_syllables, -) /* stress */ \
   X(todo, assign_syll_onset, -) /* stress */ \
