@@ -18,11 +18,14 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -248,28 +251,32 @@
   X(todo, handle_SPR, -) /* text (T): a user entry's phonetic block */ \
   X(todo, convert_to_lowercase, -) /* text (T): a spelled user entry lowered */ \
   /* ---- GROUP S: stress ---- */ \
-  X(todo, create_syllables, -) /* stress */ \
-  X(todo, assign_syll_onset, -) /* stress */ \
-  X(todo, por_legal_initial_cons, -) /* stress */ \
-  X(todo, por_legal_final_cons, -) /* stress */ \
-  X(todo, legal_initial_consonants, -) /* stress */ \
-  X(todo, find_last_syll, -) /* stress */ \
-  X(todo, assign_stress, -) /* stress */ \
-  X(todo, assign_suffix_stress, -) /* stress */ \
-  X(todo, assign_root_stress, -) /* stress */ \
-  X(todo, dict_assigned_stress, -) /* stress */ \
-  X(todo, accented_vowel, -) /* stress */ \
-  X(todo, stress_vowel, -) /* stress */ \
-  X(todo, insert_por_penult_stress, -) /* stress */ \
-  X(todo, insert_por_final_stress, -) /* stress */ \
-  X(todo, assign_secondary_stress, -) /* stress */ \
-  X(todo, assign_user_stress, -) /* stress */ \
-  X(todo, mark_word_stress, -) /* stress */ \
-  X(todo, mid_vowel_lowering, -) /* stress */ \
-  X(todo, verb_stem_vowel_lowering, -) /* stress */ \
-  X(todo, nonverb_e_lowering, -) /* stress */ \
-  X(todo, nonverb_o_lowering, -) /* stress */ \
+  X(shared, create_syllables, ::ptbr::stress::create_syllables_rule) /* stress: syllables */ \
+  X(shared, assign_syll_onset, ::ptbr::stress::assign_syll_onset_rule) /* stress: syllables */ \
+  X(shared, por_legal_initial_cons, ::ptbr::stress::por_legal_initial_cons_rule) /* stress: legal clusters */ \
+  X(shared, por_legal_final_cons, ::ptbr::stress::por_legal_final_cons_rule) /* stress: legal clusters */ \
+  X(shared, legal_initial_consonants, ::ptbr::stress::legal_initial_consonants_rule) /* stress: legal clusters */ \
+  X(shared, find_last_syll, (::lang_common::words::find_last_syll_rule)) /* stress: syllables (bound from Castilian) */ \
+  X(shared, assign_stress, ::ptbr::stress::assign_stress_rule) /* stress: word stress */ \
+  X(shared, assign_suffix_stress, ::ptbr::stress::assign_suffix_stress_rule) /* stress: word stress */ \
+  X(shared, assign_root_stress, ::ptbr::stress::assign_root_stress_rule) /* stress: word stress */ \
+  X(shared, dict_assigned_stress, ::ptbr::stress::dict_assigned_stress_rule) /* stress: word stress */ \
+  X(shared, accented_vowel, ::ptbr::stress::accented_vowel_rule) /* stress: word stress */ \
+  X(shared, stress_vowel, ::ptbr::stress::stress_vowel_rule) /* stress: word stress */ \
+  X(shared, insert_por_penult_stress, ::ptbr::stress::insert_por_penult_stress_rule) /* stress: word stress */ \
+  X(shared, insert_por_final_stress, ::ptbr::stress::insert_por_final_stress_rule) /* stress: word stress */ \
+  X(shared, assign_secondary_stress, ::ptbr::stress::assign_secondary_stress_rule) /* stress: word stress */ \
+  X(shared, assign_user_stress, ::ptbr::stress::assign_user_stress_rule) /* stress: word stress */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (bound from German) */ \
+  X(shared, mid_vowel_lowering, ::ptbr::stress::mid_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, verb_stem_vowel_lowering, ::ptbr::stress::verb_stem_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_e_lowering, ::ptbr::stress::nonverb_e_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_o_lowering, ::ptbr::stress::nonverb_o_lowering_rule) /* stress: mid-vowel lowering */ \
   X(todo, one_syllable, -) /* stress (the word stage strips a suffix only from a stem of more than one syllable) */ \
+  X(shared, insert_penult_stress, (::lang_common::frame::insert_penult_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_final_stress, (::lang_common::frame::insert_final_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German) */ \
   /* ---- later issues: categories, phrasing, speech ---- */ \
   X(todo, mark_word_categories, -) /* later: categories, phrasing */ \
   X(todo, disambiguate_single_word, -) /* later: categories, phrasing */ \
