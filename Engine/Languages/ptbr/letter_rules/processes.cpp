@@ -33,9 +33,19 @@ bool put_syllable(rvm::Rule& r, int32_t syllable, const PtrVar& from, const PtrV
   return r.native(insert_2pt_i, syllable, 1, bytes, 0) == 0;
 }
 
-// The phone right after the mark, inside the word; none at the word's end.
+// The phone right after the mark, inside the word: none when a word
+// boundary lies among the marks after it (the mark itself may be the
+// word's start).
 uint32_t phone_after(const rvm::Rule& r, int32_t phone, int32_t word, uint32_t mark) {
-  return mark == 0 ? 0 : r.token_after(mark, phone, 0, word);
+  uint32_t x = mark == 0 ? 0 : r.context(mark, phone);
+  for (int n = 0; x != 0 && n < 256; ++n) {
+    const uint32_t y = r.step(x, phone);
+    if (y == 0) return 0;
+    if (!rvm::is_mark(y)) return y;
+    if (r.on_stream(y, word)) return 0;
+    x = y;
+  }
+  return 0;
 }
 
 #define VOWEL_EPENTHESIS_USES(X)                      \
@@ -118,8 +128,10 @@ RVM_USES(AffricationUses, AFFRICATION_USES);
 // the affricates (tia, dia, pacto's ki aside, advogado's di).
 bool affrication(rvm::Rule& r, const AffricationUses& u, PtrVar p, PtrVar limit) {
   const uint32_t stop = phone_after(r, u.phone, u.word, p.get());
-  if (stop == 0 || (!r.only_marks_between(rvm::tok_right(stop), limit.get(), u.phone) &&
-                    !r.only_marks_between(limit.get(), rvm::tok_right(stop), u.phone)))
+  if (stop == 0) return false;
+  const uint32_t stop_end = rvm::tok_right(stop);
+  if (stop_end != limit.get() && !r.only_marks_between(stop_end, limit.get(), u.phone) &&
+      !r.only_marks_between(limit.get(), stop_end, u.phone))
     return false;
   const bool is_t = r.token_named(stop, u.t);
   if (!is_t && !r.token_named(stop, u.d)) return false;

@@ -42,7 +42,8 @@ namespace {
   X(Text, ph_w, "letter_rules.ph_w")                           \
   X(Text, ph_u_nasal, "letter_rules.ph_u_nasal")               \
   X(Text, ph_u_y, "letter_rules.ph_u_y")                       \
-  X(Text, ph_nasal_glide, "letter_rules.ph_nasal_glide")       \
+  X(Text, ph_nasal_back, "letter_rules.ph_nasal_back_glide")  \
+  X(Text, ph_nasal_front, "letter_rules.ph_nasal_front_glide") \
   X(Rule, nasal, "is_nasalized_vowel")
 RVM_USES(VowelUses, VOWEL_USES);
 
@@ -99,7 +100,7 @@ VOWEL_RULE(e_rules) {
   VowelLetter l(r, u, a, b);
   if (l.when([&] { return l.accented(u.acute) && l.put(u.ph_e_accent_acute); })) return true;
   if (l.when([&] { return l.accented(u.circ) && l.put(u.ph_e_accent_circ); })) return true;
-  if (l.when([&] { return l.prev_any({&u.e_after_a_tilde, &u.e_after_o_tilde}) && l.put(u.ph_nasal_glide); }))
+  if (l.when([&] { return l.prev_any({&u.e_after_a_tilde, &u.e_after_o_tilde}) && l.put(u.ph_nasal_front); }))
     return true;
   if (l.when([&] { return l.last_of_span() && l.put(u.ph_i); })) return true;
   const uint32_t oral_end = b.get();
@@ -119,7 +120,7 @@ VOWEL_RULE(e_rules) {
 // vowel the glide.
 VOWEL_RULE(i_rules) {
   VowelLetter l(r, u, a, b);
-  if (l.when([&] { return l.prev(u.a_tilde) && l.put(u.ph_nasal_glide); })) return true;
+  if (l.when([&] { return l.prev(u.a_tilde) && l.put(u.ph_nasal_front); })) return true;
   if (l.when([&] { return nasalized(r, u, b) && l.put(u.ph_i_nasal); })) return true;
   if (l.prev_is(u.vow)) {
     if (l.when([&] { return next_at_boundary(r, u, l, u.r_letter) && l.put(u.ph_i); })) return true;
@@ -138,7 +139,7 @@ VOWEL_RULE(o_rules) {
   VowelLetter l(r, u, a, b);
   if (l.when([&] { return l.accented(u.acute) && l.put(u.ph_o_open); })) return true;
   if (l.when([&] { return l.accented(u.circ) && l.put(u.ph_o_close); })) return true;
-  if (l.when([&] { return l.prev(u.a_tilde) && l.put(u.ph_nasal_glide); })) return true;
+  if (l.when([&] { return l.prev(u.a_tilde) && l.put(u.ph_nasal_back); })) return true;
   if (l.when([&] { return l.last_of_span() && l.put(u.ph_u); })) return true;
   if (l.when([&] { return nasalized(r, u, b) && l.put(u.ph_o_nasal); })) return true;
   return l.put(u.ph_o_close);

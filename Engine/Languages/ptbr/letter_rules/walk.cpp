@@ -17,13 +17,14 @@ constexpr char kVowelLetters[] =
 constexpr char kOtherLetters[] =
     "letter_rules.b letter_rules.c letter_rules.c_cedilla letter_rules.d letter_rules.f letter_rules.g "
     "letter_rules.h letter_rules.j letter_rules.k letter_rules.l letter_rules.m letter_rules.n letter_rules.p "
-    "letter_rules.q letter_rules.r letter_rules.s letter_rules.t letter_rules.u_diaeresis letter_rules.u_grave "
+    "letter_rules.q letter_rules.r letter_rules.s letter_rules.t letter_rules.u_diaeresis letter_rules.u_diaeresis_capital "
     "letter_rules.v letter_rules.w letter_rules.x letter_rules.y letter_rules.z";
 
 #define GENERATE_DIAPHONES_USES(X)                \
   X(Stream, inp, "inp")                           \
   X(Stream, phone, "phone")                       \
   X(Fences, fence, "letter_rules.walk_fence")     \
+  X(Streams, edge, "letter_rules.walk_fence")     \
   X(Value, vow, "inp.letter_type=vow")            \
   X(Value, phone_con, "phone.class=con")          \
   X(Short, root_found, "root_found")              \
@@ -109,7 +110,9 @@ bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u, PtrVar spa
       &u.z_rules};
   const PtrVar a = r.ptr_local(span_start.get()), b = r.ptr_local();
   for (rvm::Walk walk = r.walk(); !r.same(a, u.span_end); walk.step()) {
-    // The letter after a; b after it. The word's end stops the walk.
+    // The letter after a; b after it. The word's end stops the walk (a
+    // rule that took letters past the span's end has reached it).
+    if (!r.same(a, span_start) && r.synced(a, u.edge)) break;
     if (!(r.scan(a, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(b))) break;
     const bool vowel = r.scan(a, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.vow);
     const rvm::use::Texts& letters = vowel ? u.vowels : u.others;

@@ -143,7 +143,7 @@ TEST_F(LetterRules, OnePhoneLetters) {
 TEST_F(LetterRules, DigraphsAreOnePhoneForTwoLetters) {
   check("c_rules", {{"[c]have", "S", 2}, {"[c]ena", "s"}, {"[c]inema", "s"}, {"[c]asa", "k"}, {"sa[c]o", "k"}});
   check("n_rules", {{"ma[n]hã", "N", 2}, {"[n]ada", "n"}});
-  check("l_rules", {{"fi[l]ho", "L", 2}, {"ba[l]la", "l", 2}, {"[l]ado", "l"}, {"ma[l]", "w"}, {"a[l]to", "w"}});
+  check("l_rules", {{"fi[l]ho", "ly", 2}, {"ba[l]la", "l", 2}, {"[l]ado", "l"}, {"ma[l]", "w"}, {"a[l]to", "w"}});
   check("d_rules", {{"[d]jalma", "J", 2}, {"[d]ado", "d"}});
 }
 
@@ -222,13 +222,13 @@ TEST_F(LetterRules, ZWYAndSilentH) {
 }
 
 TEST_F(LetterRules, AAndTheAccentedA) {
-  check("a_rules", {{"fal[a]m", "a~ M", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
+  check("a_rules", {{"fal[a]m", "a~ W", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
   check("accented_a_rules", {{"c[â]mbio", "a~", 2}, {"m[á]gico", "a"}, {"[à]", "a"}, {"c[â]mara", "a"}});
 }
 
 TEST_F(LetterRules, ENasalFinalAndAfterANasalVowel) {
-  check("e_rules", {{"mã[e]", "M"},
-                    {"põ[e]", "M"},
+  check("e_rules", {{"mã[e]", "Y"},
+                    {"põ[e]", "Y"},
                     {"pont[e]", "i"},
                     {"pont[e]|s", "i"},
                     {"m[e]sa", "e"},
@@ -241,7 +241,7 @@ TEST_F(LetterRules, ENasalFinalAndAfterANasalVowel) {
 }
 
 TEST_F(LetterRules, IAndUAsVowelsAndGlides) {
-  check("i_rules", {{"cã[i]bra", "M"},
+  check("i_rules", {{"cã[i]bra", "Y"},
                     {"f[i]m", "i~", 2},
                     {"sa[i]r", "i"},
                     {"pa[i]", "y"},
@@ -253,7 +253,7 @@ TEST_F(LetterRules, IAndUAsVowelsAndGlides) {
 }
 
 TEST_F(LetterRules, OFinalNasalAndAfterATilde) {
-  check("o_rules", {{"mã[o]", "M"}, {"gat[o]", "u"}, {"gat[o]|s", "u"}, {"b[o]m", "o~", 2}, {"b[o]la", "o"}});
+  check("o_rules", {{"mã[o]", "W"}, {"gat[o]", "u"}, {"gat[o]|s", "u"}, {"b[o]m", "o~", 2}, {"b[o]la", "o"}});
   check("o_circon_rules", {{"av[ô]", "o"}, {"c[ô]mputo", "o~", 2}});
 }
 
@@ -283,11 +283,14 @@ TEST_F(LetterRules, NasalVowelTest) {
 TEST_F(LetterRules, TheWalk) {
   const std::vector<std::pair<const char*, const char*>> words = {
       {"casa", "k a z a"},       {"gato", "g a t u"},        {"ponte", "p o~ t i"},   {"passo", "p a s u"},
-      {"mau", "m a w"},          {"chave", "S a v i"},       {"quero", "k e r u"},    {"filho", "f i L u"},
-      {"carro", "k a R u"},      {"mão", "m a~ M"},          {"água", "a g w a"},     {"homem", "o m e~"},
+      {"mau", "m a w"},          {"chave", "S a v i"},       {"quero", "k e r u"},    {"filho", "f i ly u"},
+      {"carro", "k a R u"},      {"mão", "m a~ W"},          {"água", "a g w a"},     {"homem", "o m e~"},
       {"esquema", "e s k e m a"}, {"brasil", "b r a z i w"}, {"lingüiça", "l i~ g w i s a"},
   };
   for (const auto& [word, phones] : words) EXPECT_EQ(walk(word), phones) << word;
+  // A letter that no literal of its group spells gets no phone, and the
+  // walk goes on after it.
+  EXPECT_EQ(walk("aña"), "a a");
 }
 
 TEST_F(LetterRules, TheWalkGivesTheFinalVowel) {
@@ -298,7 +301,7 @@ TEST_F(LetterRules, TheWalkGivesTheFinalVowel) {
   walk("lápis");
   EXPECT_EQ(final_, 5);
   // The span ends before a suffix: its last letter decides.
-  walk("gat|os");
+  walk("gato|s");
   EXPECT_EQ(final_, 3);
   EXPECT_EQ(phone_text(), "g a t u");
 }
@@ -324,9 +327,9 @@ TEST_F(LetterRules, EveryLetterTheNormalizationLeavesHasAPhone) {
   const int letter = value("inp", "character_type", "letter");
   const int lower = value("inp", "letcase", "lower");
   const int h = value("inp", "name", "h");
-  const int names = static_cast<int>(streams()[stream("inp")].fields[0].value_count);
+  const int values = static_cast<int>(streams()[stream("inp")].fields[0].value_count);
   int tried = 0;
-  for (int v = 1; v < names; ++v) {
+  for (int v = 1; v < values; ++v) {
     fresh();
     lay_values({static_cast<uint8_t>(v)}, 0, -1);
     if (inp_field(0, "character_type") != letter || inp_field(0, "letcase") != lower || v == h) continue;
