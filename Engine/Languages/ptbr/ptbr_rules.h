@@ -18,6 +18,7 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/common/words/words_rules.h"
@@ -25,6 +26,7 @@
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
 #include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -181,48 +183,49 @@
   X(todo, por_char_name, -) /* letters */ \
   X(todo, por_acrotest, -) /* letters */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, generate_diaphones, -) /* letter rules */ \
-  X(todo, a_rules, -) /* letter rules */ \
-  X(todo, a_tilda_rules, -) /* letter rules */ \
-  X(todo, e_rules, -) /* letter rules */ \
-  X(todo, e_acute_rules, -) /* letter rules */ \
-  X(todo, e_circon_rules, -) /* letter rules */ \
-  X(todo, i_rules, -) /* letter rules */ \
-  X(todo, i_acute_rules, -) /* letter rules */ \
-  X(todo, o_rules, -) /* letter rules */ \
-  X(todo, o_acute_rules, -) /* letter rules */ \
-  X(todo, o_circon_rules, -) /* letter rules */ \
-  X(todo, o_tilda_rules, -) /* letter rules */ \
-  X(todo, u_rules, -) /* letter rules */ \
-  X(todo, u_acute_rules, -) /* letter rules */ \
-  X(todo, accented_a_rules, -) /* letter rules */ \
-  X(todo, b_rules, -) /* letter rules */ \
-  X(todo, c_rules, -) /* letter rules */ \
-  X(todo, c_cedille_rules, -) /* letter rules */ \
-  X(todo, d_rules, -) /* letter rules */ \
-  X(todo, f_rules, -) /* letter rules */ \
-  X(todo, g_rules, -) /* letter rules */ \
-  X(todo, h_rules, -) /* letter rules */ \
-  X(todo, j_rules, -) /* letter rules */ \
-  X(todo, k_rules, -) /* letter rules */ \
-  X(todo, l_rules, -) /* letter rules */ \
-  X(todo, m_rules, -) /* letter rules */ \
-  X(todo, n_rules, -) /* letter rules */ \
-  X(todo, p_rules, -) /* letter rules */ \
-  X(todo, q_rules, -) /* letter rules */ \
-  X(todo, r_rules, -) /* letter rules */ \
-  X(todo, s_rules, -) /* letter rules */ \
-  X(todo, t_rules, -) /* letter rules */ \
-  X(todo, accented_u_rules, -) /* letter rules */ \
-  X(todo, v_rules, -) /* letter rules */ \
-  X(todo, w_rules, -) /* letter rules */ \
-  X(todo, x_rules, -) /* letter rules */ \
-  X(todo, y_rules, -) /* letter rules */ \
-  X(todo, z_rules, -) /* letter rules */ \
-  X(todo, is_nasalized_vowel, -) /* letter rules */ \
-  X(todo, gliding, -) /* letter rules */ \
-  X(todo, vowel_epenthesis, -) /* letter rules */ \
-  X(todo, affrication, -) /* letter rules */ \
+  X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
+  X(shared, a_rules, ::ptbr::letter_rules::a_rules_rule) /* letter rules */ \
+  X(shared, a_tilda_rules, ::ptbr::letter_rules::a_tilda_rules_rule) /* letter rules */ \
+  X(shared, e_rules, ::ptbr::letter_rules::e_rules_rule) /* letter rules */ \
+  X(shared, e_acute_rules, ::ptbr::letter_rules::e_acute_rules_rule) /* letter rules */ \
+  X(shared, e_circon_rules, ::ptbr::letter_rules::e_circon_rules_rule) /* letter rules */ \
+  X(shared, i_rules, ::ptbr::letter_rules::i_rules_rule) /* letter rules */ \
+  X(shared, i_acute_rules, ::ptbr::letter_rules::i_acute_rules_rule) /* letter rules */ \
+  X(shared, o_rules, ::ptbr::letter_rules::o_rules_rule) /* letter rules */ \
+  X(shared, o_acute_rules, ::ptbr::letter_rules::o_acute_rules_rule) /* letter rules */ \
+  X(shared, o_circon_rules, ::ptbr::letter_rules::o_circon_rules_rule) /* letter rules */ \
+  X(shared, o_tilda_rules, ::ptbr::letter_rules::o_tilda_rules_rule) /* letter rules */ \
+  X(shared, u_rules, ::ptbr::letter_rules::u_rules_rule) /* letter rules */ \
+  X(shared, u_acute_rules, ::ptbr::letter_rules::u_acute_rules_rule) /* letter rules */ \
+  X(shared, accented_a_rules, ::ptbr::letter_rules::accented_a_rules_rule) /* letter rules */ \
+  X(shared, b_rules, ::ptbr::letter_rules::b_rules_rule) /* letter rules */ \
+  X(shared, c_rules, ::ptbr::letter_rules::c_rules_rule) /* letter rules */ \
+  X(shared, c_cedille_rules, ::ptbr::letter_rules::c_cedille_rules_rule) /* letter rules */ \
+  X(shared, d_rules, ::ptbr::letter_rules::d_rules_rule) /* letter rules */ \
+  X(shared, f_rules, ::ptbr::letter_rules::f_rules_rule) /* letter rules */ \
+  X(shared, g_rules, ::ptbr::letter_rules::g_rules_rule) /* letter rules */ \
+  X(shared, h_rules, ::ptbr::letter_rules::h_rules_rule) /* letter rules */ \
+  X(shared, j_rules, ::ptbr::letter_rules::j_rules_rule) /* letter rules */ \
+  X(shared, k_rules, ::ptbr::letter_rules::k_rules_rule) /* letter rules */ \
+  X(shared, l_rules, ::ptbr::letter_rules::l_rules_rule) /* letter rules */ \
+  X(shared, m_rules, ::ptbr::letter_rules::m_rules_rule) /* letter rules */ \
+  X(shared, n_rules, ::ptbr::letter_rules::n_rules_rule) /* letter rules */ \
+  X(shared, p_rules, ::ptbr::letter_rules::p_rules_rule) /* letter rules */ \
+  X(shared, q_rules, ::ptbr::letter_rules::q_rules_rule) /* letter rules */ \
+  X(shared, r_rules, ::ptbr::letter_rules::r_rules_rule) /* letter rules */ \
+  X(shared, s_rules, ::ptbr::letter_rules::s_rules_rule) /* letter rules */ \
+  X(shared, t_rules, ::ptbr::letter_rules::t_rules_rule) /* letter rules */ \
+  X(shared, accented_u_rules, ::ptbr::letter_rules::accented_u_rules_rule) /* letter rules */ \
+  X(shared, v_rules, ::ptbr::letter_rules::v_rules_rule) /* letter rules */ \
+  X(shared, w_rules, ::ptbr::letter_rules::w_rules_rule) /* letter rules */ \
+  X(shared, x_rules, ::ptbr::letter_rules::x_rules_rule) /* letter rules */ \
+  X(shared, y_rules, ::ptbr::letter_rules::y_rules_rule) /* letter rules */ \
+  X(shared, z_rules, ::ptbr::letter_rules::z_rules_rule) /* letter rules */ \
+  X(shared, is_nasalized_vowel, ::ptbr::letter_rules::is_nasalized_vowel_rule) /* letter rules: the nasal-vowel test */ \
+  X(shared, gliding, ::ptbr::letter_rules::gliding_rule) /* letter rules: phone processes */ \
+  X(shared, vowel_epenthesis, ::ptbr::letter_rules::vowel_epenthesis_rule) /* letter rules: phone processes */ \
+  X(shared, affrication, ::ptbr::letter_rules::affrication_rule) /* letter rules: phone processes */ \
+  X(shared, delete_phone_from_left, (::lang_common::speech::delete_phone_from_left_rule)) /* letter rules: the walk (bound from US English) */ \
   /* ---- GROUP G: word_stage ---- */ \
   X(shared, por_symbolic_rules, ::ptbr::word_stage::por_symbolic_rules_rule) /* word stage: the word's steps */ \
   X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
