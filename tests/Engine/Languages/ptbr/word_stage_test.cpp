@@ -5,24 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/word_chart.h"
 
 namespace word_stage_test {
 namespace {
 
 using Portuguese = program_test::Of<0x70000>;
-
-std::string narrow(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
 
 // A word of a chart: its letters (UTF-8) and the word-stream values a test
 // gives it ("category=verb cat2=det"; blank-separated field=value pairs).
@@ -31,40 +25,21 @@ struct Word {
   std::string marks = "";
 };
 
-class WordStage : public program_test::ProgramOf<Portuguese> {
+class WordStage : public program_test::WordChart {
  protected:
+  WordStage() : WordChart(Portuguese::kDialect) {}
+
   void lay(const std::vector<Word>& words) {
-    spans_.clear();
-    std::string text;
-    for (const Word& w : words) {
-      if (!text.empty()) text += ' ';
-      const int a = static_cast<int>(text.size());
-      text += narrow(w.letters);
-      spans_.push_back({a, static_cast<int>(text.size())});
-    }
-    insert_text(rvm::chart(in_)->start_mark, ptr("inp_end"), text.c_str());
+    std::vector<program_test::LaidWord> laid;
+    for (const Word& w : words) laid.push_back({w.letters, ""});
+    lay_words(laid);
     for (std::size_t w = 0; w < words.size(); ++w) {
-      insert_word(start(static_cast<int>(w)), end(static_cast<int>(w)));
-      for (std::size_t at = 0; at < words[w].marks.size();) {
-        std::size_t blank = words[w].marks.find(' ', at);
-        if (blank == std::string::npos) blank = words[w].marks.size();
-        const std::string pair = words[w].marks.substr(at, blank - at);
+      std::istringstream marks(words[w].marks);
+      for (std::string pair; marks >> pair;) {
         const std::size_t eq = pair.find('=');
         set_word(static_cast<int>(w), pair.substr(0, eq).c_str(), pair.substr(eq + 1).c_str());
-        at = blank + 1;
       }
     }
-  }
-  uint32_t start(int w) const { return mark_after("inp", spans_[static_cast<std::size_t>(w)].first); }
-  uint32_t end(int w) const { return mark_after("inp", spans_[static_cast<std::size_t>(w)].second); }
-  uint32_t word_token(int w) const { return chart_tokens("word")[static_cast<std::size_t>(w)]; }
-  void set_word(int w, const char* field, const char* v) {
-    rvm::LangScope scope(program_->lang);
-    const rvm_stream_decl& d = streams()[stream("word")];
-    const int f = rvm::field_number(manifest(), "word", field);
-    ASSERT_GE(f, 0) << field;
-    ASSERT_GE(value("word", field, v), 0) << v;
-    rvm::tok_data(word_token(w))[d.field_offsets[f]] = static_cast<unsigned char>(value("word", field, v));
   }
 
   // The breaker over word w: cell 2 holds the root's end after it.
@@ -103,13 +78,11 @@ class WordStage : public program_test::ProgramOf<Portuguese> {
       if (rvm::tok_left(p) == at) return token_value(p, "phone", "name");
     return "?";
   }
-  // One word on a fresh instance through the breaker.
+  // Words on a fresh instance.
   void fresh(const std::vector<Word>& words) {
-    TearDown();
-    SetUp();
+    WordChart::fresh();
     lay(words);
   }
-  std::vector<std::pair<int, int>> spans_;
 };
 
 // The cases of one word: its morphs, the phones the suffix rules and the
@@ -332,6 +305,42 @@ TEST_F(WordStage, NoPrefixIsEverSplitOff) {
               pvv::kRuleFailed)
         << rule;
   EXPECT_EQ(morphs(), "");
+}
+
+TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
+  // Through the word loop: the suffix's phones after the root's, the
+  // suffix's stress beside the root's restored accent (secondary in a long
+  // word), a dictionary word's stress and its phones adjusted as any
+  // word's (the epenthetic i after the t of software, and its affricate).
+  const struct {
+    const char* word;
+    const char* syllables;
+  } cases[] = {
+      {"rapidamente", ",Ra.pi.da.'me~.Ci"},
+      {"software", "'scf.Ci.wER"},
+      {"internet", "i~.teR.'nEt"},
+      {"sites", "'say.Cis"},
+      {"flores", "'flo.ris"},
+  };
+  for (const auto& c : cases) {
+    fresh({{c.word}});
+    EXPECT_EQ(run_quietly("word_level_rules", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, end(0))),
+              pvv::kRuleSucceeded)
+        << c.word;
+    EXPECT_EQ(syllables(), c.syllables) << c.word;
+  }
+}
+
+TEST_F(WordStage, APhoneticWordGetsNoPhoneAdjustment) {
+  for (const int16_t phonetic : {0, 1}) {
+    WordChart::fresh();
+    lay_words({{"tipo", "t i p u"}});
+    set_global("user_phon_word", phonetic);
+    EXPECT_EQ(run_quietly("adjust_phones", ptr_cell(0, start(0)), ptr_cell(1, 0), ptr_cell(2, end(0)),
+                          ptr_cell(3, end(0))),
+              pvv::kRuleSucceeded);
+    EXPECT_EQ(phones(), phonetic == 1 ? "t i p u" : "C i p u") << phonetic;
+  }
 }
 
 }  // namespace
