@@ -62,7 +62,7 @@ uint32_t on_inp(const rvm::Rule& r, int32_t inp, uint32_t mark) {
   X(Value, con, "inp.letter_type=con")                      \
   X(Short, root_sylls, "word_syll_count")                   \
   X(Text, e1, "e_lowering.l")                               \
-  X(Text, e2, "e_lowering.r")                               \
+  X(Text, e2, "e_lowering.x_final")                               \
   X(Text, e3, "e_lowering.z")                               \
   X(Text, e4, "e_lowering.x")                               \
   X(Text, e5, "e_lowering.s")                               \
@@ -96,7 +96,7 @@ bool nonverb_e_lowering(rvm::Rule& r, const ELoweringUses& u, PtrVar word, PtrVa
   auto stem_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, word, stem_end); };
   auto root_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, word, root_end); };
   if (ending({&u.e1})) return true;                       // papel
-  if (ending({&u.e2})) return true;                       // mulher
+  if (ending({&u.e2})) return true;                       // telex
   if (ending({&u.e3})) return false;                      // talvez
   if (ending({&u.t})) return false;                       // conselho
   if (u.root_sylls.get(r) == 2) return !(stem_in(u.close_two_stems) || root_in(u.close_two_roots));

@@ -76,26 +76,37 @@ bool dict_assigned_stress(rvm::Rule& r, const DictStressUses& u, PtrVar word_pos
 }
 
 #define EDGE_STRESS_USES(X)                   \
+  X(Stream, phone, "phone")                   \
   X(Stream, syllable, "syllable")             \
+  X(Stream, word, "word")                     \
+  X(Value, vow, "phone.class=vow")            \
   X(Short, sylls, "num_sylls")                \
   X(Short, index, "stress_syll_index")        \
   X(Rule, penult, "insert_penult_stress")     \
   X(Rule, final, "insert_final_stress")
 RVM_USES(EdgeStressUses, EDGE_STRESS_USES);
 
-// The syllable boundary at or right of a place: a root that ends inside a
-// syllable (cas|inha) has that syllable for its last.
-PtrVar syllable_end(rvm::Rule& r, int32_t syllable, const PtrVar& at) {
-  return r.ptr_local(at.get() == 0 ? 0 : r.context(at.get(), syllable));
+// Where the syllables of a root that ends at a place end: the syllable
+// boundary after its last vowel. A root split off before a suffix often
+// ends inside a syllable (cas|inha, cafe|zinho); its last syllable is its
+// last vowel's.
+PtrVar root_syllables_end(rvm::Rule& r, const EdgeStressUses& u, const PtrVar& at) {
+  const uint32_t end = at.get();
+  if (end == 0) return r.ptr_local(0u);
+  const uint32_t word_start = r.context(end, u.word, rvm::leftwards);
+  uint32_t last_vowel_end = 0;
+  for (const uint32_t ph : tokens_from_to(r, u.phone, word_start, end))
+    if (r.token_is(ph, u.vow)) last_vowel_end = rvm::tok_right(ph);
+  return r.ptr_local(r.context(last_vowel_end != 0 ? last_vowel_end : end, u.syllable));
 }
 
 bool insert_por_penult_stress(rvm::Rule& r, const EdgeStressUses& u, PtrVar end, ShortVar stress) {
-  r.call(u.penult, syllable_end(r, u.syllable, end), stress);
+  r.call(u.penult, root_syllables_end(r, u, end), stress);
   return u.index.set(r, static_cast<int16_t>(u.sylls.get(r) - 2));
 }
 
 bool insert_por_final_stress(rvm::Rule& r, const EdgeStressUses& u, PtrVar end, ShortVar stress) {
-  r.call(u.final, syllable_end(r, u.syllable, end), stress);
+  r.call(u.final, root_syllables_end(r, u, end), stress);
   return u.index.set(r, static_cast<int16_t>(u.sylls.get(r) - 1));
 }
 

@@ -126,6 +126,7 @@ TEST_F(Stress, TheRootsLettersPlaceTheStress) {
 // A stressed suffix takes the primary stress on the word's penultimate; the
 // root then takes secondary stress in a word of four syllables or more,
 // unless its final accent was restored, and none in a shorter word.
+// A root that ends inside a syllable ends with its last vowel's.
 TEST_F(Stress, AStressedSuffixLeavesTheRootSecondaryStressInALongWord) {
   const struct {
     Word word;
@@ -135,6 +136,8 @@ TEST_F(Stress, AStressedSuffixLeavesTheRootSecondaryStressInALongWord) {
       {{"rapidamente", "R a p i d a m e - t i", "root:6 suf:5"}, 0, "Ra.,pi.da.'me.ti"},
       {{"rapidamente", "R a p i d a m e - t i", "root:6 suf:5"}, 3, "Ra.,pi.da.'me.ti"},
       {{"cafezinho", "k a f E z i N - u", "root:4 suf:5"}, 1, "ka.fE.'zi.Nu"},
+      {{"cafezinho", "k a f E z i N - u", "root:4 suf:5"}, 0, ",ka.fE.'zi.Nu"},
+      {{"cafezinho", "k a f E z i N - u", "root:5 suf:4"}, 0, "ka.,fE.'zi.Nu"},
       {{"casinha", "k a z i N - a", "root:3 suf:4"}, 0, "ka.'zi.Na"},
   };
   for (const auto& c : cases) {
@@ -220,7 +223,8 @@ TEST_F(Stress, TheStressedMidVowelOpensWhereTheWordAsks) {
       {{"casa", "k a z a"}, "", "k a z a"},
       {{"papel", "p a p e L"}, "", "p a p E L"},
       {{"nota", "n o t a"}, "", "n c t a"},
-      {{"bola", "b o l a"}, "", "b o l a"},
+      {{"bola", "b o l a"}, "", "b c l a"},
+      {{"bolo", "b o l u"}, "", "b o l u"},
       {{"pipoca", "p i p o k a"}, "", "p i p c k a"},
       {{"escola", "e s k o l a"}, "", "e s k c l a"},
       {{"feira", "f e y r a"}, "", "f e y r a"},
