@@ -230,6 +230,8 @@ bool accented_vowel(rvm::Rule& r, const AccentedVowelUses& u, PtrVar word, PtrVa
   X(Text, e, "root_stress.e")                                \
   X(Text, n, "root_stress.n")                                \
   X(Text, m, "root_stress.m")                                \
+  X(Text, a_tilde, "root_stress.a_tilde")                    \
+  X(Text, o_tilde, "root_stress.o_tilde")                    \
   X(Set, penultimate, "root_stress.penultimate")             \
   X(Rule, dict, "dict_assigned_stress")                      \
   X(Rule, accented, "accented_vowel")                        \
@@ -265,9 +267,15 @@ bool assign_root_stress(rvm::Rule& r, const RootStressUses& u, PtrVar word, PtrV
     return true;
   };
   const bool plural = n > 0 && r.token_named(letters[n - 1], u.plural);
+  // The o or e of a nasal diphthong (coração, mãe) is no such ending: the
+  // diphthong ends stressed, as the falling diphthongs before an s do.
+  const std::size_t last = plural ? n - 1 : n;
+  const bool nasal_diphthong = last >= 2 && (r.token_named(letters[last - 1], u.o) || r.token_named(letters[last - 1], u.e)) &&
+                               (r.token_named(letters[last - 2], u.a_tilde) || r.token_named(letters[last - 2], u.o_tilde));
   bool penult = false;
   for (const std::initializer_list<const Text*> ending :
        {std::initializer_list<const Text*>{&u.o}, {&u.a}, {&u.e, &u.n}, {&u.e}}) {
+    if (nasal_diphthong) break;
     if ((plural && ends(n - 1, ending)) || ends(n, ending)) {
       penult = true;
       break;

@@ -81,7 +81,8 @@ TEST_F(Stress, EachVowelOpensTheSyllableItsOnsetAllows) {
 
 // The root's stress: a written accent, a falling diphthong before s, the
 // endings that keep the penultimate (-a, -e, -o, -en, each with an s, -am,
-// -em), the listed loanwords; any other root ends stressed. A long word's
+// -em; not the o of a nasal diphthong), the listed loanwords; any other
+// root ends stressed. A long word's
 // first syllable takes secondary stress when three syllables or more lie
 // before the primary; a word of one syllable is stressed unless it is a
 // function word.
@@ -102,6 +103,8 @@ TEST_F(Stress, TheRootsLettersPlaceTheStress) {
       {{"táxi", "t a k+s i"}, "'tak.si", 0},
       {{"lâmpada", "l a~ - p a d a"}, "'la~.pa.da", 0},
       {{"animais", "a n i m a y s"}, "a.ni.'mays", 2},
+      {{"coração", "k o r a s a~ W"}, "ko.ra.'sa~W", 2},
+      {{"órgão", "c r g a~ W"}, "'cr.ga~W", 0},
       {{"hacker", "- a k - e r"}, "'a.ker", 0},
       {{"universidade", "u n i v e r s i d a d i"}, ",u.ni.ver.si.'da.di", 4},
       {{"americano", "a m e r i k a n u"}, ",a.me.ri.'ka.nu", 3},
