@@ -5,7 +5,9 @@
 // has none yet either, with PV_BENCH_DEDE61; French's, with none either,
 // with PV_BENCH_FRFR61; Canadian French's with PV_BENCH_FRCA61, timed
 // alone after the French program it reads data of is bound; Italian's,
-// with none either, with PV_BENCH_ITIT61), once per
+// with none either, with PV_BENCH_ITIT61; Brazilian Portuguese's, whose
+// dictionaries are action dictionaries of its data, with PV_BENCH_PTBR),
+// once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
 // globals and layouts bound. Prints the wall time and the growth of the
@@ -39,6 +41,8 @@
 #include "Engine/Languages/frfr61/frfr61.h"
 #elif defined(PV_BENCH_ITIT61)
 #include "Engine/Languages/itit61/itit61.h"
+#elif defined(PV_BENCH_PTBR)
+#include "Engine/Languages/ptbr/ptbr.h"
 #endif
 
 namespace {
@@ -73,6 +77,11 @@ rvm_lang& measured = rvm_lang_itit61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_itit61(); }
+#elif defined(PV_BENCH_PTBR)
+rvm_lang& measured = rvm_lang_ptbr;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
+int register_measured() { return rvm_lang_register_ptbr(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;

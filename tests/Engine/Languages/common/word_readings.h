@@ -2,8 +2,8 @@
 // and the letter benches (Italian, Brazilian Portuguese).
 //
 // Each word is laid as the text stage leaves a plain word in small
-// letters: its letters on the input, one word token and one root morph
-// over them, nothing else (no category: the readings measure the letters,
+// letters: its letters on the input, one word token over them and, where
+// the program's text stage lays one, one root morph, nothing else (no category: the readings measure the letters,
 // not the words' classes); then the word stage's hook runs on it as the
 // word loop runs it (the current word's edges set, no phonetic block).
 // What it left is read off the chart: the phones (an affricate the last
@@ -54,8 +54,21 @@ inline int stressed(const Reading& r) {
   return best;
 }
 
+// How a program's text stage and word loop hand the word stage a word:
+// the globals of the word's two edges and of the flag of a phonetic block,
+// and whether the text stage lays a root morph over a plain word's letters
+// (a program whose word stage makes the morphs itself reads a root morph
+// laid before it as a dictionary's).
+struct WordLoop {
+  const char* begin = "curr_word_beg";
+  const char* end = "curr_word_end";
+  const char* phonetic = "spr_word";
+  bool root_morph = true;
+};
+
 // A started instance of the program Of (a program_test::Of<dialect>) that
-// reads one word at a time: the action dictionaries of emptied emptied,
+// reads one word at a time, handing it to the word stage as loop says:
+// the action dictionaries of emptied emptied,
 // and in those of masked_in the entries of the words of mask hidden, in
 // this instance only (word_lists::DictionaryMaskOf). Every other
 // dictionary keeps its entries.
@@ -64,7 +77,9 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
   using Base = enus61_test::ProgramRunnerOf<Of>;
 
  public:
-  Speaker(const std::vector<int32_t>& emptied, std::vector<int32_t> masked_in, const std::set<std::string>& mask) {
+  Speaker(const std::vector<int32_t>& emptied, std::vector<int32_t> masked_in, const std::set<std::string>& mask,
+          WordLoop loop = {})
+      : loop_(loop) {
     if (!Base::bind()) return;
     Base::start();
     if (!Base::ready()) return;
@@ -102,9 +117,9 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
     const uint32_t word_token = lay(word);
     if (word_token != 0) {
       ++laid_;
-      Base::set_ptr("curr_word_beg", rvm::tok_left(word_token));
-      Base::set_ptr("curr_word_end", rvm::tok_right(word_token));
-      Base::set_short("spr_word", 0);
+      Base::set_ptr(loop_.begin, rvm::tok_left(word_token));
+      Base::set_ptr(loop_.end, rvm::tok_right(word_token));
+      Base::set_short(loop_.phonetic, 0);
       Base::rule("symbolic_rules");
       out = reading(word_token);
     }
@@ -113,7 +128,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
   }
 
  private:
-  // The word's letters on the input, a word token and a root morph over
+  // The word's letters on the input, a word token (and a root morph) over
   // them, as the text stage leaves a plain word; the word token (0 when a
   // letter has no input value or the chart refuses).
   uint32_t lay(const std::string& word) {
@@ -131,7 +146,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
     lpta_rpta_loadp(this->in_, pvv::at(Base::ptr_cell(2, first)), pvv::at(Base::ptr_cell(3, last)));
     if (insert_2pt_i(this->in_, word_stream, 1, reinterpret_cast<const uint8_t*>(&one), 0) != 0) return 0;
     const int root = rvm::value_number(m, "morph", "name", "root");
-    if (!insert(morph, first, last, {static_cast<uint8_t>(root)})) return 0;
+    if (loop_.root_morph && !insert(morph, first, last, {static_cast<uint8_t>(root)})) return 0;
     return Base::token_after(first, word_stream);
   }
   bool insert(int s, uint32_t from, uint32_t to, const std::vector<uint8_t>& values) {
@@ -201,6 +216,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
     return out;
   }
 
+  WordLoop loop_;
   std::unique_ptr<word_lists::DictionaryMaskOf<Of>> mask_;
   int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
   int laid_ = 0;
