@@ -44,6 +44,28 @@ class IpaMapping {
   word_lists::IpaTable table_;
 };
 
+// A program's mapping of a reference's IPA to its phones: the mapping
+// file's lines, then the program's own shaping of what they give (Shape,
+// a callable from the symbols' phones to the reading: where the stress
+// mark stands, a length mark's doubling).
+template <class Shape>
+class ShapedMapping {
+ public:
+  bool load(const std::string& path, std::string* error) { return table_.load(path, error); }
+
+  // The phones of one pronunciation (without its slashes); false, with the
+  // first symbol it cannot read in bad, when a symbol has no line.
+  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
+    Phones symbols;
+    if (!table_.read(ipa, &symbols, bad)) return false;
+    *out = Shape{}(symbols);
+    return true;
+  }
+
+ private:
+  IpaMapping table_;
+};
+
 // A list entry: the word in the program's Windows-1252, as the list spells
 // it, as UTF-8, and each of its pronunciations.
 struct Entry {

@@ -12,9 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ struct Reading {
   std::vector<int> syllables;
 };
 
+using Phones = std::vector<std::string>;
+
 // The stressed syllable: the one of highest value, when that is above 0
 // (the first of equals); -1 when none is.
 inline int stressed(const Reading& r) {
@@ -52,6 +56,114 @@ inline int stressed(const Reading& r) {
     if (r.syllables[k] > 0 && (best < 0 || r.syllables[k] > r.syllables[static_cast<std::size_t>(best)]))
       best = static_cast<int>(k);
   return best;
+}
+
+// The first phone of syllable s that vowel(name) takes for a vowel; -1
+// when it has none.
+template <class Vowel>
+int first_vowel(const Reading& r, int s, Vowel&& vowel) {
+  for (std::size_t k = 0; s >= 0 && k < r.phones.size(); ++k)
+    if (r.phones[k].syllable == s && vowel(r.phones[k].name)) return static_cast<int>(k);
+  return -1;
+}
+
+// A stress mark ("'") moved to just before the vowel after it (dropped
+// when none follows), and every mark dropped in a word of fewer than two
+// vowels, where there is no choice to make.
+template <class Vowel>
+Phones marks_at_vowels(const Phones& in, Vowel&& vowel) {
+  int vowels = 0;
+  for (const std::string& p : in) vowels += vowel(p) ? 1 : 0;
+  Phones out;
+  bool pending = false;
+  for (const std::string& p : in) {
+    if (p == "'") {
+      pending = vowels >= 2;
+      continue;
+    }
+    if (pending && vowel(p)) {
+      out.push_back("'");
+      pending = false;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// The reading's phone names, "'" before the first vowel of syllable s
+// (none when s is -1).
+template <class Vowel>
+Phones marked_phones(const Reading& r, int s, Vowel&& vowel) {
+  const int at = first_vowel(r, s, vowel);
+  Phones out;
+  for (std::size_t k = 0; k < r.phones.size(); ++k) {
+    if (static_cast<int>(k) == at) out.push_back("'");
+    out.push_back(r.phones[k].name);
+  }
+  return out;
+}
+
+// The stressed vowel a judgement names by its syllable from the end, as a
+// reading has it: the last e or o phone (else the first vowel) whose
+// syllable from the end (from_end(k) of the phone at k) is the judged one;
+// "none" when no vowel stands there. open_e and open_o are the program's
+// names of the open mid vowels.
+template <class Vowel, class FromEnd>
+std::string judged_vowel(const Reading& r, int syllable, Vowel&& vowel, FromEnd&& from_end, const char* open_e = "E",
+                         const char* open_o = "c") {
+  std::string got = "none";
+  for (std::size_t k = 0; k < r.phones.size(); ++k) {
+    const std::string& p = r.phones[k].name;
+    if (!vowel(k) || from_end(k) != syllable) continue;
+    if (got == "none" || p == "e" || p == open_e || p == "o" || p == open_o) got = p;
+  }
+  return got;
+}
+
+// ---- Hand-checked words -----------------------------------------------------
+
+// The tab-separated fields of a row's text after its first field.
+inline std::vector<std::string> fields(const std::string& rest) {
+  std::vector<std::string> out;
+  std::stringstream s(rest);
+  for (std::string item; std::getline(s, item, '\t');) out.push_back(item);
+  return out;
+}
+// A judged field's items parted by commas into list ("-" for none); false
+// when it holds none.
+inline bool items(const std::string& field, std::vector<std::string>* list) {
+  if (field == "-") return true;
+  std::stringstream s(field);
+  for (std::string item; std::getline(s, item, ',');) list->push_back(item);
+  return !list->empty();
+}
+
+// A word's judged items scored against what a reading says of them, in
+// place: of grows by the judged ones ("?" not judged; with extra, by the
+// read ones when there are more), right by those that stand where the
+// judgement has them, and none is right when the reading has another
+// number of them. True when all judged are right.
+inline bool in_place(const Phones& want, const Phones& got, int* of, int* right, bool extra = false) {
+  int judged = 0, here = 0;
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    if (want[k] == "?") continue;
+    ++judged;
+    here += got.size() == want.size() && got[k] == want[k] ? 1 : 0;
+  }
+  if (extra && got.size() > want.size()) judged += static_cast<int>(got.size() - want.size());
+  *of += judged;
+  *right += here;
+  return here == judged;
+}
+
+// The words of a list's rows (the first field, Windows-1252), such as a
+// hold-out's.
+inline std::set<std::string> words_of(const std::string& path) {
+  std::set<std::string> out;
+  word_lists::each_row(path, [&](int, const std::string&, const std::string& word, const std::string&) {
+    if (!word.empty()) out.insert(word);
+  });
+  return out;
 }
 
 // How a program's text stage and word loop hand the word stage a word:
@@ -221,5 +333,38 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
   int inp_ = -1, phone_ = -1, syllable_ = -1, geminate_ = -1, ghost_ = -1;
   int laid_ = 0;
 };
+
+// Each checked word (its word, Windows-1252, and utf8) read alone by the
+// speaker and added to the tally (tally.add(checked, reading, &miss)); with
+// show, each word read wrong printed as mode, the word, its phones
+// (phones(reading)) and what was wrong. The chart must be clear after each
+// word.
+template <class Speaker, class Checked, class Tally, class PhonesOf>
+void read_all(Speaker& speaker, const std::vector<Checked>& checked, Tally* tally, bool show, const char* mode,
+              PhonesOf&& phones) {
+  for (const Checked& c : checked) {
+    std::string miss;
+    const Reading r = speaker.read(c.word);
+    ASSERT_TRUE(speaker.clear()) << "the chart keeps letters after " << c.utf8;
+    tally->add(c, r, &miss);
+    if (show && !miss.empty())
+      std::printf("%s\t%s\t%s\t%s\n", mode, c.utf8.c_str(), word_lists::joined(phones(r)).c_str(), miss.c_str());
+  }
+  EXPECT_EQ(speaker.laid(), static_cast<int>(checked.size()));
+}
+
+// That no set of byte keys declared under the folders of a program's data
+// lists a word of held (Windows-1252): each one that does is a failure
+// naming its file and set. Returns how many sets it checked.
+inline int expect_no_set_lists(const rvm::ProgramData& data, const rvm_stream_decl* streams,
+                               const std::vector<std::string>& folders, const std::set<std::string>& held) {
+  std::set<std::string> words;
+  for (const std::string& w : held) words.insert(word_lists::lowered(w));
+  return word_lists::each_set_member(
+      data, streams, folders, [&](const std::string& file, const std::string& set, const std::string& member) {
+        EXPECT_EQ(words.count(word_lists::lowered(member)), 0u)
+            << file << ": the set " << set << " lists the held-out word " << word_lists::utf8_of(member);
+      });
+}
 
 }  // namespace word_readings

@@ -50,26 +50,9 @@ inline bool is_vowel(const std::string& p) {
   return p == "i" || p == "e" || p == "E" || p == "a" || p == "u" || p == "o" || p == "c";
 }
 
-// A stress mark moved to just before the vowel after it (dropped when none
-// follows), and every mark dropped in a word of fewer than two vowels.
-inline Phones marks_at_vowels(const Phones& in) {
-  int vowels = 0;
-  for (const std::string& p : in) vowels += is_vowel(p);
-  Phones out;
-  bool pending = false;
-  for (const std::string& p : in) {
-    if (p == "'") {
-      pending = vowels >= 2;
-      continue;
-    }
-    if (pending && is_vowel(p)) {
-      out.push_back("'");
-      pending = false;
-    }
-    out.push_back(p);
-  }
-  return out;
-}
+// A stress mark moved to just before the vowel after it, none in a word
+// of fewer than two vowels.
+inline Phones marks_at_vowels(const Phones& in) { return word_readings::marks_at_vowels(in, is_vowel); }
 
 // A doubled affricate written as the stop and the affricate (t C, d J, t T,
 // d D) written as the affricate twice, as a reader's length mark gives it:
@@ -84,17 +67,7 @@ inline Phones doubled_affricates(Phones p) {
 // The reading's phones, "'" before the first vowel of the stressed
 // syllable.
 inline Phones phones_of(const Reading& r) {
-  const int s = stressed(r);
-  Phones out;
-  bool marked = false;
-  for (const Phone& p : r.phones) {
-    if (!marked && s >= 0 && p.syllable == s && is_vowel(p.name)) {
-      out.push_back("'");
-      marked = true;
-    }
-    out.push_back(p.name);
-  }
-  return marks_at_vowels(doubled_affricates(out));
+  return marks_at_vowels(doubled_affricates(word_readings::marked_phones(r, stressed(r), is_vowel)));
 }
 
 // The folded phones: the pairs the figures count as one merged, no stress
@@ -116,15 +89,9 @@ inline Phones folded(const Phones& phones) {
 // The reference's IPA as the program's phones, by the mapping file alone:
 // a symbol mapped to ":" is a length mark, which doubles the consonant
 // before it and is dropped after a vowel.
-class Mapping {
- public:
-  bool load(const std::string& path, std::string* error) { return table_.load(path, error); }
-
-  // The phones of one pronunciation (without its slashes); false, with the
-  // first symbol it cannot read in bad, when a symbol has no line.
-  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
-    Phones symbols, raw;
-    if (!table_.read(ipa, &symbols, bad)) return false;
+struct ReadIpa {
+  Phones operator()(const Phones& symbols) const {
+    Phones raw;
     for (const std::string& p : symbols) {
       if (p != ":") {
         raw.push_back(p);
@@ -132,13 +99,10 @@ class Mapping {
         raw.push_back(raw.back());
       }
     }
-    *out = marks_at_vowels(doubled_affricates(raw));
-    return true;
+    return marks_at_vowels(doubled_affricates(raw));
   }
-
- private:
-  pronouncing_lists::IpaMapping table_;
 };
+using Mapping = pronouncing_lists::ShapedMapping<ReadIpa>;
 
 using pronouncing_lists::Entry;
 using pronouncing_lists::read_list;
@@ -207,12 +171,7 @@ inline int syllable_from_end(const Reading& r, std::size_t at) {
 
 // The reading's stressed vowel: the first vowel phone of its stressed
 // syllable; -1 when it has none.
-inline int stressed_vowel(const Reading& r) {
-  const int s = stressed(r);
-  for (std::size_t k = 0; s >= 0 && k < r.phones.size(); ++k)
-    if (r.phones[k].syllable == s && is_vowel(r.phones[k].name)) return static_cast<int>(k);
-  return -1;
-}
+inline int stressed_vowel(const Reading& r) { return word_readings::first_vowel(r, stressed(r), is_vowel); }
 
 // The list's words; the words left out as doubtful (the "# doubtful" lines)
 // are counted in doubtful. A malformed line is named in bad.
@@ -224,15 +183,10 @@ inline std::vector<Checked> read_checked(const std::string& path, int* doubtful,
   }
   const auto items = [](const std::string& field, std::vector<std::string>* list, bool* known) {
     *known = field != "?";
-    if (field == "-" || field == "?") return true;
-    std::stringstream s(field);
-    for (std::string item; std::getline(s, item, ',');) list->push_back(item);
-    return !list->empty();
+    return field == "?" || word_readings::items(field, list);
   };
   each_row(path, [&](int n, const std::string& line, const std::string& word, const std::string& rest) {
-    std::vector<std::string> f;
-    std::stringstream s(rest);
-    for (std::string item; std::getline(s, item, '\t');) f.push_back(item);
+    const std::vector<std::string> f = word_readings::fields(rest);
     Checked c;
     c.word = word;
     c.utf8 = line.substr(0, line.find('\t'));
@@ -296,26 +250,16 @@ struct HandTally {
     else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
     if (c.eo != '-' && c.eo != '?') {
       ++eo;
-      // The vowel the judgement stresses: the last e or o phone (else the
-      // first vowel) that stands at the judged syllable from the end.
-      std::string got = "none";
-      for (std::size_t k = 0; k < r.phones.size(); ++k) {
-        const std::string& p = r.phones[k].name;
-        if (!is_vowel(p) || syllable_from_end(r, k) != c.from_end) continue;
-        if (got == "none" || p == "e" || p == "E" || p == "o" || p == "c") got = p;
-      }
+      const std::string got = word_readings::judged_vowel(
+          r, c.from_end, [&](std::size_t k) { return is_vowel(r.phones[k].name); },
+          [&](std::size_t k) { return syllable_from_end(r, k); });
       const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
       if (got == want) ++eo_right;
       else wrong += " vowel " + got + " for " + want;
     }
     const auto items = [&](const std::vector<std::string>& want, const std::vector<std::string>& got, int* of,
                            int* right, const char* what) {
-      *of += static_cast<int>(want.size());
-      int here = 0;
-      if (got.size() == want.size())
-        for (std::size_t k = 0; k < want.size(); ++k) here += got[k] == want[k];
-      *right += here;
-      if (here != static_cast<int>(want.size()))
+      if (!word_readings::in_place(want, got, of, right))
         wrong += std::string(" ") + what + " " + word_lists::joined(got) + " for " + word_lists::joined(want);
     };
     if (c.s_known) items(c.s, s_readings(r), &s, &s_right, "s");

@@ -97,7 +97,7 @@ itit61_letters::Reading reading(const std::vector<std::pair<const char*, int>>& 
                                 std::set<int> geminate = {}) {
   itit61_letters::Reading r;
   for (std::size_t k = 0; k < phones.size(); ++k)
-    r.phones.push_back({phones[k].first, phones[k].second, geminate.count(static_cast<int>(k)) != 0});
+    r.phones.push_back({phones[k].first, phones[k].second, geminate.count(static_cast<int>(k)) != 0, ""});
   r.syllables = std::move(syllables);
   return r;
 }
@@ -164,13 +164,7 @@ TEST(LetterMeasure, MarksTheStressedVowelOfAReading) {
             "p ' a T T o");
 }
 
-std::set<std::string> held_out() {
-  std::set<std::string> out;
-  word_lists::each_row(kData + "/letters_holdout.tsv", [&](int, const std::string&, const std::string& word, const std::string&) {
-    if (!word.empty()) out.insert(word);
-  });
-  return out;
-}
+std::set<std::string> held_out() { return word_readings::words_of(kData + "/letters_holdout.tsv"); }
 
 // The hand-checked list: 400 well-formed words of the hold-out, the
 // doubtful ones named at its end.
@@ -194,15 +188,7 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
   itit61_letters::Speaker speaker(false, held_out());
   ASSERT_TRUE(speaker.ready()) << "the Italian program cannot be started";
   itit61_letters::HandTally tally;
-  const bool show = env_on("PV_ITIT61_LETTER_MISSES");
-  for (const auto& c : checked) {
-    std::string miss;
-    const itit61_letters::Reading r = speaker.read(c.word);
-    ASSERT_TRUE(speaker.clear()) << "the chart keeps letters after " << c.utf8;
-    tally.add(c, r, &miss);
-    if (show && !miss.empty()) std::printf("off\t%s\t%s\n", c.utf8.c_str(), miss.c_str());
-  }
-  EXPECT_EQ(speaker.laid(), static_cast<int>(checked.size()));
+  word_readings::read_all(speaker, checked, &tally, env_on("PV_ITIT61_LETTER_MISSES"), "off", itit61_letters::phones_of);
   std::printf("%s; %d doubtful words left out\n", tally.line("hand-checked, dictionaries off").c_str(), doubtful);
   std::map<std::string, double> figures;
   for (const auto& [name, value] : tally.figures()) figures["off." + name] = value;
@@ -219,14 +205,9 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
 TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
   const rvm::ProgramData data = rvm::read_packed_data(itit61_data_image, itit61::kStreams);
   ASSERT_TRUE(data.ok) << data.error;
-  std::set<std::string> held;
-  for (const std::string& w : held_out()) held.insert(word_lists::lowered(w));
-  const int checked = word_lists::each_set_member(
-      data, itit61::kStreamTable, {"letter_rules/", "word_stage/"},
-      [&](const std::string& file, const std::string& set, const std::string& member) {
-        EXPECT_EQ(held.count(word_lists::lowered(member)), 0u)
-            << file << ": the set " << set << " lists the held-out word " << word_lists::utf8_of(member);
-      });
+  const std::set<std::string> held = held_out();
+  const int checked =
+      word_readings::expect_no_set_lists(data, itit61::kStreamTable, {"letter_rules/", "word_stage/"}, held);
   std::printf("%d letter-rule sets checked against %zu held-out words\n", checked, held.size());
 }
 

@@ -65,41 +65,14 @@ inline int primary(const Reading& r) {
   return -1;
 }
 
-// A stress mark moved to just before the vowel after it (dropped when none
-// follows), and every mark dropped in a word of fewer than two vowels.
-inline Phones marks_at_vowels(const Phones& in) {
-  int vowels = 0;
-  for (const std::string& p : in) vowels += is_vowel(p);
-  Phones out;
-  bool pending = false;
-  for (const std::string& p : in) {
-    if (p == "'") {
-      pending = vowels >= 2;
-      continue;
-    }
-    if (pending && is_vowel(p)) {
-      out.push_back("'");
-      pending = false;
-    }
-    out.push_back(p);
-  }
-  return out;
-}
+// A stress mark moved to just before the vowel after it, none in a word
+// of fewer than two vowels.
+inline Phones marks_at_vowels(const Phones& in) { return word_readings::marks_at_vowels(in, is_vowel); }
 
 // The reading's phones, "'" before the first vowel of the stressed
 // syllable.
 inline Phones phones_of(const Reading& r) {
-  const int s = primary(r);
-  Phones out;
-  bool marked = false;
-  for (const Phone& p : r.phones) {
-    if (!marked && s >= 0 && p.syllable == s && is_vowel(p.name)) {
-      out.push_back("'");
-      marked = true;
-    }
-    out.push_back(p.name);
-  }
-  return marks_at_vowels(out);
+  return marks_at_vowels(word_readings::marked_phones(r, primary(r), is_vowel));
 }
 
 // The folded phones: the vowels after the stress mark stressed, the others
@@ -145,23 +118,12 @@ inline Phones folded(const Phones& phones) {
 
 // ---- Pronouncing lists ------------------------------------------------------
 
-// The reference's IPA as the program's phones, by the mapping file alone.
-class Mapping {
- public:
-  bool load(const std::string& path, std::string* error) { return table_.load(path, error); }
-
-  // The phones of one pronunciation (without its slashes); false, with the
-  // first symbol it cannot read in bad, when a symbol has no line.
-  bool read(const std::string& ipa, Phones* out, std::string* bad) const {
-    Phones raw;
-    if (!table_.read(ipa, &raw, bad)) return false;
-    *out = marks_at_vowels(raw);
-    return true;
-  }
-
- private:
-  pronouncing_lists::IpaMapping table_;
+// The reference's IPA as the program's phones, by the mapping file alone,
+// the stress mark before its vowel.
+struct ReadIpa {
+  Phones operator()(const Phones& symbols) const { return marks_at_vowels(symbols); }
 };
+using Mapping = pronouncing_lists::ShapedMapping<ReadIpa>;
 
 using pronouncing_lists::Entry;
 using pronouncing_lists::read_list;
@@ -208,12 +170,7 @@ inline int syllable_from_end(const Reading& r, std::size_t at) {
 
 // The reading's stressed vowel: the first vowel phone of its stressed
 // syllable; -1 when it has none.
-inline int stressed_vowel(const Reading& r) {
-  const int s = primary(r);
-  for (std::size_t k = 0; s >= 0 && k < r.phones.size(); ++k)
-    if (r.phones[k].syllable == s && is_vowel(r.phones[k].name)) return static_cast<int>(k);
-  return -1;
-}
+inline int stressed_vowel(const Reading& r) { return word_readings::first_vowel(r, primary(r), is_vowel); }
 
 // The list's words; the words left out as doubtful (the "# " lines after
 // "# Left out as doubtful") are counted in doubtful. A malformed line is
@@ -228,16 +185,9 @@ inline std::vector<Checked> read_checked(const std::string& path, int* doubtful,
       else if (left_out && line.rfind("# ", 0) == 0 && line.find('\t') != std::string::npos) ++*doubtful;
     }
   }
-  const auto items = [](const std::string& field, std::vector<std::string>* list) {
-    if (field == "-") return true;
-    std::stringstream s(field);
-    for (std::string item; std::getline(s, item, ',');) list->push_back(item);
-    return !list->empty();
-  };
+  using word_readings::items;
   each_row(path, [&](int n, const std::string& line, const std::string& word, const std::string& rest) {
-    std::vector<std::string> f;
-    std::stringstream s(rest);
-    for (std::string item; std::getline(s, item, '\t');) f.push_back(item);
+    const std::vector<std::string> f = word_readings::fields(rest);
     Checked c;
     c.word = word;
     c.utf8 = line.substr(0, line.find('\t'));
@@ -291,14 +241,9 @@ struct HandTally {
     else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
     if (c.eo != '-' && c.eo != '?') {
       ++eo;
-      // The vowel the judgement stresses: the last e or o phone (else the
-      // first vowel) that stands at the judged syllable from the end.
-      std::string got = "none";
-      for (std::size_t k = 0; k < r.phones.size(); ++k) {
-        const std::string& p = r.phones[k].name;
-        if (!is_vowel(p) || r.phones[k].ghost == "epen" || syllable_from_end(r, k) != c.from_end) continue;
-        if (got == "none" || p == "e" || p == "E" || p == "o" || p == "c") got = p;
-      }
+      const std::string got = word_readings::judged_vowel(
+          r, c.from_end, [&](std::size_t k) { return is_vowel(r.phones[k].name) && r.phones[k].ghost != "epen"; },
+          [&](std::size_t k) { return syllable_from_end(r, k); });
       const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
       if (got == want) ++eo_right;
       else wrong += " vowel " + got + " for " + want;
@@ -307,27 +252,13 @@ struct HandTally {
     // is more, each right when it stands in its place; a word that reads
     // more or fewer has them all wrong.
     const std::vector<std::string> nasals = nasal_readings(r);
-    const std::size_t of = std::max(nasals.size(), c.nasals.size());
-    int here = 0;
-    if (nasals.size() == c.nasals.size())
-      for (std::size_t k = 0; k < of; ++k) here += nasals[k] == c.nasals[k];
-    nasal += static_cast<int>(of);
-    nasal_right += here;
-    if (here != static_cast<int>(of))
+    if (!word_readings::in_place(c.nasals, nasals, &nasal, &nasal_right, true))
       wrong += " nasal " + word_lists::joined(nasals) + " for " + word_lists::joined(c.nasals);
     // Each judged t and d in its place ("?" not counted); a word that reads
     // another number of them has them all wrong.
     const std::vector<std::string> stops = stop_readings(r);
-    int judged = 0;
-    here = 0;
-    for (std::size_t k = 0; k < c.stops.size(); ++k) {
-      if (c.stops[k] == "?") continue;
-      ++judged;
-      here += stops.size() == c.stops.size() && stops[k] == c.stops[k];
-    }
-    stop += judged;
-    stop_right += here;
-    if (here != judged) wrong += " t/d " + word_lists::joined(stops) + " for " + word_lists::joined(c.stops);
+    if (!word_readings::in_place(c.stops, stops, &stop, &stop_right))
+      wrong += " t/d " + word_lists::joined(stops) + " for " + word_lists::joined(c.stops);
     if (miss != nullptr) *miss = wrong;
   }
   // The figures in percent by name.

@@ -171,13 +171,7 @@ TEST(LetterMeasure, MarksTheStressedVowelOfAReading) {
   EXPECT_EQ(joined(ptbr_letters::phones_of(reading({{"a", 0}, {"b", 1}, {"y", 1}, {"a", 1}}, {0, 1}))), "a b y ' a");
 }
 
-std::set<std::string> held_out() {
-  std::set<std::string> out;
-  word_lists::each_row(kData + "/letters_holdout.tsv", [&](int, const std::string&, const std::string& word, const std::string&) {
-    if (!word.empty()) out.insert(word);
-  });
-  return out;
-}
+std::set<std::string> held_out() { return word_readings::words_of(kData + "/letters_holdout.tsv"); }
 
 // The hand-checked list: 400 well-formed words of the hold-out, the
 // doubtful ones named at its end.
@@ -201,16 +195,7 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
   ptbr_letters::Speaker speaker(true, held_out());
   ASSERT_TRUE(speaker.ready()) << "the Portuguese program cannot be started";
   ptbr_letters::HandTally tally;
-  const bool show = env_on("PV_PTBR_LETTER_MISSES");
-  for (const auto& c : checked) {
-    std::string miss;
-    const ptbr_letters::Reading r = speaker.read(c.word);
-    ASSERT_TRUE(speaker.clear()) << "the chart keeps letters after " << c.utf8;
-    tally.add(c, r, &miss);
-    if (show && !miss.empty())
-      std::printf("on\t%s\t%s\t%s\n", c.utf8.c_str(), joined(ptbr_letters::phones_of(r)).c_str(), miss.c_str());
-  }
-  EXPECT_EQ(speaker.laid(), static_cast<int>(checked.size()));
+  word_readings::read_all(speaker, checked, &tally, env_on("PV_PTBR_LETTER_MISSES"), "on", ptbr_letters::phones_of);
   std::printf("%s; %d doubtful words left out; %d entries masked\n",
               tally.line("hand-checked, dictionaries on").c_str(), doubtful, speaker.hidden());
   std::map<std::string, double> figures;
@@ -230,14 +215,9 @@ TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
 TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
   const rvm::ProgramData data = rvm::read_packed_data(ptbr_data_image, ptbr::kStreams);
   ASSERT_TRUE(data.ok) << data.error;
-  std::set<std::string> held;
-  for (const std::string& w : held_out()) held.insert(word_lists::lowered(w));
-  const int checked = word_lists::each_set_member(
-      data, ptbr::kStreamTable, {"letter_rules/", "word_stage/", "stress/"},
-      [&](const std::string& file, const std::string& set, const std::string& member) {
-        EXPECT_EQ(held.count(word_lists::lowered(member)), 0u)
-            << file << ": the set " << set << " lists the held-out word " << word_lists::utf8_of(member);
-      });
+  const std::set<std::string> held = held_out();
+  const int checked =
+      word_readings::expect_no_set_lists(data, ptbr::kStreamTable, {"letter_rules/", "word_stage/", "stress/"}, held);
   std::printf("%d letter-rule sets checked against %zu held-out words\n", checked, held.size());
 }
 
