@@ -122,6 +122,44 @@ std::string judged_vowel(const Reading& r, int syllable, Vowel&& vowel, FromEnd&
 
 // ---- Hand-checked words -----------------------------------------------------
 
+// The stress and the stressed e or o of hand-checked words: each a count
+// judged and a count right, with what a word got wrong.
+struct StressTally {
+  int stress = 0, stress_right = 0, eo = 0, eo_right = 0;
+  static double share(int right, int of) { return of == 0 ? 0.0 : 100.0 * right / of; }
+  // One reading against a judged stressed syllable from the end and its
+  // e or o ('e' 'E' 'o' 'O'; '-' none, '?' doubtful: not counted): at is the
+  // reading's stressed vowel (-1 when none), vowel(k) whether the phone at
+  // k counts as a vowel, from_end(k) its syllable from the end as the
+  // judgement counts; the open o is the program's c.
+  template <class Vowel, class FromEnd>
+  void add_stress(const Reading& r, int judged, char judged_eo, int at, Vowel&& vowel, FromEnd&& from_end,
+                  std::string* wrong) {
+    const int got = at < 0 ? 0 : from_end(static_cast<std::size_t>(at));
+    ++stress;
+    if (got == judged) ++stress_right;
+    else *wrong += " stress " + std::to_string(got) + " for " + std::to_string(judged);
+    if (judged_eo == '-' || judged_eo == '?') return;
+    ++eo;
+    const std::string vowel_got = judged_vowel(r, judged, vowel, from_end);
+    const std::string want = judged_eo == 'O' ? "c" : std::string(1, judged_eo);
+    if (vowel_got == want) ++eo_right;
+    else *wrong += " vowel " + vowel_got + " for " + want;
+  }
+};
+
+// That the hand-checked list read as a program's figures read it holds
+// count well-formed words (none in bad), each a word of held (the
+// hold-out, Windows-1252), with some left out as doubtful.
+template <class Checked>
+void expect_checked_held_out(const std::vector<Checked>& checked, const std::vector<std::string>& bad, int doubtful,
+                             const std::set<std::string>& held, std::size_t count) {
+  EXPECT_TRUE(bad.empty()) << word_lists::joined(bad);
+  EXPECT_EQ(checked.size(), count);
+  EXPECT_GT(doubtful, 0);
+  for (const Checked& c : checked) EXPECT_EQ(held.count(c.word), 1u) << c.utf8 << " is not a held-out word";
+}
+
 // The tab-separated fields of a row's text after its first field.
 inline std::vector<std::string> fields(const std::string& rest) {
   std::vector<std::string> out;

@@ -236,27 +236,15 @@ inline std::vector<std::string> z_readings(const Reading& r) {
 }
 
 // The hand-checked figures' sums: each a count judged and a count right.
-struct HandTally {
-  int stress = 0, stress_right = 0, eo = 0, eo_right = 0, s = 0, s_right = 0, z = 0, z_right = 0;
-  static double share(int right, int of) { return of == 0 ? 0.0 : 100.0 * right / of; }
+struct HandTally : word_readings::StressTally {
+  int s = 0, s_right = 0, z = 0, z_right = 0;
   // One word's reading; with miss, what it got wrong (empty when nothing).
   void add(const Checked& c, const Reading& r, std::string* miss = nullptr) {
     std::string wrong;
     // The stressed vowel's syllable from the end, as the judgement counts.
-    const int at = stressed_vowel(r);
-    const int got_stress = at < 0 ? 0 : syllable_from_end(r, static_cast<std::size_t>(at));
-    ++stress;
-    if (got_stress == c.from_end) ++stress_right;
-    else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
-    if (c.eo != '-' && c.eo != '?') {
-      ++eo;
-      const std::string got = word_readings::judged_vowel(
-          r, c.from_end, [&](std::size_t k) { return is_vowel(r.phones[k].name); },
-          [&](std::size_t k) { return syllable_from_end(r, k); });
-      const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
-      if (got == want) ++eo_right;
-      else wrong += " vowel " + got + " for " + want;
-    }
+    add_stress(
+        r, c.from_end, c.eo, stressed_vowel(r), [&](std::size_t k) { return is_vowel(r.phones[k].name); },
+        [&](std::size_t k) { return syllable_from_end(r, k); }, &wrong);
     const auto items = [&](const std::vector<std::string>& want, const std::vector<std::string>& got, int* of,
                            int* right, const char* what) {
       if (!word_readings::in_place(want, got, of, right))

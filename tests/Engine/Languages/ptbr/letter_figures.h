@@ -227,27 +227,17 @@ inline std::vector<std::string> stop_readings(const Reading& r) {
 }
 
 // The hand-checked figures' sums: each a count judged and a count right.
-struct HandTally {
-  int stress = 0, stress_right = 0, eo = 0, eo_right = 0, nasal = 0, nasal_right = 0, stop = 0, stop_right = 0;
-  static double share(int right, int of) { return of == 0 ? 0.0 : 100.0 * right / of; }
+struct HandTally : word_readings::StressTally {
+  int nasal = 0, nasal_right = 0, stop = 0, stop_right = 0;
   // One word's reading; with miss, what it got wrong (empty when nothing).
   void add(const Checked& c, const Reading& r, std::string* miss = nullptr) {
     std::string wrong;
-    // The stressed vowel's syllable from the end, as the judgement counts.
-    const int at = stressed_vowel(r);
-    const int got_stress = at < 0 ? 0 : syllable_from_end(r, static_cast<std::size_t>(at));
-    ++stress;
-    if (got_stress == c.from_end) ++stress_right;
-    else wrong += " stress " + std::to_string(got_stress) + " for " + std::to_string(c.from_end);
-    if (c.eo != '-' && c.eo != '?') {
-      ++eo;
-      const std::string got = word_readings::judged_vowel(
-          r, c.from_end, [&](std::size_t k) { return is_vowel(r.phones[k].name) && r.phones[k].ghost != "epen"; },
-          [&](std::size_t k) { return syllable_from_end(r, k); });
-      const std::string want = c.eo == 'O' ? "c" : std::string(1, c.eo);
-      if (got == want) ++eo_right;
-      else wrong += " vowel " + got + " for " + want;
-    }
+    // The stressed vowel's syllable from the end, as the judgement counts;
+    // an epenthetic vowel is no letter's.
+    add_stress(
+        r, c.from_end, c.eo, stressed_vowel(r),
+        [&](std::size_t k) { return is_vowel(r.phones[k].name) && r.phones[k].ghost != "epen"; },
+        [&](std::size_t k) { return syllable_from_end(r, k); }, &wrong);
     // Nasal vowels: as many as the judged ones or the read ones, whichever
     // is more, each right when it stands in its place; a word that reads
     // more or fewer has them all wrong.

@@ -181,10 +181,7 @@ TEST(LetterFigures, TheHandCheckedWordsAreHeldOutWords) {
   int doubtful = 0;
   std::vector<std::string> bad;
   const auto checked = ptbr_letters::read_checked(kData + "/letters_handchecked.tsv", &doubtful, &bad);
-  EXPECT_TRUE(bad.empty()) << joined(bad);
-  EXPECT_EQ(checked.size(), 400u);
-  EXPECT_GT(doubtful, 0);
-  for (const auto& c : checked) EXPECT_EQ(held.count(c.word), 1u) << c.utf8 << " is not a held-out word";
+  word_readings::expect_checked_held_out(checked, bad, doubtful, held, 400);
 }
 
 TEST(LetterFigures, TheHandCheckedWordsDoNotWorsen) {
