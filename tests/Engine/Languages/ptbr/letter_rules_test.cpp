@@ -15,28 +15,15 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace letter_rules_test {
 namespace {
 
 using Portuguese = program_test::Of<0x70000>;
 
-// The Latin-1 letters of the tests' texts, one byte each as Windows-1252
-// has them.
-std::string narrow(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    } else {
-      ADD_FAILURE() << "not a Latin-1 text: " << utf8;
-    }
-  }
-  return out;
-}
+// The tests' texts are UTF-8, laid in the program's Windows-1252.
+using program_test::windows_1252;
 
 class LetterRules : public program_test::ProgramOf<Portuguese> {
  protected:
@@ -66,7 +53,7 @@ class LetterRules : public program_test::ProgramOf<Portuguese> {
   Laid lay(const std::string& layout) {
     std::vector<uint8_t> values;
     int at = -1, span = -1;
-    for (char c : narrow(layout)) {
+    for (char c : windows_1252(layout)) {
       if (c == '[') {
         at = static_cast<int>(values.size());
       } else if (c == ']') {
@@ -367,7 +354,7 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
     auto flush = [&] {
       if (name.empty()) return;
       uint32_t next = 0;
-      lay_phone(last, narrow(name), &next);
+      lay_phone(last, windows_1252(name), &next);
       marks_.push_back(next);
       last = next;
       name.clear();
