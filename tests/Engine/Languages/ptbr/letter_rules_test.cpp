@@ -209,7 +209,8 @@ TEST_F(LetterRules, ZWYAndSilentH) {
 }
 
 TEST_F(LetterRules, AAndTheAccentedA) {
-  check("a_rules", {{"fal[a]m", "a~ W", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
+  check("a_rules",
+        {{"fal[a]m", "a~ W", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
   check("accented_a_rules", {{"c[â]mbio", "a~", 2}, {"m[á]gico", "a"}, {"[à]", "a"}, {"c[â]mara", "a"}});
 }
 
@@ -299,8 +300,8 @@ TEST_F(LetterRules, AWordWithItsPhonesIsLeftAsItIs) {
     const Laid laid = lay("gato");
     set_global(flag, global("true_val"));
     const uint32_t before = after(2);
-    ASSERT_EQ(run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span))),
-              0);
+    ASSERT_EQ(
+        run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span))), 0);
     EXPECT_EQ(phone_text(), "") << flag;
     EXPECT_EQ(chars_before(1), 2) << flag;
   }
@@ -320,13 +321,13 @@ TEST_F(LetterRules, EveryLetterTheNormalizationLeavesHasAPhone) {
     fresh();
     lay_values({static_cast<uint8_t>(v)}, 0, -1);
     if (inp_field(0, "character_type") != letter || inp_field(0, "letcase") != lower || v == h) continue;
+    const std::vector<int32_t> laid = names("inp");
     run_quietly("normalize_por_letters", ptr_cell(0, after(0)), ptr_cell(1, after(1)));
-    const std::vector<int32_t> now = names("inp");
-    if (now.size() != 1 || now[0] != v) continue;  // the normalization rewrote it
+    if (names("inp") != laid) continue;  // the normalization rewrote it
     ++tried;
-    Laid laid{0, 1, 1};
     set_ptr("lts_span_end", after(1));
-    EXPECT_NE(walk_laid(laid), "") << "letter " << letters();
+    EXPECT_NE(walk_laid(Laid{0, 1, 1}), "")
+        << "letter " << program_test::utf8_of_latin1(letters().substr(0, 1)) << " (value " << v << ")";
   }
   EXPECT_GT(tried, 26);
 }
@@ -382,7 +383,8 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
   std::string syllables() const {
     std::string out;
     for (uint32_t s : chart_tokens("syllable"))
-      out += (out.empty() ? "" : " ") + names_over(s, "phone") + "/" + std::to_string(token_field(s, "syllable", "name"));
+      out += (out.empty() ? "" : " ") + names_over(s, "phone") + "/" +
+             std::to_string(token_field(s, "syllable", "name"));
     return out;
   }
   std::vector<uint32_t> marks_;
