@@ -300,8 +300,9 @@ TEST_F(LetterRules, AWordWithItsPhonesIsLeftAsItIs) {
     const Laid laid = lay("gato");
     set_global(flag, global("true_val"));
     const uint32_t before = after(2);
-    ASSERT_EQ(
-        run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span))), 0);
+    const int32_t rc =
+        run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span)));
+    ASSERT_EQ(rc, 0);
     EXPECT_EQ(phone_text(), "") << flag;
     EXPECT_EQ(chars_before(1), 2) << flag;
   }
