@@ -321,6 +321,8 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"internet", "i~.teR.'nEt"},
       {"sites", "'say.Cis"},
       {"flores", "'flo.ris"},
+      // A dictionary word keeps its vowels: the noun gosto is not lowered.
+      {"gosto", "'gos.tu"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
