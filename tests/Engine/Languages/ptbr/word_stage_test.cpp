@@ -174,7 +174,7 @@ TEST_F(WordStage, DictionaryWordsAndRootsHaveTheirPhonesAndStressedVowel) {
       // A root found again after its plural or the adverb ending.
       {"sites", "root:site suf:s", "s a y t i s", "a"},
       {"gratuitamente", "root:gratuita suf:mente", "g r a t u y t a m e~ C i", "u"},
-      {"muitos", "root:muito suf:s", "m u~ M t u s", "u~"},
+      {"muitos", "root:muito suf:s", "m u~ Y t u s", "u~"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
@@ -229,8 +229,8 @@ TEST_F(WordStage, HomographRootsTakeTheReadingTheirContextGives) {
       {{{"o", "cat2=det"}, {"jogo", "category=noun_verb"}}, 1, "Z o g u"},
       {{{"ele", "category=adv"}, {"jogo", "category=noun_verb"}}, 1, "Z c g u"},
       // colher's verb has the close e, its noun the open one.
-      {{{"colher"}}, 0, "k o L E R"},
-      {{{"colher", "category=verb"}}, 0, "k o L e R"},
+      {{{"colher"}}, 0, "k o ly E R"},
+      {{{"colher", "category=verb"}}, 0, "k o ly e R"},
       // travesso: the naughty one, unless it lies across something.
       {{{"travesso"}}, 0, "t r a v e s u"},
       {{{"travesso"}, {"ao"}, {"eixo"}}, 0, "t r a v E s u"},
