@@ -104,6 +104,7 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"necessariamente", "root:necessaria suf:mente", "m e~ C i", 10, "6:acute"},
       {"rapidamente", "root:rapida suf:mente", "m e~ C i", 6, "1:acute"},
       {"comodamente", "root:comoda suf:mente", "m e~ C i", 6, "1:circ"},
+      {"candidamente", "root:candida suf:mente", "m e~ C i", 7, "1:circ"},
       // A root with fewer than three vowels, or not listed, gets none.
       {"friamente", "root:fria suf:mente", "m e~ C i", 4, ""},
       {"decididamente", "root:decidida suf:mente", "m e~ C i", 8, ""},
@@ -124,6 +125,9 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"bozinho", "root:bo suf:zinho", "z i~ N u", 2, ""},
       {"cafezinho", "root:cafe suf:zinho", "z i~ N u", 4, ""},
       {"vizinho", "root:vi suf:zinho", "z i~ N u", 2, ""},
+      // A root that keeps no final accent may get back its antepenultimate
+      // one (árvore).
+      {"arvorezinha", "root:arvore suf:zinha", "z i~ N a", 6, "0:acute"},
       // Fewer than two letters before the ending: it stays in the root.
       {"zinho", "root:zinho", "", 5, ""},
       {"xzinho", "root:xzinho", "", 6, ""},
