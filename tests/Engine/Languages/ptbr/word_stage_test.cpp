@@ -175,6 +175,8 @@ TEST_F(WordStage, DictionaryWordsAndRootsHaveTheirPhonesAndStressedVowel) {
       {"software", "root:software", "s c f t w E R", "c"},
       {"internet", "root:internet", "i~ t e R n E t", "E"},
       {"site", "root:site", "s a y t i", "a"},
+      // Found whole, a root is not stripped of its final s.
+      {"jeans", "root:jeans", "J i~ s", "i~"},
       // A root found again after its plural or the adverb ending.
       {"sites", "root:site suf:s", "s a y t i s", "a"},
       {"gratuitamente", "root:gratuita suf:mente", "g r a t u y t a m e~ C i", "u"},
