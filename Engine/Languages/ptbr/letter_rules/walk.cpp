@@ -17,7 +17,8 @@ constexpr char kVowelLetters[] =
 constexpr char kOtherLetters[] =
     "letter_rules.b letter_rules.c letter_rules.c_cedilla letter_rules.d letter_rules.f letter_rules.g "
     "letter_rules.h letter_rules.j letter_rules.k letter_rules.l letter_rules.m letter_rules.n letter_rules.p "
-    "letter_rules.q letter_rules.r letter_rules.s letter_rules.t letter_rules.u_diaeresis letter_rules.u_diaeresis_capital "
+    "letter_rules.q letter_rules.r letter_rules.s letter_rules.t letter_rules.u_diaeresis "
+    "letter_rules.u_diaeresis_capital "
     "letter_rules.v letter_rules.w letter_rules.x letter_rules.y letter_rules.z";
 
 #define GENERATE_DIAPHONES_USES(X)                \

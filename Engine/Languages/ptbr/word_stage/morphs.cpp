@@ -155,7 +155,7 @@ bool suffixes(rvm::Rule& r, const SuffixesUses& u, PtrVar span_start, PtrVar spa
   X(Stream, inp, "inp")                             \
   X(Stream, word, "word")                           \
   X(Value, vow, "inp.letter_type=vow")              \
-  X(Text, plural, "text.plural_ending")             \
+  X(Text, plural, "text.plural")             \
   X(Text, long_vowel, "plural.long_vowel")          \
   X(Text, after_r, "plural.after_r")                \
   X(Text, after_z, "plural.after_z")                \

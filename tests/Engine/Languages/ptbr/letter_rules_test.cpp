@@ -15,28 +15,15 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace letter_rules_test {
 namespace {
 
 using Portuguese = program_test::Of<0x70000>;
 
-// The Latin-1 letters of the tests' texts, one byte each as Windows-1252
-// has them.
-std::string narrow(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-      out += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-    } else {
-      ADD_FAILURE() << "not a Latin-1 text: " << utf8;
-    }
-  }
-  return out;
-}
+// The tests' texts are UTF-8, laid in the program's Windows-1252.
+using program_test::windows_1252;
 
 class LetterRules : public program_test::ProgramOf<Portuguese> {
  protected:
@@ -66,7 +53,7 @@ class LetterRules : public program_test::ProgramOf<Portuguese> {
   Laid lay(const std::string& layout) {
     std::vector<uint8_t> values;
     int at = -1, span = -1;
-    for (char c : narrow(layout)) {
+    for (char c : windows_1252(layout)) {
       if (c == '[') {
         at = static_cast<int>(values.size());
       } else if (c == ']') {
@@ -222,7 +209,8 @@ TEST_F(LetterRules, ZWYAndSilentH) {
 }
 
 TEST_F(LetterRules, AAndTheAccentedA) {
-  check("a_rules", {{"fal[a]m", "a~ W", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
+  check("a_rules",
+        {{"fal[a]m", "a~ W", 2}, {"c[a]nto", "a~", 2}, {"c[a]mpo", "a~", 2}, {"c[a]ma", "a"}, {"c[a]sa", "a"}});
   check("accented_a_rules", {{"c[â]mbio", "a~", 2}, {"m[á]gico", "a"}, {"[à]", "a"}, {"c[â]mara", "a"}});
 }
 
@@ -312,8 +300,9 @@ TEST_F(LetterRules, AWordWithItsPhonesIsLeftAsItIs) {
     const Laid laid = lay("gato");
     set_global(flag, global("true_val"));
     const uint32_t before = after(2);
-    ASSERT_EQ(run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span))),
-              0);
+    const int32_t rc =
+        run_quietly("generate_diaphones", ptr_cell(0, after(0)), ptr_cell(1, before), ptr_cell(2, after(laid.span)));
+    ASSERT_EQ(rc, 0);
     EXPECT_EQ(phone_text(), "") << flag;
     EXPECT_EQ(chars_before(1), 2) << flag;
   }
@@ -333,13 +322,13 @@ TEST_F(LetterRules, EveryLetterTheNormalizationLeavesHasAPhone) {
     fresh();
     lay_values({static_cast<uint8_t>(v)}, 0, -1);
     if (inp_field(0, "character_type") != letter || inp_field(0, "letcase") != lower || v == h) continue;
+    const std::vector<int32_t> laid = names("inp");
     run_quietly("normalize_por_letters", ptr_cell(0, after(0)), ptr_cell(1, after(1)));
-    const std::vector<int32_t> now = names("inp");
-    if (now.size() != 1 || now[0] != v) continue;  // the normalization rewrote it
+    if (names("inp") != laid) continue;  // the normalization rewrote it
     ++tried;
-    Laid laid{0, 1, 1};
     set_ptr("lts_span_end", after(1));
-    EXPECT_NE(walk_laid(laid), "") << "letter " << letters();
+    EXPECT_NE(walk_laid(Laid{0, 1, 1}), "")
+        << "letter " << program_test::utf8_of_latin1(letters().substr(0, 1)) << " (value " << v << ")";
   }
   EXPECT_GT(tried, 26);
 }
@@ -367,7 +356,7 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
     auto flush = [&] {
       if (name.empty()) return;
       uint32_t next = 0;
-      lay_phone(last, narrow(name), &next);
+      lay_phone(last, windows_1252(name), &next);
       marks_.push_back(next);
       last = next;
       name.clear();
@@ -395,7 +384,8 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
   std::string syllables() const {
     std::string out;
     for (uint32_t s : chart_tokens("syllable"))
-      out += (out.empty() ? "" : " ") + names_over(s, "phone") + "/" + std::to_string(token_field(s, "syllable", "name"));
+      out += (out.empty() ? "" : " ") + names_over(s, "phone") + "/" +
+             std::to_string(token_field(s, "syllable", "name"));
     return out;
   }
   std::vector<uint32_t> marks_;

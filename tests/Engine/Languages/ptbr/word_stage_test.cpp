@@ -104,6 +104,7 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"necessariamente", "root:necessaria suf:mente", "m e~ C i", 10, "6:acute"},
       {"rapidamente", "root:rapida suf:mente", "m e~ C i", 6, "1:acute"},
       {"comodamente", "root:comoda suf:mente", "m e~ C i", 6, "1:circ"},
+      {"candidamente", "root:candida suf:mente", "m e~ C i", 7, "1:circ"},
       // A root with fewer than three vowels, or not listed, gets none.
       {"friamente", "root:fria suf:mente", "m e~ C i", 4, ""},
       {"decididamente", "root:decidida suf:mente", "m e~ C i", 8, ""},
@@ -124,6 +125,9 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"bozinho", "root:bo suf:zinho", "z i~ N u", 2, ""},
       {"cafezinho", "root:cafe suf:zinho", "z i~ N u", 4, ""},
       {"vizinho", "root:vi suf:zinho", "z i~ N u", 2, ""},
+      // A root that keeps no final accent may get back its antepenultimate
+      // one (árvore).
+      {"arvorezinha", "root:arvore suf:zinha", "z i~ N a", 6, "0:acute"},
       // Fewer than two letters before the ending: it stays in the root.
       {"zinho", "root:zinho", "", 5, ""},
       {"xzinho", "root:xzinho", "", 6, ""},
@@ -171,10 +175,12 @@ TEST_F(WordStage, DictionaryWordsAndRootsHaveTheirPhonesAndStressedVowel) {
       {"software", "root:software", "s c f t w E R", "c"},
       {"internet", "root:internet", "i~ t e R n E t", "E"},
       {"site", "root:site", "s a y t i", "a"},
+      // Found whole, a root is not stripped of its final s.
+      {"jeans", "root:jeans", "J i~ s", "i~"},
       // A root found again after its plural or the adverb ending.
       {"sites", "root:site suf:s", "s a y t i s", "a"},
       {"gratuitamente", "root:gratuita suf:mente", "g r a t u y t a m e~ C i", "u"},
-      {"muitos", "root:muito suf:s", "m u~ M t u s", "u~"},
+      {"muitos", "root:muito suf:s", "m u~ Y t u s", "u~"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
@@ -229,8 +235,8 @@ TEST_F(WordStage, HomographRootsTakeTheReadingTheirContextGives) {
       {{{"o", "cat2=det"}, {"jogo", "category=noun_verb"}}, 1, "Z o g u"},
       {{{"ele", "category=adv"}, {"jogo", "category=noun_verb"}}, 1, "Z c g u"},
       // colher's verb has the close e, its noun the open one.
-      {{{"colher"}}, 0, "k o L E R"},
-      {{{"colher", "category=verb"}}, 0, "k o L e R"},
+      {{{"colher"}}, 0, "k o ly E R"},
+      {{{"colher", "category=verb"}}, 0, "k o ly e R"},
       // travesso: the naughty one, unless it lies across something.
       {{{"travesso"}}, 0, "t r a v e s u"},
       {{{"travesso"}, {"ao"}, {"eixo"}}, 0, "t r a v E s u"},
@@ -321,6 +327,8 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"internet", "i~.teR.'nEt"},
       {"sites", "'say.Cis"},
       {"flores", "'flo.ris"},
+      // A dictionary word keeps its vowels: the noun gosto is not lowered.
+      {"gosto", "'gos.tu"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
