@@ -21,17 +21,21 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
   X(todo, tok_dict, -) /* hooks: text */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::ptbr::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::ptbr::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -168,13 +172,20 @@
   X(todo, add_por_subunits, -) /* amounts */ \
   X(todo, por_hyphen_between_nums, -) /* amounts */ \
   /* ---- GROUP E: letters ---- */ \
-  X(todo, normalize_por_letters, -) /* letters */ \
-  X(todo, set_letter_name_wordcats, -) /* letters */ \
-  X(todo, process_final_parenthetical, -) /* letters */ \
-  X(todo, por_abbr, -) /* letters */ \
-  X(todo, add_por_plural, -) /* letters */ \
-  X(todo, por_char_name, -) /* letters */ \
-  X(todo, por_acrotest, -) /* letters */ \
+  X(shared, normalize_por_letters, ::ptbr::letters::normalize_por_letters_rule) /* letters */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_portuguese_rule) /* letters (bound from US English) */ \
+  X(shared, process_final_parenthetical, ::frfr61::text::words::process_final_parenthetical_portuguese_rule) /* letters (bound from French) */ \
+  X(shared, por_abbr, ::ptbr::letters::por_abbr_rule) /* letters: abbreviations */ \
+  X(shared, add_por_plural, ::ptbr::letters::add_por_plural_rule) /* letters: abbreviations */ \
+  X(shared, por_char_name, ::ptbr::letters::por_char_name_rule) /* letters: character names */ \
+  X(shared, por_acrotest, ::frfr61::letters::por_acrotest_rule) /* letters: acronyms (bound from French) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* letters: what the bracketed ending calls (bound from German) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
+  X(todo, end_of_sentence, -) /* text (T): what ambig_abbr calls */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(todo, generate_diaphones, -) /* letter rules */ \
   X(todo, a_rules, -) /* letter rules */ \

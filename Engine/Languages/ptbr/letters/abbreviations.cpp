@@ -144,10 +144,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
 #undef POR_ABBR_AMBIGUOUS_CASE
-  // A name at the sentence's start ("Ed"), the abbreviation elsewhere.
+  // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
+  // where nothing stands left of it.
   if (action == u.a_edificio) {
     const uint32_t origin = u.sentence_origin.get(r);
-    if (origin != 0 && r.only_marks_between(origin, start.get(), u.inp) && r.call(u.ambiguous, end)) return false;
+    if (origin != 0 && r.token_before(start.get(), u.inp) != 0 && r.only_marks_between(origin, start.get(), u.inp) &&
+        r.call(u.ambiguous, end))
+      return false;
     expansion = &u.e_edificio;
   }
   if (action == u.a_referencia) {

@@ -6,7 +6,7 @@
 // one and two agree with the gender their number asks for; a hyphen says
 // "a" between two numbers and "menos" before digits; the signs counted
 // after a number take the plural ending; the half is left open for the
-// gender pass. And the words for one and two in either gender.
+// gender pass.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/frame.h"
@@ -32,14 +32,14 @@ using rvm::use::Text;
   R(X, three_quarters) R(X, comma) R(X, period) R(X, question) R(X, colon) R(X, semicolon) R(X, exclamation)    \
   R(X, open_paren) R(X, close_paren) R(X, hash) R(X, underscore) R(X, tilde) R(X, asterisk) R(X, at)            \
   R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace) R(X, dollar) R(X, plus)             \
-  R(X, percent) R(X, per_mille) R(X, slash) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar)             \
+  R(X, percent) R(X, slash) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar)             \
   R(X, backslash) R(X, less) R(X, greater) R(X, double_quote) R(X, cent) R(X, yen) R(X, ellipsis)               \
-  R(X, left_quote) R(X, right_quote) R(X, left_double_quote) R(X, right_double_quote)                          \
+  R(X, left_double_quote) R(X, right_double_quote)                          \
   R(X, inverted_exclamation) R(X, inverted_question) R(X, open_guillemet) R(X, close_guillemet) R(X, em_dash)  \
   R(X, divided) R(X, plus_minus) R(X, degree) R(X, middle_dot) R(X, superscript_one) R(X, superscript_two)     \
-  R(X, superscript_three) R(X, ordinal_feminine) R(X, ordinal_masculine) R(X, trema) R(X, acute) R(X, cedilla) \
+  R(X, superscript_three) R(X, ordinal_feminine) R(X, ordinal_masculine) R(X, trema) R(X, cedilla) \
   R(X, bullet) R(X, trade_mark) R(X, section) R(X, copyright) R(X, not_sign) R(X, registered) R(X, micro)      \
-  R(X, paragraph) R(X, dagger) R(X, double_dagger)
+  R(X, paragraph) 
 // The letters that are words by themselves: named only while spelling.
 #define POR_SPELLED_NAMES(R, X) \
   R(X, spelled_a) R(X, spelled_a_grave) R(X, spelled_e) R(X, spelled_e_acute) R(X, spelled_o_acute)
@@ -113,7 +113,7 @@ uint32_t before_literal(const rvm::Rule& r, const PorCharNameUses& u, uint32_t a
   return at;
 }
 
-// " de " goes before a sign counted in millions ("2 milhões £": dois
+// "de " goes before a sign counted in millions ("2 milhões £": dois
 // milhões de libras): the text left of it reads, from right to left, the
 // blank, the ending of the singular or the plural, and the stem.
 bool after_millions(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
@@ -186,23 +186,6 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
 #define CHAR_NAME_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "por_char_name")
 RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
 
-#define INSERT_1_2_USES(X)                       \
-  X(Stream, inp, "inp")                          \
-  X(Short, masculine, "gender_masculine")        \
-  X(Text, one_masc, "text.one_masc")             \
-  X(Text, one_fem, "text.one_fem")               \
-  X(Text, two_masc, "text.two_masc")             \
-  X(Text, two_fem, "text.two_fem")
-RVM_USES(Insert12Uses, INSERT_1_2_USES);
-
-// Any value but one gives a form of two.
-bool insert_1_2(rvm::Rule& r, const Insert12Uses& u, PtrVar start, PtrVar end, rvm::ShortVar gender,
-                rvm::ShortVar n) {
-  const bool masculine = gender.get(r) == u.masculine.get(r);
-  const Text& word = n.get(r) == 1 ? (masculine ? u.one_masc : u.one_fem) : (masculine ? u.two_masc : u.two_fem);
-  return r.insert(word, start, end);
-}
-
 }  // namespace
 }  // namespace char_names
 
@@ -210,6 +193,5 @@ RVM_SHARED_AS(por_char_name, char_names::por_char_name);
 // The hook of the shared character readers: in another language it
 // succeeds having named nothing.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));
-RVM_SHARED_AS(insert_1_2, char_names::insert_1_2);
 
 }  // namespace ptbr::letters

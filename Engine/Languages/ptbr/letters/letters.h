@@ -30,7 +30,6 @@ RVM_SHARED_DECL(abbr);
 // Character names (char_names.cpp).
 RVM_SHARED_DECL(por_char_name);
 RVM_SHARED_DECL(char_name);
-RVM_SHARED_DECL(insert_1_2);
 
 // Runs of capitals (acronyms.cpp; the test itself is French's body,
 // frfr61/letters/letters_rules.h).

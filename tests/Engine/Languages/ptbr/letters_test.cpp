@@ -1,8 +1,7 @@
 // The Brazilian Portuguese readers of letter tokens on prepared charts:
 // the letters of other languages and the gliding u, a bracketed plural,
 // the spelled names' categories, abbreviations in their contexts, the
-// names of characters with the words for one and two, and the test that
-// spells a run of capitals. Texts are written in UTF-8 and laid in the
+// names of characters, and the test that spells a run of capitals. Texts are written in UTF-8 and laid in the
 // program's Windows-1252.
 #include <gtest/gtest.h>
 
@@ -82,16 +81,17 @@ TEST_F(PortugueseLetters, LettersOfOtherLanguagesBecomeTheLettersPortugueseReads
 }
 
 // The letter type of the u in each word after the run is walked; the
-// trema's u is rewritten after the test, so it stays a vowel.
+// trema's u (a glide as written) is rewritten after the test, into a u
+// that is a vowel.
 TEST_F(PortugueseLetters, TheUBetweenQOrGAndAVowelGlides) {
   const struct {
     const char* word;
     int u;  // the place of the u
-    bool glides;
+    const char* type;  // nullptr: as it was
   } cases[] = {
-      {"quando", 1, true}, {"guerra", 1, true}, {"aquilo", 2, true},
-      {"qu", 1, false},     {"gula", 1, false},  {"luar", 1, false},   // before a consonant, at the end, after another letter
-      {"lingüiça", 4, false},
+      {"quando", 1, "con"}, {"guerra", 1, "con"}, {"aquilo", 2, "con"},
+      {"qu", 1, nullptr},   {"gula", 1, nullptr}, {"luar", 1, nullptr},  // at the end, before a consonant, after another letter
+      {"lingüiça", 4, "vow"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -99,8 +99,8 @@ TEST_F(PortugueseLetters, TheUBetweenQOrGAndAVowelGlides) {
     const int n = static_cast<int>(cp1252(c.word).size());
     const int32_t before = inp_field(1 + c.u, "letter_type");
     ASSERT_EQ(on_span("normalize_por_letters", 1, 1 + n), 0) << c.word;
-    EXPECT_EQ(inp_field(1 + c.u, "letter_type"),
-              c.glides ? value("inp", "letter_type", "con") : before) << c.word;
+    EXPECT_EQ(inp_field(1 + c.u, "letter_type"), c.type != nullptr ? value("inp", "letter_type", c.type) : before)
+        << c.word;
   }
 }
 
@@ -229,9 +229,18 @@ TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
   lay("com ref ");
   EXPECT_EQ(on_span("por_abbr", 4, 7), kFailed) << "no word before";
   fresh();
+  lay(". Ed Motta ");
+  set_ptr("sentence_origin", after(2));
+  EXPECT_EQ(on_span("por_abbr", 2, 4), kFailed);
+  fresh();
+  lay(". Ed. do Sol ");
+  set_ptr("sentence_origin", after(2));
+  EXPECT_EQ(on_span("por_abbr", 2, 4), 0) << "its period stands inside the sentence";
+  EXPECT_EQ(text(), cp1252(". edifício. do Sol "));
+  fresh();
   lay("Ed Motta ");
   set_ptr("sentence_origin", after(0));
-  EXPECT_EQ(on_span("por_abbr", 0, 2), kFailed);
+  EXPECT_EQ(on_span("por_abbr", 0, 2), 0) << "nothing stands left of it";
   fresh();
   lay("no Ed ");
   set_ptr("sentence_origin", after(0));
@@ -365,27 +374,6 @@ TEST_F(PortugueseLetters, TheCharacterHookNamesNothingInAnotherLanguage) {
   fresh();
   lay("x\u00a0");
   EXPECT_EQ(on_span("char_name", 1, 2), kFailed);
-}
-
-TEST_F(PortugueseLetters, OneAndTwoTakeTheirGender) {
-  const struct {
-    const char* gender;
-    int16_t n;
-    const char* read;
-  } cases[] = {
-      {"gender_masculine", 1, "um"}, {"gender_feminine", 1, "uma"},
-      {"gender_masculine", 2, "dois"}, {"gender_feminine", 2, "duas"},
-      {"gender_masculine", 5, "dois"},  // any other value is a form of two
-  };
-  for (const auto& c : cases) {
-    fresh();
-    lay("1");
-    EXPECT_EQ(run_quietly("insert_1_2", ptr_cell(0, after(0)), ptr_cell(1, after(1)), short_cell(2, global(c.gender)),
-                          short_cell(3, c.n)),
-              0)
-        << c.gender << c.n;
-    EXPECT_EQ(text(), c.read) << c.gender << c.n;
-  }
 }
 
 // ---- Runs of capitals ----------------------------------------------------
