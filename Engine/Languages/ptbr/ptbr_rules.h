@@ -20,10 +20,12 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -186,6 +188,15 @@
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
   X(todo, end_of_sentence, -) /* text (T): what ambig_abbr calls */ \
+  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters: abbreviations (bound from Italian) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
+  X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
+  X(todo, convert_to_lowercase, -) /* text (T): what the user's abbreviations call */ \
+  X(todo, spell_out_sequence, -) /* text (T): what the acronym reader calls */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(todo, generate_diaphones, -) /* letter rules */ \
   X(todo, a_rules, -) /* letter rules */ \

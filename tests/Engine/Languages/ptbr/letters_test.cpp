@@ -214,6 +214,54 @@ TEST_F(PortugueseLetters, AnAbbreviationWithACapitalKeepsItOnItsExpansion) {
   EXPECT_NE(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
 }
 
+// The whole reader (Italian's, with the Portuguese dictionary behind its
+// hook): the token from place 0 to the end of its letters (place b); cell
+// 1 comes back where the token is cut. No row has a full stop that could
+// end the sentence: the sentence-end test is the text stage's.
+TEST_F(PortugueseLetters, TheAbbreviationReaderFindsTheTokensShape) {
+  const struct {
+    const char* text;
+    int b;
+    const char* read;  // nullptr: no abbreviation
+    int end;           // where the token ends after the reading
+  } cases[] = {
+      {"Sr Silva", 2, "senhor Silva", 6},
+      {"p.ex aqui", 4, "por exemplo aqui", 11},  // groups joined by periods
+      {"etc... e", 3, "et cetera... e", 9},       // an ellipsis after it is no full stop of its own
+      {"xyz aqui", 3, nullptr, 0},
+      {"Sr.x", 2, nullptr, 0},                    // no word end after the period
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int32_t rc = run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(c.b)), ptr_cell(2, 0));
+    EXPECT_EQ(rc, c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+    if (c.read != nullptr) {
+      EXPECT_EQ(chars_before(1), c.end) << c.text;
+      EXPECT_EQ(global("tok_reading"), global("letter_reading_abbreviation")) << c.text;
+    }
+  }
+  fresh();
+  lay("Sr Silva");
+  set_global("abbr_dict_on", 0);
+  EXPECT_EQ(run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(2)), ptr_cell(2, 0)), kFailed);
+  EXPECT_EQ(text(), "Sr Silva");
+}
+
+// The acronym reader asks the test of a run of two capitals or more; a
+// run read as a word is left to the word rules.
+TEST_F(PortugueseLetters, ARunOfCapitalsReadAsAWordIsNoAcronym) {
+  for (const char* run : {"ONU ", "Onu ", "O "}) {
+    fresh();
+    lay(run);
+    const int n = static_cast<int>(std::string(run).size()) - 1;
+    EXPECT_EQ(on_span("acronym", 0, n), kFailed) << run;
+    EXPECT_EQ(text(), run) << run;
+    EXPECT_NE(global("tok_reading"), global("ltt_acronym")) << run;
+  }
+}
+
 // "ref" after "com" and a word before it; "Ed" at the sentence's start is
 // the name unless its period stands inside the sentence.
 TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
