@@ -21,6 +21,7 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -197,6 +198,12 @@
   X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
   X(todo, convert_to_lowercase, -) /* text (T): what the user's abbreviations call */ \
   X(todo, spell_out_sequence, -) /* text (T): what the acronym reader calls */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
+  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls */ \
+  X(todo, process_final_apostrophe, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, spell_out_alphanum, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, reset_endptr, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, separate_tokens, -) /* text (T): what the letter tokens' reader calls */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(todo, generate_diaphones, -) /* letter rules */ \
   X(todo, a_rules, -) /* letter rules */ \

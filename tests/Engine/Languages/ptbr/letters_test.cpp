@@ -11,51 +11,19 @@
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/memory/pvv_ref.h"
-#include "Engine/Text/cp1252.h"
-#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/laid_text.h"
 
 namespace letters_test {
 namespace {
 
 using Portuguese = program_test::Of<0x70000>;
 
-std::string cp1252(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using laid_text::cp1252;
 
-class PortugueseLetters : public program_test::ProgramOf<Portuguese> {
+class PortugueseLetters : public laid_text::LaidText<Portuguese> {
  protected:
-  // The text (UTF-8) put on the chart before the input's end mark.
-  void lay(const std::string& utf8) {
-    std::vector<uint8_t> values;
-    for (char c : cp1252(utf8)) {
-      const int v = value("inp", "name", std::string(1, c).c_str());
-      EXPECT_GT(v, 0) << utf8;
-      values.push_back(static_cast<uint8_t>(std::max(v, 0)));
-    }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
-  }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
-  uint32_t after(int k) const { return mark_after("inp", k); }
-  // The chart's characters, without the input's end mark after them.
-  std::string text() const {
-    std::string out = letters();
-    if (!out.empty()) out.pop_back();
-    return out;
-  }
-  // Runs a rule on the span from place a to place b of the laid text.
-  int32_t on_span(const char* rule, int a, int b) {
-    return run_quietly(rule, ptr_cell(0, after(a)), ptr_cell(1, after(b)));
-  }
   // Another language in force: a value none of the language constants has.
   void another_language() { set_global("current_language", static_cast<int16_t>(global("lang_portuguese") + 1)); }
-  static constexpr int32_t kFailed = pvv::kRuleFailed;
 };
 
 // ---- Letter runs ---------------------------------------------------------
@@ -259,6 +227,15 @@ TEST_F(PortugueseLetters, ARunOfCapitalsReadAsAWordIsNoAcronym) {
     EXPECT_EQ(on_span("acronym", 0, n), kFailed) << run;
     EXPECT_EQ(text(), run) << run;
     EXPECT_NE(global("tok_reading"), global("ltt_acronym")) << run;
+  }
+}
+
+TEST_F(PortugueseLetters, ATokenThatDoesNotStartWithALetterIsNoLetterSequence) {
+  for (const char* t : {"3ab ", "#ab ", " ab "}) {
+    fresh();
+    lay(t);
+    EXPECT_EQ(on_span("letter_sequence", 0, 3), kFailed) << t;
+    EXPECT_EQ(text(), t) << t;
   }
 }
 
