@@ -24,21 +24,28 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
 #include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
   X(todo, tok_dict, -) /* hooks: text */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::ptbr::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::ptbr::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -175,13 +182,35 @@
   X(todo, add_por_subunits, -) /* amounts */ \
   X(todo, por_hyphen_between_nums, -) /* amounts */ \
   /* ---- GROUP E: letters ---- */ \
-  X(todo, normalize_por_letters, -) /* letters */ \
-  X(todo, set_letter_name_wordcats, -) /* letters */ \
-  X(todo, process_final_parenthetical, -) /* letters */ \
-  X(todo, por_abbr, -) /* letters */ \
-  X(todo, add_por_plural, -) /* letters */ \
-  X(todo, por_char_name, -) /* letters */ \
-  X(todo, por_acrotest, -) /* letters */ \
+  X(shared, normalize_por_letters, ::ptbr::letters::normalize_por_letters_rule) /* letters */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_portuguese_rule) /* letters (bound from US English) */ \
+  X(shared, process_final_parenthetical, ::frfr61::text::words::process_final_parenthetical_portuguese_rule) /* letters (bound from French) */ \
+  X(shared, por_abbr, ::ptbr::letters::por_abbr_rule) /* letters: abbreviations */ \
+  X(shared, add_por_plural, ::ptbr::letters::add_por_plural_rule) /* letters: abbreviations */ \
+  X(shared, por_char_name, ::ptbr::letters::por_char_name_rule) /* letters: character names */ \
+  X(shared, por_acrotest, ::frfr61::letters::por_acrotest_rule) /* letters: acronyms (bound from French) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* letters: what the bracketed ending calls (bound from German) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
+  X(todo, end_of_sentence, -) /* text (T): what ambig_abbr calls */ \
+  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters: abbreviations (bound from Italian) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
+  X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
+  X(todo, convert_to_lowercase, -) /* text (T): what the user's abbreviations call */ \
+  X(todo, spell_out_sequence, -) /* text (T): what the acronym reader calls */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
+  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls */ \
+  X(todo, process_final_apostrophe, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, spell_out_alphanum, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, reset_endptr, -) /* text (T): what the letter tokens' reader calls */ \
+  X(todo, separate_tokens, -) /* text (T): what the letter tokens' reader calls */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
   X(shared, a_rules, ::ptbr::letter_rules::a_rules_rule) /* letter rules */ \
@@ -249,10 +278,7 @@
   X(shared, adjust_phones, ::ptbr::word_stage::adjust_phones_rule) /* word stage: phone adjustments */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* word stage: the user's roots (bound from German) */ \
   X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (bound from German) */ \
-  X(todo, isLegalWord, -) /* letters (E): a user entry's letters */ \
-  X(todo, user_dict_error, -) /* letters (E): a user entry refused */ \
   X(todo, handle_SPR, -) /* text (T): a user entry's phonetic block */ \
-  X(todo, convert_to_lowercase, -) /* text (T): a spelled user entry lowered */ \
   /* ---- GROUP S: stress ---- */ \
   X(shared, create_syllables, ::ptbr::stress::create_syllables_rule) /* stress: syllables */ \
   X(shared, assign_syll_onset, ::ptbr::stress::assign_syll_onset_rule) /* stress: syllables */ \
