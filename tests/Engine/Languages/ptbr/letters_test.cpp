@@ -106,7 +106,9 @@ TEST_F(PortugueseLetters, ABracketedPluralJoinsTheWordItEnds) {
               c.result)
         << c.text;
     EXPECT_EQ(text(), c.read) << c.text;
-    if (c.result == 0) EXPECT_EQ(chars_before(0), c.end_after) << c.text;
+    if (c.result == 0) {
+      EXPECT_EQ(chars_before(0), c.end_after) << c.text;
+    }
   }
   fresh();
   lay("aluno(s) ");
