@@ -21,6 +21,8 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/ptbr/amounts/amounts.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -30,7 +32,7 @@
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
   X(todo, normalize_letters, -) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::ptbr::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
@@ -39,9 +41,9 @@
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
-  X(todo, convert_roman_num, -) /* hooks: amounts */ \
-  X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::ptbr::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
+  X(shared, convert_roman_num, ::ptbr::amounts::convert_roman_num_rule) /* hooks: amounts */ \
+  X(shared, lang_hyphen_between_nums, ::ptbr::amounts::lang_hyphen_between_nums_rule) /* hooks: amounts */ \
   X(todo, insert_spr_phone, -) /* hooks: text */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
   X(todo, lang_specific_SPR, -) /* hooks: text */ \
@@ -91,7 +93,7 @@
   X(todo, boundary_tone, -) /* hooks: later: speech */ \
   X(todo, get_number_info, -) /* hooks: numbers */ \
   X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
-  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(shared, reset_enum_ptr, ::ptbr::amounts::reset_enum_ptr_rule) /* hooks: amounts */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
   X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
@@ -155,18 +157,26 @@
   X(todo, process_por_fraction, -) /* numbers */ \
   X(todo, convert_por_fraction, -) /* numbers */ \
   /* ---- GROUP D: amounts ---- */ \
-  X(todo, identify_ordinal, -) /* amounts */ \
-  X(todo, insert_ordinal_stem, -) /* amounts */ \
-  X(todo, convert_por_roman_num, -) /* amounts */ \
-  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
-  X(todo, convert_por_time, -) /* amounts */ \
-  X(todo, convert_por_date, -) /* amounts */ \
-  X(todo, por_monetary_exp, -) /* amounts */ \
-  X(todo, convert_por_monetary_exp, -) /* amounts */ \
-  X(todo, add_por_currency_units, -) /* amounts */ \
-  X(todo, assign_gender_to_currency, -) /* amounts */ \
-  X(todo, add_por_subunits, -) /* amounts */ \
-  X(todo, por_hyphen_between_nums, -) /* amounts */ \
+  X(shared, identify_ordinal, ::ptbr::amounts::identify_ordinal_rule) /* amounts */ \
+  X(shared, insert_ordinal_stem, ::ptbr::amounts::insert_ordinal_stem_rule) /* amounts */ \
+  X(shared, convert_por_roman_num, ::ptbr::amounts::convert_por_roman_num_rule) /* amounts */ \
+  X(shared, convert_roman_num_to_ordinal, ::ptbr::amounts::convert_roman_num_to_ordinal_rule) /* amounts */ \
+  X(shared, convert_por_time, ::ptbr::amounts::convert_por_time_rule) /* amounts */ \
+  X(shared, convert_por_date, ::ptbr::amounts::convert_por_date_rule) /* amounts */ \
+  X(shared, por_monetary_exp, ::ptbr::amounts::por_monetary_exp_rule) /* amounts */ \
+  X(shared, convert_por_monetary_exp, ::ptbr::amounts::convert_por_monetary_exp_rule) /* amounts */ \
+  X(shared, add_por_currency_units, ::ptbr::amounts::add_por_currency_units_rule) /* amounts */ \
+  X(shared, assign_gender_to_currency, ::ptbr::amounts::assign_gender_to_currency_rule) /* amounts */ \
+  X(shared, add_por_subunits, ::ptbr::amounts::add_por_subunits_rule) /* amounts */ \
+  X(shared, por_hyphen_between_nums, ::ptbr::amounts::por_hyphen_between_nums_rule) /* amounts */ \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* amounts (bound from Castilian) */ \
+  X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(todo, convert_digits, -) /* amounts: the number readers' (numbers, C) */ \
+  X(todo, convert_large_numbers, -) /* amounts: the number readers' (numbers, C) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, normalize_por_letters, -) /* letters */ \
   X(todo, set_letter_name_wordcats, -) /* letters */ \

@@ -238,20 +238,22 @@ bool short_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32
   int gaps = 0;
   for (uint32_t e = 0; gaps < kMaxRun && at_text(r, u, x, u.group_gap, &e); ++gaps) x = e;
   if (gaps == 0) return false;
+  // The scale word, the first that ends the word: mil, else a million
+  // word (milhões begins as mil does).
   uint32_t end = 0;
-  if (at_text(r, u, x, u.thousand, &end)) {
+  if (at_text(r, u, x, u.thousand, &end) && word_ends(r, u, probe, end)) {
     s.thousand = true;
   } else {
     bool scale = false;
     for (const Text& prefix : u.scale_prefixes) {
       uint32_t m = 0;
       if (!spells_all(r, u.inp, x, {&prefix, &u.scale_middle}, &m)) continue;
-      scale = at_text(r, u, m, u.scale_end_pl, &end) || at_text(r, u, m, u.scale_end_sg, &end);
+      for (const Text* ending : {&u.scale_end_sg, &u.scale_end_pl})
+        if (!scale && at_text(r, u, m, *ending, &end) && word_ends(r, u, probe, end)) scale = true;
       if (scale) break;
     }
     if (!scale) return false;
   }
-  if (!word_ends(r, u, probe, end)) return false;
   s.end = end;
   a = s;
   return true;

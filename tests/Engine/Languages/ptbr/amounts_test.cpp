@@ -244,12 +244,13 @@ TEST_F(PortugueseAmounts, ClockTimes) {
   };
   for (const auto& row : rows) {
     lay(row.text);
+    const uint32_t end = mark_after("inp", row.end);
     EXPECT_EQ(run_on("convert_por_time", 0, 0), row.rc) << row.text << said_;
     if (row.rc == kRefused) {
       EXPECT_EQ(text(), row.text);
       continue;
     }
-    EXPECT_EQ(cell_mark(1), mark_after("inp", row.end)) << row.text;
+    EXPECT_EQ(cell_mark(1), end) << row.text;
     EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
     // The marks are gone: no h, min or separator is read.
     for (const char* gone : {"h", "min", ":"})
@@ -278,13 +279,14 @@ TEST_F(PortugueseAmounts, NumericDatesSayTheMonthAsANumber) {
   };
   for (const auto& row : rows) {
     lay(row.text);
+    const uint32_t end = mark_after("inp", row.end);
     EXPECT_EQ(run_on("convert_por_date", 0, 0), row.rc) << row.text << said_;
     if (row.rc == kRefused) {
       EXPECT_EQ(text(), row.text);
       continue;
     }
     EXPECT_EQ(global("number_kind"), global("number_mode_date"));
-    EXPECT_EQ(cell_mark(1), mark_after("inp", row.end)) << row.text;
+    EXPECT_EQ(cell_mark(1), end) << row.text;
     EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
     EXPECT_EQ(text().find_first_of("/.-"), std::string::npos) << text();
   }
@@ -323,12 +325,13 @@ TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
     lay(row.text);
     const int sign = std::string(row.text).find('$') == std::string::npos ? 1
                                                                            : static_cast<int>(std::string(row.text).find('$'));
+    const uint32_t end = mark_after("inp", row.end);
     EXPECT_EQ(run_on("por_monetary_exp", 0, sign), row.rc) << row.text << said_;
     if (row.rc == kRefused) {
       EXPECT_EQ(text(), row.text);
       continue;
     }
-    EXPECT_EQ(cell_mark(1), mark_after("inp", row.end)) << row.text;
+    EXPECT_EQ(cell_mark(1), end) << row.text;
     EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
     EXPECT_EQ(global("number_kind"), global("num_money"));
     EXPECT_EQ(global("token_type"), global("tok_number"));
@@ -510,9 +513,8 @@ std::string latin1(const std::string& utf8) {
 }
 
 TEST_F(PortugueseAmounts, OrdinalsAgreeWithCldr) {
-  PTBR_AMOUNTS_NEEDS("convert_por_digits_to_words", "convert_digits", "count_digits", "get_number_info",
-                     "convert_numbers", "convert_por_single_digit", "convert_por_double", "convert_por_hundreds",
-                     "insert_por_large_number", "end_of_word");
+  PTBR_AMOUNTS_NEEDS("convert_por_digits_to_words", "convert_digits", "get_number_info", "convert_por_single_digit",
+                     "convert_por_double", "convert_por_hundreds", "insert_por_large_number", "end_of_word");
   std::ifstream file(kCldrRules);
   if (!file) GTEST_SKIP() << kCldrRules << " is not installed";
   std::stringstream xml;
