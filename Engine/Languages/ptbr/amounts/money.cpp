@@ -46,7 +46,8 @@ RVM_USES(ConvertMonetaryExpHookUses, CONVERT_MONETARY_EXP_HOOK_USES);
 RVM_USES(SignUses, SIGN_USES);
 
 // The sign, from the first alternative that matches: R$ the real, US$
-// the dollar, CR$ and Cr$ the cruzeiro, CZ$ and Cz$ the cruzado.
+// the dollar, CR$ and Cr$ the cruzeiro, CZ$ and Cz$ the cruzado. The
+// amount's reading replaces it.
 bool por_monetary_exp(rvm::Rule& r, const SignUses& u, PtrVar start, PtrVar end) {
   const uint32_t s = start.get();
   uint32_t a = 0;
@@ -66,7 +67,11 @@ bool por_monetary_exp(rvm::Rule& r, const SignUses& u, PtrVar start, PtrVar end)
   }
   const PtrVar from = r.ptr_local(a);
   const ShortVar code = r.short_local(currency), spare = r.short_local(0);
-  return r.call(u.amount, from, end, code, spare);
+  if (!r.call(u.amount, from, end, code, spare)) return false;
+  // The reading takes the sign's place: its letters are not spelled
+  // before the amount's words.
+  r.erase(u.inp, start, from);
+  return true;
 }
 
 #define GENDER_USES(X)                      \

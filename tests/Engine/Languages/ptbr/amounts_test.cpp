@@ -337,6 +337,9 @@ TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
     EXPECT_EQ(global("token_type"), global("tok_number"));
     EXPECT_EQ(global("gender"), 0) << "the amount's gender is cleared after it";
     EXPECT_EQ(global("amount_is_one"), 0);
+    // The sign is replaced by the reading: none of its letters is read.
+    EXPECT_EQ(text().find('$'), std::string::npos) << text();
+    EXPECT_NE(program_test::letter_runs(text()).substr(0, 2), std::string(row.text).substr(0, 2)) << text();
   }
 }
 
