@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 namespace program_test {
@@ -105,5 +107,20 @@ class Rbnf {
   std::map<std::string, std::map<uint64_t, RuleText>> sets_;
   bool roll_back_ = false;
 };
+
+// The rules of a CLDR rbnf file, read once a path and kept for the
+// process; null when the file is not installed.
+inline const Rbnf* rbnf_file(const std::string& path) {
+  static auto& read = *new std::map<std::string, const Rbnf*>;
+  if (const auto it = read.find(path); it != read.end()) return it->second;
+  std::ifstream file(path);
+  const Rbnf* rules = nullptr;
+  if (file) {
+    std::stringstream xml;
+    xml << file.rdbuf();
+    rules = new Rbnf(xml.str());
+  }
+  return read.emplace(path, rules).first->second;
+}
 
 }  // namespace program_test
