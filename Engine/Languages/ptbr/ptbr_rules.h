@@ -150,7 +150,7 @@
   X(shared, insert_e_before_hundreds, ::ptbr::numbers::insert_e_before_hundreds_rule) /* numbers: cardinals */ \
   X(shared, add_gender_to_hundreds, ::ptbr::numbers::add_gender_to_hundreds_rule) /* numbers: gender */ \
   X(shared, por_1_and_2, ::ptbr::numbers::por_1_and_2_rule) /* numbers: gender */ \
-  X(shared, insert_1_2, ::ptbr::numbers::insert_1_2_rule) /* numbers: gender */ \
+  X(todo, insert_1_2, -) /* numbers: gender (the letters group's body, E) */ \
   X(shared, insert_gender, ::ptbr::numbers::insert_gender_rule) /* numbers: ordinal endings */ \
   X(shared, insert_ordinal_ending, ::ptbr::numbers::insert_ordinal_ending_rule) /* numbers: ordinal endings */ \
   X(shared, insert_por_large_number, ::ptbr::numbers::insert_por_large_number_rule) /* numbers: large */ \

@@ -43,7 +43,7 @@ bool get_number_info(rvm::Rule& r, const NumberInfoUses& u, PtrVar, PtrVar last)
   X(Short, gender, "number_gender")                                     \
   X(Text, zero_group, "numbers.zero_group")                             \
   X(Text, group_separator, "numbers.group_separator")                   \
-  X(Text, one, "numbers.one_masc")                                      \
+  X(Text, one, "text.one_masc")                                      \
   X(Texts, scales, "numbers.scale1..numbers.scale4")                    \
   X(Text, singular, "numbers.scale_singular")                           \
   X(Text, plural, "numbers.scale_plural")                               \

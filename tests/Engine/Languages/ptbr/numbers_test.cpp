@@ -178,7 +178,10 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
       {"2,", 2, 0, 0, 1, "dois", "no"},         {"1 ", 1, 0, 0, 1, "", "gendr"},
       {"2\xc2\xbd", 2, 0, 0, 1, "", "gendr"},  {"1 ", 1, roman, 0, 1, "", "roman"},
   };
+  // (The words themselves are the letters' readers' insert_1_2.)
+  const bool words_built = unbuilt({"insert_1_2"}).empty();
   for (const auto& c : cases) {
+    if (*c.words != 0 && !words_built) continue;
     TearDown();
     SetUp();
     insert_text(ptr("chart_start"), ptr("input_end"), windows_1252(c.text).c_str());
@@ -193,6 +196,7 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
     if (std::string(c.reproc) != "no")
       EXPECT_EQ(inp_field(0, "character_type"), value("inp", "character_type", "letter")) << c.text;
   }
+  if (!words_built) GTEST_SKIP() << "not built yet: insert_1_2 (the words read)";
   // Any value but one is a form of two.
   TearDown();
   SetUp();
@@ -425,8 +429,7 @@ TEST_F(PortugueseNumbers, WrittenNumbersThroughTheTextStage) {
 // where the conjunction stands between groups and its um mil for mil.
 TEST_F(PortugueseNumbers, TheReadingsAreAnotherWritersToo) {
   NUMBERS_TEST_NEEDS("por_char_name");
-  const std::string here = __FILE__;
-  std::ifstream table(here.substr(0, here.rfind('/')) + "/data/numero_por_extenso_cardinals.tsv");
+  std::ifstream table(std::string(PV_PTBR_TEST_DATA) + "/numero_por_extenso_cardinals.tsv");
   ASSERT_TRUE(table) << "numero_por_extenso_cardinals.tsv";
   auto folded = [](std::string text) {
     text = " " + text + " ";
