@@ -44,6 +44,7 @@ bool get_number_info(rvm::Rule& r, const NumberInfoUses& u, PtrVar, PtrVar last)
   X(Text, zero_group, "numbers.zero_group")                             \
   X(Text, group_separator, "numbers.group_separator")                   \
   X(Text, one, "text.one_masc")                                      \
+  X(Text, zero, "numbers.digit0")                                     \
   X(Texts, scales, "numbers.scale1..numbers.scale4")                    \
   X(Text, singular, "numbers.scale_singular")                           \
   X(Text, plural, "numbers.scale_plural")                               \
@@ -68,7 +69,12 @@ bool insert_por_large_number(rvm::Rule& r, const LargeUses& u, PtrVar first, Ptr
       r.call(u.ordinal_ending, last, u.gender);
     } else {
       r.insert_before(u.scales[scale + 1], last);
-      if (scale > 0) r.insert_before(spells(r, u.inp, first.get(), u.one, nullptr) ? u.singular : u.plural, last);
+      // The group's reading starts after the zeros it left on the input
+      // (001 reads um): those zeros are no part of it, and um milhões
+      // after them would be wrong.
+      uint32_t reading = first.get();
+      for (uint32_t c; (c = char_after(r, u.inp, reading)) != 0 && r.token_named(c, u.zero);) reading = past(c);
+      if (scale > 0) r.insert_before(spells(r, u.inp, reading, u.one, nullptr) ? u.singular : u.plural, last);
     }
   }
   // The shared reader goes on after the group's separator.

@@ -249,7 +249,8 @@ TEST_F(PortugueseNumbers, OrdinalWordsAndTheirEndings) {
 }
 
 // The scale words of the cardinals: mil alone, the million words
-// singular only after a group read as um, plural after any other; a
+// singular only after a group read as um (the zeros it left aside),
+// plural after any other; a
 // group of zeros says nothing and the next group starts past the group
 // separator.
 TEST_F(PortugueseNumbers, ScaleWordsAfterAGroup) {
@@ -261,6 +262,9 @@ TEST_F(PortugueseNumbers, ScaleWordsAfterAGroup) {
       {"um", 4, "um mil"},          {"dois", 5, "dois mil"},      {"um", 7, "um milhão"},
       {"dois", 7, "dois milhões"},  {"cem", 8, "cem milhões"},   {"vinte e um", 9, "vinte e um milhões"},
       {"um", 10, "um bilhão"},      {"um", 13, "um trilhão"},    {"000", 7, ""},
+      // The zeros a group 001 leaves before its um are no part of its
+      // reading: um milhão, never um milhões.
+      {"00um", 7, "um milhão"},
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(std::string(c.group).size());
