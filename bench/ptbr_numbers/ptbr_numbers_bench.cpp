@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
   const auto t1 = std::chrono::steady_clock::now();
   reader.close();
   for (const std::string& w : f.wrong) std::printf("differs\t%s\n", w.c_str());
-  std::printf("CLDR 41 Portuguese cardinals, seed %llu: %d of %d readings agree (%.2f%%), %d numbers in both genders; "
-              "%.0f ms\n",
-              static_cast<unsigned long long>(seed), f.agree, f.numbers, 100.0 * f.agree / f.numbers, count,
-              std::chrono::duration<double, std::milli>(t1 - t0).count());
+  std::printf("CLDR 41 Portuguese cardinals, seed %llu: %d of %d readings agree (%.2f%%): masculine %d of %d "
+              "(%.2f%%), feminine %d of %d (%.2f%%); %.0f ms\n",
+              static_cast<unsigned long long>(seed), f.agree, f.numbers, 100.0 * f.agree / f.numbers,
+              f.agree_by_gender[0], count, 100.0 * f.agree_by_gender[0] / count, f.agree_by_gender[1], count,
+              100.0 * f.agree_by_gender[1] / count, std::chrono::duration<double, std::milli>(t1 - t0).count());
   std::printf("by length:");
   for (int d = 1; d <= 12; ++d)
     if (f.by_length[d] > 0) std::printf(" %d:%.1f%%", d, 100.0 * f.agree_by_length[d] / f.by_length[d]);

@@ -49,6 +49,7 @@ inline std::string with_hundreds_endings(const std::string& text, bool feminine)
 struct Figures {
   int numbers = 0;  // each number counts once per gender
   int agree = 0;
+  int agree_by_gender[2] = {};  // masculine, feminine (each of numbers / 2)
   int agree_by_length[13] = {};
   int by_length[13] = {};
   std::vector<std::string> wrong;  // the first differences
@@ -99,6 +100,7 @@ inline Figures measure(Reader& reader, const program_test::Rbnf& cldr, int count
       ++f.by_length[digits];
       if (ours == theirs) {
         ++f.agree;
+        ++f.agree_by_gender[feminine ? 1 : 0];
         ++f.agree_by_length[digits];
       } else if (static_cast<int>(f.wrong.size()) < keep_wrong) {
         f.wrong.push_back(std::to_string(n) + (feminine ? " (f): " : " (m): ") + ours + " / " + theirs);

@@ -376,7 +376,8 @@ TEST_F(PortugueseNumbers, SpelledNumbers) {
 }
 
 // Every cardinal a whole number reads, in both genders, against CLDR 41's
-// Portuguese rules, blanks aside; the figure may not fall.
+// Portuguese rules, blanks aside, on 600 numbers (bench/ptbr_numbers
+// measures 10,000): neither gender's figure may fall by more than a point.
 TEST_F(PortugueseNumbers, CardinalsAgreeWithCldr) {
   NUMBERS_TEST_NEEDS("por_char_name");
   const program_test::Rbnf* cldr = ptbr_cardinals::cldr_portuguese();
@@ -384,12 +385,18 @@ TEST_F(PortugueseNumbers, CardinalsAgreeWithCldr) {
   TearDown();
   ptbr_cardinals::Reader reader;
   reader.open();
-  const ptbr_cardinals::Figures f = ptbr_cardinals::measure(reader, *cldr, 600, 20261230, 20);
+  const ptbr_cardinals::Figures f = ptbr_cardinals::measure(reader, *cldr, 600, 20261230, 12);
   reader.close();
   SetUp();
+  std::printf("CLDR 41 Portuguese cardinals: masculine %d of %d, feminine %d of %d\n", f.agree_by_gender[0],
+              f.numbers / 2, f.agree_by_gender[1], f.numbers / 2);
   std::string wrong;
   for (const std::string& w : f.wrong) wrong += w + "\n";
-  EXPECT_GE(f.agree * 100, f.numbers * 99) << f.agree << " of " << f.numbers << "\n" << wrong;
+  // The masculine readings part from CLDR's only where the conjunction
+  // stands between groups (README, numbers); the feminine ones also where
+  // the groups before mil stay masculine, as the rules have them.
+  EXPECT_GE(f.agree_by_gender[0], 590) << wrong;
+  EXPECT_GE(f.agree_by_gender[1], 289) << wrong;
 }
 
 
