@@ -21,9 +21,12 @@
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
@@ -34,10 +37,10 @@
   X(todo, normalize_letters, -) /* hooks: letters */ \
   X(shared, monetary_exp, ::ptbr::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::ptbr::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::ptbr::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::ptbr::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::ptbr::numbers::convert_hundreds_rule) /* hooks: numbers */ \
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
@@ -91,8 +94,8 @@
   X(todo, nucl_low_star_high_tone, -) /* hooks: later: speech */ \
   X(todo, phrase_tone, -) /* hooks: later: speech */ \
   X(todo, boundary_tone, -) /* hooks: later: speech */ \
-  X(todo, get_number_info, -) /* hooks: numbers */ \
-  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
+  X(shared, get_number_info, ::ptbr::numbers::get_number_info_rule) /* hooks: numbers */ \
+  X(shared, insert_lang_large_number, ::ptbr::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(shared, reset_enum_ptr, ::ptbr::amounts::reset_enum_ptr_rule) /* hooks: amounts */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
@@ -141,21 +144,32 @@
   X(todo, in_quotes, -) /* text */ \
   X(todo, process_input, -) /* text: the sentence loop */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_por_digits_to_words, -) /* numbers */ \
-  X(todo, convert_por_single_digit, -) /* numbers */ \
-  X(todo, convert_por_teens, -) /* numbers */ \
-  X(todo, convert_por_double, -) /* numbers */ \
-  X(todo, convert_por_hundreds, -) /* numbers */ \
-  X(todo, insert_e_before_hundreds, -) /* numbers */ \
-  X(todo, add_gender_to_hundreds, -) /* numbers */ \
-  X(todo, por_1_and_2, -) /* numbers */ \
-  X(todo, insert_1_2, -) /* numbers */ \
-  X(todo, insert_gender, -) /* numbers */ \
-  X(todo, insert_ordinal_ending, -) /* numbers */ \
-  X(todo, insert_por_large_number, -) /* numbers */ \
-  X(todo, add_por_point_digits, -) /* numbers */ \
-  X(todo, process_por_fraction, -) /* numbers */ \
-  X(todo, convert_por_fraction, -) /* numbers */ \
+  X(shared, convert_por_digits_to_words, ::ptbr::numbers::convert_por_digits_to_words_rule) /* numbers: the digit token */ \
+  X(shared, convert_por_single_digit, ::ptbr::numbers::convert_por_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_teens, ::ptbr::numbers::convert_por_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_double, ::ptbr::numbers::convert_por_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_hundreds, ::ptbr::numbers::convert_por_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_e_before_hundreds, ::ptbr::numbers::insert_e_before_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, add_gender_to_hundreds, ::ptbr::numbers::add_gender_to_hundreds_rule) /* numbers: gender */ \
+  X(shared, por_1_and_2, ::ptbr::numbers::por_1_and_2_rule) /* numbers: gender */ \
+  X(todo, insert_1_2, -) /* numbers: gender (the letters group's body, E) */ \
+  X(shared, insert_gender, ::ptbr::numbers::insert_gender_rule) /* numbers: ordinal endings */ \
+  X(shared, insert_ordinal_ending, ::ptbr::numbers::insert_ordinal_ending_rule) /* numbers: ordinal endings */ \
+  X(shared, insert_por_large_number, ::ptbr::numbers::insert_por_large_number_rule) /* numbers: large */ \
+  X(shared, add_por_point_digits, ::ptbr::numbers::add_por_point_digits_rule) /* numbers: decimals */ \
+  X(shared, process_por_fraction, ::ptbr::numbers::process_por_fraction_rule) /* numbers: fractions */ \
+  X(shared, convert_por_fraction, ::ptbr::numbers::convert_por_fraction_rule) /* numbers: fractions */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_lone_one_rule) /* numbers: cardinals (bound from German, telling the lone one) */ \
+  X(shared, convert_numbers, ::enus61::convert_numbers_grouped_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_rule) /* numbers: large (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \
+  X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) /* numbers: gender (bound from Castilian) */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* numbers: fractions (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
+  X(todo, single_chars, -) /* text (T): characters by name */ \
+  X(todo, spell_out_alphanum, -) /* text (T): spelling */ \
+  X(todo, insert_space, -) /* text (T): normalization */ \
   /* ---- GROUP D: amounts ---- */ \
   X(shared, identify_ordinal, ::ptbr::amounts::identify_ordinal_rule) /* amounts */ \
   X(shared, insert_ordinal_stem, ::ptbr::amounts::insert_ordinal_stem_rule) /* amounts */ \
@@ -174,9 +188,6 @@
   X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
-  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* amounts: also the text stage's (bound from US English) */ \
-  X(todo, convert_digits, -) /* amounts: the number readers' (numbers, C) */ \
-  X(todo, convert_large_numbers, -) /* amounts: the number readers' (numbers, C) */ \
   /* ---- GROUP E: letters ---- */ \
   X(todo, normalize_por_letters, -) /* letters */ \
   X(todo, set_letter_name_wordcats, -) /* letters */ \

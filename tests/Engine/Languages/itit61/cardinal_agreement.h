@@ -30,16 +30,7 @@ namespace itit61_cardinals {
 constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/it.xml";
 
 // CLDR's Italian rules, or null when the file is not installed.
-inline const program_test::Rbnf* cldr_italian() {
-  static const program_test::Rbnf* rules = [] () -> const program_test::Rbnf* {
-    std::ifstream file(kCldrRules);
-    if (!file) return nullptr;
-    std::stringstream xml;
-    xml << file.rdbuf();
-    return new program_test::Rbnf(xml.str());
-  }();
-  return rules;
-}
+inline const program_test::Rbnf* cldr_italian() { return program_test::rbnf_file(kCldrRules); }
 
 // The letters of a text in UTF-8: blanks, hyphens, CLDR's soft hyphens,
 // and the digits and separators a reader leaves on the input, folded

@@ -125,18 +125,7 @@ TEST(Record, TheGlobalsAnswerToTheirAliases) {
   }
 }
 
-class Tokens : public program_test::ProgramOf<Italian> {
- protected:
-  // A new token of a stream in a token variable global, named value.
-  void fresh(const char* global, int value) {
-    rvm::LangScope scope(program_->lang);
-    settvar_i(in_, rvm::global_value(in_, handle(global)), value);
-  }
-  std::string feature(const char* global, const char* s, const char* field) {
-    const int f = rvm::field_number(manifest(), s, field);
-    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
-  }
-};
+using Tokens = program_test::ProgramOf<Italian>;
 
 // A new character takes its five features from its name; whether it
 // stands after a slash is not among them.
@@ -163,13 +152,13 @@ TEST_F(Tokens, TheCharactersFeatureRowsAreTheListsOnes) {
   for (const auto& c : inp) {
     const int v = value("inp", "name", c.name);
     ASSERT_GE(v, 0) << c.name;
-    fresh("curr_char", v);
-    EXPECT_EQ(feature("curr_char", "inp", "letcase"), c.letcase) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "character_type"), c.character_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "accent"), c.accent) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "phon_form"), c.phon_form) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "afterslash"), "~yes") << c.name;
+    fresh_token("curr_char", v);
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letcase"), c.letcase) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "character_type"), c.character_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "accent"), c.accent) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "phon_form"), c.phon_form) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "afterslash"), "~yes") << c.name;
   }
   const rvm_stream_decl& s = itit61::kStreamTable[itit61::kInp];
   ASSERT_EQ(s.feature_row_size, 5);

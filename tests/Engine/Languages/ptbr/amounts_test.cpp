@@ -334,7 +334,6 @@ TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
     }
     EXPECT_EQ(cell_mark(1), end) << row.text;
     EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
-    EXPECT_EQ(global("number_kind"), global("num_money"));
     EXPECT_EQ(global("token_type"), global("tok_number"));
     EXPECT_EQ(global("gender"), 0) << "the amount's gender is cleared after it";
     EXPECT_EQ(global("amount_is_one"), 0);

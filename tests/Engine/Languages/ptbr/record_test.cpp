@@ -14,6 +14,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/config_text.h"
+#include "tools/phones/phones.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -188,18 +189,7 @@ TEST(Record, TheGlobalsAnswerToTheirAliases) {
   }
 }
 
-class Tokens : public program_test::ProgramOf<Portuguese> {
- protected:
-  // A new token of a stream in a token variable global, named value.
-  void fresh(const char* global, int value) {
-    rvm::LangScope scope(program_->lang);
-    settvar_i(in_, rvm::global_value(in_, handle(global)), value);
-  }
-  std::string feature(const char* global, const char* s, const char* field) {
-    const int f = rvm::field_number(manifest(), s, field);
-    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
-  }
-};
+using Tokens = program_test::ProgramOf<Portuguese>;
 
 // A new character takes its four features from its name; whether it
 // stands after a slash is not among them. The acute and the circumflex
@@ -229,12 +219,12 @@ TEST_F(Tokens, TheCharactersFeatureRowsAreTheListsOnes) {
   for (const auto& c : inp) {
     const int v = value("inp", "name", c.name);
     ASSERT_GE(v, 0) << c.name;
-    fresh("curr_char", v);
-    EXPECT_EQ(feature("curr_char", "inp", "letcase"), c.letcase) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "character_type"), c.character_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "accent"), c.accent) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "afterslash"), "~yes") << c.name;
+    fresh_token("curr_char", v);
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letcase"), c.letcase) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "character_type"), c.character_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "accent"), c.accent) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "afterslash"), "~yes") << c.name;
   }
 }
 
@@ -273,6 +263,25 @@ TEST_F(Tokens, ThePhonesFeatureRowsAreTheModulesTable) {
       EXPECT_STREQ(s.fields[f].value_names[table[v * 7 + c]], row.features[c]) << row.name << " " << columns[c];
     }
   }
+}
+
+// The printout's IPA mapping, found by the program's folder, names every
+// phone but GAP and the pause, and nothing else.
+TEST(Record, TheIpaMappingNamesEveryPhoneButGapAndThePause) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("ptbr", "ptbr of Portuguese (Brazil)", &map, &error),
+            pv_phones::MapStatus::found)
+      << error;
+  const rvm_stream_decl& phone = ptbr::kStreamTable[ptbr::kPhone];
+  EXPECT_EQ(map.phones.size(), static_cast<std::size_t>(phone.fields[0].value_count - 2));
+  for (int v = 0; v < phone.fields[0].value_count; ++v) {
+    const std::string name = phone.fields[0].value_names[v];
+    EXPECT_EQ(map.ipa(name) != nullptr, name != "GAP" && name != "#") << name;
+  }
+  EXPECT_EQ(*map.ipa("C"), "tʃ");
+  EXPECT_EQ(*map.ipa("ly"), "ʎ");
+  EXPECT_EQ(*map.ipa("a~"), "ɐ̃");
 }
 
 // The instance keeps the program's dictionary file and twelve logical
