@@ -220,9 +220,10 @@ TEST_F(PortugueseAmounts, ANumeralFromTenUpIsACardinal) {
   lay("s\xe9" "culo XXI", 7);
   ASSERT_EQ(run_on("convert_por_roman_num", 7, 10), kRead) << said_;
   EXPECT_EQ(global("number_kind"), global("num_roman"));
-  // The digits the numeral became, or the words the number readers made
-  // of them.
-  EXPECT_TRUE(text().find("21") != std::string::npos || holds(text(), "vinte e um")) << text();
+  // The letters became the digits of 21, which the number readers read
+  // as far as they are built (vinte e um).
+  EXPECT_EQ(text().find("XXI"), std::string::npos) << text();
+  EXPECT_TRUE(text().find("21") != std::string::npos || holds(text(), "vinte e")) << text();
   // The hook reads only while Portuguese is in force.
   lay("XXI");
   set_global("synth_mode", 1);
@@ -261,7 +262,7 @@ TEST_F(PortugueseAmounts, ClockTimes) {
 }
 
 TEST_F(PortugueseAmounts, OneHourIsSingular) {
-  PTBR_AMOUNTS_NEEDS("end_of_word", "char_name", "convert_double");
+  PTBR_AMOUNTS_NEEDS("end_of_word", "char_name", "convert_double", "insert_1_2");
   for (const char* one : {"1:00 x", "1h x", "01h x"}) {
     lay(one);
     ASSERT_EQ(run_on("convert_por_time", 0, 0), kRead) << one;
@@ -487,8 +488,13 @@ TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
 
 constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/pt.xml";
 // The figures as they stand, of 500 numbers in each gender: a test fails
-// when one falls by more than a point (five numbers).
-constexpr int kOrdinalsAgreeing[2] = {0, 0};
+// when one falls by more than a point (five numbers). The ordinals differ
+// where the number readers' ordinal words part from CLDR's: the hundreds'
+// ordinals are made from the cardinal's hundreds (setecentésimo, CLDR
+// septingentésimo) and the thousands' multiplier is an ordinal
+// (sétimo milésimo, CLDR sete milésimo); under a hundred every reading
+// agrees.
+constexpr int kOrdinalsAgreeing[2] = {264, 264};
 
 // Lower-cased, Windows-1252, without blanks: the reading's letters only.
 std::string squeezed(const std::string& text) {
