@@ -19,7 +19,6 @@ using namespace ::lang_common::text::numbers;
 #define TIME_USES(X)                                      \
   X(Stream, inp, "inp")                                   \
   X(Value, digit_type, "inp.character_type=digit")        \
-  X(Value, letter, "inp.character_type=letter")           \
   X(Short, number_kind, "number_kind")                    \
   X(Short, hours, "number_mode_hours")                    \
   X(Short, minutes, "number_mode_minutes")                \
@@ -33,7 +32,6 @@ using namespace ::lang_common::text::numbers;
   X(Text, half, "amounts.clock_half")                             \
   X(Text, hours_word, "amounts.clock_hours")                      \
   X(Text, plural, "text.plural")                          \
-  X(Text, one_ending, "amounts.clock_one_ending")                 \
   X(Text, conjunction, "amounts.clock_and")                       \
   X(Rule, end_of_word, "end_of_word")                     \
   X(Rule, one_or_two, "convert_1_or_2_digits")            \
@@ -102,16 +100,17 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
     }
   if (!found) return false;
   const PtrVar a = r.ptr_local(t.hour_end), p2 = r.ptr_local(t.end);
+  const uint32_t second = past(char_after(r, u.inp, first.get()));
+  const bool hour_is_one = (second == t.hour_end && digit_at(r, u, first.get()) == 1) ||
+                           (second != t.hour_end && digit_at(r, u, first.get()) == 0 && digit_at(r, u, second) == 1);
   u.number_kind.set(r, u.hours.get(r));
   r.call(u.one_or_two, first, a);
   if (t.minutes_beg == 0 || span_is(r, u.inp, t.minutes_beg, t.minutes_end, u.no_minutes)) {
     r.insert(u.hours_word, a, p2);
-    // One hour is said in the singular: its reading ends as "uma" does
-    // (blanks the reading left after it passed over).
-    uint32_t q = a.get();
-    for (uint32_t c; (c = char_before(r, u.inp, q)) != 0 && !r.token_is(c, u.letter) && !r.token_is(c, u.digit_type);)
-      q = before(c);
-    if (!spells_before(r, u.inp, q, u.one_ending)) r.insert_before(u.plural, p2);
+    // One hour is said in the singular (uma hora), every other in the
+    // plural: twenty-one too (vinte e uma horas), although its reading
+    // ends as one's does.
+    if (!hour_is_one) r.insert_before(u.plural, p2);
   } else {
     u.number_kind.set(r, u.minutes.get(r));
     const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);

@@ -261,14 +261,25 @@ TEST_F(PortugueseAmounts, ClockTimes) {
   }
 }
 
-TEST_F(PortugueseAmounts, OneHourIsSingular) {
-  PTBR_AMOUNTS_NEEDS("end_of_word", "char_name", "convert_double", "insert_1_2");
-  for (const char* one : {"1:00 x", "1h x", "01h x"}) {
-    lay(one);
-    ASSERT_EQ(run_on("convert_por_time", 0, 0), kRead) << one;
-    EXPECT_TRUE(holds(text(), "uma hora")) << text();
-    EXPECT_FALSE(holds(text(), "horas")) << text();
+// One hour is singular, every other hour plural: twenty-one too
+// (vinte e uma horas), although its reading ends as one's does.
+TEST_F(PortugueseAmounts, OnlyOneHourIsSingular) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const struct {
+    const char* text;
+    bool one;
+  } rows[] = {{"1:00 x", true}, {"1h x", true}, {"01h x", true}, {"21:00 x", false}, {"21h x", false}, {"11h x", false}};
+  for (const auto& row : rows) {
+    lay(row.text);
+    ASSERT_EQ(run_on("convert_por_time", 0, 0), kRead) << row.text;
+    EXPECT_EQ(holds(text(), "hora"), row.one) << text();
+    EXPECT_EQ(holds(text(), "horas"), !row.one) << text();
   }
+  // With the words for one and two built, one hour reads "uma hora".
+  if (!rules_not_built({"char_name", "convert_double", "insert_1_2"}).empty()) return;
+  lay("1h x");
+  run_on("convert_por_time", 0, 0);
+  EXPECT_TRUE(holds(text(), "uma hora")) << text();
 }
 
 TEST_F(PortugueseAmounts, NumericDatesSayTheMonthAsANumber) {
