@@ -152,7 +152,7 @@
   X(shared, insert_e_before_hundreds, ::ptbr::numbers::insert_e_before_hundreds_rule) /* numbers: cardinals */ \
   X(shared, add_gender_to_hundreds, ::ptbr::numbers::add_gender_to_hundreds_rule) /* numbers: gender */ \
   X(shared, por_1_and_2, ::ptbr::numbers::por_1_and_2_rule) /* numbers: gender */ \
-  X(todo, insert_1_2, -) /* numbers: gender (the letters group's body, E) */ \
+  X(shared, insert_1_2, ::ptbr::numbers::insert_1_2_rule) /* numbers: gender */ \
   X(shared, insert_gender, ::ptbr::numbers::insert_gender_rule) /* numbers: ordinal endings */ \
   X(shared, insert_ordinal_ending, ::ptbr::numbers::insert_ordinal_ending_rule) /* numbers: ordinal endings */ \
   X(shared, insert_por_large_number, ::ptbr::numbers::insert_por_large_number_rule) /* numbers: large */ \
@@ -165,6 +165,9 @@
   X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_rule) /* numbers: large (bound from US English) */ \
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) /* numbers: gender (bound from Castilian) */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: the digit token's entry (bound from French) */ \
+  X(todo, hyphen_between_nums, -) /* amounts (D): the hyphen between two numbers */ \
+  X(todo, separate_tokens, -) /* text (T): normalization */ \
   X(shared, copy_string, ::lang_common::text::copy_string_rule) /* numbers: fractions (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, single_chars, -) /* text (T): characters by name */ \

@@ -396,6 +396,21 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   return true;
 }
 
+#define INSERT_1_2_USES(X)                             \
+  X(Short, masculine, "gender_masc")                   \
+  X(Text, one_masculine, "text.one_masc")              \
+  X(Text, one_feminine, "text.one_fem")                \
+  X(Text, two_masculine, "text.two_masc")              \
+  X(Text, two_feminine, "text.two_fem")
+RVM_USES(Insert12Uses, INSERT_1_2_USES);
+
+// Any value but one is a form of two.
+bool insert_1_2(rvm::Rule& r, const Insert12Uses& u, PtrVar first, PtrVar last, ShortVar gender, ShortVar value) {
+  const bool masculine = gender.get() == u.masculine.get(r);
+  if (value.get() == 1) return r.insert(masculine ? u.one_masculine : u.one_feminine, first, last);
+  return r.insert(masculine ? u.two_masculine : u.two_feminine, first, last);
+}
+
 }  // namespace
 
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<PorDigitsHookUses, PtrVar, PtrVar>));
@@ -412,5 +427,6 @@ RVM_SHARED(convert_por_hundreds);
 RVM_SHARED(insert_e_before_hundreds);
 RVM_SHARED(add_gender_to_hundreds);
 RVM_SHARED(por_1_and_2);
+RVM_SHARED(insert_1_2);
 
 }  // namespace ptbr::numbers

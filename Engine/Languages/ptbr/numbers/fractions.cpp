@@ -78,7 +78,7 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
 #define CONVERT_FRACTION_USES(X)                           \
   FRACTION_SHAPE_USES(X)                                   \
   X(Text, blank, "fractions.blank")                        \
-  X(Text, half, "fractions.half_stem")                     \
+  X(Text, half, "text.half_stem")                     \
   X(Text, third, "fractions.third_stem")                   \
   X(Text, masculine, "text.masculine")                     \
   X(Text, plural, "text.plural")                           \

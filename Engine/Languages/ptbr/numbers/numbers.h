@@ -26,6 +26,7 @@ RVM_SHARED_DECL(convert_por_hundreds);
 RVM_SHARED_DECL(insert_e_before_hundreds);
 RVM_SHARED_DECL(add_gender_to_hundreds);
 RVM_SHARED_DECL(por_1_and_2);
+RVM_SHARED_DECL(insert_1_2);
 RVM_SHARED_DECL(insert_gender);
 RVM_SHARED_DECL(insert_ordinal_ending);
 

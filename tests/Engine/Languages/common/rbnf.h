@@ -108,6 +108,23 @@ class Rbnf {
   bool roll_back_ = false;
 };
 
+// The letters of a reading in UTF-8: blanks, hyphens, CLDR's soft
+// hyphens, and the digits and separators a number reader leaves on the
+// input, folded away, so that a program's reading and CLDR's compare
+// letter for letter.
+inline std::string reading_letters(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (text.compare(i, 2, "\xc2\xad") == 0) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += text[i];
+  }
+  return out;
+}
+
 // The rules of a CLDR rbnf file, read once a path and kept for the
 // process; null when the file is not installed.
 inline const Rbnf* rbnf_file(const std::string& path) {

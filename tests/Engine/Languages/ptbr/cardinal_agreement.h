@@ -29,16 +29,8 @@ constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/pt.xml";
 // CLDR's Portuguese rules, or null when the file is not installed.
 inline const program_test::Rbnf* cldr_portuguese() { return program_test::rbnf_file(kCldrRules); }
 
-// The letters of a UTF-8 text: blanks, and the digits and separators a
-// reader leaves on the input, folded away.
-inline std::string letters_of(const std::string& text) {
-  std::string out;
-  for (const char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += ch;
-  }
-  return out;
-}
+// The letters of a text in UTF-8, as CLDR's readings are compared.
+inline std::string letters_of(const std::string& text) { return program_test::reading_letters(text); }
 
 // The hundreds stems the gender pass completes.
 inline std::string with_hundreds_endings(const std::string& text, bool feminine) {

@@ -193,8 +193,9 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
               0);
     EXPECT_EQ(words_in(letters()), c.words) << c.text << " kind " << c.kind;
     EXPECT_EQ(var_field("cur_word", "word", "reproc"), value("word", "reproc", c.reproc)) << c.text << " kind " << c.kind;
-    if (std::string(c.reproc) != "no")
+    if (std::string(c.reproc) != "no") {
       EXPECT_EQ(inp_field(0, "character_type"), value("inp", "character_type", "letter")) << c.text;
+    }
   }
   if (!words_built) GTEST_SKIP() << "not built yet: insert_1_2 (the words read)";
   // Any value but one is a form of two.
