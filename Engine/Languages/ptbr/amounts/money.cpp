@@ -370,7 +370,21 @@ void read_long(rvm::Rule& r, const AmountUses& u, const LongAmount& a, const Sho
     }
   } else {
     if (span_is(r, u.inp, a.num_start, a.int_end, u.digit_one)) u.amount_is_one.set(r, int16_t{1});
-    r.call(u.cardinal, num_start, int_end);
+    // Groups written apart (1 000 000) are one number: the cardinal reader
+    // counts groups by their separator, so the blanks between them go.
+    for (uint32_t p = a.num_start, k = 0; p != a.int_end && k < kMaxRun * 4; ++k) {
+      const uint32_t c = char_after(r, u.inp, p);
+      if (c == 0) break;
+      p = past(c);
+      if (r.token_named(c, u.group_gap)) {
+        const PtrVar gap_start = r.ptr_local(before(c)), gap_end = r.ptr_local(p);
+        r.erase(u.inp, gap_start, gap_end);
+      }
+    }
+    // The reader may leave its end where its count stopped: the unit
+    // word goes after the whole integer part.
+    const PtrVar digits_end = r.ptr_local(a.int_end);
+    r.call(u.cardinal, num_start, digits_end);
     r.call(u.units, int_end, currency);
     units_said = true;
   }
@@ -423,6 +437,6 @@ RVM_SHARED_LOCALS(por_monetary_exp, 4);
 RVM_SHARED(assign_gender_to_currency);
 RVM_SHARED(add_por_currency_units);
 RVM_SHARED(add_por_subunits);
-RVM_SHARED_LOCALS(convert_por_monetary_exp, 16);
+RVM_SHARED_LOCALS(convert_por_monetary_exp, 24);
 
 }  // namespace ptbr::amounts

@@ -378,6 +378,11 @@ TEST_F(PortugueseAmounts, NoUnitsOrNoSubunitsAreNotSaid) {
     EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
     EXPECT_FALSE(holds(text(), row.not_said)) << row.text << " -> " << text();
   }
+  // Groups written apart are read as one number, the unit after them all.
+  lay("R$ 1 000 000 x");
+  ASSERT_EQ(run_on("por_monetary_exp", 0, 1), kRead);
+  EXPECT_GT(text().find(" de reais"), text().find_last_of("0123456789")) << text();
+  EXPECT_NE(text().find(" de reais"), std::string::npos) << text();
   lay("R$ 0,50 x");
   run_on("por_monetary_exp", 0, 1);
   EXPECT_EQ(text().find("0,"), std::string::npos) << text();
