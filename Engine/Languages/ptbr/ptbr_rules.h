@@ -18,13 +18,20 @@
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
+#include "Engine/Languages/ptbr/stress/stress.h"
+#include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
@@ -64,7 +71,7 @@
   X(todo, isitAlt, -) /* hooks: later: phrasing */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: later: phrasing */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: later: speech */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::ptbr::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: later: speech */ \
   X(todo, get_nuc_AV, -) /* hooks: later: speech */ \
   X(todo, con_vals, -) /* hooks: later: speech */ \
@@ -95,7 +102,7 @@
   X(shared, get_number_info, ::ptbr::numbers::get_number_info_rule) /* hooks: numbers */ \
   X(shared, insert_lang_large_number, ::ptbr::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
-  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
   X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
   X(empty, phrase_level_printouts, -) /* hooks: later: phrasing (the trace hook prints nothing in Portuguese) */ \
@@ -195,92 +202,103 @@
   X(todo, por_char_name, -) /* letters */ \
   X(todo, por_acrotest, -) /* letters */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, generate_diaphones, -) /* letter rules */ \
-  X(todo, a_rules, -) /* letter rules */ \
-  X(todo, a_tilda_rules, -) /* letter rules */ \
-  X(todo, e_rules, -) /* letter rules */ \
-  X(todo, e_acute_rules, -) /* letter rules */ \
-  X(todo, e_circon_rules, -) /* letter rules */ \
-  X(todo, i_rules, -) /* letter rules */ \
-  X(todo, i_acute_rules, -) /* letter rules */ \
-  X(todo, o_rules, -) /* letter rules */ \
-  X(todo, o_acute_rules, -) /* letter rules */ \
-  X(todo, o_circon_rules, -) /* letter rules */ \
-  X(todo, o_tilda_rules, -) /* letter rules */ \
-  X(todo, u_rules, -) /* letter rules */ \
-  X(todo, u_acute_rules, -) /* letter rules */ \
-  X(todo, accented_a_rules, -) /* letter rules */ \
-  X(todo, b_rules, -) /* letter rules */ \
-  X(todo, c_rules, -) /* letter rules */ \
-  X(todo, c_cedille_rules, -) /* letter rules */ \
-  X(todo, d_rules, -) /* letter rules */ \
-  X(todo, f_rules, -) /* letter rules */ \
-  X(todo, g_rules, -) /* letter rules */ \
-  X(todo, h_rules, -) /* letter rules */ \
-  X(todo, j_rules, -) /* letter rules */ \
-  X(todo, k_rules, -) /* letter rules */ \
-  X(todo, l_rules, -) /* letter rules */ \
-  X(todo, m_rules, -) /* letter rules */ \
-  X(todo, n_rules, -) /* letter rules */ \
-  X(todo, p_rules, -) /* letter rules */ \
-  X(todo, q_rules, -) /* letter rules */ \
-  X(todo, r_rules, -) /* letter rules */ \
-  X(todo, s_rules, -) /* letter rules */ \
-  X(todo, t_rules, -) /* letter rules */ \
-  X(todo, accented_u_rules, -) /* letter rules */ \
-  X(todo, v_rules, -) /* letter rules */ \
-  X(todo, w_rules, -) /* letter rules */ \
-  X(todo, x_rules, -) /* letter rules */ \
-  X(todo, y_rules, -) /* letter rules */ \
-  X(todo, z_rules, -) /* letter rules */ \
-  X(todo, is_nasalized_vowel, -) /* letter rules */ \
-  X(todo, gliding, -) /* letter rules */ \
-  X(todo, vowel_epenthesis, -) /* letter rules */ \
-  X(todo, affrication, -) /* letter rules */ \
+  X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
+  X(shared, a_rules, ::ptbr::letter_rules::a_rules_rule) /* letter rules */ \
+  X(shared, a_tilda_rules, ::ptbr::letter_rules::a_tilda_rules_rule) /* letter rules */ \
+  X(shared, e_rules, ::ptbr::letter_rules::e_rules_rule) /* letter rules */ \
+  X(shared, e_acute_rules, ::ptbr::letter_rules::e_acute_rules_rule) /* letter rules */ \
+  X(shared, e_circon_rules, ::ptbr::letter_rules::e_circon_rules_rule) /* letter rules */ \
+  X(shared, i_rules, ::ptbr::letter_rules::i_rules_rule) /* letter rules */ \
+  X(shared, i_acute_rules, ::ptbr::letter_rules::i_acute_rules_rule) /* letter rules */ \
+  X(shared, o_rules, ::ptbr::letter_rules::o_rules_rule) /* letter rules */ \
+  X(shared, o_acute_rules, ::ptbr::letter_rules::o_acute_rules_rule) /* letter rules */ \
+  X(shared, o_circon_rules, ::ptbr::letter_rules::o_circon_rules_rule) /* letter rules */ \
+  X(shared, o_tilda_rules, ::ptbr::letter_rules::o_tilda_rules_rule) /* letter rules */ \
+  X(shared, u_rules, ::ptbr::letter_rules::u_rules_rule) /* letter rules */ \
+  X(shared, u_acute_rules, ::ptbr::letter_rules::u_acute_rules_rule) /* letter rules */ \
+  X(shared, accented_a_rules, ::ptbr::letter_rules::accented_a_rules_rule) /* letter rules */ \
+  X(shared, b_rules, ::ptbr::letter_rules::b_rules_rule) /* letter rules */ \
+  X(shared, c_rules, ::ptbr::letter_rules::c_rules_rule) /* letter rules */ \
+  X(shared, c_cedille_rules, ::ptbr::letter_rules::c_cedille_rules_rule) /* letter rules */ \
+  X(shared, d_rules, ::ptbr::letter_rules::d_rules_rule) /* letter rules */ \
+  X(shared, f_rules, ::ptbr::letter_rules::f_rules_rule) /* letter rules */ \
+  X(shared, g_rules, ::ptbr::letter_rules::g_rules_rule) /* letter rules */ \
+  X(shared, h_rules, ::ptbr::letter_rules::h_rules_rule) /* letter rules */ \
+  X(shared, j_rules, ::ptbr::letter_rules::j_rules_rule) /* letter rules */ \
+  X(shared, k_rules, ::ptbr::letter_rules::k_rules_rule) /* letter rules */ \
+  X(shared, l_rules, ::ptbr::letter_rules::l_rules_rule) /* letter rules */ \
+  X(shared, m_rules, ::ptbr::letter_rules::m_rules_rule) /* letter rules */ \
+  X(shared, n_rules, ::ptbr::letter_rules::n_rules_rule) /* letter rules */ \
+  X(shared, p_rules, ::ptbr::letter_rules::p_rules_rule) /* letter rules */ \
+  X(shared, q_rules, ::ptbr::letter_rules::q_rules_rule) /* letter rules */ \
+  X(shared, r_rules, ::ptbr::letter_rules::r_rules_rule) /* letter rules */ \
+  X(shared, s_rules, ::ptbr::letter_rules::s_rules_rule) /* letter rules */ \
+  X(shared, t_rules, ::ptbr::letter_rules::t_rules_rule) /* letter rules */ \
+  X(shared, accented_u_rules, ::ptbr::letter_rules::accented_u_rules_rule) /* letter rules */ \
+  X(shared, v_rules, ::ptbr::letter_rules::v_rules_rule) /* letter rules */ \
+  X(shared, w_rules, ::ptbr::letter_rules::w_rules_rule) /* letter rules */ \
+  X(shared, x_rules, ::ptbr::letter_rules::x_rules_rule) /* letter rules */ \
+  X(shared, y_rules, ::ptbr::letter_rules::y_rules_rule) /* letter rules */ \
+  X(shared, z_rules, ::ptbr::letter_rules::z_rules_rule) /* letter rules */ \
+  X(shared, is_nasalized_vowel, ::ptbr::letter_rules::is_nasalized_vowel_rule) /* letter rules: the nasal-vowel test */ \
+  X(shared, gliding, ::ptbr::letter_rules::gliding_rule) /* letter rules: phone processes */ \
+  X(shared, vowel_epenthesis, ::ptbr::letter_rules::vowel_epenthesis_rule) /* letter rules: phone processes */ \
+  X(shared, affrication, ::ptbr::letter_rules::affrication_rule) /* letter rules: phone processes */ \
+  X(shared, delete_phone_from_left, (::lang_common::speech::delete_phone_from_left_rule)) /* letter rules: the walk (bound from US English) */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, por_symbolic_rules, -) /* word stage */ \
-  X(todo, is_spr, -) /* word stage */ \
-  X(todo, break_into_morphs, -) /* word stage */ \
-  X(todo, strip_nonlex_prefix, -) /* word stage */ \
-  X(todo, strip_prod_prefix, -) /* word stage */ \
-  X(todo, strip_other_prefix, -) /* word stage */ \
-  X(todo, strip_suffix, -) /* word stage */ \
-  X(todo, strip_mente, -) /* word stage */ \
-  X(todo, strip_plural_suffix, -) /* word stage */ \
-  X(todo, strip_diminutive, -) /* word stage */ \
-  X(todo, suffixes, -) /* word stage */ \
-  X(todo, restore_final_accent, -) /* word stage */ \
-  X(todo, restore_antepenult_accent, -) /* word stage */ \
-  X(todo, por_words, -) /* word stage */ \
-  X(todo, por_roots, -) /* word stage */ \
-  X(todo, roots_dict_lookup, -) /* word stage */ \
-  X(todo, internal_dict_lookup, -) /* word stage */ \
-  X(todo, disambiguate_travesso, -) /* word stage */ \
-  X(todo, disambiguate_noun_from_adj, -) /* word stage */ \
-  X(todo, adjust_phones, -) /* word stage */ \
+  X(shared, por_symbolic_rules, ::ptbr::word_stage::por_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, break_into_morphs, ::ptbr::word_stage::break_into_morphs_rule) /* word stage: morphs */ \
+  X(shared, strip_nonlex_prefix, ::ptbr::word_stage::strip_nonlex_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_prod_prefix, ::ptbr::word_stage::strip_prod_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_other_prefix, ::ptbr::word_stage::strip_other_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_suffix, ::ptbr::word_stage::strip_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_mente, ::ptbr::word_stage::strip_mente_rule) /* word stage: morphs */ \
+  X(shared, strip_plural_suffix, ::ptbr::word_stage::strip_plural_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_diminutive, ::ptbr::word_stage::strip_diminutive_rule) /* word stage: morphs */ \
+  X(shared, suffixes, ::ptbr::word_stage::suffixes_rule) /* word stage: morphs, the suffix dictionary */ \
+  X(shared, restore_final_accent, ::ptbr::word_stage::restore_final_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, restore_antepenult_accent, ::ptbr::word_stage::restore_antepenult_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, por_words, ::ptbr::word_stage::por_words_rule) /* word stage: the word dictionary */ \
+  X(shared, por_roots, ::ptbr::word_stage::por_roots_rule) /* word stage: the root dictionary */ \
+  X(shared, roots_dict_lookup, ::ptbr::word_stage::roots_dict_lookup_rule) /* word stage: the root dictionary */ \
+  X(shared, internal_dict_lookup, ::ptbr::word_stage::internal_dict_lookup_rule) /* word stage: the dictionaries for a spelled user entry */ \
+  X(shared, disambiguate_travesso, ::ptbr::word_stage::disambiguate_travesso_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, disambiguate_noun_from_adj, ::ptbr::word_stage::disambiguate_noun_from_adj_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, adjust_phones, ::ptbr::word_stage::adjust_phones_rule) /* word stage: phone adjustments */ \
+  X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* word stage: the user's roots (bound from German) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (bound from German) */ \
+  X(todo, isLegalWord, -) /* letters (E): a user entry's letters */ \
+  X(todo, user_dict_error, -) /* letters (E): a user entry refused */ \
+  X(todo, handle_SPR, -) /* text (T): a user entry's phonetic block */ \
+  X(todo, convert_to_lowercase, -) /* text (T): a spelled user entry lowered */ \
   /* ---- GROUP S: stress ---- */ \
-  X(todo, create_syllables, -) /* stress */ \
-  X(todo, assign_syll_onset, -) /* stress */ \
-  X(todo, por_legal_initial_cons, -) /* stress */ \
-  X(todo, por_legal_final_cons, -) /* stress */ \
-  X(todo, legal_initial_consonants, -) /* stress */ \
-  X(todo, find_last_syll, -) /* stress */ \
-  X(todo, assign_stress, -) /* stress */ \
-  X(todo, assign_suffix_stress, -) /* stress */ \
-  X(todo, assign_root_stress, -) /* stress */ \
-  X(todo, dict_assigned_stress, -) /* stress */ \
-  X(todo, accented_vowel, -) /* stress */ \
-  X(todo, stress_vowel, -) /* stress */ \
-  X(todo, insert_por_penult_stress, -) /* stress */ \
-  X(todo, insert_por_final_stress, -) /* stress */ \
-  X(todo, assign_secondary_stress, -) /* stress */ \
-  X(todo, assign_user_stress, -) /* stress */ \
-  X(todo, mark_word_stress, -) /* stress */ \
-  X(todo, mid_vowel_lowering, -) /* stress */ \
-  X(todo, verb_stem_vowel_lowering, -) /* stress */ \
-  X(todo, nonverb_e_lowering, -) /* stress */ \
-  X(todo, nonverb_o_lowering, -) /* stress */ \
+  X(shared, create_syllables, ::ptbr::stress::create_syllables_rule) /* stress: syllables */ \
+  X(shared, assign_syll_onset, ::ptbr::stress::assign_syll_onset_rule) /* stress: syllables */ \
+  X(shared, por_legal_initial_cons, ::ptbr::stress::por_legal_initial_cons_rule) /* stress: legal clusters */ \
+  X(shared, por_legal_final_cons, ::ptbr::stress::por_legal_final_cons_rule) /* stress: legal clusters */ \
+  X(shared, legal_initial_consonants, ::ptbr::stress::legal_initial_consonants_rule) /* stress: legal clusters */ \
+  X(shared, find_last_syll, (::lang_common::words::find_last_syll_rule)) /* stress: syllables (bound from Castilian) */ \
+  X(shared, assign_stress, ::ptbr::stress::assign_stress_rule) /* stress: word stress */ \
+  X(shared, assign_suffix_stress, ::ptbr::stress::assign_suffix_stress_rule) /* stress: word stress */ \
+  X(shared, assign_root_stress, ::ptbr::stress::assign_root_stress_rule) /* stress: word stress */ \
+  X(shared, dict_assigned_stress, ::ptbr::stress::dict_assigned_stress_rule) /* stress: word stress */ \
+  X(shared, accented_vowel, ::ptbr::stress::accented_vowel_rule) /* stress: word stress */ \
+  X(shared, stress_vowel, ::ptbr::stress::stress_vowel_rule) /* stress: word stress */ \
+  X(shared, insert_por_penult_stress, ::ptbr::stress::insert_por_penult_stress_rule) /* stress: word stress */ \
+  X(shared, insert_por_final_stress, ::ptbr::stress::insert_por_final_stress_rule) /* stress: word stress */ \
+  X(shared, assign_secondary_stress, ::ptbr::stress::assign_secondary_stress_rule) /* stress: word stress */ \
+  X(shared, assign_user_stress, ::ptbr::stress::assign_user_stress_rule) /* stress: word stress */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (bound from German) */ \
+  X(shared, mid_vowel_lowering, ::ptbr::stress::mid_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, verb_stem_vowel_lowering, ::ptbr::stress::verb_stem_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_e_lowering, ::ptbr::stress::nonverb_e_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_o_lowering, ::ptbr::stress::nonverb_o_lowering_rule) /* stress: mid-vowel lowering */ \
   X(todo, one_syllable, -) /* stress (the word stage strips a suffix only from a stem of more than one syllable) */ \
+  X(shared, insert_penult_stress, (::lang_common::frame::insert_penult_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_final_stress, (::lang_common::frame::insert_final_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German) */ \
   /* ---- later issues: categories, phrasing, speech ---- */ \
   X(todo, mark_word_categories, -) /* later: categories, phrasing */ \
   X(todo, disambiguate_single_word, -) /* later: categories, phrasing */ \
