@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -123,6 +124,15 @@ inline std::string reading_letters(const std::string& text) {
     if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += text[i];
   }
   return out;
+}
+
+// The k-th number the agreement checks draw: lengths of 1 to 12 digits
+// in turn, each uniform within its length (1 to 9 for one digit).
+inline uint64_t cardinal_of_length(std::mt19937_64& draw, int k) {
+  const int digits = 1 + k % 12;
+  uint64_t low = 1;
+  for (int d = 1; d < digits; ++d) low *= 10;
+  return digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
 }
 
 // The rules of a CLDR rbnf file, read once a path and kept for the

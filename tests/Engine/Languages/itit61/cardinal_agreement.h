@@ -82,9 +82,7 @@ inline Figures measure(Reader& reader, const program_test::Rbnf& cldr, int count
   std::mt19937_64 draw(seed);
   for (int k = 0; k < count; ++k) {
     const int digits = 1 + k % 12;
-    uint64_t low = 1;
-    for (int d = 1; d < digits; ++d) low *= 10;
-    const uint64_t n = digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
+    const uint64_t n = program_test::cardinal_of_length(draw, k);
     const std::string ours = letters_of(reader.read(std::to_string(n)));
     const std::string theirs = letters_of(cldr.format(n, "spellout-numbering"));
     ++f.numbers;

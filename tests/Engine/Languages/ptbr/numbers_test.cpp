@@ -417,7 +417,7 @@ TEST_F(PortugueseNumbers, WrittenNumbersThroughTheTextStage) {
       {"3.000.000.", "três milhões", "por_char_name"},
       {"1.000.000.", "um milhão", "por_char_name"},
       {"3,25.", "três vírgula vinte e cinco", "por_char_name"},
-      {"3/4.", "e três quartos", "insert_ordinal_stem"},
+      {"5 3/4.", "cinco e três quartos", "insert_ordinal_stem"},
       {"0800.", "zero oito zero zero", "por_char_name"},
   };
   if (handle("sentence_complete") == -1 || !unbuilt({"normalize_text", "get_tok", "get_input"}).empty())
