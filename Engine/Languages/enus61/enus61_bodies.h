@@ -27,6 +27,11 @@ extern const rvm::SharedRule print_after_word_chars_rule;
 extern const rvm::SharedRule init_syll_acoustic_vars_rule, insert_syll_level_vals_rule,
     generate_acoustic_vals_french_rule;
 
+// The reading of a number by its size and of its groups in the form that
+// names only the group readers and the scale words' hook (the Portuguese
+// program's).
+extern const rvm::SharedRule convert_numbers_grouped_rule, convert_large_numbers_grouped_rule;
+
 // Other forms of the program's bodies, which other programs bind in the
 // rows of the same rules. The British forms the UK program binds: the
 // General American vowel reduction as British English keeps it in its
@@ -45,7 +50,9 @@ extern const rvm::SharedRule reduce_GA_vowels_british_rule, a_rules_british_rule
 // French programs bind.
 extern const rvm::SharedRule adjust_words_in_phrase_rule;
 // The letter names' categories for a program whose words have no
-// subcategory (the French programs).
+// subcategory (the French programs), and Brazilian Portuguese's, whose
+// letter names are proper-name nouns.
 extern const rvm::SharedRule set_letter_name_wordcats_without_subcat_rule;
+extern const rvm::SharedRule set_letter_name_wordcats_portuguese_rule;
 
 }  // namespace enus61
