@@ -78,8 +78,8 @@ inline Phones phones_of(const Reading& r) {
 // The folded phones: the vowels after the stress mark stressed, the others
 // not; the pairs a speaker may say either way merged, no stress mark. A
 // nasal vowel before a nasal consonant is its oral vowel (the nasality the
-// consonant lends it), and an l that no vowel follows is the glide u that
-// Brazilian speech makes of it.
+// consonant lends it), and an l that neither a vowel nor a glide follows
+// is the glide u that Brazilian speech makes of it.
 inline Phones folded(const Phones& phones) {
   static const std::map<std::string, std::string> kAny = {{"E", "e"}, {"c", "o"}, {"r", "R"}, {"y", "i"},
                                                           {"w", "u"}, {"Y", "i"}, {"W", "u"}, {"L", "u"}};
@@ -107,7 +107,7 @@ inline Phones folded(const Phones& phones) {
       const auto u = kUnstressed.find(q);
       if (!stress && u != kUnstressed.end()) q = u->second;
       stress = false;
-    } else if (p == "l" && !is_vowel(next)) {
+    } else if (p == "l" && !is_vowel(next) && next != "y" && next != "w") {
       q = "u";
     }
     const auto it = kAny.find(q);

@@ -84,6 +84,7 @@ TEST(LetterMeasure, FoldsThePairsAndTheStress) {
   EXPECT_EQ(joined(ptbr_letters::folded(split("l ' e y C i"))), "l e i C i");
   EXPECT_EQ(joined(ptbr_letters::folded(split("b ' a~ n y 6"))), "b a n i a");
   EXPECT_EQ(joined(ptbr_letters::folded(split("s ' c l"))), "s o u");
+  EXPECT_EQ(joined(ptbr_letters::folded(split("b ' E l y 6"))), "b e l i a");
   EXPECT_EQ(joined(ptbr_letters::folded(split("a l ' E m"))), "a l e m");
 }
 
