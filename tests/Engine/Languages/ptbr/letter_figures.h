@@ -17,9 +17,8 @@
 // its glide, the palatal lateral and l with the front glide, an l closing
 // a syllable and the glide u, a nasal vowel before a nasal consonant and
 // its oral vowel, and drops the stress marks and the nasal glide that
-// closes a nasal vowel. A word
-// counts the pronunciation it is nearest to, strictly and folded each on
-// its own.
+// closes a nasal vowel. A word counts the pronunciation it is nearest to,
+// strictly and folded each on its own.
 #pragma once
 
 #include <cstdint>
@@ -160,8 +159,8 @@ inline int syllable_from_end(const Reading& r, std::size_t at) {
     int fulls = 0;
     const std::size_t start = i;
     for (; i < r.phones.size() && vowel(i); ++i) fulls += is_full_vowel(r.phones[i].name) ? 1 : 0;
-    // A last e or o after another vowel is the glide the norm makes of it
-    // (-eo, -ea read as one syllable), as the judgement counts.
+    // An unstressed e or o before the word's last vowel glides into it
+    // (-ea, -oa one syllable), as the judgement counts.
     if (i == r.phones.size() && i - start >= 2 && fulls >= 2) --fulls;
     n += start == at + 1 ? fulls : std::max(fulls, 1);
   }
