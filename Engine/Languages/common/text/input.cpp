@@ -810,18 +810,43 @@ RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
   X(Short, cleared_8, "slash_before_measure")          \
   X(Short, cleared_9, "in_email_address")
 RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
+// The Portuguese program's: no digit sign carried over, six roles of the
+// token state, and whether the number just read was one, which the next
+// token reads as the previous number's (a unit after "1" is singular).
+#define PORTUGUESE_TOKEN_VARS_USES(X)                  \
+  X(Short, kind, "token_type")                         \
+  X(Short, prev_kind, "prev_tok_type")                 \
+  X(Short, cleared_1, "number_kind")                   \
+  X(Short, cleared_2, "amount_is_one")                 \
+  X(Short, cleared_3, "digit_count")                   \
+  X(Short, cleared_4, "range_hyphen")                  \
+  X(Short, cleared_5, "cat_char_flag")                 \
+  X(Short, cleared_6, "punct_kind")                    \
+  X(Short, number_is_one, "number_is_one")             \
+  X(Short, prev_number_is_one, "prev_number_is_one")
+RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
 
 // Between tokens: the carried flag is set by the mark and survives a token
 // of no kind; the last kind is kept; the mark, the kind and the token state
-// are cleared.
+// are cleared. Where the program keeps whether the number just read was
+// one, the next token has it as the previous number's.
 template <class U>
 bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
-  const bool carry = u.mark.get(r) == 1 || (u.carried.get(r) == 1 && u.kind.get(r) == 0);
-  u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
+  auto clear = [&](const rvm::use::Short& g) { g.set(r, int16_t{0}); };
+  if constexpr (requires { u.mark; }) {
+    const bool carry = u.mark.get(r) == 1 || (u.carried.get(r) == 1 && u.kind.get(r) == 0);
+    u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
+    clear(u.mark);
+  }
   if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
-  for (const auto* g : {&u.mark, &u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5,
-                        &u.cleared_6, &u.cleared_7, &u.cleared_8, &u.cleared_9})
-    g->set(r, int16_t{0});
+  if constexpr (requires { u.number_is_one; }) {
+    u.prev_number_is_one.set(r, u.number_is_one.get(r));
+    clear(u.number_is_one);
+  }
+  for (const auto* g : {&u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5, &u.cleared_6})
+    clear(*g);
+  if constexpr (requires { u.cleared_9; })
+    for (const auto* g : {&u.cleared_7, &u.cleared_8, &u.cleared_9}) clear(*g);
   return true;
 }
 
@@ -1060,6 +1085,9 @@ namespace german_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 }  // namespace german_form
+namespace portuguese_form {
+RVM_SHARED_AS(reset_token_vars, reset_token_vars<PortugueseTokenVarsUses>);
+}  // namespace portuguese_form
 RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
 RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);
