@@ -77,6 +77,17 @@ inline void store_constant(rvm::Rule& r, const ConstantCell& c) {
 
 }  // namespace detail
 
+// The constants a program's stages give outside the shared table
+// (outside_table in their schema files): the shared start stores only the
+// table, so the program's own constants rule stores these.
+template <const ConstantsSource& Source>
+void store_constants_outside_table(rvm::Rule& r) {
+  const auto& cells = detail::constant_cells<Source>();
+  const ProgramConstant* list = Source.constants();
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (list[i].place == 0) detail::store_constant(r, cells[i]);
+}
+
 // The body: u names the rules set_voice_param_constants (voice_constants)
 // and set_lang_global_constants (lang). A program whose start also bounds
 // the token length by half the input block (token_limit, block_limit) and

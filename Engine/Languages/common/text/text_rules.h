@@ -73,6 +73,11 @@ RVM_SHARED_DECL(reset_word_vals);
 // Words over the letter runs without the English stress rule.
 RVM_SHARED_DECL(build_words);
 }  // namespace german_form
+// The German template keeping the category and subcategory in Portuguese.
+namespace portuguese_form {
+RVM_SHARED_DECL(init_word);
+RVM_SHARED_DECL(reset_word_vals);
+}  // namespace portuguese_form
 RVM_SHARED_DECL(insert_word);
 RVM_SHARED_DECL(set_specific_word_stress);
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);

@@ -94,14 +94,16 @@ RVM_USES(GermanWordTemplateUses, GERMAN_WORD_TEMPLATE_USES);
 
 // Whether the language in force carries the reprocessing mark from word to
 // word.
-bool carries_reproc(rvm::Rule& r, const GermanWordTemplateUses& u) {
+template <class U>
+bool carries_reproc(rvm::Rule& r, const U& u) {
   const int16_t lang = u.lang.get(r);
   for (const auto* code : {&u.german, &u.code_2, &u.code_5, &u.code_7})
     if (lang == code->get(r)) return true;
   return false;
 }
 
-bool german_init_word(rvm::Rule& r, const GermanWordTemplateUses& u) {
+template <class U>
+bool german_init_word(rvm::Rule& r, const U& u) {
   const int32_t number = field_word(u.word.cell(r), u.name);
   const int32_t reproc = field_word(u.word.cell(r), u.reproc);
   if (u.lang.get(r) != u.code_3.get(r)) copy_token(r, u.word, u.start);
@@ -111,8 +113,39 @@ bool german_init_word(rvm::Rule& r, const GermanWordTemplateUses& u) {
 }
 
 // Word building clears the reprocessing mark the template carries.
-bool german_reset_word_vals(rvm::Rule& r, const GermanWordTemplateUses& u, rvm::PtrVar) {
+template <class U>
+bool german_reset_word_vals(rvm::Rule& r, const U& u, rvm::PtrVar) {
   if (carries_reproc(r, u)) set_field(r, u.word, u.reproc, rvm::kTypeShort, field_word(u.start.cell(r), u.reproc));
+  return true;
+}
+
+// The Portuguese program's template is the German one, and in language 7
+// it keeps the category and the subcategory too from the word just
+// inserted (a number word's reading waits on them) until word building
+// puts the start values back.
+#define PORTUGUESE_WORD_TEMPLATE_USES(X) \
+  GERMAN_WORD_TEMPLATE_USES(X)           \
+  X(Field, category, "word.category")    \
+  X(Field, subcat, "word.subcat")
+RVM_USES(PortugueseWordTemplateUses, PORTUGUESE_WORD_TEMPLATE_USES);
+
+bool portuguese_init_word(rvm::Rule& r, const PortugueseWordTemplateUses& u) {
+  const int32_t category = field_word(u.word.cell(r), u.category);
+  const int32_t subcat = field_word(u.word.cell(r), u.subcat);
+  german_init_word(r, u);
+  if (u.lang.get(r) == u.code_7.get(r)) {
+    set_field(r, u.word, u.category, rvm::kTypeShort, category);
+    set_field(r, u.word, u.subcat, rvm::kTypeShort, subcat);
+  }
+  return true;
+}
+
+bool portuguese_reset_word_vals(rvm::Rule& r, const PortugueseWordTemplateUses& u, rvm::PtrVar w) {
+  german_reset_word_vals(r, u, w);
+  if (u.lang.get(r) == u.code_7.get(r)) {
+    set_field(r, u.word, u.category, rvm::kTypeShort, field_word(u.start.cell(r), u.category));
+    set_field(r, u.word, u.subcat, rvm::kTypeShort, field_word(u.start.cell(r), u.subcat));
+  }
   return true;
 }
 
@@ -281,9 +314,13 @@ bool create_final_sync(rvm::Rule& r, const FinalSyncUses& u, rvm::PtrVar s, rvm:
 RVM_SHARED(init_word);
 RVM_SHARED(reset_word_vals);
 namespace german_form {
-RVM_SHARED_AS(init_word, german_init_word);
-RVM_SHARED_AS(reset_word_vals, german_reset_word_vals);
+RVM_SHARED_AS(init_word, german_init_word<GermanWordTemplateUses>);
+RVM_SHARED_AS(reset_word_vals, german_reset_word_vals<GermanWordTemplateUses>);
 }  // namespace german_form
+namespace portuguese_form {
+RVM_SHARED_AS(init_word, portuguese_init_word);
+RVM_SHARED_AS(reset_word_vals, portuguese_reset_word_vals);
+}  // namespace portuguese_form
 RVM_SHARED_LOCALS(insert_word, 2);
 RVM_SHARED_AS(set_specific_word_stress, set_specific_word_stress<YearStressUses>);
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);

@@ -33,10 +33,7 @@ RVM_USES(SetItalUses, SET_ITAL_USES);
 // stages' own constants.
 bool set_ital_global_constants(rvm::Rule& r, const SetItalUses& u) {
   u.spr_stress_max.set(r, int16_t{1});
-  const auto& cells = lang_common::frame::detail::constant_cells<kOwnConstants>();
-  const GlobalConstant* list = constants();
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (list[i].place == 0) lang_common::frame::detail::store_constant(r, cells[i]);
+  lang_common::frame::store_constants_outside_table<kOwnConstants>(r);
   return true;
 }
 

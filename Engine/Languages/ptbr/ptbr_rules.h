@@ -1,0 +1,464 @@
+// The declaration list of the Brazilian Portuguese program: one row per
+// rule, in rule-table order, grouped by stage. The hooks the shared
+// stages call by name come first, in the order the shared drivers' table
+// gives them (the Italian program's), then the hooks only the Portuguese
+// readers have; the entry points, the start, the resets and the word
+// template follow, then each stage's rules, then the rules of the
+// categories, the phrasing and the speech stage.
+//
+// Each row says what stands behind a rule: a body of the program's own
+// stages, a body of another program or of the common folder it binds
+// (`shared`, naming the body where it lives, never a copy: each is
+// declared by the header of its own folder), a runtime kernel, the shared
+// empty body, or `todo`: a rule not written yet, which fails, says so and
+// is counted. Every row ends in a comment naming its stage (and, for a
+// body another program has, where it is bound from), so that one grep
+// finds a stage's unbuilt rows (grep "todo.*/\\* numbers").
+#pragma once
+
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+
+#define PTBR_RULES(X) \
+  X(todo, tok_dict, -) /* hooks: text */ \
+  X(todo, find_proclitic, -) /* hooks: text */ \
+  X(todo, char_name, -) /* hooks: letters */ \
+  X(todo, abbr, -) /* hooks: letters */ \
+  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(todo, acrotest, -) /* hooks: letters */ \
+  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
+  X(todo, convert_single_digit, -) /* hooks: numbers */ \
+  X(todo, convert_double, -) /* hooks: numbers */ \
+  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(todo, convert_thousands, -) /* hooks: numbers */ \
+  X(todo, convert_millions, -) /* hooks: numbers */ \
+  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(todo, convert_roman_num, -) /* hooks: amounts */ \
+  X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
+  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
+  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(todo, strip_clitics, -) /* hooks: word stage */ \
+  X(todo, gramm_cat_dict_lookup, -) /* hooks: later: categories */ \
+  X(todo, mark_function_word, -) /* hooks: later: categories */ \
+  X(todo, mark_content_word, -) /* hooks: later: categories */ \
+  X(todo, disambiguate_functword, -) /* hooks: later: categories */ \
+  X(todo, disambiguate_content_word, -) /* hooks: later: categories */ \
+  X(todo, mark_subcategory, -) /* hooks: later: categories */ \
+  X(todo, lang_non_phrasal_comma, -) /* hooks: later: phrasing */ \
+  X(todo, find_lang_obligatory_phrase, -) /* hooks: later: phrasing */ \
+  X(todo, find_lang_potential_phrase, -) /* hooks: later: phrasing */ \
+  X(todo, apply_lang_comma_rules, -) /* hooks: later: phrasing */ \
+  X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
+  X(todo, isitWH, -) /* hooks: later: phrasing */ \
+  X(todo, isitAlt, -) /* hooks: later: phrasing */ \
+  X(todo, adjust_lg_specific_accents, -) /* hooks: later: phrasing */ \
+  X(todo, estimate_lang_nsylls, -) /* hooks: later: speech */ \
+  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(todo, lang_phrase_level_rules, -) /* hooks: later: speech */ \
+  X(todo, get_nuc_AV, -) /* hooks: later: speech */ \
+  X(todo, con_vals, -) /* hooks: later: speech */ \
+  X(todo, nucleus_vals, -) /* hooks: later: speech */ \
+  X(todo, find_nucleus, -) /* hooks: later: speech */ \
+  X(todo, assign_cons_durs, -) /* hooks: later: speech */ \
+  X(todo, assign_nuc_durs, -) /* hooks: later: speech */ \
+  X(todo, get_trans_dur, -) /* hooks: later: speech */ \
+  X(todo, which_get_non_vowels, -) /* hooks: later: speech */ \
+  X(todo, prenucl_f0, -) /* hooks: later: speech */ \
+  X(todo, high_tone, -) /* hooks: later: speech */ \
+  X(todo, low_tone, -) /* hooks: later: speech */ \
+  X(todo, low_high_star_tone, -) /* hooks: later: speech */ \
+  X(todo, low_star_high_tone, -) /* hooks: later: speech */ \
+  X(todo, high_low_star_tone, -) /* hooks: later: speech */ \
+  X(todo, high_star_low_tone, -) /* hooks: later: speech */ \
+  X(todo, postnucl_f0, -) /* hooks: later: speech */ \
+  X(todo, phr_initial_F0, -) /* hooks: later: speech */ \
+  X(todo, position_t_ptrs, -) /* hooks: later: speech */ \
+  X(todo, nucl_high_tone, -) /* hooks: later: speech */ \
+  X(todo, nucl_low_tone, -) /* hooks: later: speech */ \
+  X(todo, nucl_low_high_star_tone, -) /* hooks: later: speech */ \
+  X(todo, nucl_high_low_star_tone, -) /* hooks: later: speech */ \
+  X(todo, nucl_high_star_low_tone, -) /* hooks: later: speech */ \
+  X(todo, nucl_low_star_high_tone, -) /* hooks: later: speech */ \
+  X(todo, phrase_tone, -) /* hooks: later: speech */ \
+  X(todo, boundary_tone, -) /* hooks: later: speech */ \
+  X(todo, get_number_info, -) /* hooks: numbers */ \
+  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
+  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
+  X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
+  X(empty, phrase_level_printouts, -) /* hooks: later: phrasing (the trace hook prints nothing in Portuguese) */ \
+  X(shared, init_lang_vars, ::ptbr::frame::init_lang_vars_rule) /* hooks: start-up */ \
+  X(shared, reset_lang_sent_vars, ::ptbr::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
+  X(shared, set_lang_global_constants, ::ptbr::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
+  /* frame: entry points, registration, start-up, control and resets */ \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) /* frame: entry points */ \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) /* frame: entry points */ \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) /* frame: entry points */ \
+  X(empty, RvmProc_main, -, nostub) /* frame: entry points */ \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_portuguese_rule, nostub) /* frame: registration */ \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) /* frame: rule I/O */ \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_portuguese_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_por_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration (the configuration text's phoneme rows, as US English registers them) */ \
+  X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
+  X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
+  X(shared, set_por_global_constants, ::ptbr::frame::set_por_global_constants_rule) /* frame: start-up */ \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) /* frame: start-up (bound from German) */ \
+  X(shared, init_por_vars, ::ptbr::frame::init_por_vars_rule) /* frame: start-up */ \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
+  X(empty, reset_por_sent_vars, -) /* frame: resets (nothing of Portuguese to reset per sentence) */ \
+  X(shared, init_word, ::lang_common::text::portuguese_form::init_word_rule) /* frame: words (the German template, keeping the category and subcategory) */ \
+  X(shared, reset_word_vals, ::lang_common::text::portuguese_form::reset_word_vals_rule) /* frame: words (the German template, keeping the category and subcategory) */ \
+  X(shared, init_por_word_vars, ::ptbr::frame::init_por_word_vars_rule) /* frame: word-stage variables */ \
+  X(empty, print_prompt, -) /* frame: the prompt (the shared empty rule) */ \
+  X(kernel, doAF, &::kavro_ptbr_doAF) /* acoustic: track writers (the runtime's Portuguese frication wrapper) */ \
+  /* ---- GROUP T: text ---- */ \
+  X(todo, pause_anno, -) /* text */ \
+  X(todo, apply_pitch_fluct_val, -) /* text */ \
+  X(todo, insert_por_spr_phone, -) /* text */ \
+  X(todo, print_por_SPR, -) /* text */ \
+  X(todo, por_tok_dict, -) /* text */ \
+  X(todo, hyphen, -) /* text */ \
+  X(todo, shortdash, -) /* text */ \
+  X(todo, skip_punct_and_delimiters, -) /* text */ \
+  X(todo, in_quotes, -) /* text */ \
+  X(todo, process_input, -) /* text: the sentence loop */ \
+  /* ---- GROUP C: numbers ---- */ \
+  X(todo, convert_por_digits_to_words, -) /* numbers */ \
+  X(todo, convert_por_single_digit, -) /* numbers */ \
+  X(todo, convert_por_teens, -) /* numbers */ \
+  X(todo, convert_por_double, -) /* numbers */ \
+  X(todo, convert_por_hundreds, -) /* numbers */ \
+  X(todo, insert_e_before_hundreds, -) /* numbers */ \
+  X(todo, add_gender_to_hundreds, -) /* numbers */ \
+  X(todo, por_1_and_2, -) /* numbers */ \
+  X(todo, insert_1_2, -) /* numbers */ \
+  X(todo, insert_gender, -) /* numbers */ \
+  X(todo, insert_ordinal_ending, -) /* numbers */ \
+  X(todo, insert_por_large_number, -) /* numbers */ \
+  X(todo, add_por_point_digits, -) /* numbers */ \
+  X(todo, process_por_fraction, -) /* numbers */ \
+  X(todo, convert_por_fraction, -) /* numbers */ \
+  /* ---- GROUP D: amounts ---- */ \
+  X(todo, identify_ordinal, -) /* amounts */ \
+  X(todo, insert_ordinal_stem, -) /* amounts */ \
+  X(todo, convert_por_roman_num, -) /* amounts */ \
+  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
+  X(todo, convert_por_time, -) /* amounts */ \
+  X(todo, convert_por_date, -) /* amounts */ \
+  X(todo, por_monetary_exp, -) /* amounts */ \
+  X(todo, convert_por_monetary_exp, -) /* amounts */ \
+  X(todo, add_por_currency_units, -) /* amounts */ \
+  X(todo, assign_gender_to_currency, -) /* amounts */ \
+  X(todo, add_por_subunits, -) /* amounts */ \
+  X(todo, por_hyphen_between_nums, -) /* amounts */ \
+  /* ---- GROUP E: letters ---- */ \
+  X(todo, normalize_por_letters, -) /* letters */ \
+  X(todo, set_letter_name_wordcats, -) /* letters */ \
+  X(todo, process_final_parenthetical, -) /* letters */ \
+  X(todo, por_abbr, -) /* letters */ \
+  X(todo, add_por_plural, -) /* letters */ \
+  X(todo, por_char_name, -) /* letters */ \
+  X(todo, por_acrotest, -) /* letters */ \
+  /* ---- GROUP F: letter_rules ---- */ \
+  X(todo, generate_diaphones, -) /* letter rules */ \
+  X(todo, a_rules, -) /* letter rules */ \
+  X(todo, a_tilda_rules, -) /* letter rules */ \
+  X(todo, e_rules, -) /* letter rules */ \
+  X(todo, e_acute_rules, -) /* letter rules */ \
+  X(todo, e_circon_rules, -) /* letter rules */ \
+  X(todo, i_rules, -) /* letter rules */ \
+  X(todo, i_acute_rules, -) /* letter rules */ \
+  X(todo, o_rules, -) /* letter rules */ \
+  X(todo, o_acute_rules, -) /* letter rules */ \
+  X(todo, o_circon_rules, -) /* letter rules */ \
+  X(todo, o_tilda_rules, -) /* letter rules */ \
+  X(todo, u_rules, -) /* letter rules */ \
+  X(todo, u_acute_rules, -) /* letter rules */ \
+  X(todo, accented_a_rules, -) /* letter rules */ \
+  X(todo, b_rules, -) /* letter rules */ \
+  X(todo, c_rules, -) /* letter rules */ \
+  X(todo, c_cedille_rules, -) /* letter rules */ \
+  X(todo, d_rules, -) /* letter rules */ \
+  X(todo, f_rules, -) /* letter rules */ \
+  X(todo, g_rules, -) /* letter rules */ \
+  X(todo, h_rules, -) /* letter rules */ \
+  X(todo, j_rules, -) /* letter rules */ \
+  X(todo, k_rules, -) /* letter rules */ \
+  X(todo, l_rules, -) /* letter rules */ \
+  X(todo, m_rules, -) /* letter rules */ \
+  X(todo, n_rules, -) /* letter rules */ \
+  X(todo, p_rules, -) /* letter rules */ \
+  X(todo, q_rules, -) /* letter rules */ \
+  X(todo, r_rules, -) /* letter rules */ \
+  X(todo, s_rules, -) /* letter rules */ \
+  X(todo, t_rules, -) /* letter rules */ \
+  X(todo, accented_u_rules, -) /* letter rules */ \
+  X(todo, v_rules, -) /* letter rules */ \
+  X(todo, w_rules, -) /* letter rules */ \
+  X(todo, x_rules, -) /* letter rules */ \
+  X(todo, y_rules, -) /* letter rules */ \
+  X(todo, z_rules, -) /* letter rules */ \
+  X(todo, is_nasalized_vowel, -) /* letter rules */ \
+  X(todo, gliding, -) /* letter rules */ \
+  X(todo, vowel_epenthesis, -) /* letter rules */ \
+  X(todo, affrication, -) /* letter rules */ \
+  /* ---- GROUP G: word_stage ---- */ \
+  X(todo, por_symbolic_rules, -) /* word stage */ \
+  X(todo, is_spr, -) /* word stage */ \
+  X(todo, break_into_morphs, -) /* word stage */ \
+  X(todo, strip_nonlex_prefix, -) /* word stage */ \
+  X(todo, strip_prod_prefix, -) /* word stage */ \
+  X(todo, strip_other_prefix, -) /* word stage */ \
+  X(todo, strip_suffix, -) /* word stage */ \
+  X(todo, strip_mente, -) /* word stage */ \
+  X(todo, strip_plural_suffix, -) /* word stage */ \
+  X(todo, strip_diminutive, -) /* word stage */ \
+  X(todo, suffixes, -) /* word stage */ \
+  X(todo, restore_final_accent, -) /* word stage */ \
+  X(todo, restore_antepenult_accent, -) /* word stage */ \
+  X(todo, por_words, -) /* word stage */ \
+  X(todo, por_roots, -) /* word stage */ \
+  X(todo, roots_dict_lookup, -) /* word stage */ \
+  X(todo, internal_dict_lookup, -) /* word stage */ \
+  X(todo, disambiguate_travesso, -) /* word stage */ \
+  X(todo, disambiguate_noun_from_adj, -) /* word stage */ \
+  X(todo, adjust_phones, -) /* word stage */ \
+  /* ---- GROUP S: stress ---- */ \
+  X(todo, create_syllables, -) /* stress */ \
+  X(todo, assign_syll_onset, -) /* stress */ \
+  X(todo, por_legal_initial_cons, -) /* stress */ \
+  X(todo, por_legal_final_cons, -) /* stress */ \
+  X(todo, legal_initial_consonants, -) /* stress */ \
+  X(todo, find_last_syll, -) /* stress */ \
+  X(todo, assign_stress, -) /* stress */ \
+  X(todo, assign_suffix_stress, -) /* stress */ \
+  X(todo, assign_root_stress, -) /* stress */ \
+  X(todo, dict_assigned_stress, -) /* stress */ \
+  X(todo, accented_vowel, -) /* stress */ \
+  X(todo, stress_vowel, -) /* stress */ \
+  X(todo, insert_por_penult_stress, -) /* stress */ \
+  X(todo, insert_por_final_stress, -) /* stress */ \
+  X(todo, assign_secondary_stress, -) /* stress */ \
+  X(todo, assign_user_stress, -) /* stress */ \
+  X(todo, mark_word_stress, -) /* stress */ \
+  X(todo, mid_vowel_lowering, -) /* stress */ \
+  X(todo, verb_stem_vowel_lowering, -) /* stress */ \
+  X(todo, nonverb_e_lowering, -) /* stress */ \
+  X(todo, nonverb_o_lowering, -) /* stress */ \
+  X(todo, one_syllable, -) /* stress (the word stage strips a suffix only from a stem of more than one syllable) */ \
+  /* ---- later issues: categories, phrasing, speech ---- */ \
+  X(todo, mark_word_categories, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_single_word, -) /* later: categories, phrasing */ \
+  X(todo, por_gramm_cat_dict, -) /* later: categories, phrasing */ \
+  X(todo, mark_por_content_word, -) /* later: categories, phrasing */ \
+  X(todo, mark_proper_name, -) /* later: categories, phrasing */ \
+  X(todo, mark_aux_verb, -) /* later: categories, phrasing */ \
+  X(todo, mark_numbers, -) /* later: categories, phrasing */ \
+  X(todo, mark_nounadj_from_sets, -) /* later: categories, phrasing */ \
+  X(todo, mark_verb_from_sets, -) /* later: categories, phrasing */ \
+  X(todo, mark_noun_verb_from_sets, -) /* later: categories, phrasing */ \
+  X(todo, mark_prespart, -) /* later: categories, phrasing */ \
+  X(todo, mark_inf, -) /* later: categories, phrasing */ \
+  X(todo, mark_adverb, -) /* later: categories, phrasing */ \
+  X(todo, mark_verb_by_rule, -) /* later: categories, phrasing */ \
+  X(todo, mark_nounadj_by_rule, -) /* later: categories, phrasing */ \
+  X(todo, mark_noun_verb, -) /* later: categories, phrasing */ \
+  X(todo, mark_number, -) /* later: categories, phrasing */ \
+  X(todo, strip_plural, -) /* later: categories, phrasing */ \
+  X(todo, is_antepenult_stress, -) /* later: categories, phrasing */ \
+  X(todo, is_ambig_noun_verb_ending, -) /* later: categories, phrasing */ \
+  X(todo, match_verb_pattern, -) /* later: categories, phrasing */ \
+  X(todo, match_por_paradigm_verb, -) /* later: categories, phrasing */ \
+  X(todo, is_proper_name, -) /* later: categories, phrasing */ \
+  X(todo, disambig_por_content_word, -) /* later: categories, phrasing */ \
+  X(todo, assign_inf_category, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_mais, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_acerca, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_cedo, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_como, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_desse_or_deste, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_mesmo, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_colher, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_muito, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_segundo, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_sobre, -) /* later: categories, phrasing */ \
+  X(todo, is_nounadj, -) /* later: categories, phrasing */ \
+  X(todo, noun_vs_verb, -) /* later: categories, phrasing */ \
+  X(todo, pro_vs_det, -) /* later: categories, phrasing */ \
+  X(todo, get_gender_number, -) /* later: categories, phrasing */ \
+  X(todo, mark_por_funct_words, -) /* later: categories, phrasing */ \
+  X(todo, mark_determiners, -) /* later: categories, phrasing */ \
+  X(todo, mark_por_subcategory, -) /* later: categories, phrasing */ \
+  X(todo, disambig_por_functword, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_a, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_um, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_esse, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_este, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_nos, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_pelo, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_por, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_se, -) /* later: categories, phrasing */ \
+  X(todo, disambiguate_sao, -) /* later: categories, phrasing */ \
+  X(todo, det_vs_nounadj, -) /* later: categories, phrasing */ \
+  X(todo, disambig_por_single_word, -) /* later: categories, phrasing */ \
+  X(todo, adjust_accents, -) /* later: categories, phrasing */ \
+  X(todo, demote_word, -) /* later: categories, phrasing */ \
+  X(todo, adjust_por_accents, -) /* later: categories, phrasing */ \
+  X(todo, is_sentential_adverb, -) /* later: categories, phrasing */ \
+  X(todo, is_minor_phrase, -) /* later: categories, phrasing */ \
+  X(todo, is_start_VP, -) /* later: categories, phrasing */ \
+  X(todo, is_emphatic_word, -) /* later: categories, phrasing */ \
+  X(todo, is_first_adjacent_noun_accent, -) /* later: categories, phrasing */ \
+  X(todo, is_initial_matrix_verb, -) /* later: categories, phrasing */ \
+  X(todo, is_accented_wh_word, -) /* later: categories, phrasing */ \
+  X(todo, mark_nuclear_accent, -) /* later: categories, phrasing */ \
+  X(todo, find_por_potential_phrase, -) /* later: categories, phrasing */ \
+  X(todo, coord_conj, -) /* later: categories, phrasing */ \
+  X(todo, subord_conj, -) /* later: categories, phrasing */ \
+  X(todo, prep_phrase, -) /* later: categories, phrasing */ \
+  X(todo, relpro, -) /* later: categories, phrasing */ \
+  X(todo, verb_phrase, -) /* later: categories, phrasing */ \
+  X(todo, noun_phrase, -) /* later: categories, phrasing */ \
+  X(todo, conjoined_NPs, -) /* later: categories, phrasing */ \
+  X(todo, find_por_obligatory_phrase, -) /* later: categories, phrasing */ \
+  X(todo, por_post_comma_phrase, -) /* later: categories, phrasing */ \
+  X(todo, tag_phrase, -) /* later: categories, phrasing */ \
+  X(todo, vocative_phrase, -) /* later: categories, phrasing */ \
+  X(todo, said_phrase, -) /* later: categories, phrasing */ \
+  X(todo, por_said_phrase, -) /* later: categories, phrasing */ \
+  X(todo, is_quotative_verb, -) /* later: categories, phrasing */ \
+  X(todo, is_exclam_verb, -) /* later: categories, phrasing */ \
+  X(todo, comma_at_end_quote, -) /* later: categories, phrasing */ \
+  X(todo, follows_end_quote, -) /* later: categories, phrasing */ \
+  X(todo, precedes_end_quote, -) /* later: categories, phrasing */ \
+  X(todo, por_non_phrasal_comma, -) /* later: categories, phrasing */ \
+  X(todo, apply_por_comma_rules, -) /* later: categories, phrasing */ \
+  X(todo, isit_por_WH, -) /* later: categories, phrasing */ \
+  X(todo, isit_por_Alt, -) /* later: categories, phrasing */ \
+  X(todo, adjust_word_stress, -) /* later: categories, phrasing */ \
+  X(todo, adjust_por_word_stress, -) /* later: categories, phrasing */ \
+  X(todo, upgrade_wh_word, -) /* later: categories, phrasing */ \
+  X(todo, upgrade_misc, -) /* later: categories, phrasing */ \
+  X(todo, destress_postnuclear_expr, -) /* later: categories, phrasing */ \
+  X(todo, destress_adverbs, -) /* later: categories, phrasing */ \
+  X(todo, destress_verbs, -) /* later: categories, phrasing */ \
+  X(todo, destress_proper_names, -) /* later: categories, phrasing */ \
+  X(todo, destress_numbers, -) /* later: categories, phrasing */ \
+  X(todo, destress_compounds, -) /* later: categories, phrasing */ \
+  X(todo, destress_nps, -) /* later: categories, phrasing */ \
+  X(todo, is_postnuclear_expr, -) /* later: categories, phrasing */ \
+  X(todo, estimate_por_nsylls, -) /* later: categories, phrasing */ \
+  X(todo, adjust_numbers, -) /* later: categories, phrasing */ \
+  X(todo, assign_gender_to_number, -) /* later: categories, phrasing */ \
+  X(todo, assign_gender_to_por_number, -) /* later: categories, phrasing */ \
+  X(todo, adjust_num_in_ordinal, -) /* later: categories, phrasing */ \
+  X(todo, adjust_num_in_por_ordinal, -) /* later: categories, phrasing */ \
+  X(todo, assign_gend_to_roman_num, -) /* later: categories, phrasing */ \
+  X(todo, assign_gend_to_por_roman_num, -) /* later: categories, phrasing */ \
+  X(todo, por_ph_l_dur, -) /* later: speech */ \
+  X(todo, find_por_nucleus, -) /* later: speech */ \
+  X(todo, is_simple_nucleus, -) /* later: speech */ \
+  X(todo, find_acoustic_nuc, -) /* later: speech */ \
+  X(todo, por_coarticulation, -) /* later: speech */ \
+  X(todo, assign_por_nuc_durs, -) /* later: speech */ \
+  X(todo, assign_por_start_dur, -) /* later: speech */ \
+  X(todo, context_adjust, -) /* later: speech */ \
+  X(todo, word_stress_adjust, -) /* later: speech */ \
+  X(todo, shorten_weak_syllables, -) /* later: speech */ \
+  X(todo, shorten_unstress, -) /* later: speech */ \
+  X(todo, shorten_2stress, -) /* later: speech */ \
+  X(todo, cons_syll_phone_adjust, -) /* later: speech */ \
+  X(todo, three_cluster, -) /* later: speech */ \
+  X(todo, adjust_single_word, -) /* later: speech */ \
+  X(todo, shorten_adjacent_vows, -) /* later: speech */ \
+  X(todo, is_open_class, -) /* later: speech */ \
+  X(todo, get_por_non_vowels, -) /* later: speech */ \
+  X(todo, adjust_for_glides, -) /* later: speech */ \
+  X(todo, word_syll_adjust, -) /* later: speech */ \
+  X(todo, get_por_vow_trans_dur, -) /* later: speech */ \
+  X(todo, get_portl_high_pal_trans_dur, -) /* later: speech */ \
+  X(todo, get_por_obstr_trans_dur, -) /* later: speech */ \
+  X(todo, get_por_son_trans_dur, -) /* later: speech */ \
+  X(todo, insert_pause_durs, -) /* later: speech */ \
+  X(todo, phrase_word_final_dur, -) /* later: speech */ \
+  X(todo, shorten_func_unstressed_vows, -) /* later: speech */ \
+  X(todo, por_position_t_ptrs, -) /* later: speech */ \
+  X(todo, set_f0_range_ptrs, -) /* later: speech */ \
+  X(todo, por_ph_i, -) /* later: speech */ \
+  X(todo, por_ph_e, -) /* later: speech */ \
+  X(todo, por_ph_E, -) /* later: speech */ \
+  X(todo, por_ph_i_nas, -) /* later: speech */ \
+  X(todo, por_ph_e_nas, -) /* later: speech */ \
+  X(todo, por_ph_a_nas, -) /* later: speech */ \
+  X(todo, por_ph_o_nas, -) /* later: speech */ \
+  X(todo, por_ph_u_nas, -) /* later: speech */ \
+  X(todo, por_ph_a, -) /* later: speech */ \
+  X(todo, por_ph_c, -) /* later: speech */ \
+  X(todo, por_ph_o, -) /* later: speech */ \
+  X(todo, por_ph_u, -) /* later: speech */ \
+  X(todo, por_labial_Fv, -) /* later: speech */ \
+  X(todo, por_coart_Fv, -) /* later: speech */ \
+  X(todo, por_pal_Fv, -) /* later: speech */ \
+  X(todo, por_high_pal_Fv, -) /* later: speech */ \
+  X(todo, por_ph_p, -) /* later: speech */ \
+  X(todo, por_ph_b, -) /* later: speech */ \
+  X(todo, por_ph_t, -) /* later: speech */ \
+  X(todo, por_ph_d, -) /* later: speech */ \
+  X(todo, por_ph_k, -) /* later: speech */ \
+  X(todo, por_ph_g, -) /* later: speech */ \
+  X(todo, por_ph_f, -) /* later: speech */ \
+  X(todo, por_ph_v, -) /* later: speech */ \
+  X(todo, por_ph_s, -) /* later: speech */ \
+  X(todo, por_ph_z, -) /* later: speech */ \
+  X(todo, por_ph_S, -) /* later: speech */ \
+  X(todo, por_ph_Z, -) /* later: speech */ \
+  X(todo, por_dental_Fv, -) /* later: speech */ \
+  X(todo, por_velar_Fv, -) /* later: speech */ \
+  X(todo, por_ph_m, -) /* later: speech */ \
+  X(todo, por_ph_n, -) /* later: speech */ \
+  X(todo, por_ph_N, -) /* later: speech */ \
+  X(todo, por_ph_ng, -) /* later: speech */ \
+  X(todo, por_ph_M, -) /* later: speech */ \
+  X(todo, por_ph_R, -) /* later: speech */ \
+  X(todo, por_ph_l, -) /* later: speech */ \
+  X(todo, por_ph_pal_l, -) /* later: speech */ \
+  X(todo, por_ph_w, -) /* later: speech */ \
+  X(todo, por_ph_y, -) /* later: speech */ \
+  X(todo, por_ph_W, -) /* later: speech */ \
+  X(todo, por_ph_Y, -) /* later: speech */ \
+  X(todo, por_ph_r, -) /* later: speech */ \
+  X(todo, por_vals, -) /* later: speech */ \
+  X(todo, por_con_vals, -) /* later: speech */ \
+  X(todo, por_add_target, -) /* later: speech */ \
+  X(todo, get_por_nuc_AV, -) /* later: speech */ \
+  X(todo, set_av_limit, -) /* later: speech */ \
+  X(todo, adjust_breathiness_av, -) /* later: speech */ \
+  X(todo, adjust_AH_AF_for_TLv_w, -) /* later: speech */ \
+  X(todo, modify_breathiness_for_femV, -) /* later: speech */ \
+  X(todo, get_por_nas_tilt_amp, -) /* later: speech */ \
+  X(todo, do_voice_bar, -) /* later: speech */ \
+  X(todo, do_por_voice_bar, -) /* later: speech */ \
+  X(todo, do_son_amps, -) /* later: speech */ \
+  X(todo, do_FTZ_FTP, -) /* later: speech */ \
+  X(todo, init_gcat_vars, -) /* later: categories, phrasing */ \
+  X(todo, init_word_ptrs, -) /* later: categories, phrasing */ \
+  X(todo, followed_by_hyphen, -) /* later: categories, phrasing */ \
+  X(todo, nasalize_vow, -) /* later: speech */ \
+  X(todo, init_word_vars, -) /* later: speech */ \
+  /* the list ends here */
