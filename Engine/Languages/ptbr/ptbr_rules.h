@@ -17,15 +17,25 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: text */ \
+  X(shared, tok_dict, ::ptbr::text::tok_dict_rule) /* hooks: text */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
@@ -42,9 +52,9 @@
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
-  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(shared, insert_spr_phone, ::ptbr::text::insert_spr_phone_rule) /* hooks: text */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
-  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(shared, lang_specific_SPR, ::ptbr::text::lang_specific_SPR_rule) /* hooks: text */ \
   X(todo, strip_clitics, -) /* hooks: word stage */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: later: categories */ \
   X(todo, mark_function_word, -) /* hooks: later: categories */ \
@@ -128,16 +138,153 @@
   X(empty, print_prompt, -) /* frame: the prompt (the shared empty rule) */ \
   X(kernel, doAF, &::kavro_ptbr_doAF) /* acoustic: track writers (the runtime's Portuguese frication wrapper) */ \
   /* ---- GROUP T: text ---- */ \
-  X(todo, pause_anno, -) /* text */ \
-  X(todo, apply_pitch_fluct_val, -) /* text */ \
-  X(todo, insert_por_spr_phone, -) /* text */ \
-  X(todo, print_por_SPR, -) /* text */ \
-  X(todo, por_tok_dict, -) /* text */ \
-  X(todo, hyphen, -) /* text */ \
-  X(todo, shortdash, -) /* text */ \
-  X(todo, skip_punct_and_delimiters, -) /* text */ \
-  X(todo, in_quotes, -) /* text */ \
-  X(todo, process_input, -) /* text: the sentence loop */ \
+  X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (bound from US English) */ \
+  X(shared, insert_por_spr_phone, ::ptbr::text::insert_por_spr_phone_rule) /* text: phonetic input */ \
+  X(shared, print_por_SPR, ::ptbr::text::print_por_SPR_rule) /* text: printout */ \
+  X(shared, por_tok_dict, ::ptbr::text::por_tok_dict_rule) /* text: token dictionary */ \
+  X(shared, hyphen, ::ptbr::text::hyphen_rule) /* text: dashes */ \
+  X(shared, shortdash, ::ptbr::text::shortdash_rule) /* text: dashes */ \
+  X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (bound from Italian, in its plain form) */ \
+  X(shared, reset_token_vars, ::lang_common::text::portuguese_form::reset_token_vars_rule) /* sentence loop: the token reset (bound from UK English, in its Portuguese form) */ \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations (bound from French) */ \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::german_form::spellout_mode_anno_rule) /* annotations (bound from German) */ \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) /* phonetic input (bound from Mexican Spanish) */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (bound from US English) */ \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (bound from US English) */ \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (bound from US English) */ \
+  X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
+  X(shared, print_spr, ::eses61::printouts::print_spr_rule) /* printout (bound from Castilian) */ \
+  X(todo, print_word_stress, -) /* printout: word stress marks (stress, S) */ \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (bound from US English) */ \
+  X(shared, gettok, ::lang_common::text::gettok_rule) /* tokens: the tokenizer (bound from Castilian) */ \
+  X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (bound from Italian, in its plain form) */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* tokens (bound from US English) */ \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (bound from US English) */ \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
+  X(shared, slash, ::lang_common::text::slash_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* sentence loop (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* sentence loop (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* sentence loop (bound from US English) */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (bound from UK English) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (bound from UK English) */ \
+  X(shared, reset_sent_vars, ::lang_common::text::portuguese_form::reset_sent_vars_rule) /* sentence loop (bound from German, under the Portuguese names) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (bound from German) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, three_letter_extension, ::lang_common::text::three_letter_extension_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (bound from Castilian, under the Portuguese name of the token type) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (bound from French) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (bound from UK English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_words, ::lang_common::text::build_words_rule) /* sentence loop: words (bound from Castilian) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
+  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Portuguese reading; reached only in English and French) */ \
+  X(todo, reset_phrase_vars, -) /* later: phrasing (the phrase reset the sentence reset calls) */ \
+  X(todo, apply_comma_phr_rules, -) /* later: phrasing (the comma phrases of the phrase builder) */ \
+  X(todo, insert_major_phrase, -) /* later: phrasing (the major phrases of the phrase builder) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* sentence loop: letters (bound from UK English) */ \
+  X(function, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (bound from US English) */ \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
+  X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
+  X(todo, letter_sequence, -) /* letters (E): the letter sequence the walk reads */ \
+  X(todo, convert_digits_to_words, -) /* numbers (C): the digit tokens the walk reads */ \
+  X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
+  X(todo, adjust_words_in_phrase, -) /* later: phrasing (the phrase-level stress of the phrase builder) */ \
+  X(todo, phrase_level_rules, -) /* later: speech (the phrase-level phone rules of the text module) */ \
+  X(todo, run_speech_module, -) /* later: speech (the speech stage the stage driver runs) */ \
+  X(todo, handle_pause, -) /* later: speech (the pauses of a sentence of pauses alone) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(todo, convert_por_digits_to_words, -) /* numbers */ \
   X(todo, convert_por_single_digit, -) /* numbers */ \

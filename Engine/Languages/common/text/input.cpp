@@ -589,7 +589,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
 // text that held no word (the engine hands its settings over as a piece of
 // annotations alone) left "pause_only" standing, and every sentence after
 // it was taken for pauses alone and cleared unspoken.
-#define GERMAN_RESET_SENT_USES(X)                        \
+#define GERMAN_RESET_SENT_USES_OF(X, prev_seg_end_name)  \
   X(Stream, inp, "inp")                                  \
   X(Ptr, chart_start, "chart_start")                     \
   X(Ptr, sentence_start, "sentence_start")               \
@@ -625,7 +625,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Real, seg_start, "seg_start")                        \
   X(Real, seg_end, "seg_end")                            \
   X(Real, next_seg_end, "next_seg_end")                  \
-  X(Real, prev_seg_end, "prev_seg_end")                  \
+  X(Real, prev_seg_end, prev_seg_end_name)               \
   X(Real, last_f0_time, "last_f0_time")                  \
   X(Real, syll_start, "syll_start")                      \
   X(Real, syll_end, "syll_end")                          \
@@ -633,9 +633,15 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Rule, lang_reset, "reset_lang_sent_vars")            \
   X(Rule, phrase_vars, "reset_phrase_vars")              \
   X(Rule, output_number, "increment_output_file_number")
+#define GERMAN_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end")
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
+// The Portuguese program's prev_seg_end is the pause handler's position;
+// the time of the previous segment's end is prev_seg_end_time.
+#define PORTUGUESE_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")
+RVM_USES(PortugueseResetSentUses, PORTUGUESE_RESET_SENT_USES);
 
-bool german_reset_sent_vars(rvm::Rule& r, const GermanResetSentUses& u) {
+template <class U>
+bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   // The walk moves sentence_start over the tokens it reads; the origin
   // stays where the sentence began, for the rules that ask whether a word
   // opens it (the proper-name test).
@@ -1082,10 +1088,11 @@ RVM_SHARED(no_words_in_rvm);
 RVM_SHARED(process_input);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<TokenVarsUses>);
 namespace german_form {
-RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars);
+RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<GermanResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 }  // namespace german_form
 namespace portuguese_form {
+RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<PortugueseResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<PortugueseTokenVarsUses>);
 }  // namespace portuguese_form
 RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);

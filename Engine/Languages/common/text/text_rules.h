@@ -35,9 +35,11 @@ namespace german_form {
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
 }  // namespace german_form
-// The token state under the Portuguese program's names, with the number
-// one carried to the next token.
+// The German sentence reset and the token state under the Portuguese
+// program's names, the token state with the number one carried to the
+// next token.
 namespace portuguese_form {
+RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
 }  // namespace portuguese_form
 RVM_SHARED_DECL(merge_adjacent_spaces);
