@@ -23,6 +23,7 @@
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
 #include "tests/Engine/Languages/frfr61/text_chart.h"
+#include "tools/phones/phones.h"
 
 namespace text_test {
 namespace {
@@ -185,6 +186,36 @@ TEST_F(PortugueseText, ThePrintoutWritesEachPhoneInTheBlocksNotation) {
   }
 }
 
+// Every phone but the unnamed one and the pause prints as a symbol the
+// IPA mapping knows, and every printed symbol but the nasal glide's (which
+// the word stage alone makes) reads back, through a block's form, as the
+// phone it was printed from.
+TEST_F(PortugueseText, EveryPrintedPhoneHasItsIpaAndReadsBack) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("ptbr", "ptbr", &map, &error), pv_phones::MapStatus::found) << error;
+  const rvm_field_decl& names = streams()[stream("phone")].fields[0];
+  for (int v = 0; v < names.value_count; ++v) {
+    const std::string name = names.value_names[v];
+    if (name == "GAP" || name == "#") continue;
+    fresh();
+    sprout();
+    uint32_t next = 0;
+    {
+      rvm::LangScope scope(program_->lang);
+      lay_phone(rvm::chart(in_)->start_mark, name, &next);
+    }
+    ASSERT_EQ(run_quietly("lang_specific_SPR", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, next)), kDone);
+    const std::string printed = sprout();
+    EXPECT_NE(map.ipa(printed), nullptr) << name << " prints " << printed;
+    if (name == "M") continue;
+    fresh();
+    const std::string form = printed.size() == 4 && printed.front() == '\'' ? printed.substr(1, 2) : printed;
+    ASSERT_EQ(on_range("insert_spr_phone", form, 0, static_cast<int>(form.size())), kDone) << printed;
+    EXPECT_EQ(phones(), name) << printed;
+  }
+}
+
 // A block read whole through the dispatch: its quoted forms, its stress
 // digit; a block with a form of no phone is refused whole.
 TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
@@ -195,7 +226,7 @@ TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
     const std::string name = streams()[stream("phone")].fields[0].value_names[v];
     if (name != "#") made += (made.empty() ? "" : " ") + name;
   }
-  EXPECT_EQ(made, "m a a~ k a ly a");
+  EXPECT_EQ(made, "m a a~ k a ly a") << said << "|" << letters() << "|" << phone_text();
 }
 
 // ---- Tokens -----------------------------------------------------------------
@@ -232,20 +263,22 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
 // past that character); a single hyphen takes the short reading (before
 // a digit, the minus); a token of no dash is none.
 TEST_F(PortugueseText, ARunOfDashesOrTheLongDashIsALongDash) {
+  // The dash at place 2, after a word; a comma after the run keeps the
+  // long dash from making a phrase end of its own.
   const struct {
     const char* text;
     int32_t rc;
-    int end;          // characters before the run's end
-    bool minus;       // the short reading took it for a minus
+    int end;     // characters before the run's end (-1: the reading by name decides)
+    bool minus;  // the short reading took it for a minus
   } cases[] = {
-      {"--5", kDone, 2, false}, {"—5", kDone, 1, false}, {"–-5", kDone, 2, false},
-      {"->5", kDone, 2, false}, {"-5", kDone, 1, true},  {"a-5", kFailed, 0, false},
+      {"x --, y", kDone, 4, false}, {"x —, y", kDone, 3, false}, {"x –-, y", kDone, 4, false},
+      {"x ->, y", kDone, 4, false}, {"x -5", kDone, -1, true},   {"x a-5", kFailed, 2, false},
   };
   for (const auto& c : cases) {
     fresh();
     const int16_t plain = global("number_kind");
-    EXPECT_EQ(on_range("hyphen", c.text, 0, 0), c.rc) << c.text;
-    if (c.rc == kDone) EXPECT_EQ(chars_before(1), c.end) << c.text;
+    EXPECT_EQ(on_range("hyphen", c.text, 2, 2), c.rc) << c.text;
+    if (c.end >= 0) EXPECT_EQ(chars_before(1), c.end) << c.text;
     EXPECT_EQ(global("number_kind") == global("num_minus"), c.minus) << c.text;
     if (!c.minus) EXPECT_EQ(global("number_kind"), plain) << c.text;
   }
@@ -262,10 +295,10 @@ TEST_F(PortugueseText, AShortDashIsAMinusAHyphenOrASeparator) {
     bool words;
     bool minus, separator;
   } cases[] = {
-      {"x -5", 2, false, true, false},  {"x -5", 2, true, false, false},
-      {"x - y", 2, false, false, true}, {"x -y", 2, false, false, false},
-      {"x-y", 1, false, false, false},  {"x -...", 2, false, false, false},
-      {"x, -) y", 3, false, false, false},
+      {"x -5", 2, false, true, false}, {"x -5", 2, true, false, false},
+      {"x - y", 2, true, false, true}, {"x -y", 2, true, false, false},
+      {"x-y", 1, true, false, false},  {"x -...", 2, true, false, false},
+      {"x, -) y", 3, true, false, false},
   };
   for (const auto& c : cases) {
     fresh();
@@ -291,6 +324,16 @@ TEST_F(PortugueseText, TheSkipPassesPunctuationAndDelimiters) {
     fresh();
     EXPECT_EQ(moved(c.text), c.to) << c.text;
   }
+}
+
+// The tokenizer cuts a word longer than a token where the call's count
+// reaches the token length (100); the rest is left for the next call.
+TEST_F(PortugueseText, ALongWordIsCutIntoTokensOf100) {
+  EXPECT_EQ(global("token_length_limit"), 100);
+  write_input(std::string(250, 'x').c_str());
+  EXPECT_EQ(run_quietly("gettok"), kDone);
+  EXPECT_EQ(text(), std::string(100, 'x'));
+  EXPECT_EQ(global("token_cut"), 1);
 }
 
 // 40,000 characters in one input: the 16-bit counts of the characters
