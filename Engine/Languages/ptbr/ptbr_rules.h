@@ -29,6 +29,7 @@
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/text/text.h"
@@ -140,7 +141,7 @@
   /* ---- GROUP T: text ---- */ \
   X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
   X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (bound from US English) */ \
-  X(shared, insert_por_spr_phone, ::ptbr::text::insert_por_spr_phone_rule) /* text: phonetic input */ \
+  X(shared, insert_por_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* text: phonetic input (bound from French: one character, or two between quotes) */ \
   X(shared, print_por_SPR, ::ptbr::text::print_por_SPR_rule) /* text: printout */ \
   X(shared, por_tok_dict, ::ptbr::text::por_tok_dict_rule) /* text: token dictionary */ \
   X(shared, hyphen, ::ptbr::text::hyphen_rule) /* text: dashes */ \

@@ -1,48 +1,22 @@
-// One symbol of a Portuguese phonetic block made into its phone, and one
-// phone of the printout written in the notation the blocks are read in.
-// A symbol must span exactly the characters it is given, so that a stray
-// character after it refuses the block rather than being dropped; the
-// symbols of two characters (the nasal vowels and the palatal l) reach
-// the reader between single quotes, as the printout writes them. An
-// affricate the word stage lays out as its ghost and two phones is
-// written as the affricate's one symbol; the pause is not written.
+// One phone of the Portuguese printout written in the notation the
+// phonetic blocks are read in, and the two language hooks of the blocks'
+// symbols and of the printout. The symbols themselves are read by the
+// French programs' body (one character, or two between single quotes);
+// the printout writes the symbols of two characters (the nasal vowels and
+// the palatal l) quoted, so that a printed word reads back. An affricate
+// the word stage lays out as its ghost and two phones is written as the
+// affricate's one symbol; the pause is not written.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/sprout_text.h"
 #include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/chart/rvm_scan.h"
 
 namespace ptbr::text {
 namespace {
 
 using rvm::PtrVar;
 using rvm::Rule;
-
-#define POR_SPR_USES(X)                  \
-  X(Stream, inp, "inp")                  \
-  X(Stream, phone, "phone")              \
-  X(Text, symbols, "spr.symbols")        \
-  X(Text, phones, "spr.phones")          \
-  X(Text, pairs, "spr.pairs")            \
-  X(Text, pair_phones, "spr.pair_phones")
-RVM_USES(PorSprUses, POR_SPR_USES);
-
-// insert_por_spr_phone(left, right): the form between the two points, its
-// phone put between them (in place of any phone there); false for a form
-// that is no Portuguese symbol, with nothing made.
-bool insert_por_spr_phone(Rule& r, const PorSprUses& u, PtrVar left, PtrVar right) {
-  const PtrVar after = r.ptr_local();
-  auto spans = [&](const uint8_t* form, int32_t count) {
-    return r.scan(left, u.inp, rvm::rightwards) && r.native(test_string_s, u.inp, count, form) == 0 &&
-           r.keep_scan(after) && r.only_marks_to(u.inp, after, right, rvm::rightwards);
-  };
-  for (int k = 0; k < u.symbols.count && k < u.phones.count; ++k)
-    if (spans(u.symbols.data() + k, 1)) return r.insert(u.phone, 1, u.phones.data() + k, left, right);
-  for (int k = 0; 2 * k + 1 < u.pairs.count && k < u.pair_phones.count; ++k)
-    if (spans(u.pairs.data() + 2 * k, 2)) return r.insert(u.phone, 1, u.pair_phones.data() + k, left, right);
-  return false;
-}
 
 #define SPR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "insert_por_spr_phone")
 RVM_USES(SprHookUses, SPR_HOOK_USES);
@@ -111,7 +85,6 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(insert_por_spr_phone, 1);
 RVM_SHARED_AS(insert_spr_phone, (lang_common::frame::language_making_hook<SprHookUses>));
 RVM_SHARED(print_por_SPR);
 RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<PrintHookUses>));
