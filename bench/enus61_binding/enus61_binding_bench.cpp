@@ -46,30 +46,37 @@ namespace {
 #if defined(PV_BENCH_ENGB61)
 rvm_lang& measured = rvm_lang_engb61;
 const rvm::EmbeddedFile* const measured_lexicon = engb61_lexicon_files;
+constexpr bool kMeasuresLexicon = true;
 int register_measured() { return rvm_lang_register_enus61() | rvm_lang_register_engb61(); }
 #elif defined(PV_BENCH_ESES61)
 rvm_lang& measured = rvm_lang_eses61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_eses61(); }
 #elif defined(PV_BENCH_DEDE61)
 rvm_lang& measured = rvm_lang_dede61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_dede61(); }
 #elif defined(PV_BENCH_FRFR61)
 rvm_lang& measured = rvm_lang_frfr61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_frfr61(); }
 #elif defined(PV_BENCH_FRCA61)
 rvm_lang& measured = rvm_lang_frca61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_frfr61() | rvm_lang_register_frca61(); }
 #elif defined(PV_BENCH_ITIT61)
 rvm_lang& measured = rvm_lang_itit61;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_itit61(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;
+constexpr bool kMeasuresLexicon = true;
 int register_measured() { return rvm_lang_register_enus61(); }
 #endif
 
@@ -117,7 +124,7 @@ int main() {
   }
   std::printf("first binding:        %8.2f ms, heap +%.2f MiB, resident +%.2f MiB\n", bind_ms,
               mib(static_cast<double>(heap1 - heap0)), mib(static_cast<double>(rss1 - rss0)));
-  if (measured_lexicon == nullptr) return 0;
+  if constexpr (!kMeasuresLexicon) return 0;
 
   const enus61::LexiconSet* bound = enus61::lexicons_of(&measured);
   std::size_t entries = 0;

@@ -300,6 +300,30 @@ class Instance : public ::testing::Test {
     return rvm::read_scalar(cell + 4 + d.field_offsets[f], d.fields[f].type);
   }
 
+  // The name of the value an enumerated field of a token variable global
+  // holds.
+  std::string var_value_name(const char* global, const char* s, const char* field) const {
+    const int f = rvm::field_number(manifest(), s, field);
+    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
+  }
+  // Writes a field of a token variable global (a one-byte value or a
+  // 16-bit integer, as the field is).
+  void set_var_field(const char* global, const char* s, const char* field, int value) {
+    const int f = rvm::field_number(manifest(), s, field);
+    const rvm_stream_decl& d = streams()[stream(s)];
+    auto* cell = static_cast<unsigned char*>(rvm::global_value(in_, handle(global))) + 4 + d.field_offsets[f];
+    if (d.fields[f].type == rvm::kTypeShort)
+      pvv::store<int16_t>(cell, static_cast<int16_t>(value));
+    else
+      *cell = static_cast<unsigned char>(value);
+  }
+  // A fresh token of its stream in a token variable global, with the
+  // named value and the features it implies.
+  void fresh_token(const char* global, int value) {
+    rvm::LangScope scope(program_->lang);
+    settvar_i(in_, rvm::global_value(in_, handle(global)), value);
+  }
+
   void write_input(const char* text) {
     ASSERT_EQ(spkLinkDataFromSPK(rvm::linkbuf_of(in_)->link_a, text), 1);
   }

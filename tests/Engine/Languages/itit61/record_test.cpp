@@ -11,13 +11,11 @@
 
 #include "Engine/Languages/itit61/itit61.h"
 #include "Engine/Languages/itit61/itit61_program.h"
-#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
-#include "Engine/Services/registry.h"
-#include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -87,27 +85,7 @@ TEST(Record, TheConfigurationTextReadsAsTheItalianSection) {
   EXPECT_EQ(v[24], "Phoneme7=97 0 0 0 0 0 0 100 125 128 200 150 130 150 150");
   EXPECT_EQ(v[46], "Phoneme29=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0");
 
-  ini_reader reader{it.ini_text, it.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[5.0]"}));
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* italian = lang_fromId(0x50000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, italian));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 30);
-  lang_delete(italian);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{it.ini_text, it.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(5 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 65);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  config_text::expect_engine_reads_section(it, 0x50000, "[5.0]", 30, 65, 18);
 }
 
 // The kernels' globals, bound by name: printed against where the Italian
@@ -147,18 +125,7 @@ TEST(Record, TheGlobalsAnswerToTheirAliases) {
   }
 }
 
-class Tokens : public program_test::ProgramOf<Italian> {
- protected:
-  // A new token of a stream in a token variable global, named value.
-  void fresh(const char* global, int value) {
-    rvm::LangScope scope(program_->lang);
-    settvar_i(in_, rvm::global_value(in_, handle(global)), value);
-  }
-  std::string feature(const char* global, const char* s, const char* field) {
-    const int f = rvm::field_number(manifest(), s, field);
-    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
-  }
-};
+using Tokens = program_test::ProgramOf<Italian>;
 
 // A new character takes its five features from its name; whether it
 // stands after a slash is not among them.
@@ -185,13 +152,13 @@ TEST_F(Tokens, TheCharactersFeatureRowsAreTheListsOnes) {
   for (const auto& c : inp) {
     const int v = value("inp", "name", c.name);
     ASSERT_GE(v, 0) << c.name;
-    fresh("curr_char", v);
-    EXPECT_EQ(feature("curr_char", "inp", "letcase"), c.letcase) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "character_type"), c.character_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "accent"), c.accent) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "phon_form"), c.phon_form) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "afterslash"), "~yes") << c.name;
+    fresh_token("curr_char", v);
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letcase"), c.letcase) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "character_type"), c.character_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "accent"), c.accent) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "phon_form"), c.phon_form) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "afterslash"), "~yes") << c.name;
   }
   const rvm_stream_decl& s = itit61::kStreamTable[itit61::kInp];
   ASSERT_EQ(s.feature_row_size, 5);

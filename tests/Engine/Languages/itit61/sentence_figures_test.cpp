@@ -22,6 +22,7 @@ using frfr61_marked::narrow;
 
 struct Word {
   std::string letters, category;  // category "-": not scored
+  bool elided = false;            // written with its apostrophe: l', dell', un'
 };
 struct Sentence {
   std::string text;
@@ -70,7 +71,7 @@ Sentence parse(const std::string& line) {
     s.text += form;
     glue = !form.empty() && form.back() == '\'';
     const std::string l = letters_of(form);
-    s.words.push_back({l, t.substr(slash + 1)});
+    s.words.push_back({l, t.substr(slash + 1), glue});
     letters += l.size();
   }
   return s;
@@ -101,8 +102,13 @@ class SentenceFigures : public frfr61_marked::SentenceReader<program_test::Progr
         for (uint32_t w : tokens_over(p, "word")) letters += letters_of(names_over(w, "inp"));
         if (!letters.empty()) out.phrase_letters.push_back(letters);
       }
-      for (uint32_t w : chart_tokens("word"))
-        out.words.push_back({letters_of(names_over(w, "inp")), token_value(w, "word", "category")});
+      // The reader's proper names are the program's nouns and adjectives
+      // of subcategory proper.
+      for (uint32_t w : chart_tokens("word")) {
+        std::string category = token_value(w, "word", "category");
+        if (category == "nounadj" && token_value(w, "word", "subcat") == "proper") category = "noun";
+        out.words.push_back({letters_of(names_over(w, "inp")), category});
+      }
       return out.words.size() != before;
     });
     return out;
@@ -116,12 +122,14 @@ std::set<size_t> breaks_of(const std::vector<std::string>& phrases) {
   return out;
 }
 
-// Recorded on 2026-12-30 on the 119 sentences: 619 of 786 scored words
-// with the reader's category (78.8%), 33 of 43 breaks right (76.7%). The
-// largest classes of misses: verb forms no verb test recognises (28, left
-// undef), nouns and adjectives left undef (20), articles left det_pro
-// (10). The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 619.0 / 786;
+// Recorded on 2026-12-30 on the 119 sentences: 640 of 777 scored words
+// with the reader's category (82.4%), 33 of 43 breaks right (76.7%). The
+// largest classes of misses: verb forms no verb test recognises (left
+// undef: their stems are in the ambiguous sets, which the stem-and-ending
+// test does not read), nouns and adjectives left undef, articles left
+// det_pro (mostly before a noun left undef). The aims are 95% and 85%;
+// raise these when the rules get better.
+constexpr double kRecordedCategoryShare = 640.0 / 777;
 constexpr double kRecordedBreakShare = 33.0 / 43;
 
 // Both sides are aligned by their letters alone, as the French tables are:
@@ -144,15 +152,29 @@ TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
     for (const Word& w : got.words) said += w.letters;
     size_t agree = 0;
     while (agree < expected.size() && agree < said.size() && expected[agree] == said[agree]) ++agree;
-    size_t at = 0;
+    std::set<size_t> program_starts;
+    for (size_t g = 0; const Word& p : got.words) {
+      program_starts.insert(g);
+      g += p.letters.size();
+    }
+    // An elided article or preposition the program reads inside the word
+    // after it (l'esame is one word whose proclitic is a morph) is scored
+    // with that word, whose reading starts where the proclitic does.
+    size_t at = 0, host_from = 0;
     for (const Word& w : s.words) {
       const size_t from = at;
       at += w.letters.size();
+      if (!program_starts.count(from) && from != 0) {
+        // host_from stays where the proclitic began.
+      } else {
+        host_from = from;
+      }
+      if (w.elided && !program_starts.count(at)) continue;
       if (w.category == "-") continue;
       std::string reading = "(not a word)";
       size_t g = 0;
       for (const Word& p : got.words) {
-        if (g == from && g + p.letters.size() == at && at <= agree) reading = p.category;
+        if (g == host_from && g + p.letters.size() == at && at <= agree) reading = p.category;
         g += p.letters.size();
       }
       ++words;

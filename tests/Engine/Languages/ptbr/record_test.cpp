@@ -11,11 +11,10 @@
 
 #include "Engine/Languages/ptbr/ptbr.h"
 #include "Engine/Languages/ptbr/ptbr_program.h"
-#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
-#include "Engine/Services/registry.h"
-#include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
+#include "tools/phones/phones.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -101,27 +100,51 @@ TEST(Record, TheConfigurationTextReadsAsThePortugueseSection) {
   EXPECT_EQ(v[47], "Phoneme30=108 121 0 0 0 0 0 25 150 128 50 130 130 0 255");
   EXPECT_EQ(v[52], "Phoneme35=117 126 0 0 0 0 0 25 0 130 90 60 60 0 255");
 
-  ini_reader reader{pt.ini_text, pt.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[7.0]"}));
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* portuguese = lang_fromId(0x70000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, portuguese));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 36);
-  lang_delete(portuguese);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{pt.ini_text, pt.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(7 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 65);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  config_text::expect_engine_reads_section(pt, 0x70000, "[7.0]", 36, 65, 18);
+}
+
+// The whole text, byte for byte: each line ended by a NUL, the section
+// header after four line feeds in its line, the 36 phoneme lines in the
+// registration's order, the end mark and its NUL last.
+TEST(Record, TheConfigurationTextIsThePortugueseTextByteForByte) {
+  Portuguese::bind();
+  const char* const lines[] = {"[LanguageIndependent]", "Desc_Filter0=Qor SSML Filter", "Path_Filter0=spkssml.dll",
+                               "Path_Cat31=spkctts.dll", "LogPath=\\release", "LogLevel=4", "\n\n\n\n[7.0]",
+                               "Path=spkptbr.syn", "Version=6.1", "Voice1=0 50 65 30 0 0 50 92",
+                               "Voice2=1 50 81 30 0 50 50 100", "Voice3=1 22 93 35 0 0 50 90",
+                               "Voice4=0 86 56 47 0 0 50 93", "Voice5=0 50 69 34 0 0 70 92",
+                               "Voice6=1 56 89 35 0 40 70 95", "Voice7=1 45 68 30 3 40 50 90",
+                               "Voice8=0 30 61 44 18 20 50 90"};
+  // The registration table: the symbol's character codes, then the eight
+  // attributes.
+  const char* const phonemes[] = {
+      "69 0 0 0 0 0 0 50 100 128 75 130 175 0 125",      "78 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
+      "82 0 0 0 0 0 0 50 100 128 75 130 130 0 0",        "83 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
+      "87 0 0 0 0 0 0 25 0 130 90 60 60 0 255",          "89 0 0 0 0 0 0 25 150 128 50 130 130 0 255",
+      "90 0 0 0 0 0 0 75 125 128 100 130 130 0 200",     "97 0 0 0 0 0 0 100 125 128 200 150 130 150 150",
+      "98 0 0 0 0 0 0 0 100 128 0 0 0 0 200",            "99 0 0 0 0 0 0 25 0 130 150 60 60 0 255",
+      "100 0 0 0 0 0 0 75 150 128 50 130 130 255 0",     "101 0 0 0 0 0 0 50 100 128 75 130 175 0 255",
+      "102 0 0 0 0 0 0 10 100 128 25 130 0 0 200",       "103 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
+      "105 0 0 0 0 0 0 25 150 128 50 130 130 0 255",     "107 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
+      "108 0 0 0 0 0 0 75 150 128 50 130 130 255 0",     "109 0 0 0 0 0 0 0 100 128 0 0 0 0 200",
+      "110 0 0 0 0 0 0 75 150 128 50 130 130 255 0",     "111 0 0 0 0 0 0 25 0 130 130 60 60 0 255",
+      "112 0 0 0 0 0 0 0 100 128 0 0 0 0 200",           "114 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
+      "115 0 0 0 0 0 0 50 100 128 75 130 130 150 0",     "116 0 0 0 0 0 0 75 150 128 50 130 130 255 0",
+      "117 0 0 0 0 0 0 25 0 130 90 60 60 0 255",         "118 0 0 0 0 0 0 10 100 128 25 130 0 0 200",
+      "119 0 0 0 0 0 0 25 0 130 90 60 60 0 255",         "121 0 0 0 0 0 0 25 150 128 50 130 130 0 255",
+      "122 0 0 0 0 0 0 50 100 128 75 130 130 150 0",     "164 0 0 0 0 0 0 0 170 128 0 0 0 0 0",
+      "108 121 0 0 0 0 0 25 150 128 50 130 130 0 255",   "97 126 0 0 0 0 0 100 125 128 200 150 130 150 150",
+      "101 126 0 0 0 0 0 50 100 128 75 130 175 0 255",   "105 126 0 0 0 0 0 25 150 128 50 130 130 0 255",
+      "111 126 0 0 0 0 0 25 0 130 130 60 60 0 255",      "117 126 0 0 0 0 0 25 0 130 90 60 60 0 255"};
+  std::string expected;
+  for (const char* line : lines) expected.append(line).push_back('\0');
+  for (int k = 0; k < 36; ++k) expected.append("Phoneme" + std::to_string(k) + "=" + phonemes[k]).push_back('\0');
+  expected.push_back('\xFF');
+  expected.push_back('\0');
+  ASSERT_EQ(expected.size(), 2280u);
+  const rvm_lang& pt = rvm_lang_ptbr;
+  ASSERT_EQ(pt.ini_size, 2280);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(pt.ini_text), static_cast<std::size_t>(pt.ini_size)), expected);
 }
 
 // The kernels' globals, bound by name: printed against where the
@@ -166,18 +189,7 @@ TEST(Record, TheGlobalsAnswerToTheirAliases) {
   }
 }
 
-class Tokens : public program_test::ProgramOf<Portuguese> {
- protected:
-  // A new token of a stream in a token variable global, named value.
-  void fresh(const char* global, int value) {
-    rvm::LangScope scope(program_->lang);
-    settvar_i(in_, rvm::global_value(in_, handle(global)), value);
-  }
-  std::string feature(const char* global, const char* s, const char* field) {
-    const int f = rvm::field_number(manifest(), s, field);
-    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
-  }
-};
+using Tokens = program_test::ProgramOf<Portuguese>;
 
 // A new character takes its four features from its name; whether it
 // stands after a slash is not among them. The acute and the circumflex
@@ -207,12 +219,12 @@ TEST_F(Tokens, TheCharactersFeatureRowsAreTheListsOnes) {
   for (const auto& c : inp) {
     const int v = value("inp", "name", c.name);
     ASSERT_GE(v, 0) << c.name;
-    fresh("curr_char", v);
-    EXPECT_EQ(feature("curr_char", "inp", "letcase"), c.letcase) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "character_type"), c.character_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "accent"), c.accent) << c.name;
-    EXPECT_EQ(feature("curr_char", "inp", "afterslash"), "~yes") << c.name;
+    fresh_token("curr_char", v);
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letcase"), c.letcase) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "character_type"), c.character_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "letter_type"), c.letter_type) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "accent"), c.accent) << c.name;
+    EXPECT_EQ(var_value_name("curr_char", "inp", "afterslash"), "~yes") << c.name;
   }
 }
 
@@ -251,6 +263,25 @@ TEST_F(Tokens, ThePhonesFeatureRowsAreTheModulesTable) {
       EXPECT_STREQ(s.fields[f].value_names[table[v * 7 + c]], row.features[c]) << row.name << " " << columns[c];
     }
   }
+}
+
+// The printout's IPA mapping, found by the program's folder, names every
+// phone but GAP and the pause, and nothing else.
+TEST(Record, TheIpaMappingNamesEveryPhoneButGapAndThePause) {
+  pv_phones::PhoneMap map;
+  std::string error;
+  ASSERT_EQ(pv_phones::program_phone_map("ptbr", "ptbr of Portuguese (Brazil)", &map, &error),
+            pv_phones::MapStatus::found)
+      << error;
+  const rvm_stream_decl& phone = ptbr::kStreamTable[ptbr::kPhone];
+  EXPECT_EQ(map.phones.size(), static_cast<std::size_t>(phone.fields[0].value_count - 2));
+  for (int v = 0; v < phone.fields[0].value_count; ++v) {
+    const std::string name = phone.fields[0].value_names[v];
+    EXPECT_EQ(map.ipa(name) != nullptr, name != "GAP" && name != "#") << name;
+  }
+  EXPECT_EQ(*map.ipa("C"), "tʃ");
+  EXPECT_EQ(*map.ipa("ly"), "ʎ");
+  EXPECT_EQ(*map.ipa("a~"), "ɐ̃");
 }
 
 // The instance keeps the program's dictionary file and twelve logical

@@ -34,21 +34,6 @@ class Start : public program_test::ProgramOf<Portuguese> {
     program_test::LinkSwap voice(rvm_lang_ptbr, links, "registerVoice", program_test::spy_register_voice);
     EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
   }
-  // Writes a field of a token variable global (a one-byte value or a
-  // 16-bit integer, as the field is).
-  void set_var_field(const char* global, const char* s, const char* field, int value) {
-    const int f = rvm::field_number(manifest(), s, field);
-    const rvm_stream_decl& d = streams()[stream(s)];
-    auto* cell = static_cast<unsigned char*>(rvm::global_value(in_, handle(global))) + 4 + d.field_offsets[f];
-    if (d.fields[f].type == rvm::kTypeShort)
-      pvv::store<int16_t>(cell, static_cast<int16_t>(value));
-    else
-      *cell = static_cast<unsigned char>(value);
-  }
-  std::string value_name(const char* global, const char* s, const char* field) {
-    const int f = rvm::field_number(manifest(), s, field);
-    return streams()[stream(s)].fields[f].value_names[var_field(global, s, field)];
-  }
 };
 
 // The shared table's language codes and modes, the Portuguese constants
@@ -99,10 +84,10 @@ TEST_F(Start, TheStartValuesAndThePhraseDefaults) {
     const char* bound_tone;
   } phrases[] = {{"comma_phrase_defaults", ",", "L", "h", "hb"}, {"phrase_defaults", ".", "HLS", "l", "lb"}};
   for (const auto& p : phrases) {
-    EXPECT_EQ(value_name(p.record, "inton_phr", "type"), p.type) << p.record;
-    EXPECT_EQ(value_name(p.record, "inton_phr", "nuc_tone"), p.nuc_tone) << p.record;
-    EXPECT_EQ(value_name(p.record, "inton_phr", "phr_tone"), p.phr_tone) << p.record;
-    EXPECT_EQ(value_name(p.record, "inton_phr", "bound_tone"), p.bound_tone) << p.record;
+    EXPECT_EQ(var_value_name(p.record, "inton_phr", "type"), p.type) << p.record;
+    EXPECT_EQ(var_value_name(p.record, "inton_phr", "nuc_tone"), p.nuc_tone) << p.record;
+    EXPECT_EQ(var_value_name(p.record, "inton_phr", "phr_tone"), p.phr_tone) << p.record;
+    EXPECT_EQ(var_value_name(p.record, "inton_phr", "bound_tone"), p.bound_tone) << p.record;
     EXPECT_EQ(var_field(p.record, "inton_phr", "bk_index"), 1) << p.record;
   }
 }
@@ -165,15 +150,15 @@ TEST_F(Start, TheWordTemplateKeepsTheMarksOfTheWordJustInserted) {
     EXPECT_EQ(run("init_word"), 0);
     EXPECT_EQ(var_field("cur_word", "word", "name"), 5) << c.language;
     EXPECT_EQ(var_field("cur_word", "word", "stress_level"), 1) << c.language;
-    EXPECT_EQ(value_name("cur_word", "word", "reproc"), "gendr") << c.language;
-    EXPECT_EQ(value_name("cur_word", "word", "category"), c.keeps_categories ? "nounadj" : "undef") << c.language;
-    EXPECT_EQ(value_name("cur_word", "word", "subcat"), c.keeps_categories ? "num" : "noSC") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "reproc"), "gendr") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "category"), c.keeps_categories ? "nounadj" : "undef") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "subcat"), c.keeps_categories ? "num" : "noSC") << c.language;
     set_var_field("cur_word", "word", "category", value("word", "category", "verb"));
     set_var_field("cur_word", "word", "subcat", value("word", "subcat", "ser"));
     EXPECT_EQ(run("reset_word_vals", ptr_cell(0, 0)), 0);
-    EXPECT_EQ(value_name("cur_word", "word", "reproc"), "no") << c.language;
-    EXPECT_EQ(value_name("cur_word", "word", "category"), c.keeps_categories ? "undef" : "verb") << c.language;
-    EXPECT_EQ(value_name("cur_word", "word", "subcat"), c.keeps_categories ? "noSC" : "ser") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "reproc"), "no") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "category"), c.keeps_categories ? "undef" : "verb") << c.language;
+    EXPECT_EQ(var_value_name("cur_word", "word", "subcat"), c.keeps_categories ? "noSC" : "ser") << c.language;
   }
 }
 

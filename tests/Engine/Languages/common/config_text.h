@@ -1,0 +1,48 @@
+// How the engine reads a program's default configuration text: the shared
+// section and the program's own, the phonemes of the program's section,
+// and its eight voice presets (preset 1's pitch baseline and preset 8's
+// roughness shown). A module after the first contributes only its own
+// section.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/io/rvm_ini.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Services/registry.h"
+#include "Engine/Services/voices.h"
+
+namespace config_text {
+
+inline void expect_engine_reads_section(const rvm_lang& lang, int32_t dialect, const char* section, int phonemes,
+                                        int pitch_1, int roughness_8) {
+  ini_reader reader{lang.ini_text, lang.ini_size - 1, 0};
+  std::vector<std::string> sections;
+  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
+  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", section}));
+  eng_registry reg;
+  ph_ctorWithReader(&reg, reader);
+  lang_id* language = lang_fromId(dialect);
+  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, language));
+  EXPECT_NE(phones, nullptr);
+  if (phones != nullptr) {
+    EXPECT_EQ(phones->count, phonemes);
+  }
+  lang_delete(language);
+  eng_dtor(&reg);
+  auto* table = new standard_voice_table();
+  ini_reader again{lang.ini_text, lang.ini_size - 1, 0};
+  isv_fill(table, &again);
+  const voice_block& block = table->blocks[((dialect >> 16) - 1) * kVoiceDialects];
+  EXPECT_EQ(block.dialectPresent, 1);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
+  EXPECT_EQ(block.voices[1].params[kVoicePitch], pitch_1);
+  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], roughness_8);
+  delete table;
+}
+
+}  // namespace config_text
