@@ -45,7 +45,9 @@ extern const rvm::SharedRule reduce_GA_vowels_british_rule, a_rules_british_rule
 // French programs bind.
 extern const rvm::SharedRule adjust_words_in_phrase_rule;
 // The letter names' categories for a program whose words have no
-// subcategory (the French programs).
+// subcategory (the French programs), and Brazilian Portuguese's, whose
+// letter names are proper-name nouns.
 extern const rvm::SharedRule set_letter_name_wordcats_without_subcat_rule;
+extern const rvm::SharedRule set_letter_name_wordcats_portuguese_rule;
 
 }  // namespace enus61

@@ -20,29 +20,41 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
+#include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/text/text.h"
+#include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
   X(shared, tok_dict, ::ptbr::text::tok_dict_rule) /* hooks: text */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::ptbr::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::ptbr::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -72,7 +84,7 @@
   X(todo, isitAlt, -) /* hooks: later: phrasing */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: later: phrasing */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: later: speech */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::ptbr::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: later: speech */ \
   X(todo, get_nuc_AV, -) /* hooks: later: speech */ \
   X(todo, con_vals, -) /* hooks: later: speech */ \
@@ -103,7 +115,7 @@
   X(todo, get_number_info, -) /* hooks: numbers */ \
   X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
   X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
-  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
   X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
   X(empty, phrase_level_printouts, -) /* hooks: later: phrasing (the trace hook prints nothing in Portuguese) */ \
@@ -186,7 +198,6 @@
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (bound from US English) */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
   X(shared, print_spr, ::eses61::printouts::print_spr_rule) /* printout (bound from Castilian) */ \
-  X(todo, print_word_stress, -) /* printout: word stress marks (stress, S) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
   X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (bound from US English) */ \
   X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (bound from US English) */ \
@@ -207,7 +218,6 @@
   X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (bound from US English) */ \
   X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (bound from UK English) */ \
   X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (bound from UK English) */ \
-  X(kernel, count_chars, &::rvm::native::count_chars) /* sentence loop (bound from UK English) */ \
   X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (bound from UK English) */ \
   X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (bound from UK English) */ \
   X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (bound from UK English) */ \
@@ -240,14 +250,10 @@
   X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (bound from UK English) */ \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* sentence loop: normalization (bound from German) */ \
   X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
@@ -274,12 +280,10 @@
   X(todo, reset_phrase_vars, -) /* later: phrasing (the phrase reset the sentence reset calls) */ \
   X(todo, apply_comma_phr_rules, -) /* later: phrasing (the comma phrases of the phrase builder) */ \
   X(todo, insert_major_phrase, -) /* later: phrasing (the major phrases of the phrase builder) */ \
-  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* sentence loop: letters (bound from UK English) */ \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (bound from US English) */ \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
-  X(todo, letter_sequence, -) /* letters (E): the letter sequence the walk reads */ \
   X(todo, convert_digits_to_words, -) /* numbers (C): the digit tokens the walk reads */ \
   X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
   X(todo, adjust_words_in_phrase, -) /* later: phrasing (the phrase-level stress of the phrase builder) */ \
@@ -316,100 +320,123 @@
   X(todo, add_por_subunits, -) /* amounts */ \
   X(todo, por_hyphen_between_nums, -) /* amounts */ \
   /* ---- GROUP E: letters ---- */ \
-  X(todo, normalize_por_letters, -) /* letters */ \
-  X(todo, set_letter_name_wordcats, -) /* letters */ \
-  X(todo, process_final_parenthetical, -) /* letters */ \
-  X(todo, por_abbr, -) /* letters */ \
-  X(todo, add_por_plural, -) /* letters */ \
-  X(todo, por_char_name, -) /* letters */ \
-  X(todo, por_acrotest, -) /* letters */ \
+  X(shared, normalize_por_letters, ::ptbr::letters::normalize_por_letters_rule) /* letters */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_portuguese_rule) /* letters (bound from US English) */ \
+  X(shared, process_final_parenthetical, ::frfr61::text::words::process_final_parenthetical_portuguese_rule) /* letters (bound from French) */ \
+  X(shared, por_abbr, ::ptbr::letters::por_abbr_rule) /* letters: abbreviations */ \
+  X(shared, add_por_plural, ::ptbr::letters::add_por_plural_rule) /* letters: abbreviations */ \
+  X(shared, por_char_name, ::ptbr::letters::por_char_name_rule) /* letters: character names */ \
+  X(shared, por_acrotest, ::frfr61::letters::por_acrotest_rule) /* letters: acronyms (bound from French) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* letters: what the bracketed ending calls (bound from German) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters: abbreviations (bound from Italian) */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
+  X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
+  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls */ \
+  X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (bound from German) */ \
   /* ---- GROUP F: letter_rules ---- */ \
-  X(todo, generate_diaphones, -) /* letter rules */ \
-  X(todo, a_rules, -) /* letter rules */ \
-  X(todo, a_tilda_rules, -) /* letter rules */ \
-  X(todo, e_rules, -) /* letter rules */ \
-  X(todo, e_acute_rules, -) /* letter rules */ \
-  X(todo, e_circon_rules, -) /* letter rules */ \
-  X(todo, i_rules, -) /* letter rules */ \
-  X(todo, i_acute_rules, -) /* letter rules */ \
-  X(todo, o_rules, -) /* letter rules */ \
-  X(todo, o_acute_rules, -) /* letter rules */ \
-  X(todo, o_circon_rules, -) /* letter rules */ \
-  X(todo, o_tilda_rules, -) /* letter rules */ \
-  X(todo, u_rules, -) /* letter rules */ \
-  X(todo, u_acute_rules, -) /* letter rules */ \
-  X(todo, accented_a_rules, -) /* letter rules */ \
-  X(todo, b_rules, -) /* letter rules */ \
-  X(todo, c_rules, -) /* letter rules */ \
-  X(todo, c_cedille_rules, -) /* letter rules */ \
-  X(todo, d_rules, -) /* letter rules */ \
-  X(todo, f_rules, -) /* letter rules */ \
-  X(todo, g_rules, -) /* letter rules */ \
-  X(todo, h_rules, -) /* letter rules */ \
-  X(todo, j_rules, -) /* letter rules */ \
-  X(todo, k_rules, -) /* letter rules */ \
-  X(todo, l_rules, -) /* letter rules */ \
-  X(todo, m_rules, -) /* letter rules */ \
-  X(todo, n_rules, -) /* letter rules */ \
-  X(todo, p_rules, -) /* letter rules */ \
-  X(todo, q_rules, -) /* letter rules */ \
-  X(todo, r_rules, -) /* letter rules */ \
-  X(todo, s_rules, -) /* letter rules */ \
-  X(todo, t_rules, -) /* letter rules */ \
-  X(todo, accented_u_rules, -) /* letter rules */ \
-  X(todo, v_rules, -) /* letter rules */ \
-  X(todo, w_rules, -) /* letter rules */ \
-  X(todo, x_rules, -) /* letter rules */ \
-  X(todo, y_rules, -) /* letter rules */ \
-  X(todo, z_rules, -) /* letter rules */ \
-  X(todo, is_nasalized_vowel, -) /* letter rules */ \
-  X(todo, gliding, -) /* letter rules */ \
-  X(todo, vowel_epenthesis, -) /* letter rules */ \
-  X(todo, affrication, -) /* letter rules */ \
+  X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
+  X(shared, a_rules, ::ptbr::letter_rules::a_rules_rule) /* letter rules */ \
+  X(shared, a_tilda_rules, ::ptbr::letter_rules::a_tilda_rules_rule) /* letter rules */ \
+  X(shared, e_rules, ::ptbr::letter_rules::e_rules_rule) /* letter rules */ \
+  X(shared, e_acute_rules, ::ptbr::letter_rules::e_acute_rules_rule) /* letter rules */ \
+  X(shared, e_circon_rules, ::ptbr::letter_rules::e_circon_rules_rule) /* letter rules */ \
+  X(shared, i_rules, ::ptbr::letter_rules::i_rules_rule) /* letter rules */ \
+  X(shared, i_acute_rules, ::ptbr::letter_rules::i_acute_rules_rule) /* letter rules */ \
+  X(shared, o_rules, ::ptbr::letter_rules::o_rules_rule) /* letter rules */ \
+  X(shared, o_acute_rules, ::ptbr::letter_rules::o_acute_rules_rule) /* letter rules */ \
+  X(shared, o_circon_rules, ::ptbr::letter_rules::o_circon_rules_rule) /* letter rules */ \
+  X(shared, o_tilda_rules, ::ptbr::letter_rules::o_tilda_rules_rule) /* letter rules */ \
+  X(shared, u_rules, ::ptbr::letter_rules::u_rules_rule) /* letter rules */ \
+  X(shared, u_acute_rules, ::ptbr::letter_rules::u_acute_rules_rule) /* letter rules */ \
+  X(shared, accented_a_rules, ::ptbr::letter_rules::accented_a_rules_rule) /* letter rules */ \
+  X(shared, b_rules, ::ptbr::letter_rules::b_rules_rule) /* letter rules */ \
+  X(shared, c_rules, ::ptbr::letter_rules::c_rules_rule) /* letter rules */ \
+  X(shared, c_cedille_rules, ::ptbr::letter_rules::c_cedille_rules_rule) /* letter rules */ \
+  X(shared, d_rules, ::ptbr::letter_rules::d_rules_rule) /* letter rules */ \
+  X(shared, f_rules, ::ptbr::letter_rules::f_rules_rule) /* letter rules */ \
+  X(shared, g_rules, ::ptbr::letter_rules::g_rules_rule) /* letter rules */ \
+  X(shared, h_rules, ::ptbr::letter_rules::h_rules_rule) /* letter rules */ \
+  X(shared, j_rules, ::ptbr::letter_rules::j_rules_rule) /* letter rules */ \
+  X(shared, k_rules, ::ptbr::letter_rules::k_rules_rule) /* letter rules */ \
+  X(shared, l_rules, ::ptbr::letter_rules::l_rules_rule) /* letter rules */ \
+  X(shared, m_rules, ::ptbr::letter_rules::m_rules_rule) /* letter rules */ \
+  X(shared, n_rules, ::ptbr::letter_rules::n_rules_rule) /* letter rules */ \
+  X(shared, p_rules, ::ptbr::letter_rules::p_rules_rule) /* letter rules */ \
+  X(shared, q_rules, ::ptbr::letter_rules::q_rules_rule) /* letter rules */ \
+  X(shared, r_rules, ::ptbr::letter_rules::r_rules_rule) /* letter rules */ \
+  X(shared, s_rules, ::ptbr::letter_rules::s_rules_rule) /* letter rules */ \
+  X(shared, t_rules, ::ptbr::letter_rules::t_rules_rule) /* letter rules */ \
+  X(shared, accented_u_rules, ::ptbr::letter_rules::accented_u_rules_rule) /* letter rules */ \
+  X(shared, v_rules, ::ptbr::letter_rules::v_rules_rule) /* letter rules */ \
+  X(shared, w_rules, ::ptbr::letter_rules::w_rules_rule) /* letter rules */ \
+  X(shared, x_rules, ::ptbr::letter_rules::x_rules_rule) /* letter rules */ \
+  X(shared, y_rules, ::ptbr::letter_rules::y_rules_rule) /* letter rules */ \
+  X(shared, z_rules, ::ptbr::letter_rules::z_rules_rule) /* letter rules */ \
+  X(shared, is_nasalized_vowel, ::ptbr::letter_rules::is_nasalized_vowel_rule) /* letter rules: the nasal-vowel test */ \
+  X(shared, gliding, ::ptbr::letter_rules::gliding_rule) /* letter rules: phone processes */ \
+  X(shared, vowel_epenthesis, ::ptbr::letter_rules::vowel_epenthesis_rule) /* letter rules: phone processes */ \
+  X(shared, affrication, ::ptbr::letter_rules::affrication_rule) /* letter rules: phone processes */ \
+  X(shared, delete_phone_from_left, (::lang_common::speech::delete_phone_from_left_rule)) /* letter rules: the walk (bound from US English) */ \
   /* ---- GROUP G: word_stage ---- */ \
-  X(todo, por_symbolic_rules, -) /* word stage */ \
-  X(todo, is_spr, -) /* word stage */ \
-  X(todo, break_into_morphs, -) /* word stage */ \
-  X(todo, strip_nonlex_prefix, -) /* word stage */ \
-  X(todo, strip_prod_prefix, -) /* word stage */ \
-  X(todo, strip_other_prefix, -) /* word stage */ \
-  X(todo, strip_suffix, -) /* word stage */ \
-  X(todo, strip_mente, -) /* word stage */ \
-  X(todo, strip_plural_suffix, -) /* word stage */ \
-  X(todo, strip_diminutive, -) /* word stage */ \
-  X(todo, suffixes, -) /* word stage */ \
-  X(todo, restore_final_accent, -) /* word stage */ \
-  X(todo, restore_antepenult_accent, -) /* word stage */ \
-  X(todo, por_words, -) /* word stage */ \
-  X(todo, por_roots, -) /* word stage */ \
-  X(todo, roots_dict_lookup, -) /* word stage */ \
-  X(todo, internal_dict_lookup, -) /* word stage */ \
-  X(todo, disambiguate_travesso, -) /* word stage */ \
-  X(todo, disambiguate_noun_from_adj, -) /* word stage */ \
-  X(todo, adjust_phones, -) /* word stage */ \
+  X(shared, por_symbolic_rules, ::ptbr::word_stage::por_symbolic_rules_rule) /* word stage: the word's steps */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (bound from US English) */ \
+  X(shared, break_into_morphs, ::ptbr::word_stage::break_into_morphs_rule) /* word stage: morphs */ \
+  X(shared, strip_nonlex_prefix, ::ptbr::word_stage::strip_nonlex_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_prod_prefix, ::ptbr::word_stage::strip_prod_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_other_prefix, ::ptbr::word_stage::strip_other_prefix_rule) /* word stage: morphs (no prefix is split) */ \
+  X(shared, strip_suffix, ::ptbr::word_stage::strip_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_mente, ::ptbr::word_stage::strip_mente_rule) /* word stage: morphs */ \
+  X(shared, strip_plural_suffix, ::ptbr::word_stage::strip_plural_suffix_rule) /* word stage: morphs */ \
+  X(shared, strip_diminutive, ::ptbr::word_stage::strip_diminutive_rule) /* word stage: morphs */ \
+  X(shared, suffixes, ::ptbr::word_stage::suffixes_rule) /* word stage: morphs, the suffix dictionary */ \
+  X(shared, restore_final_accent, ::ptbr::word_stage::restore_final_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, restore_antepenult_accent, ::ptbr::word_stage::restore_antepenult_accent_rule) /* word stage: morphs, accents given back */ \
+  X(shared, por_words, ::ptbr::word_stage::por_words_rule) /* word stage: the word dictionary */ \
+  X(shared, por_roots, ::ptbr::word_stage::por_roots_rule) /* word stage: the root dictionary */ \
+  X(shared, roots_dict_lookup, ::ptbr::word_stage::roots_dict_lookup_rule) /* word stage: the root dictionary */ \
+  X(shared, internal_dict_lookup, ::ptbr::word_stage::internal_dict_lookup_rule) /* word stage: the dictionaries for a spelled user entry */ \
+  X(shared, disambiguate_travesso, ::ptbr::word_stage::disambiguate_travesso_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, disambiguate_noun_from_adj, ::ptbr::word_stage::disambiguate_noun_from_adj_rule) /* word stage: the root dictionary's homographs */ \
+  X(shared, adjust_phones, ::ptbr::word_stage::adjust_phones_rule) /* word stage: phone adjustments */ \
+  X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* word stage: the user's roots (bound from German) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (bound from German) */ \
   /* ---- GROUP S: stress ---- */ \
-  X(todo, create_syllables, -) /* stress */ \
-  X(todo, assign_syll_onset, -) /* stress */ \
-  X(todo, por_legal_initial_cons, -) /* stress */ \
-  X(todo, por_legal_final_cons, -) /* stress */ \
-  X(todo, legal_initial_consonants, -) /* stress */ \
-  X(todo, find_last_syll, -) /* stress */ \
-  X(todo, assign_stress, -) /* stress */ \
-  X(todo, assign_suffix_stress, -) /* stress */ \
-  X(todo, assign_root_stress, -) /* stress */ \
-  X(todo, dict_assigned_stress, -) /* stress */ \
-  X(todo, accented_vowel, -) /* stress */ \
-  X(todo, stress_vowel, -) /* stress */ \
-  X(todo, insert_por_penult_stress, -) /* stress */ \
-  X(todo, insert_por_final_stress, -) /* stress */ \
-  X(todo, assign_secondary_stress, -) /* stress */ \
-  X(todo, assign_user_stress, -) /* stress */ \
-  X(todo, mark_word_stress, -) /* stress */ \
-  X(todo, mid_vowel_lowering, -) /* stress */ \
-  X(todo, verb_stem_vowel_lowering, -) /* stress */ \
-  X(todo, nonverb_e_lowering, -) /* stress */ \
-  X(todo, nonverb_o_lowering, -) /* stress */ \
+  X(shared, create_syllables, ::ptbr::stress::create_syllables_rule) /* stress: syllables */ \
+  X(shared, assign_syll_onset, ::ptbr::stress::assign_syll_onset_rule) /* stress: syllables */ \
+  X(shared, por_legal_initial_cons, ::ptbr::stress::por_legal_initial_cons_rule) /* stress: legal clusters */ \
+  X(shared, por_legal_final_cons, ::ptbr::stress::por_legal_final_cons_rule) /* stress: legal clusters */ \
+  X(shared, legal_initial_consonants, ::ptbr::stress::legal_initial_consonants_rule) /* stress: legal clusters */ \
+  X(shared, find_last_syll, (::lang_common::words::find_last_syll_rule)) /* stress: syllables (bound from Castilian) */ \
+  X(shared, assign_stress, ::ptbr::stress::assign_stress_rule) /* stress: word stress */ \
+  X(shared, assign_suffix_stress, ::ptbr::stress::assign_suffix_stress_rule) /* stress: word stress */ \
+  X(shared, assign_root_stress, ::ptbr::stress::assign_root_stress_rule) /* stress: word stress */ \
+  X(shared, dict_assigned_stress, ::ptbr::stress::dict_assigned_stress_rule) /* stress: word stress */ \
+  X(shared, accented_vowel, ::ptbr::stress::accented_vowel_rule) /* stress: word stress */ \
+  X(shared, stress_vowel, ::ptbr::stress::stress_vowel_rule) /* stress: word stress */ \
+  X(shared, insert_por_penult_stress, ::ptbr::stress::insert_por_penult_stress_rule) /* stress: word stress */ \
+  X(shared, insert_por_final_stress, ::ptbr::stress::insert_por_final_stress_rule) /* stress: word stress */ \
+  X(shared, assign_secondary_stress, ::ptbr::stress::assign_secondary_stress_rule) /* stress: word stress */ \
+  X(shared, assign_user_stress, ::ptbr::stress::assign_user_stress_rule) /* stress: word stress */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (bound from German) */ \
+  X(shared, mid_vowel_lowering, ::ptbr::stress::mid_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, verb_stem_vowel_lowering, ::ptbr::stress::verb_stem_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_e_lowering, ::ptbr::stress::nonverb_e_lowering_rule) /* stress: mid-vowel lowering */ \
+  X(shared, nonverb_o_lowering, ::ptbr::stress::nonverb_o_lowering_rule) /* stress: mid-vowel lowering */ \
   X(todo, one_syllable, -) /* stress (the word stage strips a suffix only from a stem of more than one syllable) */ \
+  X(shared, insert_penult_stress, (::lang_common::frame::insert_penult_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_final_stress, (::lang_common::frame::insert_final_stress_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (bound from US English) */ \
+  X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German) */ \
   /* ---- later issues: categories, phrasing, speech ---- */ \
   X(todo, mark_word_categories, -) /* later: categories, phrasing */ \
   X(todo, disambiguate_single_word, -) /* later: categories, phrasing */ \

@@ -209,10 +209,25 @@ RVM_USES(LetterNameUses, LETTER_NAME_USES);
 // A program whose words have no subcategory (French) binds the language
 // test alone: letter names get their category in English only.
 RVM_USES(LetterNameLanguageUses, LETTER_NAME_LANGUAGE_USES);
+// Brazilian Portuguese makes the spelled names proper-name noun words.
+#define LETTER_NAME_PORTUGUESE_USES(X)                   \
+  X(Short, language, "current_language")                \
+  X(Short, portuguese, "lang_portuguese")                \
+  X(Token, word_vals, "cur_word_vals")                   \
+  X(Field, category, "word.category")                    \
+  X(Field, por_subcat, "word.subcat")                    \
+  X(Value, nounadj, "word.category=nounadj")             \
+  X(Value, prop_name, "word.subcat=prop_name")
+RVM_USES(LetterNamePortugueseUses, LETTER_NAME_PORTUGUESE_USES);
 
 template <class U>
 bool set_letter_name_wordcats(rvm::Rule& r, const U& u) {
-  if constexpr (requires { u.subcat; }) {
+  if constexpr (requires { u.portuguese; }) {
+    if (u.language.get(r) == u.portuguese.get(r)) {
+      set_field(r, u.word_vals, u.category, rvm::kTypeShort, u.nounadj.value);
+      set_field(r, u.word_vals, u.por_subcat, rvm::kTypeShort, u.prop_name.value);
+    }
+  } else if constexpr (requires { u.subcat; }) {
     if (u.language.get(r) == u.english.get(r))
       set_field(r, u.word, u.subcat, rvm::kTypeShort, u.letname.value);
   }
@@ -369,6 +384,9 @@ RVM_SHARED_AS(set_letter_name_wordcats, set_letter_name_wordcats<LetterNameUses>
 RVM_SHARED_DECL(set_letter_name_wordcats_without_subcat);
 constexpr ::rvm::SharedRule set_letter_name_wordcats_without_subcat_rule =
     ::rvm::shared_rule<set_letter_name_wordcats<LetterNameLanguageUses>>("set_letter_name_wordcats");
+RVM_SHARED_DECL(set_letter_name_wordcats_portuguese);
+constexpr ::rvm::SharedRule set_letter_name_wordcats_portuguese_rule =
+    ::rvm::shared_rule<set_letter_name_wordcats<LetterNamePortugueseUses>>("set_letter_name_wordcats");
 RVM_SHARED(acronym);
 RVM_SHARED(acrotest);
 RVM_SHARED(eng_hyphenated_word);

@@ -82,21 +82,34 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
   return true;
 }
 
-#define FREN_ACROTEST_USES(X)                      \
+#define ACROTEST_CORE_USES(X)                      \
   X(Stream, inp, "inp")                            \
   X(Value, vow, "inp.letter_type=vow")             \
   X(Value, con, "inp.letter_type=con")             \
   X(Set, spelled, "acronyms_spelled")              \
-  X(Set, read, "acronyms_read")                    \
+  X(Set, read, "acronyms_read")
+#define FREN_ACROTEST_USES(X)                      \
+  ACROTEST_CORE_USES(X)                            \
   X(Text, spelled_ending, "acronym.spelled_ending") \
   X(Rule, onset, "fren_legal_initial_cons")        \
   X(Rule, coda, "fren_legal_word_final_cons")
 RVM_USES(FrenAcrotestUses, FREN_ACROTEST_USES);
+// Brazilian Portuguese asks its own cluster tests and has no ending that
+// spells a run.
+#define POR_ACROTEST_USES(X)                       \
+  ACROTEST_CORE_USES(X)                            \
+  X(Rule, onset, "por_legal_initial_cons")         \
+  X(Rule, coda, "por_legal_final_cons")
+RVM_USES(PorAcrotestUses, POR_ACROTEST_USES);
 
 // Spelled (true) or read as a word (false): the first test that applies
-// decides. The limits are the program's: three vowels and more are
-// spelled, seven letters and more are a word.
-bool fren_acrotest(rvm::Rule& r, const FrenAcrotestUses& u, PtrVar start, PtrVar end) {
+// decides. The limits are the program's: French spells three vowels and
+// more, Portuguese any run of vowels; seven letters and more are a word.
+// A glide letter is neither a consonant nor a vowel here; French asks
+// the onset test of a run that a glide opens too, Portuguese of one that
+// a consonant opens only.
+template <class U, int kVowelsSpelled, bool kGlideOpens>
+bool capitals_spelled(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (r.in_set(u.read, u.inp, start, end)) return false;
   if (r.in_set(u.spelled, u.inp, start, end)) return true;
   uint32_t first = 0, last = 0, before_last = 0;
@@ -114,13 +127,16 @@ bool fren_acrotest(rvm::Rule& r, const FrenAcrotestUses& u, PtrVar start, PtrVar
   });
   if (count == 0) return false;
   if (all_con) return true;
-  if (all_vow && count >= 3) return true;
+  if (all_vow && count >= kVowelsSpelled) return true;
   if (count >= 7) return false;
-  const Text& e = u.spelled_ending;
-  if (count >= 2 && e.count == 2 && r.token_name(before_last, u.inp) == e.data()[0] &&
-      r.token_name(last, u.inp) == e.data()[1])
-    return true;
-  if (count >= 2 && !r.token_is(first, u.vow) && !r.call(u.onset, start)) return true;
+  if constexpr (requires { u.spelled_ending; }) {
+    const Text& e = u.spelled_ending;
+    if (count >= 2 && e.count == 2 && r.token_name(before_last, u.inp) == e.data()[0] &&
+        r.token_name(last, u.inp) == e.data()[1])
+      return true;
+  }
+  const bool opens = kGlideOpens ? !r.token_is(first, u.vow) : r.token_is(first, u.con);
+  if (count >= 2 && opens && !r.call(u.onset, start)) return true;
   if (count >= 2 && r.token_is(last, u.con) && !r.call(u.coda, end)) return true;
   return false;
 }
@@ -289,7 +305,8 @@ RVM_SHARED_AS(single_letter, letter_tokens::single_letter);
 RVM_SHARED_AS(acronym, letter_tokens::acronym<2>);
 RVM_SHARED_DECL(acronym_one_capital);
 constexpr ::rvm::SharedRule acronym_one_capital_rule = ::rvm::shared_rule<letter_tokens::acronym<1>>("acronym");
-RVM_SHARED_AS(fren_acrotest, letter_tokens::fren_acrotest);
+RVM_SHARED_AS(fren_acrotest, (letter_tokens::capitals_spelled<letter_tokens::FrenAcrotestUses, 3, true>));
+RVM_SHARED_AS(por_acrotest, (letter_tokens::capitals_spelled<letter_tokens::PorAcrotestUses, 1, false>));
 // The hooks: the French rule while French is in force; in another
 // language they succeed having done nothing, so an acronym is spelled and
 // no abbreviation expanded (the abbreviation's third pointer is passed

@@ -12,6 +12,8 @@ RVM_SHARED_DECL(single_letter);
 RVM_SHARED_DECL(acronym);
 RVM_SHARED_DECL(acronym_one_capital);
 RVM_SHARED_DECL(fren_acrotest);
+// The same test with Brazilian Portuguese's limits and cluster tests.
+RVM_SHARED_DECL(por_acrotest);
 RVM_SHARED_DECL(acrotest);
 RVM_SHARED_DECL(abbr);
 RVM_SHARED_DECL(normalize_letters);

@@ -19,11 +19,12 @@ RVM_SHARED_DECL(fren_char_name);
 RVM_SHARED_DECL(char_name);
 }  // namespace char_names
 
-// Where a word begins; a bracketed one-letter ending; the proclitic hook
-// (words.cpp).
+// Where a word begins; a bracketed one-letter ending (the French one and
+// the Brazilian Portuguese one); the proclitic hook (words.cpp).
 namespace words {
 RVM_SHARED_DECL(beg_of_word);
 RVM_SHARED_DECL(process_final_parenthetical);
+RVM_SHARED_DECL(process_final_parenthetical_portuguese);
 RVM_SHARED_DECL(proclitic);
 }  // namespace words
 

@@ -57,23 +57,39 @@ bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, PtrVar p) {
 
 constexpr char kLetters[] = "words.feminine_e words.plural_s";
 
-#define FINAL_PARENTHETICAL_USES(X)             \
+// What the body reads of every program that binds it: the language in
+// force, the deletions and the word's end.
+#define FINAL_PARENTHETICAL_CORE_USES(X)        \
   X(Stream, inp, "inp")                         \
   X(Short, language, "current_language")        \
-  X(Short, french, "lang_french")               \
-  X(Text, open, "words.open_paren")             \
-  X(Texts, letters, kLetters)                   \
-  X(Text, close, "words.close_paren")           \
-  X(Text, trailing, "words.quote")              \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, from_right, "delete_inp_from_right")  \
   X(Rule, from_left, "delete_inp_from_left")
+#define FINAL_PARENTHETICAL_USES(X)             \
+  FINAL_PARENTHETICAL_CORE_USES(X)              \
+  X(Short, own_language, "lang_french")         \
+  X(Text, open, "words.open_paren")             \
+  X(Texts, letters, kLetters)                   \
+  X(Text, close, "words.close_paren")           \
+  X(Text, trailing, "words.quote")
 RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
+// Brazilian Portuguese keeps one bracketed letter, the plural's
+// (aluno(s)), under its own literals.
+constexpr char kPorLetters[] = "letters.parenthetical_kept";
+#define POR_FINAL_PARENTHETICAL_USES(X)            \
+  FINAL_PARENTHETICAL_CORE_USES(X)                 \
+  X(Short, own_language, "lang_portuguese")        \
+  X(Text, open, "letters.parenthetical_open")      \
+  X(Texts, letters, kPorLetters)                   \
+  X(Text, close, "letters.parenthetical_close")    \
+  X(Text, trailing, "letters.parenthetical_trailing")
+RVM_USES(PorFinalParentheticalUses, POR_FINAL_PARENTHETICAL_USES);
 
 // The caller passes its end pointer alone: the letter token's start plays
-// no part.
-bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, PtrVar end) {
-  if (u.language.get(r) != u.french.get(r)) return false;
+// no part. In another language than the program's own nothing is joined.
+template <class U>
+bool process_final_parenthetical(rvm::Rule& r, const U& u, PtrVar end) {
+  if (u.language.get(r) != u.own_language.get(r)) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local();
   a.set(r, end.get());
   if (!r.consume(u.open, a)) return false;
@@ -101,7 +117,10 @@ RVM_USES(ProcliticUses, PROCLITIC_USES);
 }  // namespace
 
 RVM_SHARED(beg_of_word);
-RVM_SHARED_LOCALS(process_final_parenthetical, 4);
+constexpr ::rvm::SharedRule process_final_parenthetical_rule =
+    ::rvm::shared_rule<process_final_parenthetical<FinalParentheticalUses>, 4>("process_final_parenthetical");
+constexpr ::rvm::SharedRule process_final_parenthetical_portuguese_rule =
+    ::rvm::shared_rule<process_final_parenthetical<PorFinalParentheticalUses>, 4>("process_final_parenthetical");
 RVM_SHARED_AS(proclitic, (lang_common::frame::language_making_rule_hook<ProcliticUses, PtrVar, PtrVar>));
 
 }  // namespace frfr61::text::words

@@ -12,51 +12,19 @@
 #include <vector>
 
 #include "Engine/Runtime/chart/rvm_chart.h"
-#include "Engine/Runtime/memory/pvv_ref.h"
-#include "Engine/Text/cp1252.h"
-#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/laid_text.h"
 
 namespace letters_test {
 namespace {
 
 using Italian = program_test::Of<0x50000>;
 
-std::string cp1252(const std::string& utf8) {
-  std::string out, error;
-  EXPECT_TRUE(pv::text::narrow_to_cp1252(utf8.data(), utf8.size(), "test", &out, &error)) << error;
-  return out;
-}
+using laid_text::cp1252;
 
-class ItalianLetters : public program_test::ProgramOf<Italian> {
+class ItalianLetters : public laid_text::LaidText<Italian> {
  protected:
-  // The text (UTF-8) put on the chart before the input's end mark.
-  void lay(const std::string& utf8) {
-    std::vector<uint8_t> values;
-    for (char c : cp1252(utf8)) {
-      const int v = value("inp", "name", std::string(1, c).c_str());
-      EXPECT_GT(v, 0) << utf8;
-      values.push_back(static_cast<uint8_t>(std::max(v, 0)));
-    }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
-  }
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
-  uint32_t after(int k) const { return mark_after("inp", k); }
-  // The chart's characters, without the input's end mark after them.
-  std::string text() const {
-    std::string out = letters();
-    if (!out.empty()) out.pop_back();
-    return out;
-  }
-  // Runs a rule on the span from place a to place b of the laid text.
-  int32_t on_span(const char* rule, int a, int b) {
-    return run_quietly(rule, ptr_cell(0, after(a)), ptr_cell(1, after(b)));
-  }
   // Where pointer cell i ends, in characters from the chart's start.
   int cell_place(int i) const { return chars_before(i); }
-  static constexpr int32_t kFailed = pvv::kRuleFailed;
 };
 
 // ---- Consonant clusters --------------------------------------------------

@@ -1,0 +1,201 @@
+// Brazilian Portuguese abbreviations: the program's dictionary of them,
+// whose entries expand plainly, with the plural ending (the units after
+// any number but one: "5 km"), as titles whose period ends no sentence
+// ("Sr.", "Dra."), as units only after a number or a slash ("5 h",
+// "km/h"), as words that are words too without their period ("mar",
+// "dez"), or by what stands left of them; a capital first letter stays on
+// the expansion. And the plural ending itself, which the character names
+// take too.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace ptbr::letters {
+namespace abbreviations {
+namespace {
+
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The entries by how they expand; an action's name is its expansion's
+// literal after "abbr.".
+#define POR_ABBR_PLAIN(R, X)                                                                                     \
+  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, capitulo)       \
+  R(X, artigo) R(X, observacao) R(X, avenida) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
+  R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) R(X, seculo) R(X, volume) \
+  R(X, praca) R(X, rodovia) R(X, edicao) R(X, companhia) R(X, limitada)            \
+  R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
+  R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
+  R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
+  R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado)
+// Counted: the plural ending after any number but one.
+#define POR_ABBR_PLURAL(R, X)                                                                                    \
+  R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
+  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra)
+// Titles: the period after them ends no sentence.
+#define POR_ABBR_TITLE(R, X)                                                                                      \
+  R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
+  R(X, excelentissimo) R(X, excelentissima) R(X, ilustrissimo) R(X, ilustrissima) R(X, santo) R(X, santa)       \
+  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento)
+// Words as well as abbreviations: expanded only where their period does
+// not end the sentence.
+#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro)
+#define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+#define POR_ABBR_USES(X)                                              \
+  X(Stream, inp, "inp")                                               \
+  X(Stream, word, "word")                                             \
+  X(Dictionary, abbreviations, "abbreviations")                       \
+  X(Value, upper, "inp.letcase=upper")                                \
+  X(Short, prev_token_kind, "prev_token_kind")                        \
+  X(Short, number_kind, "token_kind_number")                          \
+  X(Short, slash_kind, "token_kind_slash")                            \
+  X(Short, period_flag, "abbr_period_flag")                           \
+  X(Ptr, sentence_origin, "sentence_origin")                          \
+  X(Action, a_grama, "abbreviations:grama")                           \
+  X(Text, e_grama, "abbr.grama")                                      \
+  X(Action, a_litro, "abbreviations:litro")                           \
+  X(Text, e_litro, "abbr.litro")                                      \
+  X(Action, a_hora_any, "abbreviations:hora_any")                     \
+  X(Action, a_hora, "abbreviations:hora")                             \
+  X(Text, e_hora, "abbr.hora")                                        \
+  X(Text, e_hora_alone, "abbr.hora_alone")                            \
+  X(Action, a_metro, "abbreviations:metro")                           \
+  X(Text, e_metro, "abbr.metro")                                      \
+  X(Text, e_metro_alone, "abbr.metro_alone")                          \
+  X(Action, a_edificio, "abbreviations:edificio")                     \
+  X(Text, e_edificio, "abbr.edificio")                                \
+  X(Action, a_referencia, "abbreviations:referencia")                 \
+  X(Text, e_referencia, "abbr.referencia")                            \
+  X(Text, ref_left_1, "abbr.referencia_left_1")                       \
+  X(Text, ref_left_2, "abbr.referencia_left_2")                       \
+  X(Action, a_quilowatt_hora, "abbreviations:quilowatt_hora")         \
+  X(Text, e_kwh_unit, "abbr.quilowatt_hora_unit")                     \
+  X(Text, e_kwh_joint, "abbr.quilowatt_hora_joint")                   \
+  X(Text, e_kwh_first, "abbr.quilowatt_hora_first")                   \
+  X(Rule, ambiguous, "ambig_abbr")                                    \
+  X(Rule, plural, "add_por_plural")                                   \
+  X(Rule, uppercase, "mark_uppercase")                                \
+  POR_ABBR_PLAIN(POR_ABBR_ROW, X) POR_ABBR_PLURAL(POR_ABBR_ROW, X) POR_ABBR_TITLE(POR_ABBR_ROW, X)        \
+  POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
+RVM_USES(PorAbbrUses, POR_ABBR_USES);
+
+// The two literals stand right before the abbreviation, and a word
+// stands before them.
+bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
+  if (word_at == 0 || r.token_before(word_at, u.word) == 0) return false;
+  uint32_t at = start.get();
+  for (int k = 0; k < u.ref_left_1.count + u.ref_left_2.count; ++k) {
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0) return false;
+    at = rvm::tok_left(t);
+  }
+  const PtrVar p = r.ptr_local(at);
+  return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+enum class Ending { plain, plural, title };
+
+bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
+  const Text* expansion = nullptr;
+  Ending ending = Ending::plain;
+#define POR_ABBR_CASE(X, n) \
+  if (action == u.a_##n) {  \
+    expansion = &u.e_##n;   \
+    ending = kind;          \
+  }
+  {
+    Ending kind = Ending::plain;
+    POR_ABBR_PLAIN(POR_ABBR_CASE, X)
+    kind = Ending::plural;
+    POR_ABBR_PLURAL(POR_ABBR_CASE, X)
+    kind = Ending::title;
+    POR_ABBR_TITLE(POR_ABBR_CASE, X)
+  }
+#undef POR_ABBR_CASE
+  // A unit letter after a number counts; alone it is a unit only after a
+  // slash (km/h), or, for some, not at all.
+  const bool after_number = u.prev_token_kind.get(r) == u.number_kind.get(r);
+  const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
+  const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
+    if (after_number) {
+      expansion = &counted;
+      ending = Ending::plural;
+    } else if (alone != nullptr && (!alone_after_slash_only || after_slash)) {
+      expansion = alone;
+    }
+  };
+  if (action == u.a_grama) unit(u.e_grama, nullptr, false);
+  if (action == u.a_litro) unit(u.e_litro, nullptr, false);
+  if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
+  if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
+  if (action == u.a_metro) unit(u.e_metro, &u.e_metro_alone, true);
+#define POR_ABBR_AMBIGUOUS_CASE(X, n) \
+  if (action == u.a_##n) {            \
+    if (r.call(u.ambiguous, end)) return false; \
+    expansion = &u.e_##n;             \
+  }
+  POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
+#undef POR_ABBR_AMBIGUOUS_CASE
+  // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
+  // where nothing stands left of it.
+  if (action == u.a_edificio) {
+    const uint32_t origin = u.sentence_origin.get(r);
+    if (origin != 0 && r.token_before(start.get(), u.inp) != 0 && r.only_marks_between(origin, start.get(), u.inp) &&
+        r.call(u.ambiguous, end))
+      return false;
+    expansion = &u.e_edificio;
+  }
+  if (action == u.a_referencia) {
+    if (!left_context(r, u, start)) return false;
+    expansion = &u.e_referencia;
+  }
+  const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
+  if (action == u.a_quilowatt_hora) {
+    // The unit of the second part, its joint before it and the first part
+    // before that; the plural ending closes the whole.
+    if (!r.insert(u.e_kwh_unit, at, to)) return false;
+    r.insert_after(u.e_kwh_joint, at);
+    r.insert_after(u.e_kwh_first, at);
+    ending = Ending::plural;
+  } else if (expansion == nullptr || !r.insert(*expansion, at, to)) {
+    return false;
+  }
+  if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
+  if (ending == Ending::plural) r.call(u.plural, at, to);
+  r.call(u.uppercase, at, capital);
+  return true;
+}
+
+#define ADD_POR_PLURAL_USES(X)              \
+  X(Short, singular, "read_singular")       \
+  X(Short, no, "flag_no")                   \
+  X(Text, ending, "text.plural")
+RVM_USES(AddPorPluralUses, ADD_POR_PLURAL_USES);
+
+// The plural ending right before end, unless the number before reads as
+// one.
+bool add_por_plural(rvm::Rule& r, const AddPorPluralUses& u, PtrVar, PtrVar end) {
+  if (u.singular.get(r) == u.no.get(r)) r.insert_before(u.ending, end);
+  return true;
+}
+
+#define ABBR_HOOK_USES(X) POR_VARIANT_HOOK_USES(X, "por_abbr")
+RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
+
+}  // namespace
+}  // namespace abbreviations
+
+RVM_SHARED_AS(por_abbr, abbreviations::por_abbr);
+RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
+// The abbreviation's third pointer is passed over.
+RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));
+
+}  // namespace ptbr::letters

@@ -1,0 +1,197 @@
+// Brazilian Portuguese character names: the character between two
+// positions replaced by its spoken name from the character-name
+// dictionary, a blank kept between it and what stands before. The letters
+// that are Portuguese words by themselves (a, à, e, é, ó) are named only
+// while text is spelled out, a capital O only as an initial; the digits
+// one and two agree with the gender their number asks for; a hyphen says
+// "a" between two numbers and "menos" before digits; the signs counted
+// after a number take the plural ending; the half is left open for the
+// gender pass.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace ptbr::letters {
+namespace char_names {
+namespace {
+
+using rvm::PtrVar;
+using rvm::use::Text;
+
+// The names every other action writes: the action's name is the name
+// literal's after "char.".
+#define POR_PLAIN_NAMES(R, X)                                                                                     \
+  R(X, b) R(X, c) R(X, d) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, p)       \
+  R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z) R(X, a_acute)                  \
+  R(X, a_circumflex) R(X, a_tilde) R(X, c_cedilla) R(X, e_circumflex) R(X, i_acute) R(X, o_circumflex)           \
+  R(X, o_tilde) R(X, u_acute) R(X, u_trema) R(X, n_tilde) R(X, digit0) R(X, digit3)     \
+  R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7) R(X, digit8) R(X, digit9) R(X, one_quarter)               \
+  R(X, three_quarters) R(X, comma) R(X, period) R(X, question) R(X, colon) R(X, semicolon) R(X, exclamation)    \
+  R(X, open_paren) R(X, close_paren) R(X, hash) R(X, underscore) R(X, tilde) R(X, asterisk) R(X, at)            \
+  R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace) R(X, dollar) R(X, plus)             \
+  R(X, percent) R(X, slash) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar)             \
+  R(X, backslash) R(X, less) R(X, greater) R(X, double_quote) R(X, cent) R(X, yen) R(X, ellipsis)               \
+  R(X, left_double_quote) R(X, right_double_quote)                          \
+  R(X, inverted_exclamation) R(X, inverted_question) R(X, open_guillemet) R(X, close_guillemet) R(X, em_dash)  \
+  R(X, divided) R(X, plus_minus) R(X, degree) R(X, middle_dot) R(X, superscript_one) R(X, superscript_two)     \
+  R(X, superscript_three) R(X, ordinal_feminine) R(X, ordinal_masculine) R(X, trema) R(X, cedilla) \
+  R(X, bullet) R(X, trade_mark) R(X, section) R(X, copyright) R(X, not_sign) R(X, registered) R(X, micro)      \
+  R(X, paragraph) 
+// The letters that are words by themselves: named only while spelling.
+#define POR_SPELLED_NAMES(R, X) \
+  R(X, spelled_a) R(X, spelled_a_grave) R(X, spelled_e) R(X, spelled_e_acute) R(X, spelled_o_acute)
+#define POR_NAME_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
+
+#define POR_CHAR_NAME_USES(X)                                  \
+  X(Stream, inp, "inp")                                        \
+  X(Dictionary, names, "char_names")                           \
+  X(Value, letter, "inp.character_type=letter")                \
+  X(Value, digit, "inp.character_type=digit")                  \
+  X(Value, fraction, "inp.character_type=fraction")            \
+  X(Value, upper, "inp.letcase=upper")                         \
+  X(Value, acute_acc, "inp.letter_type=acute_acc")             \
+  X(Value, grave_context, "inp.name=a")                        \
+  X(Value, gendr, "word.reproc=gendr")                         \
+  X(Token, word, "cur_word")                                   \
+  X(Field, reproc, "word.reproc")                              \
+  X(Short, spell_mode, "spellout_mode")                        \
+  X(Short, spell_mode_0, "spell_mode_0")                       \
+  X(Short, spell_mode_1, "spell_mode_1")                       \
+  X(Short, number_kind, "number_kind")                         \
+  X(Short, num_minus, "num_minus")                             \
+  X(Short, range_hyphen, "range_hyphen")                       \
+  X(Short, cat_char_flag, "cat_char_flag")                     \
+  X(Action, a_one, "char_names:one")                           \
+  X(Action, a_two, "char_names:two")                           \
+  X(Action, a_grave, "char_names:grave")                       \
+  X(Text, n_grave_by_letter, "char.grave_by_letter")           \
+  X(Text, n_grave, "char.grave")                               \
+  X(Action, a_initial_o, "char_names:initial_o")               \
+  X(Text, n_initial_o, "char.initial_o")                       \
+  X(Text, after_initial, "char.after_initial")                 \
+  X(Action, a_pound, "char_names:pound")                       \
+  X(Text, n_pound, "char.pound")                               \
+  X(Text, left_blank, "char.before_de_blank")                  \
+  X(Text, left_ending_sg, "char.before_de_singular")           \
+  X(Text, left_ending_pl, "char.before_de_plural")             \
+  X(Text, left_stem, "char.before_de_stem")                    \
+  X(Text, left_word, "char.de")                                \
+  X(Action, a_en_dash, "char_names:en_dash")                   \
+  X(Text, n_en_dash, "char.en_dash")                           \
+  X(Text, n_minus, "char.minus")                               \
+  X(Action, a_hyphen, "char_names:hyphen")                     \
+  X(Text, n_hyphen, "char.hyphen")                             \
+  X(Text, n_range, "char.range")                               \
+  X(Action, a_apostrophe, "char_names:apostrophe")             \
+  X(Text, n_apostrophe, "char.apostrophe")                     \
+  X(Text, n_acute_mark, "char.acute_mark")                     \
+  X(Action, a_times, "char_names:times")                       \
+  X(Text, n_times, "char.times")                               \
+  X(Text, n_times_by, "char.times_by")                         \
+  X(Action, a_soft_hyphen, "char_names:soft_hyphen")           \
+  X(Action, a_euro, "char_names:euro")                         \
+  X(Text, n_euro, "char.euro")                                 \
+  X(Action, a_one_half, "char_names:one_half")                 \
+  X(Text, n_half_stem, "text.half_stem")                       \
+  X(Rule, one_and_two, "por_1_and_2")                          \
+  X(Rule, plural, "add_por_plural")                            \
+  X(Rule, space, "insert_space")                               \
+  POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
+RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
+
+// The literal stands right before the position: the position before it,
+// or 0.
+uint32_t before_literal(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at, const Text& l) {
+  for (int k = l.count - 1; k >= 0; --k) {
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0 || r.token_name(t, u.inp) != l.data()[k]) return 0;
+    at = rvm::tok_left(t);
+  }
+  return at;
+}
+
+// "de " goes before a sign counted in millions ("2 milhões £": dois
+// milhões de libras): the text left of it reads, from right to left, the
+// blank, the ending of the singular or the plural, and the stem.
+bool after_millions(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
+  at = before_literal(r, u, at, u.left_blank);
+  if (at == 0) return false;
+  uint32_t stem = before_literal(r, u, at, u.left_ending_sg);
+  if (stem == 0) stem = before_literal(r, u, at, u.left_ending_pl);
+  return stem != 0 && before_literal(r, u, stem, u.left_stem) != 0;
+}
+
+bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.names, start, end);
+  if (action < 0) return false;
+  const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
+  const uint32_t character = r.next_token(at.get(), u.inp);
+  const int16_t mode = u.spell_mode.get(r);
+  const bool spelling = mode != u.spell_mode_0.get(r);
+  if (mode == u.spell_mode_1.get(r) &&
+      !(r.token_is(character, u.letter) || r.token_is(character, u.digit) || r.token_is(character, u.fraction)))
+    return false;
+  if (action == u.a_soft_hyphen) return true;
+  const bool after_minus = u.number_kind.get(r) == u.num_minus.get(r);
+  const Text* name = nullptr;
+#define POR_PLAIN_CASE(X, n) \
+  if (action == u.a_##n) name = &u.n_##n;
+  POR_PLAIN_NAMES(POR_PLAIN_CASE, X)
+#undef POR_PLAIN_CASE
+#define POR_SPELLED_CASE(X, n)    \
+  if (action == u.a_##n) {        \
+    if (!spelling) return false;  \
+    name = &u.n_##n;              \
+  }
+  POR_SPELLED_NAMES(POR_SPELLED_CASE, X)
+#undef POR_SPELLED_CASE
+  if (action == u.a_one || action == u.a_two) {
+    // The word in the gender in force, or left for the gender pass; named
+    // either way.
+    const rvm::ShortVar n = r.short_local(action == u.a_one ? 1 : 2);
+    r.call(u.one_and_two, at, to, n);
+    r.call(u.space, at);
+    return true;
+  }
+  if (action == u.a_grave) {
+    if (!spelling) return false;
+    const uint32_t left = r.token_before(at.get(), u.inp), right = r.next_token(to.get(), u.inp);
+    const uint32_t neighbour = r.token_is(left, u.letter) ? left : r.token_is(right, u.letter) ? right : 0;
+    name = neighbour != 0 && !r.token_is(neighbour, u.grave_context) ? &u.n_grave_by_letter : &u.n_grave;
+  }
+  if (action == u.a_initial_o) {
+    // Outside spelling only an initial: a capital with its period.
+    if (!spelling && !(r.token_is(character, u.upper) && r.token_named(r.next_token(to.get(), u.inp), u.after_initial)))
+      return false;
+    name = &u.n_initial_o;
+  }
+  if (action == u.a_en_dash) name = after_minus ? &u.n_minus : &u.n_en_dash;
+  if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
+  if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute_mark : &u.n_apostrophe;
+  if (action == u.a_times) name = u.cat_char_flag.get(r) == 1 ? &u.n_times_by : &u.n_times;
+  if (action == u.a_pound) name = &u.n_pound;
+  if (action == u.a_euro) name = &u.n_euro;
+  if (action == u.a_one_half) name = &u.n_half_stem;
+  if (name == nullptr || !r.insert(*name, at, to)) return false;
+  if (action == u.a_pound || action == u.a_euro) r.call(u.plural, at, to);
+  if (action == u.a_pound && after_millions(r, u, at.get())) r.insert_before(u.left_word, at);
+  if (action == u.a_one_half) lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, u.gendr.value);
+  r.call(u.space, at);
+  return true;
+}
+
+#define CHAR_NAME_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "por_char_name")
+RVM_USES(CharNameHookUses, CHAR_NAME_HOOK_USES);
+
+}  // namespace
+}  // namespace char_names
+
+RVM_SHARED_AS(por_char_name, char_names::por_char_name);
+// The hook of the shared character readers: in another language it
+// succeeds having named nothing.
+RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<char_names::CharNameHookUses>));
+
+}  // namespace ptbr::letters

@@ -1,0 +1,431 @@
+// The Brazilian Portuguese readers of letter tokens on prepared charts:
+// the letters of other languages and the gliding u, a bracketed plural,
+// the spelled names' categories, abbreviations in their contexts, the
+// names of characters, and the test that spells a run of capitals. Texts are written in UTF-8 and laid in the
+// program's Windows-1252.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/common/laid_text.h"
+
+namespace letters_test {
+namespace {
+
+using Portuguese = program_test::Of<0x70000>;
+
+using laid_text::cp1252;
+
+class PortugueseLetters : public laid_text::LaidText<Portuguese> {
+ protected:
+  // Another language in force: a value none of the language constants has.
+  void another_language() { set_global("current_language", static_cast<int16_t>(global("lang_portuguese") + 1)); }
+};
+
+// ---- Letter runs ---------------------------------------------------------
+
+TEST_F(PortugueseLetters, LettersOfOtherLanguagesBecomeTheLettersPortugueseReadsForThem) {
+  const struct {
+    const char* written;
+    const char* read;
+  } cases[] = {
+      {"ñ", "nh"},     {"äåæ", "aaa"},   {"ùû", "uu"},   {"òöø", "ooo"},  {"ìîïÿ", "iiii"},
+      {"þð", "thth"},  {"è", "e"},       {"ë", "e"},     {"lingüiça", "linguiça"},
+      {"ca\u00adsa", "casa"},                                       // the soft hyphen goes
+      {"áâãàéêíóôõúç", "áâãàéêíóôõúç"},                             // Portuguese's own letters stay
+      {"señor", "senhor"},                                          // what a rewrite puts in stays
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.written + " ");
+    const int n = static_cast<int>(cp1252(c.written).size());
+    EXPECT_EQ(on_span("normalize_por_letters", 1, 1 + n), 0) << c.written;
+    EXPECT_EQ(text(), cp1252(std::string(" ") + c.read + " ")) << c.written;
+  }
+}
+
+// The letter type of the u in each word after the run is walked; the
+// trema's u (a glide as written) is rewritten after the test, into a u
+// that is a vowel.
+TEST_F(PortugueseLetters, TheUBetweenQOrGAndAVowelGlides) {
+  const struct {
+    const char* word;
+    int u;  // the place of the u
+    const char* type;  // nullptr: as it was
+  } cases[] = {
+      {"quando", 1, "con"}, {"guerra", 1, "con"}, {"aquilo", 2, "con"},
+      {"qu", 1, nullptr},   {"gula", 1, nullptr}, {"luar", 1, nullptr},  // at the end, before a consonant, after another letter
+      {"lingüiça", 4, "vow"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.word + " ");
+    const int n = static_cast<int>(cp1252(c.word).size());
+    const int32_t before = inp_field(1 + c.u, "letter_type");
+    ASSERT_EQ(on_span("normalize_por_letters", 1, 1 + n), 0) << c.word;
+    EXPECT_EQ(inp_field(1 + c.u, "letter_type"), c.type != nullptr ? value("inp", "letter_type", c.type) : before)
+        << c.word;
+  }
+}
+
+TEST_F(PortugueseLetters, TheLetterHookRewritesInPortugueseOnly) {
+  lay(" ñ ");
+  EXPECT_EQ(on_span("normalize_letters", 1, 2), 0);
+  EXPECT_EQ(text(), " nh ");
+  fresh();
+  lay(" ñ ");
+  another_language();
+  EXPECT_EQ(on_span("normalize_letters", 1, 2), 0);
+  EXPECT_EQ(text(), cp1252(" ñ "));
+}
+
+// The bracketed plural's s joins the word when the word ends after it;
+// the pointer (cell 1) comes back after it.
+TEST_F(PortugueseLetters, ABracketedPluralJoinsTheWordItEnds) {
+  const struct {
+    const char* text;
+    int end;
+    int32_t result;
+    const char* read;
+    int end_after;
+  } cases[] = {
+      {"aluno(s) ", 5, 0, "alunos ", 6},
+      {"aluno(s)' ", 5, 0, "alunos' ", 7},   // an apostrophe after it joins too
+      {"aluno(s)x ", 5, 0, "aluno(s)x ", 5},  // the word goes on: nothing changes
+      {"aluno(a) ", 5, kFailed, "aluno(a) ", 5},
+      {"aluno( s) ", 5, kFailed, "aluno( s) ", 5},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run_quietly("process_final_parenthetical", ptr_cell(0, after(c.end)), ptr_cell(1, after(c.end))),
+              c.result)
+        << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
+    if (c.result == 0) {
+      EXPECT_EQ(chars_before(0), c.end_after) << c.text;
+    }
+  }
+  fresh();
+  lay("aluno(s) ");
+  another_language();
+  EXPECT_EQ(run_quietly("process_final_parenthetical", ptr_cell(0, after(5)), ptr_cell(1, after(5))), kFailed);
+  EXPECT_EQ(text(), "aluno(s) ");
+}
+
+TEST_F(PortugueseLetters, SpelledLetterNamesAreProperNameNouns) {
+  ASSERT_EQ(run("set_letter_name_wordcats"), 0);
+  EXPECT_EQ(var_field("cur_word_vals", "word", "category"), value("word", "category", "nounadj"));
+  EXPECT_EQ(var_field("cur_word_vals", "word", "subcat"), value("word", "subcat", "prop_name"));
+  fresh();
+  another_language();
+  ASSERT_EQ(run("set_letter_name_wordcats"), 0);
+  EXPECT_EQ(var_field("cur_word_vals", "word", "category"), 0);
+  EXPECT_EQ(var_field("cur_word_vals", "word", "subcat"), 0);
+}
+
+// ---- Abbreviations -------------------------------------------------------
+
+// The dictionary on its own: the span from place a to place b of the laid
+// text, after a token of the kind given, the number before read as one or
+// not.
+TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
+  const struct {
+    const char* text;
+    int a, b;
+    const char* prev_kind;  // nullptr: none
+    int16_t singular;
+    const char* read;  // nullptr: not expanded
+    int16_t period_flag;
+  } cases[] = {
+      {"Sr. Silva ", 0, 2, nullptr, 0, "senhor. Silva ", 1},     // a title: its period ends no sentence
+      {"dra. Lima ", 0, 3, nullptr, 0, "doutora. Lima ", 1},
+      {"etc. ", 0, 3, nullptr, 0, "et cetera. ", 0},
+      {"Pág. 5 ", 0, 3, nullptr, 0, "página. 5 ", 0},
+      {"xyz ", 0, 3, nullptr, 0, nullptr, 0},                  // no entry
+      {"km ", 0, 2, "token_kind_number", 0, "quilômetros ", 0},  // counted after a number
+      {"km ", 0, 2, "token_kind_number", 1, "quilômetro ", 0},   // after one
+      {"g ", 0, 1, nullptr, 0, nullptr, 0},                    // the gram after a number only
+      {"g ", 0, 1, "token_kind_number", 0, "gramas ", 0},
+      {"h ", 0, 1, "token_kind_slash", 0, "hora ", 0},         // km/h
+      {"h ", 0, 1, nullptr, 0, nullptr, 0},
+      {"hr ", 0, 2, nullptr, 0, "hora ", 0},                   // anywhere
+      {"hr ", 0, 2, "token_kind_number", 1, "hora ", 0},
+      {"mar ", 0, 3, nullptr, 0, nullptr, 0},                  // no period: the word
+      {"kWh ", 0, 3, "token_kind_number", 0, "quilowatt-horas ", 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    if (c.prev_kind != nullptr) set_global("prev_token_kind", global(c.prev_kind));
+    set_global("read_singular", c.singular);
+    const int32_t rc = on_span("por_abbr", c.a, c.b);
+    EXPECT_EQ(rc, c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+    EXPECT_EQ(global("abbr_period_flag"), c.period_flag) << c.text;
+  }
+}
+
+// A capital first letter stays on the expansion, the other letters keep
+// theirs.
+TEST_F(PortugueseLetters, AnAbbreviationWithACapitalKeepsItOnItsExpansion) {
+  lay("Sr ");
+  ASSERT_EQ(on_span("por_abbr", 0, 2), 0);
+  EXPECT_EQ(text(), "senhor ");
+  EXPECT_EQ(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
+  EXPECT_NE(inp_field(1, "letcase"), value("inp", "letcase", "upper"));
+  fresh();
+  lay("sr ");
+  ASSERT_EQ(on_span("por_abbr", 0, 2), 0);
+  EXPECT_NE(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
+}
+
+// The whole reader (Italian's, with the Portuguese dictionary behind its
+// hook): the token from place 0 to the end of its letters (place b); cell
+// 1 comes back where the token is cut. No row has a full stop that could
+// end the sentence: the sentence-end test is the text stage's.
+TEST_F(PortugueseLetters, TheAbbreviationReaderFindsTheTokensShape) {
+  const struct {
+    const char* text;
+    int b;
+    const char* read;  // nullptr: no abbreviation
+    int end;           // where the token ends after the reading
+  } cases[] = {
+      {"Sr Silva", 2, "senhor Silva", 6},
+      {"p.ex aqui", 4, "por exemplo aqui", 11},  // groups joined by periods
+      {"etc... e", 3, "et cetera... e", 9},       // an ellipsis after it is no full stop of its own
+      {"xyz aqui", 3, nullptr, 0},
+      {"Sr.x", 2, nullptr, 0},                    // no word end after the period
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int32_t rc = run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(c.b)), ptr_cell(2, 0));
+    EXPECT_EQ(rc, c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+    if (c.read != nullptr) {
+      EXPECT_EQ(chars_before(1), c.end) << c.text;
+      EXPECT_EQ(global("tok_reading"), global("letter_reading_abbreviation")) << c.text;
+    }
+  }
+  fresh();
+  lay("Sr Silva");
+  set_global("abbr_dict_on", 0);
+  EXPECT_EQ(run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(2)), ptr_cell(2, 0)), kFailed);
+  EXPECT_EQ(text(), "Sr Silva");
+}
+
+// The acronym reader asks the test of a run of two capitals or more; a
+// run read as a word is left to the word rules.
+TEST_F(PortugueseLetters, ARunOfCapitalsReadAsAWordIsNoAcronym) {
+  for (const char* run : {"ONU ", "Onu ", "O "}) {
+    fresh();
+    lay(run);
+    const int n = static_cast<int>(std::string(run).size()) - 1;
+    EXPECT_EQ(on_span("acronym", 0, n), kFailed) << run;
+    EXPECT_EQ(text(), run) << run;
+    EXPECT_NE(global("tok_reading"), global("ltt_acronym")) << run;
+  }
+}
+
+TEST_F(PortugueseLetters, ATokenThatDoesNotStartWithALetterIsNoLetterSequence) {
+  for (const char* t : {"3ab ", "#ab ", " ab "}) {
+    fresh();
+    lay(t);
+    EXPECT_EQ(on_span("letter_sequence", 0, 3), kFailed) << t;
+    EXPECT_EQ(text(), t) << t;
+  }
+}
+
+// "ref" after "com" and a word before it; "Ed" at the sentence's start is
+// the name unless its period stands inside the sentence.
+TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
+  lay("ok com ref ");
+  insert_word(after(0), after(2));
+  EXPECT_EQ(on_span("por_abbr", 7, 10), 0);
+  EXPECT_EQ(text(), cp1252("ok com referência "));
+  fresh();
+  lay("ok sem ref ");
+  insert_word(after(0), after(2));
+  EXPECT_EQ(on_span("por_abbr", 7, 10), kFailed);
+  fresh();
+  lay("com ref ");
+  EXPECT_EQ(on_span("por_abbr", 4, 7), kFailed) << "no word before";
+  fresh();
+  lay(". Ed Motta ");
+  set_ptr("sentence_origin", after(2));
+  EXPECT_EQ(on_span("por_abbr", 2, 4), kFailed);
+  fresh();
+  lay(". Ed. do Sol ");
+  set_ptr("sentence_origin", after(2));
+  EXPECT_EQ(on_span("por_abbr", 2, 4), 0) << "its period stands inside the sentence";
+  EXPECT_EQ(text(), cp1252(". edifício. do Sol "));
+  fresh();
+  lay("Ed Motta ");
+  set_ptr("sentence_origin", after(0));
+  EXPECT_EQ(on_span("por_abbr", 0, 2), 0) << "nothing stands left of it";
+  fresh();
+  lay("no Ed ");
+  set_ptr("sentence_origin", after(0));
+  EXPECT_EQ(on_span("por_abbr", 3, 5), 0);
+  EXPECT_EQ(text(), cp1252("no edifício "));
+}
+
+TEST_F(PortugueseLetters, ThePluralEndingGoesOnUnlessTheNumberWasOne) {
+  lay("euro ");
+  EXPECT_EQ(on_span("add_por_plural", 0, 4), 0);
+  EXPECT_EQ(text(), "euros ");
+  fresh();
+  lay("euro ");
+  set_global("read_singular", 1);
+  EXPECT_EQ(on_span("add_por_plural", 0, 4), 0);
+  EXPECT_EQ(text(), "euro ");
+}
+
+TEST_F(PortugueseLetters, TheAbbreviationAndAcronymHooksSucceedAtOnceInAnotherVariant) {
+  lay("Sr ");
+  set_global("synth_mode", static_cast<int16_t>(global("MODE_7") + 1));
+  EXPECT_EQ(run_quietly("abbr", ptr_cell(0, after(0)), ptr_cell(1, after(2)), ptr_cell(2, after(2))), 0);
+  EXPECT_EQ(on_span("acrotest", 0, 2), 0);
+  EXPECT_EQ(text(), "Sr ");
+  set_global("synth_mode", global("MODE_7"));
+  EXPECT_EQ(run_quietly("abbr", ptr_cell(0, after(0)), ptr_cell(1, after(2)), ptr_cell(2, after(2))), 0);
+  EXPECT_EQ(text(), "senhor ");
+}
+
+// ---- Character names -----------------------------------------------------
+
+TEST_F(PortugueseLetters, ACharacterIsReplacedByItsName) {
+  const struct {
+    const char* text;
+    int a;
+    int16_t spell_mode;
+    const char* read;  // nullptr: not named
+  } cases[] = {
+      {"x@", 1, 0, "x arroba"},        // a blank before the name
+      {"b", 0, 0, "bê"},               // a letter at the chart's start
+      {"W", 0, 0, "dáblio"},           // a capital as its small letter
+      {"a", 0, 0, nullptr},            // a letter that is a word: only spelled
+      {"é", 0, 0, nullptr},
+      {"a", 0, 2, "á"},
+      {"À", 0, 1, "a com crase"},
+      {"o", 0, 0, nullptr},            // o: as an initial only
+      {"O.", 0, 0, "ó."},
+      {"o.", 0, 0, nullptr},
+      {"o", 0, 2, "ó"},
+      {"x,", 1, 1, nullptr},           // a sign inside a code of letters and digits
+      {"x7", 1, 1, "x sete"},
+      {"x¼", 1, 1, "x um quarto"},
+      {"\u00ad", 0, 0, "\u00ad"},      // the soft hyphen says nothing
+      {"\u00a0", 0, 0, nullptr},       // a character without a name
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("spellout_mode", c.spell_mode);
+    EXPECT_EQ(on_span("por_char_name", c.a, c.a + 1), c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+  }
+}
+
+// The characters whose name depends on how they stand.
+TEST_F(PortugueseLetters, SomeNamesDependOnWhatTheReadersMadeOfTheCharacter) {
+  const struct {
+    const char* text;
+    int a;
+    const char* global;
+    int16_t value;
+    const char* read;
+  } cases[] = {
+      {"-", 0, "range_hyphen", 1, "a"},            // between two numbers
+      {"-", 0, "number_kind", 6, "menos"},         // before digits at the start
+      {"-", 0, "number_kind", 0, "hífen"},
+      {"\u2013", 0, "number_kind", 6, "menos"},
+      {"\u2013", 0, "number_kind", 0, "meia-risca"},
+      {"×", 0, "cat_char_flag", 1, "por"},         // in a measure
+      {"×", 0, "cat_char_flag", 0, "vezes"},
+      {"e`", 1, "spellout_mode", 2, "e acento grave"},  // beside a letter but a
+      {"a`", 1, "spellout_mode", 2, "a crase"},
+      {"`", 0, "spellout_mode", 2, "crase"},
+      {"`", 0, "spellout_mode", 0, nullptr},       // only while spelling
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global(c.global, c.value);
+    EXPECT_EQ(on_span("por_char_name", c.a, c.a + 1), c.read == nullptr ? kFailed : 0) << c.text << c.global;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text << c.global;
+  }
+}
+
+TEST_F(PortugueseLetters, CountedSignsTakeThePluralAndTheHalfWaitsForItsGender) {
+  const struct {
+    const char* text;
+    int a;
+    int16_t singular;
+    const char* read;
+  } cases[] = {
+      {"5 €", 2, 0, "5 euros"},
+      {"1 €", 2, 1, "1 euro"},
+      {"2 milhões £", 10, 0, "2 milhões de libras"},
+      {"2 milhão £", 9, 1, "2 milhão de libra"},
+      {"2 bilhões £", 10, 0, "2 bilhões libras"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("read_singular", c.singular);
+    EXPECT_EQ(on_span("por_char_name", c.a, c.a + 1), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+  fresh();
+  lay("½");
+  EXPECT_EQ(on_span("por_char_name", 0, 1), 0);
+  EXPECT_EQ(text(), "mei");
+  EXPECT_EQ(var_field("cur_word", "word", "reproc"), value("word", "reproc", "gendr"));
+}
+
+TEST_F(PortugueseLetters, TheCharacterHookNamesNothingInAnotherLanguage) {
+  lay("x@");
+  another_language();
+  EXPECT_EQ(on_span("char_name", 1, 2), 0);
+  EXPECT_EQ(text(), "x@");
+  fresh();
+  lay("x@");
+  EXPECT_EQ(on_span("char_name", 1, 2), 0);
+  EXPECT_EQ(text(), "x arroba");
+  fresh();
+  lay("x\u00a0");
+  EXPECT_EQ(on_span("char_name", 1, 2), kFailed);
+}
+
+// ---- Runs of capitals ----------------------------------------------------
+
+// Spelled (the test succeeds) or read as a word; the letters are as the
+// lowering leaves them, small. The rows reach neither cluster test.
+TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
+  const struct {
+    const char* run;
+    bool spelled;
+  } cases[] = {
+      {"cpf", true},      {"bcdfghjk", true},   // consonants only, of any length
+      {"eua", true},      {"oi", true},         // vowels only
+      {"abcdefg", false}, {"bcdefga", false},   // seven letters and more: a word
+      {"onu", false},     {"ama", false},       // a vowel at both ends
+      {"usp", false},     {"uerj", false},      // always a word
+      {"ibge", true},     {"uti", true},        // always spelled
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.run + " ");
+    const int n = static_cast<int>(std::string(c.run).size());
+    EXPECT_EQ(on_span("por_acrotest", 1, 1 + n), c.spelled ? 0 : kFailed) << c.run;
+  }
+}
+
+}  // namespace
+}  // namespace letters_test
