@@ -27,6 +27,11 @@ extern const rvm::SharedRule print_after_word_chars_rule;
 extern const rvm::SharedRule init_syll_acoustic_vars_rule, insert_syll_level_vals_rule,
     generate_acoustic_vals_french_rule;
 
+// The reading of a number by its size and of its groups in the form that
+// names only the group readers and the scale words' hook (the Portuguese
+// program's).
+extern const rvm::SharedRule convert_numbers_grouped_rule, convert_large_numbers_grouped_rule;
+
 // Other forms of the program's bodies, which other programs bind in the
 // rows of the same rules. The British forms the UK program binds: the
 // General American vowel reduction as British English keeps it in its

@@ -30,6 +30,8 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
@@ -39,9 +41,11 @@
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/ptbr/amounts/amounts.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
@@ -53,18 +57,18 @@
   X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::ptbr::letters::normalize_letters_rule) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::ptbr::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(shared, acrotest, ::ptbr::letters::acrotest_rule) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::ptbr::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::ptbr::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::ptbr::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::ptbr::numbers::convert_hundreds_rule) /* hooks: numbers */ \
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
-  X(todo, convert_roman_num, -) /* hooks: amounts */ \
-  X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::ptbr::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
+  X(shared, convert_roman_num, ::ptbr::amounts::convert_roman_num_rule) /* hooks: amounts */ \
+  X(shared, lang_hyphen_between_nums, ::ptbr::amounts::lang_hyphen_between_nums_rule) /* hooks: amounts */ \
   X(shared, insert_spr_phone, ::ptbr::text::insert_spr_phone_rule) /* hooks: text */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
   X(shared, lang_specific_SPR, ::ptbr::text::lang_specific_SPR_rule) /* hooks: text */ \
@@ -112,9 +116,9 @@
   X(todo, nucl_low_star_high_tone, -) /* hooks: later: speech */ \
   X(todo, phrase_tone, -) /* hooks: later: speech */ \
   X(todo, boundary_tone, -) /* hooks: later: speech */ \
-  X(todo, get_number_info, -) /* hooks: numbers */ \
-  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
-  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(shared, get_number_info, ::ptbr::numbers::get_number_info_rule) /* hooks: numbers */ \
+  X(shared, insert_lang_large_number, ::ptbr::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
+  X(shared, reset_enum_ptr, ::ptbr::amounts::reset_enum_ptr_rule) /* hooks: amounts */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
   X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
@@ -203,7 +207,6 @@
   X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (bound from US English) */ \
   X(shared, gettok, ::lang_common::text::gettok_rule) /* tokens: the tokenizer (bound from Castilian) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (bound from Italian, in its plain form) */ \
-  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* tokens (bound from US English) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
   X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (bound from US English) */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
@@ -252,8 +255,6 @@
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
@@ -284,41 +285,55 @@
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
-  X(todo, convert_digits_to_words, -) /* numbers (C): the digit tokens the walk reads */ \
   X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
   X(todo, adjust_words_in_phrase, -) /* later: phrasing (the phrase-level stress of the phrase builder) */ \
   X(todo, phrase_level_rules, -) /* later: speech (the phrase-level phone rules of the text module) */ \
   X(todo, run_speech_module, -) /* later: speech (the speech stage the stage driver runs) */ \
   X(todo, handle_pause, -) /* later: speech (the pauses of a sentence of pauses alone) */ \
   /* ---- GROUP C: numbers ---- */ \
-  X(todo, convert_por_digits_to_words, -) /* numbers */ \
-  X(todo, convert_por_single_digit, -) /* numbers */ \
-  X(todo, convert_por_teens, -) /* numbers */ \
-  X(todo, convert_por_double, -) /* numbers */ \
-  X(todo, convert_por_hundreds, -) /* numbers */ \
-  X(todo, insert_e_before_hundreds, -) /* numbers */ \
-  X(todo, add_gender_to_hundreds, -) /* numbers */ \
-  X(todo, por_1_and_2, -) /* numbers */ \
-  X(todo, insert_1_2, -) /* numbers */ \
-  X(todo, insert_gender, -) /* numbers */ \
-  X(todo, insert_ordinal_ending, -) /* numbers */ \
-  X(todo, insert_por_large_number, -) /* numbers */ \
-  X(todo, add_por_point_digits, -) /* numbers */ \
-  X(todo, process_por_fraction, -) /* numbers */ \
-  X(todo, convert_por_fraction, -) /* numbers */ \
+  X(shared, convert_por_digits_to_words, ::ptbr::numbers::convert_por_digits_to_words_rule) /* numbers: the digit token */ \
+  X(shared, convert_por_single_digit, ::ptbr::numbers::convert_por_single_digit_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_teens, ::ptbr::numbers::convert_por_teens_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_double, ::ptbr::numbers::convert_por_double_rule) /* numbers: cardinals */ \
+  X(shared, convert_por_hundreds, ::ptbr::numbers::convert_por_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, insert_e_before_hundreds, ::ptbr::numbers::insert_e_before_hundreds_rule) /* numbers: cardinals */ \
+  X(shared, add_gender_to_hundreds, ::ptbr::numbers::add_gender_to_hundreds_rule) /* numbers: gender */ \
+  X(shared, por_1_and_2, ::ptbr::numbers::por_1_and_2_rule) /* numbers: gender */ \
+  X(shared, insert_1_2, ::ptbr::numbers::insert_1_2_rule) /* numbers: gender */ \
+  X(shared, insert_gender, ::ptbr::numbers::insert_gender_rule) /* numbers: ordinal endings */ \
+  X(shared, insert_ordinal_ending, ::ptbr::numbers::insert_ordinal_ending_rule) /* numbers: ordinal endings */ \
+  X(shared, insert_por_large_number, ::ptbr::numbers::insert_por_large_number_rule) /* numbers: large */ \
+  X(shared, add_por_point_digits, ::ptbr::numbers::add_por_point_digits_rule) /* numbers: decimals */ \
+  X(shared, process_por_fraction, ::ptbr::numbers::process_por_fraction_rule) /* numbers: fractions */ \
+  X(shared, convert_por_fraction, ::ptbr::numbers::convert_por_fraction_rule) /* numbers: fractions */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_lone_one_rule) /* numbers: cardinals (bound from German, telling the lone one) */ \
+  X(shared, convert_numbers, ::enus61::convert_numbers_grouped_rule) /* numbers: cardinals (bound from US English) */ \
+  X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_rule) /* numbers: large (bound from US English) */ \
+  X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \
+  X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) /* numbers: gender (bound from Castilian) */ \
+  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: the digit token's entry (bound from French) */ \
+  X(todo, hyphen_between_nums, -) /* amounts (D): the hyphen between two numbers */ \
+  X(shared, copy_string, ::lang_common::text::copy_string_rule) /* numbers: fractions (bound from US English) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   /* ---- GROUP D: amounts ---- */ \
-  X(todo, identify_ordinal, -) /* amounts */ \
-  X(todo, insert_ordinal_stem, -) /* amounts */ \
-  X(todo, convert_por_roman_num, -) /* amounts */ \
-  X(todo, convert_roman_num_to_ordinal, -) /* amounts */ \
-  X(todo, convert_por_time, -) /* amounts */ \
-  X(todo, convert_por_date, -) /* amounts */ \
-  X(todo, por_monetary_exp, -) /* amounts */ \
-  X(todo, convert_por_monetary_exp, -) /* amounts */ \
-  X(todo, add_por_currency_units, -) /* amounts */ \
-  X(todo, assign_gender_to_currency, -) /* amounts */ \
-  X(todo, add_por_subunits, -) /* amounts */ \
-  X(todo, por_hyphen_between_nums, -) /* amounts */ \
+  X(shared, identify_ordinal, ::ptbr::amounts::identify_ordinal_rule) /* amounts */ \
+  X(shared, insert_ordinal_stem, ::ptbr::amounts::insert_ordinal_stem_rule) /* amounts */ \
+  X(shared, convert_por_roman_num, ::ptbr::amounts::convert_por_roman_num_rule) /* amounts */ \
+  X(shared, convert_roman_num_to_ordinal, ::ptbr::amounts::convert_roman_num_to_ordinal_rule) /* amounts */ \
+  X(shared, convert_por_time, ::ptbr::amounts::convert_por_time_rule) /* amounts */ \
+  X(shared, convert_por_date, ::ptbr::amounts::convert_por_date_rule) /* amounts */ \
+  X(shared, por_monetary_exp, ::ptbr::amounts::por_monetary_exp_rule) /* amounts */ \
+  X(shared, convert_por_monetary_exp, ::ptbr::amounts::convert_por_monetary_exp_rule) /* amounts */ \
+  X(shared, add_por_currency_units, ::ptbr::amounts::add_por_currency_units_rule) /* amounts */ \
+  X(shared, assign_gender_to_currency, ::ptbr::amounts::assign_gender_to_currency_rule) /* amounts */ \
+  X(shared, add_por_subunits, ::ptbr::amounts::add_por_subunits_rule) /* amounts */ \
+  X(shared, por_hyphen_between_nums, ::ptbr::amounts::por_hyphen_between_nums_rule) /* amounts */ \
+  X(shared, convert_roman_nums, ::eses61::numbers::convert_roman_nums_rule) /* amounts (bound from Castilian) */ \
+  X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   /* ---- GROUP E: letters ---- */ \
   X(shared, normalize_por_letters, ::ptbr::letters::normalize_por_letters_rule) /* letters */ \
   X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_portuguese_rule) /* letters (bound from US English) */ \
@@ -328,9 +343,7 @@
   X(shared, por_char_name, ::ptbr::letters::por_char_name_rule) /* letters: character names */ \
   X(shared, por_acrotest, ::frfr61::letters::por_acrotest_rule) /* letters: acronyms (bound from French) */ \
   X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
-  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* letters: what the bracketed ending calls (bound from German) */ \
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
   X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters: abbreviations (bound from Italian) */ \

@@ -248,15 +248,25 @@ bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar star
   X(Text, group, "numbers.group_separator")            \
   X(Text, decimal, "numbers.decimal_separator")
 RVM_USES(CountUses, COUNT_USES);
+// The form that also tells a number that is the lone digit one (the
+// Portuguese program's amounts and plurals read it).
+#define COUNT_LONE_ONE_USES(X)                         \
+  COUNT_USES(X)                                        \
+  X(Short, lone_one, "number_is_one")                  \
+  X(Short, yes, "true_value")                          \
+  X(Text, one, "numbers.digit1")
+RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
 
 // The digits of the number at start: a group separator before exactly
 // three digits is skipped; a decimal separator before exactly three digits
 // that end the number is a group separator written the other way unless a
 // group separator came before it (then the decimals begin there). end
 // comes back at the boundary before the token where the count stopped.
-bool count_digits(rvm::Rule& r, const CountUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+template <class U>
+bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.count.set(r, int16_t{0});
   u.last_count.set(r, int16_t{0});
+  if constexpr (requires { u.lone_one; }) u.lone_one.set(r, int16_t{0});
   const int16_t lang = u.lang.get(r);
   if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
   const uint32_t limit = end.get();
@@ -284,6 +294,9 @@ bool count_digits(rvm::Rule& r, const CountUses& u, rvm::PtrVar start, rvm::PtrV
     at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp)));
   }
   u.last_count.set(r, u.count.get(r));
+  if constexpr (requires { u.lone_one; }) {
+    if (u.count.get(r) == 1 && r.token_named(char_after(r, u.inp, start.get()), u.one)) u.lone_one.set(r, u.yes.get(r));
+  }
   return end.set(r, at.get());
 }
 
@@ -302,6 +315,10 @@ RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);
 RVM_SHARED(reset_enum_ptr);
 RVM_SHARED(spell_out_large_num);
-RVM_SHARED_LOCALS(count_digits, 2);
+RVM_SHARED_DECL(count_digits);
+constexpr ::rvm::SharedRule count_digits_rule = ::rvm::shared_rule<count_digits<CountUses>, 2>("count_digits");
+RVM_SHARED_DECL(count_digits_lone_one);
+constexpr ::rvm::SharedRule count_digits_lone_one_rule =
+    ::rvm::shared_rule<count_digits<CountLoneOneUses>, 2>("count_digits");
 
 }  // namespace lang_common::text

@@ -298,6 +298,20 @@ bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, 
 // ---------------------------------------------------------------------------
 // Cardinal numbers.
 
+#define GROUPED_NUMBER_USES(X)                            \
+  X(Stream, inp, "inp")                                   \
+  X(Short, digit_count, "digit_count")                    \
+  X(Short, language, "current_language")                  \
+  X(Short, english, "lang_english")                       \
+  X(Short, portuguese, "lang_portuguese")                 \
+  X(Rule, single_digit, "convert_single_digit")           \
+  X(Rule, double_, "convert_double")                      \
+  X(Rule, hundreds, "convert_hundreds")                   \
+  X(Rule, large, "convert_large_numbers")                 \
+  X(Rule, insert_large, "insert_lang_large_number")       \
+  X(Rule, spell_large, "spell_out_large_num")
+RVM_USES(GroupedNumberUses, GROUPED_NUMBER_USES);
+
 bool count_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.lone_digit_mark.set(r, int16_t{0});
   u.digit_count_total.set(r, int16_t{0});
@@ -327,12 +341,21 @@ bool count_eng_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm:
   return true;
 }
 
-bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The reading by size and the groups' reading name only what they read
+// in the grouped form (GROUPED_NUMBER_USES), which the Portuguese program
+// binds with its own group readers: it reads up to the hundreds of
+// billions and spells a number of thirteen digits or more.
+template <class U>
+bool convert_numbers_by_size(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int16_t n = u.digit_count.get(r);
   if (n == 1) return r.call(u.single_digit, start, end), true;
   if (n == 2) return r.call(u.double_, start, end), true;
   if (n == 3) return r.call(u.hundreds, start, end), true;
-  if (n < 16 || (u.language.get(r) == u.english.get(r) && n <= 18)) return r.call(u.large, start, end), true;
+  bool read = n < 16 || (u.language.get(r) == u.english.get(r) && n <= 18);
+  if constexpr (requires { u.portuguese; }) {
+    if (u.language.get(r) == u.portuguese.get(r) && n > 12) read = false;
+  }
+  if (read) return r.call(u.large, start, end), true;
   r.call(u.spell_large, start, end);
   return true;
 }
@@ -340,7 +363,8 @@ bool convert_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::
 // The groups are walked with a position of the rule's own: a rule hands its
 // arguments back, and the caller's start moved past the groups left the
 // token's words before its last group unbuilt.
-bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar end) {
+template <class U>
+bool read_large_numbers(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar end) {
   const rvm::PtrVar start = at(r, number_start.get());
   for (int guard = 0; guard < 16; ++guard) {
     const int16_t n = u.digit_count.get(r);
@@ -350,7 +374,11 @@ bool convert_large_numbers(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number
     }
     const int g = n % 3 == 0 ? 3 : n % 3;
     const rvm::PtrVar group_end = at(r, advance(r, u.inp, start.get(), g));
-    if (g == 1) r.call(u.insert_single, start, group_end);
+    if constexpr (requires { u.insert_single; }) {
+      if (g == 1) r.call(u.insert_single, start, group_end);
+    } else {
+      if (g == 1) r.call(u.single_digit, start, group_end);
+    }
     if (g == 2) r.call(u.double_, start, group_end);
     if (g == 3) r.call(u.hundreds, start, group_end);
     r.call(u.insert_large, start, group_end);
@@ -612,8 +640,16 @@ RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);
-RVM_SHARED(convert_numbers);
-RVM_SHARED_LOCALS(convert_large_numbers, 40);
+RVM_SHARED_AS(convert_numbers, convert_numbers_by_size<NumberUses>);
+RVM_SHARED_DECL(convert_large_numbers);
+RVM_SHARED_DECL(convert_numbers_grouped);
+RVM_SHARED_DECL(convert_large_numbers_grouped);
+constexpr ::rvm::SharedRule convert_large_numbers_rule =
+    ::rvm::shared_rule<read_large_numbers<NumberUses>, 40>("convert_large_numbers");
+constexpr ::rvm::SharedRule convert_numbers_grouped_rule =
+    ::rvm::shared_rule<convert_numbers_by_size<GroupedNumberUses>>("convert_numbers");
+constexpr ::rvm::SharedRule convert_large_numbers_grouped_rule =
+    ::rvm::shared_rule<read_large_numbers<GroupedNumberUses>, 40>("convert_large_numbers");
 RVM_SHARED(insert_eng_large_number);
 RVM_SHARED_LOCALS(convert_eng_hundreds, 6);
 RVM_SHARED_LOCALS(convert_eng_double, 6);

@@ -212,7 +212,15 @@ READER(convert_span_double, PtrVar a, PtrVar b) {
   return true;
 }
 
-READER(insert_hundreds_ending, PtrVar units, rvm::ShortVar gender) {
+// The ending names only what it reads, so that the Portuguese program,
+// whose hundreds take the same two endings, binds it too.
+#define HUNDREDS_ENDING_USES(X)                  \
+  X(Short, masc, "gn_masc")                      \
+  X(Text, masculine, "numbers.masculine")        \
+  X(Text, feminine, "numbers.feminine")
+RVM_USES(HundredsEndingUses, HUNDREDS_ENDING_USES);
+
+bool insert_hundreds_ending(rvm::Rule& r, const HundredsEndingUses& u, PtrVar units, rvm::ShortVar gender) {
   r.insert_before(gender.get() == u.masc.get(r) ? u.masculine : u.feminine, units);
   return true;
 }

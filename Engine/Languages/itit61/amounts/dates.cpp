@@ -5,6 +5,7 @@
 // word. Nothing changes before the whole date is recognised.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/date_shape.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 
 namespace itit61::amounts {
@@ -36,71 +37,6 @@ using namespace ::lang_common::text::numbers;
   X(Rule, thousands, "convert_ital_thousands")
 RVM_USES(DateUses, DATES_USES);
 
-// Where a date's parts lie.
-struct DateShape {
-  uint32_t day_end = 0, month_beg = 0, year_beg = 0, year_mid = 0, date_end = 0;
-};
-
-// The separator at pos (its place in the list), or -1.
-int separator_at(const rvm::Rule& r, const DateUses& u, uint32_t pos) {
-  const uint32_t c = char_after(r, u.inp, pos);
-  for (int k = 0; k < 3; ++k)
-    if (r.token_named(c, u.separators[k])) return k;
-  return -1;
-}
-
-// The month's forms after the first separator, in the order they are
-// tried: 10, 11, 12, a zero and any digit, any one digit. Each is the
-// position after it, 0 when it does not fit.
-int month_ends(const rvm::Rule& r, const DateUses& u, uint32_t x, uint32_t (&ends)[5]) {
-  int n = 0;
-  const int d1 = digit_at(r, u, x);
-  if (!is_digit_at(r, u, x)) return 0;
-  const uint32_t y = past(char_after(r, u.inp, x));
-  const bool second = is_digit_at(r, u, y);
-  const int d2 = digit_at(r, u, y);
-  const uint32_t z = second ? past(char_after(r, u.inp, y)) : 0;
-  for (int units = 0; units <= 2; ++units)
-    if (d1 == 1 && d2 == units) ends[n++] = z;
-  if (d1 == 0 && second) ends[n++] = z;
-  ends[n++] = y;
-  return n;
-}
-
-// The year after the second separator: four digits or else two, with no
-// digit after them, then the end of the word.
-bool year_at(rvm::Rule& r, const DateUses& u, const PtrVar& probe, DateShape& d) {
-  for (int digits : {4, 2}) {
-    uint32_t e = 0;
-    if (digit_run(r, u, d.year_beg, &e, digits) != digits || is_digit_at(r, u, e)) continue;
-    probe.set(r, e);
-    if (!r.call(u.end_of_word, probe)) continue;
-    d.year_mid = digits == 4 ? advance(r, u.inp, d.year_beg, 2) : d.year_beg;
-    d.date_end = e;
-    return true;
-  }
-  return false;
-}
-
-bool match_date(rvm::Rule& r, const DateUses& u, uint32_t start, const PtrVar& probe, DateShape& d) {
-  for (int day_digits : {2, 1}) {
-    uint32_t day_end = 0;
-    if (digit_run(r, u, start, &day_end, day_digits) != day_digits) continue;
-    const int sep = separator_at(r, u, day_end);
-    if (sep < 0) continue;
-    const uint32_t month_beg = past(char_after(r, u.inp, day_end));
-    uint32_t ends[5];
-    const int forms = month_ends(r, u, month_beg, ends);
-    for (int k = 0; k < forms; ++k) {
-      // The second separator is the first one again.
-      if (ends[k] == 0 || !r.token_named(char_after(r, u.inp, ends[k]), u.separators[sep])) continue;
-      d = DateShape{day_end, month_beg, past(char_after(r, u.inp, ends[k])), 0, 0};
-      if (year_at(r, u, probe, d)) return true;
-    }
-  }
-  return false;
-}
-
 // The month's name by its digits from the first one after a leading zero
 // (a month "1" right before the separator is January); -1 for a zero.
 int month_of(const rvm::Rule& r, const DateUses& u, uint32_t from) {
@@ -108,7 +44,7 @@ int month_of(const rvm::Rule& r, const DateUses& u, uint32_t from) {
   if (d1 <= 0) return -1;
   const uint32_t y = past(char_after(r, u.inp, from));
   if (d1 == 1) {
-    if (separator_at(r, u, y) >= 0) return 1;
+    if (date_separator_at(r, u, y) >= 0) return 1;
     const int d2 = digit_at(r, u, y);
     return d2 >= 0 && d2 <= 2 ? 10 + d2 : -1;
   }
@@ -119,7 +55,7 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
   if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
   const PtrVar probe = r.ptr_local();
   DateShape d;
-  if (!match_date(r, u, date_beg.get(), probe, d)) return false;
+  if (!match_numeric_date(r, u, date_beg.get(), probe, d)) return false;
   u.num_kind.set(r, u.kind_date.get(r));
   // The day: the first by its word, else as a number.
   const PtrVar day_beg = r.ptr_local(date_beg.get()), day_end = r.ptr_local(d.day_end);

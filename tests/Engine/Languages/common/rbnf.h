@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 
 namespace program_test {
@@ -14,7 +17,8 @@ namespace program_test {
 // German and French integer rules use it: a rule by its base value, the substitutions of the
 // remainder and the quotient (by the rule's own set or a named one), the
 // whole number by a named set, and the part in brackets left out when the
-// remainder is zero. With roll_back, a number that is a whole multiple of
+// remainder is zero, and (for the Portuguese rules) the plural choice of
+// a scale word by the quotient. With roll_back, a number that is a whole multiple of
 // a rule's divisor takes the rule before it where that rule's own value
 // is no such multiple (2001's rule leaves 3000 to 2000's), as CLDR's
 // rules are meant to be read.
@@ -63,6 +67,23 @@ class Rbnf {
         i = close + 1;
         continue;
       }
+      if (text.compare(i, 2, "$(") == 0) {
+        // A plural choice by the quotient, $(cardinal,one{milhão}other{milhões})$:
+        // the one form for a quotient of one (or none), the other form else.
+        const std::size_t close = text.find(")$", i);
+        const std::string choice = text.substr(i + 2, close - i - 2);
+        auto form = [&](const std::string& key) {
+          const std::size_t at = choice.find(key + "{");
+          if (at == std::string::npos) return std::string();
+          const std::size_t from = at + key.size() + 1;
+          return choice.substr(from, choice.find('}', from) - from);
+        };
+        std::string word = q <= 1 ? form("one") : std::string();
+        if (word.empty()) word = form("other");
+        out += word;
+        i = close + 2;
+        continue;
+      }
       const bool right = text.compare(i, 3, kRight) == 0, left = text.compare(i, 3, kLeft) == 0;
       if (right || left || text[i] == '=') {
         const std::string arrow = text[i] == '=' ? "=" : text.substr(i, 3);
@@ -87,5 +108,46 @@ class Rbnf {
   std::map<std::string, std::map<uint64_t, RuleText>> sets_;
   bool roll_back_ = false;
 };
+
+// The letters of a reading in UTF-8: blanks, hyphens, CLDR's soft
+// hyphens, and the digits and separators a number reader leaves on the
+// input, folded away, so that a program's reading and CLDR's compare
+// letter for letter.
+inline std::string reading_letters(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (text.compare(i, 2, "\xc2\xad") == 0) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += text[i];
+  }
+  return out;
+}
+
+// The k-th number the agreement checks draw: lengths of 1 to 12 digits
+// in turn, each uniform within its length (1 to 9 for one digit).
+inline uint64_t cardinal_of_length(std::mt19937_64& draw, int k) {
+  const int digits = 1 + k % 12;
+  uint64_t low = 1;
+  for (int d = 1; d < digits; ++d) low *= 10;
+  return digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
+}
+
+// The rules of a CLDR rbnf file, read once a path and kept for the
+// process; null when the file is not installed.
+inline const Rbnf* rbnf_file(const std::string& path) {
+  static auto& read = *new std::map<std::string, const Rbnf*>;
+  if (const auto it = read.find(path); it != read.end()) return it->second;
+  std::ifstream file(path);
+  const Rbnf* rules = nullptr;
+  if (file) {
+    std::stringstream xml;
+    xml << file.rdbuf();
+    rules = new Rbnf(xml.str());
+  }
+  return read.emplace(path, rules).first->second;
+}
 
 }  // namespace program_test

@@ -30,32 +30,10 @@ namespace itit61_cardinals {
 constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/it.xml";
 
 // CLDR's Italian rules, or null when the file is not installed.
-inline const program_test::Rbnf* cldr_italian() {
-  static const program_test::Rbnf* rules = [] () -> const program_test::Rbnf* {
-    std::ifstream file(kCldrRules);
-    if (!file) return nullptr;
-    std::stringstream xml;
-    xml << file.rdbuf();
-    return new program_test::Rbnf(xml.str());
-  }();
-  return rules;
-}
+inline const program_test::Rbnf* cldr_italian() { return program_test::rbnf_file(kCldrRules); }
 
-// The letters of a text in UTF-8: blanks, hyphens, CLDR's soft hyphens,
-// and the digits and separators a reader leaves on the input, folded
-// away.
-inline std::string letters_of(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (text.compare(i, 2, "\xc2\xad") == 0) {
-      ++i;
-      continue;
-    }
-    if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += text[i];
-  }
-  return out;
-}
+// The letters of a text in UTF-8, as CLDR's readings are compared.
+inline std::string letters_of(const std::string& text) { return program_test::reading_letters(text); }
 
 // CLDR's reading in the program's forms where they part ways on purpose.
 inline std::string in_program_forms(uint64_t n, std::string cldr) {
@@ -104,9 +82,7 @@ inline Figures measure(Reader& reader, const program_test::Rbnf& cldr, int count
   std::mt19937_64 draw(seed);
   for (int k = 0; k < count; ++k) {
     const int digits = 1 + k % 12;
-    uint64_t low = 1;
-    for (int d = 1; d < digits; ++d) low *= 10;
-    const uint64_t n = digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
+    const uint64_t n = program_test::cardinal_of_length(draw, k);
     const std::string ours = letters_of(reader.read(std::to_string(n)));
     const std::string theirs = letters_of(cldr.format(n, "spellout-numbering"));
     ++f.numbers;

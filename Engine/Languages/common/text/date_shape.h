@@ -1,0 +1,75 @@
+// The shape of a numeric date, day before month (1/5/2020, 25.12.99,
+// 03-10-2023), as the Romance date readers recognise it before they
+// change anything: one or two digits of the day, one of the readers'
+// three separators, the month (10, 11, 12, a zero and a digit, or one
+// digit, tried in that order), the same separator again and a year of
+// four digits or else two that ends the word.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text::numbers {
+
+// Where a date's parts lie: the day's end, the month's start and end,
+// the year's start, the position after its first two digits (the year's
+// start for a two-digit year) and the date's end.
+struct DateShape {
+  uint32_t day_end = 0, month_beg = 0, month_end = 0, year_beg = 0, year_mid = 0, date_end = 0;
+};
+
+// The reader's separator right of pos (its place in the reader's list of
+// three), or -1. The reader's use list names them `separators`.
+template <class U>
+int date_separator_at(const rvm::Rule& r, const U& u, uint32_t pos) {
+  const uint32_t c = char_after(r, u.inp, pos);
+  for (int k = 0; c != 0 && k < 3; ++k)
+    if (r.token_named(c, u.separators[k])) return k;
+  return -1;
+}
+
+// The month's ends from pos, in the order they are tried.
+template <class U>
+int date_month_ends(const rvm::Rule& r, const U& u, uint32_t pos, uint32_t (&ends)[2]) {
+  const int d1 = digit_at(r, u, pos);
+  if (d1 < 0) return 0;
+  const uint32_t one = past(char_after(r, u.inp, pos));
+  const int d2 = digit_at(r, u, one);
+  int n = 0;
+  if ((d1 == 1 && d2 >= 0 && d2 <= 2) || (d1 == 0 && d2 >= 0)) ends[n++] = past(char_after(r, u.inp, one));
+  ends[n++] = one;
+  return n;
+}
+
+// The date from start, its year ending the word (the reader's
+// `end_of_word`, asked with probe); d holds its parts.
+template <class U>
+bool match_numeric_date(rvm::Rule& r, const U& u, uint32_t start, const rvm::PtrVar& probe, DateShape& d) {
+  for (int day_digits : {2, 1}) {
+    uint32_t day_end = 0;
+    if (digit_run(r, u, start, &day_end, day_digits) != day_digits) continue;
+    const int sep = date_separator_at(r, u, day_end);
+    if (sep < 0) continue;
+    const uint32_t month_beg = past(char_after(r, u.inp, day_end));
+    uint32_t months[2];
+    const int forms = date_month_ends(r, u, month_beg, months);
+    for (int k = 0; k < forms; ++k) {
+      // The second separator is the first one again.
+      if (date_separator_at(r, u, months[k]) != sep) continue;
+      const uint32_t year_beg = past(char_after(r, u.inp, months[k]));
+      for (int digits : {4, 2}) {
+        uint32_t e = 0;
+        if (digit_run(r, u, year_beg, &e, digits) != digits || is_digit_at(r, u, e)) continue;
+        probe.set(r, e);
+        if (!r.call(u.end_of_word, probe)) continue;
+        d = {day_end, month_beg, months[k], year_beg, digits == 4 ? advance(r, u.inp, year_beg, 2) : year_beg, e};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace lang_common::text::numbers

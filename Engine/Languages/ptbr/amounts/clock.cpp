@@ -1,0 +1,180 @@
+// Portuguese clock times and numeric dates, each recognised from the
+// token's first digit. 10:30 and 10h30 read "dez e meia", 10h45min "dez
+// e quarenta e cinco", 10:00 and 10h "dez horas", 1h "uma hora";
+// 1/5/2020 reads "primeiro de cinco de dois mil e vinte": the month is
+// said as its number. Nothing changes before the whole shape is taken.
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Languages/common/text/date_shape.h"
+#include "Engine/Languages/ptbr/amounts/amounts.h"
+
+namespace ptbr::amounts {
+namespace times {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define TIME_USES(X)                                      \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Short, number_kind, "number_kind")                    \
+  X(Short, hours, "number_mode_hours")                    \
+  X(Short, minutes, "number_mode_minutes")                \
+  X(Texts, digit, PTBR_AMOUNTS_DIGITS)                    \
+  X(Text, separator, "amounts.clock_separator")                   \
+  X(Text, hour_mark, "amounts.clock_hour_mark")                   \
+  X(Text, minute_mark, "amounts.clock_minute_mark")               \
+  X(Text, minute_rest, "amounts.clock_minute_rest")               \
+  X(Text, no_minutes, "amounts.clock_zero_minutes")               \
+  X(Text, half_minutes, "amounts.clock_half_minutes")             \
+  X(Text, half, "amounts.clock_half")                             \
+  X(Text, hours_word, "amounts.clock_hours")                      \
+  X(Text, plural, "text.plural")                          \
+  X(Text, conjunction, "amounts.clock_and")                       \
+  X(Rule, end_of_word, "end_of_word")                     \
+  X(Rule, one_or_two, "convert_1_or_2_digits")            \
+  X(Rule, pair, "convert_por_double")                     \
+  X(Rule, delete_from_left, "delete_inp_from_left")
+RVM_USES(TimeUses, TIME_USES);
+
+// Where a time's parts lie: after the hour, the minutes (0: none) and
+// the time's end.
+struct TimeShape {
+  uint32_t hour_end = 0, minutes_beg = 0, minutes_end = 0, end = 0;
+};
+
+// The hour's forms from pos, in the order tried: a zero, a one or a two
+// and any digit, then any one digit.
+int hour_ends(const rvm::Rule& r, const TimeUses& u, uint32_t pos, uint32_t (&ends)[2]) {
+  const int d1 = digit_at(r, u, pos);
+  if (d1 < 0) return 0;
+  const uint32_t one = past(char_after(r, u.inp, pos));
+  int n = 0;
+  if (d1 <= 2 && is_digit_at(r, u, one)) ends[n++] = past(char_after(r, u.inp, one));
+  ends[n++] = one;
+  return n;
+}
+
+// The shapes after the hour, longest first: the separator, two digits
+// or more and maybe the hour mark; the hour mark, maybe two digits,
+// maybe the minute mark and the rest of its abbreviation.
+std::vector<TimeShape> time_shapes(const rvm::Rule& r, const TimeUses& u, uint32_t a) {
+  std::vector<TimeShape> out;
+  uint32_t b = 0;
+  if (spells(r, u.inp, a, u.separator, &b)) {
+    uint32_t c = 0;
+    if (digit_run(r, u, b, &c, kMaxRun) >= 2) {
+      if (uint32_t h = 0; spells(r, u.inp, c, u.hour_mark, &h)) out.push_back({a, b, c, h});
+      out.push_back({a, b, c, c});
+    }
+  }
+  if (spells(r, u.inp, a, u.hour_mark, &b)) {
+    uint32_t c = 0;
+    if (digit_run(r, u, b, &c, 3) == 2) {
+      if (uint32_t m = 0; spells(r, u.inp, c, u.minute_mark, &m)) {
+        if (uint32_t rest = 0; spells(r, u.inp, m, u.minute_rest, &rest)) out.push_back({a, b, c, rest});
+        out.push_back({a, b, c, m});
+      }
+      out.push_back({a, b, c, c});
+    }
+    out.push_back({a, 0, 0, b});
+  }
+  return out;
+}
+
+bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last) {
+  uint32_t hours[2];
+  const int forms = hour_ends(r, u, first.get(), hours);
+  const PtrVar probe = r.ptr_local();
+  TimeShape t;
+  bool found = false;
+  for (int k = 0; k < forms && !found; ++k)
+    for (const TimeShape& s : time_shapes(r, u, hours[k])) {
+      probe.set(r, s.end);
+      if (!r.call(u.end_of_word, probe)) continue;
+      t = s;
+      found = true;
+      break;
+    }
+  if (!found) return false;
+  const PtrVar a = r.ptr_local(t.hour_end), p2 = r.ptr_local(t.end);
+  const uint32_t second = past(char_after(r, u.inp, first.get()));
+  const bool hour_is_one = (second == t.hour_end && digit_at(r, u, first.get()) == 1) ||
+                           (second != t.hour_end && digit_at(r, u, first.get()) == 0 && digit_at(r, u, second) == 1);
+  u.number_kind.set(r, u.hours.get(r));
+  r.call(u.one_or_two, first, a);
+  if (t.minutes_beg == 0 || span_is(r, u.inp, t.minutes_beg, t.minutes_end, u.no_minutes)) {
+    r.insert(u.hours_word, a, p2);
+    // One hour is said in the singular (uma hora), every other in the
+    // plural: twenty-one too (vinte e uma horas), although its reading
+    // ends as one's does.
+    if (!hour_is_one) r.insert_before(u.plural, p2);
+  } else {
+    u.number_kind.set(r, u.minutes.get(r));
+    const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);
+    if (span_is(r, u.inp, t.minutes_beg, t.minutes_end, u.half_minutes))
+      r.insert(u.half, b, c);
+    else
+      r.call(u.pair, b, c);
+    r.insert(u.conjunction, a, b);
+    if (c.get() != p2.get()) r.call(u.delete_from_left, c, p2);
+  }
+  last.set(r, p2.get());
+  return true;
+}
+
+#define DATE_USES(X)                                                    \
+  X(Stream, inp, "inp")                                                 \
+  X(Value, digit_type, "inp.character_type=digit")                      \
+  X(Short, number_kind, "number_kind")                                  \
+  X(Short, date, "number_mode_date")                                    \
+  X(Short, digit_count, "digit_count")                                  \
+  X(Texts, digit, PTBR_AMOUNTS_DIGITS)                                  \
+  X(Texts, separators, "amounts.date_slash amounts.date_dash amounts.date_point")               \
+  X(Text, first_day, "amounts.date_first_day")                                  \
+  X(Text, of_month, "amounts.date_of_month")                                    \
+  X(Text, of_year, "amounts.date_of_year")                                      \
+  X(Rule, end_of_word, "end_of_word")                                   \
+  X(Rule, one_or_two, "convert_1_or_2_digits")                          \
+  X(Rule, pair, "convert_por_double")                                   \
+  X(Rule, large, "convert_large_numbers")
+RVM_USES(DateUses, DATE_USES);
+
+bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last) {
+  const PtrVar probe = r.ptr_local();
+  DateShape d;
+  if (!match_numeric_date(r, u, first.get(), probe, d)) return false;
+  u.number_kind.set(r, u.date.get(r));
+  const PtrVar day_end = r.ptr_local(d.day_end), month_beg = r.ptr_local(d.month_beg);
+  const PtrVar month_end = r.ptr_local(d.month_end), year_beg = r.ptr_local(d.year_beg), end = r.ptr_local(d.date_end);
+  // The first of the month by its word; any other day as a number.
+  const int d1 = digit_at(r, u, first.get());
+  const uint32_t one = past(char_after(r, u.inp, first.get()));
+  const bool first_day = (one == d.day_end && d1 == 1) || (one != d.day_end && d1 == 0 && digit_at(r, u, one) == 1);
+  if (first_day)
+    r.insert(u.first_day, first, day_end);
+  else
+    r.call(u.one_or_two, first, day_end);
+  r.insert(u.of_month, day_end, month_beg);
+  r.call(u.one_or_two, month_beg, month_end);
+  r.insert(u.of_year, month_end, year_beg);
+  if (d.year_mid != d.year_beg) {
+    u.digit_count.set(r, int16_t{4});
+    r.call(u.large, year_beg, end);
+  } else {
+    r.call(u.pair, year_beg, end);
+  }
+  last.set(r, end.get());
+  return true;
+}
+
+}  // namespace times
+
+using times::convert_por_date;
+using times::convert_por_time;
+RVM_SHARED_LOCALS(convert_por_time, 6);
+RVM_SHARED_LOCALS(convert_por_date, 8);
+
+}  // namespace ptbr::amounts

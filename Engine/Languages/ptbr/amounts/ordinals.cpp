@@ -1,0 +1,148 @@
+// Portuguese ordinals written with digits: the mark right after them (1º,
+// 2ª; the degree sign typed for it, 3° lugar) makes the number an ordinal
+// whose words the number readers build from the digits' ordinal stems;
+// where the number token then ends; and the stems of four to nine.
+#include <cstdint>
+
+#include "Engine/Languages/ptbr/amounts/amounts.h"
+
+namespace ptbr::amounts {
+namespace ordinals {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define IDENTIFY_ORDINAL_USES(X)                           \
+  X(Stream, inp, "inp")                                    \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Short, digits_flag, "digits_flag")                     \
+  X(Short, number_kind, "number_kind")                     \
+  X(Short, num_ordinal, "num_ordinal")                     \
+  X(Short, gender, "gender")                               \
+  X(Short, gender_masc, "gender_masc")                     \
+  X(Short, gender_fem, "gender_fem")                       \
+  X(Ptr, ordinal_end, "ordinal_end")                       \
+  X(TokenField, reproc, "cur_word.reproc")                 \
+  X(Value, numbr, "word.reproc=numbr")                     \
+  X(Text, mark_1, "amounts.ord_mark_1")                \
+  X(Text, mark_2, "amounts.ord_mark_2")                 \
+  X(Text, lead, "amounts.ord_lead")                            \
+  X(Text, stop_1, "amounts.ord_stop_1")                        \
+  X(Text, stop_2, "amounts.ord_stop_2")                        \
+  X(Text, confirm, "amounts.ord_confirm")                      \
+  X(Text, sep_a, "numbers.group_separator")                \
+  X(Text, sep_b, "amounts.number_sep_b")                            \
+  X(Text, excl_1, "amounts.ord_excl_1")                     \
+  X(Text, excl_2, "amounts.ord_excl_2")                     \
+  X(Text, excl_3, "amounts.ord_excl_3")                     \
+  X(Text, excl_4, "amounts.ord_excl_4")                     \
+  X(Text, excl_5, "amounts.ord_excl_5")                     \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(IdentifyOrdinalUses, IDENTIFY_ORDINAL_USES);
+
+// The position after the longest run of the gap literal from pos; pos
+// itself when none follows.
+uint32_t after_gaps(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t pos) {
+  for (int k = 0; k < kMaxRun; ++k) {
+    uint32_t e = 0;
+    if (!spells(r, u.inp, pos, u.sep_b, &e)) break;
+    pos = e;
+  }
+  return pos;
+}
+
+// What follows the lead once gaps were passed rules the ordinal out: a
+// temperature's scale written out or abbreviated (Cel., Centígrados,
+// Fahrenheit).
+bool excluded_after_gaps(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t q) {
+  uint32_t a = 0;
+  if (spells(r, u.inp, q, u.excl_1, &a)) {
+    for (const Text* middle : {&u.excl_2, &u.excl_3}) {
+      uint32_t b = 0;
+      if (!spells(r, u.inp, a, *middle, &b)) continue;
+      if (spells(r, u.inp, b, u.sep_a, nullptr) || spells(r, u.inp, b, u.excl_4, nullptr)) return true;
+    }
+  }
+  return spells(r, u.inp, q, u.excl_5, nullptr);
+}
+
+// The marks are set only once the ordinal is accepted, so a refusal
+// leaves the number's kind, gender and end as they were. No character
+// changes.
+bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
+  if (u.digits_flag.get(r) == 1) return false;
+  const uint32_t first = char_after(r, u.inp, end.get());
+  if (first == 0) return false;
+  bool feminine = false;
+  uint32_t ordinal_end = 0;
+  const bool marked = r.token_named(first, u.mark_1) || (feminine = r.token_named(first, u.mark_2));
+  if (marked) {
+    const PtrVar after = r.ptr_local(past(first));
+    if (r.call(u.end_of_word, after)) ordinal_end = past(first);
+  }
+  if (ordinal_end == 0) {
+    feminine = false;
+    if (!r.token_named(first, u.lead)) return false;
+    const uint32_t s = past(first);
+    const uint32_t next = char_after(r, u.inp, s);
+    if (next != 0 && (r.token_named(next, u.stop_1) || r.token_named(next, u.stop_2))) return false;
+    const uint32_t q = after_gaps(r, u, s);
+    if (q != s && excluded_after_gaps(r, u, q)) return false;
+    if (next != 0 && r.token_named(next, u.confirm)) {
+      ordinal_end = s;
+    } else if (const uint32_t c = char_after(r, u.inp, q); q != s && c != 0 && r.token_is(c, u.letter)) {
+      ordinal_end = s;
+    } else {
+      return false;
+    }
+  }
+  u.number_kind.set(r, u.num_ordinal.get(r));
+  u.reproc.set(r, u.numbr.value);
+  u.gender.set(r, feminine ? u.gender_fem.get(r) : u.gender_masc.get(r));
+  u.ordinal_end.set(r, ordinal_end);
+  return true;
+}
+
+#define ORDINAL_STEM_USES(X)                                   \
+  X(Stream, inp, "inp")                                        \
+  X(Texts, keys, "numbers.digit4..numbers.digit9")             \
+  X(Texts, stems, "amounts.ord_stem_4..amounts.ord_stem_9")
+RVM_USES(OrdinalStemUses, ORDINAL_STEM_USES);
+
+// Four to nine by the stem of their ordinal word, the gender's ending
+// left to the caller; any other character stays as it is.
+bool insert_ordinal_stem(rvm::Rule& r, const OrdinalStemUses& u, PtrVar start, PtrVar end) {
+  const uint32_t c = char_after(r, u.inp, start.get());
+  if (c == 0) return true;
+  for (int k = 4; k <= 9; ++k)
+    if (r.token_named(c, u.keys[k]) && r.insert(u.stems[k], start, end)) break;
+  return true;
+}
+
+#define RESET_ENUM_USES(X)                              \
+  X(Short, in_force, "current_language")                \
+  X(Short, portuguese, "lang_portuguese")               \
+  X(Short, number_kind, "number_kind")                  \
+  X(Short, num_ordinal, "num_ordinal")                  \
+  X(Ptr, ordinal_end, "ordinal_end")
+RVM_USES(ResetEnumUses, RESET_ENUM_USES);
+
+// After an ordinal the text is read on from behind its mark, so the mark
+// is part of the number's token and is not read again.
+bool reset_enum_ptr(rvm::Rule& r, const ResetEnumUses& u, PtrVar position) {
+  if (u.in_force.get(r) == u.portuguese.get(r) && u.number_kind.get(r) == u.num_ordinal.get(r))
+    position.set(r, u.ordinal_end.get(r));
+  return true;
+}
+
+}  // namespace ordinals
+
+using ordinals::identify_ordinal;
+using ordinals::insert_ordinal_stem;
+using ordinals::reset_enum_ptr;
+RVM_SHARED_LOCALS(identify_ordinal, 1);
+RVM_SHARED(insert_ordinal_stem);
+RVM_SHARED(reset_enum_ptr);
+
+}  // namespace ptbr::amounts

@@ -1,0 +1,53 @@
+// The hyphen between two numbers is a range ("de 10-20", "10-20 anos":
+// de dez a vinte) when the word before the numbers says so or a word of
+// sets 52 and 53 follows them; otherwise its reading is left as it was.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/amounts/amounts.h"
+
+namespace ptbr::amounts {
+namespace ranges {
+
+using rvm::PtrVar;
+using namespace ::lang_common::text::numbers;
+
+#define HYPHEN_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "por_hyphen_between_nums")
+RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
+
+#define POR_HYPHEN_USES(X)                                \
+  X(Stream, inp, "inp")                                   \
+  X(Short, hyphen_reading, "hyphen_reading")              \
+  X(Short, range, "hyphen_reading_range")                 \
+  X(Text, before_1, "amounts.range_before_1")             \
+  X(Text, before_2, "amounts.range_before_2")             \
+  X(Set, after_1, "amounts.range_after_1")                \
+  X(Set, after_2, "amounts.range_after_2")                \
+  X(Rule, previous, "find_previous_word")                 \
+  X(Rule, next, "find_next_word")
+RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
+
+bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
+  const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  if (r.call(u.previous, ps, pe, first)) {
+    const uint32_t from = r.context(ps.get(), u.inp), to = r.context(pe.get(), u.inp, rvm::Dir::left);
+    if (span_is(r, u.inp, from, to, u.before_1) || span_is(r, u.inp, from, to, u.before_2)) {
+      u.hyphen_reading.set(r, u.range.get(r));
+      return true;
+    }
+  }
+  if (r.call(u.next, last, ns, ne) &&
+      (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
+    u.hyphen_reading.set(r, u.range.get(r));
+  return true;
+}
+
+}  // namespace ranges
+
+RVM_SHARED_AS(lang_hyphen_between_nums,
+              (::lang_common::frame::language_hook<ranges::HyphenHookUses, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar,
+                                                    rvm::PtrVar>));
+using ranges::por_hyphen_between_nums;
+RVM_SHARED_LOCALS(por_hyphen_between_nums, 4);
+
+}  // namespace ptbr::amounts

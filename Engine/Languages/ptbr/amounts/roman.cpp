@@ -1,0 +1,137 @@
+// Portuguese Roman numerals. Numerals of I, V and X alone: two to nine
+// that begin with I or V are ordinals (Dom Pedro II: segundo); a lone
+// letter and VI, which may be a word or an initial, only after a name or
+// a word of set 55 or before a word of set 56 (século V, Pedro I, a I
+// Guerra); X and everything longer that begins with X is a cardinal
+// (século XXI: vinte e um). The ordinal's gender ending is left to the
+// phrase's re-reading of the word, which its mark asks for.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/amounts/amounts.h"
+
+namespace ptbr::amounts {
+namespace roman {
+
+using rvm::PtrVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define ROMAN_NUM_HOOK_USES(X)            \
+  X(Short, in_force, "synth_mode")        \
+  X(Short, language_code, "MODE_7")       \
+  X(Rule, callee, "convert_por_roman_num")
+RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
+
+#define POR_ROMAN_USES(X)                                 \
+  X(Stream, inp, "inp")                                   \
+  X(Value, upper, "inp.letcase=upper")                    \
+  X(Value, lower, "inp.letcase=lower")                    \
+  X(Ptr, sent_begin, "sent_begin")                        \
+  X(Short, number_kind, "number_kind")                    \
+  X(Short, num_roman, "num_roman")                        \
+  X(Text, one, "roman.I")                                 \
+  X(Text, five, "roman.V")                                \
+  X(Text, ten, "roman.X")                                 \
+  X(Text, six, "roman.VI")                                \
+  X(Text, name_end, "amounts.name_end_mark")                     \
+  X(Set, after_word, "amounts.roman_after")                  \
+  X(Set, before_word, "amounts.roman_before")                \
+  X(Rule, previous, "find_previous_word")                 \
+  X(Rule, next, "find_next_word")                         \
+  X(Rule, to_digits, "convert_roman_nums")                \
+  X(Rule, digits, "convert_digits")                       \
+  X(Rule, to_ordinal, "convert_roman_num_to_ordinal")
+RVM_USES(PorRomanUses, POR_ROMAN_USES);
+
+// A word's edges found on the word stream, as input positions, with its
+// end moved before a closing period (cap., vol.) unless the period is
+// all the word is.
+struct WordSpan {
+  uint32_t start = 0, end = 0;
+};
+WordSpan word_span(const rvm::Rule& r, const PorRomanUses& u, uint32_t start, uint32_t end) {
+  WordSpan w{r.context(start, u.inp), r.context(end, u.inp, rvm::Dir::left)};
+  const uint32_t last = char_before(r, u.inp, w.end);
+  if (last != 0 && r.token_named(last, u.name_end) && before(last) != w.start &&
+      char_after(r, u.inp, w.start) != last)
+    w.end = before(last);
+  return w;
+}
+
+// The short numeral's context makes it an ordinal: a capitalised word
+// before it that does not open the sentence, or a word of set 55 before
+// it, else a word of set 56 after it.
+bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start, const PtrVar& end) {
+  const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  if (r.call(u.previous, ps, pe, start)) {
+    const WordSpan w = word_span(r, u, ps.get(), pe.get());
+    const uint32_t sent = u.sent_begin.get(r);
+    const bool opens = sent != 0 && (sent == ps.get() || sent == w.start || r.only_marks_between(sent, w.start, u.inp));
+    const uint32_t first = char_after(r, u.inp, w.start);
+    const uint32_t second = first != 0 ? char_after(r, u.inp, past(first)) : 0;
+    if (!opens && first != 0 && second != 0 && past(first) != w.end && r.token_is(first, u.upper) &&
+        r.token_is(second, u.lower))
+      return true;
+    const PtrVar from = r.ptr_local(w.start), to = r.ptr_local(w.end);
+    if (r.in_set(u.after_word, u.inp, from, to)) return true;
+  }
+  if (!r.call(u.next, end, ns, ne)) return false;
+  const WordSpan w = word_span(r, u, ns.get(), ne.get());
+  const PtrVar from = r.ptr_local(w.start), to = r.ptr_local(w.end);
+  return r.in_set(u.before_word, u.inp, from, to);
+}
+
+bool convert_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar start, PtrVar end) {
+  // Capitals of I, V and X only, at least one.
+  int n = 0;
+  for (uint32_t p = start.get(); p != end.get() && n <= kMaxRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, p);
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    if (!r.token_named(c, u.one) && !r.token_named(c, u.five) && !r.token_named(c, u.ten)) return false;
+    p = past(c);
+  }
+  if (n == 0 || n > kMaxRun) return false;
+  if (n == 1 || span_is(r, u.inp, start.get(), end.get(), u.six)) {
+    if (!ordinal_in_context(r, u, start, end)) return false;
+    r.call(u.to_ordinal, start, end);
+    return true;
+  }
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (r.token_named(first, u.one) || r.token_named(first, u.five)) return r.call(u.to_ordinal, start, end);
+  if (!r.call(u.to_digits, start, end)) return false;
+  u.number_kind.set(r, u.num_roman.get(r));
+  r.call(u.digits, start, end);
+  return true;
+}
+
+#define TO_ORDINAL_USES(X)                                                                              \
+  X(Stream, inp, "inp")                                                                                 \
+  X(Texts, numerals, "roman.I roman.II roman.III roman.IV roman.V roman.VI roman.VII roman.VIII roman.IX roman.X") \
+  X(Texts, words,                                                                                       \
+    "amounts.ord_word_1 amounts.ord_word_2 amounts.ord_word_3 amounts.ord_stem_4 amounts.ord_stem_5 amounts.ord_stem_6 "        \
+    "amounts.ord_stem_7 amounts.ord_stem_8 amounts.ord_stem_9 amounts.ord_word_10")                                     \
+  X(TokenField, reproc, "cur_word.reproc")                                                              \
+  X(Value, roman_mark, "word.reproc=roman")
+RVM_USES(ToOrdinalUses, TO_ORDINAL_USES);
+
+// One of the ten numerals, whole, by its ordinal word's stem.
+bool convert_roman_num_to_ordinal(rvm::Rule& r, const ToOrdinalUses& u, PtrVar start, PtrVar end) {
+  for (std::size_t k = 0; k < u.numerals.member.size(); ++k) {
+    if (!span_is(r, u.inp, start.get(), end.get(), u.numerals.member[k])) continue;
+    if (!r.insert(u.words.member[k], start, end)) return false;
+    u.reproc.set(r, u.roman_mark.value);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace roman
+
+RVM_SHARED_AS(convert_roman_num, (::lang_common::frame::language_making_hook<roman::RomanNumHookUses>));
+using roman::convert_por_roman_num;
+using roman::convert_roman_num_to_ordinal;
+RVM_SHARED_LOCALS(convert_por_roman_num, 10);
+RVM_SHARED(convert_roman_num_to_ordinal);
+
+}  // namespace ptbr::amounts

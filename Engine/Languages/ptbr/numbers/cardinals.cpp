@@ -1,0 +1,432 @@
+// Portuguese cardinal numbers, one group of up to three digits at a
+// time. The readers never compute a number's value: they match its
+// digits on the input and replace them by the letters of the Portuguese
+// words, so that the word rules see ordinary letters. The words of a
+// group are joined by the conjunction (cento e cinquenta, vinte e um);
+// the hundreds from two hundred up and the words for one and two agree
+// with the counted noun, which is often not known yet: such a word is
+// left for the phrase-level gender pass (cur_word's reproc) rather than
+// guessed. A zero that reads as nothing stays on the input, where no
+// word takes it.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
+
+namespace ptbr::numbers {
+namespace {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using namespace ::lang_common::text::numbers;
+using ::lang_common::frame::language_hook;
+
+// The hooks the shared number driver calls. Those of the two-digit and
+// three-digit groups test the program's synthesis mode,
+// the others the language in force; in this program both always say
+// Portuguese, and each hook succeeds whatever its rule answers.
+#define MODE_HOOK_USES(X, callee_name)           \
+  X(Short, in_force, "synth_mode")               \
+  X(Short, language_code, "MODE_7")              \
+  X(Rule, callee, callee_name)
+#define X_POR_HOOK_double(X) MODE_HOOK_USES(X, "convert_por_double")
+#define X_POR_HOOK_hundreds(X) MODE_HOOK_USES(X, "convert_por_hundreds")
+#define X_POR_HOOK_digits(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "convert_por_digits_to_words")
+#define X_POR_HOOK_single(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "convert_por_single_digit")
+RVM_USES(PorDoubleHookUses, X_POR_HOOK_double);
+RVM_USES(PorHundredsHookUses, X_POR_HOOK_hundreds);
+RVM_USES(PorDigitsHookUses, X_POR_HOOK_digits);
+RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
+
+// What every group reader looks at: the input and its digits.
+#define POR_DIGIT_USES(X)                          \
+  X(Stream, inp, "inp")                            \
+  X(Value, digit_type, "inp.character_type=digit") \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")
+
+// ---------------------------------------------------------------------------
+// The digit token: a clock time or a date first, then the number itself
+// (spelled digit by digit when it starts with a zero) and what follows
+// it, a decimal part or a fraction.
+
+#define DIGITS_USES(X)                               \
+  POR_DIGIT_USES(X)                                  \
+  X(Short, kind, "number_kind")                      \
+  X(Short, kind_ordinal, "num_ordinal")              \
+  X(Short, is_one, "number_is_one")                  \
+  X(Rule, time, "convert_por_time")                  \
+  X(Rule, date, "convert_por_date")                  \
+  X(Rule, single_chars, "single_chars")              \
+  X(Rule, cardinal, "convert_digits")                \
+  X(Rule, point_digits, "add_por_point_digits")      \
+  X(Rule, fraction, "process_por_fraction")
+RVM_USES(DigitsUses, DIGITS_USES);
+
+bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
+  if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
+  if (digit_at(r, u, first.get()) == 0) {
+    // A leading zero: the whole run of digits one by one (007).
+    uint32_t run_end = 0;
+    digit_run(r, u, first.get(), &run_end);
+    last.set(r, run_end);
+    r.call(u.single_chars, first, last);
+  } else {
+    r.call(u.cardinal, first, last);
+  }
+  // After an ordinal, a decimal part or a fraction the number is not the
+  // lone one the counter may have seen (1,5 is no singular).
+  if (u.kind.get(r) == u.kind_ordinal.get(r) || r.call(u.point_digits, last, last) ||
+      r.call(u.fraction, last, last))
+    u.is_one.set(r, int16_t{0});
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// One digit, ten to nineteen, two digits; the gender ending of an ordinal.
+
+#define GENDER_USES(X)                                 \
+  X(Short, masculine_code, "gender_masc")              \
+  X(Text, masculine, "text.masculine")                 \
+  X(Text, feminine, "text.feminine")
+RVM_USES(GenderUses, GENDER_USES);
+
+// A gender of 0 (none known yet) takes the feminine ending too.
+bool insert_gender(rvm::Rule& r, const GenderUses& u, PtrVar at, ShortVar gender) {
+  r.insert_before(gender.get() == u.masculine_code.get(r) ? u.masculine : u.feminine, at);
+  return true;
+}
+
+#define ORDINAL_ENDING_USES(X)                         \
+  X(Text, suffix, "ordinals.suffix")                   \
+  X(Text, word_end, "numbers.word_end")                \
+  X(Rule, gender, "insert_gender")
+RVM_USES(OrdinalEndingUses, ORDINAL_ENDING_USES);
+
+// Suffix, gender ending, word end, in that order before the position.
+bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, ShortVar gender) {
+  r.insert_before(u.suffix, at);
+  r.call(u.gender, at, gender);
+  r.insert_before(u.word_end, at);
+  return true;
+}
+
+#define SINGLE_USES(X)                                           \
+  POR_DIGIT_USES(X)                                              \
+  X(Short, mode, "number_kind")                                  \
+  X(Short, mode_ordinal, "num_ordinal")                          \
+  X(Short, gender, "number_gender")                              \
+  X(Texts, stems, "ordinals.stem1..ordinals.stem3")              \
+  X(Text, word_end, "numbers.word_end")                          \
+  X(Rule, char_name, "por_char_name")                            \
+  X(Rule, ordinal_stem, "insert_ordinal_stem")                   \
+  X(Rule, insert_gender, "insert_gender")
+RVM_USES(SingleUses, SINGLE_USES);
+
+// A cardinal digit is read by the character names, which also choose the
+// forms of one and two; an ordinal one to three has a stem of its own
+// here, four to nine take the ordinal stems of the ordinal readers.
+bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, PtrVar last) {
+  if (u.mode.get(r) != u.mode_ordinal.get(r)) {
+    r.call(u.char_name, first, last);
+    return true;
+  }
+  const int k = digit_at(r, u, first.get());
+  if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
+  else r.call(u.ordinal_stem, first, last);
+  r.call(u.insert_gender, last, u.gender);
+  r.insert_before(u.word_end, last);
+  return true;
+}
+
+#define TEENS_USES(X)                                  \
+  POR_DIGIT_USES(X)                                    \
+  X(Texts, teens, "numbers.teen0..numbers.teen9")      \
+  X(Rule, space, "insert_space")
+RVM_USES(TeensUses, TEENS_USES);
+
+// Ten to nineteen by the units digit, the one just before last; the
+// caller has seen the tens digit one.
+bool convert_por_teens(rvm::Rule& r, const TeensUses& u, PtrVar first, PtrVar last) {
+  const int k = digit_value(r, u, char_before(r, u.inp, last.get()));
+  if (k >= 0) r.insert(u.teens[k], first, last);
+  r.call(u.space, first);
+  return true;
+}
+
+#define DOUBLE_USES(X)                                           \
+  POR_DIGIT_USES(X)                                              \
+  X(Short, mode, "number_kind")                                  \
+  X(Short, mode_ordinal, "num_ordinal")                          \
+  X(Short, gender, "number_gender")                              \
+  X(Texts, tens, "numbers.tens2..numbers.tens9")                 \
+  X(Text, ten_stem, "ordinals.ten_stem")                         \
+  X(Texts, tens_stems, "ordinals.tens2..ordinals.tens9")         \
+  X(Text, word_end, "numbers.word_end")                          \
+  X(Text, conjunction, "numbers.conjunction")                    \
+  X(Rule, single, "convert_por_single_digit")                    \
+  X(Rule, teens, "convert_por_teens")                            \
+  X(Rule, insert_gender, "insert_gender")                        \
+  X(Rule, ordinal_ending, "insert_ordinal_ending")               \
+  X(Rule, drop, "delete_inp_from_left")                          \
+  X(Rule, space, "insert_space")
+RVM_USES(DoubleUses, DOUBLE_USES);
+
+// Two digits: the tens word, the conjunction and the units (vinte e
+// um); an ordinal's tens stem with its ending, then the ordinal of the
+// units with an ending of its own (vigésimo primeiro). A zero units digit
+// goes (vinte); a zero tens digit is left where it stands and the units
+// alone are read.
+bool convert_por_double(rvm::Rule& r, const DoubleUses& u, PtrVar first, PtrVar last) {
+  const uint32_t c = char_after(r, u.inp, first.get());
+  if (c == 0) return true;
+  const int tens = digit_value(r, u, c);
+  const PtrVar x = r.ptr_local(past(c));
+  if (tens == 0) {
+    r.call(u.single, x, last);
+    return true;
+  }
+  const bool ordinal = u.mode.get(r) == u.mode_ordinal.get(r);
+  if (ordinal && tens == 1) {
+    if (!r.insert(u.ten_stem, first, x)) return false;
+    r.call(u.insert_gender, x, u.gender);
+    r.insert_before(u.word_end, x);
+  } else if (ordinal && tens >= 2) {
+    if (!r.insert(u.tens_stems[tens], first, x)) return false;
+    r.call(u.ordinal_ending, x, u.gender);
+  } else if (tens == 1) {
+    r.call(u.teens, first, last);
+    return true;
+  } else if (tens >= 2) {
+    if (!r.insert(u.tens[tens], first, x)) return false;
+  } else {
+    return true;
+  }
+  if (digit_at(r, u, x.get()) == 0) {
+    r.call(u.drop, x, last);
+  } else {
+    if (!ordinal) r.insert_before(u.conjunction, x);
+    r.call(u.single, x, last);
+  }
+  r.call(u.space, first);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Hundreds and the conjunction.
+
+#define HUNDREDS_USES(X)                                          \
+  POR_DIGIT_USES(X)                                               \
+  X(Short, mode, "number_kind")                                   \
+  X(Short, mode_ordinal, "num_ordinal")                           \
+  X(Short, gender, "number_gender")                               \
+  X(Text, zero_group, "numbers.zero_group")                       \
+  X(Text, zero_pair, "numbers.zero_pair")                         \
+  X(Text, hundred_exact, "numbers.hundred_exact")                 \
+  X(Text, hundred_more, "numbers.hundred_more")                   \
+  X(Text, hundred_ordinal, "ordinals.hundred_stem")               \
+  X(Texts, stems, "numbers.hundreds2..numbers.hundreds9")         \
+  X(Text, conjunction, "numbers.conjunction")                     \
+  X(Rule, e_before, "insert_e_before_hundreds")                   \
+  X(Rule, pair, "convert_por_double")                             \
+  X(Rule, ordinal_ending, "insert_ordinal_ending")                \
+  X(Rule, add_gender, "add_gender_to_hundreds")
+RVM_USES(HundredsUses, HUNDREDS_USES);
+
+// Three digits: nothing for 000; cem for an even hundred, cento before
+// more; the stem of two to nine hundred with its gender ending (or left
+// for the gender pass); the ordinal's stem and ending. The conjunction
+// joins the hundreds word and the tens, and stands before the last group
+// of a longer number when that group is an even hundred, a hundred or
+// starts with zero (mil e cem, mil e duzentos, mil e cinco).
+bool convert_por_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar first, PtrVar last) {
+  if (spells(r, u.inp, first.get(), u.zero_group, nullptr)) return true;
+  const uint32_t c = char_after(r, u.inp, first.get());
+  if (c == 0) return true;
+  const PtrVar tens = r.ptr_local(past(c));
+  const int k = digit_value(r, u, c);
+  if (k == 0) {
+    r.call(u.e_before, first);
+    r.call(u.pair, tens, last);
+    return true;
+  }
+  const bool ordinal = u.mode.get(r) == u.mode_ordinal.get(r);
+  if (k == 1) {
+    if (ordinal) {
+      r.insert(u.hundred_ordinal, first, tens);
+      r.call(u.ordinal_ending, tens, u.gender);
+    } else if (spells(r, u.inp, tens.get(), u.zero_pair, nullptr)) {
+      r.call(u.e_before, first);
+      r.insert(u.hundred_exact, first, tens);
+      return true;
+    } else {
+      r.insert(u.hundred_more, first, tens);
+    }
+  } else {
+    if (k >= 2) r.insert(u.stems[k], first, tens);
+    if (ordinal) r.call(u.ordinal_ending, tens, u.gender);
+    else r.call(u.add_gender, tens, last, u.gender);
+  }
+  if (spells(r, u.inp, tens.get(), u.zero_pair, nullptr)) {
+    r.call(u.e_before, first);
+    return true;
+  }
+  r.call(u.pair, tens, last);
+  if (!ordinal) r.insert_before(u.conjunction, tens);
+  return true;
+}
+
+#define E_BEFORE_USES(X)                               \
+  X(Short, mode, "number_kind")                        \
+  X(Short, mode_ordinal, "num_ordinal")                \
+  X(Short, digit_count, "digit_count")                 \
+  X(Short, num_digits, "num_digits")                   \
+  X(Text, conjunction, "numbers.conjunction")
+RVM_USES(EBeforeUses, E_BEFORE_USES);
+
+// The last group of a number of four digits or more.
+bool insert_e_before_hundreds(rvm::Rule& r, const EBeforeUses& u, PtrVar at) {
+  if (u.mode.get(r) != u.mode_ordinal.get(r) && u.digit_count.get(r) == 3 && u.num_digits.get(r) >= 4)
+    r.insert_before(u.conjunction, at);
+  return true;
+}
+
+#define ADD_GENDER_USES(X)                                     \
+  X(Stream, inp, "inp")                                        \
+  X(Short, mode, "number_kind")                                \
+  X(Short, mode_money, "num_money")                            \
+  X(Short, mode_date, "num_date")                              \
+  X(Short, digit_count, "digit_count")                         \
+  X(Short, masculine, "gender_masc")                           \
+  X(Short, prev_token_type, "prev_token_type")                 \
+  X(Short, tok_slash, "tok_slash")                             \
+  X(Texts, masculine_after, "numbers.masculine_after1..numbers.masculine_after2") \
+  X(TokenField, reproc, "cur_word.reproc")                     \
+  X(Value, gendr, "word.reproc=gendr")                         \
+  X(Rule, ending, "insert_hundreds_ending")
+RVM_USES(AddGenderUses, ADD_GENDER_USES);
+
+// A hundreds stem's ending: the currency's gender in an amount; the
+// masculine where the counted noun is known to be masculine or there is
+// none (the thousands and millions before it, a date, a sign such as %,
+// after a slash); otherwise the word waits for the gender pass.
+bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, PtrVar last, ShortVar gender) {
+  if (u.mode.get(r) == u.mode_money.get(r)) {
+    r.call(u.ending, at, gender);
+    return true;
+  }
+  const uint32_t next = char_after(r, u.inp, last.get());
+  const bool sign_after =
+      next != 0 && (r.token_named(next, u.masculine_after[1]) || r.token_named(next, u.masculine_after[2]));
+  if (u.digit_count.get(r) >= 4 || u.mode.get(r) == u.mode_date.get(r) || sign_after ||
+      u.prev_token_type.get(r) == u.tok_slash.get(r)) {
+    gender.set(r, u.masculine.get(r));
+    r.call(u.ending, at, gender);
+    return true;
+  }
+  u.reproc.set(r, u.gendr.value);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// One and two, the number words of two genders.
+
+#define ONE_TWO_USES(X)                                          \
+  X(Stream, inp, "inp")                                          \
+  X(Value, letter_type, "inp.character_type=letter")             \
+  X(Value, fraction_type, "inp.character_type=fraction")         \
+  X(Short, mode, "number_kind")                                  \
+  X(Short, mode_money, "num_money")                              \
+  X(Short, mode_hours, "num_hours")                              \
+  X(Short, mode_minutes, "num_minutes")                          \
+  X(Short, mode_roman, "num_roman")                              \
+  X(Short, mode_date, "num_date")                                \
+  X(Short, mode_fraction, "num_fraction")                        \
+  X(Short, digit_count, "digit_count")                           \
+  X(Short, gender, "number_gender")                              \
+  X(Short, masculine, "gender_masc")                             \
+  X(Short, feminine, "gender_fem")                               \
+  X(Short, prev_token_type, "prev_token_type")                   \
+  X(Short, tok_slash, "tok_slash")                               \
+  X(Text, noun_after, "numbers.noun_after")                      \
+  X(TokenField, reproc, "cur_word.reproc")                       \
+  X(Value, gendr, "word.reproc=gendr")                           \
+  X(Value, roman, "word.reproc=roman")                           \
+  X(Rule, insert_1_2, "insert_1_2")
+RVM_USES(OneTwoUses, ONE_TWO_USES);
+
+// The digit stays on the input as a letter, its word made later: by the
+// Roman numeral's reading, or by the gender pass once the noun is known.
+void defer(rvm::Rule& r, const OneTwoUses& u, const PtrVar& first, const PtrVar& last, const rvm::use::Value& why) {
+  r.mark(u.letter_type, first, last);
+  u.reproc.set(r, why.value);
+}
+
+bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, ShortVar value) {
+  const int16_t mode = u.mode.get(r);
+  const ShortVar g = r.short_local(u.masculine.get(r));
+  if (mode == u.mode_money.get(r)) {
+    r.call(u.insert_1_2, first, last, u.gender, value);
+    return true;
+  }
+  if (mode == u.mode_hours.get(r)) {
+    g.set(r, u.feminine.get(r));
+    r.call(u.insert_1_2, first, last, g, value);
+    return true;
+  }
+  if (mode == u.mode_minutes.get(r)) {
+    r.call(u.insert_1_2, first, last, g, value);
+    return true;
+  }
+  if (mode == u.mode_roman.get(r)) {
+    defer(r, u, first, last, u.roman);
+    return true;
+  }
+  // The leading one of a four-digit number: mil alone.
+  if (u.digit_count.get(r) == 4 && value.get() == 1) return true;
+  const uint32_t next = char_after(r, u.inp, last.get());
+  const bool noun_may_follow =
+      next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type));
+  if (mode == u.mode_date.get(r) || u.digit_count.get(r) > 3 || mode == u.mode_fraction.get(r) || !noun_may_follow ||
+      u.prev_token_type.get(r) == u.tok_slash.get(r)) {
+    r.call(u.insert_1_2, first, last, g, value);
+    return true;
+  }
+  defer(r, u, first, last, u.gendr);
+  return true;
+}
+
+#define INSERT_1_2_USES(X)                             \
+  X(Short, masculine, "gender_masc")                   \
+  X(Text, one_masculine, "text.one_masc")              \
+  X(Text, one_feminine, "text.one_fem")                \
+  X(Text, two_masculine, "text.two_masc")              \
+  X(Text, two_feminine, "text.two_fem")
+RVM_USES(Insert12Uses, INSERT_1_2_USES);
+
+// Any value but one is a form of two.
+bool insert_1_2(rvm::Rule& r, const Insert12Uses& u, PtrVar first, PtrVar last, ShortVar gender, ShortVar value) {
+  const bool masculine = gender.get() == u.masculine.get(r);
+  if (value.get() == 1) return r.insert(masculine ? u.one_masculine : u.one_feminine, first, last);
+  return r.insert(masculine ? u.two_masculine : u.two_feminine, first, last);
+}
+
+}  // namespace
+
+RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<PorDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
+RVM_SHARED(convert_por_digits_to_words);
+RVM_SHARED(insert_gender);
+RVM_SHARED(insert_ordinal_ending);
+RVM_SHARED(convert_por_single_digit);
+RVM_SHARED(convert_por_teens);
+RVM_SHARED(convert_por_double);
+RVM_SHARED(convert_por_hundreds);
+RVM_SHARED(insert_e_before_hundreds);
+RVM_SHARED(add_gender_to_hundreds);
+RVM_SHARED(por_1_and_2);
+RVM_SHARED(insert_1_2);
+
+}  // namespace ptbr::numbers

@@ -1,0 +1,121 @@
+// A fraction after a Portuguese number: a fraction character (½) or a
+// one-digit numerator, the slash and a one-digit denominator of two to
+// nine (3/4), the denominator read as its ordinal (três quartos, um
+// meio). Before a noun the fraction is read after the noun, on a copy
+// of its characters (2 1/2 xícaras: duas xícaras e um meio, the noun
+// right after the whole number), the digits left where they were; before
+// the words of set 54 and at the end it is read in place.
+#include <cstdint>
+
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
+
+namespace ptbr::numbers {
+namespace {
+
+using rvm::PtrVar;
+using namespace ::lang_common::text::numbers;
+
+#define FRACTION_SHAPE_USES(X)                             \
+  X(Stream, inp, "inp")                                    \
+  X(Value, digit_type, "inp.character_type=digit")         \
+  X(Value, fraction_type, "inp.character_type=fraction")   \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")        \
+  X(Text, slash, "fractions.slash")
+
+// The fraction's shape from the position: its end, or 0 when there is
+// none there.
+template <class U>
+uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
+  const uint32_t c = char_after(r, u.inp, at);
+  if (c == 0) return 0;
+  if (r.token_is(c, u.fraction_type)) return past(c);
+  if (!r.token_is(c, u.digit_type)) return 0;
+  uint32_t after_slash = 0;
+  if (!spells(r, u.inp, past(c), u.slash, &after_slash)) return 0;
+  const uint32_t d = char_after(r, u.inp, after_slash);
+  return digit_value(r, u, d) >= 2 ? past(d) : 0;
+}
+
+#define PROCESS_FRACTION_USES(X)                         \
+  FRACTION_SHAPE_USES(X)                                 \
+  X(Text, blank, "fractions.blank")                      \
+  X(Text, word_end, "numbers.word_end")                  \
+  X(Short, mode, "number_kind")                          \
+  X(Short, mode_fraction, "num_fraction")                \
+  X(Short, gender, "number_gender")                      \
+  X(Set, in_place_before, "fractions.read_in_place_before") \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, next_word, "find_next_word")                   \
+  X(Rule, copy_string, "copy_string")                    \
+  X(Rule, convert, "convert_por_fraction")
+RVM_USES(ProcessFractionUses, PROCESS_FRACTION_USES);
+
+// Called with one variable for both positions: the number's end in, the
+// fraction's end out.
+bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar first, PtrVar last) {
+  uint32_t at = first.get();
+  for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = past(c);
+  const uint32_t shape_end = fraction_shape(r, u, at);
+  if (shape_end == 0) return false;
+  const PtrVar f = r.ptr_local(at), end = r.ptr_local(shape_end);
+  if (!r.call(u.end_of_word, end)) return false;
+  u.mode.set(r, u.mode_fraction.get(r));
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (r.call(u.next_word, end, word_start, word_end) && !r.in_set(u.in_place_before, u.inp, word_start, word_end)) {
+    const PtrVar s = r.ptr_local(), x = r.ptr_local(word_end.get());
+    r.call(u.copy_string, f, end, s, x);
+    r.insert_before(u.word_end, s);
+    r.call(u.convert, s, x);
+  } else {
+    r.call(u.convert, f, end);
+  }
+  u.gender.set(r, int16_t{0});
+  last.set(r, end.get());
+  return true;
+}
+
+#define CONVERT_FRACTION_USES(X)                           \
+  FRACTION_SHAPE_USES(X)                                   \
+  X(Text, blank, "fractions.blank")                        \
+  X(Text, half, "text.half_stem")                     \
+  X(Text, third, "fractions.third_stem")                   \
+  X(Text, masculine, "text.masculine")                     \
+  X(Text, plural, "text.plural")                           \
+  X(Text, lead_in, "fractions.lead_in")                    \
+  X(Rule, char_name, "por_char_name")                      \
+  X(Rule, ordinal_stem, "insert_ordinal_stem")
+RVM_USES(ConvertFractionUses, CONVERT_FRACTION_USES);
+
+bool convert_por_fraction(rvm::Rule& r, const ConvertFractionUses& u, PtrVar first, PtrVar last) {
+  const uint32_t c = char_after(r, u.inp, first.get());
+  if (c == 0) return false;
+  if (r.token_is(c, u.fraction_type)) {
+    // A fraction character, read by its name.
+    const PtrVar end = r.ptr_local(past(c));
+    r.call(u.char_name, first, end);
+  } else {
+    if (!r.token_is(c, u.digit_type)) return false;
+    uint32_t after_slash = 0;
+    if (!spells(r, u.inp, past(c), u.slash, &after_slash) || !is_digit_at(r, u, after_slash)) return false;
+    const PtrVar n = r.ptr_local(past(c)), m = r.ptr_local(after_slash);
+    const int denominator = digit_at(r, u, after_slash);
+    if (denominator == 2) r.insert(u.half, m, last);
+    else if (denominator == 3) r.insert(u.third, m, last);
+    else r.call(u.ordinal_stem, m, last);
+    r.insert_before(u.masculine, last);
+    const bool one = digit_value(r, u, c) == 1;
+    r.call(u.char_name, first, n);
+    if (!one) r.insert_before(u.plural, last);
+    r.insert(u.blank, n, m);
+  }
+  r.insert_after(u.lead_in, first);
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(process_por_fraction, 10);
+RVM_SHARED(convert_por_fraction);
+
+}  // namespace ptbr::numbers

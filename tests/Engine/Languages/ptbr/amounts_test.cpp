@@ -1,0 +1,594 @@
+// The Portuguese readers of ordinals, Roman numerals, clock times, dates,
+// money and number ranges, each run on a small input: whether the text is
+// taken, how far the reading goes, and the words the reader itself
+// places (the number words between them are the number readers', checked
+// by their own tests; a row that needs them waits for them). A refused
+// text is left exactly as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/letter_runs.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/rbnf.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
+
+namespace amounts_test {
+namespace {
+
+using Portuguese = program_test::Of<0x70000>;
+using program_test::kEnd;
+using program_test::kRead;
+using program_test::kRefused;
+
+// Windows-1252 spellings of the characters the tests use.
+#define PTBR_AMOUNTS_MASC "\xba"
+#define PTBR_AMOUNTS_FEM "\xaa"
+#define PTBR_AMOUNTS_DEGREE "\xb0"
+#define PTBR_AMOUNTS_EURO "\x80"
+#define PTBR_AMOUNTS_POUND "\xa3"
+
+#define PTBR_AMOUNTS_NEEDS(...)                                                         \
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
+
+class PortugueseAmounts : public program_test::ProgramOf<Portuguese> {
+ protected:
+  // A fresh input holding the text, the sentence starting at the chart's
+  // start; the blank-separated words before character `words_up_to` laid
+  // as word tokens, as the word builder leaves the words before a token.
+  void lay(const std::string& text, int words_up_to = 0) {
+    TearDown();
+    SetUp();
+    set_ptr("sent_begin", ptr("left_end"));
+    insert_text(ptr("left_end"), ptr("inp_end"), text.c_str());
+    for (int k = 0, at = 0; at <= words_up_to && at < static_cast<int>(text.size()); ++at)
+      if (at == words_up_to || text[static_cast<std::size_t>(at)] == ' ') {
+        if (at > k) insert_word(mark_after("inp", k), mark_after("inp", at));
+        k = at + 1;
+      }
+  }
+  // Runs a reader on the laid text from the mark after `from` characters
+  // to the one after `to` (16-bit arguments after them); the second
+  // position's final mark in *end_at (characters of the text as laid).
+  int32_t run_on(const char* rule, int from, int to, std::vector<int16_t> extra = {}) {
+    const uint32_t a = ptr_cell(0, mark_after("inp", from)), b = ptr_cell(1, mark_after("inp", to));
+    testing::internal::CaptureStderr();
+    const int32_t rc = extra.empty() ? run(rule, a, b)
+                                     : run(rule, a, b, short_cell(2, extra[0]), short_cell(3, extra.size() > 1 ? extra[1] : 0));
+    said_ = testing::internal::GetCapturedStderr() + log();
+    return rc;
+  }
+  uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
+  // The input's characters as a text, without the end mark.
+  std::string text() const {
+    std::string t = letters();
+    return t.size() >= 1 ? t.substr(0, t.size() - 1) : t;
+  }
+  static bool holds(const std::string& text, const std::string& words) {
+    return program_test::holds_in_order(text, words);
+  }
+  std::string said_;
+};
+
+// ---------------------------------------------------------------------------
+// Ordinals written with digits.
+
+TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
+  const struct {
+    const char* text;
+    int digits;
+    int32_t rc;
+    int16_t gender;
+    int ends;  // where the number's token ends: characters of the text
+  } rows[] = {
+      {"1" PTBR_AMOUNTS_MASC " lugar", 1, kRead, 1, 2},
+      {"2" PTBR_AMOUNTS_FEM " vez", 1, kRead, 2, 2},
+      {"21" PTBR_AMOUNTS_FEM ".", 2, kRead, 2, 3},
+      // The degree sign typed for the mark: a word after it, or a period
+      // closing it, which stays out of the number's token.
+      {"3" PTBR_AMOUNTS_DEGREE " lugar", 1, kRead, 1, 2},
+      {"3" PTBR_AMOUNTS_DEGREE ".", 1, kRead, 1, 2},
+      // No end of word after the mark; temperatures; nothing after.
+      {"1" PTBR_AMOUNTS_MASC "x", 1, kRefused, 0, 0},
+      {"30" PTBR_AMOUNTS_DEGREE "C", 2, kRefused, 0, 0},
+      {"86" PTBR_AMOUNTS_DEGREE "F", 2, kRefused, 0, 0},
+      {"25" PTBR_AMOUNTS_DEGREE " Cel.", 2, kRefused, 0, 0},
+      {"25" PTBR_AMOUNTS_DEGREE "  Cent\xedgrados", 2, kRefused, 0, 0},
+      {"77" PTBR_AMOUNTS_DEGREE " Fahrenheit", 2, kRefused, 0, 0},
+      {"3" PTBR_AMOUNTS_DEGREE, 1, kRefused, 0, 0},
+      {"12 lugar", 2, kRefused, 0, 0},
+  };
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  for (const auto& row : rows) {
+    lay(row.text);
+    set_global("number_kind", 0);
+    set_global("gender", 0);
+    set_ptr("ordinal_end", 0);
+    EXPECT_EQ(run("identify_ordinal", ptr_cell(0, mark_after("inp", row.digits))), row.rc) << row.text << said_;
+    EXPECT_EQ(text(), row.text) << "the characters stay";
+    if (row.rc == kRead) {
+      EXPECT_EQ(global("number_kind"), global("num_ordinal")) << row.text;
+      EXPECT_EQ(global("gender"), row.gender) << row.text;
+      EXPECT_EQ(ptr("ordinal_end"), mark_after("inp", row.ends)) << row.text;
+      EXPECT_EQ(var_field("cur_word", "word", "reproc"), value("word", "reproc", "numbr")) << row.text;
+    } else {
+      EXPECT_EQ(global("number_kind"), 0) << row.text;
+      EXPECT_EQ(global("gender"), 0) << row.text;
+      EXPECT_EQ(ptr("ordinal_end"), 0u) << row.text;
+    }
+  }
+  // A digit string the digit counter changed is no ordinal.
+  lay("1" PTBR_AMOUNTS_MASC " lugar");
+  set_global("digits_flag", 1);
+  EXPECT_EQ(run("identify_ordinal", ptr_cell(0, mark_after("inp", 1))), kRefused);
+}
+
+TEST_F(PortugueseAmounts, OrdinalStemsOfFourToNine) {
+  const char* stems[] = {"quart", "quint", "sext", "s\xe9tim", "oitav", "non"};
+  for (int d = 4; d <= 9; ++d) {
+    lay(std::to_string(d) + "x");
+    EXPECT_EQ(run("insert_ordinal_stem", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), kRead);
+    EXPECT_EQ(text(), std::string(stems[d - 4]) + "x") << d;
+  }
+  // Any other character stays, and the rule still succeeds.
+  for (const char* other : {"3x", "ax"}) {
+    lay(other);
+    EXPECT_EQ(run("insert_ordinal_stem", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), kRead);
+    EXPECT_EQ(text(), other);
+  }
+}
+
+TEST_F(PortugueseAmounts, AfterAnOrdinalTheNumberEndsBehindItsMark) {
+  lay("1" PTBR_AMOUNTS_MASC " lugar");
+  const uint32_t digits_end = mark_after("inp", 1), mark_end = mark_after("inp", 2);
+  set_ptr("ordinal_end", mark_end);
+  const struct {
+    int16_t kind;
+    bool portuguese;
+    uint32_t expected;
+  } rows[] = {{global("num_ordinal"), true, mark_end}, {0, true, digits_end}, {global("num_ordinal"), false, digits_end}};
+  for (const auto& row : rows) {
+    set_global("number_kind", row.kind);
+    set_global("current_language", row.portuguese ? global("lang_portuguese") : global("lang_english"));
+    EXPECT_EQ(run("reset_enum_ptr", ptr_cell(0, digits_end)), kRead);
+    EXPECT_EQ(cell_mark(0), row.expected) << row.kind << " " << row.portuguese;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Roman numerals.
+
+TEST_F(PortugueseAmounts, NumeralsOfOneToTenBecomeOrdinalStems) {
+  const struct {
+    const char* numeral;
+    const char* stem;
+  } rows[] = {{"I", "primeir"}, {"II", "segund"}, {"III", "terceir"}, {"IV", "quart"}, {"V", "quint"},
+              {"VI", "sext"},   {"VII", "s\xe9tim"}, {"VIII", "oitav"}, {"IX", "non"}, {"X", "d\xe9" "cim"}};
+  for (const auto& row : rows) {
+    const int n = static_cast<int>(std::string(row.numeral).size());
+    lay(std::string(row.numeral) + " x");
+    ASSERT_EQ(run_on("convert_roman_num_to_ordinal", 0, n), kRead) << row.numeral;
+    EXPECT_EQ(text(), std::string(row.stem) + " x");
+    EXPECT_EQ(var_field("cur_word", "word", "reproc"), value("word", "reproc", "roman"));
+  }
+  for (const char* other : {"IIII", "XI", "VX"}) {
+    lay(std::string(other) + " x");
+    EXPECT_EQ(run_on("convert_roman_num_to_ordinal", 0, static_cast<int>(std::string(other).size())), kRefused);
+    EXPECT_EQ(text(), std::string(other) + " x");
+  }
+}
+
+TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
+  PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word");
+  const struct {
+    const char* before;
+    const char* numeral;
+    const char* after;
+    int32_t rc;
+    const char* reading;  // the numeral's place in the text after the reading
+  } rows[] = {
+      {"Dom Pedro ", "II", "", kRead, "segund"},        // two letters: no context asked
+      {"", "IV", "", kRead, "quart"},                   //
+      {"", "IIII", "", kRefused, "IIII"},               // no numeral of the ten
+      {"", "Iv", "", kRefused, "Iv"},                   // a small letter
+      {"", "IL", "", kRefused, "IL"},                   // a letter no Portuguese numeral reads
+      {"", "I", "", kRefused, "I"},                     // alone, opening the sentence
+      {"Dom Pedro ", "I", "", kRead, "primeir"},        // after a name inside the sentence
+      {"Pedro ", "I", "", kRefused, "I"},               // the name opens the sentence
+      {"o s\xe9" "culo ", "V", "", kRead, "quint"},     // set 55 before
+      {"cap. ", "X", "", kRead, "d\xe9" "cim"},         // set 55, its period aside
+      {"a ", "I", " Guerra", kRead, "primeir"},         // set 56 after
+      {"o ", "VI", " carro", kRefused, "VI"},           // an ordinary word around it
+  };
+  for (const auto& row : rows) {
+    const std::string before = row.before;
+    lay(before + row.numeral + row.after, static_cast<int>(before.size()));
+    const int from = static_cast<int>(before.size()), to = from + static_cast<int>(std::string(row.numeral).size());
+    EXPECT_EQ(run_on("convert_por_roman_num", from, to), row.rc) << before << row.numeral << row.after << said_;
+    EXPECT_EQ(text(), before + row.reading + row.after);
+  }
+}
+
+TEST_F(PortugueseAmounts, ANumeralFromTenUpIsACardinal) {
+  PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word", "convert_roman_nums");
+  lay("s\xe9" "culo XXI", 7);
+  ASSERT_EQ(run_on("convert_por_roman_num", 7, 10), kRead) << said_;
+  EXPECT_EQ(global("number_kind"), global("num_roman"));
+  // The letters became the digits of 21, which the number readers read
+  // as far as they are built (vinte e um).
+  EXPECT_EQ(text().find("XXI"), std::string::npos) << text();
+  EXPECT_TRUE(text().find("21") != std::string::npos || holds(text(), "vinte e")) << text();
+  // The hook reads only while Portuguese is in force.
+  lay("XXI");
+  set_global("synth_mode", 1);
+  EXPECT_EQ(run_on("convert_roman_num", 0, 3), kRead);
+  EXPECT_EQ(text(), "XXI");
+}
+
+// ---------------------------------------------------------------------------
+// Clock times and dates.
+
+TEST_F(PortugueseAmounts, ClockTimes) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const program_test::ReaderRow rows[] = {
+      {"10:30 x", kRead, 5, "e meia"},       {"10h30 x", kRead, 5, "e meia"},
+      {"10:45 x", kRead, 5, "e"},            {"10h45min x", kRead, 8, "e"},
+      {"10:00 x", kRead, 5, "horas"},        {"10h x", kRead, 3, "horas"},
+      {"9h x", kRead, 2, "horas"},           {"23:15h x", kRead, 6, "e"},
+      {"10:30x", kRefused, 0, ""},           {"10:3 x", kRefused, 0, ""},
+      {"35:00 x", kRefused, 0, ""},          {"10-30 x", kRefused, 0, ""},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    const uint32_t end = mark_after("inp", row.end);
+    EXPECT_EQ(run_on("convert_por_time", 0, 0), row.rc) << row.text << said_;
+    if (row.rc == kRefused) {
+      EXPECT_EQ(text(), row.text);
+      continue;
+    }
+    EXPECT_EQ(cell_mark(1), end) << row.text;
+    EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
+    // The marks are gone: no h, min or separator is read.
+    for (const char* gone : {"h", "min", ":"})
+      EXPECT_EQ(program_test::letter_runs(text(), ":").find(std::string(" ") + gone + " "), std::string::npos)
+          << row.text << " -> " << text();
+  }
+}
+
+// One hour is singular, every other hour plural: twenty-one too
+// (vinte e uma horas), although its reading ends as one's does.
+TEST_F(PortugueseAmounts, OnlyOneHourIsSingular) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const struct {
+    const char* text;
+    bool one;
+  } rows[] = {{"1:00 x", true}, {"1h x", true}, {"01h x", true}, {"21:00 x", false}, {"21h x", false}, {"11h x", false}};
+  for (const auto& row : rows) {
+    lay(row.text);
+    ASSERT_EQ(run_on("convert_por_time", 0, 0), kRead) << row.text;
+    EXPECT_EQ(holds(text(), "hora"), row.one) << text();
+    EXPECT_EQ(holds(text(), "horas"), !row.one) << text();
+  }
+  // With the words for one and two built, one hour reads "uma hora".
+  if (!rules_not_built({"char_name", "convert_double", "insert_1_2"}).empty()) return;
+  lay("1h x");
+  run_on("convert_por_time", 0, 0);
+  EXPECT_TRUE(holds(text(), "uma hora")) << text();
+}
+
+TEST_F(PortugueseAmounts, NumericDatesSayTheMonthAsANumber) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const program_test::ReaderRow rows[] = {
+      {"01/05/2020 x", kRead, 10, "primeiro de de"}, {"1/5/20 x", kRead, 6, "primeiro de de"},
+      {"1.5.2020 x", kRead, 8, "primeiro de de"},    {"15-12-2020 x", kRead, 10, "de de"},
+      {"1/5-2020 x", kRefused, 0, ""},               {"1/5/2020x", kRefused, 0, ""},
+      {"1/13/202 x", kRefused, 0, ""},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    const uint32_t end = mark_after("inp", row.end);
+    EXPECT_EQ(run_on("convert_por_date", 0, 0), row.rc) << row.text << said_;
+    if (row.rc == kRefused) {
+      EXPECT_EQ(text(), row.text);
+      continue;
+    }
+    EXPECT_EQ(global("number_kind"), global("number_mode_date"));
+    EXPECT_EQ(cell_mark(1), end) << row.text;
+    EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
+    EXPECT_EQ(text().find_first_of("/.-"), std::string::npos) << text();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Money.
+
+TEST_F(PortugueseAmounts, AmountsAfterTheirSign) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const program_test::ReaderRow rows[] = {
+      {"R$ 25,50 x", kRead, 8, "reais e centavos"},
+      {"R$25,50 x", kRead, 7, "reais e centavos"},
+      {"US$ 1,00 x", kRead, 8, "d\xf3lar"},
+      {"US$ 2 x", kRead, 5, "d\xf3lares"},
+      {"CR$ 5,00 x", kRead, 8, "cruzeiros"},
+      {"Cr$ 1 x", kRead, 5, "cruzeiro"},
+      {"CZ$ 5 x", kRead, 5, "cruzados"},
+      {"R$ 1,01 x", kRead, 7, "real e centavo"},
+      {"R$ 1.000 x", kRead, 8, "reais"},
+      {"R$ 1 000 x", kRead, 8, "reais"},
+      {"R$ -5 x", kRead, 5, "menos reais"},
+      // Scale words after the amount: "de" before the unit after the
+      // larger ones.
+      {"R$ 3 mil x", kRead, 8, "mil reais"},
+      {"R$ 2,5 milh\xf5" "es x", kRead, 14, "milh\xf5" "es de reais"},
+      {"US$ 1 bilh\xe3o x", kRead, 12, "bilh\xe3o de d\xf3lares"},
+      // Not amounts: no $ after the sign's letters, three digits of
+      // subunits, letters after the digits.
+      {"R 25 x", kRefused, 0, ""},
+      {"R$ 2,505 x", kRefused, 0, ""},
+      {"R$ 25x", kRefused, 0, ""},
+      {"RS$ 25 x", kRefused, 0, ""},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    const int sign = std::string(row.text).find('$') == std::string::npos ? 1
+                                                                           : static_cast<int>(std::string(row.text).find('$'));
+    const uint32_t end = mark_after("inp", row.end);
+    EXPECT_EQ(run_on("por_monetary_exp", 0, sign), row.rc) << row.text << said_;
+    if (row.rc == kRefused) {
+      EXPECT_EQ(text(), row.text);
+      continue;
+    }
+    EXPECT_EQ(cell_mark(1), end) << row.text;
+    EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
+    EXPECT_EQ(global("token_type"), global("tok_number"));
+    EXPECT_EQ(global("gender"), 0) << "the amount's gender is cleared after it";
+    EXPECT_EQ(global("amount_is_one"), 0);
+    // The sign is replaced by the reading: none of its letters is read.
+    EXPECT_EQ(text().find('$'), std::string::npos) << text();
+    EXPECT_NE(program_test::letter_runs(text()).substr(0, 2), std::string(row.text).substr(0, 2)) << text();
+  }
+}
+
+TEST_F(PortugueseAmounts, NoUnitsOrNoSubunitsAreNotSaid) {
+  PTBR_AMOUNTS_NEEDS("end_of_word");
+  const struct {
+    const char* text;
+    const char* words;
+    const char* not_said;
+  } rows[] = {
+      // No subunits: the units alone.
+      {"R$ 25,00 x", "reais", "centavos"},
+      // Zero units and no subunits: zero and the plural unit.
+      {"R$ 0 x", "zero reais", "centavos"},
+      {"R$ 0,00 x", "zero reais", "centavos"},
+      // Zero units and some subunits: the subunits alone, with neither the
+      // units' word nor "e", and the zero and the comma gone.
+      {"R$ 0,50 x", "centavos", "reais"},
+      {"R$ 0,01 x", "centavo", "reais"},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    ASSERT_EQ(run_on("por_monetary_exp", 0, 1), kRead) << row.text << said_;
+    EXPECT_TRUE(holds(text(), row.words)) << row.text << " -> " << text();
+    EXPECT_FALSE(holds(text(), row.not_said)) << row.text << " -> " << text();
+  }
+  // Groups written apart are read as one number, the unit after them all.
+  lay("R$ 1 000 000 x");
+  ASSERT_EQ(run_on("por_monetary_exp", 0, 1), kRead);
+  EXPECT_GT(text().find(" de reais"), text().find_last_of("0123456789")) << text();
+  EXPECT_NE(text().find(" de reais"), std::string::npos) << text();
+  lay("R$ 0,50 x");
+  run_on("por_monetary_exp", 0, 1);
+  EXPECT_EQ(text().find("0,"), std::string::npos) << text();
+  EXPECT_FALSE(holds(text(), "e centavos")) << text();
+  EXPECT_FALSE(holds(text(), "centavos centavos")) << text();
+}
+
+TEST_F(PortugueseAmounts, ThePoundIsFeminine) {
+  for (int16_t code = 1; code <= 13; ++code) {
+    lay("x");
+    set_global("gender", 9);
+    EXPECT_EQ(run("assign_gender_to_currency", short_cell(0, code)), kRead);
+    EXPECT_EQ(global("gender"), code == global("cur_4") ? global("gender_fem") : global("gender_masc")) << code;
+  }
+}
+
+// Every code the money readers hand the unit rule has a unit word: the
+// signs' four and the symbol reader's dollar, euro and pound. A code with
+// none gets nothing, not even a plural ending or "de" read on their own.
+TEST_F(PortugueseAmounts, EveryCurrencyCodeTheReadersUseHasAUnitWord) {
+  const char* codes[] = {"cur_8", "cur_1", "cur_9", "cur_10", "dollar_sign_kind", "ck_other", "ck_sign"};
+  for (const char* code : codes) {
+    for (int16_t one : {0, 1}) {
+      lay("dois milh\xf5" "es");
+      set_global("amount_is_one", one);
+      ASSERT_EQ(run("add_por_currency_units", ptr_cell(0, mark_after("inp", 12)), short_cell(1, global(code))), kRead);
+      EXPECT_GT(program_test::letter_runs(text()).size(), std::string("dois milh\xf5" "es").size()) << code;
+    }
+  }
+  for (int16_t none : {0, 2, 13}) {
+    lay("dois milh\xf5" "es");
+    set_global("num_digits", 7);
+    ASSERT_EQ(run("add_por_currency_units", ptr_cell(0, mark_after("inp", 12)), short_cell(1, none)), kRead);
+    EXPECT_EQ(text(), "dois milh\xf5" "es") << none;
+  }
+}
+
+TEST_F(PortugueseAmounts, UnitWordsInNumberAndAfterAMillion) {
+  const struct {
+    const char* code;
+    int16_t one;
+    int16_t digits;
+    const char* text;
+  } rows[] = {
+      {"cur_8", 1, 1, "dois milh\xf5" "es real"},          {"cur_8", 0, 1, "dois milh\xf5" "es reais"},
+      {"cur_8", 0, 7, "dois milh\xf5" "es de reais"},      {"cur_1", 0, 7, "dois milh\xf5" "es de d\xf3lares"},
+      {"cur_4", 0, 1, "dois milh\xf5" "es libras"},        {"cur_7", 1, 1, "dois milh\xf5" "es euro"},
+  };
+  for (const auto& row : rows) {
+    lay("dois milh\xf5" "es");
+    set_global("amount_is_one", row.one);
+    set_global("num_digits", row.digits);
+    ASSERT_EQ(run("add_por_currency_units", ptr_cell(0, mark_after("inp", 12)), short_cell(1, global(row.code))), kRead);
+    EXPECT_EQ(program_test::letter_runs(text()), program_test::letter_runs(row.text)) << row.code;
+  }
+}
+
+TEST_F(PortugueseAmounts, SubunitWords) {
+  const struct {
+    const char* code;
+    int16_t one;
+    int32_t rc;
+    const char* words;
+  } rows[] = {
+      {"currency_code_8", 0, kRead, "x centavos"}, {"currency_code_8", 1, kRead, "x centavo"},
+      {"por_currency_code_a", 0, kRead, "x centavos"}, {"por_currency_code_b", 1, kRead, "x centavo"},
+      {"currency_code_7", 0, kRead, "x cents"},    {"currency_code_1", 1, kRead, "x cent"},
+      {"cur_4", 0, kRefused, "x"},
+  };
+  for (const auto& row : rows) {
+    lay("x");
+    set_global("money_singular", row.one);
+    EXPECT_EQ(run("add_por_subunits", ptr_cell(0, mark_after("inp", 1)), short_cell(1, global(row.code))), row.rc)
+        << row.code;
+    EXPECT_EQ(program_test::letter_runs(text()), row.words) << row.code;
+  }
+}
+
+TEST_F(PortugueseAmounts, TheMoneyHooksReadOnlyWhilePortugueseIsInForce) {
+  for (bool portuguese : {false, true}) {
+    lay("R$ 25x");
+    set_global("current_language", portuguese ? global("lang_portuguese") : global("lang_english"));
+    EXPECT_EQ(run_on("monetary_exp", 0, 1), portuguese ? kRefused : kRead);
+    EXPECT_EQ(text(), "R$ 25x");
+    lay("25x");
+    set_global("current_language", portuguese ? global("lang_portuguese") : global("lang_english"));
+    EXPECT_EQ(run_on("convert_monetary_exp", 0, 0, {global("cur_8"), 0}), portuguese ? kRefused : kRead);
+    EXPECT_EQ(text(), "25x");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The hyphen between two numbers.
+
+TEST_F(PortugueseAmounts, AHyphenBetweenNumbersIsARangeByTheWordsAround) {
+  PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word");
+  const struct {
+    const char* before;
+    const char* after;
+    bool range;
+  } rows[] = {{"de ", "", true},       {"p\xe1ginas ", "", true}, {"", " anos", true},
+              {"", " pessoas", true},  {"entre ", " casas", false}, {"", "", false}};
+  for (const auto& row : rows) {
+    const std::string before = row.before, text_laid = before + "10-20" + row.after;
+    lay(text_laid, static_cast<int>(before.size()));
+    set_global("hyphen_reading", 7);
+    const int n = static_cast<int>(before.size());
+    EXPECT_EQ(run("por_hyphen_between_nums", ptr_cell(0, mark_after("inp", n)), ptr_cell(1, mark_after("inp", n + 2)),
+                  ptr_cell(2, mark_after("inp", n + 3)), ptr_cell(3, mark_after("inp", n + 5))),
+              kRead)
+        << text_laid;
+    EXPECT_EQ(global("hyphen_reading"), row.range ? global("hyphen_reading_range") : 7) << text_laid;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Agreement with CLDR 41's Portuguese ordinals (Debian unicode-cldr-core,
+// rbnf/pt.xml: spellout-ordinal-masculine and -feminine), spaces aside.
+
+constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/pt.xml";
+// The figures as they stand, of 500 numbers in each gender: a test fails
+// when one falls by more than a point (five numbers). The ordinals differ
+// where the number readers' ordinal words part from CLDR's: the hundreds'
+// ordinals are made from the cardinal's hundreds (setecentésimo, CLDR
+// septingentésimo) and the thousands' multiplier is an ordinal
+// (sétimo milésimo, CLDR sete milésimo); under a hundred every reading
+// agrees.
+constexpr int kOrdinalsAgreeing[2] = {264, 264};
+
+// Lower-cased, Windows-1252, without blanks: the reading's letters only.
+std::string squeezed(const std::string& text) {
+  std::string out;
+  for (const char ch : program_test::letter_runs(text)) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (ch == ' ') continue;
+    out += (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7) ? static_cast<char>(b + 0x20) : ch;
+  }
+  return out;
+}
+TEST_F(PortugueseAmounts, OrdinalsAgreeWithCldr) {
+  PTBR_AMOUNTS_NEEDS("convert_por_digits_to_words", "convert_digits", "get_number_info", "convert_por_single_digit",
+                     "convert_por_double", "convert_por_hundreds", "insert_por_large_number", "end_of_word");
+  std::ifstream file(kCldrRules);
+  if (!file) GTEST_SKIP() << kCldrRules << " is not installed";
+  std::stringstream xml;
+  xml << file.rdbuf();
+  const program_test::Rbnf cldr(xml.str(), true);
+  ASSERT_EQ(squeezed(program_test::windows_1252(cldr.format(21, "spellout-ordinal-masculine"))), "vig\xe9simoprimeiro");
+  // 500 numbers of one to four digits in turn (a fixed draw), each read
+  // with either gender's mark.
+  std::mt19937_64 draw(20261230);
+  int agree[2] = {0, 0};
+  constexpr int kNumbers = 500;
+  std::vector<std::string> wrong;
+  for (int k = 0; k < kNumbers; ++k) {
+    const int digits = 1 + k % 4;
+    uint64_t low = 1;
+    for (int d = 1; d < digits; ++d) low *= 10;
+    const uint64_t n = digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
+    for (int g = 0; g < 2; ++g) {
+      const std::string number = std::to_string(n);
+      lay(number + (g == 0 ? PTBR_AMOUNTS_MASC : PTBR_AMOUNTS_FEM) + " x");
+      run_on("convert_por_digits_to_words", 0, digits);
+      std::string ours = squeezed(text());
+      if (ours.size() >= 1 && ours.back() == 'x') ours.pop_back();
+      const std::string theirs =
+          squeezed(program_test::windows_1252(cldr.format(n, g == 0 ? "spellout-ordinal-masculine" : "spellout-ordinal-feminine")));
+      if (ours == theirs)
+        ++agree[g];
+      else if (wrong.size() < 12)
+        wrong.push_back(number + (g == 0 ? "o: " : "a: ") + ours + " / " + theirs);
+    }
+  }
+  std::printf("CLDR 41 Portuguese ordinals: masculine %d of %d, feminine %d of %d agree\n", agree[0], kNumbers, agree[1],
+              kNumbers);
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_GE(agree[0], kOrdinalsAgreeing[0] - 5);
+  EXPECT_GE(agree[1], kOrdinalsAgreeing[1] - 5);
+}
+
+// ---------------------------------------------------------------------------
+// Through the sentence loop, as the user hears them.
+
+TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"O 1" PTBR_AMOUNTS_MASC " lugar.", "o primeiro lugar"},
+      {"A 2" PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      {"O 21" PTBR_AMOUNTS_MASC " lugar.", "o vig\xe9simo primeiro lugar"},
+      {"O s\xe9" "culo XXI chegou.", "o s\xe9" "culo vinte e um chegou"},
+      {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
+      {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
+      {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
+      {"Custa US$ 1,00.", "custa um d\xf3lar"},
+      {"Custa R$ 0,50.", "custa cinquenta centavos"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
+                     "find_next_word", "convert_double", "char_name");
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+}  // namespace
+}  // namespace amounts_test

@@ -1,0 +1,470 @@
+// The Portuguese number readers on the input: the words of one to three
+// digits (teens, tens, hundreds and the conjunction), the forms of one
+// and two and of the hundreds by gender, left for the gender pass where
+// the noun decides, the scale words, the ordinal endings, the decimals
+// after the comma, the fractions, the hooks, and the agreement of the
+// cardinals with the Portuguese spell-out rules of the Unicode CLDR.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include "Engine/Languages/ptbr/ptbr_program.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/unbuilt_rules.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
+#include "tests/Engine/Languages/ptbr/cardinal_agreement.h"
+
+namespace numbers_test {
+namespace {
+
+using Portuguese = program_test::Of<0x70000>;
+
+using program_test::utf8_of_latin1;
+using program_test::windows_1252;
+
+// The words of the input: its runs of letters, in UTF-8 (the digits and
+// separators a reader passes over stay on the input, where no word takes
+// them); and the words of a UTF-8 text laid on it.
+std::string words_in(const std::string& cp1252) { return utf8_of_latin1(program_test::letter_runs(cp1252)); }
+std::string words_of(const std::string& utf8) { return words_in(windows_1252(utf8)); }
+
+// Readings that go through another stage's rules wait for them.
+std::string unbuilt(std::initializer_list<const char*> rules) {
+  return program_test::unbuilt(ptbr::program_rules(), ptbr::rule_index, rules);
+}
+#define NUMBERS_TEST_NEEDS(...)                                          \
+  do {                                                                   \
+    const std::string missing = unbuilt({__VA_ARGS__});                  \
+    if (!missing.empty()) GTEST_SKIP() << "not built yet: " << missing; \
+  } while (0)
+
+class PortugueseNumbers : public program_test::ProgramOf<Portuguese> {
+ protected:
+  // The text laid on the input, the globals given, and `rule` run from
+  // the mark after `from` characters to the mark after `to` (the text's
+  // end when -1): the words on the input afterwards, in UTF-8.
+  std::string run_on(const std::string& text, const char* rule, int from = 0, int to = -1,
+                     std::initializer_list<std::pair<const char*, int16_t>> globals = {}) {
+    TearDown();
+    SetUp();
+    const std::string in = windows_1252(text);
+    insert_text(ptr("chart_start"), ptr("input_end"), in.c_str());
+    for (const auto& [name, v] : globals) set_global(name, v);
+    if (to < 0) to = static_cast<int>(in.size());
+    testing::internal::CaptureStderr();
+    rc_ = run(rule, ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", to)));
+    said_ = testing::internal::GetCapturedStderr();
+    return words_in(letters());
+  }
+  // A whole digit token read by the program's reader.
+  std::string read(const std::string& text, std::initializer_list<std::pair<const char*, int16_t>> globals = {}) {
+    return run_on(text, "convert_lang_digits_to_words", 0, -1, globals);
+  }
+  bool waits_for_gender() const { return var_field("cur_word", "word", "reproc") == value("word", "reproc", "gendr"); }
+  int32_t rc_ = 0;
+  std::string said_;
+};
+
+// The groups that need no character name: the teens, the tens (the zero
+// deleted), the hundreds with the conjunction, and the scale words after
+// groups of two or three digits.
+TEST_F(PortugueseNumbers, GroupsAndScaleWords) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"10", "dez"},
+      {"16", "dezesseis"},
+      {"19", "dezenove"},
+      {"20", "vinte"},
+      {"90", "noventa"},
+      {"100", "cem"},
+      {"110", "cento e dez"},
+      {"150", "cento e cinquenta"},
+      {"10000", "dez mil"},
+      {"10.000", "dez mil"},
+      {"100000", "cem mil"},
+      {"350000", "trezentos e cinquenta mil"},
+      {"10000000", "dez milhões"},
+      {"100000000", "cem milhões"},
+      {"20.000.000.000", "vinte bilhões"},
+      {"15000010", "quinze milhões e dez"},
+      {"1100", "mil e cem"},
+      {"1150", "mil cento e cinquenta"},
+      {"1010", "mil e dez"},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.text).rfind("1", 0) == 0 && std::string(c.text).size() == 4) NUMBERS_TEST_NEEDS("por_char_name");
+    EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
+    EXPECT_EQ(rc_, 0) << c.text;
+  }
+}
+
+// The conjunction stands before the last group of a number of four
+// digits or more only when that group is an even hundred, one hundred
+// or starts with zero; a three-digit number takes none before its words.
+TEST_F(PortugueseNumbers, TheConjunctionBeforeTheLastGroup) {
+  const struct {
+    const char* text;
+    int16_t digit_count, num_digits;
+    const char* words;
+  } cases[] = {
+      {"100", 3, 4, "mil e cem"},          {"100", 3, 3, "mil cem"},
+      {"150", 3, 4, "mil cento e cinquenta"}, {"010", 3, 4, "mil e dez"},
+      {"200", 3, 4, "mil e duzent"},       {"200", 3, 3, "mil duzent"},
+  };
+  // (The group laid after the words of the groups before it.)
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_on(std::string("mil ") + c.text, "convert_por_hundreds", 4, -1,
+                     {{"digit_count", c.digit_count}, {"num_digits", c.num_digits}}),
+              c.words)
+        << c.text << " " << c.num_digits << "\n" << said_;
+  }
+}
+
+// A hundreds word from two hundred up takes its ending at once where the
+// noun is known (an amount's currency, a larger number after it, a date,
+// a sign after it, after a slash) and otherwise waits for the gender pass.
+TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
+  const int16_t masc = 1, fem = 2;
+  const int16_t money = 7, date = 3;
+  const struct {
+    const char* text;
+    int16_t kind, gender, digit_count, prev_token;
+    const char* words;
+    bool waits;
+  } cases[] = {
+      {"200", money, fem, 3, 0, "duzentas", false},
+      {"200", money, masc, 3, 0, "duzentos", false},
+      {"200", 0, fem, 6, 0, "duzentos", false},
+      {"300", date, fem, 3, 0, "trezentos", false},
+      {"200%", 0, fem, 3, 0, "duzentos", false},
+      {"900", 0, fem, 3, 4, "novecentos", false},
+      {"200 ", 0, fem, 3, 0, "duzent", true},
+      {"250", 0, fem, 3, 0, "duzent e cinquenta", true},
+  };
+  for (const auto& c : cases) {
+    const std::string words = run_on(c.text, "convert_por_hundreds", 0, 3,
+                                     {{"number_kind", c.kind},
+                                      {"number_gender", c.gender},
+                                      {"digit_count", c.digit_count},
+                                      {"num_digits", 3},
+                                      {"prev_token_type", c.prev_token}});
+    EXPECT_EQ(words, c.words) << c.text << " kind " << c.kind << "\n" << said_;
+    EXPECT_EQ(waits_for_gender(), c.waits) << c.text << " kind " << c.kind;
+  }
+}
+
+// One and two: the currency's gender, the hours feminine and the minutes
+// masculine, nothing for the leading one of a four-digit number, the
+// masculine where no noun can follow, and a wait for the gender pass
+// (the digit kept, marked a letter) where one can; a Roman numeral's
+// digit waits for its reading.
+TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
+  const int16_t money = 7, hours = 2, minutes = 1, roman = 10, fraction = 4;
+  const struct {
+    const char* text;
+    int16_t value, kind, gender, digit_count;
+    const char* words;
+    const char* reproc;
+  } cases[] = {
+      {"1 ", 1, money, 2, 1, "uma", "no"},     {"2 ", 2, money, 1, 1, "dois", "no"},
+      {"1 ", 1, hours, 1, 1, "uma", "no"},     {"2 ", 2, minutes, 2, 1, "dois", "no"},
+      {"1 ", 1, 0, 0, 4, "", "no"},            {"2 ", 2, 0, 0, 4, "dois", "no"},
+      {"1.", 1, 0, 0, 1, "um", "no"},          {"1 ", 1, fraction, 0, 1, "um", "no"},
+      {"2,", 2, 0, 0, 1, "dois", "no"},         {"1 ", 1, 0, 0, 1, "", "gendr"},
+      {"2\xc2\xbd", 2, 0, 0, 1, "", "gendr"},  {"1 ", 1, roman, 0, 1, "", "roman"},
+  };
+  // (The words themselves are the letters' readers' insert_1_2.)
+  const bool words_built = unbuilt({"insert_1_2"}).empty();
+  for (const auto& c : cases) {
+    if (*c.words != 0 && !words_built) continue;
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), windows_1252(c.text).c_str());
+    set_global("number_kind", c.kind);
+    set_global("number_gender", c.gender);
+    set_global("digit_count", c.digit_count);
+    EXPECT_EQ(run("por_1_and_2", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1)),
+                  short_cell(2, c.value)),
+              0);
+    EXPECT_EQ(words_in(letters()), c.words) << c.text << " kind " << c.kind;
+    EXPECT_EQ(var_field("cur_word", "word", "reproc"), value("word", "reproc", c.reproc)) << c.text << " kind " << c.kind;
+    if (std::string(c.reproc) != "no") {
+      EXPECT_EQ(inp_field(0, "character_type"), value("inp", "character_type", "letter")) << c.text;
+    }
+  }
+  if (!words_built) GTEST_SKIP() << "not built yet: insert_1_2 (the words read)";
+  // Any value but one is a form of two.
+  TearDown();
+  SetUp();
+  insert_text(ptr("chart_start"), ptr("input_end"), "3");
+  EXPECT_EQ(run("insert_1_2", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1)), short_cell(2, 2),
+                short_cell(3, 3)),
+            0);
+  EXPECT_EQ(words_in(letters()), "duas");
+}
+
+// The ordinals: the tens' stem, suffix, gender ending and the blank,
+// then the units' own ordinal with theirs and no conjunction; ten's own
+// stem; the zero units deleted; a gender of none takes the feminine; the
+// hundreds' stem and ending, no conjunction; the scale words' stems.
+TEST_F(PortugueseNumbers, OrdinalWordsAndTheirEndings) {
+  const int16_t ordinal = 5;
+  const struct {
+    const char* rule;
+    const char* text;
+    int16_t gender, digit_count;
+    const char* words;
+  } cases[] = {
+      {"convert_por_double", "21", 1, 2, "vigésimo primeiro"},
+      {"convert_por_double", "21", 2, 2, "vigésima primeira"},
+      {"convert_por_double", "32", 0, 2, "trigésima segunda"},
+      {"convert_por_double", "10", 1, 2, "décimo"},
+      {"convert_por_double", "13", 1, 2, "décimo terceiro"},
+      {"convert_por_double", "90", 2, 2, "nonagésima"},
+      {"convert_por_single_digit", "3", 1, 1, "terceiro"},
+      {"convert_por_hundreds", "100", 1, 3, "centésimo"},
+      {"convert_por_hundreds", "120", 1, 3, "centésimo vigésimo"},
+      {"convert_por_hundreds", "300", 2, 3, "trezentésima"},
+      {"convert_por_hundreds", "100", 1, 3, "centésimo"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_on(c.text, c.rule, 0, -1,
+                     {{"number_kind", ordinal}, {"number_gender", c.gender}, {"digit_count", c.digit_count},
+                      {"num_digits", 4}}),
+              c.words)
+        << c.rule << " " << c.text << "\n" << said_;
+  }
+  // A scale word after a group read as an ordinal (the group's own words
+  // laid as the readers leave them).
+  EXPECT_EQ(run_on("dois", "insert_por_large_number", 0, 4,
+                   {{"number_kind", ordinal}, {"number_gender", 1}, {"digit_count", 4}}),
+            "dois milésimo");
+  EXPECT_EQ(run_on("dois", "insert_por_large_number", 0, 4,
+                   {{"number_kind", ordinal}, {"number_gender", 2}, {"digit_count", 8}}),
+            "dois milionésima");
+}
+
+// The scale words of the cardinals: mil alone, the million words
+// singular only after a group read as um (the zeros it left aside),
+// plural after any other; a
+// group of zeros says nothing and the next group starts past the group
+// separator.
+TEST_F(PortugueseNumbers, ScaleWordsAfterAGroup) {
+  const struct {
+    const char* group;
+    int16_t digit_count;
+    const char* words;
+  } cases[] = {
+      {"um", 4, "um mil"},          {"dois", 5, "dois mil"},      {"um", 7, "um milhão"},
+      {"dois", 7, "dois milhões"},  {"cem", 8, "cem milhões"},   {"vinte e um", 9, "vinte e um milhões"},
+      {"um", 10, "um bilhão"},      {"um", 13, "um trilhão"},    {"000", 7, ""},
+      // The zeros a group 001 leaves before its um are no part of its
+      // reading: um milhão, never um milhões.
+      {"00um", 7, "um milhão"},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(std::string(c.group).size());
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), (std::string(c.group) + ".123").c_str());
+    set_global("digit_count", c.digit_count);
+    EXPECT_EQ(run("insert_por_large_number", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n))), 0);
+    EXPECT_EQ(words_in(letters()), c.words) << c.group << " " << c.digit_count;
+    // The caller goes on at the next group, past its separator.
+    const int next = chars_before(0);
+    ASSERT_GE(next, 0) << c.group;
+    EXPECT_EQ(letters().substr(next, 3), "123") << c.group;
+  }
+}
+
+// The decimals after the comma: two digits read as one number, the comma
+// read as its word and the number kind and token kind set; a comma no
+// digit follows, and no comma, are no decimals and change nothing.
+TEST_F(PortugueseNumbers, DecimalsAfterTheComma) {
+  EXPECT_EQ(run_on(",20", "add_por_point_digits", 0, 0), "vírgula vinte");
+  EXPECT_EQ(rc_, 0);
+  EXPECT_EQ(global("number_kind"), global("num_decimals"));
+  EXPECT_EQ(global("token_kind"), global("token_kind_number"));
+  for (const char* text : {", depois", "x25", ""}) {
+    const std::string before = words_of(text);
+    EXPECT_EQ(run_on(text, "add_por_point_digits", 0, 0), before) << text;
+    EXPECT_NE(rc_, 0) << text;
+    EXPECT_NE(global("number_kind"), global("num_decimals")) << text;
+  }
+}
+
+// Two digits with units after the comma, the digits read one by one (a
+// leading zero, one digit, three or more), and whole numbers with
+// decimals: the number is then no lone one.
+TEST_F(PortugueseNumbers, DecimalsReadDigitByDigit) {
+  NUMBERS_TEST_NEEDS("por_char_name", "single_chars");
+  EXPECT_EQ(run_on(",25", "add_por_point_digits", 0, 0), "vírgula vinte e cinco");
+  EXPECT_EQ(run_on(",05", "add_por_point_digits", 0, 0), "vírgula zero cinco");
+  EXPECT_EQ(run_on(",5", "add_por_point_digits", 0, 0), "vírgula cinco");
+  EXPECT_EQ(run_on(",125", "add_por_point_digits", 0, 0), "vírgula um dois cinco");
+  EXPECT_EQ(read("3,25"), "três vírgula vinte e cinco");
+  read("1,5", {{"number_is_one", 1}});
+  EXPECT_EQ(global("number_is_one"), 0);
+}
+
+// Fractions: 1/2 and 3/4 at the end read in place after the lead-in, the
+// denominator's stem with the masculine ending, the plural after any
+// numerator but one; no fraction is 1/0, 1/1, 1/10 or a digit alone, and
+// those change nothing; the number gender is 0 after a fraction.
+TEST_F(PortugueseNumbers, Fractions) {
+  for (const char* text : {"1/0", "1/1", "1/10", "5", "x/2"}) {
+    EXPECT_EQ(run_on(text, "process_por_fraction", 0, 0, {{"number_gender", 2}}), words_of(text)) << text;
+    EXPECT_NE(rc_, 0) << text;
+    EXPECT_EQ(global("number_gender"), 2) << text;
+  }
+  NUMBERS_TEST_NEEDS("por_char_name", "insert_ordinal_stem", "end_of_word", "find_next_word");
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"1/2", "e um meio"},
+      {"3/4", "e três quartos"},
+      {"2/3", "e dois terços"},
+      {" 1/2", "e um meio"},
+      {"3/4 de", "e três quartos de"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_on(c.text, "process_por_fraction", 0, 0, {{"number_gender", 2}}), c.words) << c.text << "\n" << said_;
+    EXPECT_EQ(rc_, 0) << c.text;
+    EXPECT_EQ(global("number_gender"), 0) << c.text;
+  }
+  // Before a noun the fraction is read on a copy after the noun, its
+  // digits left where they stood.
+  EXPECT_EQ(run_on("1/2 xícara", "process_por_fraction", 0, 0), "xícara e um meio");
+  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 3), "1/2");
+}
+
+// The hooks read only while Portuguese is in force; in another language
+// they succeed and leave the digits.
+TEST_F(PortugueseNumbers, TheHooksReadOnlyWhilePortugueseIsInForce) {
+  const struct {
+    const char* hook;
+    const char* global;
+    const char* digits;
+    const char* portuguese;
+  } cases[] = {{"convert_double", "synth_mode", "20", "vinte"},
+               {"convert_hundreds", "synth_mode", "150", "cento e cinquenta"},
+               {"convert_lang_digits_to_words", "current_language", "16", "dezesseis"}};
+  for (const auto& c : cases) {
+    for (const bool portuguese : {true, false}) {
+      TearDown();
+      SetUp();
+      if (!portuguese) set_global(c.global, global("lang_french"));
+      insert_text(ptr("chart_start"), ptr("input_end"), c.digits);
+      const int n = static_cast<int>(std::string(c.digits).size());
+      EXPECT_EQ(run(c.hook, ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n))), 0) << c.hook;
+      EXPECT_EQ(words_in(letters()), portuguese ? c.portuguese : "") << c.hook << " " << portuguese;
+    }
+  }
+}
+
+// A number with a leading zero is spelled digit by digit; thirteen
+// digits or more are spelled, never read with a scale word.
+TEST_F(PortugueseNumbers, SpelledNumbers) {
+  NUMBERS_TEST_NEEDS("por_char_name", "single_chars", "spell_out_alphanum");
+  EXPECT_EQ(read("007"), "zero zero sete");
+  EXPECT_EQ(read("1234567890123").find("trilh"), std::string::npos);
+}
+
+// Every cardinal a whole number reads, in both genders, against CLDR 41's
+// Portuguese rules, blanks aside, on 600 numbers (bench/ptbr_numbers
+// measures 10,000): neither gender's figure may fall by more than a point.
+TEST_F(PortugueseNumbers, CardinalsAgreeWithCldr) {
+  NUMBERS_TEST_NEEDS("por_char_name");
+  const program_test::Rbnf* cldr = ptbr_cardinals::cldr_portuguese();
+  if (cldr == nullptr) GTEST_SKIP() << ptbr_cardinals::kCldrRules << " is not installed";
+  TearDown();
+  ptbr_cardinals::Reader reader;
+  reader.open();
+  const ptbr_cardinals::Figures f = ptbr_cardinals::measure(reader, *cldr, 600, 20261230, 12);
+  reader.close();
+  SetUp();
+  std::printf("CLDR 41 Portuguese cardinals: masculine %d of %d, feminine %d of %d\n", f.agree_by_gender[0],
+              f.numbers / 2, f.agree_by_gender[1], f.numbers / 2);
+  std::string wrong;
+  for (const std::string& w : f.wrong) wrong += w + "\n";
+  // The masculine readings part from CLDR's only where the conjunction
+  // stands between groups (README, numbers); the feminine ones also where
+  // the groups before mil stay masculine, as the rules have them.
+  EXPECT_GE(f.agree_by_gender[0], 590) << wrong;
+  EXPECT_GE(f.agree_by_gender[1], 289) << wrong;
+}
+
+
+// Through the text stage, as the user hears them: the token's words once
+// the sentence loop has read it, the words that wait for the gender pass
+// as they stand (waits for the loop and the readers of the other stages).
+TEST_F(PortugueseNumbers, WrittenNumbersThroughTheTextStage) {
+  const struct {
+    const char* text;
+    const char* words;
+    const char* needs;  // a rule of another stage the reading needs, or null
+  } rows[] = {
+      {"150.", "cento e cinquenta", nullptr},
+      {"1100.", "mil e cem", "por_char_name"},
+      {"1150.", "mil cento e cinquenta", "por_char_name"},
+      {"200.000.", "duzentos mil", nullptr},
+      {"3.000.000.", "três milhões", "por_char_name"},
+      {"1.000.000.", "um milhão", "por_char_name"},
+      {"3,25.", "três vírgula vinte e cinco", "por_char_name"},
+      {"5 3/4.", "cinco e três quartos", "insert_ordinal_stem"},
+      {"0800.", "zero oito zero zero", "por_char_name"},
+  };
+  if (handle("sentence_complete") == -1 || !unbuilt({"normalize_text", "get_tok", "get_input"}).empty())
+    GTEST_SKIP() << "the sentence loop is not built yet";
+  std::string waiting;
+  for (const auto& row : rows) {
+    if (row.needs != nullptr && !unbuilt({row.needs, "por_char_name"}).empty()) {
+      waiting += std::string("\n") + row.text + ": " + row.needs;
+      continue;
+    }
+    TearDown();
+    SetUp();
+    const std::string said = read_sentence(windows_1252(row.text).c_str());
+    EXPECT_EQ(words_in(letters()), row.words) << row.text << "\n" << said;
+  }
+  if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
+}
+
+// The second check: the masculine readings are those another open writer
+// of Portuguese numbers gives (numero-por-extenso 1.0.8, MIT), but for
+// where the conjunction stands between groups and its um mil for mil.
+TEST_F(PortugueseNumbers, TheReadingsAreAnotherWritersToo) {
+  NUMBERS_TEST_NEEDS("por_char_name");
+  std::ifstream table(std::string(PV_PTBR_TEST_DATA) + "/numero_por_extenso_cardinals.tsv");
+  ASSERT_TRUE(table) << "numero_por_extenso_cardinals.tsv";
+  auto folded = [](std::string text) {
+    text = " " + text + " ";
+    for (std::size_t at; (at = text.find(" e ")) != std::string::npos;) text.replace(at, 3, " ");
+    if (text.rfind(" um mil ", 0) == 0) text.replace(0, 8, " mil ");
+    return ptbr_cardinals::letters_of(text);
+  };
+  TearDown();
+  ptbr_cardinals::Reader reader;
+  reader.open();
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string digits = line.substr(0, tab);
+    EXPECT_EQ(folded(reader.read(digits, false)), folded(line.substr(tab + 1))) << digits;
+    ++rows;
+  }
+  reader.close();
+  SetUp();
+  EXPECT_GE(rows, 90);
+}
+
+}  // namespace
+}  // namespace numbers_test
