@@ -21,8 +21,10 @@ using rvm::PtrVar;
 using rvm::ShortVar;
 using rvm::use::Text;
 
-// The value the dictionary's stress mark gives: primary stress.
+// Primary stress, and the stress a root keeps when a stressed suffix
+// holds the word's primary stress.
 constexpr int16_t kPrimary = 1;
+constexpr int16_t kRootSecondary = 2;
 
 // The syllables (tokens, or stretches between two marks that no token
 // spans yet) from one place of the syllable stream to another.
@@ -59,18 +61,23 @@ bool stress_vowel(rvm::Rule& r, const StressVowelUses& u, PtrVar word_pos, PtrVa
   X(Stream, phone, "phone")                   \
   X(Ptr, dict_stress_pos, "dict_stress_pos")  \
   X(Ptr, null_ptr, "null_ptr")                \
+  X(Short, stressed_suffix, "suffix_found")   \
+  X(Short, true_val, "true_val")              \
   X(Rule, stress_vowel, "stress_vowel")
 RVM_USES(DictStressUses, DICT_STRESS_USES);
 
 // The vowel the dictionary marked takes primary stress; the mark is used
-// up.
+// up. Once a stressed suffix holds the word's primary stress (gratuita|-
+// mente), the root's mark is the root's secondary stress: a word has one
+// primary stress.
 bool dict_assigned_stress(rvm::Rule& r, const DictStressUses& u, PtrVar word_pos) {
   const uint32_t at = u.dict_stress_pos.get(r);
   if (at == u.null_ptr.get(r) || at == 0) return false;
   const uint32_t vowel = r.next_token(r.context(at, u.phone), u.phone);
   if (vowel == 0) return false;
   const PtrVar start = r.ptr_local(at), end = r.ptr_local(rvm::tok_right(vowel));
-  const ShortVar value = r.short_local(kPrimary);
+  const bool suffix_stressed = u.stressed_suffix.get(r) == u.true_val.get(r);
+  const ShortVar value = r.short_local(suffix_stressed ? kRootSecondary : kPrimary);
   if (!r.call(u.stress_vowel, word_pos, start, end, value)) return false;
   return u.dict_stress_pos.set(r, u.null_ptr.get(r));
 }
@@ -191,7 +198,7 @@ bool assign_suffix_stress(rvm::Rule& r, const SuffixStressUses& u, PtrVar word, 
     at = rvm::tok_left(m);
   }
   const bool secondary = u.sylls.get(r) >= 4 && u.restored.get(r) != u.final_accent.get(r);
-  return stress.set(r, static_cast<int16_t>(secondary ? 2 : 0));
+  return stress.set(r, static_cast<int16_t>(secondary ? kRootSecondary : 0));
 }
 
 #define ACCENTED_VOWEL_USES(X)                 \

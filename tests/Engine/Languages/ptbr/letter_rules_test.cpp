@@ -131,7 +131,7 @@ TEST_F(LetterRules, OnePhoneLetters) {
 TEST_F(LetterRules, DigraphsAreOnePhoneForTwoLetters) {
   check("c_rules", {{"[c]have", "S", 2}, {"[c]ena", "s"}, {"[c]inema", "s"}, {"[c]asa", "k"}, {"sa[c]o", "k"}});
   check("n_rules", {{"ma[n]hã", "N", 2}, {"[n]ada", "n"}});
-  check("l_rules", {{"fi[l]ho", "ly", 2}, {"ba[l]la", "l", 2}, {"[l]ado", "l"}, {"ma[l]", "w"}, {"a[l]to", "w"}});
+  check("l_rules", {{"fi[l]ho", "ly", 2}, {"ba[l]la", "l", 2}, {"[l]ado", "l"}, {"ma[l]", "L"}, {"a[l]to", "L"}});
   check("d_rules", {{"[d]jalma", "J", 2}, {"[d]ado", "d"}});
 }
 
@@ -274,7 +274,7 @@ TEST_F(LetterRules, TheWalk) {
       {"casa", "k a z a"},       {"gato", "g a t u"},        {"ponte", "p o~ t i"},   {"passo", "p a s u"},
       {"mau", "m a w"},          {"chave", "S a v i"},       {"quero", "k e r u"},    {"filho", "f i ly u"},
       {"carro", "k a R u"},      {"mão", "m a~ W"},          {"água", "a g w a"},     {"homem", "o m e~"},
-      {"esquema", "e s k e m a"}, {"brasil", "b r a z i w"}, {"lingüiça", "l i~ g w i s a"},
+      {"esquema", "e s k e m a"}, {"brasil", "b r a z i L"}, {"lingüiça", "l i~ g w i s a"},
   };
   for (const auto& [word, phones] : words) EXPECT_EQ(walk(word), phones) << word;
   // A letter that no literal of its group spells gets no phone, and the

@@ -123,7 +123,9 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"avozinha", "root:avo suf:zinha", "z i~ N a", 3, "2:acute"},
       {"sozinho", "root:so suf:zinho", "z i~ N u", 2, "1:acute"},
       {"bozinho", "root:bo suf:zinho", "z i~ N u", 2, ""},
-      {"cafezinho", "root:cafe suf:zinho", "z i~ N u", 4, ""},
+      // The root dictionary gives cafe back its open e: no restored
+      // accent reaches a root in e.
+      {"cafezinho", "root:cafe suf:zinho", "k a f E z i~ N u", 4, ""},
       {"vizinho", "root:vi suf:zinho", "z i~ N u", 2, ""},
       // A root that keeps no final accent may get back its antepenultimate
       // one (árvore).
@@ -132,7 +134,7 @@ TEST_F(WordStage, SuffixesComeOffTheEndWithTheirPhones) {
       {"zinho", "root:zinho", "", 5, ""},
       {"xzinho", "root:xzinho", "", 6, ""},
       // A plural diminutive: the plural first, then the diminutive.
-      {"cafezinhos", "root:cafe suf:zinho suf:s", "z i~ N u s", 4, ""},
+      {"cafezinhos", "root:cafe suf:zinho suf:s", "k a f E z i~ N u s", 4, ""},
       // Nothing to strip: one root over the whole word.
       {"casa", "root:casa", "", 4, ""},
   };
@@ -329,6 +331,24 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"flores", "'flo.ris"},
       // A dictionary word keeps its vowels: the noun gosto is not lowered.
       {"gosto", "'gos.tu"},
+      // A dictionary root before a stressed suffix keeps its stress as
+      // the word's secondary one: one primary stress a word.
+      {"gratuitamente", "gra.,tuy.ta.'me~.Ci"},
+      {"cafezinho", "ka.,fE.'zi~.Nu"},
+      // The coda l is a consonant, so the stressed e or o before it opens
+      // and its syllable closes on it.
+      {"papel", "pa.'pEL"},
+      {"anel", "a.'nEL"},
+      {"farol", "fa.'rcL"},
+      {"futebol", "fu.te.'bcL"},
+      {"alto", "'aL.tu"},
+      {"real", "Re.'aL"},
+      // The noun olho keeps its close o, its plural opens it.
+      {"olho", "'o.lyu"},
+      {"olhos", "'c.lyus"},
+      {"jogos", "'Zc.gus"},
+      // A hiatus, not a diphthong: two syllables, the i stressed.
+      {"raiz", "Ra.'is"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
