@@ -278,9 +278,13 @@ TEST_F(PortugueseText, ARunOfDashesOrTheLongDashIsALongDash) {
     fresh();
     const int16_t plain = global("number_kind");
     EXPECT_EQ(on_range("hyphen", c.text, 2, 2), c.rc) << c.text;
-    if (c.end >= 0) EXPECT_EQ(chars_before(1), c.end) << c.text;
+    if (c.end >= 0) {
+      EXPECT_EQ(chars_before(1), c.end) << c.text;
+    }
     EXPECT_EQ(global("number_kind") == global("num_minus"), c.minus) << c.text;
-    if (!c.minus) EXPECT_EQ(global("number_kind"), plain) << c.text;
+    if (!c.minus) {
+      EXPECT_EQ(global("number_kind"), plain) << c.text;
+    }
   }
 }
 
@@ -309,7 +313,9 @@ TEST_F(PortugueseText, AShortDashIsAMinusAHyphenOrASeparator) {
     EXPECT_EQ(global("number_kind") == global("num_minus"), c.minus) << c.text;
     EXPECT_EQ(global("token_type") == global("tok_dash"), c.separator) << c.text;
     EXPECT_EQ(global("punct_kind"), c.separator ? 1 : 0) << c.text;
-    if (!c.minus) EXPECT_EQ(text(), c.text) << c.text << ": the dash left for the word rules";
+    if (!c.minus) {
+      EXPECT_EQ(text(), c.text) << c.text << ": the dash left for the word rules";
+    }
   }
 }
 
