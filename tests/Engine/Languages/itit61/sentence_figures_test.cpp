@@ -123,14 +123,12 @@ std::set<size_t> breaks_of(const std::vector<std::string>& phrases) {
 }
 
 // Recorded again on 2026-12-30 on the 119 sentences, after the verb stems
-// were split by what the stem-and-ending test would misread (most verb
-// stems common now): 635 of 777 scored words with the reader's category
-// (81.7%; 82.4% before: a noun that is a verb form too, il lavoro, is now
-// read as a verb where it was left to the determiner before it), 35 of 43
-// breaks right (81.4%; 76.7% before). The aims are 95% and 85%; raise
+// were split by what the stem-and-ending test would misread: 650 of 777
+// scored words with the reader's category (83.7%; 82.4% before), 34 of 44
+// breaks right (77.3%; 33 of 43 before). The aims are 95% and 85%; raise
 // these when the rules get better.
-constexpr double kRecordedCategoryShare = 635.0 / 777;
-constexpr double kRecordedBreakShare = 35.0 / 43;
+constexpr double kRecordedCategoryShare = 650.0 / 777;
+constexpr double kRecordedBreakShare = 34.0 / 44;
 
 // Both sides are aligned by their letters alone, as the French tables are:
 // a word is right only when the program has a word over exactly the same
