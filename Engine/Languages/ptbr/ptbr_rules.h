@@ -313,7 +313,7 @@
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) /* numbers: gender (bound from Castilian) */ \
   X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: the digit token's entry (bound from French) */ \
-  X(todo, hyphen_between_nums, -) /* amounts (D): the hyphen between two numbers */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (bound from French) */ \
   X(shared, copy_string, ::lang_common::text::copy_string_rule) /* numbers: fractions (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   /* ---- GROUP D: amounts ---- */ \
@@ -354,7 +354,7 @@
   X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
   X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
-  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (bound from German) */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \

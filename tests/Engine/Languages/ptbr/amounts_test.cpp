@@ -579,6 +579,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
+      {"De 3-5 anos.", "de tr\xeas a cinco anos"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
