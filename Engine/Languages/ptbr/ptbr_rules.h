@@ -17,7 +17,9 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
@@ -28,22 +30,29 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
-#include "Engine/Languages/frfr61/letters/letters_rules.h"
-#include "Engine/Languages/frfr61/text/text_rules.h"
-#include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 #include "Engine/Languages/ptbr/stress/stress.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
-#include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define PTBR_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: text */ \
+  X(shared, tok_dict, ::ptbr::text::tok_dict_rule) /* hooks: text */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
   X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
@@ -60,9 +69,9 @@
   X(shared, convert_monetary_exp, ::ptbr::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(shared, convert_roman_num, ::ptbr::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::ptbr::amounts::lang_hyphen_between_nums_rule) /* hooks: amounts */ \
-  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(shared, insert_spr_phone, ::ptbr::text::insert_spr_phone_rule) /* hooks: text */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
-  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(shared, lang_specific_SPR, ::ptbr::text::lang_specific_SPR_rule) /* hooks: text */ \
   X(todo, strip_clitics, -) /* hooks: word stage */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: later: categories */ \
   X(todo, mark_function_word, -) /* hooks: later: categories */ \
@@ -146,16 +155,141 @@
   X(empty, print_prompt, -) /* frame: the prompt (the shared empty rule) */ \
   X(kernel, doAF, &::kavro_ptbr_doAF) /* acoustic: track writers (the runtime's Portuguese frication wrapper) */ \
   /* ---- GROUP T: text ---- */ \
-  X(todo, pause_anno, -) /* text */ \
-  X(todo, apply_pitch_fluct_val, -) /* text */ \
-  X(todo, insert_por_spr_phone, -) /* text */ \
-  X(todo, print_por_SPR, -) /* text */ \
-  X(todo, por_tok_dict, -) /* text */ \
-  X(todo, hyphen, -) /* text */ \
-  X(todo, shortdash, -) /* text */ \
-  X(todo, skip_punct_and_delimiters, -) /* text */ \
-  X(todo, in_quotes, -) /* text */ \
-  X(todo, process_input, -) /* text: the sentence loop */ \
+  X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (bound from US English) */ \
+  X(shared, insert_por_spr_phone, ::frfr61::phonetic::insert_fren_spr_phone_rule) /* text: phonetic input (bound from French: one character, or two between quotes) */ \
+  X(shared, print_por_SPR, ::ptbr::text::print_por_SPR_rule) /* text: printout */ \
+  X(shared, por_tok_dict, ::ptbr::text::por_tok_dict_rule) /* text: token dictionary */ \
+  X(shared, hyphen, ::ptbr::text::hyphen_rule) /* text: dashes */ \
+  X(shared, shortdash, ::ptbr::text::shortdash_rule) /* text: dashes */ \
+  X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (bound from Italian, in its plain form) */ \
+  X(shared, reset_token_vars, ::lang_common::text::portuguese_form::reset_token_vars_rule) /* sentence loop: the token reset (bound from UK English, in its Portuguese form) */ \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations: the dispatch (bound from US English) */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations (bound from French) */ \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::german_form::spellout_mode_anno_rule) /* annotations (bound from German) */ \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (bound from US English) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations: numbers (bound from US English) */ \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (bound from US English) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) /* phonetic input (bound from Mexican Spanish) */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (bound from US English) */ \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (bound from US English) */ \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (bound from US English) */ \
+  X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (bound from US English) */ \
+  X(shared, print_spr, ::eses61::printouts::print_spr_rule) /* printout (bound from Castilian) */ \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (bound from US English) */ \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (bound from US English) */ \
+  X(shared, gettok, ::lang_common::text::gettok_rule) /* tokens: the tokenizer (bound from Castilian) */ \
+  X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (bound from Italian, in its plain form) */ \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (bound from US English) */ \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
+  X(shared, slash, ::lang_common::text::slash_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (bound from US English) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* sentence loop (bound from US English) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* sentence loop (bound from US English) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* sentence loop (bound from US English) */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (bound from US English) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (bound from UK English) */ \
+  X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (bound from UK English) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (bound from UK English) */ \
+  X(shared, reset_sent_vars, ::lang_common::text::portuguese_form::reset_sent_vars_rule) /* sentence loop (bound from German, under the Portuguese names) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (bound from German) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (bound from UK English) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, three_letter_extension, ::lang_common::text::three_letter_extension_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (bound from Castilian, under the Portuguese name of the token type) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (bound from French) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (bound from UK English) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, build_words, ::lang_common::text::build_words_rule) /* sentence loop: words (bound from Castilian) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* sentence loop: words (bound from US English) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* sentence loop (bound from US English) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* sentence loop (bound from US English) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* sentence loop: phrases (bound from US English) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (bound from US English) */ \
+  X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
+  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Portuguese reading; reached only in English and French) */ \
+  X(todo, reset_phrase_vars, -) /* later: phrasing (the phrase reset the sentence reset calls) */ \
+  X(todo, apply_comma_phr_rules, -) /* later: phrasing (the comma phrases of the phrase builder) */ \
+  X(todo, insert_major_phrase, -) /* later: phrasing (the major phrases of the phrase builder) */ \
+  X(function, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (bound from US English) */ \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
+  X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
+  X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
+  X(todo, adjust_words_in_phrase, -) /* later: phrasing (the phrase-level stress of the phrase builder) */ \
+  X(todo, phrase_level_rules, -) /* later: speech (the phrase-level phone rules of the text module) */ \
+  X(todo, run_speech_module, -) /* later: speech (the speech stage the stage driver runs) */ \
+  X(todo, handle_pause, -) /* later: speech (the pauses of a sentence of pauses alone) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_por_digits_to_words, ::ptbr::numbers::convert_por_digits_to_words_rule) /* numbers: the digit token */ \
   X(shared, convert_por_single_digit, ::ptbr::numbers::convert_por_single_digit_rule) /* numbers: cardinals */ \
@@ -179,12 +313,9 @@
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) /* numbers: gender (bound from Castilian) */ \
   X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: the digit token's entry (bound from French) */ \
-  X(todo, hyphen_between_nums, -) /* amounts (D): the hyphen between two numbers */ \
-  X(todo, separate_tokens, -) /* text (T): normalization */ \
+  X(shared, hyphen_between_nums, ::lang_common::text::romance_hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (bound from French) */ \
   X(shared, copy_string, ::lang_common::text::copy_string_rule) /* numbers: fractions (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
-  X(todo, single_chars, -) /* text (T): characters by name */ \
-  X(todo, spell_out_alphanum, -) /* text (T): spelling */ \
   /* ---- GROUP D: amounts ---- */ \
   X(shared, identify_ordinal, ::ptbr::amounts::identify_ordinal_rule) /* amounts */ \
   X(shared, insert_ordinal_stem, ::ptbr::amounts::insert_ordinal_stem_rule) /* amounts */ \
@@ -215,7 +346,6 @@
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (bound from US English) */ \
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
-  X(todo, end_of_sentence, -) /* text (T): what ambig_abbr calls */ \
   X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters: abbreviations (bound from Italian) */ \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
@@ -223,12 +353,9 @@
   X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
   X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
   X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
-  X(todo, convert_to_lowercase, -) /* text (T): what the user's abbreviations call */ \
-  X(todo, spell_out_sequence, -) /* text (T): what the acronym reader calls */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
-  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls */ \
-  X(todo, process_final_apostrophe, -) /* text (T): what the letter tokens' reader calls */ \
-  X(todo, reset_endptr, -) /* text (T): what the letter tokens' reader calls */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
+  X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (bound from German) */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
   X(shared, a_rules, ::ptbr::letter_rules::a_rules_rule) /* letter rules */ \
@@ -296,7 +423,6 @@
   X(shared, adjust_phones, ::ptbr::word_stage::adjust_phones_rule) /* word stage: phone adjustments */ \
   X(shared, user_rootdict, ::lang_common::words::german_form::user_rootdict_rule) /* word stage: the user's roots (bound from German) */ \
   X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (bound from German) */ \
-  X(todo, handle_SPR, -) /* text (T): a user entry's phonetic block */ \
   /* ---- GROUP S: stress ---- */ \
   X(shared, create_syllables, ::ptbr::stress::create_syllables_rule) /* stress: syllables */ \
   X(shared, assign_syll_onset, ::ptbr::stress::assign_syll_onset_rule) /* stress: syllables */ \

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/speech/pause_clock.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -624,8 +625,12 @@ int64_t scale_by_stretch(int64_t n, int32_t stretch) {
 }
 
 // The French form (kDigitFirst) reads a pause letter with no digit after
-// it as characters; the other programs take it for a pause of 0.
-template <bool kDigitFirst>
+// it as characters; the other programs take it for a pause of 0. The
+// clock's form (kFitClock) cuts the scaled pause where the sentence's clock
+// would no longer hold the words after it, as the speech stage cuts a
+// pause it times: a program whose speech stage does not time the run of
+// pieces as one pause needs the cut made here.
+template <bool kDigitFirst, bool kFitClock = false>
 bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar digits = r.ptr_local();
   const PtrVar after = r.ptr_local();
@@ -647,6 +652,7 @@ bool pause_anno(Rule& r, const PauseUses& u, PtrVar start, PtrVar body, PtrVar e
   n = std::min<int64_t>(n, 327670);
   const int32_t stretch = u.stretch.get(r).word();
   if (stretch != 1000000) n = scale_by_stretch(n, stretch);
+  if constexpr (kFitClock) n = speech::fitted_pause(rvm::Real(0), static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
   // Pieces of at most 32767 ms and at least 3, at least one of them.
   left.set(r, start.get());
   for (;;) {
@@ -735,5 +741,9 @@ extern const rvm::SharedRule word_accent_anno_rule =
     rvm::shared_rule<word_accent_anno<FrenchAccentUses>>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<true>>("pause_anno");
 }  // namespace french_form
+
+namespace clock_form {
+extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<true, true>>("pause_anno");
+}  // namespace clock_form
 
 }  // namespace lang_common::annotations

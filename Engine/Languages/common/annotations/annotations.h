@@ -55,3 +55,10 @@ namespace lang_common::annotations::french_form {
 RVM_SHARED_DECL(word_accent_anno);
 RVM_SHARED_DECL(pause_anno);
 }  // namespace lang_common::annotations::french_form
+
+// The pause annotation of the French form, cut so that the sentence's
+// clock holds it and the words after it (annotations.cpp), for a program
+// that cuts its pauses when it reads them.
+namespace lang_common::annotations::clock_form {
+RVM_SHARED_DECL(pause_anno);
+}  // namespace lang_common::annotations::clock_form

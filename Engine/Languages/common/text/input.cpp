@@ -589,7 +589,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
 // text that held no word (the engine hands its settings over as a piece of
 // annotations alone) left "pause_only" standing, and every sentence after
 // it was taken for pauses alone and cleared unspoken.
-#define GERMAN_RESET_SENT_USES(X)                        \
+#define GERMAN_RESET_SENT_USES_OF(X, prev_seg_end_name)  \
   X(Stream, inp, "inp")                                  \
   X(Ptr, chart_start, "chart_start")                     \
   X(Ptr, sentence_start, "sentence_start")               \
@@ -625,7 +625,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Real, seg_start, "seg_start")                        \
   X(Real, seg_end, "seg_end")                            \
   X(Real, next_seg_end, "next_seg_end")                  \
-  X(Real, prev_seg_end, "prev_seg_end")                  \
+  X(Real, prev_seg_end, prev_seg_end_name)               \
   X(Real, last_f0_time, "last_f0_time")                  \
   X(Real, syll_start, "syll_start")                      \
   X(Real, syll_end, "syll_end")                          \
@@ -633,9 +633,15 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Rule, lang_reset, "reset_lang_sent_vars")            \
   X(Rule, phrase_vars, "reset_phrase_vars")              \
   X(Rule, output_number, "increment_output_file_number")
+#define GERMAN_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end")
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
+// The Portuguese program's prev_seg_end is the pause handler's position;
+// the time of the previous segment's end is prev_seg_end_time.
+#define PORTUGUESE_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")
+RVM_USES(PortugueseResetSentUses, PORTUGUESE_RESET_SENT_USES);
 
-bool german_reset_sent_vars(rvm::Rule& r, const GermanResetSentUses& u) {
+template <class U>
+bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   // The walk moves sentence_start over the tokens it reads; the origin
   // stays where the sentence began, for the rules that ask whether a word
   // opens it (the proper-name test).
@@ -810,18 +816,43 @@ RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
   X(Short, cleared_8, "slash_before_measure")          \
   X(Short, cleared_9, "in_email_address")
 RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
+// The Portuguese program's: no digit sign carried over, six roles of the
+// token state, and whether the number just read was one, which the next
+// token reads as the previous number's (a unit after "1" is singular).
+#define PORTUGUESE_TOKEN_VARS_USES(X)                  \
+  X(Short, kind, "token_type")                         \
+  X(Short, prev_kind, "prev_tok_type")                 \
+  X(Short, cleared_1, "number_kind")                   \
+  X(Short, cleared_2, "amount_is_one")                 \
+  X(Short, cleared_3, "digit_count")                   \
+  X(Short, cleared_4, "range_hyphen")                  \
+  X(Short, cleared_5, "cat_char_flag")                 \
+  X(Short, cleared_6, "punct_kind")                    \
+  X(Short, number_is_one, "number_is_one")             \
+  X(Short, prev_number_is_one, "prev_number_is_one")
+RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
 
 // Between tokens: the carried flag is set by the mark and survives a token
 // of no kind; the last kind is kept; the mark, the kind and the token state
-// are cleared.
+// are cleared. Where the program keeps whether the number just read was
+// one, the next token has it as the previous number's.
 template <class U>
 bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
-  const bool carry = u.mark.get(r) == 1 || (u.carried.get(r) == 1 && u.kind.get(r) == 0);
-  u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
+  auto clear = [&](const rvm::use::Short& g) { g.set(r, int16_t{0}); };
+  if constexpr (requires { u.mark; }) {
+    const bool carry = u.mark.get(r) == 1 || (u.carried.get(r) == 1 && u.kind.get(r) == 0);
+    u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
+    clear(u.mark);
+  }
   if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
-  for (const auto* g : {&u.mark, &u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5,
-                        &u.cleared_6, &u.cleared_7, &u.cleared_8, &u.cleared_9})
-    g->set(r, int16_t{0});
+  if constexpr (requires { u.number_is_one; }) {
+    u.prev_number_is_one.set(r, u.number_is_one.get(r));
+    clear(u.number_is_one);
+  }
+  for (const auto* g : {&u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5, &u.cleared_6})
+    clear(*g);
+  if constexpr (requires { u.cleared_9; })
+    for (const auto* g : {&u.cleared_7, &u.cleared_8, &u.cleared_9}) clear(*g);
   return true;
 }
 
@@ -1057,9 +1088,13 @@ RVM_SHARED(no_words_in_rvm);
 RVM_SHARED(process_input);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<TokenVarsUses>);
 namespace german_form {
-RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars);
+RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<GermanResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 }  // namespace german_form
+namespace portuguese_form {
+RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<PortugueseResetSentUses>);
+RVM_SHARED_AS(reset_token_vars, reset_token_vars<PortugueseTokenVarsUses>);
+}  // namespace portuguese_form
 RVM_SHARED_LOCALS(merge_adjacent_spaces, 2);
 RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);

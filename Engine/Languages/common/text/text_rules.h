@@ -35,6 +35,13 @@ namespace german_form {
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
 }  // namespace german_form
+// The German sentence reset and the token state under the Portuguese
+// program's names, the token state with the number one carried to the
+// next token.
+namespace portuguese_form {
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(reset_token_vars);
+}  // namespace portuguese_form
 RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);

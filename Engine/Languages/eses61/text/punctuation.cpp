@@ -318,20 +318,26 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar en
   return r.call((trailing || inside || minus) && run == 1 ? u.shortdash : u.longdash, start, end);
 }
 
-#define LONGDASH_USES(X)                                   \
+#define LONGDASH_USES_OF(X, token_type_name)               \
   X(Stream, inp, "inp")                                    \
   X(Stream, word, "word")                                  \
   X(Stream, phrase, "inton_phr")                           \
   X(Value, punct, "inp.character_type=punct")              \
-  X(Short, token_type, "prev_token_type")                  \
+  X(Short, token_type, token_type_name)                    \
   X(Rule, skip_delimiters, "skip_delimiters")              \
   X(Rule, final_structure, "build_phrase_final_structure")
+#define LONGDASH_USES(X) LONGDASH_USES_OF(X, "prev_token_type")
 RVM_USES(LongdashUses, LONGDASH_USES);
+// The Portuguese program names the token's type token_type (its
+// prev_token_type is the token before's).
+#define PORTUGUESE_LONGDASH_USES(X) LONGDASH_USES_OF(X, "token_type")
+RVM_USES(PortugueseLongdashUses, PORTUGUESE_LONGDASH_USES);
 
 constexpr int16_t kDashToken = 13;
 
 // A dash as a pause: the phrase ends at it.
-bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+template <class U>
+bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.token_type.set(r, kDashToken);
   r.call(u.skip_delimiters, end);
   const uint32_t next = r.next_token(end.get(), u.inp);
@@ -514,10 +520,14 @@ RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED(read_punct_by_name);
 RVM_SHARED(hyphen);
-RVM_SHARED(longdash);
+RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);
 RVM_SHARED_LOCALS(bracket, 4);
 RVM_SHARED_LOCALS(process_final_parenthetical, 6);
+
+namespace portuguese_form {
+RVM_SHARED_AS(longdash, longdash<PortugueseLongdashUses>);
+}  // namespace portuguese_form
 
 }  // namespace eses61::text

@@ -13,3 +13,8 @@ extern const rvm::SharedRule read_punct_by_name_rule, hyphen_rule, longdash_rule
     process_final_parenthetical_rule, bracket_rule;
 
 }  // namespace eses61::text
+
+// The long dash under the Portuguese program's name of the token's type.
+namespace eses61::text::portuguese_form {
+extern const rvm::SharedRule longdash_rule;
+}  // namespace eses61::text::portuguese_form

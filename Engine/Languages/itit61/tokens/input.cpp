@@ -15,12 +15,20 @@ using rvm::PtrVar;
   X(Texts, delimiters, "delimiter.l1 delimiter.l2 delimiter.l3 delimiter.l4 delimiter.l5 delimiter.l6") \
   X(Short, apos_open, "apos_open")
 RVM_USES(SkipUses, SKIP_USES);
+// The plain form: six delimiters and no quotation kept open by the
+// apostrophe (the Portuguese program's).
+#define PLAIN_SKIP_USES(X)                                                                          \
+  X(Stream, inp, "inp")                                                                             \
+  X(Value, punct, "inp.character_type=punct")                                                       \
+  X(Texts, delimiters, "delimiter.l1 delimiter.l2 delimiter.l3 delimiter.l4 delimiter.l5 delimiter.l6")
+RVM_USES(PlainSkipUses, PLAIN_SKIP_USES);
 
 // Moves pos over the delimiters right of it (and over punctuation too with
 // punct): the first that matches is crossed, and so on until none does.
 // An apostrophe crossed so (the second delimiter) closes the quotation it
-// may have opened.
-bool skip_over(rvm::Rule& r, const SkipUses& u, const PtrVar& pos, bool punct) {
+// may have opened, where the program keeps one open.
+template <class U>
+bool skip_over(rvm::Rule& r, const U& u, const PtrVar& pos, bool punct) {
   const PtrVar p = r.ptr_local(pos.get());
   if (!r.scan(p, u.inp, rvm::rightwards)) return true;
   bool moved = false, apostrophe = false;
@@ -36,13 +44,17 @@ bool skip_over(rvm::Rule& r, const SkipUses& u, const PtrVar& pos, bool punct) {
     apostrophe = apostrophe || matched == 1;
   }
   if (moved) pos.set(r, p.get());
-  if (apostrophe) u.apos_open.set(r, int16_t{0});
+  if constexpr (requires { u.apos_open; }) {
+    if (apostrophe) u.apos_open.set(r, int16_t{0});
+  }
   return true;
 }
 
-bool skip_delimiters(rvm::Rule& r, const SkipUses& u, PtrVar pos) { return skip_over(r, u, pos, false); }
+template <class U>
+bool skip_delimiters(rvm::Rule& r, const U& u, PtrVar pos) { return skip_over(r, u, pos, false); }
 
-bool skip_punct_and_delimiters(rvm::Rule& r, const SkipUses& u, PtrVar pos) { return skip_over(r, u, pos, true); }
+template <class U>
+bool skip_punct_and_delimiters(rvm::Rule& r, const U& u, PtrVar pos) { return skip_over(r, u, pos, true); }
 
 #define LEGAL_WORD_USES(X)                      \
   X(Stream, inp, "inp")                         \
@@ -68,8 +80,19 @@ bool isLegalWord(rvm::Rule& r, const LegalWordUses& u, PtrVar word_beg, PtrVar w
 
 }  // namespace
 
-RVM_SHARED_LOCALS(skip_delimiters, 2);
-RVM_SHARED_LOCALS(skip_punct_and_delimiters, 2);
+RVM_SHARED_DECL(skip_delimiters);
+constexpr rvm::SharedRule skip_delimiters_rule = rvm::shared_rule<skip_delimiters<SkipUses>, 2>("skip_delimiters");
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+constexpr rvm::SharedRule skip_punct_and_delimiters_rule =
+    rvm::shared_rule<skip_punct_and_delimiters<SkipUses>, 2>("skip_punct_and_delimiters");
 RVM_SHARED(isLegalWord);
+
+namespace plain_form {
+RVM_SHARED_DECL(skip_delimiters);
+constexpr rvm::SharedRule skip_delimiters_rule = rvm::shared_rule<skip_delimiters<PlainSkipUses>, 2>("skip_delimiters");
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+constexpr rvm::SharedRule skip_punct_and_delimiters_rule =
+    rvm::shared_rule<skip_punct_and_delimiters<PlainSkipUses>, 2>("skip_punct_and_delimiters");
+}  // namespace plain_form
 
 }  // namespace itit61::tokens

@@ -36,3 +36,10 @@ RVM_SHARED_DECL(process_final_apostrophe);
 RVM_SHARED_DECL(convert_ital_apost_to_accent);
 
 }  // namespace itit61::tokens
+
+// The skips without the quotation the Italian apostrophe closes: six
+// delimiter literals, and punctuation too (input.cpp).
+namespace itit61::tokens::plain_form {
+RVM_SHARED_DECL(skip_delimiters);
+RVM_SHARED_DECL(skip_punct_and_delimiters);
+}  // namespace itit61::tokens::plain_form

@@ -33,6 +33,9 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Text, one, "roman.I")                                 \
   X(Text, five, "roman.V")                                \
   X(Text, ten, "roman.X")                                 \
+  X(Text, one_small, "roman.i")                           \
+  X(Text, five_small, "roman.v")                          \
+  X(Text, ten_small, "roman.x")                           \
   X(Text, six, "roman.VI")                                \
   X(Text, name_end, "amounts.name_end_mark")                     \
   X(Set, after_word, "amounts.roman_after")                  \
@@ -83,15 +86,38 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
 }
 
 bool convert_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar start, PtrVar end) {
-  // Capitals of I, V and X only, at least one.
+  // Capitals of I, V and X only, at least one. The sentence loop's letter
+  // reading lowers a token before it asks for a numeral, keeping each
+  // letter's case mark: a lowered capital counts as the capital, and the
+  // numeral is written in capitals again before it is read.
+  const struct {
+    const Text& capital;
+    const Text& small;
+  } letters[] = {{u.one, u.one_small}, {u.five, u.five_small}, {u.ten, u.ten_small}};
   int n = 0;
+  bool lowered = false;
   for (uint32_t p = start.get(); p != end.get() && n <= kMaxRun; ++n) {
     const uint32_t c = char_after(r, u.inp, p);
     if (c == 0 || !r.token_is(c, u.upper)) return false;
-    if (!r.token_named(c, u.one) && !r.token_named(c, u.five) && !r.token_named(c, u.ten)) return false;
+    bool letter = false;
+    for (const auto& l : letters) {
+      letter = letter || r.token_named(c, l.capital);
+      if (r.token_named(c, l.small)) letter = lowered = true;
+    }
+    if (!letter) return false;
     p = past(c);
   }
   if (n == 0 || n > kMaxRun) return false;
+  if (lowered) {
+    const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
+    for (int k = 0; k < n; ++k) {
+      const uint32_t c = char_after(r, u.inp, from.get());
+      to.set(r, past(c));
+      for (const auto& l : letters)
+        if (r.token_named(c, l.small) && !r.insert(l.capital, from, to)) return false;
+      from.set(r, to.get());
+    }
+  }
   if (n == 1 || span_is(r, u.inp, start.get(), end.get(), u.six)) {
     if (!ordinal_in_context(r, u, start, end)) return false;
     r.call(u.to_ordinal, start, end);

@@ -122,9 +122,11 @@ TEST_F(ContentWords, AnEncliticMorphMakesAVerb) {
 }
 
 TEST_F(ContentWords, TheVerbSetsAnswerForAStemOfTheirKind) {
-  // parl- is a verb's only; cant- a noun's too (canto, canta).
-  for (const auto& [word, common, ambiguous] :
-       {std::tuple{"parl", 0, 94}, std::tuple{"cant", 94, 0}, std::tuple{"tavol", 94, 94}}) {
+  // parl- is a verb's only; pesc- a noun's too (pesce, pesci), which the
+  // stem-and-ending test would read as verbs; cant- shares only forms that
+  // are verbs as well (canto, canta) and is common.
+  for (const auto& [word, common, ambiguous] : {std::tuple{"parl", 0, 94}, std::tuple{"pesc", 94, 0},
+                                                std::tuple{"cant", 0, 94}, std::tuple{"tavol", 94, 94}}) {
     lay(word);
     EXPECT_EQ(run("is_verb_in_common_set", ptr_cell(0, left(0)), ptr_cell(1, right(0))), common) << word;
     EXPECT_EQ(run("is_verb_in_ambiguous_set", ptr_cell(0, left(0)), ptr_cell(1, right(0))), ambiguous) << word;

@@ -122,15 +122,13 @@ std::set<size_t> breaks_of(const std::vector<std::string>& phrases) {
   return out;
 }
 
-// Recorded on 2026-12-30 on the 119 sentences: 640 of 777 scored words
-// with the reader's category (82.4%), 33 of 43 breaks right (76.7%). The
-// largest classes of misses: verb forms no verb test recognises (left
-// undef: their stems are in the ambiguous sets, which the stem-and-ending
-// test does not read), nouns and adjectives left undef, articles left
-// det_pro (mostly before a noun left undef). The aims are 95% and 85%;
-// raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 640.0 / 777;
-constexpr double kRecordedBreakShare = 33.0 / 43;
+// Recorded again on 2026-12-30 on the 119 sentences, after the verb stems
+// were split by what the stem-and-ending test would misread: 650 of 777
+// scored words with the reader's category (83.7%; 82.4% before), 34 of 44
+// breaks right (77.3%; 33 of 43 before). The aims are 95% and 85%; raise
+// these when the rules get better.
+constexpr double kRecordedCategoryShare = 650.0 / 777;
+constexpr double kRecordedBreakShare = 34.0 / 44;
 
 // Both sides are aligned by their letters alone, as the French tables are:
 // a word is right only when the program has a word over exactly the same

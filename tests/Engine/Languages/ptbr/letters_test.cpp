@@ -427,5 +427,13 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
   }
 }
 
+// Through the sentence loop: a letter standing alone is read by its name.
+class PortugueseLetterSentences : public program_test::ProgramOf<Portuguese> {};
+
+TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
+  std::string said;
+  EXPECT_EQ(sentence_words("A letra b.", &said), "a letra b\xea") << said;
+}
+
 }  // namespace
 }  // namespace letters_test

@@ -266,7 +266,8 @@ TEST_F(Tokens, ThePhonesFeatureRowsAreTheModulesTable) {
 }
 
 // The printout's IPA mapping, found by the program's folder, names every
-// phone but GAP and the pause, and nothing else.
+// phone but GAP and the pause, and nothing else: the phones of two
+// characters by the quoted symbols the printout writes for them.
 TEST(Record, TheIpaMappingNamesEveryPhoneButGapAndThePause) {
   pv_phones::PhoneMap map;
   std::string error;
@@ -277,11 +278,12 @@ TEST(Record, TheIpaMappingNamesEveryPhoneButGapAndThePause) {
   EXPECT_EQ(map.phones.size(), static_cast<std::size_t>(phone.fields[0].value_count - 2));
   for (int v = 0; v < phone.fields[0].value_count; ++v) {
     const std::string name = phone.fields[0].value_names[v];
-    EXPECT_EQ(map.ipa(name) != nullptr, name != "GAP" && name != "#") << name;
+    const std::string symbol = name.size() == 2 ? "'" + name + "'" : name;
+    EXPECT_EQ(map.ipa(symbol) != nullptr, name != "GAP" && name != "#") << name;
   }
   EXPECT_EQ(*map.ipa("C"), "tʃ");
-  EXPECT_EQ(*map.ipa("ly"), "ʎ");
-  EXPECT_EQ(*map.ipa("a~"), "ɐ̃");
+  EXPECT_EQ(*map.ipa("'ly'"), "ʎ");
+  EXPECT_EQ(*map.ipa("'a~'"), "ɐ̃");
 }
 
 // The instance keeps the program's dictionary file and twelve logical

@@ -1,0 +1,68 @@
+// The Portuguese token dictionary: a whole token written with signs or as
+// a short form (km/h, C++, S.A., nº) is replaced by the words it is read
+// as, which the walk reads again like any other input (a reading with
+// digits reaches the number readers). A unit read after a number agrees
+// with it: "1 km/h" is one kilometre, "3 km/h" kilometres.
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/text/text.h"
+
+namespace ptbr::text {
+namespace {
+
+using rvm::PtrVar;
+
+// The readings that replace their token whatever stands before it: the
+// action's reading is the literal tokens.<action>.
+#define POR_TOKENS(R, X)                                                                                   \
+  R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, c_plus_plus) R(X, c_sharp)              \
+  R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo) R(X, antes_de_cristo)              \
+  R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) R(X, todo_dia)        \
+  R(X, com) R(X, sem) R(X, para) R(X, aos_cuidados) R(X, kwh) R(X, km_l) R(X, rpm) R(X, isto_e)          \
+  R(X, celsius) R(X, fahrenheit) R(X, ph) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps)
+// The readings that agree with the number before the token: the singular
+// tokens.<action>.one after the number one, the plural tokens.<action>
+// after any other number or none.
+#define POR_AGREEING_TOKENS(R, X) R(X, km_h) R(X, m_s)
+#define POR_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+#define POR_AGREEING_ROW(X, n) POR_TOKEN_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
+
+#define POR_TOK_DICT_USES(X)                          \
+  X(Stream, inp, "inp")                               \
+  X(Dictionary, table, "token_dictionary")            \
+  X(Short, prev_number_is_one, "prev_number_is_one")  \
+  X(Short, no_val, "no_val")                          \
+  POR_TOKENS(POR_TOKEN_ROW, X)                        \
+  POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
+RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
+
+// por_tok_dict(start, end): the token between the two points replaced by
+// its reading; false for a token the dictionary lacks, or when the
+// reading cannot be put in its place.
+bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.table, start, end);
+  if (action < 0) return false;
+  const bool after_one = u.prev_number_is_one.get(r) != u.no_val.get(r);
+  const rvm::use::Text* reading = nullptr;
+#define POR_TOKEN_CASE(X, n) \
+  if (action == u.a_##n) reading = &u.t_##n;
+#define POR_AGREEING_CASE(X, n) \
+  if (action == u.a_##n) reading = after_one ? &u.one_##n : &u.t_##n;
+  POR_TOKENS(POR_TOKEN_CASE, X)
+  POR_AGREEING_TOKENS(POR_AGREEING_CASE, X)
+#undef POR_TOKEN_CASE
+#undef POR_AGREEING_CASE
+  if (reading == nullptr) return false;
+  return r.insert(*reading, start, end);
+}
+
+// In another language the hook lets the lookup go on as if it had found
+// the token.
+#define TOK_DICT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "por_tok_dict")
+RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
+
+}  // namespace
+
+RVM_SHARED(por_tok_dict);
+RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
+
+}  // namespace ptbr::text
