@@ -526,9 +526,20 @@ int one_syllable(const char* w, std::size_t n, char* dst, std::size_t* len) {
   return 1;
 }
 
+// A prefix or a derivation reads the rest of the word again, and each
+// reading tries every prefix and derivation once more: a run of them
+// ("unununun...") would be read again at every split, in time growing
+// exponentially with its length. No word is more than a few of them deep.
+constexpr int kMaxReadingDepth = 6;
+thread_local int reading_depth = 0;
+
 // The reading of a folded word into a 256-byte buffer: 1 or 0.
 int read_word(const char* w, std::size_t n, char* dst, std::size_t* dst_length) {
-  if (n < 2 || n > max_word) return 0;
+  if (n < 2 || n > max_word || reading_depth >= kMaxReadingDepth) return 0;
+  struct Deeper {
+    Deeper() { ++reading_depth; }
+    ~Deeper() { --reading_depth; }
+  } deeper;
   std::size_t len = 0;
   int r = 0;
   if (prefix_un(w, n, dst, &len) == 1 || unstressed_prefix(w, n, dst, &len) == 1 ||
