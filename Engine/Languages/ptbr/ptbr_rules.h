@@ -17,8 +17,11 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/stress/stress_rules.h"
@@ -26,28 +29,54 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
 #include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_rows.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
+#include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/phonetic/phonetic.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/sources/sources.h"
+#include "Engine/Languages/eses61/speech/speech.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 #include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/phrasing/phrasing.h"
+#include "Engine/Languages/itit61/speech/speech.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
+#include "Engine/Languages/ptbr/accents/accents.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
+#include "Engine/Languages/ptbr/disambiguation/disambiguation.h"
+#include "Engine/Languages/ptbr/durations/durations.h"
+#include "Engine/Languages/ptbr/categories/categories.h"
+#include "Engine/Languages/ptbr/consonants/consonants.h"
+#include "Engine/Languages/ptbr/sonorants/sonorants.h"
+#include "Engine/Languages/ptbr/sources/sources.h"
+#include "Engine/Languages/ptbr/content_words/content_words.h"
+#include "Engine/Languages/ptbr/disambiguation/disambiguation.h"
 #include "Engine/Languages/ptbr/frame/frame.h"
 #include "Engine/Languages/ptbr/letter_rules/letter_rules.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
+#include "Engine/Languages/ptbr/phonology/phonology.h"
+#include "Engine/Languages/ptbr/phrasing/phrasing.h"
+#include "Engine/Languages/ptbr/phrase_stress/phrase_stress.h"
+#include "Engine/Languages/ptbr/speech/speech.h"
 #include "Engine/Languages/ptbr/stress/stress.h"
 #include "Engine/Languages/ptbr/text/text.h"
+#include "Engine/Languages/ptbr/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/ptbr/transitions/transitions.h"
+#include "Engine/Languages/ptbr/vowels/vowels.h"
 #include "Engine/Languages/ptbr/word_stage/word_stage.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -73,55 +102,55 @@
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
   X(shared, lang_specific_SPR, ::ptbr::text::lang_specific_SPR_rule) /* hooks: text */ \
   X(todo, strip_clitics, -) /* hooks: word stage */ \
-  X(todo, gramm_cat_dict_lookup, -) /* hooks: later: categories */ \
-  X(todo, mark_function_word, -) /* hooks: later: categories */ \
-  X(todo, mark_content_word, -) /* hooks: later: categories */ \
-  X(todo, disambiguate_functword, -) /* hooks: later: categories */ \
-  X(todo, disambiguate_content_word, -) /* hooks: later: categories */ \
-  X(todo, mark_subcategory, -) /* hooks: later: categories */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: later: phrasing */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: later: phrasing */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: later: phrasing */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: later: phrasing */ \
+  X(shared, gramm_cat_dict_lookup, ::ptbr::categories::gramm_cat_dict_lookup_rule) /* hooks: categories */ \
+  X(shared, mark_function_word, ::ptbr::categories::mark_function_word_rule) /* hooks: categories */ \
+  X(shared, mark_content_word, ::ptbr::content_words::mark_content_word_rule) /* hooks: categories: content words */ \
+  X(shared, disambiguate_functword, ::ptbr::categories::disambiguate_functword_rule) /* hooks: categories */ \
+  X(shared, disambiguate_content_word, ::ptbr::disambiguation::disambiguate_content_word_rule) /* hooks: disambiguation */ \
+  X(shared, mark_subcategory, ::ptbr::categories::mark_subcategory_rule) /* hooks: categories */ \
+  X(shared, lang_non_phrasal_comma, ::ptbr::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
+  X(shared, find_lang_obligatory_phrase, ::ptbr::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::ptbr::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, apply_lang_comma_rules, ::ptbr::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
   X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
-  X(todo, isitWH, -) /* hooks: later: phrasing */ \
-  X(todo, isitAlt, -) /* hooks: later: phrasing */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: later: phrasing */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: later: speech */ \
+  X(shared, isitWH, ::ptbr::phrasing::isitWH_rule) /* hooks: phrasing: questions */ \
+  X(shared, isitAlt, ::ptbr::phrasing::isitAlt_rule) /* hooks: phrasing: questions */ \
+  X(shared, adjust_lg_specific_accents, ::ptbr::accents::adjust_lg_specific_accents_rule) /* hooks: accents */ \
+  X(shared, estimate_lang_nsylls, ::ptbr::speech::estimate_lang_nsylls_rule) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::ptbr::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: later: speech */ \
-  X(todo, get_nuc_AV, -) /* hooks: later: speech */ \
-  X(todo, con_vals, -) /* hooks: later: speech */ \
-  X(todo, nucleus_vals, -) /* hooks: later: speech */ \
-  X(todo, find_nucleus, -) /* hooks: later: speech */ \
-  X(todo, assign_cons_durs, -) /* hooks: later: speech */ \
-  X(todo, assign_nuc_durs, -) /* hooks: later: speech */ \
-  X(todo, get_trans_dur, -) /* hooks: later: speech */ \
-  X(todo, which_get_non_vowels, -) /* hooks: later: speech */ \
-  X(todo, prenucl_f0, -) /* hooks: later: speech */ \
-  X(todo, high_tone, -) /* hooks: later: speech */ \
-  X(todo, low_tone, -) /* hooks: later: speech */ \
-  X(todo, low_high_star_tone, -) /* hooks: later: speech */ \
-  X(todo, low_star_high_tone, -) /* hooks: later: speech */ \
-  X(todo, high_low_star_tone, -) /* hooks: later: speech */ \
-  X(todo, high_star_low_tone, -) /* hooks: later: speech */ \
-  X(todo, postnucl_f0, -) /* hooks: later: speech */ \
-  X(todo, phr_initial_F0, -) /* hooks: later: speech */ \
-  X(todo, position_t_ptrs, -) /* hooks: later: speech */ \
-  X(todo, nucl_high_tone, -) /* hooks: later: speech */ \
-  X(todo, nucl_low_tone, -) /* hooks: later: speech */ \
-  X(todo, nucl_low_high_star_tone, -) /* hooks: later: speech */ \
-  X(todo, nucl_high_low_star_tone, -) /* hooks: later: speech */ \
-  X(todo, nucl_high_star_low_tone, -) /* hooks: later: speech */ \
-  X(todo, nucl_low_star_high_tone, -) /* hooks: later: speech */ \
-  X(todo, phrase_tone, -) /* hooks: later: speech */ \
-  X(todo, boundary_tone, -) /* hooks: later: speech */ \
+  X(shared, lang_phrase_level_rules, ::ptbr::speech::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones */ \
+  X(shared, get_nuc_AV, ::ptbr::speech::get_nuc_AV_rule) /* hooks: speech: nucleus voicing */ \
+  X(shared, con_vals, ::ptbr::speech::con_vals_rule) /* hooks: speech: consonant targets */ \
+  X(shared, nucleus_vals, ::ptbr::speech::nucleus_vals_rule) /* hooks: speech: nucleus targets */ \
+  X(shared, find_nucleus, ::ptbr::speech::find_nucleus_rule) /* hooks: speech: durations */ \
+  X(shared, assign_cons_durs, ::ptbr::speech::assign_cons_durs_rule) /* hooks: speech: durations */ \
+  X(shared, assign_nuc_durs, ::ptbr::speech::assign_nuc_durs_rule) /* hooks: speech: durations */ \
+  X(shared, get_trans_dur, ::ptbr::speech::get_trans_dur_rule) /* hooks: speech: transitions */ \
+  X(shared, which_get_non_vowels, ::ptbr::speech::which_get_non_vowels_rule) /* hooks: speech: durations */ \
+  X(shared, prenucl_f0, ::ptbr::speech::prenucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, high_tone, ::ptbr::speech::high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_tone, ::ptbr::speech::low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_high_star_tone, ::ptbr::speech::low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_star_high_tone, ::ptbr::speech::low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, high_low_star_tone, ::ptbr::speech::high_low_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, high_star_low_tone, ::ptbr::speech::high_star_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, postnucl_f0, ::ptbr::speech::postnucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, phr_initial_F0, ::ptbr::speech::phr_initial_F0_rule) /* hooks: speech: tones */ \
+  X(shared, position_t_ptrs, ::ptbr::speech::position_t_ptrs_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_tone, ::ptbr::speech::nucl_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_tone, ::ptbr::speech::nucl_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_high_star_tone, ::ptbr::speech::nucl_low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_low_star_tone, ::ptbr::speech::nucl_high_low_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_star_low_tone, ::ptbr::speech::nucl_high_star_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_star_high_tone, ::ptbr::speech::nucl_low_star_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, phrase_tone, ::ptbr::speech::phrase_tone_rule) /* hooks: speech: tones */ \
+  X(empty, boundary_tone, -) /* hooks: speech: tones (the Portuguese phrase tone places the boundary tone) */ \
   X(shared, get_number_info, ::ptbr::numbers::get_number_info_rule) /* hooks: numbers */ \
   X(shared, insert_lang_large_number, ::ptbr::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(shared, reset_enum_ptr, ::ptbr::amounts::reset_enum_ptr_rule) /* hooks: amounts */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
-  X(todo, post_comma_phrase, -) /* hooks: later: phrasing */ \
-  X(todo, first_postnucl_accent, -) /* hooks: later: speech: tones */ \
+  X(shared, post_comma_phrase, ::ptbr::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Portuguese rules) */ \
+  X(shared, first_postnucl_accent, ::ptbr::speech::first_postnucl_accent_rule) /* hooks: speech: tones */ \
   X(empty, phrase_level_printouts, -) /* hooks: later: phrasing (the trace hook prints nothing in Portuguese) */ \
   X(shared, init_lang_vars, ::ptbr::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::ptbr::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
@@ -278,18 +307,18 @@
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Portuguese reading; reached only in English and French) */ \
-  X(todo, reset_phrase_vars, -) /* later: phrasing (the phrase reset the sentence reset calls) */ \
-  X(todo, apply_comma_phr_rules, -) /* later: phrasing (the comma phrases of the phrase builder) */ \
-  X(todo, insert_major_phrase, -) /* later: phrasing (the major phrases of the phrase builder) */ \
+  X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (bound from US English) */ \
+  X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (bound from US English) */ \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
   X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
-  X(todo, adjust_words_in_phrase, -) /* later: phrasing (the phrase-level stress of the phrase builder) */ \
-  X(todo, phrase_level_rules, -) /* later: speech (the phrase-level phone rules of the text module) */ \
-  X(todo, run_speech_module, -) /* later: speech (the speech stage the stage driver runs) */ \
-  X(todo, handle_pause, -) /* later: speech (the pauses of a sentence of pauses alone) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (bound from German) */ \
+  X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from Castilian) */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* acoustic pass: a pause's silence (bound from US English) */ \
   /* ---- GROUP C: numbers ---- */ \
   X(shared, convert_por_digits_to_words, ::ptbr::numbers::convert_por_digits_to_words_rule) /* numbers: the digit token */ \
   X(shared, convert_por_single_digit, ::ptbr::numbers::convert_por_single_digit_rule) /* numbers: cardinals */ \
@@ -352,7 +381,7 @@
   X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
   X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
   X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
-  X(todo, isLegalWord, -) /* text (T): what the user's abbreviations call */ \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* letters: what the user's abbreviations call (bound from US English) */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (bound from German) */ \
@@ -445,208 +474,380 @@
   X(shared, verb_stem_vowel_lowering, ::ptbr::stress::verb_stem_vowel_lowering_rule) /* stress: mid-vowel lowering */ \
   X(shared, nonverb_e_lowering, ::ptbr::stress::nonverb_e_lowering_rule) /* stress: mid-vowel lowering */ \
   X(shared, nonverb_o_lowering, ::ptbr::stress::nonverb_o_lowering_rule) /* stress: mid-vowel lowering */ \
-  X(todo, one_syllable, -) /* stress (the word stage strips a suffix only from a stem of more than one syllable) */ \
+  X(shared, one_syllable, ::ptbr::content_words::one_syllable_rule) /* categories: content words (the word stage strips a suffix only from a stem of more than one syllable) */ \
   X(shared, insert_penult_stress, (::lang_common::frame::insert_penult_stress_rule)) /* stress: word stress (bound from US English) */ \
   X(shared, insert_final_stress, (::lang_common::frame::insert_final_stress_rule)) /* stress: word stress (bound from US English) */ \
   X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (bound from US English) */ \
   X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German) */ \
   /* ---- later issues: categories, phrasing, speech ---- */ \
-  X(todo, mark_word_categories, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_single_word, -) /* later: categories, phrasing */ \
-  X(todo, por_gramm_cat_dict, -) /* later: categories, phrasing */ \
-  X(todo, mark_por_content_word, -) /* later: categories, phrasing */ \
-  X(todo, mark_proper_name, -) /* later: categories, phrasing */ \
-  X(todo, mark_aux_verb, -) /* later: categories, phrasing */ \
-  X(todo, mark_numbers, -) /* later: categories, phrasing */ \
-  X(todo, mark_nounadj_from_sets, -) /* later: categories, phrasing */ \
-  X(todo, mark_verb_from_sets, -) /* later: categories, phrasing */ \
-  X(todo, mark_noun_verb_from_sets, -) /* later: categories, phrasing */ \
-  X(todo, mark_prespart, -) /* later: categories, phrasing */ \
-  X(todo, mark_inf, -) /* later: categories, phrasing */ \
-  X(todo, mark_adverb, -) /* later: categories, phrasing */ \
-  X(todo, mark_verb_by_rule, -) /* later: categories, phrasing */ \
-  X(todo, mark_nounadj_by_rule, -) /* later: categories, phrasing */ \
-  X(todo, mark_noun_verb, -) /* later: categories, phrasing */ \
-  X(todo, mark_number, -) /* later: categories, phrasing */ \
-  X(todo, strip_plural, -) /* later: categories, phrasing */ \
-  X(todo, is_antepenult_stress, -) /* later: categories, phrasing */ \
-  X(todo, is_ambig_noun_verb_ending, -) /* later: categories, phrasing */ \
-  X(todo, match_verb_pattern, -) /* later: categories, phrasing */ \
-  X(todo, match_por_paradigm_verb, -) /* later: categories, phrasing */ \
-  X(todo, is_proper_name, -) /* later: categories, phrasing */ \
-  X(todo, disambig_por_content_word, -) /* later: categories, phrasing */ \
-  X(todo, assign_inf_category, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_mais, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_acerca, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_cedo, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_como, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_desse_or_deste, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_mesmo, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_colher, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_muito, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_segundo, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_sobre, -) /* later: categories, phrasing */ \
-  X(todo, is_nounadj, -) /* later: categories, phrasing */ \
-  X(todo, noun_vs_verb, -) /* later: categories, phrasing */ \
-  X(todo, pro_vs_det, -) /* later: categories, phrasing */ \
-  X(todo, get_gender_number, -) /* later: categories, phrasing */ \
-  X(todo, mark_por_funct_words, -) /* later: categories, phrasing */ \
-  X(todo, mark_determiners, -) /* later: categories, phrasing */ \
-  X(todo, mark_por_subcategory, -) /* later: categories, phrasing */ \
-  X(todo, disambig_por_functword, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_a, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_um, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_esse, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_este, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_nos, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_pelo, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_por, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_se, -) /* later: categories, phrasing */ \
-  X(todo, disambiguate_sao, -) /* later: categories, phrasing */ \
-  X(todo, det_vs_nounadj, -) /* later: categories, phrasing */ \
-  X(todo, disambig_por_single_word, -) /* later: categories, phrasing */ \
-  X(todo, adjust_accents, -) /* later: categories, phrasing */ \
-  X(todo, demote_word, -) /* later: categories, phrasing */ \
-  X(todo, adjust_por_accents, -) /* later: categories, phrasing */ \
-  X(todo, is_sentential_adverb, -) /* later: categories, phrasing */ \
-  X(todo, is_minor_phrase, -) /* later: categories, phrasing */ \
-  X(todo, is_start_VP, -) /* later: categories, phrasing */ \
-  X(todo, is_emphatic_word, -) /* later: categories, phrasing */ \
-  X(todo, is_first_adjacent_noun_accent, -) /* later: categories, phrasing */ \
-  X(todo, is_initial_matrix_verb, -) /* later: categories, phrasing */ \
-  X(todo, is_accented_wh_word, -) /* later: categories, phrasing */ \
-  X(todo, mark_nuclear_accent, -) /* later: categories, phrasing */ \
-  X(todo, find_por_potential_phrase, -) /* later: categories, phrasing */ \
-  X(todo, coord_conj, -) /* later: categories, phrasing */ \
-  X(todo, subord_conj, -) /* later: categories, phrasing */ \
-  X(todo, prep_phrase, -) /* later: categories, phrasing */ \
-  X(todo, relpro, -) /* later: categories, phrasing */ \
-  X(todo, verb_phrase, -) /* later: categories, phrasing */ \
-  X(todo, noun_phrase, -) /* later: categories, phrasing */ \
-  X(todo, conjoined_NPs, -) /* later: categories, phrasing */ \
-  X(todo, find_por_obligatory_phrase, -) /* later: categories, phrasing */ \
-  X(todo, por_post_comma_phrase, -) /* later: categories, phrasing */ \
-  X(todo, tag_phrase, -) /* later: categories, phrasing */ \
-  X(todo, vocative_phrase, -) /* later: categories, phrasing */ \
-  X(todo, said_phrase, -) /* later: categories, phrasing */ \
-  X(todo, por_said_phrase, -) /* later: categories, phrasing */ \
-  X(todo, is_quotative_verb, -) /* later: categories, phrasing */ \
-  X(todo, is_exclam_verb, -) /* later: categories, phrasing */ \
-  X(todo, comma_at_end_quote, -) /* later: categories, phrasing */ \
-  X(todo, follows_end_quote, -) /* later: categories, phrasing */ \
-  X(todo, precedes_end_quote, -) /* later: categories, phrasing */ \
-  X(todo, por_non_phrasal_comma, -) /* later: categories, phrasing */ \
-  X(todo, apply_por_comma_rules, -) /* later: categories, phrasing */ \
-  X(todo, isit_por_WH, -) /* later: categories, phrasing */ \
-  X(todo, isit_por_Alt, -) /* later: categories, phrasing */ \
-  X(todo, adjust_word_stress, -) /* later: categories, phrasing */ \
-  X(todo, adjust_por_word_stress, -) /* later: categories, phrasing */ \
-  X(todo, upgrade_wh_word, -) /* later: categories, phrasing */ \
-  X(todo, upgrade_misc, -) /* later: categories, phrasing */ \
-  X(todo, destress_postnuclear_expr, -) /* later: categories, phrasing */ \
-  X(todo, destress_adverbs, -) /* later: categories, phrasing */ \
-  X(todo, destress_verbs, -) /* later: categories, phrasing */ \
-  X(todo, destress_proper_names, -) /* later: categories, phrasing */ \
-  X(todo, destress_numbers, -) /* later: categories, phrasing */ \
-  X(todo, destress_compounds, -) /* later: categories, phrasing */ \
-  X(todo, destress_nps, -) /* later: categories, phrasing */ \
-  X(todo, is_postnuclear_expr, -) /* later: categories, phrasing */ \
-  X(todo, estimate_por_nsylls, -) /* later: categories, phrasing */ \
-  X(todo, adjust_numbers, -) /* later: categories, phrasing */ \
-  X(todo, assign_gender_to_number, -) /* later: categories, phrasing */ \
-  X(todo, assign_gender_to_por_number, -) /* later: categories, phrasing */ \
-  X(todo, adjust_num_in_ordinal, -) /* later: categories, phrasing */ \
-  X(todo, adjust_num_in_por_ordinal, -) /* later: categories, phrasing */ \
-  X(todo, assign_gend_to_roman_num, -) /* later: categories, phrasing */ \
-  X(todo, assign_gend_to_por_roman_num, -) /* later: categories, phrasing */ \
-  X(todo, por_ph_l_dur, -) /* later: speech */ \
-  X(todo, find_por_nucleus, -) /* later: speech */ \
-  X(todo, is_simple_nucleus, -) /* later: speech */ \
-  X(todo, find_acoustic_nuc, -) /* later: speech */ \
-  X(todo, por_coarticulation, -) /* later: speech */ \
-  X(todo, assign_por_nuc_durs, -) /* later: speech */ \
-  X(todo, assign_por_start_dur, -) /* later: speech */ \
-  X(todo, context_adjust, -) /* later: speech */ \
-  X(todo, word_stress_adjust, -) /* later: speech */ \
-  X(todo, shorten_weak_syllables, -) /* later: speech */ \
-  X(todo, shorten_unstress, -) /* later: speech */ \
-  X(todo, shorten_2stress, -) /* later: speech */ \
-  X(todo, cons_syll_phone_adjust, -) /* later: speech */ \
-  X(todo, three_cluster, -) /* later: speech */ \
-  X(todo, adjust_single_word, -) /* later: speech */ \
-  X(todo, shorten_adjacent_vows, -) /* later: speech */ \
-  X(todo, is_open_class, -) /* later: speech */ \
-  X(todo, get_por_non_vowels, -) /* later: speech */ \
-  X(todo, adjust_for_glides, -) /* later: speech */ \
-  X(todo, word_syll_adjust, -) /* later: speech */ \
-  X(todo, get_por_vow_trans_dur, -) /* later: speech */ \
-  X(todo, get_portl_high_pal_trans_dur, -) /* later: speech */ \
-  X(todo, get_por_obstr_trans_dur, -) /* later: speech */ \
-  X(todo, get_por_son_trans_dur, -) /* later: speech */ \
-  X(todo, insert_pause_durs, -) /* later: speech */ \
-  X(todo, phrase_word_final_dur, -) /* later: speech */ \
-  X(todo, shorten_func_unstressed_vows, -) /* later: speech */ \
-  X(todo, por_position_t_ptrs, -) /* later: speech */ \
-  X(todo, set_f0_range_ptrs, -) /* later: speech */ \
-  X(todo, por_ph_i, -) /* later: speech */ \
-  X(todo, por_ph_e, -) /* later: speech */ \
-  X(todo, por_ph_E, -) /* later: speech */ \
-  X(todo, por_ph_i_nas, -) /* later: speech */ \
-  X(todo, por_ph_e_nas, -) /* later: speech */ \
-  X(todo, por_ph_a_nas, -) /* later: speech */ \
-  X(todo, por_ph_o_nas, -) /* later: speech */ \
-  X(todo, por_ph_u_nas, -) /* later: speech */ \
-  X(todo, por_ph_a, -) /* later: speech */ \
-  X(todo, por_ph_c, -) /* later: speech */ \
-  X(todo, por_ph_o, -) /* later: speech */ \
-  X(todo, por_ph_u, -) /* later: speech */ \
-  X(todo, por_labial_Fv, -) /* later: speech */ \
-  X(todo, por_coart_Fv, -) /* later: speech */ \
-  X(todo, por_pal_Fv, -) /* later: speech */ \
-  X(todo, por_high_pal_Fv, -) /* later: speech */ \
-  X(todo, por_ph_p, -) /* later: speech */ \
-  X(todo, por_ph_b, -) /* later: speech */ \
-  X(todo, por_ph_t, -) /* later: speech */ \
-  X(todo, por_ph_d, -) /* later: speech */ \
-  X(todo, por_ph_k, -) /* later: speech */ \
-  X(todo, por_ph_g, -) /* later: speech */ \
-  X(todo, por_ph_f, -) /* later: speech */ \
-  X(todo, por_ph_v, -) /* later: speech */ \
-  X(todo, por_ph_s, -) /* later: speech */ \
-  X(todo, por_ph_z, -) /* later: speech */ \
-  X(todo, por_ph_S, -) /* later: speech */ \
-  X(todo, por_ph_Z, -) /* later: speech */ \
-  X(todo, por_dental_Fv, -) /* later: speech */ \
-  X(todo, por_velar_Fv, -) /* later: speech */ \
-  X(todo, por_ph_m, -) /* later: speech */ \
-  X(todo, por_ph_n, -) /* later: speech */ \
-  X(todo, por_ph_N, -) /* later: speech */ \
-  X(todo, por_ph_ng, -) /* later: speech */ \
-  X(todo, por_ph_M, -) /* later: speech */ \
-  X(todo, por_ph_R, -) /* later: speech */ \
-  X(todo, por_ph_l, -) /* later: speech */ \
-  X(todo, por_ph_pal_l, -) /* later: speech */ \
-  X(todo, por_ph_w, -) /* later: speech */ \
-  X(todo, por_ph_y, -) /* later: speech */ \
-  X(todo, por_ph_W, -) /* later: speech */ \
-  X(todo, por_ph_Y, -) /* later: speech */ \
-  X(todo, por_ph_r, -) /* later: speech */ \
-  X(todo, por_vals, -) /* later: speech */ \
-  X(todo, por_con_vals, -) /* later: speech */ \
-  X(todo, por_add_target, -) /* later: speech */ \
-  X(todo, get_por_nuc_AV, -) /* later: speech */ \
-  X(todo, set_av_limit, -) /* later: speech */ \
-  X(todo, adjust_breathiness_av, -) /* later: speech */ \
-  X(todo, adjust_AH_AF_for_TLv_w, -) /* later: speech */ \
-  X(todo, modify_breathiness_for_femV, -) /* later: speech */ \
-  X(todo, get_por_nas_tilt_amp, -) /* later: speech */ \
-  X(todo, do_voice_bar, -) /* later: speech */ \
-  X(todo, do_por_voice_bar, -) /* later: speech */ \
-  X(todo, do_son_amps, -) /* later: speech */ \
-  X(todo, do_FTZ_FTP, -) /* later: speech */ \
-  X(todo, init_gcat_vars, -) /* later: categories, phrasing */ \
-  X(todo, init_word_ptrs, -) /* later: categories, phrasing */ \
-  X(todo, followed_by_hyphen, -) /* later: categories, phrasing */ \
-  X(todo, nasalize_vow, -) /* later: speech */ \
-  X(todo, init_word_vars, -) /* later: speech */ \
+  X(shared, mark_word_categories, (::lang_common::words::french_form::mark_word_categories_rule)) /* categories: the pass (bound from French) */ \
+  X(shared, disambiguate_single_word, ::ptbr::categories::disambiguate_single_word_rule) /* categories: a one-word sentence */ \
+  X(shared, por_gramm_cat_dict, ::ptbr::categories::por_gramm_cat_dict_rule) /* categories: the category dictionary */ \
+  X(shared, mark_por_content_word, ::ptbr::content_words::mark_por_content_word_rule) /* categories: content words */ \
+  X(shared, mark_proper_name, ::ptbr::content_words::mark_proper_name_rule) /* categories: content words */ \
+  X(shared, mark_aux_verb, ::ptbr::content_words::mark_aux_verb_rule) /* categories: content words */ \
+  X(shared, mark_numbers, ::ptbr::content_words::mark_numbers_rule) /* categories: content words */ \
+  X(shared, mark_nounadj_from_sets, ::ptbr::content_words::mark_nounadj_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_verb_from_sets, ::ptbr::content_words::mark_verb_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_noun_verb_from_sets, ::ptbr::content_words::mark_noun_verb_from_sets_rule) /* categories: content words */ \
+  X(shared, mark_prespart, ::ptbr::content_words::mark_prespart_rule) /* categories: content words */ \
+  X(shared, mark_inf, ::ptbr::content_words::mark_inf_rule) /* categories: content words */ \
+  X(shared, mark_adverb, ::ptbr::content_words::mark_adverb_rule) /* categories: content words */ \
+  X(shared, mark_verb_by_rule, ::ptbr::content_words::mark_verb_by_rule_rule) /* categories: content words */ \
+  X(shared, mark_nounadj_by_rule, ::ptbr::content_words::mark_nounadj_by_rule_rule) /* categories: content words */ \
+  X(shared, mark_noun_verb, ::ptbr::content_words::mark_noun_verb_rule) /* categories: content words */ \
+  X(shared, mark_number, ::ptbr::content_words::mark_number_rule) /* categories: content words */ \
+  X(shared, strip_plural, ::ptbr::content_words::strip_plural_rule) /* categories: content words */ \
+  X(shared, is_antepenult_stress, ::ptbr::content_words::is_antepenult_stress_rule) /* categories: content words */ \
+  X(shared, is_ambig_noun_verb_ending, ::ptbr::content_words::is_ambig_noun_verb_ending_rule) /* categories: content words */ \
+  X(shared, match_verb_pattern, ::ptbr::content_words::match_verb_pattern_rule) /* categories: content words */ \
+  X(shared, match_por_paradigm_verb, ::ptbr::content_words::match_por_paradigm_verb_rule) /* categories: content words */ \
+  X(shared, is_proper_name, (::lang_common::words::german_form::is_proper_name_rule)) /* categories: proper names (bound from US English, in its German form: the sentence's start is sentence_origin) */ \
+  X(shared, disambig_por_content_word, ::ptbr::disambiguation::disambig_por_content_word_rule) /* disambiguation */ \
+  X(shared, assign_inf_category, ::ptbr::disambiguation::assign_inf_category_rule) /* disambiguation */ \
+  X(shared, disambiguate_mais, ::ptbr::disambiguation::disambiguate_mais_rule) /* disambiguation */ \
+  X(shared, disambiguate_acerca, ::ptbr::disambiguation::disambiguate_acerca_rule) /* disambiguation */ \
+  X(shared, disambiguate_cedo, ::ptbr::disambiguation::disambiguate_cedo_rule) /* disambiguation */ \
+  X(shared, disambiguate_como, ::ptbr::disambiguation::disambiguate_como_rule) /* disambiguation */ \
+  X(shared, disambiguate_desse_or_deste, ::ptbr::disambiguation::disambiguate_desse_or_deste_rule) /* disambiguation */ \
+  X(shared, disambiguate_mesmo, ::ptbr::disambiguation::disambiguate_mesmo_rule) /* disambiguation */ \
+  X(shared, disambiguate_colher, ::ptbr::disambiguation::disambiguate_colher_rule) /* disambiguation */ \
+  X(shared, disambiguate_muito, ::ptbr::disambiguation::disambiguate_muito_rule) /* disambiguation */ \
+  X(shared, disambiguate_segundo, ::ptbr::disambiguation::disambiguate_segundo_rule) /* disambiguation */ \
+  X(shared, disambiguate_sobre, ::ptbr::disambiguation::disambiguate_sobre_rule) /* disambiguation */ \
+  X(shared, is_nounadj, ::ptbr::disambiguation::is_nounadj_rule) /* disambiguation */ \
+  X(shared, noun_vs_verb, ::ptbr::disambiguation::noun_vs_verb_rule) /* disambiguation */ \
+  X(shared, pro_vs_det, ::ptbr::disambiguation::pro_vs_det_rule) /* disambiguation */ \
+  X(shared, get_gender_number, ::ptbr::disambiguation::get_gender_number_rule) /* disambiguation */ \
+  X(shared, mark_por_funct_words, ::ptbr::categories::mark_por_funct_words_rule) /* categories: function words */ \
+  X(shared, mark_determiners, ::ptbr::categories::mark_determiners_rule) /* categories: function words */ \
+  X(shared, mark_por_subcategory, ::ptbr::categories::mark_por_subcategory_rule) /* categories: subcategories */ \
+  X(shared, disambig_por_functword, ::ptbr::categories::disambig_por_functword_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_a, ::ptbr::categories::disambiguate_a_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_um, ::ptbr::categories::disambiguate_um_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_esse, ::ptbr::categories::disambiguate_esse_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_este, ::ptbr::categories::disambiguate_este_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_nos, ::ptbr::categories::disambiguate_nos_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_pelo, ::ptbr::categories::disambiguate_pelo_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_por, ::ptbr::categories::disambiguate_por_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_se, ::ptbr::categories::disambiguate_se_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambiguate_sao, ::ptbr::categories::disambiguate_sao_rule) /* categories: function-word disambiguation */ \
+  X(shared, det_vs_nounadj, ::ptbr::categories::det_vs_nounadj_rule) /* categories: function-word disambiguation */ \
+  X(shared, disambig_por_single_word, ::ptbr::categories::disambig_por_single_word_rule) /* categories: a one-word sentence */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (the common folder's, as Italian binds it) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (bound from US English) */ \
+  X(shared, adjust_por_accents, ::ptbr::accents::adjust_por_accents_rule) /* accents */ \
+  X(shared, is_sentential_adverb, ::ptbr::accents::is_sentential_adverb_rule) /* accents: word tests */ \
+  X(shared, is_minor_phrase, ::ptbr::accents::is_minor_phrase_rule) /* accents: word tests */ \
+  X(shared, is_start_VP, ::ptbr::accents::is_start_VP_rule) /* accents: word tests */ \
+  X(shared, is_emphatic_word, ::ptbr::accents::is_emphatic_word_rule) /* accents: word tests */ \
+  X(shared, is_first_adjacent_noun_accent, ::ptbr::accents::is_first_adjacent_noun_accent_rule) /* accents: word tests */ \
+  X(shared, is_initial_matrix_verb, ::ptbr::accents::is_initial_matrix_verb_rule) /* accents: word tests */ \
+  X(shared, is_accented_wh_word, ::ptbr::accents::is_accented_wh_word_rule) /* accents: word tests */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* accents: the nuclear accent (bound from UK English) */ \
+  X(shared, find_por_potential_phrase, ::ptbr::phrasing::find_por_potential_phrase_rule) /* phrasing: breaks */ \
+  X(shared, coord_conj, ::ptbr::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, subord_conj, ::ptbr::phrasing::subord_conj_rule) /* phrasing: breaks */ \
+  X(shared, prep_phrase, ::ptbr::phrasing::prep_phrase_rule) /* phrasing: breaks */ \
+  X(shared, relpro, ::ptbr::phrasing::relpro_rule) /* phrasing: breaks */ \
+  X(shared, verb_phrase, ::ptbr::phrasing::verb_phrase_rule) /* phrasing: breaks */ \
+  X(shared, noun_phrase, ::ptbr::phrasing::noun_phrase_rule) /* phrasing: breaks */ \
+  X(shared, conjoined_NPs, ::ptbr::phrasing::conjoined_NPs_rule) /* phrasing: breaks */ \
+  X(shared, find_por_obligatory_phrase, ::ptbr::phrasing::find_por_obligatory_phrase_rule) /* phrasing: breaks */ \
+  X(shared, por_post_comma_phrase, ::ptbr::phrasing::por_post_comma_phrase_rule) /* phrasing: commas (the common folder's body, with the Portuguese rules) */ \
+  X(shared, tag_phrase, ::ptbr::phrasing::tag_phrase_rule) /* phrasing: commas */ \
+  X(shared, vocative_phrase, ::ptbr::phrasing::vocative_phrase_rule) /* phrasing: commas */ \
+  X(shared, said_phrase, ::ptbr::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Portuguese rules) */ \
+  X(shared, por_said_phrase, ::ptbr::phrasing::por_said_phrase_rule) /* phrasing: commas */ \
+  X(shared, is_quotative_verb, ::ptbr::phrasing::is_quotative_verb_rule) /* phrasing: commas */ \
+  X(shared, is_exclam_verb, ::ptbr::phrasing::is_exclam_verb_rule) /* phrasing: commas */ \
+  X(shared, comma_at_end_quote, ::ptbr::phrasing::comma_at_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Portuguese fall) */ \
+  X(shared, follows_end_quote, ::itit61::phrasing::follows_end_quote_rule) /* phrasing: quotations (bound from Italian, with the Portuguese styles) */ \
+  X(shared, precedes_end_quote, ::ptbr::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Portuguese marks) */ \
+  X(shared, por_non_phrasal_comma, ::ptbr::phrasing::por_non_phrasal_comma_rule) /* phrasing: commas */ \
+  X(shared, apply_por_comma_rules, ::ptbr::phrasing::apply_por_comma_rules_rule) /* phrasing: commas */ \
+  X(shared, isit_por_WH, ::ptbr::phrasing::isit_por_WH_rule) /* phrasing: questions */ \
+  X(shared, isit_por_Alt, ::ptbr::phrasing::isit_por_Alt_rule) /* phrasing: questions */ \
+  X(shared, adjust_word_stress, ::ptbr::accents::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
+  X(shared, adjust_por_word_stress, ::ptbr::accents::adjust_por_word_stress_rule) /* accents: phrase stress */ \
+  X(shared, upgrade_wh_word, ::ptbr::phrase_stress::upgrade_wh_word_rule) /* phrase stress: the word chain */ \
+  X(shared, upgrade_misc, ::ptbr::phrase_stress::upgrade_misc_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_postnuclear_expr, ::ptbr::phrase_stress::destress_postnuclear_expr_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_adverbs, ::ptbr::phrase_stress::destress_adverbs_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_verbs, ::ptbr::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_proper_names, ::ptbr::phrase_stress::destress_proper_names_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_numbers, ::ptbr::phrase_stress::destress_numbers_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_compounds, ::ptbr::phrase_stress::destress_compounds_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_nps, ::ptbr::accents::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
+  X(shared, is_postnuclear_expr, ::ptbr::phrase_stress::is_postnuclear_expr_rule) /* phrase stress: the word chain */ \
+  X(shared, estimate_por_nsylls, ::ptbr::accents::estimate_por_nsylls_rule) /* accents: syllables */ \
+  X(shared, adjust_numbers, ::ptbr::phrase_stress::adjust_numbers_rule) /* phrase stress: number agreement */ \
+  X(shared, assign_gender_to_number, ::ptbr::phrase_stress::assign_gender_to_number_rule) /* phrase stress: number agreement (the language hook) */ \
+  X(shared, assign_gender_to_por_number, ::ptbr::phrase_stress::assign_gender_to_por_number_rule) /* phrase stress: number agreement */ \
+  X(shared, adjust_num_in_ordinal, ::ptbr::phrase_stress::adjust_num_in_ordinal_rule) /* phrase stress: number agreement (the language hook) */ \
+  X(shared, adjust_num_in_por_ordinal, ::ptbr::phrase_stress::adjust_num_in_por_ordinal_rule) /* phrase stress: number agreement */ \
+  X(shared, assign_gend_to_roman_num, ::ptbr::phrase_stress::assign_gend_to_roman_num_rule) /* phrase stress: number agreement */ \
+  X(shared, assign_gend_to_por_roman_num, ::ptbr::phrase_stress::assign_gend_to_por_roman_num_rule) /* phrase stress: number agreement */ \
+  X(shared, por_ph_l_dur, ::ptbr::durations::por_ph_l_dur_rule) /* durations: consonants */ \
+  X(shared, find_por_nucleus, ::ptbr::durations::find_por_nucleus_rule) /* durations: the nucleus */ \
+  X(shared, is_simple_nucleus, ::ptbr::durations::is_simple_nucleus_rule) /* durations: the nucleus */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* durations: the acoustic nucleus (bound from French, the transition of a hiatus shared whatever the stress) */ \
+  X(shared, por_coarticulation, ::ptbr::phonology::por_coarticulation_rule) /* phonology: the fourth formant by the strong r */ \
+  X(shared, assign_por_nuc_durs, ::ptbr::vowel_durations::assign_por_nuc_durs_rule) /* speech: vowel durations: the sequence */ \
+  X(shared, assign_por_start_dur, ::ptbr::vowel_durations::assign_por_start_dur_rule) /* speech: vowel durations: the start value */ \
+  X(shared, context_adjust, ::ptbr::vowel_durations::context_adjust_rule) /* speech: vowel durations: the context */ \
+  X(shared, word_stress_adjust, ::ptbr::vowel_durations::word_stress_adjust_rule) /* speech: vowel durations: stress */ \
+  X(shared, shorten_weak_syllables, ::ptbr::vowel_durations::shorten_weak_syllables_rule) /* speech: vowel durations: stress */ \
+  X(shared, shorten_unstress, ::ptbr::vowel_durations::shorten_unstress_rule) /* speech: vowel durations: stress */ \
+  X(shared, shorten_2stress, ::ptbr::vowel_durations::shorten_2stress_rule) /* speech: vowel durations: stress */ \
+  X(shared, cons_syll_phone_adjust, ::ptbr::vowel_durations::cons_syll_phone_adjust_rule) /* speech: vowel durations: stress (kept without effect, as the README says) */ \
+  X(shared, three_cluster, ::ptbr::vowel_durations::three_cluster_rule) /* speech: vowel durations: stress (a rule with nothing to do) */ \
+  X(shared, adjust_single_word, ::ptbr::vowel_durations::adjust_single_word_rule) /* speech: vowel durations: the word */ \
+  X(shared, shorten_adjacent_vows, ::ptbr::vowel_durations::shorten_adjacent_vows_rule) /* speech: vowel durations: the word */ \
+  X(shared, is_open_class, ::ptbr::vowel_durations::is_open_class_rule) /* speech: vowel durations: the word */ \
+  X(shared, get_por_non_vowels, ::ptbr::vowel_durations::get_por_non_vowels_rule) /* speech: vowel durations: the word */ \
+  X(shared, adjust_for_glides, ::ptbr::vowel_durations::adjust_for_glides_rule) /* speech: vowel durations: size */ \
+  X(shared, word_syll_adjust, ::ptbr::vowel_durations::word_syll_adjust_rule) /* speech: vowel durations: size */ \
+  X(shared, get_por_vow_trans_dur, ::ptbr::transitions::get_por_vow_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_portl_high_pal_trans_dur, ::ptbr::transitions::get_portl_high_pal_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_por_obstr_trans_dur, ::ptbr::transitions::get_por_obstr_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_por_son_trans_dur, ::ptbr::transitions::get_por_son_trans_dur_rule) /* speech: transitions */ \
+  X(shared, insert_pause_durs, (::lang_common::speech::insert_pause_durs_rule)) /* phonology: pauses (bound from US English) */ \
+  X(shared, phrase_word_final_dur, ::ptbr::phonology::phrase_word_final_dur_rule) /* phonology: lengthening at phrase and word ends */ \
+  X(shared, shorten_func_unstressed_vows, ::ptbr::phonology::shorten_func_unstressed_vows_rule) /* phonology: function words' vowels */ \
+  X(shared, por_position_t_ptrs, ::ptbr::speech::por_position_t_ptrs_rule) /* speech: tones: anchors and ranges */ \
+  X(shared, set_f0_range_ptrs, ::ptbr::speech::set_f0_range_ptrs_rule) /* speech: tones: anchors and ranges */ \
+  X(shared, por_ph_i, ::ptbr::vowels::por_ph_i_rule) /* vowels: front oral vowels */ \
+  X(shared, por_ph_e, ::ptbr::vowels::por_ph_e_rule) /* vowels: front oral vowels */ \
+  X(shared, por_ph_E, ::ptbr::vowels::por_ph_E_rule) /* vowels: front oral vowels */ \
+  X(shared, por_ph_i_nas, ::ptbr::vowels::por_ph_i_nas_rule) /* vowels: nasal vowels */ \
+  X(shared, por_ph_e_nas, ::ptbr::vowels::por_ph_e_nas_rule) /* vowels: nasal vowels */ \
+  X(shared, por_ph_a_nas, ::ptbr::vowels::por_ph_a_nas_rule) /* vowels: nasal vowels */ \
+  X(shared, por_ph_o_nas, ::ptbr::vowels::por_ph_o_nas_rule) /* vowels: nasal vowels */ \
+  X(shared, por_ph_u_nas, ::ptbr::vowels::por_ph_u_nas_rule) /* vowels: nasal vowels */ \
+  X(shared, por_ph_a, ::ptbr::vowels::por_ph_a_rule) /* vowels: central and back oral vowels */ \
+  X(shared, por_ph_c, ::ptbr::vowels::por_ph_c_rule) /* vowels: central and back oral vowels */ \
+  X(shared, por_ph_o, ::ptbr::vowels::por_ph_o_rule) /* vowels: central and back oral vowels */ \
+  X(shared, por_ph_u, ::ptbr::vowels::por_ph_u_rule) /* vowels: central and back oral vowels */ \
+  X(shared, por_labial_Fv, ::ptbr::consonants::por_labial_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_coart_Fv, ::ptbr::consonants::por_coart_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_pal_Fv, ::ptbr::consonants::por_pal_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_high_pal_Fv, ::ptbr::consonants::por_high_pal_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_ph_p, ::ptbr::consonants::por_ph_p_rule) /* consonants: stops */ \
+  X(shared, por_ph_b, ::ptbr::consonants::por_ph_b_rule) /* consonants: stops */ \
+  X(shared, por_ph_t, ::ptbr::consonants::por_ph_t_rule) /* consonants: stops */ \
+  X(shared, por_ph_d, ::ptbr::consonants::por_ph_d_rule) /* consonants: stops */ \
+  X(shared, por_ph_k, ::ptbr::consonants::por_ph_k_rule) /* consonants: stops */ \
+  X(shared, por_ph_g, ::ptbr::consonants::por_ph_g_rule) /* consonants: stops */ \
+  X(shared, por_ph_f, ::ptbr::consonants::por_ph_f_rule) /* consonants: fricatives */ \
+  X(shared, por_ph_v, ::ptbr::consonants::por_ph_v_rule) /* consonants: fricatives */ \
+  X(shared, por_ph_s, ::ptbr::consonants::por_ph_s_rule) /* consonants: fricatives */ \
+  X(shared, por_ph_z, ::ptbr::consonants::por_ph_z_rule) /* consonants: fricatives */ \
+  X(shared, por_ph_S, ::ptbr::consonants::por_ph_S_rule) /* consonants: fricatives */ \
+  X(shared, por_ph_Z, ::ptbr::consonants::por_ph_Z_rule) /* consonants: fricatives */ \
+  X(shared, por_dental_Fv, ::ptbr::consonants::por_dental_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_velar_Fv, ::ptbr::consonants::por_velar_Fv_rule) /* consonants: the place loci */ \
+  X(shared, por_ph_m, ::ptbr::consonants::por_ph_m_rule) /* consonants: nasals */ \
+  X(shared, por_ph_n, ::ptbr::consonants::por_ph_n_rule) /* consonants: nasals */ \
+  X(shared, por_ph_N, ::ptbr::consonants::por_ph_N_rule) /* consonants: nasals */ \
+  X(shared, por_ph_ng, ::ptbr::consonants::por_ph_ng_rule) /* consonants: nasals */ \
+  X(shared, por_ph_M, ::ptbr::consonants::por_ph_M_rule) /* consonants: nasals */ \
+  X(shared, por_ph_R, ::ptbr::consonants::por_ph_R_rule) /* consonants: liquids */ \
+  X(shared, por_ph_l, ::ptbr::consonants::por_ph_l_rule) /* consonants: liquids */ \
+  X(shared, por_ph_pal_l, ::ptbr::consonants::por_ph_pal_l_rule) /* consonants: liquids */ \
+  X(shared, por_ph_w, ::ptbr::sonorants::por_ph_w_rule) /* sonorants: glides */ \
+  X(shared, por_ph_y, ::ptbr::sonorants::por_ph_y_rule) /* sonorants: glides */ \
+  X(shared, por_ph_W, ::ptbr::sonorants::por_ph_W_rule) /* sonorants: glides */ \
+  X(shared, por_ph_Y, ::ptbr::sonorants::por_ph_Y_rule) /* sonorants: glides */ \
+  X(shared, por_ph_r, ::ptbr::sonorants::por_ph_r_rule) /* sonorants: the tap */ \
+  X(shared, por_vals, ::ptbr::vowels::por_vals_rule) /* vowels: the nucleus driver */ \
+  X(shared, por_con_vals, ::ptbr::vowels::por_con_vals_rule) /* vowels: the consonant driver */ \
+  X(shared, por_add_target, ::ptbr::speech::por_add_target_rule) /* speech: tones: the targets inserted before an accent */ \
+  X(shared, get_por_nuc_AV, ::ptbr::sources::get_por_nuc_AV_rule) /* sources: nucleus voicing */ \
+  X(shared, set_av_limit, ::ptbr::sources::set_av_limit_rule) /* sources: nucleus voicing */ \
+  X(shared, adjust_breathiness_av, ::ptbr::sources::adjust_breathiness_av_rule) /* sources: nucleus voicing */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::ptbr::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
+  X(shared, modify_breathiness_for_femV, ::ptbr::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
+  X(shared, get_por_nas_tilt_amp, ::ptbr::sources::get_por_nas_tilt_amp_rule) /* sources: breathiness */ \
+  X(shared, do_voice_bar, ::ptbr::sources::do_voice_bar_rule) /* sources: voice bar */ \
+  X(shared, do_por_voice_bar, ::ptbr::sources::do_por_voice_bar_rule) /* sources: voice bar */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_italian_rule) /* acoustic: the sonorants' sources (bound from French, its Italian form) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: a segment's frication amplitudes (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) /* sources: nasal pole and zero (bound from UK English, its Portuguese form) */ \
+  X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (bound from German) */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (bound from Castilian) */ \
+  X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: the category dictionary (bound from US English) */ \
+  X(shared, nasalize_vow, ::ptbr::phonology::nasalize_vow_rule) /* phonology: a vowel's bandwidths in a nasal context */ \
+  /* ---- GROUP B: disambiguation ---- (its rows all stood in the list already, and are built where they stand) */ \
+  /* ---- GROUP A: categories ---- */ \
+  X(empty, reset_gcat_vars, -) /* categories: the pass's end (its trace point, empty in Portuguese) */ \
+  /* ---- GROUP D: phrasing ---- */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, assign_wh_quest_features, (::lang_common::phrasing::assign_wh_quest_features_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, assign_alt_quest_features, (::lang_common::phrasing::assign_alt_quest_features_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, assign_default_quest_features, (::lang_common::phrasing::assign_default_quest_features_rule)) /* phrasing: questions (bound from US English) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (bound from German) */ \
+  X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_currPhr_vals, (::lang_common::phrasing::assign_currPhr_vals_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, semicolon_phrase, (::lang_common::phrasing::semicolon_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (bound from US English) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (bound from US English) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, num_words_in_range, (::lang_common::phrasing::num_words_in_range_rule)) /* phrasing: breaks (bound from Castilian) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::insert_unpuncted_phrases_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (bound from US English) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (bound from German) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (bound from US English) */ \
+  /* ---- GROUP E: accents ---- */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from German) */ \
+  X(shared, init_word_vars, ::lang_common::speech::portuguese_form::init_word_vars_rule) /* speech: word set-up (the common folder's French form, under the Portuguese names) */ \
+  /* ---- GROUP S: speech ---- */ \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* speech: the phrase-level step (bound from US English) */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: phrase set-up (bound from US English) */ \
+  X(shared, init_phr_feature_vars, ::lang_common::speech::portuguese_form::init_phr_feature_vars_rule) /* speech: the phrase's features (the common folder's, in its Portuguese form) */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) /* speech: word set-up (bound from UK English) */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: word set-up (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
+  X(shared, init_syll_vars, ::lang_common::speech::init_syll_vars_rule) /* speech: syllable set-up (bound from US English) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* durations: the driver (bound from German) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic pass: the syllable's pass (bound from US English, its French form) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form: the peak flag, the first high and the step start again) */ \
+  X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
+  X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
+  X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from Castilian) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: the prenuclear tone (bound from US English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_counted_rule) /* speech: intonation: the F0 targets (bound from UK English, with its count of dropped targets) */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track */ \
+  X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule) /* speech: tones: the pending third target (bound from Castilian, under the Portuguese names) */ \
+  X(shared, is_minor_phrase_edge, ::ptbr::speech::is_minor_phrase_edge_rule) /* speech: phrase edges */ \
+  X(shared, following_minor_phrase_edge, ::ptbr::speech::following_minor_phrase_edge_rule) /* speech: phrase edges */ \
+  X(shared, is_phon_phrase_edge, ::ptbr::speech::is_phon_phrase_edge_rule) /* speech: phrase edges */ \
+  X(shared, get_nonpickup_word, ::ptbr::speech::get_nonpickup_word_rule) /* speech: reached through the rule table only */ \
+  X(shared, por_phr_initial_F0, ::ptbr::speech::por_phr_initial_F0_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_prenucl_f0, ::ptbr::speech::por_prenucl_f0_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_high_tone, ::ptbr::speech::por_high_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_low_tone, ::ptbr::speech::por_low_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_low_high_star_tone, ::ptbr::speech::por_low_high_star_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_low_star_high_tone, ::ptbr::speech::por_low_star_high_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_high_low_star_tone, ::ptbr::speech::por_high_low_star_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_high_star_low_tone, ::ptbr::speech::por_high_star_low_tone_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_peak, ::ptbr::speech::por_peak_rule) /* speech: tones: the phrase start and the prenuclear accents */ \
+  X(shared, por_nucl_high_tone, ::ptbr::speech::por_nucl_high_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, por_nucl_low_tone, ::ptbr::speech::por_nucl_low_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, por_nucl_low_star_high_tone, ::ptbr::speech::por_nucl_low_star_high_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, por_nucl_low_high_star_tone, ::ptbr::speech::por_nucl_low_high_star_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, por_nucl_high_low_star_tone, ::ptbr::speech::por_nucl_high_low_star_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, por_nucl_high_star_low_tone, ::ptbr::speech::por_nucl_high_star_low_tone_rule) /* speech: tones: the nucleus */ \
+  X(shared, set_first_postnuc_value, ::ptbr::speech::set_first_postnuc_value_rule) /* speech: tones: after the nucleus */ \
+  X(shared, por_first_postnucl_accent, ::itit61::speech::por_first_postnucl_accent_rule) /* speech: tones: after the nucleus (the Italian steps, the target at the vowel) */ \
+  X(shared, por_postnucl_f0, ::ptbr::speech::por_postnucl_f0_rule) /* speech: tones: after the nucleus */ \
+  X(shared, por_postnucl_high_tone, ::ptbr::speech::por_postnucl_high_tone_rule) /* speech: tones: after the nucleus */ \
+  X(shared, por_phrase_tone, ::ptbr::speech::por_phrase_tone_rule) /* speech: tones: after the nucleus */ \
+  X(shared, por_boundary_tone, ::ptbr::speech::por_boundary_tone_rule) /* speech: tones: after the nucleus */ \
+  X(shared, por_cons_durs, ::ptbr::durations::por_cons_durs_rule) /* durations: consonants */ \
+  X(shared, get_por_trans_dur, ::ptbr::transitions::get_por_trans_dur_rule) /* speech: transitions */ \
+  /* ---- GROUP U: durations ---- */ \
+  X(shared, voiceless_stop_dur, ::ptbr::durations::voiceless_stop_dur_rule) /* durations: consonants */ \
+  X(shared, voiced_stop_dur, ::ptbr::durations::voiced_stop_dur_rule) /* durations: consonants */ \
+  X(shared, por_nasal_dur, ::ptbr::durations::por_nasal_dur_rule) /* durations: consonants */ \
+  X(shared, por_glide_dur, ::ptbr::durations::por_glide_dur_rule) /* durations: the glide that ends a nucleus */ \
+  X(shared, por_glide_y_dur, ::ptbr::durations::por_glide_y_dur_rule) /* durations: the glide that ends a nucleus */ \
+  X(shared, por_glide_w_dur, ::ptbr::durations::por_glide_w_dur_rule) /* durations: the glide that ends a nucleus */ \
+  X(shared, por_ph_p_dur, ::ptbr::durations::por_ph_p_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_t_dur, ::ptbr::durations::por_ph_t_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_k_dur, ::ptbr::durations::por_ph_k_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_b_dur, ::ptbr::durations::por_ph_b_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_d_dur, ::ptbr::durations::por_ph_d_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_g_dur, ::ptbr::durations::por_ph_g_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_w_dur, ::ptbr::durations::por_ph_w_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_y_dur, ::ptbr::durations::por_ph_y_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_ly_dur, ::ptbr::durations::por_ph_ly_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_r_dur, ::ptbr::durations::por_ph_r_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_R_dur, ::ptbr::durations::por_ph_R_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_f_dur, ::ptbr::durations::por_ph_f_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_sS_dur, ::ptbr::durations::por_ph_sS_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_v_dur, ::ptbr::durations::por_ph_v_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_z_dur, ::ptbr::durations::por_ph_z_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_Z_dur, ::ptbr::durations::por_ph_Z_dur_rule) /* durations: consonants */ \
+  X(shared, por_ph_N_dur, ::ptbr::durations::por_ph_N_dur_rule) /* durations: consonants */ \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* durations: the syllable's phones (bound from US English) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* durations: the time stream (bound from the common folder) */ \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* durations: the burst (bound from UK English) */ \
+  X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* durations: the time stream (bound from UK English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* durations: the speaking rate (bound from French) */ \
+  X(shared, setdur, ::lang_common::frame::setdur_rule) /* durations: the nucleus (bound from US English) */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* durations: the nucleus laid out (bound from French, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* durations: the nucleus laid out (bound from US English) */ \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* durations: the syllable's times (bound from US English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* durations: pauses (bound from US English) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
+  X(shared, por_phrase_level_rules, ::ptbr::phonology::por_phrase_level_rules_rule) /* phonology: the phrase-level phones */ \
+  /* ---- GROUP W: phonology ---- */ \
+  X(shared, voicing_assimilation, ::ptbr::phonology::voicing_assimilation_rule) /* phonology: the phrase-level phones */ \
+  X(shared, break_into_phones, ::ptbr::phonology::break_into_phones_rule) /* phonology: the phrase-level phones */ \
+  /* ---- GROUP V: vowel_durations ---- (its rows all stood in the list already, and are built where they stand) */ \
+  /* ---- GROUP Z: consonants ---- */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* consonants: the sibilants' noise over time (bound from UK English) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* consonants: a voiced stop's release (bound from US English) */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* consonants: a nasal's voicing before a pause (bound from UK English) */ \
+  X(shared, add_TL_to_trill, ::eses61::sources::add_TL_to_trill_rule) /* consonants: the strong r's tilt (bound from Castilian) */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* consonants: the trill tilt's track writer (bound from UK English: counts what a track refuses) */ \
+  X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* consonants: the palatal lateral's voicing pieces (the UK English writer, counting what the AV track refuses) */ \
+  /* ---- GROUP X: transitions ---- */ \
+  X(shared, por_trans_features, ::ptbr::transitions::por_trans_features_rule) /* speech: transitions: the transition mark */ \
+  X(shared, get_por_trill_trans_dur, ::ptbr::transitions::get_por_trill_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
+  /* ---- GROUP Y: vowels ---- */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (bound from Castilian with the sources) */ \
+  X(todo, do_release, -) /* acoustic: the release after a segment (bound from Castilian with the sources) */ \
+  /* ---- GROUP Q: sources ---- */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* sources: nucleus voicing (bound from US English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  /* ---- GROUP A: acoustic_pass ---- */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic pass: the segment's targets (bound from US English) */ \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::portuguese_form::set_seg_default_acoustic_vals_rule) /* acoustic pass: the segment reset (the common folder's, in its Portuguese form: the sixth amplitudes and the release time too) */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic pass: the word's voice defaults (bound from US English, its French form: a locked tilt or aspiration level kept) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic pass: the syllable's start (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic pass: the phone's times (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
+  X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \
   /* the list ends here */

@@ -32,6 +32,7 @@ RVM_SHARED_DECL(callInternalSynthesizer);
 // (sources.cpp, sonorant_source.cpp) and the release burst (burst.cpp).
 RVM_SHARED_DECL(insert_acoustic_vals);
 RVM_SHARED_DECL(do_FTZ_FTP);
+RVM_SHARED_DECL(do_FTZ_FTP_portuguese);
 RVM_SHARED_DECL(do_fric_amps);
 RVM_SHARED_DECL(modulate_nas_AV);
 RVM_SHARED_DECL(modulate_noise);
@@ -81,6 +82,9 @@ RVM_SHARED_DECL(get_formant_voice_vals);
 RVM_SHARED_DECL(register_voices);
 RVM_SHARED_DECL(apply_speed_val);
 }  // namespace french_form
+namespace portuguese_form {
+RVM_SHARED_DECL(set_seg_default_acoustic_vals);
+}  // namespace portuguese_form
 
 // The breakpoint writers that count what a track refuses (breakpoints.cpp).
 RVM_SHARED_DECL(addStreamArraySsVal);

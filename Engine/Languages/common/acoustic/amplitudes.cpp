@@ -43,12 +43,31 @@ bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
   X(Rule, doFNP, "doFNP")                    \
   X(Rule, doFNZ, "doFNZ")
 RVM_USES(FtzUses, FTZ_USES);
+// The Portuguese form: a phone that is no vowel after a nasalized glide
+// (the nasal glide of "bem" before a consonant) takes its zero as one
+// point too, so the nasal coupling fades through it from the glide's.
+#define PORTUGUESE_FTZ_USES(X)                   \
+  FTZ_USES(X)                                    \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, glide, "phone.manner_of_artic=glid")  \
+  X(Value, nasalized, "phone.nasality=nasalized")
+RVM_USES(PortugueseFtzUses, PORTUGUESE_FTZ_USES);
 
-bool do_FTZ_FTP(rvm::Rule& r, const FtzUses& u) {
+template <class U>
+bool do_FTZ_FTP(rvm::Rule& r, const U& u) {
   const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
   r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
-  const bool nasal = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
-  if (nasal) {
+  bool point = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
+  if constexpr (requires { u.glide; }) {
+    if (!point) {
+      const uint32_t at = r.context(u.left.get(r), u.phone);
+      const uint32_t self = at == 0 ? 0 : r.next_token(at, u.phone);
+      const uint32_t before = at == 0 ? 0 : r.token_before(at, u.phone);
+      point = before != 0 && r.token_is(before, u.nasalized) && r.token_is(before, u.glide) &&
+              !(self != 0 && r.token_is(self, u.vow));
+    }
+  }
+  if (point) {
     const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * Real::raw(5000));
     r.call(u.doFNZ, zero, mid, mid, u.left, u.left);
   } else {
@@ -73,7 +92,11 @@ bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::Short
 }  // namespace
 
 RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
-RVM_SHARED_LOCALS(do_FTZ_FTP, 4);
+RVM_SHARED_DECL(do_FTZ_FTP);
+constexpr ::rvm::SharedRule do_FTZ_FTP_rule = ::rvm::shared_rule<do_FTZ_FTP<FtzUses>, 4>("do_FTZ_FTP");
+RVM_SHARED_DECL(do_FTZ_FTP_portuguese);
+constexpr ::rvm::SharedRule do_FTZ_FTP_portuguese_rule =
+    ::rvm::shared_rule<do_FTZ_FTP<PortugueseFtzUses>, 4>("do_FTZ_FTP");
 RVM_SHARED(do_fric_amps);
 
 }  // namespace lang_common::acoustic

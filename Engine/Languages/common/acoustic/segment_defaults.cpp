@@ -18,8 +18,32 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
   return true;
 }
 
+// Portuguese numbers the parallel amplitudes 2 to 6. The shared reset
+// reaches all five of the frication's (its a1f_val ... a5f_val are their
+// other names), but of the burst's its names burst_a2f ... burst_a5f are
+// the Portuguese rules' own for the first four, so the fifth, burst_a6f,
+// is cleared here; so is the release time. Left standing, a stop's fifth
+// burst amplitude carried into every segment after it.
+#define PORTUGUESE_SEG_DEFAULTS_USES(X) \
+  SEG_DEFAULTS_USES(X)                  \
+  X(Short, burst_a6f, "burst_a6f")      \
+  X(Real, release_time, "release_time")
+RVM_USES(PortugueseSegDefaultsUses, PORTUGUESE_SEG_DEFAULTS_USES);
+
+bool set_seg_default_acoustic_vals_portuguese(rvm::Rule& r, const PortugueseSegDefaultsUses& u) {
+  segment_reset::reset_segment(r, u);
+  u.burst_a6f.set(r, int16_t{0});
+  u.release_time.set(r, rvm::Real(0));
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(set_seg_default_acoustic_vals);
+namespace portuguese_form {
+RVM_SHARED_DECL(set_seg_default_acoustic_vals);
+constexpr ::rvm::SharedRule set_seg_default_acoustic_vals_rule =
+    ::rvm::shared_rule<set_seg_default_acoustic_vals_portuguese>("set_seg_default_acoustic_vals");
+}  // namespace portuguese_form
 
 }  // namespace lang_common::acoustic

@@ -89,6 +89,24 @@
   X(Text, closing, "end_quote.closing")              \
   X(Text, opening, "end_quote.opening")
 
+// The same, with the literals named as the phrasing data of the Italian
+// and Portuguese programs names them (the final marks EP1 to EP3, the
+// opening marks QO1 to QO3, the curly closing mark QC3).
+#define PRECEDES_QUOTE_PHRASING_USES(X)              \
+  X(Stream, inp, "inp")                              \
+  X(Stream, word, "word")                            \
+  X(Ptr, sent_start, "sent_start_ptr")               \
+  X(Value, double_quote, "inp.name=\"")              \
+  X(Value, right_quote, "inp.name=\x94")             \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Text, comma, "phrasing.EP1")                     \
+  X(Text, question, "phrasing.EP2")                  \
+  X(Text, exclamation, "phrasing.EP3")               \
+  X(Text, straight, "phrasing.QO1")                  \
+  X(Text, single, "phrasing.QO2")                    \
+  X(Text, closing, "phrasing.QC3")                   \
+  X(Text, opening, "phrasing.QO3")
+
 namespace lang_common::phrasing {
 
 template <class U>
@@ -190,6 +208,14 @@ bool comma_at_end_quote(rvm::Rule& r, const U& u, rvm::PtrVar seg_start, rvm::Pt
   // A program whose language lets the quotation fall names its tone.
   if constexpr (requires { u.quote_fall; }) {
     if (language == u.italian.get(r)) u.quote_nuc_tone.set(r, u.quote_fall.value);
+  }
+  // ... and one whose quotation falls to a low boundary names those tones.
+  if constexpr (requires { u.quote_low_boundary; }) {
+    if (language == u.portuguese.get(r)) {
+      u.quote_nuc_tone.set(r, u.quote_fall.value);
+      u.quote_phr_tone.set(r, u.quote_low.value);
+      u.quote_bound_tone.set(r, u.quote_low_boundary.value);
+    }
   }
   if (language != u.french.get(r)) u.next_kind.set(r, u.said.get(r));
   u.pause.set(r, u.pause_50.get(r));

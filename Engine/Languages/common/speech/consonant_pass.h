@@ -30,6 +30,12 @@ struct TimeEveryPhone {
 };
 enum class Unmatched : uint8_t { timed, untimed };
 
+// A step a pass runs after a consonant's own rule and before its duration
+// is entered (the Portuguese syllable adjustment); none in the others.
+struct NoAdjustment {
+  void operator()(rvm::Rule&) const {}
+};
+
 // The end of a stretch lies at or after its start on the phone stream.
 // A stretch whose end lies before its start (a syllable without a vowel
 // keeps the nucleus marks of the syllable before it) would walk on to the
@@ -49,11 +55,14 @@ bool stretch_reaches(rvm::Rule& r, int32_t phone, const From& from, const To& to
 // the view names phone, phone_start (set to each consonant's start),
 // phone_end, burst_dur, insert_dur and burst; dur and kind are the
 // kernel's arguments. untimed is asked with the phone just after
-// phone_start. at is left where the pass stopped.
-template <class U, class Dur, class Kind, std::size_t N, class Untimed = TimeEveryPhone>
+// phone_start; adjust runs after a member's rule. at is left where the
+// pass stopped.
+template <class U, class Dur, class Kind, std::size_t N, class Untimed = TimeEveryPhone,
+          class Adjust = NoAdjustment>
 void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm::PtrVar& limit,
                      const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind,
-                     const Untimed& untimed = {}, Unmatched unmatched = Unmatched::timed) {
+                     const Untimed& untimed = {}, Unmatched unmatched = Unmatched::timed,
+                     const Adjust& adjust = {}) {
   for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
     rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
@@ -68,6 +77,7 @@ void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm:
     for (const ConsonantMember& m : members) {
       if (r.scan(u.phone_start, u.phone, rvm::rightwards, rvm::unfenced) && r.text(m.phone)) {
         r.call(m.rule);
+        adjust(r);
         matched = true;
         break;
       }
@@ -85,17 +95,17 @@ void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm:
 // phone stream's marks to the phone after them, then time_consonants from
 // the start; a stretch that ends before it starts is not walked. The view
 // names phone_start, which is the walk's place (two local pointers).
-template <class U, class Dur, class Kind, std::size_t N, class Untimed>
+template <class U, class Dur, class Kind, std::size_t N, class Untimed, class Adjust = NoAdjustment>
 void time_stretch(rvm::Rule& r, const U& u, const rvm::PtrVar& first, const rvm::PtrVar& last,
                   const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind, const Untimed& untimed,
-                  Unmatched unmatched) {
+                  Unmatched unmatched, const Adjust& adjust = {}) {
   const rvm::PtrVar limit = r.ptr_local();
   rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(first.get()));
   rvm::set_var_word(limit.at, static_cast<int32_t>(last.get()));
   if (!over_marks(r, u.phone_start, u.phone) || !over_marks(r, limit, u.phone)) return;
   if (!stretch_reaches(r, u.phone, u.phone_start, limit)) return;
   const rvm::PtrVar at = r.ptr_local(u.phone_start.get(r));
-  time_consonants(r, u, at, limit, members, dur, kind, untimed, unmatched);
+  time_consonants(r, u, at, limit, members, dur, kind, untimed, unmatched, adjust);
 }
 
 }  // namespace lang_common::speech

@@ -70,3 +70,12 @@ RVM_SHARED_DECL(set_syll_stream_word_ptrs);
 RVM_SHARED_DECL(init_syll_vars);
 
 }  // namespace lang_common::speech::french_form
+
+// The phrase's features and the word's state in the Portuguese program's
+// forms (word_vars.cpp).
+namespace lang_common::speech::portuguese_form {
+
+RVM_SHARED_DECL(init_phr_feature_vars);
+RVM_SHARED_DECL(init_word_vars);
+
+}  // namespace lang_common::speech::portuguese_form

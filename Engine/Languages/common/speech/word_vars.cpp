@@ -402,7 +402,7 @@ namespace {
   X(Short, portuguese, "lang_portuguese")
 RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
 
-#define FRENCH_WORD_VARS_USES(X)                               \
+#define FRENCH_WORD_VARS_USES_NAMING(X, nsylls_name)           \
   X(Stream, phone, "phone")                                    \
   X(Stream, word, "word")                                      \
   X(Stream, klatt, "klatt")                                    \
@@ -427,7 +427,7 @@ RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
   X(Short, phr_final_word, "word_ends_phrase")                 \
   X(Short, level, "word_stress")                               \
   X(Short, word_stress, "word_stress_copy")                    \
-  X(Short, nsylls, "word_syll_count")                          \
+  X(Short, nsylls, nsylls_name)                                \
   X(Short, no_stress, "const_zero")                            \
   X(Short, pos, "syll_pos")                                    \
   X(Short, before, "stress_pos_before")                        \
@@ -439,7 +439,12 @@ RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
   X(Short, language, "lang_id")                                \
   X(Short, chinese, "lang_mandarin")                           \
   WORD_VARS_STEPS(X)
+#define FRENCH_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_syll_count")
 RVM_USES(FrenchWordVarsUses, FRENCH_WORD_VARS_USES);
+// The Portuguese program's names: the word's syllable count is
+// word_nsylls (its word stage's word_syll_count is the root's).
+#define PORTUGUESE_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_nsylls")
+RVM_USES(PortugueseWordVarsUses, PORTUGUESE_WORD_VARS_USES);
 
 }  // namespace
 
@@ -449,3 +454,26 @@ constexpr ::rvm::SharedRule init_word_vars_rule =
     ::rvm::shared_rule<::lang_common::speech::init_word_vars<FrenchWordVarsUses>, 2>("init_word_vars");
 
 }  // namespace lang_common::speech::french_form
+
+// The Portuguese program's forms: the phrase's features (a wh-question
+// has a class of its own, an alternative question is a statement, and a
+// low phrase tone before a high boundary at a minor break is a
+// continuation rise, under the English form's names), and the word's
+// state in the French form with the word's syllable count as word_nsylls.
+namespace lang_common::speech::portuguese_form {
+namespace {
+
+#define PORTUGUESE_PHR_FEATURE_USES(X) PHR_FEATURE_USES(X) X(Short, c_wh, "phr_class_wh")
+RVM_USES(PortuguesePhrFeatureUses, PORTUGUESE_PHR_FEATURE_USES);
+
+}  // namespace
+
+RVM_SHARED_AS(init_phr_feature_vars, ::lang_common::speech::init_phr_feature_vars<PortuguesePhrFeatureUses>);
+// The word's state as the French programs keep it, under the Portuguese
+// names.
+RVM_SHARED_DECL(init_word_vars);
+constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<
+    ::lang_common::speech::init_word_vars<::lang_common::speech::french_form::PortugueseWordVarsUses>, 2>(
+    "init_word_vars");
+
+}  // namespace lang_common::speech::portuguese_form

@@ -233,15 +233,23 @@ RVM_SHARED_LOCALS(cast_phr_initial_F0, 10);
 // level after the nucleus), except in the phrase's last syllable and just
 // after the nucleus. A target left at the last phone of the syllable
 // before has missed its place and is dropped; one further on waits.
-#define TARGET_T3_USES(X)                                                                                  \
-  X(Stream, phone, "phone") X(Ptr, t3, "tone_t3") X(Ptr, syll_start, "syll_start") X(Ptr, syll_end, "syll_end") \
+#define TARGET_T3_COMMON_USES(X)                                                                           \
+  X(Stream, phone, "phone") X(Ptr, t3, "tone_t3")                                                           \
   X(Short, t3_time, "t3_time") X(Short, t3_value, "t3_value") X(Short, final_syll, "last_syll_in_phr")       \
   X(Short, final_mark, "final_mark") X(Short, syll_pos, "syll_inton_pos")                                     \
   X(Short, just_after, "pos_just_after") X(Short, after, "pos_after") X(Short, base, "postnuc_base")         \
   X(Short, done, "t3_done") X(Short, yes, "yes") X(Rule, insert, "insert_f0") X(Rule, in_syllable, "in_syllable")
+#define TARGET_T3_USES(X) \
+  TARGET_T3_COMMON_USES(X) X(Ptr, syll_start, "syll_start") X(Ptr, syll_end, "syll_end")
 RVM_USES(TargetT3Uses, TARGET_T3_USES);
+// The Portuguese program's form: the same steps, its syllable marks under
+// the names its speech stage gives them (its syll_start is a time).
+#define PORTUGUESE_TARGET_T3_USES(X) \
+  TARGET_T3_COMMON_USES(X) X(Ptr, syll_start, "syll_start_ptr") X(Ptr, syll_end, "syll_end_ptr")
+RVM_USES(PortugueseTargetT3Uses, PORTUGUESE_TARGET_T3_USES);
 
-bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
+template <class U>
+bool insert_target_t3_body(rvm::Rule& r, const U& u) {
   auto reset = [&] {
     u.t3.set(r, 0u);
     u.t3_time.set(r, 0);
@@ -262,7 +270,12 @@ bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
     return reset();
   return true;
 }
+bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) { return insert_target_t3_body(r, u); }
 RVM_SHARED_LOCALS(insert_target_t3, 2);
+namespace portuguese_form {
+bool insert_target_t3(rvm::Rule& r, const PortugueseTargetT3Uses& u) { return insert_target_t3_body(r, u); }
+RVM_SHARED_LOCALS(insert_target_t3, 2);
+}  // namespace portuguese_form
 
 // cast_position_t_ptrs(): a tone's anchors in its syllable: its start,
 // its vowel's start and the end of its voiced part (the vowel, and the

@@ -106,3 +106,11 @@ bool high_tone_steps(rvm::Rule& r, const U& u) {
   X(Rule, insert, "insert_f0")
 
 }  // namespace eses61::intonation
+
+// The pending third target under the Portuguese program's names
+// (edges.cpp).
+namespace eses61::intonation::portuguese_form {
+
+RVM_SHARED_DECL(insert_target_t3);
+
+}  // namespace eses61::intonation::portuguese_form

@@ -88,6 +88,7 @@ constexpr char kOpenings[] = "phrasing.QO1 phrasing.QO2 phrasing.QO3 phrasing.QO
   X(Short, language, "current_language")         \
   X(Short, italian, "language_italian")          \
   X(Short, spanish, "lang_spanish")              \
+  X(Short, portuguese, "portuguese")             \
   X(Texts, closings, kClosings)                  \
   X(Texts, openings, kOpenings)                  \
   X(Value, double_quote, "inp.name=\"")          \
@@ -103,7 +104,9 @@ bool follows_end_quote(Rule& r, const FollowsQuoteUses& u, PtrVar comma) {
   Reader read{r, u.inp, u.word, a, b};
   const int16_t language = u.language.get(r);
   const std::size_t styles =
-      language == u.italian.get(r) || language == u.spanish.get(r) ? u.closings.member.size() : 3;
+      language == u.italian.get(r) || language == u.spanish.get(r) || language == u.portuguese.get(r)
+          ? u.closings.member.size()
+          : 3;
   std::size_t k = 0;
   for (; k < styles; ++k)
     if (read.begins_at(comma.get(), u.closings.member[k])) break;
@@ -126,21 +129,7 @@ bool follows_end_quote(Rule& r, const FollowsQuoteUses& u, PtrVar comma) {
 
 // A final question or exclamation mark inside the closing mark: the shared
 // body, with the Italian marks.
-#define PRECEDES_QUOTE_ITAL_USES(X)                  \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Ptr, sent_start, "sent_start_ptr")               \
-  X(Value, double_quote, "inp.name=\"")              \
-  X(Value, right_quote, "inp.name=\x94")             \
-  X(Value, letter, "inp.character_type=letter")      \
-  X(Text, comma, "phrasing.EP1")                     \
-  X(Text, question, "phrasing.EP2")                  \
-  X(Text, exclamation, "phrasing.EP3")               \
-  X(Text, straight, "phrasing.QO1")                  \
-  X(Text, single, "phrasing.QO2")                    \
-  X(Text, closing, "phrasing.QC3")                   \
-  X(Text, opening, "phrasing.QO3")
-RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_ITAL_USES);
+RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_PHRASING_USES);
 
 }  // namespace
 

@@ -80,16 +80,22 @@ bool ital_nucl_low_tone(rvm::Rule& r, const NuclLowUses& u) {
   return true;
 }
 
-#define FIRST_POSTNUCL_USES(X)                                                                            \
-  X(Ptr, nuc_end, "nuc_end_ptr") X(Short, phr_tone, "phr_tone_code") X(Short, tone_h, "TONE_H")          \
+#define FIRST_POSTNUCL_STEPS_USES(X)                                                                      \
+  X(Short, phr_tone, "phr_tone_code") X(Short, tone_h, "TONE_H")                                           \
   X(Short, kind, "phr_type_code") X(Short, exclam, "PHR_EXCLAM") X(Short, final_word, "phr_final_word") \
   X(Short, postnuc_level, "postnuc_level") X(Rule, first_value, "set_first_postnuc_value")               \
   X(Rule, insert, "insert_f0")
+#define FIRST_POSTNUCL_USES(X) FIRST_POSTNUCL_STEPS_USES(X) X(Ptr, mark, "nuc_end_ptr")
 RVM_USES(FirstPostnuclUses, FIRST_POSTNUCL_USES);
+// The Portuguese program's form: the same steps, the target at the start
+// of the syllable's vowel.
+#define PORTUGUESE_FIRST_POSTNUCL_USES(X) FIRST_POSTNUCL_STEPS_USES(X) X(Ptr, mark, "nuc_start_ptr")
+RVM_USES(PortugueseFirstPostnuclUses, PORTUGUESE_FIRST_POSTNUCL_USES);
 
 // ital_first_postnucl_accent(): the first syllable after the nucleus, at
 // the level the phrase's first post-nuclear value gives.
-bool ital_first_postnucl_accent(rvm::Rule& r, const FirstPostnuclUses& u) {
+template <class U>
+bool first_postnucl_accent_steps(rvm::Rule& r, const U& u) {
   int16_t time = 50;
   if (u.phr_tone.get(r) == u.tone_h.get(r))
     time = 7;
@@ -98,8 +104,12 @@ bool ital_first_postnucl_accent(rvm::Rule& r, const FirstPostnuclUses& u) {
   const rvm::ShortVar level = r.short_local(0);
   r.call(u.first_value, level);
   u.postnuc_level.set(r, level.get());
-  r.call(u.insert, u.nuc_end, r.short_local(time), level);
+  r.call(u.insert, u.mark, r.short_local(time), level);
   return true;
+}
+bool ital_first_postnucl_accent(rvm::Rule& r, const FirstPostnuclUses& u) { return first_postnucl_accent_steps(r, u); }
+bool por_first_postnucl_accent(rvm::Rule& r, const PortugueseFirstPostnuclUses& u) {
+  return first_postnucl_accent_steps(r, u);
 }
 
 #define POSTNUCL_HIGH_USES(X)                                                                              \
@@ -227,6 +237,7 @@ bool insert_target_t3(rvm::Rule& r, const TargetT3Uses& u) {
 RVM_SHARED_LOCALS(ital_nucl_high_low_star_tone, 6);
 RVM_SHARED_LOCALS(ital_nucl_low_tone, 4);
 RVM_SHARED_LOCALS(ital_first_postnucl_accent, 3);
+RVM_SHARED_LOCALS(por_first_postnucl_accent, 3);
 RVM_SHARED_LOCALS(ital_postnucl_high_tone, 4);
 RVM_SHARED_LOCALS(ital_postnucl_f0, 6);
 RVM_SHARED_LOCALS(insert_target_t3, 2);

@@ -61,6 +61,8 @@ RVM_SHARED_DECL(ital_nucl_low_high_star_tone);
 RVM_SHARED_DECL(ital_nucl_high_low_star_tone);
 RVM_SHARED_DECL(ital_nucl_low_tone);
 RVM_SHARED_DECL(ital_first_postnucl_accent);
+// The same steps under the Portuguese names, the target at the vowel.
+RVM_SHARED_DECL(por_first_postnucl_accent);
 RVM_SHARED_DECL(ital_postnucl_high_tone);
 RVM_SHARED_DECL(ital_postnucl_f0);
 RVM_SHARED_DECL(insert_target_t3);

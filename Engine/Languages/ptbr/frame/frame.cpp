@@ -69,13 +69,19 @@ bool set_por_global_constants(rvm::Rule& r, const SetPorUses& u) {
   X(Value, tone_L, "inton_phr.nuc_tone=L")                        \
   X(Value, tone_HLS, "inton_phr.nuc_tone=HLS")                    \
   X(Value, phrase_h, "inton_phr.phr_tone=h")                      \
-  X(Value, boundary_hb, "inton_phr.bound_tone=hb")
+  X(Value, boundary_hb, "inton_phr.bound_tone=hb")                 \
+  X(Int, f0_dropped, "f0_targets_dropped")                        \
+  X(Int, breakpoints_dropped, "breakpoints_dropped")
 RVM_USES(InitPorUses, INIT_POR_USES);
 
 // Portuguese in force; a comma phrase rises (a low nucleus, then high
 // phrase and boundary tones), any other phrase falls from its nucleus.
 // init_vars has given both records their kind and break index already.
+// The F0 targets dropped and the track points refused (earlier than a
+// track's last) are counted anew for each utterance.
 bool init_por_vars(rvm::Rule& r, const InitPorUses& u) {
+  u.f0_dropped.set(r, 0);
+  u.breakpoints_dropped.set(r, 0);
   u.language.set(r, u.portuguese.get(r));
   u.comma_tone.set(r, u.tone_L.value);
   u.comma_phrase_tone.set(r, u.phrase_h.value);

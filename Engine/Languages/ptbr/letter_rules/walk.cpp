@@ -79,14 +79,16 @@ RVM_USES(GenerateDiaphonesUses, GENERATE_DIAPHONES_USES);
 
 // The letter's phones end in a consonant that repeats the phone before
 // them (ss, the ch after an s): the letter's phones go, so a doubled
-// consonant is one phone.
+// consonant is one phone. The last phone of the word before is no double
+// of the word's first (mas sala keeps both s).
 bool repeats_consonant(const rvm::Rule& r, const GenerateDiaphonesUses& u, uint32_t a, uint32_t b) {
   const uint32_t from = r.context(a, u.phone), to = r.context(b, u.phone, rvm::Dir::left);
   if (from == 0 || to == 0 || !r.token_between(from, to, u.phone)) return false;
   const uint32_t last = r.next_token(to, u.phone, rvm::Dir::left);
   if (last == 0 || !r.token_is(last, u.phone_con)) return false;
   const uint32_t before = r.next_token(rvm::tok_left(last), u.phone, rvm::Dir::left);
-  return before != 0 && r.token_name(before, u.phone) == r.token_name(last, u.phone);
+  if (before == 0 || r.boundary_over_marks(rvm::tok_right(before), u.phone, u.edge.data()[0])) return false;
+  return r.token_name(before, u.phone) == r.token_name(last, u.phone);
 }
 
 bool generate_diaphones(rvm::Rule& r, const GenerateDiaphonesUses& u, PtrVar span_start, PtrVar final_vowel,

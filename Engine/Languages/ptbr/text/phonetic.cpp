@@ -48,7 +48,7 @@ RVM_USES(PorPrintUses, POR_PRINT_USES);
 
 // print_por_SPR(phone, next): the phone after `phone`; `next` is on entry
 // the point after it and is moved past the two phones an affricate's ghost
-// stands before. Nothing follows `phone` on the phone stream: nothing is
+// stands before, or past the second of a written-out pair. Nothing follows `phone` on the phone stream: nothing is
 // printed and `next` stays.
 bool print_por_SPR(Rule& r, const PorPrintUses& u, PtrVar phone, PtrVar next) {
   const uint32_t p = r.next_token(phone.get(), u.phone);
@@ -70,6 +70,13 @@ bool print_por_SPR(Rule& r, const PorPrintUses& u, PtrVar phone, PtrVar next) {
   for (const auto& a : affricates) {
     if (!r.token_is(p, a.ghost)) continue;
     const uint32_t second = r.next_token(rvm::tok_right(p), u.phone);
+    // The sentence's phrase-level rules write the affricate out as two
+    // phones that both carry its ghost: the pair is the one symbol, and the
+    // phone after it (tia's i) is printed in its turn, not swallowed.
+    if (second != 0 && r.token_is(second, a.ghost)) {
+      lang_common::sprout::write(r, a.symbol);
+      return next.set(r, rvm::tok_right(second));
+    }
     const uint32_t third = second == 0 ? 0 : r.next_token(rvm::tok_right(second), u.phone);
     if (third == 0) break;  // printed by its name
     lang_common::sprout::write(r, a.symbol);

@@ -19,9 +19,12 @@
 #include <vector>
 
 #include "Engine/Languages/frfr61/frfr61_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_data.h"
+#include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
@@ -63,7 +66,7 @@ inline void expect_table_rows(std::initializer_list<const char*> files, const pr
 // stress and marks, its words, syllables and intonation phrase, and the
 // phone in hand ("*"). After a name "'n" gives the phone stress n, "^n"
 // nasalizes it, "^J" marks it the stop of an affricate ("^T", "^D" a
-// half of a split one, "^0" a dropped vowel), "^g" gives it a glottal
+// half of a split one, "^C" the stop of a split tS, "^0" a dropped vowel), "^g" gives it a glottal
 // onset, "^a" an aspirated transition, "^L" makes it long (a program
 // whose phones have a length). The program is French of France's unless a
 // dialect is given.
@@ -95,7 +98,7 @@ class PhoneLine : public program_test::Instance {
       for (std::size_t at; (at = w.find('^')) != std::string::npos;) {
         const char k = w[at + 1];
         p.nasalized |= k == 'n';
-        if (k == 'J' || k == 'T' || k == 'D' || k == '0') p.ghost = std::string("+") + k;
+        if (k == 'J' || k == 'T' || k == 'D' || k == 'C' || k == '0') p.ghost = std::string("+") + k;
         p.long_ |= k == 'L';
         p.glottal |= k == 'g';
         p.aspirated |= k == 'a';
@@ -143,6 +146,15 @@ class PhoneLine : public program_test::Instance {
     units("inton_phr", "!");
     units("word", "!|");
     units("syllable", "!|.");
+  }
+  // Runs a rule on one integer variable that holds start (a duration handed
+  // by reference) and answers what the rule left in it.
+  int32_t run_on_int(const char* rule, int32_t start) {
+    unsigned char* cell = cells_;
+    rvm::set_var_type(cell, rvm::kTypeInt);
+    rvm::set_var_word(cell, start);
+    EXPECT_EQ(run_quietly(rule, pvv::ref(cell)), 0) << rule;
+    return rvm::var_word(cell);
   }
   // The first phone of the word of the phone in hand, and the phone after
   // its last.
@@ -244,6 +256,34 @@ class SegmentChart : public PhoneLine {
     std::vector<int16_t> out;
     for (const char* g : names) out.push_back(global(g));
     return out;
+  }
+  // The instance's parameter tracks, opened once; the points (ms, value)
+  // track t holds.
+  void open_tracks() {
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
+  }
+  std::vector<std::pair<int32_t, int32_t>> track_points(int t) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  }
+  // The pause rule's silence over phones from..to of the line, from
+  // start_ms to end_ms.
+  int32_t run_silence(int from, int to, int start_ms, int end_ms) {
+    unsigned char* cells = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
+    for (int i = 0; i < 2; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypePointer);
+    for (int i = 2; i < 4; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypeReal);
+    pvv::store<uint32_t>(cells, 4, marks_[from]);
+    pvv::store<uint32_t>(cells + 8, 4, marks_[to]);
+    pvv::store<int32_t>(cells + 16, 4, start_ms * 10000);
+    pvv::store<int32_t>(cells + 24, 4, end_ms * 10000);
+    const uint32_t at = pvv::ref(cells);
+    const int32_t answer = run("define_all_params_for_silence", at, at + 8, at + 16, at + 24);
+    pvv_arena_free(cells);
+    return answer;
   }
 };
 

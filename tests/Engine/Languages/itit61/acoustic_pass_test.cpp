@@ -38,9 +38,7 @@ class AcousticPass : public frfr61_test::SegmentChart {
     voice("vocal_tract", 0);
     voice("breathi", 0);
     set_global("synth_mode", global("MODE_5"));
-    if (streamArrayCount(in_) == 0) {
-      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
-    }
+    open_tracks();
   }
   void segment(int k) {
     set_ptr("seg_start_ptr", marks_[k]);
@@ -119,16 +117,7 @@ TEST_F(AcousticPass, TheSizeFiltersModeFollowsTheTract) {
 // source (voicing and frication 0, the open quotient 50).
 TEST_F(AcousticPass, APauseIsSilentOnEveryTrack) {
   prepare("*a'1 #");
-  unsigned char* cells = static_cast<unsigned char*>(pvv_arena_calloc(4, 8));
-  for (int i = 0; i < 2; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypePointer);
-  for (int i = 2; i < 4; ++i) rvm::set_var_type(cells + 8 * i, rvm::kTypeReal);
-  pvv::store<uint32_t>(cells, 4, marks_[1]);
-  pvv::store<uint32_t>(cells + 8, 4, marks_[2]);
-  pvv::store<int32_t>(cells + 16, 4, 1000 * 10000);
-  pvv::store<int32_t>(cells + 24, 4, 1100 * 10000);
-  const uint32_t at = pvv::ref(cells);
-  EXPECT_EQ(run("define_all_params_for_silence", at, at + 8, at + 16, at + 24), 0);
-  pvv_arena_free(cells);
+  EXPECT_EQ(run_silence(1, 2, 1000, 1100), 0);
   using Points = std::vector<std::pair<int32_t, int32_t>>;
   const std::pair<int, int32_t> expected[] = {
       {rvm_tracks::F0, 1000}, {rvm_tracks::F1, 500}, {rvm_tracks::F5, 4500}, {rvm_tracks::B3, 100},
@@ -136,10 +125,7 @@ TEST_F(AcousticPass, APauseIsSilentOnEveryTrack) {
       {rvm_tracks::AF, 0},    {rvm_tracks::AB, 0}};
   for (const auto& [t, v] : expected) {
     SCOPED_TRACE(stream_names[t]);
-    Points got;
-    int32_t time = 0, value = 0;
-    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
-    EXPECT_EQ(got, (Points{{1000, v}, {1100, v}}));
+    EXPECT_EQ(track_points(t), (Points{{1000, v}, {1100, v}}));
   }
   EXPECT_EQ(word("breakpoints_dropped"), 0);
 }

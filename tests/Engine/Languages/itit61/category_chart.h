@@ -1,7 +1,9 @@
-// A word chart for the Italian category rules: the words of a sentence
-// with the fields the tagging would have given them, a rule run on one
-// word, and the fields it leaves. Texts are written in UTF-8 and laid in
-// Windows-1252.
+// A word chart for the category rules of the Italian program, or of
+// another program whose words carry the same fields (the dialect the
+// fixture is made for: the Italian one unless a derived fixture names
+// another): the words of a sentence with the fields the tagging would have
+// given them, a rule run on one word, and the fields it leaves. Texts are
+// written in UTF-8 and laid in Windows-1252.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,8 +20,10 @@ namespace itit61_test {
 
 using Italian = program_test::Of<0x50000>;
 
-class CategoryChart : public program_test::ProgramOf<Italian> {
+class CategoryChart : public program_test::Instance {
  protected:
+  explicit CategoryChart(int32_t dialect = Italian::kDialect) : Instance(dialect) {}
+
   // Lays the sentence: words written "letters/category/subcat/stress"
   // (a part left out or "-" keeps the default: undef, non, 0), a "|"
   // closing an intonation phrase; a word written "letters+" is marked
@@ -65,11 +69,13 @@ class CategoryChart : public program_test::ProgramOf<Italian> {
         first = i + 1;
       }
     }
-    set_ptr("major_phr_start_ptr", left(0));
-    set_ptr("major_phr_end_ptr", right(static_cast<int>(ws.size()) - 1));
-    set_ptr("sentence_start", left(0));
-    set_ptr("sent_start", left(0));
-    set_ptr("sent_end_ptr", right(static_cast<int>(ws.size()) - 1));
+    // The phrase's and the sentence's limits under each program's names
+    // (a name the program has not is left).
+    for (const char* name :
+         {"major_phr_start_ptr", "major_phrase_start", "sentence_start", "sent_start", "sentence_origin"})
+      if (handle(name) != -1) set_ptr(name, left(0));
+    for (const char* name : {"major_phr_end_ptr", "major_phrase_end", "sent_end_ptr"})
+      if (handle(name) != -1) set_ptr(name, right(static_cast<int>(ws.size()) - 1));
   }
   int words() const { return static_cast<int>(chart_tokens("word").size()); }
   uint32_t word(int k) const { return chart_tokens("word")[static_cast<std::size_t>(k)]; }
@@ -99,10 +105,11 @@ class CategoryChart : public program_test::ProgramOf<Italian> {
     return d.fields[f].value_names[rvm::tok_data(word(k))[d.field_offsets[f]]];
   }
   // Word k's category and, when it has one, subcategory: "prep/artic",
-  // "nounadj".
+  // "nounadj" (the subcategory's first value is the program's none).
   std::string reading(int k) const {
+    const int f = rvm::field_number(manifest(), "word", "subcat");
     const std::string sub = name_of(k, "subcat");
-    return name_of(k, "category") + (sub == "non" ? "" : "/" + sub);
+    return name_of(k, "category") + (sub == streams()[stream("word")].fields[f].value_names[0] ? "" : "/" + sub);
   }
   int16_t stress(int k) const {
     const int f = rvm::field_number(manifest(), "word", "stress_level");

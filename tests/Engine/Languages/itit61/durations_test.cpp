@@ -534,13 +534,6 @@ struct Transition {
 
 class TransitionRules : public DurationLine {
  protected:
-  int32_t run_on_int(const char* rule, int32_t start) {
-    unsigned char* cell = cells_;
-    rvm::set_var_type(cell, rvm::kTypeInt);
-    rvm::set_var_word(cell, start);
-    EXPECT_EQ(run_quietly(rule, pvv::ref(cell)), 0) << rule;
-    return rvm::var_word(cell);
-  }
   void expect(const char* rule, std::initializer_list<Transition> cases) {
     for (const Transition& c : cases) {
       lay(c.line);

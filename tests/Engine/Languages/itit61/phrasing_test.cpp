@@ -14,6 +14,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/marked_text.h"
+#include "tests/Engine/Languages/frfr61/phrase_chart.h"
 #include "tests/Engine/Languages/frfr61/word_chart.h"
 
 namespace phrasing_test {
@@ -22,7 +23,7 @@ namespace {
 using Italian = program_test::Of<0x50000>;
 constexpr int32_t kNo = 94;
 
-class Phrasing : public frfr61_test::WordChartOf<Italian> {
+class Phrasing : public frfr61_test::PhraseChartOf<Italian> {
  protected:
   Phrasing() { chart_fields_ = {"category", "subcat"}; }
 
@@ -43,23 +44,6 @@ class Phrasing : public frfr61_test::WordChartOf<Italian> {
     fresh();
     lay(chart);
     return run_quietly(rule, ptr_cell(0, start(0)), ptr_cell(1, end(static_cast<int>(words_.size()) - 1)));
-  }
-  // The word whose start (or end) the position in cell i is, or -1.
-  int word_at(int i, bool end_edge = false) const {
-    const uint32_t at = pvv::load<uint32_t>(cells_ + 8 * i, 4);
-    for (int w = 0; w < static_cast<int>(words_.size()); ++w)
-      if ((end_edge ? end(w) : start(w)) == at) return w;
-    return -1;
-  }
-  // A nuclear-tone field of the phrase over the chart's first phrase.
-  std::string phrase_field(const char* field, int w = 0) const {
-    rvm::LangScope scope(program_->lang);
-    const int sn = stream("inton_phr");
-    uint32_t t = start(w);
-    for (int n = 0; n < 100 && t != 0 && rvm::is_mark(t); ++n) t = rvm::right(in_, t, sn);
-    const rvm_stream_decl& d = streams()[sn];
-    const int f = rvm::field_number(manifest(), "inton_phr", field);
-    return d.fields[f].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[f], d.fields[f].type)];
   }
 };
 
@@ -786,23 +770,7 @@ namespace {
 // Sentences through the sentence loop: their phrases, each with its words
 // and "type/nuc_tone/phr_tone/bound_tone".
 
-class Sentences : public frfr61_marked::SentenceReader<program_test::ProgramOf<Italian>> {
- protected:
-  std::string phrases_of(const std::string& text) {
-    std::string out;
-    each_sentence(text, [&] {
-      for (uint32_t p : chart_tokens("inton_phr")) {
-        std::string words;
-        for (uint32_t w : tokens_over(p, "word")) words += (words.empty() ? "" : " ") + names_over(w, "inp");
-        out += (out.empty() ? "[" : " [") + words + "] " + token_value(p, "inton_phr", "type") + '/' +
-               token_value(p, "inton_phr", "nuc_tone") + '/' + token_value(p, "inton_phr", "phr_tone") + '/' +
-               token_value(p, "inton_phr", "bound_tone");
-      }
-      return true;
-    });
-    return out;
-  }
-};
+using Sentences = frfr61_test::PhraseSentencesOf<Italian>;
 
 TEST_F(Sentences, PhrasesAndTheirTones) {
   struct Case {

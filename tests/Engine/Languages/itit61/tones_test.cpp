@@ -25,38 +25,15 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/common/laid_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/tone_fixture.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
 
 namespace tones_test {
 namespace {
 
-struct Target {
-  uint32_t at;
-  int32_t time, level;
-  bool operator==(const Target&) const = default;
-};
-void PrintTo(const Target& t, std::ostream* os) { *os << "{" << t.at << ", " << t.time << ", " << t.level << "}"; }
-std::vector<Target> targets;
-
-int32_t value_of(uint32_t var) {
-  const void* v = pvv::at(var);
-  return rvm::var_type(v) == rvm::kTypeShort ? rvm::var_short(v) : rvm::var_word(v);
-}
-// insert_f0(mark, time, level): recorded.
-int32_t record(void* in, uint32_t, uint32_t at, uint32_t time, uint32_t level) {
-  if (in == nullptr || at == 0 || time == 0 || level == 0) return pvv::kRuleFailed;
-  targets.push_back({rvm::var_pointer(pvv::at(at)), value_of(time), value_of(level)});
-  return pvv::kRuleSucceeded;
-}
-// set_first_postnuc_value(level): the first post-nuclear level a test
-// asks for, whatever the phrase.
-int16_t first_postnuc = -1;
-int32_t first_postnuc_value(void* in, uint32_t, uint32_t level) {
-  if (in == nullptr || level == 0) return pvv::kRuleFailed;
-  rvm::set_var_short(pvv::at(level), first_postnuc);
-  return pvv::kRuleSucceeded;
-}
+using tone_fixture::Target;
+using tone_fixture::first_postnuc;
 
 #define ITS(X, name) X(shared, name, ::itit61::speech::name##_rule)
 #define ITIT_TONE_RULES(X)                                                                                     \
@@ -67,7 +44,7 @@ int32_t first_postnuc_value(void* in, uint32_t, uint32_t level) {
   ITS(X, ital_postnucl_high_tone) ITS(X, insert_target_t3) ITS(X, ital_postnucl_f0) ITS(X, postnucl_f0)        \
   ITS(X, first_postnucl_accent) ITS(X, nucl_low_tone) ITS(X, adjust_ital_inton)                               \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule)                            \
-  X(kernel, in_syllable, &::rvm::native::in_syllable) X(kernel, insert_f0, &record) X(kernel, set_first_postnuc_value, &first_postnuc_value)
+  X(kernel, in_syllable, &::rvm::native::in_syllable) X(kernel, insert_f0, &tone_fixture::record) X(kernel, set_first_postnuc_value, &tone_fixture::first_postnuc_value)
 RVM_PROGRAM(ItTones, ITIT_TONE_RULES);
 
 int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(itit61::kStreamCount)); }
@@ -99,158 +76,30 @@ int rule(const char* name) {
   return -1;
 }
 
+// The Italian program as the tone fixture reads it.
+struct ItalianTones {
+  static constexpr int phone = itit61::kPhone, syllable = itit61::kSyllable, word = itit61::kWord,
+                       phrase = itit61::kIntonPhr;
+  static bool bind() { return tones_test::bind(); }
+  static rvm_lang& lang() { return tones_test::lang; }
+  static const rvm::Manifest& manifest() { return program().manifest; }
+  static int rule(const char* name) { return tones_test::rule(name); }
+  static rvm_stream_decl* stream_table() { return itit61::kStreamTable; }
+  static const char* stream_name(int s) { return itit61::kManifestStreams[s].name; }
+  static std::vector<tone_fixture::Constant> constants() {
+    return {{"TONE_NONE", 0},      {"TONE_H", 2},         {"TONE_L", 3},          {"TONE_LSH", 4},
+            {"PHR_COMMA", 1},      {"PHR_STATEMENT", 13}, {"PHR_QUESTION", 14},   {"PHR_EXCLAM", 16},
+            {"MODE_3", 3},         {"MODE_5", 5},         {"INTON_POS_0", 0},     {"INTON_POS_3", 3},
+            {"INTON_POS_4", 4},    {"synth_mode", 5},     {"first_high_pending", 1}, {"high_peak_placed", 0},
+            {"postnuc_scale", 25}};
+  }
+  static std::vector<const char*> nucleus_start_names() { return {"ac_nuc_ptr"}; }
+  static std::vector<const char*> nucleus_end_names() { return {}; }
+};
+
 // A phrase laid on the chart: syllables of phones under words under one
 // intonation phrase.
-class Tones : public ::testing::Test {
- public:
-  struct Syllable {
-    std::vector<std::string> onset, nucleus, coda;
-    int16_t stress = 0;
-  };
-  struct Word {
-    std::vector<Syllable> syllables;
-    int16_t level = 1;
-  };
-  // A syllable's marks, and the start of its last onset phone.
-  struct SyllMarks {
-    uint32_t start, nuc_start, nuc_end, end, last_onset;
-  };
-  struct WordMarks {
-    uint32_t start, end;
-    std::vector<SyllMarks> sylls;
-    int16_t level;
-  };
-
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(bind());
-    scope_ = std::make_unique<rvm::LangScope>(&lang);
-    fresh();
-  }
-  // A new instance with an empty chart and the constants the start
-  // stores that the rules compare with.
-  void fresh() {
-    if (in_ != nullptr) rvm_delete(in_);
-    in_ = rvm_new();
-    ASSERT_TRUE(tst::ready(in_));
-    rvm::reset_compounds(in_);
-    const struct {
-      const char* name;
-      int16_t v;
-    } k[] = {{"TONE_NONE", 0}, {"TONE_H", 2},        {"TONE_L", 3},          {"TONE_LSH", 4},      {"PHR_COMMA", 1},
-             {"PHR_STATEMENT", 13}, {"PHR_QUESTION", 14}, {"PHR_EXCLAM", 16}, {"MODE_3", 3},      {"MODE_5", 5}, {"INTON_POS_0", 0}, {"INTON_POS_3", 3}, {"INTON_POS_4", 4},
-             {"synth_mode", 5}, {"first_high_pending", 1}, {"high_peak_placed", 0}, {"postnuc_scale", 25}};
-    for (const auto& c : k) set(c.name, c.v);
-    targets.clear();
-    first_postnuc = -1;
-  }
-  void TearDown() override {
-    if (in_ != nullptr) rvm_delete(in_);
-    scope_.reset();
-  }
-
-  int32_t handle(const char* name) {
-    const int32_t h = rvm::global_handle(program().manifest, name);
-    EXPECT_NE(h, -1) << name;
-    return h;
-  }
-  void set(const char* name, int16_t v) { rvm::set_short(in_, handle(name), v); }
-  int16_t get(const char* name) { return rvm::get_short(in_, handle(name)); }
-  void set_ptr(const char* name, uint32_t mark) { pvv::store<uint32_t>(rvm::global_value(in_, handle(name)), mark); }
-  uint32_t ptr(const char* name) { return pvv::load<uint32_t>(rvm::global_value(in_, handle(name))); }
-  int32_t run(const char* name, std::vector<uint32_t> params = {}) {
-    return laid_chart::run_rule(in_, lang, rule(name), params);
-  }
-  int value(const char* stream, const char* field, const std::string& v) {
-    const int n = rvm::value_number(program().manifest, stream, field, v.c_str());
-    EXPECT_GE(n, 0) << stream << "." << field << "=" << v;
-    return n;
-  }
-  int field_offset(int stream, const char* name) {
-    const rvm_stream_decl& d = itit61::kStreamTable[stream];
-    return d.field_offsets[rvm::field_number(program().manifest, itit61::kManifestStreams[stream].name, name)];
-  }
-  // Appends a phone with the features its name gives it.
-  void phone(const std::string& name) {
-    const rvm_stream_decl& d = itit61::kStreamTable[itit61::kPhone];
-    const int code = value("phone", "name", name);
-    const uint32_t m = laid_chart::mark_after(in_, itit61::kPhone, last_);
-    unsigned char* t = laid_chart::token(in_, itit61::kPhone, last_, m, static_cast<int16_t>(code));
-    const auto* row = static_cast<const unsigned char*>(d.feature_table) + d.feature_row_size * code;
-    for (int i = 0; i < d.feature_row_size; ++i) t[i] = row[i];
-    last_ = m;
-  }
-  // Lays the words as one phrase of the type and tones given.
-  void lay(const std::vector<Word>& words, const char* type, const char* phr_tone = "l", const char* bound = "lb",
-           int16_t bk = 4) {
-    fresh();
-    last_ = rvm::chart(in_)->start_mark;
-    const uint32_t phrase_start = last_;
-    words_.clear();
-    for (const Word& w : words) {
-      WordMarks wm{last_, 0, {}, w.level};
-      for (const Syllable& s : w.syllables) {
-        SyllMarks sm{last_, 0, 0, 0, 0};
-        for (const auto& n : s.onset) {
-          sm.last_onset = last_;
-          phone(n);
-        }
-        sm.nuc_start = last_;
-        for (const auto& n : s.nucleus) phone(n);
-        sm.nuc_end = last_;
-        for (const auto& n : s.coda) phone(n);
-        sm.end = last_;
-        laid_chart::span(in_, itit61::kSyllable, sm.start, sm.end, s.stress);
-        wm.sylls.push_back(sm);
-      }
-      wm.end = last_;
-      unsigned char* d = laid_chart::span(in_, itit61::kWord, wm.start, wm.end, 1);
-      pvv::store<int16_t>(d + field_offset(itit61::kWord, "stress_level"), w.level);
-      words_.push_back(wm);
-    }
-    unsigned char* d = laid_chart::span(in_, itit61::kIntonPhr, phrase_start, last_, 1);
-    d[field_offset(itit61::kIntonPhr, "type")] = static_cast<unsigned char>(value("inton_phr", "type", type));
-    d[field_offset(itit61::kIntonPhr, "phr_tone")] = static_cast<unsigned char>(value("inton_phr", "phr_tone", phr_tone));
-    d[field_offset(itit61::kIntonPhr, "bound_tone")] = static_cast<unsigned char>(value("inton_phr", "bound_tone", bound));
-    pvv::store<int16_t>(d + field_offset(itit61::kIntonPhr, "bk_index"), bk);
-    set_ptr("phr_start_ptr", phrase_start);
-    set_ptr("sent_start_ptr", phrase_start);
-    set_ptr("phr_end_ptr", last_);
-    EXPECT_EQ(run("init_phr_feature_vars"), 0);
-  }
-  // The speech stage's variables at syllable s of word w; state is the
-  // word's place towards the nuclear word (0 before, 2 on, 4 after).
-  void at(int w, int s, int16_t state) {
-    const WordMarks& wm = words_[w];
-    const SyllMarks& sm = wm.sylls[s];
-    set_ptr("word_start_ptr", wm.start);
-    set_ptr("word_end_ptr", wm.end);
-    set_ptr("syll_start_ptr", sm.start);
-    set_ptr("syll_end_ptr", sm.end);
-    set_ptr("nuc_start_ptr", sm.nuc_start);
-    set_ptr("nuc_end_ptr", sm.nuc_end);
-    set_ptr("ac_nuc_ptr", sm.nuc_start);
-    for (const char* p : {"t1_ptr", "t2_ptr"}) set_ptr(p, 0);
-    set("word_stress_level", wm.level);
-    const bool final_word = w + 1 == static_cast<int>(words_.size());
-    const bool last_syll = s + 1 == static_cast<int>(wm.sylls.size());
-    set("phr_initial_word", w == 0 ? 1 : 0);
-    set("phr_final_word", final_word ? 1 : 0);
-    set("last_syll_flag", last_syll ? 1 : 0);
-    set("phr_final_syll", final_word && last_syll ? 1 : 0);
-    set("word_inton_state", state);
-  }
-  std::vector<Target> take() {
-    std::vector<Target> t = targets;
-    targets.clear();
-    return t;
-  }
-
-  void* in_ = nullptr;
-  uint32_t last_ = 0;
-  std::vector<WordMarks> words_;
-  std::unique_ptr<rvm::LangScope> scope_;
-};
+class Tones : public tone_fixture::ToneChart<ItalianTones> {};
 
 // "parla": the stressed par and the unstressed la; "giovane" three
 // syllables; "il" an unstressed article.
@@ -436,7 +285,7 @@ TEST_F(Tones, ThePhraseInitialF0) {
   lay({parla(), parla()}, ".");
   at(0, 0, 0);
   set("nuc_tone_code", 0);
-  first_postnuc = 20;
+  first_postnuc() = 20;
   ASSERT_EQ(run("ital_phr_initial_F0"), 0);
   EXPECT_EQ(take(), (std::vector<Target>{{words_[0].sylls[0].start, 0, 37}}));
   set("nuc_tone_code", 2);
@@ -481,7 +330,7 @@ TEST_F(Tones, TheNuclearHighLowStarTone) {
 TEST_F(Tones, ThePostnuclearTargets) {
   lay({parla(), parla(), parla(), parla(), parla(), parla()}, ".", "h", "hb", 4);
   at(5, 0, 4);
-  first_postnuc = 45;
+  first_postnuc() = 45;
   ASSERT_EQ(run("ital_first_postnucl_accent"), 0);
   EXPECT_EQ(take(), (std::vector<Target>{{words_[5].sylls[0].nuc_end, 7, 45}}));
   EXPECT_EQ(get("postnuc_level"), 45);

@@ -282,6 +282,23 @@ TEST_F(LetterRules, TheWalk) {
   EXPECT_EQ(walk("aña"), "a a");
 }
 
+// A doubled consonant is one phone inside a word, not across two: each
+// word of "mas sala" keeps its s (the second lost its phones once).
+TEST_F(LetterRules, AWordsFirstConsonantDoublesNoneOfTheWordBefore) {
+  fresh();
+  std::vector<uint8_t> values;
+  for (char c : std::string("mas sala")) values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, c).c_str())));
+  insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+  insert_word(after(0), after(3));
+  insert_word(after(4), after(8));
+  for (const auto& [from, to] : {std::pair{0, 3}, std::pair{4, 8}}) {
+    set_ptr("lts_span_start", after(from));
+    set_ptr("lts_span_end", after(to));
+    EXPECT_EQ(run_quietly("generate_diaphones", ptr_cell(0, after(from)), ptr_cell(1, 0), ptr_cell(2, after(to))), 0);
+  }
+  EXPECT_EQ(phone_text(), "m a s s a l a");
+}
+
 TEST_F(LetterRules, TheWalkGivesTheFinalVowel) {
   walk("gato");
   EXPECT_EQ(final_, 3);

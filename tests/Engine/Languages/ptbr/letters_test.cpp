@@ -170,6 +170,23 @@ TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   }
 }
 
+// A user's entry is a word when it is letters only, with a vowel (or a
+// y) and a letter that is no y.
+TEST_F(PortugueseLetters, AUserEntryIsAWordWithAVowelAndALetterNotY) {
+  const struct {
+    const char* text;
+    bool legal;
+  } cases[] = {
+      {"casa", true}, {"xyz", true}, {"brr", false}, {"yY", false}, {"c4sa", false}, {"c-sa", false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(on_span("isLegalWord", 0, static_cast<int>(std::string(c.text).size())), c.legal ? 0 : kFailed)
+        << c.text;
+  }
+}
+
 // A capital first letter stays on the expansion, the other letters keep
 // theirs.
 TEST_F(PortugueseLetters, AnAbbreviationWithACapitalKeepsItOnItsExpansion) {

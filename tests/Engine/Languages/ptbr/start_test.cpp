@@ -72,7 +72,7 @@ TEST_F(Start, TheStartValuesAndThePhraseDefaults) {
   EXPECT_EQ(ptr("tok_ptr"), ptr("chart_begin"));
   EXPECT_EQ(ptr("sent_begin"), ptr("chart_begin"));
   EXPECT_EQ(ptr("count_ptr"), ptr("sent_begin"));
-  EXPECT_EQ(ptr("prev_seg_end"), ptr("sent_begin"));
+  EXPECT_EQ(ptr("phrase_start"), ptr("sent_begin"));
   EXPECT_NE(ptr("inp_insert_pt"), ptr("null_ptr"));
   EXPECT_EQ(ptr("sent_end_pt"), ptr("inp_insert_pt"));
   EXPECT_EQ(var_field("default_word", "word", "stress_level"), 1);

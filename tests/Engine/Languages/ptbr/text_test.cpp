@@ -142,7 +142,8 @@ TEST_F(PortugueseText, EachFormMakesItsPhone) {
 
 // The printout of one phone: the six of two characters quoted, as a
 // block reads them back; an affricate's ghost and the two phones after
-// it as the affricate's one symbol, the printout going on after them; a
+// it as the affricate's one symbol, the printout going on after them, and
+// so the two phones of a written-out affricate, both marked; a
 // ghost with fewer than two phones after it by its name; the pause not
 // at all; any other phone by its name.
 TEST_F(PortugueseText, ThePrintoutWritesEachPhoneInTheBlocksNotation) {
@@ -160,6 +161,9 @@ TEST_F(PortugueseText, ThePrintoutWritesEachPhoneInTheBlocksNotation) {
       {{{"t", "+C"}, {"t", nullptr}, {"S", nullptr}, {"i", nullptr}}, "C", 3},
       {{{"d", "+J"}, {"d", nullptr}, {"Z", nullptr}}, "J", 3},
       {{{"t", "+C"}, {"i", nullptr}}, "t", 1},
+      // the pair the phrase-level rules write out, then the vowel after it
+      {{{"t", "+C"}, {"S", "+C"}, {"i", nullptr}, {"a", nullptr}}, "C", 2},
+      {{{"d", "+J"}, {"Z", "+J"}, {"i", nullptr}}, "J", 2},
       {{{"#", nullptr}}, "", 1},
       {{{"E", nullptr}}, "E", 1},
   };

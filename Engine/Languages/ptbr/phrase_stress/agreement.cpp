@@ -1,0 +1,201 @@
+// The number words the number readers left open, completed once the
+// phrase's words have their categories: one, two, the hundreds and half of
+// a cardinal take the gender of the noun they count (duzentas pessoas,
+// uma casa, meia hora), an ordinal the plural of the noun after it (as
+// primeiras vezes), and a Roman numeral read as an ordinal the gender and
+// number of its noun (Dom Pedro II, a II Guerra), or a cardinal's one and
+// two that gender (século XXI).
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/ptbr/phrase_stress/phrase_stress.h"
+
+namespace ptbr::phrase_stress {
+namespace {
+
+using rvm::IntVar;
+using rvm::PtrVar;
+using rvm::ShortVar;
+
+#define ADJUST_NUMBERS_USES(X)                       \
+  X(Stream, word, "word")                            \
+  X(Field, reproc, "word.reproc")                    \
+  X(Value, no, "word.reproc=no")                     \
+  X(Value, gendr, "word.reproc=gendr")               \
+  X(Value, numbr, "word.reproc=numbr")               \
+  X(Value, roman, "word.reproc=roman")               \
+  X(Short, in_force, "current_language")             \
+  X(Short, portuguese, "lang_portuguese")            \
+  X(Short, spanish, "lang_spanish")                  \
+  X(Rule, gender, "assign_gender_to_number")         \
+  X(Rule, ordinal, "adjust_num_in_ordinal")          \
+  X(Rule, roman_num, "assign_gend_to_roman_num")
+RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
+
+// Each run of consecutive words with the same reprocessing mark, by its
+// mark; words marked no are passed over and join no run.
+bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrVar end) {
+  const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
+  const int16_t language = u.in_force.get(r);
+  const bool portuguese = language == u.portuguese.get(r);
+  const PtrVar w = r.ptr_local(), e = r.ptr_local();
+  for (std::size_t i = 0; i < words.size();) {
+    if (r.token_is(words[i], u.no)) {
+      ++i;
+      continue;
+    }
+    const int32_t mark = r.field(words[i], u.reproc);
+    std::size_t j = i;
+    while (j + 1 < words.size() && r.field(words[j + 1], u.reproc) == mark) ++j;
+    w.set(r, start_of(words[i]));
+    e.set(r, end_of(words[j]));
+    if (portuguese || language == u.spanish.get(r)) {
+      if (mark == u.gendr.value) r.call(u.gender, w, e);
+      else if (mark == u.numbr.value) r.call(u.ordinal, e);
+      else if (portuguese && mark == u.roman.value) r.call(u.roman_num, w, e);
+    }
+    i = j + 1;
+  }
+  return true;
+}
+
+#define GENDER_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "assign_gender_to_por_number")
+RVM_USES(GenderHookUses, GENDER_HOOK_USES);
+#define ORDINAL_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "adjust_num_in_por_ordinal")
+RVM_USES(OrdinalHookUses, ORDINAL_HOOK_USES);
+
+#define ROMAN_HOOK_USES(X) X(Rule, callee, "assign_gend_to_por_roman_num")
+RVM_USES(RomanHookUses, ROMAN_HOOK_USES);
+
+// The Roman numerals are read so in Portuguese alone: no language test.
+bool assign_gend_to_roman_num(rvm::Rule& r, const RomanHookUses& u, PtrVar start, PtrVar end) {
+  r.call(u.callee, start, end);
+  return true;
+}
+
+// The open forms a number word may have been left in.
+#define OPEN_FORMS_USES(X)                                       \
+  X(Stream, inp, "inp")                                          \
+  X(Stream, word, "word")                                        \
+  X(Text, one, "numbers.digit1")                                 \
+  X(Text, two, "numbers.digit2")                                 \
+  X(Text, hundreds_end, "phrase_stress.hundreds_stem_end")       \
+  X(Text, half, "text.half_stem")                                \
+  X(Short, masculine, "gender_masc")                             \
+  X(Rule, insert_1_2, "insert_1_2")                              \
+  X(Rule, hundreds_ending, "insert_hundreds_ending")             \
+  X(Rule, insert_gender, "insert_gender")                        \
+  X(Rule, gender_number, "get_gender_number")
+
+// A word that still begins with the digit one or two becomes the word for
+// one or two in the gender; false for another word.
+template <class U>
+bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& letters, const PtrVar& a,
+                         const PtrVar& b, const ShortVar& gender, const ShortVar& n) {
+  const bool one = begins_with(r, letters, u.one);
+  if (!one && !begins_with(r, letters, u.two)) return false;
+  n.set(r, one ? 1 : 2);
+  r.call(u.insert_1_2, a, b, gender, n);
+  return true;
+}
+
+#define POR_GENDER_USES(X)                        \
+  OPEN_FORMS_USES(X)                              \
+  X(Fences, fence, "phrase_stress.agreement_fence") \
+  X(Value, nounadj, "word.category=nounadj")      \
+  X(Value, noun_verb, "word.category=noun_verb")
+RVM_USES(PorGenderUses, POR_GENDER_USES);
+
+// The gender of the first noun or adjective after the run, within the
+// fence (masculine when there is none), given to the run's open words.
+bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
+  const int32_t fence = u.fence.data()[0];
+  const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(0);
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  auto walk = r.walk();
+  for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
+    walk.step();
+    if (!r.token_is_any(x, u.nounadj, u.noun_verb)) continue;
+    a.set(r, start_of(x));
+    b.set(r, end_of(x));
+    r.call(u.gender_number, a, b, gender, number);
+    break;
+  }
+  const ShortVar g = r.short_local(static_cast<int16_t>(gender.get())), n = r.short_local(1);
+  for (uint32_t x : words_in(r, u.word, start.get(), end.get())) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
+    a.set(r, start_of(x));
+    b.set(r, end_of(x));
+    if (complete_one_or_two(r, u, letters, a, b, g, n)) continue;
+    if (ends_in(r, letters, u.hundreds_end)) {
+      r.call(u.hundreds_ending, b, g);
+    } else if (begins_with(r, letters, u.half)) {
+      r.call(u.insert_gender, b, g);
+    }
+  }
+  return true;
+}
+
+#define POR_ORDINAL_USES(X)                        \
+  X(Stream, word, "word")                          \
+  X(Value, nounadj, "word.category=nounadj")       \
+  X(Value, noun_verb, "word.category=noun_verb")   \
+  X(Value, pl, "word.number=pl")                   \
+  X(Text, plural, "text.plural")
+RVM_USES(PorOrdinalUses, POR_ORDINAL_USES);
+
+// Only the word right after the ordinal counts, and only its number.
+bool adjust_num_in_por_ordinal(rvm::Rule& r, const PorOrdinalUses& u, PtrVar end) {
+  const uint32_t next = word_after(r, u.word, end.get());
+  if (r.token_is_any(next, u.nounadj, u.noun_verb) && r.token_is(next, u.pl)) r.insert_before(u.plural, end);
+  return true;
+}
+
+#define POR_ROMAN_USES(X)                           \
+  OPEN_FORMS_USES(X)                                \
+  X(Fences, fence, "phrase_stress.agreement_fence") \
+  X(Value, nounadj, "word.category=nounadj")        \
+  X(Value, consonant, "inp.letter_type=con")        \
+  X(Short, plural_code, "number_pl")                \
+  X(Short, singular_code, "number_sg")              \
+  X(Text, plural, "text.plural")
+RVM_USES(PorRomanUses, POR_ROMAN_USES);
+
+// The noun or adjective right before the numeral (Dom Pedro II), else the
+// one right after it (a II Guerra); none further away.
+bool assign_gend_to_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar start, PtrVar end) {
+  const int32_t fence = u.fence.data()[0];
+  const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(u.singular_code.get(r));
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  uint32_t noun = word_before(r, u.word, start.get(), fence);
+  if (!r.token_is(noun, u.nounadj)) noun = word_after(r, u.word, end.get(), fence);
+  if (r.token_is(noun, u.nounadj)) {
+    a.set(r, start_of(noun));
+    b.set(r, end_of(noun));
+    r.call(u.gender_number, a, b, gender, number);
+  }
+  const ShortVar g = r.short_local(static_cast<int16_t>(gender.get())), n = r.short_local(1);
+  for (uint32_t x : words_in(r, u.word, start.get(), end.get())) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
+    a.set(r, start_of(x));
+    b.set(r, end_of(x));
+    if (!letters.empty() && r.token_is(letters.back(), u.consonant)) {
+      r.call(u.insert_gender, b, g);
+      if (number.get() == u.plural_code.get(r)) r.insert_before(u.plural, b);
+    } else {
+      complete_one_or_two(r, u, letters, a, b, g, n);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED_LOCALS(adjust_numbers, 2);
+RVM_SHARED_AS(assign_gender_to_number, (::lang_common::frame::language_hook<GenderHookUses, PtrVar, PtrVar>));
+RVM_SHARED_AS(adjust_num_in_ordinal, (::lang_common::frame::language_hook<OrdinalHookUses, PtrVar>));
+RVM_SHARED(assign_gend_to_roman_num);
+RVM_SHARED_LOCALS(assign_gender_to_por_number, 6);
+RVM_SHARED(adjust_num_in_por_ordinal);
+RVM_SHARED_LOCALS(assign_gend_to_por_roman_num, 6);
+
+}  // namespace ptbr::phrase_stress

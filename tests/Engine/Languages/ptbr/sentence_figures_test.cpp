@@ -1,0 +1,75 @@
+// How close the Portuguese categories and phrase breaks come to a reader's,
+// measured on the hand-tagged sentences of data/sentences_tagged.txt read
+// through the sentence loop; the figures are held in
+// data/sentence_figures.txt (PV_PTBR_SENTENCE_RECORD=1 records them again).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/Engine/Languages/common/tagged_sentences.h"
+#include "tests/Engine/Languages/common/word_lists.h"
+
+namespace sentence_figures_test {
+namespace {
+
+using Portuguese = program_test::Of<0x70000>;
+
+class SentenceFigures : public tagged_sentences::Reader<Portuguese> {
+ protected:
+  // The table names the reader's classes by the program's categories.
+  tagged_sentences::Reading read(const std::string& text) {
+    return Reader::read(text, [](const std::string& category, const std::string&) { return category; });
+  }
+};
+
+// The scorer itself: a table line gives the text the program reads, the
+// words and the breaks; the words the program reads out of a number are
+// folded back into the table's one, so what follows is scored in place.
+TEST(TaggedSentences, LineAndNumberFolding) {
+  const tagged_sentences::Sentence s =
+      tagged_sentences::parse("« Vou/verb » , disse/verb Ana/nounadj em/prep 1990/- | ontem/adv .");
+  EXPECT_EQ(s.text, tagged_sentences::narrow("«Vou», disse Ana em 1990 ontem."));
+  ASSERT_EQ(s.words.size(), 6u);
+  EXPECT_TRUE(s.words[4].number);
+  EXPECT_FALSE(s.words[3].number);
+  EXPECT_EQ(s.breaks, (std::set<size_t>{3, 13}));  // after vou; before ontem
+
+  // The program read 1990 as mil novecentos e noventa, in a phrase of its own.
+  tagged_sentences::Reading r;
+  for (const char* w : {"vou", "disse", "ana", "em", "mil", "novecent", "e", "noventa", "ontem"})
+    r.words.push_back({w, "x"});
+  r.phrase_sizes = {1, 3, 4, 1};
+  const tagged_sentences::Reading folded = tagged_sentences::numbers_folded(s.words, r);
+  ASSERT_EQ(folded.words.size(), 6u);
+  EXPECT_EQ(folded.words[4].category, "-");
+  EXPECT_EQ(folded.words[5].letters, "ontem");
+  EXPECT_EQ(folded.phrase_sizes, (std::vector<size_t>{1, 3, 1, 1}));
+  EXPECT_EQ(tagged_sentences::breaks_of(folded), (std::set<size_t>{3, 13}));
+}
+
+TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
+  const std::string data = PV_PTBR_TEST_DATA;
+  const std::vector<tagged_sentences::Sentence> table = tagged_sentences::read_table(data + "/sentences_tagged.txt");
+  ASSERT_GE(table.size(), 100u);
+  const tagged_sentences::Score got = tagged_sentences::score(table, [&](const std::string& t) { return read(t); });
+  std::printf("ptbr: categories right: %d of %d words (%.1f%%); breaks right: %d of %d (%.1f%%)\n", got.right,
+              got.words, 100 * got.category_share(), got.breaks_right, got.breaks_counted, 100 * got.break_share());
+  std::printf("costliest misses:\n%s", got.costliest(25).c_str());
+  std::printf("misses:\n%s", got.misses.c_str());
+  word_lists::hold_figures(data + "/sentence_figures.txt",
+                           {{"categories", 100 * got.category_share()}, {"breaks", 100 * got.break_share()}},
+                           "# The Portuguese categories and phrase breaks on the hand-tagged sentences\n"
+                           "# (sentence_figures_test.cpp): the share, in percent, of the scored words\n"
+                           "# whose category is the table's, and of the breaks placed where the table\n"
+                           "# puts them (over the table's breaks and the program's unwanted ones).\n"
+                           "# The aims are 95 and 85. Held: a point worse fails. Re-recorded by\n"
+                           "# PV_PTBR_SENTENCE_RECORD=1.\n",
+                           {}, "PV_PTBR_SENTENCE_RECORD");
+}
+
+}  // namespace
+}  // namespace sentence_figures_test
