@@ -38,6 +38,7 @@
 #include "Engine/Languages/enus61/speech/speech_rules.h"
 #include "Engine/Languages/eses61/acoustic/acoustic.h"
 #include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
 #include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -829,8 +830,10 @@
   /* ---- GROUP Y: vowels ---- */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
-  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (bound from Castilian with the sources) */ \
-  X(todo, do_release, -) /* acoustic: the release after a segment (bound from Castilian with the sources) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: the obstruents' sources (bound from Castilian) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
+  X(shared, do_release, ::eses61::sources::portuguese_form::do_release_rule) /* acoustic: the release after a segment (bound from Castilian, its Portuguese form: no tilt over the next segment) */ \
   /* ---- GROUP Q: sources ---- */ \
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* sources: nucleus voicing (bound from US English) */ \
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \

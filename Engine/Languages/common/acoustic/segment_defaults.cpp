@@ -23,17 +23,23 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const SegDefaultsUses& u) {
 // other names), but of the burst's its names burst_a2f ... burst_a5f are
 // the Portuguese rules' own for the first four, so the fifth, burst_a6f,
 // is cleared here; so is the release time. Left standing, a stop's fifth
-// burst amplitude carried into every segment after it.
-#define PORTUGUESE_SEG_DEFAULTS_USES(X) \
-  SEG_DEFAULTS_USES(X)                  \
-  X(Short, burst_a6f, "burst_a6f")      \
-  X(Real, release_time, "release_time")
+// burst amplitude carried into every segment after it. The Portuguese
+// driver leaves the segment's duration to the reset: without it the phone
+// rules and the burst read the duration stage's last value.
+#define PORTUGUESE_SEG_DEFAULTS_USES(X)  \
+  SEG_DEFAULTS_USES(X)                   \
+  X(Short, burst_a6f, "burst_a6f")       \
+  X(Real, release_time, "release_time") \
+  X(Real, seg_dur, "seg_dur")            \
+  X(Real, seg_start, "seg_start_time")   \
+  X(Real, seg_end, "seg_end_time")
 RVM_USES(PortugueseSegDefaultsUses, PORTUGUESE_SEG_DEFAULTS_USES);
 
 bool set_seg_default_acoustic_vals_portuguese(rvm::Rule& r, const PortugueseSegDefaultsUses& u) {
   segment_reset::reset_segment(r, u);
   u.burst_a6f.set(r, int16_t{0});
   u.release_time.set(r, rvm::Real(0));
+  u.seg_dur.set(r, u.seg_end.get(r) - u.seg_start.get(r));
   return true;
 }
 

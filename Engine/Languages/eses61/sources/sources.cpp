@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Languages/eses61/sources/sources.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -185,10 +186,20 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
   X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
 RVM_USES(ReleaseUses, RELEASE_USES);
 
+// The Portuguese program's view: the same release without the word's
+// tilt after it, which its sonorants write from their own voicing onset
+// (a tilt written over the next segment made them lose that point).
+#define PORTUGUESE_RELEASE_USES(X)                                                                     \
+  X(Ptr, right, "seg_right_ptr") X(Real, end, "seg_end_time") X(Real, release_end, "release_end_time") \
+  X(Real, next_end, "next_seg_end_time") X(Short, rel_ah, "rel_ah") X(Short, rel_av, "rel_av")        \
+  X(Short, AH_track, "AH_track") X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
+RVM_USES(PortugueseReleaseUses, PORTUGUESE_RELEASE_USES);
+
 // A release from the end of the segment: to the end a final voiced release
 // set, else over the next segment; voicing and aspiration when it is
-// aspirated, the word's tilt in every case.
-bool do_release(rvm::Rule& r, const ReleaseUses& u) {
+// aspirated, the word's tilt in every case (where the view names it).
+template <class U>
+bool release(rvm::Rule& r, const U& u) {
   const rvm::Real end = u.end.get(r);
   const rvm::Real until = u.release_end.get(r).word() > end.word() ? u.release_end.get(r)
                           : u.next_end.get(r).word() > end.word()  ? u.next_end.get(r)
@@ -202,9 +213,14 @@ bool do_release(rvm::Rule& r, const ReleaseUses& u) {
     value.set(r, u.rel_ah.get(r));
     ok = r.call(u.interval, u.AH_track, value, from, to) && ok;
   }
-  value.set(r, u.default_tl.get(r));
-  return r.call(u.interval, u.TL_track, value, from, to) && ok;
+  if constexpr (requires { u.default_tl; }) {
+    value.set(r, u.default_tl.get(r));
+    ok = r.call(u.interval, u.TL_track, value, from, to) && ok;
+  }
+  return ok;
 }
+
+bool do_release(rvm::Rule& r, const ReleaseUses& u) { return release(r, u); }
 
 }  // namespace
 
@@ -214,5 +230,8 @@ RVM_SHARED(do_span_voice_bar);
 RVM_SHARED(add_TL_to_trill);
 RVM_SHARED_LOCALS(do_son_amps, 8);
 RVM_SHARED_LOCALS(do_release, 4);
+namespace portuguese_form {
+constexpr ::rvm::SharedRule do_release_rule = ::rvm::shared_rule<release<PortugueseReleaseUses>, 4>("do_release");
+}  // namespace portuguese_form
 
 }  // namespace eses61::sources

@@ -38,8 +38,8 @@ class AcousticPass : public frfr61_test::SegmentChart {
 // the next phone: the formants unset (-1) but F4 and F5, which start at
 // the voice's, the bandwidths the voice's, the nasal pole and zero at
 // 200 Hz, every amplitude and release value 0, the nucleus voicing unset,
-// the inserted flags cleared. (The pass's walk sets the segment's
-// duration from its span before the reset.)
+// the inserted flags cleared; the segment's duration is its span (the
+// pass's walk leaves it to the reset: a stop's burst is placed from it).
 TEST_F(AcousticPass, TheSegmentResetRestoresEveryTarget) {
   prepare("*a'1 #");
   const struct {
@@ -61,8 +61,12 @@ TEST_F(AcousticPass, TheSegmentResetRestoresEveryTarget) {
                         "fnp_target", "fnz_target"})
     set_global(n, 77);
   rvm::set_int(in_, handle("release_time"), 55 * kRealOne);
+  rvm::set_int(in_, handle("seg_start_time"), 40 * kRealOne);
+  rvm::set_int(in_, handle("seg_end_time"), 100 * kRealOne);
+  rvm::set_int(in_, handle("seg_dur"), 400 * kRealOne);
   ASSERT_EQ(run("set_seg_default_acoustic_vals"), 0);
   EXPECT_EQ(word("release_time"), 0);
+  EXPECT_EQ(word("seg_dur"), 60 * kRealOne);
   for (const char* n : zeroed) EXPECT_EQ(global(n), 0) << n;
   for (const char* n : unset) EXPECT_EQ(global(n), -1) << n;
   EXPECT_EQ(globals({"f4_left", "f5_left", "b1_target", "b2_target", "b3_target", "b4_target", "b5_target",
