@@ -53,9 +53,15 @@ bool addStreamArrayPtVal(rvm::Rule& r, const StreamWriterUses& u, rvm::IntVar tr
 // no voicing, the single voicing point), counting a value the AV track
 // refuses as the two writers above do. The chart anchors serve only the
 // kernel's check that the interval is placed: an interval its rule leaves
-// without an anchor at one end takes the other's; one with neither is
-// refused, and counted so.
-#define COUNTED_VOICING_USES(X) X(Int, dropped, "breakpoints_dropped")
+// without an anchor at one end takes the other's; one with neither (the
+// middle piece of a contour, a contour of one point) lies in the segment in
+// hand and takes its marks. Refusing those lost the middle of a contour
+// (the Italian long trill's, the Portuguese palatal lateral's) and the
+// Portuguese tap's single point.
+#define COUNTED_VOICING_USES(X)           \
+  X(Int, dropped, "breakpoints_dropped") \
+  X(Ptr, seg_left, "seg_left_ptr")       \
+  X(Ptr, seg_right, "seg_right_ptr")
 RVM_USES(CountedVoicingUses, COUNTED_VOICING_USES);
 
 const rvm_segment_layout* segment_layout(void* in) {
@@ -67,7 +73,8 @@ bool doAV_counting(rvm::Rule& r, const CountedVoicingUses& u, rvm::ShortVar valu
                    rvm::RealVar end, rvm::PtrVar from, rvm::PtrVar to) {
   const rvm_segment_layout* l = r.native(segment_layout);
   if (l == nullptr) return false;
-  const uint32_t a = from.get() != 0 ? from.get() : to.get(), b = to.get() != 0 ? to.get() : from.get();
+  uint32_t a = from.get() != 0 ? from.get() : to.get(), b = to.get() != 0 ? to.get() : from.get();
+  if (a == 0) a = u.seg_left.get(r), b = u.seg_right.get(r);
   const rvm::PtrVar left = r.ptr_local(a), right = r.ptr_local(b);
   const int32_t answer = r.native(&::kavro61_segment_voicing_reporting, l, pvv::ref(value.at), pvv::ref(start.at),
                                   pvv::ref(end.at), pvv::ref(left.at), pvv::ref(right.at));

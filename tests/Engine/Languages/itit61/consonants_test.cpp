@@ -358,20 +358,19 @@ TEST_F(TargetLine, TheTrillsFormantsAndTilt) {
 // over the whole segment; after t two stages with a 1 ms break; the long
 // trill's three phases with its source value (20 less half the tilt).
 // With a tilt of 7 the aspiration levels are 3 below the bare ones. A
-// voicing stage without a chart anchor at one inner end is written; the
-// long trill's middle one, with neither, is lost, counted and named.
+// voicing stage without a chart anchor at an inner end is written, the
+// long trill's middle one with neither too: none is lost.
 TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
   using Points = std::vector<std::pair<int32_t, int32_t>>;
   const struct {
     const char* rule;
     const char* line;
     Points av, ah;
-    int lost;
   } cases[] = {
-      {"ital_ph_r", "a *r a", {{100, 30}, {150, 30}}, {{100, 17}, {150, 17}}, 0},
-      {"ital_ph_r", "t *r a", {{100, 45}, {130, 45}, {131, 30}, {150, 30}}, {{100, 47}, {130, 47}, {131, 37}, {150, 37}}, 0},
-      {"ital_ph_R", "a *R a", {{100, 30}, {116, 30}, {134, 30}, {150, 30}},
-       {{100, 17}, {116, 17}, {117, 0}, {133, 0}, {134, 17}, {150, 17}}, 1},
+      {"ital_ph_r", "a *r a", {{100, 30}, {150, 30}}, {{100, 17}, {150, 17}}},
+      {"ital_ph_r", "t *r a", {{100, 45}, {130, 45}, {131, 30}, {150, 30}}, {{100, 47}, {130, 47}, {131, 37}, {150, 37}}},
+      {"ital_ph_R", "a *R a", {{100, 30}, {116, 30}, {117, 50}, {133, 50}, {134, 30}, {150, 30}},
+       {{100, 17}, {116, 17}, {117, 0}, {133, 0}, {134, 17}, {150, 17}}},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -388,12 +387,7 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     rvm::set_int(in_, handle("seg_start_time"), 100 * 10000);
     rvm::set_int(in_, handle("seg_end_time"), 150 * 10000);
     rvm::set_int(in_, handle("seg_dur"), 50 * 10000);
-    testing::internal::CaptureStderr();
     run(c.rule);
-    const std::string said = testing::internal::GetCapturedStderr() + log();
-    if (c.lost > 0) {
-      EXPECT_NE(said.find("ms was lost: the interval has no chart anchor"), std::string::npos) << said;
-    }
     auto track = [&](int t) {
       Points got;
       int32_t time = 0, value = 0;
@@ -403,7 +397,7 @@ TEST_F(TargetLine, TheTrillsVoicingOnTheTracks) {
     EXPECT_EQ(track(rvm_tracks::AV), c.av) << c.rule << " on " << c.line;
     EXPECT_EQ(track(rvm_tracks::AH), c.ah) << c.rule << " on " << c.line;
     EXPECT_EQ(amps({"AV_set", "AH_set", "TL_set"}), "1 1 1") << c.rule;
-    EXPECT_EQ(word("breakpoints_dropped"), c.lost) << c.rule << " on " << c.line;
+    EXPECT_EQ(word("breakpoints_dropped"), 0) << c.rule << " on " << c.line;
   }
 }
 

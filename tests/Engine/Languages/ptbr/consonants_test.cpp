@@ -416,12 +416,13 @@ TEST_F(ConsonantLine, TheLiquidsTakeTheirValuesFromTheirContext) {
 
 // The palatal lateral's voicing in three pieces: 60 % of the segment, a
 // millisecond later 15 %, then from 75 % and 2 ms to its end; 2 dB lower
-// in an unstressed syllable. The middle piece has no chart anchor, so the
-// shared voicing writer leaves it out and counts it as lost.
+// in an unstressed syllable. The middle piece has no chart anchor of its
+// own: it lies in the segment, and stands.
 TEST_F(ConsonantLine, ThePalatalLateralVoicesInThreePieces) {
   using Points = std::vector<std::pair<int32_t, int32_t>>;
-  for (const auto& [unstressed, av] : {std::pair{0, Points{{0, 44}, {60, 44}, {77, 40}, {100, 40}}},
-                                       {1, Points{{0, 42}, {60, 42}, {77, 38}, {100, 38}}}}) {
+  for (const auto& [unstressed, av] :
+       {std::pair{0, Points{{0, 44}, {60, 44}, {61, 47}, {76, 47}, {77, 40}, {100, 40}}},
+        {1, Points{{0, 42}, {60, 42}, {61, 45}, {76, 45}, {77, 38}, {100, 38}}}}) {
     lay("a *ly a", 100);
     if (streamArrayCount(in_) == 0) {
       ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
@@ -433,7 +434,7 @@ TEST_F(ConsonantLine, ThePalatalLateralVoicesInThreePieces) {
     testing::internal::CaptureStderr();
     run_rule("por_ph_pal_l", "a *ly a");
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(word("breakpoints_dropped"), 1);
+    EXPECT_EQ(word("breakpoints_dropped"), 0);
     Points got;
     int32_t time = 0, value = 0;
     while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
@@ -572,9 +573,9 @@ TEST_F(ConsonantLine, TheTapPlacesItsOwnSourcePieces) {
       {"a t *r a", 120, {{0, 45}, {60, 45}, {61, 30}, {100, 30}}, {{0, 0}, {60, 0}, {61, 0}, {100, 0}}, "1 1 0"},
       {"a *r s a", 10, {{0, 20}, {40, 20}, {41, 40}, {100, 40}}, {{0, 0}, {40, 0}, {41, 0}, {100, 0}}, "1 1 1"},
       {"a *r ! a", 10, {{0, 15}, {40, 15}, {41, 25}, {100, 25}}, {{0, 15}, {40, 15}, {41, 20}, {100, 20}}, "1 1 1"},
-      // One point half-way, anchored nowhere: the voicing writer refuses it
-      // (and counts it), the aspiration point stands.
-      {"a *r e", 10, {}, {{50, 15}}, "1 1 0"},
+      // One point half-way, anchored nowhere: it lies in the segment, and
+      // stands with the aspiration point.
+      {"a *r e", 10, {{50, 30}}, {{50, 15}}, "1 1 0"},
   };
   for (const auto& c : cases) {
     lay(c.line, 100);
@@ -598,7 +599,7 @@ TEST_F(ConsonantLine, TheTapPlacesItsOwnSourcePieces) {
     EXPECT_EQ(track(rvm_tracks::AV), c.av) << c.line << " " << c.breath_tl;
     EXPECT_EQ(track(rvm_tracks::AH), c.ah) << c.line << " " << c.breath_tl;
     EXPECT_EQ(values({"av_inserted", "ah_inserted", "fric_inserted"}), c.flags) << c.line;
-    EXPECT_EQ(word("breakpoints_dropped"), c.av.empty() ? 1 : 0) << c.line;
+    EXPECT_EQ(word("breakpoints_dropped"), 0) << c.line;
     if (std::string(c.flags) == "1 1 1") {
       EXPECT_EQ(track(rvm_tracks::A4F), (Points{{41, 65}, {100, 65}})) << c.line;
       EXPECT_EQ(track(rvm_tracks::A5F), (Points{{41, 45}, {100, 45}})) << c.line;
