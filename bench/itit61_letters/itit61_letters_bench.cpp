@@ -2,16 +2,18 @@
 // dictionaries off and on (the measured words masked out of them); built
 // with PV_BENCH_PTBR, the Brazilian Portuguese word stage's:
 //   itit61_letters_bench [--misses] [--unread] [LIST]
-//   ptbr_letters_bench [--misses] [--unread] [LIST]
+//   ptbr_letters_bench [--misses] [--unread] [--phrase] [LIST]
 // Without LIST, the hand-checked hold-out words (the program's test data,
 // letters_handchecked.tsv): Italian's stress, stressed e and o, s and z;
 // Portuguese's stress, stressed e and o, nasal vowels, t and d. With LIST, a pronouncing list in ipa-dict's form: phone error and words
 // right, strict and folded, each also as a "figure NAME VALUE" line for
 // espeak_agreement.py. --misses prints what each word got wrong, --unread
-// the entries the mapping cannot read.
+// the entries the mapping cannot read; --phrase (Portuguese) puts each
+// word through the phrase-level phonology too, as a phrase of its own.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +38,18 @@ const char* const kBench = "itit61_letters_bench";
 const char* const kProgram = "the Italian program";
 #endif
 
+bool phrase_level = false;
+
+#if defined(PV_BENCH_PTBR)
+letters::Speaker* new_speaker(bool dictionaries, const std::set<std::string>& mask) {
+  return new letters::Speaker(dictionaries, mask, phrase_level);
+}
+#else
+letters::Speaker* new_speaker(bool dictionaries, const std::set<std::string>& mask) {
+  return new letters::Speaker(dictionaries, mask);
+}
+#endif
+
 double ms_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
@@ -49,7 +63,8 @@ int hand_checked(bool misses) {
   std::set<std::string> mask;
   for (const auto& c : checked) mask.insert(c.word);
   for (const bool dictionaries : {false, true}) {
-    letters::Speaker speaker(dictionaries, mask);
+    const std::unique_ptr<letters::Speaker> owned(new_speaker(dictionaries, mask));
+    letters::Speaker& speaker = *owned;
     if (!speaker.ready()) {
       std::fprintf(stderr, "%s: %s cannot be started\n", kBench, kProgram);
       return 1;
@@ -58,7 +73,10 @@ int hand_checked(bool misses) {
     const auto t0 = std::chrono::steady_clock::now();
     for (const auto& c : checked) {
       std::string miss;
-      tally.add(c, speaker.read(c.word), &miss);
+      // A word of its own through the phrase-level phonology: an instance
+      // of its own, as against_list says.
+      const std::unique_ptr<letters::Speaker> alone(phrase_level ? new_speaker(dictionaries, mask) : nullptr);
+      tally.add(c, (alone ? *alone : speaker).read(c.word), &miss);
       if (misses && !miss.empty()) std::printf("%s\t%s\t%s\n", dictionaries ? "on" : "off", c.utf8.c_str(), miss.c_str());
     }
     std::printf("%s; %d doubtful words left out; %d entries masked; %.0f ms\n",
@@ -78,16 +96,24 @@ int against_list(const std::string& list, bool misses, bool unread) {
   std::set<std::string> mask;
   for (const auto& e : entries) mask.insert(e.word);
   for (const bool dictionaries : {false, true}) {
-    letters::Speaker speaker(dictionaries, mask);
+    const std::unique_ptr<letters::Speaker> owned(new_speaker(dictionaries, mask));
+    letters::Speaker& speaker = *owned;
     if (!speaker.ready()) {
       std::fprintf(stderr, "%s: %s cannot be started\n", kBench, kProgram);
       return 1;
     }
     std::vector<std::string> wrong;
     const auto t0 = std::chrono::steady_clock::now();
-    letters::Figures f = letters::measure(
-        entries, [&](const std::string& w) { return letters::phones_of(speaker.read(w)); },
-        misses ? &wrong : nullptr);
+    // With the phrase-level phonology each word is read by an instance of
+    // its own: the voicing across a word's end looks at the phone after
+    // the word, and a reused instance's chart may still hold phones of
+    // earlier words there.
+    const auto read = [&](const std::string& w) {
+      if (!phrase_level) return letters::phones_of(speaker.read(w));
+      const std::unique_ptr<letters::Speaker> alone(new_speaker(dictionaries, mask));
+      return letters::phones_of(alone->read(w));
+    };
+    letters::Figures f = letters::measure(entries, read, misses ? &wrong : nullptr);
     f.skipped = skipped;
     const char* mode = dictionaries ? "on" : "off";
     for (const std::string& m : wrong) std::printf("%s\t%s\n", mode, m.c_str());
@@ -108,6 +134,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0) misses = true;
     else if (std::strcmp(argv[i], "--unread") == 0) unread = true;
+    else if (std::strcmp(argv[i], "--phrase") == 0) phrase_level = true;
     else list = argv[i];
   }
   return list.empty() ? hand_checked(misses) : against_list(list, misses, unread);

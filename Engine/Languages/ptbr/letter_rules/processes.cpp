@@ -65,6 +65,29 @@ RVM_USES(VowelEpenthesisUses, VOWEL_EPENTHESIS_USES);
 // and the i are a syllable of their own (pac-to: pa-ki-to). The syllables
 // around keep their stress; the new one takes the pair's second value
 // (unstressed). Succeeds at every stop, with or without the i.
+// A stop whose consonants run to the word's end (bíceps, tórax): the i
+// goes right after the stop, and the stop, the i and the consonants after
+// them become the word's last syllable (bí.ce.pis). Placed at the
+// boundary, the word's end, the i stood after the word's end mark,
+// outside the word and every syllable, and the s before it was voiced as
+// before a vowel.
+bool final_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, uint32_t stop, const PtrVar& start,
+                      const PtrVar& stop_start, uint32_t held) {
+  const PtrVar stop_end = r.ptr_local(rvm::tok_right(stop)), vowel_end = r.ptr_local();
+  r.new_mark_after(u.phone, stop_end, vowel_end);
+  if (vowel_end.get() == 0 || !r.insert(u.epenthetic, stop_end, vowel_end) || !r.mark(u.epen, stop_end, vowel_end))
+    return true;
+  // A stop that begins its syllable has it to itself already.
+  if (held == 0 || r.only_marks_between(start.get(), stop_start.get(), u.phone)) return true;
+  const int16_t kept = static_cast<int16_t>(r.field(held, u.syllable_value));
+  const PtrVar held_end = r.ptr_local(rvm::tok_right(held));
+  if (!r.erase(u.syllable, start, held_end)) return true;
+  r.add_mark(u.syllable, stop_start);
+  put_syllable(r, u.syllable, start, stop_start, kept);
+  put_syllable(r, u.syllable, stop_start, held_end, value_of(u.pair, 1));
+  return true;
+}
+
 bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrVar limit) {
   (void)limit;
   const uint32_t stop = phone_after(r, u.phone, u.word, p.get());
@@ -88,6 +111,7 @@ bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrV
   const PtrVar start = r.ptr_local(r.context(rvm::tok_left(stop), u.syllable, rvm::Dir::left));
   const PtrVar stop_start = r.ptr_local(rvm::tok_left(stop)), end = r.ptr_local(boundary);
   const uint32_t held = start.get() == 0 ? 0 : r.next_token(start.get(), u.syllable);
+  if (r.on_stream(boundary, u.word)) return final_epenthesis(r, u, stop, start, stop_start, held);
   const uint32_t next = r.next_token(boundary, u.syllable);
   // The i, marked epenthetic, just after the boundary: the stop still ends
   // where it did, and affrication sees the i after it.

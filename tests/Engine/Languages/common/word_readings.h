@@ -214,6 +214,10 @@ struct WordLoop {
   const char* end = "curr_word_end";
   const char* phonetic = "spr_word";
   bool root_morph = true;
+  // A rule run over the word's span after the word stage, as a sentence
+  // runs its phrase-level phonology over its words (none: the word
+  // stage's phones as they stand).
+  const char* phrase_rule = nullptr;
 };
 
 // A started instance of the program Of (a program_test::Of<dialect>) that
@@ -271,6 +275,9 @@ class Speaker : public enus61_test::ProgramRunnerOf<Of> {
       Base::set_ptr(loop_.end, rvm::tok_right(word_token));
       Base::set_short(loop_.phonetic, 0);
       Base::rule("symbolic_rules");
+      if (loop_.phrase_rule != nullptr)
+        Base::rule(loop_.phrase_rule, Base::ptr_cell(0, rvm::tok_left(word_token)),
+                   Base::ptr_cell(1, rvm::tok_right(word_token)));
       out = reading(word_token);
     }
     Base::end_sentence();

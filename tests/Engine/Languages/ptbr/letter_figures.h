@@ -283,12 +283,14 @@ inline const std::vector<int32_t>& word_dictionaries() {
 // stage's dictionaries emptied (dictionaries false) or kept, less the words
 // of the mask in both cases. Every other dictionary keeps its entries: the
 // suffixes (2) are endings, no word's entry, and the text stage's do not
-// take part in reading a laid word.
+// take part in reading a laid word. With phrase_level, each word then
+// goes through the phrase-level phonology as a phrase of its own.
 class Speaker : public word_readings::Speaker<Portuguese> {
  public:
-  Speaker(bool dictionaries, const std::set<std::string>& mask)
-      : word_readings::Speaker<Portuguese>(dictionaries ? std::vector<int32_t>{} : word_dictionaries(),
-                                           word_dictionaries(), mask, {"lts_word", "lts_word_end", "spr_word", false}) {}
+  Speaker(bool dictionaries, const std::set<std::string>& mask, bool phrase_level = false)
+      : word_readings::Speaker<Portuguese>(
+            dictionaries ? std::vector<int32_t>{} : word_dictionaries(), word_dictionaries(), mask,
+            {"lts_word", "lts_word_end", "spr_word", false, phrase_level ? "por_phrase_level_rules" : nullptr}) {}
 };
 
 // ---- Figures ---------------------------------------------------------------

@@ -448,6 +448,13 @@ TEST_F(PhoneProcesses, EpenthesisAfterAStopThatClosesItsSyllable) {
   lay("p a t", {1});
   EXPECT_EQ(at("vowel_epenthesis", 2), 0);
   EXPECT_EQ(phone_text(), "p a t");
+  // Consonants after the stop up to the word's end (bíceps): the i right
+  // after the stop, inside the word, and the stop's own last syllable.
+  lay("b i | s e p s", {1, 0});
+  ASSERT_EQ(at("vowel_epenthesis", 4), 0);
+  EXPECT_EQ(phone_text(), "b i s e p i s");
+  EXPECT_EQ(token_value(chart_tokens("phone").at(5), "phone", "diaph_ghost"), "epen");
+  EXPECT_EQ(syllables(), "b i/1 s e/0 p i s/0");
   // Not a stop: failure.
   lay("p a s | t a", {1, 0});
   EXPECT_NE(at("vowel_epenthesis", 2), 0);
