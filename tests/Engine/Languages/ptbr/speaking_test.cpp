@@ -1,0 +1,124 @@
+// Brazilian Portuguese as the generation driver hands it on: the index
+// marks the caller puts at word starts come back in text order, each timed
+// within the audio, the marks of later words later than those before them;
+// and every frame of a sentence holds values a voice can have.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Languages/ptbr/ptbr.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/program/rvm_lang.h"
+#include "tests/Engine/Languages/common/heard_speech.h"
+#include "tests/Engine/Languages/elgr61/greek_request.h"
+
+namespace {
+
+constexpr int32_t kPortuguese = 0x70000;
+
+TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
+  ASSERT_EQ(rvm_lang_register_ptbr(), 0);
+  rvm_lang_bind_all();
+  kavro61_worker* worker = kavro61_worker_new(kPortuguese);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+
+  const char* text = "O gato come peixe. Faz sol.";
+  std::vector<kavro61_mark> marks;  // one at every word's start: 10, 11, ...
+  for (std::size_t i = 0; text[i] != '\0'; ++i)
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+      marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
+  ASSERT_EQ(marks.size(), 6u);
+  kavro61_request r = elgr61_test::phoneme_request(kPortuguese, text, nullptr, 0);
+  r.phoneme_mode = 0;
+  r.marks = marks.data();
+  r.mark_count = marks.size();
+  program_test::Heard heard;
+  program_test::listen(r, &heard);
+  kavro61_result result{};
+  EXPECT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(result.status, KAVRO61_OK);
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+
+  EXPECT_GT(heard.frames, 0u);
+  ASSERT_EQ(heard.indices.size(), marks.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(heard.indices[i].first, marks[i].index) << i;
+    EXPECT_LE(heard.indices[i].second, static_cast<int64_t>(result.total)) << i;
+    // The first word's mark is timed with the second's (at the end of the
+    // first word), as in every language the driver runs; every later word
+    // starts after the one before it.
+    if (i == 1) { EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second); }
+    if (i > 1) { EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i; }
+  }
+}
+
+// The frames of a sentence with stops, fricatives, nasals, an r, a nasal
+// vowel and a question: every pitch, formant, bandwidth and amplitude in
+// the range of a voice (a track value carried over from the wrong segment,
+// a negative amplitude or an unset formant shows here), and the sentence
+// both voiced and with frication.
+struct Frames {
+  std::vector<kavro_klatt_frame> all;
+};
+int32_t keep_frame(void* user, const int32_t* values, int32_t) {
+  kavro_klatt_frame f{};
+  for (int i = 0; i < 62; ++i) f.v[i] = values[i];
+  static_cast<Frames*>(user)->all.push_back(f);
+  return 0;
+}
+
+TEST(Frames, EverySentenceFrameHoldsValuesAVoiceCanHave) {
+  ASSERT_EQ(rvm_lang_register_ptbr(), 0);
+  rvm_lang_bind_all();
+  kavro61_worker* worker = kavro61_worker_new(kPortuguese);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const char* text = "Cheguei tarde, mas o trem de S\xc3\xa3o Paulo j\xc3\xa1 tinha partido?";
+  kavro61_request r = elgr61_test::phoneme_request(kPortuguese, text, nullptr, 0);
+  r.phoneme_mode = 0;
+  Frames frames;
+  r.frame_callback = &keep_frame;
+  r.user = &frames;
+  kavro61_result result{};
+  EXPECT_EQ(kavro61_generate(&r, &result), 0);
+  EXPECT_EQ(result.status, KAVRO61_OK);
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+
+  ASSERT_GT(frames.all.size(), 200u);  // about two seconds of 5 ms frames
+  const struct {
+    const char* name;
+    int channel, low, high;
+  } ranges[] = {{"av", 2, 0, 80},       {"oq", 3, 0, 100},    {"tl", 4, 0, 60},     {"ah", 7, 0, 80},
+                {"af", 8, 0, 80},       {"f1", 9, 150, 1300}, {"b1", 10, 20, 1000}, {"f2", 13, 500, 3300},
+                {"b2", 14, 20, 1500},   {"f3", 15, 1300, 4200}, {"b3", 16, 20, 1500}, {"f4", 17, 2400, 5000},
+                {"f5", 19, 3000, 6000}, {"fnp", 27, 150, 800}, {"fnz", 29, 150, 1500}, {"a2f", 36, 0, 80},
+                {"a5f", 39, 0, 80},     {"a6f", 40, 0, 80},   {"ab", 43, 0, 80}};
+  int voiced = 0, fricated = 0;
+  for (std::size_t k = 0; k < frames.all.size(); ++k) {
+    const kavro_klatt_frame& f = frames.all[k];
+    for (const auto& c : ranges) {
+      EXPECT_GE(f.v[c.channel], c.low) << c.name << " at frame " << k;
+      EXPECT_LE(f.v[c.channel], c.high) << c.name << " at frame " << k;
+    }
+    if (f.v[2] > 0) {
+      ++voiced;
+      // A voiced frame has a pitch: 60 to 400 Hz, in tenths.
+      EXPECT_GE(f.v[1], 600) << "f0 at frame " << k;
+      EXPECT_LE(f.v[1], 4000) << "f0 at frame " << k;
+    }
+    if (f.v[8] > 0) ++fricated;
+  }
+  EXPECT_GT(voiced, static_cast<int>(frames.all.size()) / 2);
+  EXPECT_GT(fricated, 10);
+}
+
+}  // namespace
