@@ -75,9 +75,12 @@ std::vector<Case> cases() {
       // the character the reader held for the next sentence, and the rules
       // raised an error placing the valid block's word.
       {"emphasis_periods_and_a_refused_block", 0x10001, true, "`00 " + std::string(1000, '.') + " `[ `[.1me]", {}},
+      // Brazilian Portuguese over the same run of periods.
+      {"portuguese_sentence_before_a_period_run", 0x70000, false,
+       "Tudo bem com voc\xc3\xaa." + std::string(1000, '.') + " Boa noite.", {"Tudo bem com voc\xc3\xaa.", "Boa noite."}},
   };
   // A blank run at the end of the text counted every blank on its own.
-  for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x120000})
+  for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x70000, 0x120000})
     out.push_back({"blank_run", dialect, false, "Hello there" + blanks, {"Hello there"}});
   return out;
 }
