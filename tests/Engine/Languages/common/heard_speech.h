@@ -3,11 +3,17 @@
 // text as they came back, each with its time in the audio.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
+#include "tests/Engine/Languages/elgr61/greek_request.h"
 
 namespace program_test {
 
@@ -30,6 +36,60 @@ inline void listen(kavro61_request& r, Heard* heard) {
   r.frame_callback = &count_frame;
   r.index_callback = &note_index;
   r.user = heard;
+}
+
+// One index mark at the start of every word of text, numbered from 10.
+inline std::vector<kavro61_mark> word_start_marks(const char* text) {
+  std::vector<kavro61_mark> marks;
+  for (std::size_t i = 0; text[i] != '\0'; ++i)
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+      marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
+  return marks;
+}
+
+// Speaks text (an audio request) through the generation driver on a
+// worker of the dialect's own, as an engine thread does, with the marks
+// given, frames and marks counted into heard; or with a frame hook of the
+// caller's (frames, with frames_user) and no index hook. The program must
+// be registered and bound.
+inline kavro61_result speak_through_driver(int32_t dialect, const char* text, Heard* heard,
+                                           const std::vector<kavro61_mark>& marks = {},
+                                           kavro61_frame_fn frames = nullptr, void* frames_user = nullptr) {
+  kavro61_result result{};
+  kavro61_worker* worker = kavro61_worker_new(dialect);
+  EXPECT_NE(worker, nullptr);
+  if (worker == nullptr) return result;
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  kavro61_request r = elgr61_test::phoneme_request(dialect, text, nullptr, 0);
+  r.phoneme_mode = 0;
+  r.marks = marks.data();
+  r.mark_count = marks.size();
+  listen(r, heard);
+  if (frames != nullptr) {
+    r.frame_callback = frames;
+    r.index_callback = nullptr;
+    r.user = frames_user;
+  }
+  EXPECT_EQ(kavro61_generate(&r, &result), 0) << text;
+  EXPECT_EQ(result.status, KAVRO61_OK) << text;
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+  return result;
+}
+
+// The marks at word starts came back in text order, each timed within the
+// audio: the first word's mark with the second's (at the end of the first
+// word), as in every language the driver runs, every later word after the
+// one before it.
+inline void expect_word_marks_in_order(const Heard& heard, const std::vector<kavro61_mark>& marks, uint64_t total) {
+  EXPECT_GT(heard.frames, 0u);
+  ASSERT_EQ(heard.indices.size(), marks.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(heard.indices[i].first, marks[i].index) << i;
+    EXPECT_LE(heard.indices[i].second, static_cast<int64_t>(total)) << i;
+    if (i == 1) { EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second); }
+    if (i > 1) { EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i; }
+  }
 }
 
 }  // namespace program_test

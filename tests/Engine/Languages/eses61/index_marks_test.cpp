@@ -8,13 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Command/generation/kavro61_generate.h"
-#include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Languages/eses61/eses61.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "tests/Engine/Languages/common/heard_speech.h"
-#include "tests/Engine/Languages/elgr61/greek_request.h"
 
 namespace {
 
@@ -23,40 +20,12 @@ constexpr int32_t kCastilian = 0x20000;
 TEST(IndexMarks, WordStartMarksComeBackInOrderAtTheirWordsTimes) {
   ASSERT_EQ(rvm_lang_register_eses61(), 0);
   rvm_lang_bind_all();
-  kavro61_worker* worker = kavro61_worker_new(kCastilian);
-  ASSERT_NE(worker, nullptr);
-  kavro61_worker* previous = kavro61_worker_scope(worker);
-
   const char* text = "El perro come carne. Hace sol.";
-  std::vector<kavro61_mark> marks;  // one at every word's start: 10, 11, ...
-  for (std::size_t i = 0; text[i] != '\0'; ++i)
-    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
-      marks.push_back({i, static_cast<int32_t>(10 + marks.size()), -1});
+  const std::vector<kavro61_mark> marks = program_test::word_start_marks(text);
   ASSERT_EQ(marks.size(), 6u);
-  // The route tests' request, made an audio one.
-  kavro61_request r = elgr61_test::phoneme_request(kCastilian, text, nullptr, 0);
-  r.phoneme_mode = 0;
-  r.marks = marks.data();
-  r.mark_count = marks.size();
   program_test::Heard heard;
-  program_test::listen(r, &heard);
-  kavro61_result result{};
-  EXPECT_EQ(kavro61_generate(&r, &result), 0);
-  EXPECT_EQ(result.status, KAVRO61_OK);
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
-
-  EXPECT_GT(heard.frames, 0u);
-  ASSERT_EQ(heard.indices.size(), marks.size());
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    EXPECT_EQ(heard.indices[i].first, marks[i].index) << i;
-    EXPECT_LE(heard.indices[i].second, static_cast<int64_t>(result.total)) << i;
-    // The first word's mark is timed with the second's (at the end of the
-    // first word), as in every language the driver runs; every later word
-    // starts after the one before it.
-    if (i == 1) { EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second); }
-    if (i > 1) { EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i; }
-  }
+  const kavro61_result result = program_test::speak_through_driver(kCastilian, text, &heard, marks);
+  program_test::expect_word_marks_in_order(heard, marks, result.total);
 }
 
 }  // namespace
