@@ -84,6 +84,21 @@ inline double seconds_at_speed(int32_t lang, const char* text, int32_t dial) {
   return static_cast<double>(samples_at_speed(lang, text, dial).size()) / 11025;
 }
 
+// The speed dial's ends still speak text, the fastest shorter than the
+// slowest; a text with nothing to say is no error and no sound.
+inline void speaks_at_its_edges(int32_t lang, const char* text) {
+  const auto slow = samples_at_speed(lang, text, 0);
+  const auto fast = samples_at_speed(lang, text, 250);
+  ASSERT_FALSE(slow.empty());
+  ASSERT_FALSE(fast.empty());
+  EXPECT_GT(slow.size(), fast.size());
+  EXPECT_GT(sounding_seconds(fast, 11025), 0.05);
+  for (const char* nothing : {"", "...", " ? ! "}) {
+    const auto heard = samples_at_speed(lang, nothing, 50);
+    EXPECT_LT(sounding_seconds(heard, 11025), 0.05) << "'" << nothing << "'";
+  }
+}
+
 // Every preset at every sample rate the engine offers.
 inline auto presets_and_rates() {
   return ::testing::Combine(::testing::Range(1, 9), ::testing::Values(8000, 11025, 16000, 22050, 32000, 44100, 48000));

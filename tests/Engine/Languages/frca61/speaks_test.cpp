@@ -34,17 +34,7 @@ INSTANTIATE_TEST_SUITE_P(PresetsAndRates, Speaks, speaks::presets_and_rates(), s
 // The speed dial's ends still speak the sentence, the fastest shorter than
 // the slowest; a text with nothing to say is no error.
 TEST(SpeaksAtItsEdges, RatesFromSlowestToFastestAndTextsWithNothingToSay) {
-  const char* text = "Tu dis que la petite est vite partie ?";
-  const auto slow = speaks::samples_at_speed(kCanada, text, 0);
-  const auto fast = speaks::samples_at_speed(kCanada, text, 250);
-  ASSERT_FALSE(slow.empty());
-  ASSERT_FALSE(fast.empty());
-  EXPECT_GT(slow.size(), fast.size());
-  EXPECT_GT(speaks::sounding_seconds(fast, 11025), 0.05);
-  for (const char* nothing : {"", "...", " ? ! "}) {
-    const auto heard = speaks::samples_at_speed(kCanada, nothing, 50);
-    EXPECT_LT(speaks::sounding_seconds(heard, 11025), 0.05) << "'" << nothing << "'";
-  }
+  speaks::speaks_at_its_edges(kCanada, "Tu dis que la petite est vite partie ?");
 }
 
 }  // namespace
