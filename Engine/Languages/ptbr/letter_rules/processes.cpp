@@ -60,11 +60,6 @@ uint32_t phone_after(const rvm::Rule& r, int32_t phone, int32_t word, uint32_t m
   X(Text, pair, "letter_rules.syllable_pair")
 RVM_USES(VowelEpenthesisUses, VOWEL_EPENTHESIS_USES);
 
-// A stop followed, over consonants only, by a syllable boundary closes its
-// syllable: an i marked epenthetic goes in at that boundary, and the stop
-// and the i are a syllable of their own (pac-to: pa-ki-to). The syllables
-// around keep their stress; the new one takes the pair's second value
-// (unstressed). Succeeds at every stop, with or without the i.
 // A stop whose consonants run to the word's end (bíceps, tórax): the i
 // goes right after the stop, and the stop, the i and the consonants after
 // them become the word's last syllable (bí.ce.pis). Placed at the
@@ -88,6 +83,11 @@ bool final_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, uint32_t stop,
   return true;
 }
 
+// A stop followed, over consonants only, by a syllable boundary closes its
+// syllable: an i marked epenthetic goes in at that boundary, and the stop
+// and the i are a syllable of their own (pac-to: pa-ki-to). The syllables
+// around keep their stress; the new one takes the pair's second value
+// (unstressed). Succeeds at every stop, with or without the i.
 bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrVar limit) {
   (void)limit;
   const uint32_t stop = phone_after(r, u.phone, u.word, p.get());
