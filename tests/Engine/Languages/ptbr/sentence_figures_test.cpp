@@ -2,9 +2,13 @@
 // measured on the hand-tagged sentences of data/sentences_tagged.txt read
 // through the sentence loop; the figures are held in
 // data/sentence_figures.txt (PV_PTBR_SENTENCE_RECORD=1 records them again).
+// PV_PTBR_SENTENCE_TUNING=<file> measures another table instead (the tuning
+// table, data/sentences_tuning.txt) and prints its misses, holding nothing;
+// the measured table's misses are never printed, so that no one tunes on it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -53,13 +57,19 @@ TEST(TaggedSentences, LineAndNumberFolding) {
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
   const std::string data = PV_PTBR_TEST_DATA;
-  const std::vector<tagged_sentences::Sentence> table = tagged_sentences::read_table(data + "/sentences_tagged.txt");
+  const char* tuning = std::getenv("PV_PTBR_SENTENCE_TUNING");
+  std::string file = tuning != nullptr ? tuning : "sentences_tagged.txt";
+  if (file.find('/') == std::string::npos) file = data + "/" + file;
+  const std::vector<tagged_sentences::Sentence> table = tagged_sentences::read_table(file);
   ASSERT_GE(table.size(), 100u);
   const tagged_sentences::Score got = tagged_sentences::score(table, [&](const std::string& t) { return read(t); });
   std::printf("ptbr: categories right: %d of %d words (%.1f%%); breaks right: %d of %d (%.1f%%)\n", got.right,
               got.words, 100 * got.category_share(), got.breaks_right, got.breaks_counted, 100 * got.break_share());
-  std::printf("costliest misses:\n%s", got.costliest(25).c_str());
-  std::printf("misses:\n%s", got.misses.c_str());
+  if (tuning != nullptr) {
+    std::printf("costliest misses:\n%s", got.costliest(25).c_str());
+    std::printf("misses:\n%s", got.misses.c_str());
+    return;
+  }
   word_lists::hold_figures(data + "/sentence_figures.txt",
                            {{"categories", 100 * got.category_share()}, {"breaks", 100 * got.break_share()}},
                            "# The Portuguese categories and phrase breaks on the hand-tagged sentences\n"
