@@ -342,11 +342,14 @@ RVM_USES(AddGenderUses, ADD_GENDER_USES);
 // number, after a slash); otherwise the word waits for the gender pass,
 // before mil as in the last group.
 bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, PtrVar last, ShortVar gender) {
+  const int16_t digit_count = u.digit_count.get(r);
   if (u.mode.get(r) == u.mode_money.get(r)) {
+    // A million's word is the noun its group counts: duzentos milhões de
+    // libras.
+    if (digit_count > 6) gender.set(r, u.masculine.get(r));
     r.call(u.ending, at, gender);
     return true;
   }
-  const int16_t digit_count = u.digit_count.get(r);
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   const bool sign_after =
       next != 0 && (r.token_named(next, u.masculine_after[1]) || r.token_named(next, u.masculine_after[2]));
@@ -410,7 +413,9 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const int16_t mode = u.mode.get(r);
   const ShortVar g = r.short_local(u.masculine.get(r));
   if (mode == u.mode_money.get(r)) {
-    r.call(u.insert_1_2, first, last, u.gender, value);
+    // Before a million's word the masculine: dois milhões de libras.
+    if (u.digit_count.get(r) > 6) r.call(u.insert_1_2, first, last, g, value);
+    else r.call(u.insert_1_2, first, last, u.gender, value);
     return true;
   }
   if (mode == u.mode_hours.get(r)) {

@@ -579,6 +579,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
+      // The currency counted by a million's word is no more its gender.
+      {"Custa \xa3 2.000.", "custa duas mil libras"},
+      {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";

@@ -129,7 +129,8 @@ TEST_F(PortugueseNumbers, TheConjunctionBeforeTheLastGroup) {
 }
 
 // A hundreds word from two hundred up takes its ending at once where the
-// noun is known (an amount's currency, a million's word after it, a date,
+// noun is known (an amount's currency, a million's word after it, which
+// is masculine in an amount too, a date,
 // a sign after the number, after a slash) and otherwise waits for the
 // gender pass, before mil as in the last group.
 TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
@@ -143,6 +144,7 @@ TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
   } cases[] = {
       {"200", money, fem, 3, 0, "duzentas", false},
       {"200", money, masc, 3, 0, "duzentos", false},
+      {"200", money, fem, 7, 0, "duzentos", false},
       {"200", 0, fem, 7, 0, "duzentos", false},
       {"200.000 ", 0, fem, 6, 0, "duzent", true},
       {"200.000%", 0, fem, 6, 0, "duzentos", false},
@@ -164,7 +166,8 @@ TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
   }
 }
 
-// One and two: the currency's gender, the hours feminine and the minutes
+// One and two: the currency's gender (but before a million's word), the
+// hours feminine and the minutes
 // masculine, nothing for the leading one of a four-digit number, the
 // masculine before a million's word or where no noun can follow the
 // number, and a wait for the gender pass (the digit kept, marked a
@@ -179,6 +182,7 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
     const char* reproc;
   } cases[] = {
       {"1 ", 1, money, 2, 1, "uma", "no"},     {"2 ", 2, money, 1, 1, "dois", "no"},
+      {"2 ", 2, money, 2, 5, "duas", "no"},    {"2 ", 2, money, 2, 7, "dois", "no"},
       {"1 ", 1, hours, 1, 1, "uma", "no"},     {"2 ", 2, minutes, 2, 1, "dois", "no"},
       {"1 ", 1, 0, 0, 4, "", "no"},            {"2 ", 2, 0, 0, 7, "dois", "no"},
       {"2.000 ", 2, 0, 0, 4, "", "gendr"},     {"1.000.", 1, 0, 0, 5, "um", "no"},
