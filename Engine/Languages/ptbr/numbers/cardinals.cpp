@@ -116,6 +116,7 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Short, mode, "number_kind")                                  \
   X(Short, mode_ordinal, "num_ordinal")                          \
   X(Short, gender, "number_gender")                              \
+  X(Short, digit_count, "digit_count")                           \
   X(Texts, stems, "ordinals.stem1..ordinals.stem3")              \
   X(Text, word_end, "numbers.word_end")                          \
   X(Rule, char_name, "por_char_name")                            \
@@ -132,6 +133,9 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
     return true;
   }
   const int k = digit_at(r, u, first.get());
+  // The leading one of a four-digit ordinal says nothing, as the
+  // cardinal's does: milésimo, never primeiro milésimo.
+  if (k == 1 && u.digit_count.get(r) == 4) return true;
   if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
