@@ -442,10 +442,17 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   // group that is one alone keeps the masculine (um milhão um mil), as
   // nobody says uma mil.
   const bool lone_one_before_mil = before_mil(digit_count) && value.get() == 1 && alone_in_group(r, u, first.get());
+  // Four digits run together, two thousand and some, are mostly a year (em
+  // 2022 a casa caiu): its thousands stay masculine. Written apart (2.000
+  // casas) or within a longer number they count the noun.
+  const uint32_t before_first = char_before(r, u.inp, first.get());
+  const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
+                         (before_first == 0 || !r.token_is(before_first, u.digit_type));
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   const bool noun_may_follow =
       next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type));
-  if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || mode == u.mode_fraction.get(r) ||
+  if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
+      mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||
       u.prev_token_type.get(r) == u.tok_slash.get(r)) {
     r.call(u.insert_1_2, first, last, g, value);

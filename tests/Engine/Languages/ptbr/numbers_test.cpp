@@ -469,6 +469,10 @@ TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
       {"Vi 2.000 livros.", "vi dois mil livros"},
       {"Vi 200.000 livros.", "vi duzentos mil livros"},
       {"Subiu 200.000% no ano.", "subiu duzentos mil por cento no ano"},
+      // Four digits run together: a year's thousands stay masculine; in a
+      // longer number they agree.
+      {"Em 2022 chegaram.", "em dois mil e vinte e dois chegaram"},
+      {"Vi 12022 casas.", "vi doze mil e vinte e duas casas"},
   };
   for (const auto& row : rows) {
     TearDown();
