@@ -116,6 +116,7 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Short, mode, "number_kind")                                  \
   X(Short, mode_ordinal, "num_ordinal")                          \
   X(Short, gender, "number_gender")                              \
+  X(Short, digit_count, "digit_count")                           \
   X(Texts, stems, "ordinals.stem1..ordinals.stem3")              \
   X(Text, word_end, "numbers.word_end")                          \
   X(Rule, char_name, "por_char_name")                            \
@@ -132,6 +133,9 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
     return true;
   }
   const int k = digit_at(r, u, first.get());
+  // The leading one of a four-digit ordinal says nothing, as the
+  // cardinal's does: milésimo, never primeiro milésimo.
+  if (k == 1 && u.digit_count.get(r) == 4) return true;
   if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
@@ -291,8 +295,38 @@ bool insert_e_before_hundreds(rvm::Rule& r, const EBeforeUses& u, PtrVar at) {
   return true;
 }
 
+// Where a group's words stand in the number: the last group (three
+// digits or fewer to the number's end), a group before mil (four to six)
+// or a group before a million's word. The thousands count the noun as the
+// last group does (duas mil casas, duzentas mil pessoas); a million's word
+// is a masculine noun itself (dois milhões de pessoas).
+bool before_mil(int16_t digit_count) { return digit_count >= 4 && digit_count <= 6; }
+
+// The character after the number a group belongs to: the groups after it
+// are still digits on the input, joined by group separators (a separator
+// no digit follows is the sentence's own period).
+template <class U>
+uint32_t char_after_number(const rvm::Rule& r, const U& u, uint32_t last) {
+  for (uint32_t pos = last;;) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0) return 0;
+    if (r.token_is(c, u.digit_type)) {
+      pos = past(c);
+      continue;
+    }
+    uint32_t after_separator = 0;
+    if (spells(r, u.inp, pos, u.group_separator, &after_separator) && is_digit_at(r, u, after_separator)) {
+      pos = after_separator;
+      continue;
+    }
+    return c;
+  }
+}
+
 #define ADD_GENDER_USES(X)                                     \
   X(Stream, inp, "inp")                                        \
+  X(Value, digit_type, "inp.character_type=digit")             \
+  X(Text, group_separator, "numbers.group_separator")          \
   X(Short, mode, "number_kind")                                \
   X(Short, mode_money, "num_money")                            \
   X(Short, mode_date, "num_date")                              \
@@ -308,17 +342,22 @@ RVM_USES(AddGenderUses, ADD_GENDER_USES);
 
 // A hundreds stem's ending: the currency's gender in an amount; the
 // masculine where the counted noun is known to be masculine or there is
-// none (the thousands and millions before it, a date, a sign such as %,
-// after a slash); otherwise the word waits for the gender pass.
+// none (a million's word after it, a date, a sign such as % after the
+// number, after a slash); otherwise the word waits for the gender pass,
+// before mil as in the last group.
 bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, PtrVar last, ShortVar gender) {
+  const int16_t digit_count = u.digit_count.get(r);
   if (u.mode.get(r) == u.mode_money.get(r)) {
+    // A million's word is the noun its group counts: duzentos milhões de
+    // libras.
+    if (digit_count > 6) gender.set(r, u.masculine.get(r));
     r.call(u.ending, at, gender);
     return true;
   }
-  const uint32_t next = char_after(r, u.inp, last.get());
+  const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   const bool sign_after =
       next != 0 && (r.token_named(next, u.masculine_after[1]) || r.token_named(next, u.masculine_after[2]));
-  if (u.digit_count.get(r) >= 4 || u.mode.get(r) == u.mode_date.get(r) || sign_after ||
+  if (digit_count > 6 || u.mode.get(r) == u.mode_date.get(r) || sign_after ||
       u.prev_token_type.get(r) == u.tok_slash.get(r)) {
     gender.set(r, u.masculine.get(r));
     r.call(u.ending, at, gender);
@@ -333,6 +372,9 @@ bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, Ptr
 
 #define ONE_TWO_USES(X)                                          \
   X(Stream, inp, "inp")                                          \
+  X(Value, digit_type, "inp.character_type=digit")               \
+  X(Text, group_separator, "numbers.group_separator")            \
+  X(Text, zero, "numbers.digit0")                                \
   X(Value, letter_type, "inp.character_type=letter")             \
   X(Value, fraction_type, "inp.character_type=fraction")         \
   X(Short, mode, "number_kind")                                  \
@@ -362,11 +404,22 @@ void defer(rvm::Rule& r, const OneTwoUses& u, const PtrVar& first, const PtrVar&
   u.reproc.set(r, why.value);
 }
 
+// The digit is its group's whole value: only the group's zeros stand
+// before it (001), no hundreds or tens word.
+bool alone_in_group(const rvm::Rule& r, const OneTwoUses& u, uint32_t first) {
+  int zeros = 0;
+  uint32_t c = char_before(r, u.inp, first);
+  for (; c != 0 && r.token_named(c, u.zero); c = char_before(r, u.inp, before(c))) ++zeros;
+  return zeros > 0 && (c == 0 || !r.token_is(c, u.letter_type));
+}
+
 bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, ShortVar value) {
   const int16_t mode = u.mode.get(r);
   const ShortVar g = r.short_local(u.masculine.get(r));
   if (mode == u.mode_money.get(r)) {
-    r.call(u.insert_1_2, first, last, u.gender, value);
+    // Before a million's word the masculine: dois milhões de libras.
+    if (u.digit_count.get(r) > 6) r.call(u.insert_1_2, first, last, g, value);
+    else r.call(u.insert_1_2, first, last, u.gender, value);
     return true;
   }
   if (mode == u.mode_hours.get(r)) {
@@ -383,11 +436,24 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
     return true;
   }
   // The leading one of a four-digit number: mil alone.
-  if (u.digit_count.get(r) == 4 && value.get() == 1) return true;
-  const uint32_t next = char_after(r, u.inp, last.get());
+  const int16_t digit_count = u.digit_count.get(r);
+  if (digit_count == 4 && value.get() == 1) return true;
+  // Before mil the noun follows the whole number (duas mil casas); a
+  // group that is one alone keeps the masculine (um milhão um mil), as
+  // nobody says uma mil.
+  const bool lone_one_before_mil = before_mil(digit_count) && value.get() == 1 && alone_in_group(r, u, first.get());
+  // Four digits run together, two thousand and some, are mostly a year (em
+  // 2022 a casa caiu): its thousands stay masculine. Written apart (2.000
+  // casas) or within a longer number they count the noun.
+  const uint32_t before_first = char_before(r, u.inp, first.get());
+  const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
+                         (before_first == 0 || !r.token_is(before_first, u.digit_type));
+  const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
   const bool noun_may_follow =
       next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type));
-  if (mode == u.mode_date.get(r) || u.digit_count.get(r) > 3 || mode == u.mode_fraction.get(r) || !noun_may_follow ||
+  if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
+      mode == u.mode_fraction.get(r) ||
+      !noun_may_follow ||
       u.prev_token_type.get(r) == u.tok_slash.get(r)) {
     r.call(u.insert_1_2, first, last, g, value);
     return true;

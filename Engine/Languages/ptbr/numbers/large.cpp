@@ -45,6 +45,7 @@ bool get_number_info(rvm::Rule& r, const NumberInfoUses& u, PtrVar, PtrVar last)
   X(Text, group_separator, "numbers.group_separator")                   \
   X(Text, one, "text.one_masc")                                      \
   X(Text, zero, "numbers.digit0")                                     \
+  X(Text, blank, "blank")                                               \
   X(Texts, scales, "numbers.scale1..numbers.scale4")                    \
   X(Text, singular, "numbers.scale_singular")                           \
   X(Text, plural, "numbers.scale_plural")                               \
@@ -70,10 +71,13 @@ bool insert_por_large_number(rvm::Rule& r, const LargeUses& u, PtrVar first, Ptr
     } else {
       r.insert_before(u.scales[scale + 1], last);
       // The group's reading starts after the zeros it left on the input
-      // (001 reads um): those zeros are no part of it, and um milhões
-      // after them would be wrong.
+      // and the blank the units' reader put before its word (001 reads
+      // 00 um): those are no part of it, and um milhões after them would
+      // be wrong.
       uint32_t reading = first.get();
-      for (uint32_t c; (c = char_after(r, u.inp, reading)) != 0 && r.token_named(c, u.zero);) reading = past(c);
+      for (uint32_t c; (c = char_after(r, u.inp, reading)) != 0 &&
+                       (r.token_named(c, u.zero) || spells(r, u.inp, reading, u.blank, nullptr));)
+        reading = past(c);
       if (scale > 0) r.insert_before(spells(r, u.inp, reading, u.one, nullptr) ? u.singular : u.plural, last);
     }
   }

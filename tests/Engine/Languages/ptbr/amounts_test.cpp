@@ -507,10 +507,10 @@ constexpr const char* kCldrRules = "/usr/share/unicode/cldr/common/rbnf/pt.xml";
 // when one falls by more than a point (five numbers). The ordinals differ
 // where the number readers' ordinal words part from CLDR's: the hundreds'
 // ordinals are made from the cardinal's hundreds (setecentésimo, CLDR
-// septingentésimo) and the thousands' multiplier is an ordinal
-// (sétimo milésimo, CLDR sete milésimo); under a hundred every reading
-// agrees.
-constexpr int kOrdinalsAgreeing[2] = {264, 264};
+// septingentésimo) and the thousands' multiplier from two up is an
+// ordinal (sétimo milésimo, CLDR sete milésimo); under a hundred every
+// reading agrees.
+constexpr int kOrdinalsAgreeing[2] = {267, 267};
 
 // Lower-cased, Windows-1252, without blanks: the reading's letters only.
 std::string squeezed(const std::string& text) {
@@ -574,11 +574,17 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O 1" PTBR_AMOUNTS_MASC " lugar.", "o primeiro lugar"},
       {"A 2" PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
       {"O 21" PTBR_AMOUNTS_MASC " lugar.", "o vig\xe9simo primeiro lugar"},
+      // The leading one of a four-digit ordinal says nothing, as mil's.
+      {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
+      {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
+      // The currency counted by a million's word is no more its gender.
+      {"Custa \xa3 2.000.", "custa duas mil libras"},
+      {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";

@@ -6,10 +6,12 @@
 // program's digit reader in both genders and compared letter for letter,
 // blanks aside.
 //
-// The gender of a word that waits for its noun (a lone um or dois, a
-// hundreds stem such as duzent) is given by the phrase-level gender pass,
-// a later stage: the reader here gives those words the gender asked for,
-// as that pass will, and leaves every other word as the rules read it.
+// The gender of a word that waits for its noun (a one or two, a hundreds
+// stem such as duzent, in the last group or in a group before mil) is
+// given by the phrase-level gender pass, a later stage: the reader here
+// gives every such word the gender asked for, as that pass does, and
+// leaves every other word as the rules read it (a group before a
+// million's word is masculine already).
 #pragma once
 
 #include <cstdint>

@@ -28,9 +28,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
   const struct {
     const char *word, *marks;
   } cases[] = {
-      // Number words: the digit one, a plural form, a gendered hundred,
-      // a word that shows no number.
+      // Number words: the digits one and two (the forms that wait for
+      // their noun's gender), a plural form, a gendered hundred, a word
+      // that shows no number.
       {"1", "nounadj nondef num sg 0"},
+      {"2", "nounadj nondef num pl 0"},
       {"dois", "nounadj nondef num pl 0"},
       {"duzentas", "nounadj nondef num pl 0"},
       {"cento", "nounadj nondef num sg 0"},

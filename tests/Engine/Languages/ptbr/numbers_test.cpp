@@ -6,11 +6,13 @@
 // cardinals with the Portuguese spell-out rules of the Unicode CLDR.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/ptbr/ptbr_program.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/unbuilt_rules.h"
@@ -87,7 +89,8 @@ TEST_F(PortugueseNumbers, GroupsAndScaleWords) {
       {"10000", "dez mil"},
       {"10.000", "dez mil"},
       {"100000", "cem mil"},
-      {"350000", "trezentos e cinquenta mil"},
+      {"350000", "trezent e cinquenta mil"},
+      {"350000000", "trezentos e cinquenta milhões"},
       {"10000000", "dez milhões"},
       {"100000000", "cem milhões"},
       {"20.000.000.000", "vinte bilhões"},
@@ -126,8 +129,10 @@ TEST_F(PortugueseNumbers, TheConjunctionBeforeTheLastGroup) {
 }
 
 // A hundreds word from two hundred up takes its ending at once where the
-// noun is known (an amount's currency, a larger number after it, a date,
-// a sign after it, after a slash) and otherwise waits for the gender pass.
+// noun is known (an amount's currency, a million's word after it, which
+// is masculine in an amount too, a date,
+// a sign after the number, after a slash) and otherwise waits for the
+// gender pass, before mil as in the last group.
 TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
   const int16_t masc = 1, fem = 2;
   const int16_t money = 7, date = 3;
@@ -139,7 +144,10 @@ TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
   } cases[] = {
       {"200", money, fem, 3, 0, "duzentas", false},
       {"200", money, masc, 3, 0, "duzentos", false},
-      {"200", 0, fem, 6, 0, "duzentos", false},
+      {"200", money, fem, 7, 0, "duzentos", false},
+      {"200", 0, fem, 7, 0, "duzentos", false},
+      {"200.000 ", 0, fem, 6, 0, "duzent", true},
+      {"200.000%", 0, fem, 6, 0, "duzentos", false},
       {"300", date, fem, 3, 0, "trezentos", false},
       {"200%", 0, fem, 3, 0, "duzentos", false},
       {"900", 0, fem, 3, 4, "novecentos", false},
@@ -158,10 +166,12 @@ TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
   }
 }
 
-// One and two: the currency's gender, the hours feminine and the minutes
+// One and two: the currency's gender (but before a million's word), the
+// hours feminine and the minutes
 // masculine, nothing for the leading one of a four-digit number, the
-// masculine where no noun can follow, and a wait for the gender pass
-// (the digit kept, marked a letter) where one can; a Roman numeral's
+// masculine before a million's word or where no noun can follow the
+// number, and a wait for the gender pass (the digit kept, marked a
+// letter) where one can, before mil too; a Roman numeral's
 // digit waits for its reading.
 TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
   const int16_t money = 7, hours = 2, minutes = 1, roman = 10, fraction = 4;
@@ -172,8 +182,10 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
     const char* reproc;
   } cases[] = {
       {"1 ", 1, money, 2, 1, "uma", "no"},     {"2 ", 2, money, 1, 1, "dois", "no"},
+      {"2 ", 2, money, 2, 5, "duas", "no"},    {"2 ", 2, money, 2, 7, "dois", "no"},
       {"1 ", 1, hours, 1, 1, "uma", "no"},     {"2 ", 2, minutes, 2, 1, "dois", "no"},
-      {"1 ", 1, 0, 0, 4, "", "no"},            {"2 ", 2, 0, 0, 4, "dois", "no"},
+      {"1 ", 1, 0, 0, 4, "", "no"},            {"2 ", 2, 0, 0, 7, "dois", "no"},
+      {"2.000 ", 2, 0, 0, 4, "", "gendr"},     {"1.000.", 1, 0, 0, 5, "um", "no"},
       {"1.", 1, 0, 0, 1, "um", "no"},          {"1 ", 1, fraction, 0, 1, "um", "no"},
       {"2,", 2, 0, 0, 1, "dois", "no"},         {"1 ", 1, 0, 0, 1, "", "gendr"},
       {"2\xc2\xbd", 2, 0, 0, 1, "", "gendr"},  {"1 ", 1, roman, 0, 1, "", "roman"},
@@ -263,9 +275,10 @@ TEST_F(PortugueseNumbers, ScaleWordsAfterAGroup) {
       {"um", 4, "um mil"},          {"dois", 5, "dois mil"},      {"um", 7, "um milhão"},
       {"dois", 7, "dois milhões"},  {"cem", 8, "cem milhões"},   {"vinte e um", 9, "vinte e um milhões"},
       {"um", 10, "um bilhão"},      {"um", 13, "um trilhão"},    {"000", 7, ""},
-      // The zeros a group 001 leaves before its um are no part of its
-      // reading: um milhão, never um milhões.
-      {"00um", 7, "um milhão"},
+      // The zeros a group 001 leaves before its um, and the blank the
+      // units' reader puts before the word, are no part of its reading:
+      // um milhão, never um milhões.
+      {"00um", 7, "um milhão"},     {"00 um", 7, "um milhão"},   {"00 um", 10, "um bilhão"},
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(std::string(c.group).size());
@@ -393,11 +406,11 @@ TEST_F(PortugueseNumbers, CardinalsAgreeWithCldr) {
               f.numbers / 2, f.agree_by_gender[1], f.numbers / 2);
   std::string wrong;
   for (const std::string& w : f.wrong) wrong += w + "\n";
-  // The masculine readings part from CLDR's only where the conjunction
-  // stands between groups (README, numbers); the feminine ones also where
-  // the groups before mil stay masculine, as the rules have them.
+  // Both genders part from CLDR's only where the conjunction stands
+  // between groups and where a group 001 reads um before a scale word
+  // (README, numbers).
   EXPECT_GE(f.agree_by_gender[0], 590) << wrong;
-  EXPECT_GE(f.agree_by_gender[1], 289) << wrong;
+  EXPECT_GE(f.agree_by_gender[1], 590) << wrong;
 }
 
 
@@ -434,6 +447,49 @@ TEST_F(PortugueseNumbers, WrittenNumbersThroughTheTextStage) {
     EXPECT_EQ(words_in(letters()), row.words) << row.text << "\n" << said;
   }
   if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
+}
+
+// Through the whole word road, once the phrase's agreement has run: the
+// groups before mil count the noun as the last group does, a million's
+// word is itself the noun its group counts.
+TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
+  NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Comprei 2.000 casas e 200.000 pessoas vieram.", "comprei duas mil casas e duzentas mil pessoas vieram"},
+      {"Vi 21.000 casas.", "vi vinte e uma mil casas"},
+      {"Vi 222.202 casas.", "vi duzentas e vinte e duas mil duzentas e duas casas"},
+      {"Vi 2.000.000 de casas.", "vi dois milhões de casas"},
+      {"Vi 1.201.000 casas.", "vi um milhão duzentas e uma mil casas"},
+      {"Vi 1.001.000 casas.", "vi um milhão um mil casas"},
+      {"Vi 5.001.000.000 de casas.", "vi cinco bilhões um milhão de casas"},
+      {"Vi 2.000 livros.", "vi dois mil livros"},
+      {"Vi 200.000 livros.", "vi duzentos mil livros"},
+      {"Subiu 200.000% no ano.", "subiu duzentos mil por cento no ano"},
+      // Four digits run together: a year's thousands stay masculine; in a
+      // longer number they agree.
+      {"Em 2022 chegaram.", "em dois mil e vinte e dois chegaram"},
+      {"Vi 12022 casas.", "vi doze mil e vinte e duas casas"},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    std::string said = read_sentence(windows_1252(row.text).c_str());
+    {
+      rvm::LangScope scope(program_->lang);
+      set_global("environment_mode", static_cast<int16_t>(global("env_no_speech")));
+      testing::internal::CaptureStderr();
+      std::string lacking;
+      EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << row.text << ": " << lacking;
+      said += testing::internal::GetCapturedStderr();
+    }
+    std::string words = words_in(letters());
+    for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(words, row.words) << row.text << "\n" << said;
+  }
 }
 
 // The second check: the masculine readings are those another open writer
