@@ -1,10 +1,11 @@
 // Prints the Italian word stage's letter figures, with the word stage's
 // dictionaries off and on (the measured words masked out of them); built
 // with PV_BENCH_PTBR, the Brazilian Portuguese word stage's:
-//   itit61_letters_bench [--misses] [--unread] [LIST]
-//   ptbr_letters_bench [--misses] [--unread] [--phrase] [LIST]
+//   itit61_letters_bench [--misses] [--unread] [--checked FILE] [LIST]
+//   ptbr_letters_bench [--misses] [--unread] [--phrase] [--checked FILE] [LIST]
 // Without LIST, the hand-checked hold-out words (the program's test data,
-// letters_handchecked.tsv): Italian's stress, stressed e and o, s and z;
+// letters_handchecked.tsv, or FILE, a list in its form such as the stress
+// tuning words): Italian's stress, stressed e and o, s and z;
 // Portuguese's stress, stressed e and o, nasal vowels, t and d. With LIST, a pronouncing list in ipa-dict's form: phone error and words
 // right, strict and folded, each also as a "figure NAME VALUE" line for
 // espeak_agreement.py. --misses prints what each word got wrong, --unread
@@ -54,10 +55,10 @@ double ms_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-int hand_checked(bool misses) {
+int hand_checked(const std::string& path, bool misses) {
   int doubtful = 0;
   std::vector<std::string> bad;
-  const auto checked = letters::read_checked(kData + "/letters_handchecked.tsv", &doubtful, &bad);
+  const auto checked = letters::read_checked(path, &doubtful, &bad);
   for (const std::string& b : bad) std::fprintf(stderr, "%s: unread line %s\n", kBench, b.c_str());
   if (checked.empty()) return 1;
   std::set<std::string> mask;
@@ -130,12 +131,13 @@ int against_list(const std::string& list, bool misses, bool unread) {
 
 int main(int argc, char** argv) {
   bool misses = false, unread = false;
-  std::string list;
+  std::string list, checked = kData + "/letters_handchecked.tsv";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--misses") == 0) misses = true;
+    else if (std::strcmp(argv[i], "--checked") == 0 && i + 1 < argc) checked = argv[++i];
     else if (std::strcmp(argv[i], "--unread") == 0) unread = true;
     else if (std::strcmp(argv[i], "--phrase") == 0) phrase_level = true;
     else list = argv[i];
   }
-  return list.empty() ? hand_checked(misses) : against_list(list, misses, unread);
+  return list.empty() ? hand_checked(checked, misses) : against_list(list, misses, unread);
 }

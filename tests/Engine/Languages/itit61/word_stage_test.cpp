@@ -138,6 +138,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"telefonano", "t e l E f o n a n o"}, "te.'lE.fo.na.no"},
       {{"comunichino", "k o m u n i k - i n o"}, "ko.'mu.ni.ki.no"},
       {{"parlano", "p a r l a n o"}, "'par.la.no"},
+      {{"calcolano", "k a l k o l a n o"}, "'kal.ko.la.no"},
       // The antepenultimate test.
       {{"medico", "m E d i k o"}, "'mE.di.ko"},
       {{"pratiche", "p r a t i k - e"}, "'pra.ti.ke"},
@@ -157,6 +158,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"sincero", "s i n C E r o"}, "sin.'tSE.ro"},
       {{"nazione", "n a T y o n e"}, "na.'tsyo.ne"},
       {{"fagiolo", "f a J - c l o"}, "fa.'dZc.lo"},
+      {{"studiolo", "s t u d i c l o"}, "stu.di.'c.lo"},
       {{"idea", "i d E a"}, "i.'dE.a"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
