@@ -119,7 +119,8 @@ RVM_USES(SetupLangUses, SETUP_LANG_USES);
 
 // The language's code is the program's: 1 for the English and Spanish
 // programs, which register under the English code, 3 for French, 4 for
-// German, 5 for Italian, 7 for Brazilian Portuguese; the dialect's 0 but
+// German, 5 for Italian, 7 for Brazilian Portuguese, 9 for Finnish; the
+// dialect's 0 but
 // for Canadian French's 1.
 template <int16_t Language, int16_t Dialect = 0>
 bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language, rvm::ShortVar dialect) {
@@ -145,12 +146,14 @@ bool setup_lang_reg(rvm::Rule& r, const SetupLangUses& u, rvm::ShortVar language
 #define REGISTER_FREN_LANG_USES(X) REGISTER_LANG_USES(X, "register_fren_phones")
 #define REGISTER_ITAL_LANG_USES(X) REGISTER_LANG_USES(X, "register_ital_phones")
 #define REGISTER_POR_LANG_USES(X) REGISTER_LANG_USES(X, "register_por_phones")
+#define REGISTER_FIN_LANG_USES(X) REGISTER_LANG_USES(X, "register_fin_phones")
 RVM_USES(RegisterLangUses, REGISTER_ENG_LANG_USES);
 RVM_USES(RegisterSpanLangUses, REGISTER_SPAN_LANG_USES);
 RVM_USES(RegisterGerLangUses, REGISTER_GER_LANG_USES);
 RVM_USES(RegisterFrenLangUses, REGISTER_FREN_LANG_USES);
 RVM_USES(RegisterItalLangUses, REGISTER_ITAL_LANG_USES);
 RVM_USES(RegisterPorLangUses, REGISTER_POR_LANG_USES);
+RVM_USES(RegisterFinLangUses, REGISTER_FIN_LANG_USES);
 
 template <class U>
 bool register_languages(rvm::Rule& r, const U& u) {
@@ -436,6 +439,8 @@ RVM_SHARED_DECL(setup_lang_reg_italian);
 constexpr ::rvm::SharedRule setup_lang_reg_italian_rule = ::rvm::shared_rule<setup_lang_reg<5>>("setup_lang_reg");
 RVM_SHARED_DECL(setup_lang_reg_portuguese);
 constexpr ::rvm::SharedRule setup_lang_reg_portuguese_rule = ::rvm::shared_rule<setup_lang_reg<7>>("setup_lang_reg");
+RVM_SHARED_DECL(setup_lang_reg_finnish);
+constexpr ::rvm::SharedRule setup_lang_reg_finnish_rule = ::rvm::shared_rule<setup_lang_reg<9>>("setup_lang_reg");
 RVM_SHARED_DECL(RvmProc_registerLanguages);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_rule =
     ::rvm::shared_rule<register_languages<RegisterLangUses>, 12>("RvmProc_registerLanguages");
@@ -454,6 +459,9 @@ constexpr ::rvm::SharedRule RvmProc_registerLanguages_italian_rule =
 RVM_SHARED_DECL(RvmProc_registerLanguages_portuguese);
 constexpr ::rvm::SharedRule RvmProc_registerLanguages_portuguese_rule =
     ::rvm::shared_rule<register_languages<RegisterPorLangUses>, 12>("RvmProc_registerLanguages");
+RVM_SHARED_DECL(RvmProc_registerLanguages_finnish);
+constexpr ::rvm::SharedRule RvmProc_registerLanguages_finnish_rule =
+    ::rvm::shared_rule<register_languages<RegisterFinLangUses>, 12>("RvmProc_registerLanguages");
 RVM_SHARED(init_vars);
 RVM_SHARED(init_rvm);
 RVM_SHARED(create_sentence);

@@ -856,6 +856,35 @@ bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
   return true;
 }
 
+// The Finnish program's: the German roles under the Finnish names, the
+// number words inserted cleared too, and then, in Finnish, the text
+// normalization's own reset of the token's position.
+#define FINNISH_TOKEN_VARS_USES(X)                     \
+  X(Short, mark, "digits_token")                       \
+  X(Short, carried, "digits_carry")                    \
+  X(Short, kind, "token_kind")                         \
+  X(Short, prev_kind, "previous_token_kind")           \
+  X(Short, cleared_1, "token_spelling")                \
+  X(Short, cleared_2, "abbr_kind")                     \
+  X(Short, cleared_3, "digit_count")                   \
+  X(Short, cleared_4, "number_type")                   \
+  X(Short, cleared_5, "phrase_punct")                  \
+  X(Short, cleared_6, "user_dict_error_seen")          \
+  X(Short, cleared_7, "token_char_count")              \
+  X(Short, words_inserted, "number_words_inserted")    \
+  X(Short, in_force, "current_language")               \
+  X(Short, finnish, "finnish_language")                \
+  X(Rule, textnorm, "init_fin_textnorm_vars")
+RVM_USES(FinnishTokenVarsUses, FINNISH_TOKEN_VARS_USES);
+
+bool finnish_reset_token_vars(rvm::Rule& r, const FinnishTokenVarsUses& u, rvm::PtrVar p) {
+  u.words_inserted.set(r, int16_t{0});
+  reset_token_vars(r, u, p);
+  u.cleared_7.set(r, int16_t{0});
+  if (u.in_force.get(r) == u.finnish.get(r)) r.call(u.textnorm, p);
+  return true;
+}
+
 #define MERGE_SPACES_USES(X)          \
   X(Stream, inp, "inp")               \
   X(Stream, char_count, "char_count") \
@@ -1091,6 +1120,9 @@ namespace german_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<GermanResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 }  // namespace german_form
+namespace finnish_form {
+RVM_SHARED_AS(reset_token_vars, finnish_reset_token_vars);
+}  // namespace finnish_form
 namespace portuguese_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<PortugueseResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<PortugueseTokenVarsUses>);

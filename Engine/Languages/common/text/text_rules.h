@@ -42,6 +42,11 @@ namespace portuguese_form {
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
 }  // namespace portuguese_form
+// The German token state under the Finnish names, with the Finnish text
+// normalization's reset after it.
+namespace finnish_form {
+RVM_SHARED_DECL(reset_token_vars);
+}  // namespace finnish_form
 RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);
@@ -75,6 +80,11 @@ RVM_SHARED_DECL(reset_word_vals);
 // Words over the letter runs without the English stress rule.
 RVM_SHARED_DECL(build_words);
 }  // namespace german_form
+// The German template without the reprocessing mark (Finnish words carry
+// none).
+namespace finnish_form {
+RVM_SHARED_DECL(init_word);
+}  // namespace finnish_form
 // The German template keeping the category and subcategory in Portuguese.
 namespace portuguese_form {
 RVM_SHARED_DECL(init_word);

@@ -149,6 +149,24 @@ bool portuguese_reset_word_vals(rvm::Rule& r, const PortugueseWordTemplateUses& 
   return true;
 }
 
+// The Finnish program's template is the German one without the
+// reprocessing mark, which its words do not carry: the start values
+// (outside French) and the next number.
+#define FINNISH_WORD_TEMPLATE_USES(X)     \
+  X(Token, word, "word_template")         \
+  X(Token, start, "default_word_record")  \
+  X(Field, name, "word.name")             \
+  X(Short, lang, "current_language")      \
+  X(Short, code_3, "language_code_3")
+RVM_USES(FinnishWordTemplateUses, FINNISH_WORD_TEMPLATE_USES);
+
+bool finnish_init_word(rvm::Rule& r, const FinnishWordTemplateUses& u) {
+  const int32_t number = field_word(u.word.cell(r), u.name);
+  if (u.lang.get(r) != u.code_3.get(r)) copy_token(r, u.word, u.start);
+  set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
+  return true;
+}
+
 #define INSERT_WORD_USES(X)                  \
   X(Stream, word, "word")                    \
   X(Stream, klatt, "klatt")                  \
@@ -317,6 +335,9 @@ namespace german_form {
 RVM_SHARED_AS(init_word, german_init_word<GermanWordTemplateUses>);
 RVM_SHARED_AS(reset_word_vals, german_reset_word_vals<GermanWordTemplateUses>);
 }  // namespace german_form
+namespace finnish_form {
+RVM_SHARED_AS(init_word, finnish_init_word);
+}  // namespace finnish_form
 namespace portuguese_form {
 RVM_SHARED_AS(init_word, portuguese_init_word);
 RVM_SHARED_AS(reset_word_vals, portuguese_reset_word_vals);

@@ -1,0 +1,699 @@
+// The declaration list of the Finnish program: one row per rule, in
+// rule-table order, grouped by stage. The hooks the shared stages call by
+// name come first, in the order the shared drivers' table gives them (the
+// Italian and Portuguese programs'); the start-up hooks, the entry points,
+// the registration, the start, the resets and the word template follow;
+// then the rules the shared sentence loop, annotations, word stage and
+// speech stage run (each row's comment says which body the Portuguese
+// program binds there), then the Finnish rules of each stage.
+//
+// Each row says what stands behind a rule: a body of the program's own
+// stages, a body of another program or of the common folder it binds
+// (`shared`, naming the body where it lives, never a copy: each is
+// declared by the header of its own folder), a runtime kernel, the shared
+// empty body, or `todo`: a rule not written yet, which fails, says so and
+// is counted. Every row ends in a comment naming its stage (and, for a
+// body another program has, where it is bound from), so that one grep
+// finds a stage's unbuilt rows (grep "todo.*/\\* numbers").
+#pragma once
+
+#include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/fifi/amounts/amounts.h"
+#include "Engine/Languages/fifi/frame/frame.h"
+#include "Engine/Languages/fifi/letters/letters.h"
+#include "Engine/Languages/fifi/numbers/numbers.h"
+#include "Engine/Languages/fifi/text/text.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/kernels/rvm_kernel_entries.h"
+
+#define FIFI_RULES(X) \
+  X(todo, tok_dict, -) /* hooks: text */ \
+  X(todo, find_proclitic, -) /* hooks: text */ \
+  X(todo, char_name, -) /* hooks: letters */ \
+  X(todo, abbr, -) /* hooks: letters */ \
+  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(todo, acrotest, -) /* hooks: letters */ \
+  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
+  X(todo, convert_single_digit, -) /* hooks: numbers */ \
+  X(todo, convert_double, -) /* hooks: numbers */ \
+  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(todo, convert_thousands, -) /* hooks: numbers */ \
+  X(todo, convert_millions, -) /* hooks: numbers */ \
+  X(todo, convert_billions, -) /* hooks: numbers */ \
+  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(todo, convert_roman_num, -) /* hooks: amounts */ \
+  X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
+  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
+  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(todo, strip_clitics, -) /* hooks: word stage */ \
+  X(todo, gramm_cat_dict_lookup, -) /* hooks: categories */ \
+  X(todo, mark_function_word, -) /* hooks: categories */ \
+  X(todo, mark_content_word, -) /* hooks: categories: content words */ \
+  X(todo, disambiguate_functword, -) /* hooks: categories */ \
+  X(todo, disambiguate_content_word, -) /* hooks: disambiguation */ \
+  X(todo, mark_subcategory, -) /* hooks: categories */ \
+  X(todo, lang_non_phrasal_comma, -) /* hooks: phrasing: quotations */ \
+  X(todo, find_lang_obligatory_phrase, -) /* hooks: phrasing: breaks */ \
+  X(todo, find_lang_potential_phrase, -) /* hooks: phrasing: breaks */ \
+  X(todo, apply_lang_comma_rules, -) /* hooks: phrasing: commas */ \
+  X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
+  X(todo, isitWH, -) /* hooks: phrasing: questions */ \
+  X(todo, isitAlt, -) /* hooks: phrasing: questions */ \
+  X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
+  X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
+  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
+  X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
+  X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
+  X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
+  X(todo, find_nucleus, -) /* hooks: speech: durations */ \
+  X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
+  X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
+  X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
+  X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
+  X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
+  X(todo, high_tone, -) /* hooks: speech: tones */ \
+  X(todo, low_tone, -) /* hooks: speech: tones */ \
+  X(todo, low_high_star_tone, -) /* hooks: speech: tones */ \
+  X(todo, low_star_high_tone, -) /* hooks: speech: tones */ \
+  X(todo, high_low_star_tone, -) /* hooks: speech: tones */ \
+  X(todo, high_star_low_tone, -) /* hooks: speech: tones */ \
+  X(todo, postnucl_f0, -) /* hooks: speech: tones */ \
+  X(todo, phr_initial_F0, -) /* hooks: speech: tones */ \
+  X(todo, position_t_ptrs, -) /* hooks: speech: tones */ \
+  X(todo, nucl_high_tone, -) /* hooks: speech: tones */ \
+  X(todo, nucl_low_tone, -) /* hooks: speech: tones */ \
+  X(todo, nucl_low_high_star_tone, -) /* hooks: speech: tones */ \
+  X(todo, nucl_high_low_star_tone, -) /* hooks: speech: tones */ \
+  X(todo, nucl_high_star_low_tone, -) /* hooks: speech: tones */ \
+  X(todo, nucl_low_star_high_tone, -) /* hooks: speech: tones */ \
+  X(todo, phrase_tone, -) /* hooks: speech: tones */ \
+  X(todo, boundary_tone, -) /* hooks: speech: tones */ \
+  X(todo, get_number_info, -) /* hooks: numbers */ \
+  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
+  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
+  X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
+  X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
+  X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
+  X(shared, reset_lang_sent_vars, ::fifi::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
+  X(shared, set_lang_global_constants, ::fifi::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
+  /* frame: entry points, registration, start-up, control and resets */ \
+  X(shared, RvmProc_start, ::lang_common::frame::RvmProc_start_rule) /* frame: entry points */ \
+  X(shared, RvmProc_end, ::lang_common::frame::RvmProc_end_rule) /* frame: entry points */ \
+  X(shared, RvmProc_flush, ::lang_common::frame::RvmProc_flush_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_sentences, ::lang_common::frame::RvmProc_process_sentences_rule) /* frame: entry points */ \
+  X(shared, RvmProc_process_remaining, ::lang_common::frame::RvmProc_process_remaining_rule) /* frame: entry points */ \
+  X(empty, RvmProc_main, -, nostub) /* frame: entry points */ \
+  X(shared, RvmProc_registerLanguages, ::lang_common::frame::RvmProc_registerLanguages_finnish_rule, nostub) /* frame: registration */ \
+  X(shared, init_platform, ::lang_common::frame::init_platform_rule) /* frame: rule I/O */ \
+  X(shared, close_platform, ::lang_common::frame::close_platform_rule) /* frame: rule I/O */ \
+  X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_finnish_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) /* frame: registration (bound from US English) */ \
+  X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) /* frame: registration (bound from German) */ \
+  X(shared, register_fin_phones, ::lang_common::acoustic::register_eng_phones_rule) /* frame: registration (the configuration text's phoneme rows, as US English registers them) */ \
+  X(shared, set_voice_param_constants, ::engb61::set_voice_param_constants_rule) /* frame: start-up (bound from UK English) */ \
+  X(shared, set_global_constants, ::dede61::frame::set_global_constants_rule) /* frame: start-up (bound from German) */ \
+  X(shared, set_fin_global_constants, ::fifi::frame::set_fin_global_constants_rule) /* frame: start-up */ \
+  X(shared, init_vars, ::lang_common::frame::init_vars_rule) /* frame: start-up (bound from German) */ \
+  X(shared, init_fin_vars, ::fifi::frame::init_fin_vars_rule) /* frame: start-up */ \
+  X(shared, init_rvm, ::lang_common::frame::init_rvm_rule) /* frame: control (bound from US English) */ \
+  X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
+  X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
+  X(shared, reset_fin_sent_vars, ::fifi::frame::reset_fin_sent_vars_rule) /* frame: resets */ \
+  X(shared, reset_token_vars, ::lang_common::text::finnish_form::reset_token_vars_rule) /* frame: resets (the German token state under the Finnish names) */ \
+  X(shared, init_fin_textnorm_vars, ::fifi::frame::init_fin_textnorm_vars_rule) /* frame: resets */ \
+  X(shared, init_case_and_grade, ::fifi::frame::init_case_and_grade_rule) /* frame: resets */ \
+  X(shared, init_word, ::lang_common::text::finnish_form::init_word_rule) /* frame: words (the German template without the reprocessing mark) */ \
+  X(kernel, doAF, &::kavro_fifi_doAF) /* acoustic: track writers (the runtime's Finnish frication wrapper) */ \
+  X(todo, pause_anno, -) /* text: annotations (Portuguese binds ::lang_common::annotations::clock_form::pause_anno_rule) */ \
+  X(todo, apply_pitch_fluct_val, -) /* text: annotations: voices (Portuguese binds ::lang_common::acoustic::apply_pitch_fluct_val_rule) */ \
+  X(todo, skip_punct_and_delimiters, -) /* text: delimiters (Portuguese binds ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) */ \
+  X(todo, process_annotation, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::process_annotation_rule) */ \
+  X(todo, legal_end_of_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::legal_end_of_anno_rule) */ \
+  X(todo, is_afterslash_char, -) /* annotations: the dispatch (Portuguese binds ::lang_common::text::is_afterslash_char_rule) */ \
+  X(todo, handle_invalid_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::handle_invalid_anno_rule) */ \
+  X(todo, SPR_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::SPR_anno_rule) */ \
+  X(todo, emphasis_anno, -) /* annotations (Portuguese binds ::frfr61::annotations::emphasis_anno_rule) */ \
+  X(todo, phr_final_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::phr_final_anno_rule) */ \
+  X(todo, phr_prediction_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::phr_prediction_anno_rule) */ \
+  X(todo, textnorm_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::textnorm_anno_rule) */ \
+  X(todo, spellout_mode_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::german_form::spellout_mode_anno_rule) */ \
+  X(todo, year_mode_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::year_mode_anno_rule) */ \
+  X(todo, environment_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::environment_anno_rule) */ \
+  X(todo, spr_output_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::spr_output_anno_rule) */ \
+  X(todo, word_accent_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::word_accent_anno_rule) */ \
+  X(todo, dict_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::dict_anno_rule) */ \
+  X(todo, string_to_number, -) /* annotations: numbers (Portuguese binds ::lang_common::annotations::string_to_number_rule) */ \
+  X(todo, token_to_digit, -) /* annotations: numbers (Portuguese binds ::lang_common::annotations::token_to_digit_rule) */ \
+  X(todo, voice_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::voice_anno_rule) */ \
+  X(todo, prestored_voice_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::prestored_voice_anno_rule) */ \
+  X(todo, vocal_tract_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::vocal_tract_anno_rule) */ \
+  X(todo, voice_feature_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::voice_feature_anno_rule) */ \
+  X(todo, wpm_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::wpm_anno_rule) */ \
+  X(todo, assign_prestored_voice_vals, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::assign_prestored_voice_vals_rule) */ \
+  X(todo, get_formant_voice_vals, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::get_formant_voice_vals_rule) */ \
+  X(todo, apply_vocal_tract_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_vocal_tract_val_rule) */ \
+  X(todo, apply_head_size_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_head_size_val_rule) */ \
+  X(todo, apply_pitch_baseline_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_pitch_baseline_val_rule) */ \
+  X(todo, apply_roughness_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_roughness_val_rule) */ \
+  X(todo, apply_breathiness_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_breathiness_val_rule) */ \
+  X(todo, apply_volume_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_volume_val_rule) */ \
+  X(todo, apply_speed_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_speed_val_rule) */ \
+  X(todo, insert_voice_change_pause, -) /* annotations (Portuguese binds ::lang_common::acoustic::insert_voice_change_pause_rule) */ \
+  X(todo, handle_SPR, -) /* phonetic input (Portuguese binds ::eses61::phonetic::handle_SPR_rule) */ \
+  X(todo, find_pair_of_single_quotes, -) /* phonetic input (Portuguese binds ::lang_common::annotations::find_pair_of_single_quotes_rule) */ \
+  X(todo, mark_spr_syll_vals, -) /* phonetic input (Portuguese binds ::lang_common::annotations::mark_spr_syll_vals_rule) */ \
+  X(todo, delete_invalid_SPR, -) /* phonetic input (Portuguese binds ::lang_common::annotations::delete_invalid_SPR_rule) */ \
+  X(todo, printouts, -) /* printout (Portuguese binds ::lang_common::text::printouts_rule) */ \
+  X(todo, print_spr, -) /* printout (Portuguese binds ::eses61::printouts::print_spr_rule) */ \
+  X(todo, print_between_word_chars, -) /* printout (Portuguese binds ::lang_common::text::print_between_word_chars_rule) */ \
+  X(todo, print_after_word_chars, -) /* printout (Portuguese binds ::enus61::print_after_word_chars_rule) */ \
+  X(todo, single_chars_to_punct, -) /* annotations: what the dispatch calls (Portuguese binds ::lang_common::text::single_chars_to_punct_rule) */ \
+  X(todo, gettok, -) /* tokens: the tokenizer (Portuguese binds ::lang_common::text::gettok_rule) */ \
+  X(todo, skip_delimiters, -) /* tokens (Portuguese binds ::itit61::tokens::plain_form::skip_delimiters_rule) */ \
+  X(todo, same_inp, -) /* tokens (Portuguese binds ::lang_common::stress::same_inp_rule) */ \
+  X(todo, tok_lookup, -) /* tokens: token dictionary (Portuguese binds ::lang_common::text::tok_lookup_rule) */ \
+  X(todo, is_pathname, -) /* tokens: paths (Portuguese binds ::lang_common::text::is_pathname_rule) */ \
+  X(todo, slash, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_rule) */ \
+  X(todo, misc_chars, -) /* tokens: symbols (Portuguese binds ::lang_common::text::misc_chars_rule) */ \
+  X(todo, process_input, -) /* sentence loop (Portuguese binds ::lang_common::text::process_input_rule) */ \
+  X(todo, get_tok, -) /* sentence loop (Portuguese binds ::lang_common::text::get_tok_rule) */ \
+  X(todo, get_indices, -) /* sentence loop (Portuguese binds ::lang_common::text::get_indices_rule) */ \
+  X(todo, text_index, -) /* sentence loop (Portuguese binds ::lang_common::text::text_index_rule) */ \
+  X(todo, insert_char_count, -) /* sentence loop (Portuguese binds ::lang_common::text::insert_char_count_rule) */ \
+  X(todo, no_readin, -) /* sentence loop (Portuguese binds ::lang_common::text::no_readin_rule) */ \
+  X(todo, potential_sent_end, -) /* sentence loop (Portuguese binds ::lang_common::text::potential_sent_end_rule) */ \
+  X(todo, get_input, -) /* sentence loop (Portuguese binds ::lang_common::text::get_input_rule) */ \
+  X(todo, count_input, -) /* sentence loop (Portuguese binds &::rvm::native::count_input) */ \
+  X(todo, count_normalized_inp, -) /* sentence loop (Portuguese binds &::rvm::native::count_normalized_inp) */ \
+  X(todo, count_unnormalized_inp, -) /* sentence loop (Portuguese binds &::rvm::native::count_unnormalized_inp) */ \
+  X(todo, forced_synthesis, -) /* sentence loop (Portuguese binds ::lang_common::text::forced_synthesis_rule) */ \
+  X(todo, reset_sent_vars, -) /* sentence loop (Portuguese binds ::lang_common::text::portuguese_form::reset_sent_vars_rule) */ \
+  X(todo, increment_output_file_number, -) /* sentence loop (Portuguese binds ::lang_common::text::increment_output_file_number_rule) */ \
+  X(todo, no_words_in_rvm, -) /* sentence loop (Portuguese binds ::lang_common::text::no_words_in_rvm_rule) */ \
+  X(todo, clear_rvm, -) /* sentence loop (Portuguese binds ::lang_common::text::clear_rvm_rule) */ \
+  X(todo, normalize_text, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::normalize_text_rule) */ \
+  X(todo, merge_adjacent_spaces, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::merge_adjacent_spaces_rule) */ \
+  X(todo, space, -) /* sentence loop: normalization (Portuguese binds &::rvm::native::space) */ \
+  X(todo, ellipsis, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::ellipsis_rule) */ \
+  X(todo, three_letter_extension, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::three_letter_extension_rule) */ \
+  X(todo, interpret_single_char_modes, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::interpret_single_char_modes_rule) */ \
+  X(todo, single_chars_token, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::single_chars_token_rule) */ \
+  X(todo, punctuation, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::punctuation_rule) */ \
+  X(todo, read_punct_by_name, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::read_punct_by_name_rule) */ \
+  X(todo, in_quotes, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::in_quotes_rule) */ \
+  X(todo, build_phrase_final_structure, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::build_phrase_final_structure_rule) */ \
+  X(todo, parenthesis, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::parenthesis_rule) */ \
+  X(todo, in_brackets, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::in_brackets_rule) */ \
+  X(todo, email_address, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::email_address_rule) */ \
+  X(todo, URL, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::URL_rule) */ \
+  X(todo, process_hostname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_hostname_rule) */ \
+  X(todo, process_pathname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_pathname_rule) */ \
+  X(todo, longdash, -) /* sentence loop: normalization: dashes (Portuguese binds ::eses61::text::portuguese_form::longdash_rule) */ \
+  X(todo, quote_mark, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::quote_mark_rule) */ \
+  X(todo, span_inverted_punct, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::span_inverted_punct_rule) */ \
+  X(todo, bracket, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::bracket_rule) */ \
+  X(todo, single_chars, -) /* sentence loop: characters by name (Portuguese binds ::lang_common::text::single_chars_rule) */ \
+  X(todo, convert_to_lowercase, -) /* sentence loop: letters (Portuguese binds ::lang_common::text::case_table_lowercase_rule) */ \
+  X(todo, init_ptr_End_reproc_string, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::init_ptr_End_reproc_string_rule) */ \
+  X(todo, tok_dict_entry, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::tok_dict_entry_rule) */ \
+  X(todo, end_of_sentence, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::end_of_sentence_rule) */ \
+  X(todo, separate_tokens, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::separate_tokens_rule) */ \
+  X(todo, mark_non_letter, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::mark_non_letter_rule) */ \
+  X(todo, mark_word_str_annot, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::mark_word_str_annot_rule) */ \
+  X(todo, reset_endptr, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::reset_endptr_rule) */ \
+  X(todo, divide_char_count_token, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::divide_char_count_token_rule) */ \
+  X(todo, build_words, -) /* sentence loop: words (Portuguese binds ::lang_common::text::build_words_rule) */ \
+  X(todo, insert_word, -) /* sentence loop: words (Portuguese binds ::lang_common::text::insert_word_rule) */ \
+  X(todo, project_word_boundary_sync, -) /* sentence loop: words (Portuguese binds ::lang_common::text::project_word_boundary_sync_rule) */ \
+  X(todo, create_final_sync, -) /* sentence loop: words (Portuguese binds ::lang_common::text::create_final_sync_rule) */ \
+  X(todo, create_sentence, -) /* sentence loop (Portuguese binds ::lang_common::frame::create_sentence_rule) */ \
+  X(todo, handle_end_of_rvm, -) /* sentence loop (Portuguese binds ::lang_common::frame::handle_end_of_rvm_rule) */ \
+  X(todo, build_phrases, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::build_phrases_rule) */ \
+  X(todo, delimit_sentence, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::delimit_sentence_rule) */ \
+  X(todo, delimit_major_phrase, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::delimit_major_phrase_rule) */ \
+  X(todo, apply_rules, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::apply_rules_rule) */ \
+  X(todo, run_text_module, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::run_text_module_rule) */ \
+  X(todo, init_tm_vars, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::init_tm_vars_rule) */ \
+  X(todo, init_symbolic_vars, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::init_symbolic_vars_rule) */ \
+  X(todo, beg_of_word, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::beg_of_word_rule) */ \
+  X(todo, spell_out_sequence, -) /* sentence loop: spelling (Portuguese binds ::lang_common::text::spell_out_sequence_rule) */ \
+  X(todo, spell_out_alphanum, -) /* sentence loop: spelling (Portuguese binds ::lang_common::text::spell_out_alphanum_rule) */ \
+  X(todo, single_chars_count_inp, -) /* sentence loop: characters by name (Portuguese binds &::rvm::native::single_chars_count_inp) */ \
+  X(todo, single_chars_forced_syn, -) /* sentence loop: characters by name (Portuguese binds ::lang_common::text::single_chars_forced_syn_rule) */ \
+  X(todo, token_to_number, -) /* text: annotations: a digit token's value (Portuguese binds &::lang_common::annotations::token_to_number) */ \
+  X(todo, slash_before_measure, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_before_measure_rule) */ \
+  X(todo, apostrophe, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::apostrophe_rule) */ \
+  X(todo, set_specific_word_stress, -) /* sentence loop: words (Portuguese binds ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) */ \
+  X(todo, adjust_words_in_phrase, -) /* accents: the phrase-level stress of the phrase builder (Portuguese binds ::dede61::stress::adjust_words_in_phrase_rule) */ \
+  X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
+  X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
+  X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
+  X(todo, convert_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::convert_digits_rule) */ \
+  X(todo, count_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::count_digits_lone_one_rule) */ \
+  X(todo, convert_numbers, -) /* numbers: cardinals (Portuguese binds ::enus61::convert_numbers_grouped_rule) */ \
+  X(todo, convert_large_numbers, -) /* numbers: large (Portuguese binds ::enus61::convert_large_numbers_grouped_rule) */ \
+  X(todo, spell_out_large_num, -) /* numbers: 13 digits or more (Portuguese binds ::lang_common::text::spell_out_large_num_rule) */ \
+  X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
+  X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
+  X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
+  X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
+  X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
+  X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
+  X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
+  X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
+  X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
+  X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
+  X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
+  X(todo, insert_space, -) /* letters: what the character names call (Portuguese binds ::lang_common::text::insert_space_rule) */ \
+  X(todo, delete_inp_from_right, -) /* letters: what the bracketed ending calls (Portuguese binds ::lang_common::text::delete_inp_from_right_rule) */ \
+  X(todo, ambig_abbr, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::ambig_abbr_rule) */ \
+  X(todo, mark_uppercase, -) /* letters: abbreviations (Portuguese binds &::rvm::native::mark_uppercase) */ \
+  X(todo, abbreviation, -) /* letters: abbreviations (Portuguese binds ::itit61::letters::abbreviation_rule) */ \
+  X(todo, user_abbr_dict, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_abbr_dict_rule) */ \
+  X(todo, user_dict_error, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_dict_error_rule) */ \
+  X(todo, process_trailing_period, -) /* letters: abbreviations (Portuguese binds ::dede61::text::process_trailing_period_rule) */ \
+  X(todo, count_chars, -) /* letters: abbreviations (Portuguese binds &::rvm::native::count_chars) */ \
+  X(todo, acronym, -) /* letters: acronyms (Portuguese binds ::frfr61::letters::acronym_rule) */ \
+  X(todo, isLegalWord, -) /* letters: what the user's abbreviations call (Portuguese binds ::lang_common::text::isLegalWord_rule) */ \
+  X(todo, letter_sequence, -) /* letters: letter tokens (Portuguese binds ::dede61::tokens::letter_sequence_with_roman_rule) */ \
+  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls (Portuguese binds ::eses61::numbers::single_letter_read_as_letter_rule) */ \
+  X(todo, process_final_apostrophe, -) /* text: what the letter tokens' reader calls (Portuguese binds ::lang_common::text::plain_final_apostrophe_rule) */ \
+  X(todo, generate_diaphones, -) /* letter rules: the walk */ \
+  X(todo, a_rules, -) /* letter rules */ \
+  X(todo, e_rules, -) /* letter rules */ \
+  X(todo, i_rules, -) /* letter rules */ \
+  X(todo, u_rules, -) /* letter rules */ \
+  X(todo, c_rules, -) /* letter rules */ \
+  X(todo, h_rules, -) /* letter rules */ \
+  X(todo, n_rules, -) /* letter rules */ \
+  X(todo, p_rules, -) /* letter rules */ \
+  X(todo, q_rules, -) /* letter rules */ \
+  X(todo, r_rules, -) /* letter rules */ \
+  X(todo, s_rules, -) /* letter rules */ \
+  X(todo, t_rules, -) /* letter rules */ \
+  X(todo, y_rules, -) /* letter rules */ \
+  X(todo, z_rules, -) /* letter rules */ \
+  X(todo, is_spr, -) /* word stage: the word loop (Portuguese binds ::lang_common::words::is_spr_rule) */ \
+  X(todo, roots_dict_lookup, -) /* word stage: the root dictionary */ \
+  X(todo, internal_dict_lookup, -) /* word stage: the dictionaries for a spelled user entry */ \
+  X(todo, adjust_phones, -) /* word stage: phone adjustments */ \
+  X(todo, user_rootdict, -) /* word stage: the user's roots (Portuguese binds ::lang_common::words::german_form::user_rootdict_rule) */ \
+  X(todo, insert_userdict_root, -) /* word stage: a spelled user root (Portuguese binds ::lang_common::words::german_form::insert_userdict_root_rule) */ \
+  X(todo, create_syllables, -) /* stress: syllables */ \
+  X(todo, assign_syll_onset, -) /* stress: syllables */ \
+  X(todo, assign_stress, -) /* stress: word stress */ \
+  X(todo, assign_user_stress, -) /* stress: word stress */ \
+  X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
+  X(todo, is_nounadj, -) /* disambiguation */ \
+  X(todo, coord_conj, -) /* phrasing: breaks */ \
+  X(todo, said_phrase, -) /* phrasing: commas */ \
+  X(todo, comma_at_end_quote, -) /* phrasing: quotations */ \
+  X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
+  X(todo, precedes_end_quote, -) /* phrasing: quotations */ \
+  X(todo, adjust_word_stress, -) /* accents: phrase stress */ \
+  X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
+  X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
+  X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
+  X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
+  X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
+  X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
+  X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
+  X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
+  X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
+  X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
+  X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
+  X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
+  X(todo, set_min_token_vals, -) /* phrasing: breaks (Portuguese binds &::rvm::native::set_min_token_vals) */ \
+  X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
+  X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
+  X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
+  X(todo, init_phr_feature_vars, -) /* speech: the phrase's features (Portuguese binds ::lang_common::speech::portuguese_form::init_phr_feature_vars_rule) */ \
+  X(todo, set_syll_stream_word_ptrs, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::set_syll_stream_word_ptrs_rule) */ \
+  X(todo, find_most_stressed_syll, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::find_most_stressed_syll_rule) */ \
+  X(todo, count_sylls, -) /* speech: word set-up (Portuguese binds &::rvm::native::count_sylls) */ \
+  X(todo, init_syll_vars, -) /* speech: syllable set-up (Portuguese binds ::lang_common::speech::init_syll_vars_rule) */ \
+  X(todo, generate_durations, -) /* durations: the driver (Portuguese binds ::lang_common::speech::generate_durations_rule) */ \
+  X(todo, generate_acoustic_vals, -) /* acoustic pass: the syllable's pass (Portuguese binds ::enus61::generate_acoustic_vals_french_rule) */ \
+  X(todo, generate_intonation, -) /* speech: intonation driver (Portuguese binds ::lang_common::intonation::generate_intonation_rule) */ \
+  X(todo, init_phrase_inton_vars, -) /* speech: intonation: the phrase (Portuguese binds ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) */ \
+  X(todo, estimate_nsylls, -) /* speech: intonation: the phrase's syllables (Portuguese binds ::lang_common::intonation::estimate_nsylls_rule) */ \
+  X(todo, init_nuclwrd_vars, -) /* speech: intonation: the nuclear word (Portuguese binds ::lang_common::intonation::init_nuclwrd_vars_rule) */ \
+  X(todo, init_voice_vars, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::init_voice_vars_rule) */ \
+  X(todo, set_f0_wind_and_base, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::set_f0_wind_and_base_rule) */ \
+  X(todo, f0_step, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::f0_step_rule) */ \
+  X(todo, add_f0_for_new_voice, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::add_f0_for_new_voice_rule) */ \
+  X(todo, add_f0_for_next_voice, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::add_f0_for_next_voice_rule) */ \
+  X(todo, modulate_pwind, -) /* speech: intonation: the downstep (Portuguese binds ::lang_common::intonation::modulate_pwind_rule) */ \
+  X(todo, init_word_inton_vars, -) /* speech: intonation: the word (Portuguese binds ::lang_common::intonation::init_word_inton_vars_rule) */ \
+  X(todo, init_syll_inton_vars, -) /* speech: intonation: the syllable (Portuguese binds ::lang_common::intonation::init_syll_inton_vars_rule) */ \
+  X(todo, is_target_syll, -) /* speech: intonation: the accent's syllable (Portuguese binds ::lang_common::intonation::is_target_syll_rule) */ \
+  X(todo, nucl_f0, -) /* speech: intonation: the nucleus (Portuguese binds ::lang_common::intonation::nucl_f0_rule) */ \
+  X(todo, realize_prenucl_tone, -) /* speech: intonation: the prenuclear tone (Portuguese binds ::lang_common::intonation::realize_prenucl_tone_rule) */ \
+  X(todo, insert_phrase_final_tones, -) /* speech: intonation: the phrase's end (Portuguese binds ::lang_common::intonation::insert_phrase_final_tones_rule) */ \
+  X(todo, insert_preset_phrase_tone, -) /* speech: intonation: the phrase's end (Portuguese binds ::lang_common::intonation::insert_preset_phrase_tone_rule) */ \
+  X(todo, insert_f0, -) /* speech: intonation: the F0 targets (Portuguese binds ::lang_common::intonation::insert_f0_counted_rule) */ \
+  X(todo, valid_f0_posn, -) /* speech: intonation: the F0 targets (Portuguese binds ::lang_common::intonation::valid_f0_posn_rule) */ \
+  X(todo, in_syllable, -) /* speech: tones: the pending target (Portuguese binds &::rvm::native::in_syllable) */ \
+  X(todo, addStreamArrayPtVal, -) /* speech: intonation: the F0 track (Portuguese binds &::rvm::native::addStreamArrayPtVal) */ \
+  X(todo, insert_target_t3, -) /* speech: tones: the pending third target (Portuguese binds ::eses61::intonation::portuguese_form::insert_target_t3_rule) */ \
+  X(todo, assign_phone_durs, -) /* durations: the syllable's phones (Portuguese binds ::lang_common::speech::assign_phone_durs_rule) */ \
+  X(todo, insert_dur, -) /* durations: the time stream (Portuguese binds ::lang_common::durations::insert_dur_rule) */ \
+  X(todo, insert_burst_dur, -) /* durations: the burst (Portuguese binds ::lang_common::speech::insert_burst_dur_rule) */ \
+  X(todo, stretch_focus, -) /* durations: the time stream (Portuguese binds ::lang_common::speech::stretch_focus_rule) */ \
+  X(todo, apply_speed_anno, -) /* durations: the speaking rate (Portuguese binds ::lang_common::durations::apply_speed_anno_rule) */ \
+  X(todo, setdur, -) /* durations: the nucleus (Portuguese binds ::lang_common::frame::setdur_rule) */ \
+  X(todo, distribute_nucdur, -) /* durations: the nucleus laid out (Portuguese binds ::enus61::speech::distribute_nucdur_non_vowels_rule) */ \
+  X(todo, apply_min_durs, -) /* durations: the nucleus laid out (Portuguese binds ::enus61::speech::apply_min_durs_rule) */ \
+  X(todo, set_syll_offset_vals, -) /* durations: the syllable's times (Portuguese binds ::lang_common::speech::set_syll_offset_vals_rule) */ \
+  X(todo, delete_voice_change_pause, -) /* durations: pauses (Portuguese binds ::lang_common::speech::delete_voice_change_pause_rule) */ \
+  X(todo, scale_word_final_trans, -) /* speech: transitions: the word-final transitions at a change of rate (Portuguese binds ::lang_common::speech::scale_word_final_trans_rule) */ \
+  X(todo, break_into_phones, -) /* phonology: the phrase-level phones */ \
+  X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
+  X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
+  X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
+  X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
+  X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
+  X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
+  X(todo, scale_transdur, -) /* speech: transitions: one span rescaled (Portuguese binds ::lang_common::speech::scale_transdur_rule) */ \
+  X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (Portuguese binds ::lang_common::acoustic::insert_acoustic_vals_rule) */ \
+  X(todo, doF, -) /* acoustic: track writers (Portuguese binds ::lang_common::acoustic::doF_rule) */ \
+  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
+  X(todo, do_pt_voicing, -) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (Portuguese binds ::lang_common::speech::do_pt_voicing_rule) */ \
+  X(todo, modulate_burst, -) /* acoustic: a long unaspirated burst's shape (Portuguese binds ::lang_common::acoustic::modulate_burst_rule) */ \
+  X(todo, do_release, -) /* acoustic: the release after a segment (Portuguese binds ::eses61::sources::portuguese_form::do_release_rule) */ \
+  X(todo, adjust_AV_for_fem_voice, -) /* sources: nucleus voicing (Portuguese binds ::lang_common::speech::adjust_AV_for_fem_voice_rule) */ \
+  X(todo, doFNP, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  X(todo, doFNZ, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  X(todo, assign_acoustic_vals, -) /* acoustic pass: the segment's targets (Portuguese binds ::lang_common::acoustic::assign_acoustic_vals_rule) */ \
+  X(todo, set_seg_default_acoustic_vals, -) /* acoustic pass: the segment reset (Portuguese binds ::lang_common::acoustic::portuguese_form::set_seg_default_acoustic_vals_rule) */ \
+  X(todo, set_word_default_acoustic_vals, -) /* acoustic pass: the word's voice defaults (Portuguese binds ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) */ \
+  X(todo, init_syll_acoustic_vars, -) /* acoustic pass: the syllable's start (Portuguese binds ::enus61::init_syll_acoustic_vars_rule) */ \
+  X(todo, insert_syll_level_vals, -) /* acoustic pass: the syllable's tracks (Portuguese binds ::enus61::insert_syll_level_vals_rule) */ \
+  X(todo, set_phone_offset_vals, -) /* acoustic pass: the phone's times (Portuguese binds ::lang_common::acoustic::set_phone_offset_vals_rule) */ \
+  X(todo, set_num_formants, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_num_formants_rule) */ \
+  X(todo, set_klattparms, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_klattparms_rule) */ \
+  X(todo, define_all_params_for_silence, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::define_all_params_for_silence_rule) */ \
+  X(todo, set_end_of_pause_trans, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::set_end_of_pause_trans_rule) */ \
+  X(todo, synthesizeRange, -) /* acoustic pass: the range handed to synthesis (Portuguese binds ::lang_common::acoustic::synthesizeRange_rule) */ \
+  X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
+  X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
+  X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  /* ---- text ---- */ \
+  X(todo, fin_tok_dict, -) /* text */ \
+  X(todo, fin_symbols, -) /* text */ \
+  X(todo, insert_fin_spr_phone, -) /* text */ \
+  X(todo, print_fin_SPR, -) /* text */ \
+  /* ---- letters ---- */ \
+  X(todo, normalize_fin_letters, -) /* letters */ \
+  X(todo, fin_char_name, -) /* letters */ \
+  X(todo, hyphenated_compound, -) /* letters */ \
+  X(todo, fin_hyphenated_compound, -) /* letters */ \
+  X(todo, fin_abbr, -) /* letters */ \
+  X(todo, add_abbr_case_and_num, -) /* letters */ \
+  X(todo, get_abbr_case_and_num, -) /* letters */ \
+  X(todo, modify_abbr, -) /* letters */ \
+  X(todo, add_case_to_measure_abbr, -) /* letters */ \
+  X(todo, adjust_acro_case_ending, -) /* letters */ \
+  X(todo, fin_acrotest, -) /* letters */ \
+  X(todo, fin_legal_initial_cons, -) /* letters */ \
+  X(todo, fin_legal_final_cons, -) /* letters */ \
+  X(todo, find_potential_case_ending, -) /* letters */ \
+  X(todo, is_case_ending, -) /* letters */ \
+  X(todo, has_case_ending, -) /* letters */ \
+  X(todo, merge_case_ending, -) /* letters */ \
+  X(todo, adjust_case_ending, -) /* letters */ \
+  X(todo, has_num_case_ending, -) /* letters */ \
+  X(todo, get_case_from_word_end, -) /* letters */ \
+  X(todo, get_case, -) /* letters */ \
+  X(todo, get_case_and_num, -) /* letters */ \
+  /* ---- amounts ---- */ \
+  X(todo, fin_monetary_exp, -) /* amounts */ \
+  X(todo, convert_fin_monetary_exp, -) /* amounts */ \
+  X(todo, set_currency_word_case, -) /* amounts */ \
+  X(todo, add_fin_currency_units, -) /* amounts */ \
+  X(todo, add_fin_subunits, -) /* amounts */ \
+  X(todo, is_fin_date, -) /* amounts */ \
+  X(todo, convert_fin_date, -) /* amounts */ \
+  X(todo, convert_date, -) /* amounts */ \
+  X(todo, convert_fin_time, -) /* amounts */ \
+  X(todo, convert_fin_sports_time, -) /* amounts */ \
+  X(todo, is_fin_fraction, -) /* amounts */ \
+  X(todo, convert_fin_fraction, -) /* amounts */ \
+  X(todo, convert_fin_fraction_char, -) /* amounts */ \
+  /* ---- numbers ---- */ \
+  X(todo, set_num_root_grade, -) /* numbers */ \
+  X(todo, apply_cons_gradation, -) /* numbers */ \
+  X(todo, add_harmonic_suffix_vow, -) /* numbers */ \
+  X(todo, insert_harmonic_vow, -) /* numbers */ \
+  X(todo, add_final_n, -) /* numbers */ \
+  X(todo, add_ordinal_ending, -) /* numbers */ \
+  X(todo, identify_fin_ordinal, -) /* numbers */ \
+  X(todo, insert_single_digit, -) /* numbers */ \
+  X(todo, fin_digits, -) /* numbers */ \
+  X(todo, convert_fin_double, -) /* numbers */ \
+  X(todo, convert_fin_hundreds, -) /* numbers */ \
+  X(todo, insert_number_word, -) /* numbers */ \
+  X(todo, insert_fin_large_number, -) /* numbers */ \
+  X(todo, convert_fin_1_or_2_digits, -) /* numbers */ \
+  X(todo, fin_single_digits, -) /* numbers */ \
+  X(todo, get_num_case_and_grade, -) /* numbers */ \
+  X(todo, is_year, -) /* numbers */ \
+  X(todo, get_case_of_hyphenated_num, -) /* numbers */ \
+  X(todo, get_case_of_hyphenated_ordinal, -) /* numbers */ \
+  X(todo, get_num_case_from_next_word, -) /* numbers */ \
+  X(todo, adjust_case_before_partitive, -) /* numbers */ \
+  X(todo, add_num_case, -) /* numbers */ \
+  X(todo, add_case, -) /* numbers */ \
+  X(todo, convert_fin_digits_to_words, -) /* numbers */ \
+  X(todo, convert_fin_digits, -) /* numbers */ \
+  X(todo, find_end_of_num_sequence, -) /* numbers */ \
+  X(todo, add_fin_point_digits, -) /* numbers */ \
+  X(todo, convert_mixed_num, -) /* numbers */ \
+  /* ---- categories ---- */ \
+  X(todo, mark_word_categories, -) /* categories */ \
+  X(todo, disambig_fin_functword, -) /* categories */ \
+  X(todo, disambig_fin_content_word, -) /* categories */ \
+  X(todo, disambig_adpos_verb, -) /* categories */ \
+  X(todo, disambig_nounadj_verb, -) /* categories */ \
+  X(todo, disambig_adv_verb, -) /* categories */ \
+  X(todo, adverb_vs_nounadj, -) /* categories */ \
+  X(todo, is_adposition, -) /* categories */ \
+  X(todo, set_adjacent_word_ptrs, -) /* categories */ \
+  X(todo, is_verb, -) /* categories */ \
+  X(todo, find_verb_inflection, -) /* categories */ \
+  X(todo, is_tarvita_verb, -) /* categories */ \
+  X(todo, find_cardinal_number, -) /* categories */ \
+  X(todo, is_antaa_verb, -) /* categories */ \
+  X(todo, is_huomata_verb, -) /* categories */ \
+  X(todo, handle_pas, -) /* categories */ \
+  X(todo, handle_kaan, -) /* categories */ \
+  X(todo, handle_sti, -) /* categories */ \
+  X(todo, is_suffix_sequence, -) /* categories */ \
+  X(todo, is_noun_suffix_sequence, -) /* categories */ \
+  X(todo, insert_suffix, -) /* categories */ \
+  X(todo, handle_han, -) /* categories */ \
+  X(todo, handle_kin, -) /* categories */ \
+  X(todo, handle_ko, -) /* categories */ \
+  X(todo, handle_pa, -) /* categories */ \
+  X(todo, is_adverb, -) /* categories */ \
+  /* ---- phrasing ---- */ \
+  X(todo, apply_comma_phr_rules, -) /* phrasing */ \
+  X(todo, fin_post_comma_phrase, -) /* phrasing */ \
+  X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
+  X(todo, assign_default_quest_features, -) /* phrasing */ \
+  X(todo, assign_currPhr_vals, -) /* phrasing */ \
+  X(todo, insert_unpuncted_phrases, -) /* phrasing */ \
+  X(todo, is_puhua_verb, -) /* phrasing */ \
+  X(todo, is_nousta_verb, -) /* phrasing */ \
+  X(todo, is_saada_verb, -) /* phrasing */ \
+  X(todo, is_laajeta_verb, -) /* phrasing */ \
+  X(todo, is_johtua_verb, -) /* phrasing */ \
+  /* ---- phrase stress ---- */ \
+  X(todo, destress_adv, -) /* phrase stress */ \
+  /* ---- word stage: morphs ---- */ \
+  X(todo, split_compound, -) /* word stage: morphs */ \
+  X(todo, fin_compounds, -) /* word stage: morphs */ \
+  X(todo, initial_compound_word, -) /* word stage: morphs */ \
+  X(todo, is_initial_construct_word, -) /* word stage: morphs */ \
+  X(todo, legal_root_init_cons, -) /* word stage: morphs */ \
+  X(todo, find_compound, -) /* word stage: morphs */ \
+  X(todo, possible_root_to_right, -) /* word stage: morphs */ \
+  X(todo, is_possible_compound, -) /* word stage: morphs */ \
+  X(todo, compound_con_cluster, -) /* word stage: morphs */ \
+  X(todo, find_root_boundary, -) /* word stage: morphs */ \
+  X(todo, is_front_vow, -) /* word stage: morphs */ \
+  X(todo, root_disharmonic_vows, -) /* word stage: morphs */ \
+  X(todo, is_root_with_disharmonic_vows, -) /* word stage: morphs */ \
+  /* ---- letter rules ---- */ \
+  X(todo, assign_con_phonemes, -) /* letter rules */ \
+  X(todo, insert_gem_con, -) /* letter rules */ \
+  X(todo, is_geminate_env, -) /* letter rules */ \
+  /* ---- word stage ---- */ \
+  X(todo, is_back_vow, -) /* word stage */ \
+  X(todo, glottalize_vow, -) /* word stage */ \
+  X(todo, adjust_suffix_vow, -) /* word stage */ \
+  X(todo, velarize_n, -) /* word stage */ \
+  /* ---- accents ---- */ \
+  X(todo, adjust_accents, -) /* accents */ \
+  X(todo, adjust_fin_accents, -) /* accents */ \
+  X(todo, is_early_focus, -) /* accents */ \
+  X(todo, is_comparative_nounadj, -) /* accents */ \
+  X(todo, destress_adpos, -) /* accents */ \
+  X(todo, upgrade_funct_words, -) /* accents */ \
+  /* ---- text: shared ---- */ \
+  X(todo, lowercase_and_normalize, -) /* text: shared */ \
+  X(todo, convert_1_or_2_digits, -) /* text: shared */ \
+  X(todo, find_unpuncted_phrases, -) /* text: shared */ \
+  X(todo, handle_non_phrasal_commas, -) /* text: shared */ \
+  X(todo, insert_comma_phrase, -) /* text: shared */ \
+  X(todo, set_said_phr_vals, -) /* text: shared */ \
+  X(todo, demote_word, -) /* text: shared */ \
+  X(todo, mark_potential_phrase_breaks, -) /* text: shared */ \
+  X(todo, mark_word_stress, -) /* text: shared */ \
+  X(todo, set_phrase_defaults, -) /* text: shared */ \
+  X(todo, init_gcat_vars, -) /* text: shared */ \
+  X(todo, print_prompt, -) /* text: shared */ \
+  X(todo, adjust_fin_word_stress, -) /* text: shared */ \
+  X(todo, analyze_compound, -) /* text: shared */ \
+  X(todo, apply_fin_comma_rules, -) /* text: shared */ \
+  X(todo, assign_vow_phoneme, -) /* text: shared */ \
+  X(todo, compound_vow_cluster, -) /* text: shared */ \
+  X(todo, disambig_dem_verb, -) /* text: shared */ \
+  X(todo, disambig_pro2_rel, -) /* text: shared */ \
+  X(todo, disambig_coord_verb, -) /* text: shared */ \
+  X(todo, disharmonic_vows, -) /* text: shared */ \
+  X(todo, fin_funct_words, -) /* text: shared */ \
+  X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
+  X(todo, fin_roots, -) /* text: shared */ \
+  X(todo, fin_said_phrase, -) /* text: shared */ \
+  X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
+  X(todo, find_fin_potential_phrase, -) /* text: shared */ \
+  X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
+  X(todo, insert_compound, -) /* text: shared */ \
+  X(todo, is_ambig_suffix, -) /* text: shared */ \
+  X(todo, is_number, -) /* text: shared */ \
+  X(todo, is_word_boundary, -) /* text: shared */ \
+  X(todo, mark_fin_content_word, -) /* text: shared */ \
+  X(todo, possible_root_to_left, -) /* text: shared */ \
+  X(todo, postvoc_glide, -) /* text: shared */ \
+  X(todo, question_phrase, -) /* text: shared */ \
+  X(todo, roots_dict_entry, -) /* text: shared */ \
+  X(todo, strip_fin_clitics, -) /* text: shared */ \
+  X(todo, verb_set_lookups, -) /* text: shared */ \
+  /* ---- speech ---- */ \
+  X(todo, fin_position_t_ptrs, -) /* speech */ \
+  X(todo, fin_nucl_high_tone, -) /* speech */ \
+  X(todo, fin_nucl_low_tone, -) /* speech */ \
+  X(todo, fin_nucl_low_high_star_tone, -) /* speech */ \
+  X(todo, fin_nucl_high_star_low_tone, -) /* speech */ \
+  X(todo, fin_nucl_high_low_star_tone, -) /* speech */ \
+  X(todo, fin_nucl_low_star_high_tone, -) /* speech */ \
+  X(todo, fin_prenucl_f0, -) /* speech */ \
+  X(todo, fin_high_tone, -) /* speech */ \
+  X(todo, fin_low_tone, -) /* speech */ \
+  X(todo, fin_high_star_low_tone, -) /* speech */ \
+  X(todo, fin_low_high_star_tone, -) /* speech */ \
+  X(todo, fin_high_low_star_tone, -) /* speech */ \
+  X(todo, fin_low_star_high_tone, -) /* speech */ \
+  X(todo, fin_2stress_acc, -) /* speech */ \
+  X(todo, fin_phr_initial_F0, -) /* speech */ \
+  X(todo, fin_postnucl_f0, -) /* speech */ \
+  X(todo, fin_postnucl_high_tone, -) /* speech */ \
+  X(todo, fin_first_postnucl_accent, -) /* speech */ \
+  X(todo, fin_phrase_tone, -) /* speech */ \
+  /* ---- speech: shared ---- */ \
+  X(todo, insert_zero_sylls, -) /* speech: shared */ \
+  X(todo, absval, -) /* speech: shared */ \
+  X(todo, assign_alt_quest_features, -) /* speech: shared */ \
+  X(todo, assign_wh_quest_features, -) /* speech: shared */ \
+  X(todo, insert_unpuncted_phrase, -) /* speech: shared */ \
+  X(todo, is_proper_name, -) /* speech: shared */ \
+  X(todo, mark_nuclear_accent, -) /* speech: shared */ \
+  X(todo, delete_morph_from_left, -) /* speech: shared */ \
+  X(todo, delete_phone_from_left, -) /* speech: shared */ \
+  X(todo, delete_phone_from_right, -) /* speech: shared */ \
+  X(todo, get_pause_trans_dur, -) /* speech: shared */ \
+  X(todo, num_tokens_in_range, -) /* speech: shared */ \
+  X(todo, insert_transitions, -) /* speech: shared */ \
+  X(todo, get_nuclear_accent, -) /* speech: shared */ \
+  X(todo, language, -) /* speech: shared */ \
+  X(todo, lang_finnish, -) /* speech: shared */ \
+  X(todo, reset_phrase_vars, -) /* speech: shared */ \
+  /* ---- acoustic ---- */ \
+  X(todo, fin_con_vals, -) /* acoustic */ \
+  X(todo, stanfin_vals, -) /* acoustic */ \
+  X(todo, get_stanfin_nuc_AV, -) /* acoustic */ \
+  X(todo, adjust_AV_for_vow_vow_sequence, -) /* acoustic */ \
+  X(todo, adjust_AV_for_misc, -) /* acoustic */ \
+  X(todo, add_tilt, -) /* acoustic */ \
+  X(todo, do_h_amps, -) /* acoustic */ \
+  X(todo, do_fin_h_amps, -) /* acoustic */ \
+  X(todo, reduce_long_vowel_coarticulation, -) /* acoustic */ \
+  X(todo, stanfin_ph_I, -) /* acoustic */ \
+  X(todo, stanfin_ph_ao, -) /* acoustic */ \
+  X(todo, stanfin_ph_o, -) /* acoustic */ \
+  X(todo, stanfin_ph_O, -) /* acoustic */ \
+  X(todo, stanfin_ph_u, -) /* acoustic */ \
+  X(todo, stanfin_ph_U, -) /* acoustic */ \
+  X(todo, stanfin_ph_y, -) /* acoustic */ \
+  X(todo, stanfin_ph_Y, -) /* acoustic */ \
+  X(todo, fin_ph_j, -) /* acoustic */ \
+  X(todo, fin_ph_w, -) /* acoustic */ \
+  X(todo, fin_ph_m, -) /* acoustic */ \
+  X(todo, fin_ph_n, -) /* acoustic */ \
+  X(todo, fin_ph_G, -) /* acoustic */ \
+  X(todo, fin_ph_l, -) /* acoustic */ \
+  X(todo, intervocalic_l, -) /* acoustic */ \
+  X(todo, fin_ph_p, -) /* acoustic */ \
+  X(todo, fin_ph_b, -) /* acoustic */ \
+  X(todo, fin_ph_t, -) /* acoustic */ \
+  X(todo, fin_ph_d, -) /* acoustic */ \
+  X(todo, fin_ph_k, -) /* acoustic */ \
+  X(todo, fin_ph_g, -) /* acoustic */ \
+  X(todo, velar_burst_spectrum, -) /* acoustic */ \
+  X(todo, do_fin_voice_bar, -) /* acoustic */ \
+  X(todo, point_af, -) /* acoustic */ \
+  X(todo, fin_ph_r, -) /* acoustic */ \
+  X(todo, fin_ph_R, -) /* acoustic */ \
+  X(todo, fin_trill_Fv, -) /* acoustic */ \
+  /* ---- acoustic: shared ---- */ \
+  X(todo, dur_expr, -) /* acoustic: shared */ \
+  X(todo, placePhoneme, -) /* acoustic: shared */ \
+  X(todo, placePhonemeText, -) /* acoustic: shared */ \
+  X(todo, chunk_start, -) /* acoustic: shared */ \
+  X(todo, chunk_end, -) /* acoustic: shared */ \
+  X(todo, sent_end, -) /* acoustic: shared */ \
+  X(todo, in_pause, -) /* acoustic: shared */ \
+  X(todo, nuc_start, -) /* acoustic: shared */ \
+  X(todo, nuc_end, -) /* acoustic: shared */ \
+  X(todo, vowel_start, -) /* acoustic: shared */ \
+  X(todo, vowel_end, -) /* acoustic: shared */ \
+  X(todo, syll_start, -) /* acoustic: shared */ \
+  X(todo, syll_end, -) /* acoustic: shared */ \
+  X(todo, phr_start, -) /* acoustic: shared */ \
+  X(todo, klatt_voice, -) /* acoustic: shared */ \
+  X(todo, word_initial_h, -) /* acoustic: shared */ \
+  X(todo, AV_stream, -) /* acoustic: shared */ \
+  X(todo, AH_stream, -) /* acoustic: shared */ \
+  X(todo, TL_stream, -) /* acoustic: shared */ \
+  X(todo, OQ_stream, -) /* acoustic: shared */ \
+  X(todo, DI_stream, -) /* acoustic: shared */ \
+  X(todo, A2F_stream, -) /* acoustic: shared */ \
+  X(todo, syll_mark, -) /* acoustic: shared */ \
+  X(todo, syll_pos, -) /* acoustic: shared */ \
+  X(todo, prev_vowel_end, -) /* acoustic: shared */ \
+  X(todo, prev_nuc_end, -) /* acoustic: shared */ \
+  X(todo, do_glot_onset, -) /* acoustic: shared */ \
+  X(todo, lang_dialect, -) /* acoustic: shared */ \
+  X(todo, level_setting, -) /* acoustic: shared */ \
+  X(todo, phone, -) /* acoustic: shared */ \
+  /* the list ends here */
