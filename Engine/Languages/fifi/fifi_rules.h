@@ -18,15 +18,49 @@
 #pragma once
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/tracks.h"
+#include "Engine/Languages/common/annotations/annotations.h"
+#include "Engine/Languages/common/durations/durations_rules.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
+#include "Engine/Languages/common/intonation/intonation_rules.h"
+#include "Engine/Languages/common/phrasing/phrasing_rules.h"
+#include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/common/stress/stress_rules.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
+#include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/stress/stress_rules.h"
+#include "Engine/Languages/dede61/text/text.h"
+#include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/enus61/enus61_bodies.h"
+#include "Engine/Languages/enus61/enus61_rows.h"
+#include "Engine/Languages/enus61/speech/speech_rules.h"
+#include "Engine/Languages/eses61/acoustic/acoustic.h"
+#include "Engine/Languages/eses61/categories/categories.h"
+#include "Engine/Languages/eses61/consonants/consonants.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
+#include "Engine/Languages/eses61/numbers/ordinals.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/phonetic/phonetic.h"
+#include "Engine/Languages/eses61/printouts/printouts.h"
+#include "Engine/Languages/eses61/sources/sources.h"
+#include "Engine/Languages/eses61/speech/speech.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 #include "Engine/Languages/fifi/frame/frame.h"
 #include "Engine/Languages/fifi/letters/letters.h"
 #include "Engine/Languages/fifi/numbers/numbers.h"
 #include "Engine/Languages/fifi/text/text.h"
+#include "Engine/Languages/frfr61/annotations/annotations.h"
+#include "Engine/Languages/frfr61/letters/letters_rules.h"
+#include "Engine/Languages/frfr61/phonetic/phonetic.h"
+#include "Engine/Languages/frfr61/text/text_rules.h"
+#include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/phrasing/phrasing.h"
+#include "Engine/Languages/itit61/speech/speech.h"
+#include "Engine/Languages/itit61/tokens/tokens.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
@@ -133,126 +167,130 @@
   X(shared, init_case_and_grade, ::fifi::frame::init_case_and_grade_rule) /* frame: resets */ \
   X(shared, init_word, ::lang_common::text::finnish_form::init_word_rule) /* frame: words (the German template without the reprocessing mark) */ \
   X(kernel, doAF, &::kavro_fifi_doAF) /* acoustic: track writers (the runtime's Finnish frication wrapper) */ \
+  X(empty, reset_word_vals, -) /* frame: words (the Finnish template carries nothing that word building resets) */ \
   X(todo, pause_anno, -) /* text: annotations (Portuguese binds ::lang_common::annotations::clock_form::pause_anno_rule) */ \
-  X(todo, apply_pitch_fluct_val, -) /* text: annotations: voices (Portuguese binds ::lang_common::acoustic::apply_pitch_fluct_val_rule) */ \
-  X(todo, skip_punct_and_delimiters, -) /* text: delimiters (Portuguese binds ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) */ \
-  X(todo, process_annotation, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::process_annotation_rule) */ \
-  X(todo, legal_end_of_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::legal_end_of_anno_rule) */ \
-  X(todo, is_afterslash_char, -) /* annotations: the dispatch (Portuguese binds ::lang_common::text::is_afterslash_char_rule) */ \
-  X(todo, handle_invalid_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::handle_invalid_anno_rule) */ \
-  X(todo, SPR_anno, -) /* annotations: the dispatch (Portuguese binds ::lang_common::annotations::SPR_anno_rule) */ \
-  X(todo, emphasis_anno, -) /* annotations (Portuguese binds ::frfr61::annotations::emphasis_anno_rule) */ \
-  X(todo, phr_final_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::phr_final_anno_rule) */ \
-  X(todo, phr_prediction_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::phr_prediction_anno_rule) */ \
-  X(todo, textnorm_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::textnorm_anno_rule) */ \
-  X(todo, spellout_mode_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::german_form::spellout_mode_anno_rule) */ \
-  X(todo, year_mode_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::year_mode_anno_rule) */ \
-  X(todo, environment_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::environment_anno_rule) */ \
-  X(todo, spr_output_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::spr_output_anno_rule) */ \
-  X(todo, word_accent_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::word_accent_anno_rule) */ \
-  X(todo, dict_anno, -) /* annotations (Portuguese binds ::lang_common::annotations::dict_anno_rule) */ \
-  X(todo, string_to_number, -) /* annotations: numbers (Portuguese binds ::lang_common::annotations::string_to_number_rule) */ \
-  X(todo, token_to_digit, -) /* annotations: numbers (Portuguese binds ::lang_common::annotations::token_to_digit_rule) */ \
-  X(todo, voice_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::voice_anno_rule) */ \
-  X(todo, prestored_voice_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::prestored_voice_anno_rule) */ \
-  X(todo, vocal_tract_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::vocal_tract_anno_rule) */ \
-  X(todo, voice_feature_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::voice_feature_anno_rule) */ \
-  X(todo, wpm_anno, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::wpm_anno_rule) */ \
-  X(todo, assign_prestored_voice_vals, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::assign_prestored_voice_vals_rule) */ \
-  X(todo, get_formant_voice_vals, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::get_formant_voice_vals_rule) */ \
-  X(todo, apply_vocal_tract_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_vocal_tract_val_rule) */ \
-  X(todo, apply_head_size_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_head_size_val_rule) */ \
-  X(todo, apply_pitch_baseline_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_pitch_baseline_val_rule) */ \
-  X(todo, apply_roughness_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_roughness_val_rule) */ \
-  X(todo, apply_breathiness_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_breathiness_val_rule) */ \
-  X(todo, apply_volume_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_volume_val_rule) */ \
-  X(todo, apply_speed_val, -) /* annotations: voices (Portuguese binds ::lang_common::acoustic::apply_speed_val_rule) */ \
+  X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (as the Portuguese program binds it) */ \
+  X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
+  X(shared, legal_end_of_anno, ::lang_common::annotations::legal_end_of_anno_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
+  X(shared, is_afterslash_char, ::lang_common::text::is_afterslash_char_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
+  X(shared, handle_invalid_anno, ::lang_common::annotations::handle_invalid_anno_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
+  X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, phr_final_anno, ::lang_common::annotations::phr_final_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, phr_prediction_anno, ::lang_common::annotations::phr_prediction_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, textnorm_anno, ::lang_common::annotations::textnorm_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, spellout_mode_anno, ::lang_common::annotations::german_form::spellout_mode_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, year_mode_anno, ::lang_common::annotations::year_mode_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, environment_anno, ::lang_common::annotations::environment_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, spr_output_anno, ::lang_common::annotations::spr_output_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, dict_anno, ::lang_common::annotations::dict_anno_rule) /* annotations (as the Portuguese program binds it) */ \
+  X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations: numbers (as the Portuguese program binds it) */ \
+  X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations: numbers (as the Portuguese program binds it) */ \
+  X(shared, voice_anno, ::lang_common::acoustic::voice_anno_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, prestored_voice_anno, ::lang_common::acoustic::prestored_voice_anno_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, vocal_tract_anno, ::lang_common::acoustic::vocal_tract_anno_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, voice_feature_anno, ::lang_common::acoustic::voice_feature_anno_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, wpm_anno, ::lang_common::acoustic::wpm_anno_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, assign_prestored_voice_vals, ::lang_common::acoustic::assign_prestored_voice_vals_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, get_formant_voice_vals, ::lang_common::acoustic::get_formant_voice_vals_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_vocal_tract_val, ::lang_common::acoustic::apply_vocal_tract_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_head_size_val, ::lang_common::acoustic::apply_head_size_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_pitch_baseline_val, ::lang_common::acoustic::apply_pitch_baseline_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_roughness_val, ::lang_common::acoustic::apply_roughness_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
+  X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(todo, insert_voice_change_pause, -) /* annotations (Portuguese binds ::lang_common::acoustic::insert_voice_change_pause_rule) */ \
   X(todo, handle_SPR, -) /* phonetic input (Portuguese binds ::eses61::phonetic::handle_SPR_rule) */ \
-  X(todo, find_pair_of_single_quotes, -) /* phonetic input (Portuguese binds ::lang_common::annotations::find_pair_of_single_quotes_rule) */ \
-  X(todo, mark_spr_syll_vals, -) /* phonetic input (Portuguese binds ::lang_common::annotations::mark_spr_syll_vals_rule) */ \
-  X(todo, delete_invalid_SPR, -) /* phonetic input (Portuguese binds ::lang_common::annotations::delete_invalid_SPR_rule) */ \
-  X(todo, printouts, -) /* printout (Portuguese binds ::lang_common::text::printouts_rule) */ \
+  X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (as the Portuguese program binds it) */ \
+  X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (as the Portuguese program binds it) */ \
+  X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (as the Portuguese program binds it) */ \
+  X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (as the Portuguese program binds it) */ \
   X(todo, print_spr, -) /* printout (Portuguese binds ::eses61::printouts::print_spr_rule) */ \
-  X(todo, print_between_word_chars, -) /* printout (Portuguese binds ::lang_common::text::print_between_word_chars_rule) */ \
-  X(todo, print_after_word_chars, -) /* printout (Portuguese binds ::enus61::print_after_word_chars_rule) */ \
-  X(todo, single_chars_to_punct, -) /* annotations: what the dispatch calls (Portuguese binds ::lang_common::text::single_chars_to_punct_rule) */ \
+  X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
+  X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
+  X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (as the Portuguese program binds it) */ \
   X(todo, gettok, -) /* tokens: the tokenizer (Portuguese binds ::lang_common::text::gettok_rule) */ \
-  X(todo, skip_delimiters, -) /* tokens (Portuguese binds ::itit61::tokens::plain_form::skip_delimiters_rule) */ \
-  X(todo, same_inp, -) /* tokens (Portuguese binds ::lang_common::stress::same_inp_rule) */ \
-  X(todo, tok_lookup, -) /* tokens: token dictionary (Portuguese binds ::lang_common::text::tok_lookup_rule) */ \
-  X(todo, is_pathname, -) /* tokens: paths (Portuguese binds ::lang_common::text::is_pathname_rule) */ \
+  X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (as the Portuguese program binds it) */ \
+  X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
+  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (as the Portuguese program binds it) */ \
+  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
   X(todo, slash, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_rule) */ \
   X(todo, misc_chars, -) /* tokens: symbols (Portuguese binds ::lang_common::text::misc_chars_rule) */ \
-  X(todo, process_input, -) /* sentence loop (Portuguese binds ::lang_common::text::process_input_rule) */ \
-  X(todo, get_tok, -) /* sentence loop (Portuguese binds ::lang_common::text::get_tok_rule) */ \
-  X(todo, get_indices, -) /* sentence loop (Portuguese binds ::lang_common::text::get_indices_rule) */ \
-  X(todo, text_index, -) /* sentence loop (Portuguese binds ::lang_common::text::text_index_rule) */ \
-  X(todo, insert_char_count, -) /* sentence loop (Portuguese binds ::lang_common::text::insert_char_count_rule) */ \
-  X(todo, no_readin, -) /* sentence loop (Portuguese binds ::lang_common::text::no_readin_rule) */ \
-  X(todo, potential_sent_end, -) /* sentence loop (Portuguese binds ::lang_common::text::potential_sent_end_rule) */ \
-  X(todo, get_input, -) /* sentence loop (Portuguese binds ::lang_common::text::get_input_rule) */ \
-  X(todo, count_input, -) /* sentence loop (Portuguese binds &::rvm::native::count_input) */ \
-  X(todo, count_normalized_inp, -) /* sentence loop (Portuguese binds &::rvm::native::count_normalized_inp) */ \
-  X(todo, count_unnormalized_inp, -) /* sentence loop (Portuguese binds &::rvm::native::count_unnormalized_inp) */ \
-  X(todo, forced_synthesis, -) /* sentence loop (Portuguese binds ::lang_common::text::forced_synthesis_rule) */ \
-  X(todo, reset_sent_vars, -) /* sentence loop (Portuguese binds ::lang_common::text::portuguese_form::reset_sent_vars_rule) */ \
-  X(todo, increment_output_file_number, -) /* sentence loop (Portuguese binds ::lang_common::text::increment_output_file_number_rule) */ \
-  X(todo, no_words_in_rvm, -) /* sentence loop (Portuguese binds ::lang_common::text::no_words_in_rvm_rule) */ \
-  X(todo, clear_rvm, -) /* sentence loop (Portuguese binds ::lang_common::text::clear_rvm_rule) */ \
-  X(todo, normalize_text, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::normalize_text_rule) */ \
-  X(todo, merge_adjacent_spaces, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::merge_adjacent_spaces_rule) */ \
-  X(todo, space, -) /* sentence loop: normalization (Portuguese binds &::rvm::native::space) */ \
-  X(todo, ellipsis, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::ellipsis_rule) */ \
-  X(todo, three_letter_extension, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::three_letter_extension_rule) */ \
-  X(todo, interpret_single_char_modes, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::interpret_single_char_modes_rule) */ \
-  X(todo, single_chars_token, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::single_chars_token_rule) */ \
-  X(todo, punctuation, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::punctuation_rule) */ \
-  X(todo, read_punct_by_name, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::read_punct_by_name_rule) */ \
-  X(todo, in_quotes, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::in_quotes_rule) */ \
-  X(todo, build_phrase_final_structure, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::build_phrase_final_structure_rule) */ \
-  X(todo, parenthesis, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::parenthesis_rule) */ \
-  X(todo, in_brackets, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::in_brackets_rule) */ \
-  X(todo, email_address, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::email_address_rule) */ \
-  X(todo, URL, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::URL_rule) */ \
+  X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, text_index, ::lang_common::text::text_index_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, insert_char_count, ::lang_common::text::insert_char_count_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, no_readin, ::lang_common::text::no_readin_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, potential_sent_end, ::lang_common::text::potential_sent_end_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, get_input, ::lang_common::text::get_input_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(kernel, count_input, &::rvm::native::count_input) /* sentence loop (as the Portuguese program binds it) */ \
+  X(kernel, count_normalized_inp, &::rvm::native::count_normalized_inp) /* sentence loop (as the Portuguese program binds it) */ \
+  X(kernel, count_unnormalized_inp, &::rvm::native::count_unnormalized_inp) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, forced_synthesis, ::lang_common::text::forced_synthesis_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, reset_sent_vars, ::lang_common::text::portuguese_form::reset_sent_vars_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, three_letter_extension, ::lang_common::text::three_letter_extension_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(todo, process_hostname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_hostname_rule) */ \
-  X(todo, process_pathname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_pathname_rule) */ \
-  X(todo, longdash, -) /* sentence loop: normalization: dashes (Portuguese binds ::eses61::text::portuguese_form::longdash_rule) */ \
-  X(todo, quote_mark, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::quote_mark_rule) */ \
-  X(todo, span_inverted_punct, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::span_inverted_punct_rule) */ \
-  X(todo, bracket, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::bracket_rule) */ \
-  X(todo, single_chars, -) /* sentence loop: characters by name (Portuguese binds ::lang_common::text::single_chars_rule) */ \
-  X(todo, convert_to_lowercase, -) /* sentence loop: letters (Portuguese binds ::lang_common::text::case_table_lowercase_rule) */ \
-  X(todo, init_ptr_End_reproc_string, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::init_ptr_End_reproc_string_rule) */ \
-  X(todo, tok_dict_entry, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::tok_dict_entry_rule) */ \
+  X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (as the Portuguese program binds it) */ \
+  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (as the Portuguese program binds it) */ \
+  X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(todo, end_of_sentence, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::end_of_sentence_rule) */ \
-  X(todo, separate_tokens, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::separate_tokens_rule) */ \
-  X(todo, mark_non_letter, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::mark_non_letter_rule) */ \
-  X(todo, mark_word_str_annot, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::mark_word_str_annot_rule) */ \
-  X(todo, reset_endptr, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::reset_endptr_rule) */ \
-  X(todo, divide_char_count_token, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::divide_char_count_token_rule) */ \
-  X(todo, build_words, -) /* sentence loop: words (Portuguese binds ::lang_common::text::build_words_rule) */ \
-  X(todo, insert_word, -) /* sentence loop: words (Portuguese binds ::lang_common::text::insert_word_rule) */ \
-  X(todo, project_word_boundary_sync, -) /* sentence loop: words (Portuguese binds ::lang_common::text::project_word_boundary_sync_rule) */ \
-  X(todo, create_final_sync, -) /* sentence loop: words (Portuguese binds ::lang_common::text::create_final_sync_rule) */ \
-  X(todo, create_sentence, -) /* sentence loop (Portuguese binds ::lang_common::frame::create_sentence_rule) */ \
-  X(todo, handle_end_of_rvm, -) /* sentence loop (Portuguese binds ::lang_common::frame::handle_end_of_rvm_rule) */ \
-  X(todo, build_phrases, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::build_phrases_rule) */ \
-  X(todo, delimit_sentence, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::delimit_sentence_rule) */ \
-  X(todo, delimit_major_phrase, -) /* sentence loop: phrases (Portuguese binds ::lang_common::phrasing::delimit_major_phrase_rule) */ \
-  X(todo, apply_rules, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::apply_rules_rule) */ \
-  X(todo, run_text_module, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::run_text_module_rule) */ \
-  X(todo, init_tm_vars, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::init_tm_vars_rule) */ \
-  X(todo, init_symbolic_vars, -) /* sentence loop: the stage driver (Portuguese binds ::lang_common::text::init_symbolic_vars_rule) */ \
-  X(todo, beg_of_word, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::beg_of_word_rule) */ \
-  X(todo, spell_out_sequence, -) /* sentence loop: spelling (Portuguese binds ::lang_common::text::spell_out_sequence_rule) */ \
-  X(todo, spell_out_alphanum, -) /* sentence loop: spelling (Portuguese binds ::lang_common::text::spell_out_alphanum_rule) */ \
-  X(todo, single_chars_count_inp, -) /* sentence loop: characters by name (Portuguese binds &::rvm::native::single_chars_count_inp) */ \
-  X(todo, single_chars_forced_syn, -) /* sentence loop: characters by name (Portuguese binds ::lang_common::text::single_chars_forced_syn_rule) */ \
-  X(todo, token_to_number, -) /* text: annotations: a digit token's value (Portuguese binds &::lang_common::annotations::token_to_number) */ \
-  X(todo, slash_before_measure, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_before_measure_rule) */ \
-  X(todo, apostrophe, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::apostrophe_rule) */ \
-  X(todo, set_specific_word_stress, -) /* sentence loop: words (Portuguese binds ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) */ \
+  X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, divide_char_count_token, ::lang_common::text::divide_char_count_token_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, build_words, ::lang_common::text::build_words_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
+  X(shared, insert_word, ::lang_common::text::insert_word_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
+  X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
+  X(shared, create_final_sync, ::lang_common::text::create_final_sync_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
+  X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, handle_end_of_rvm, ::lang_common::frame::handle_end_of_rvm_rule) /* sentence loop (as the Portuguese program binds it) */ \
+  X(shared, build_phrases, ::lang_common::phrasing::build_phrases_rule) /* sentence loop: phrases (as the Portuguese program binds it) */ \
+  X(shared, delimit_sentence, ::lang_common::phrasing::delimit_sentence_rule) /* sentence loop: phrases (as the Portuguese program binds it) */ \
+  X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) /* sentence loop: phrases (as the Portuguese program binds it) */ \
+  X(shared, apply_rules, ::lang_common::text::apply_rules_rule) /* sentence loop: the stage driver (as the Portuguese program binds it) */ \
+  X(shared, run_text_module, ::lang_common::text::run_text_module_rule) /* sentence loop: the stage driver (as the Portuguese program binds it) */ \
+  X(shared, init_tm_vars, ::lang_common::text::init_tm_vars_rule) /* sentence loop: the stage driver (as the Portuguese program binds it) */ \
+  X(shared, init_symbolic_vars, ::lang_common::text::init_symbolic_vars_rule) /* sentence loop: the stage driver (as the Portuguese program binds it) */ \
+  X(shared, beg_of_word, ::lang_common::text::beg_of_word_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, spell_out_sequence, ::lang_common::text::spell_out_sequence_rule) /* sentence loop: spelling (as the Portuguese program binds it) */ \
+  X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (as the Portuguese program binds it) */ \
+  X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
+  X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
+  X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
+  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (Portuguese binds (::lang_common::phrasing::apply_comma_phr_rules_rule)) */ \
+  X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
+  X(kernel, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (as the Portuguese program binds it) */ \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (as the Portuguese program binds it) */ \
+  X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
   X(todo, adjust_words_in_phrase, -) /* accents: the phrase-level stress of the phrase builder (Portuguese binds ::dede61::stress::adjust_words_in_phrase_rule) */ \
   X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
   X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
@@ -268,6 +306,7 @@
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
+  X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
   X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
   X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
   X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
@@ -286,7 +325,7 @@
   X(todo, isLegalWord, -) /* letters: what the user's abbreviations call (Portuguese binds ::lang_common::text::isLegalWord_rule) */ \
   X(todo, letter_sequence, -) /* letters: letter tokens (Portuguese binds ::dede61::tokens::letter_sequence_with_roman_rule) */ \
   X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls (Portuguese binds ::eses61::numbers::single_letter_read_as_letter_rule) */ \
-  X(todo, process_final_apostrophe, -) /* text: what the letter tokens' reader calls (Portuguese binds ::lang_common::text::plain_final_apostrophe_rule) */ \
+  X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (as the Portuguese program binds it) */ \
   X(todo, generate_diaphones, -) /* letter rules: the walk */ \
   X(todo, a_rules, -) /* letter rules */ \
   X(todo, e_rules, -) /* letter rules */ \
@@ -302,6 +341,7 @@
   X(todo, t_rules, -) /* letter rules */ \
   X(todo, y_rules, -) /* letter rules */ \
   X(todo, z_rules, -) /* letter rules */ \
+  X(todo, delete_phone_from_left, -) /* letter rules: the walk (Portuguese binds (::lang_common::speech::delete_phone_from_left_rule)) */ \
   X(todo, is_spr, -) /* word stage: the word loop (Portuguese binds ::lang_common::words::is_spr_rule) */ \
   X(todo, roots_dict_lookup, -) /* word stage: the root dictionary */ \
   X(todo, internal_dict_lookup, -) /* word stage: the dictionaries for a spelled user entry */ \
@@ -310,10 +350,20 @@
   X(todo, insert_userdict_root, -) /* word stage: a spelled user root (Portuguese binds ::lang_common::words::german_form::insert_userdict_root_rule) */ \
   X(todo, create_syllables, -) /* stress: syllables */ \
   X(todo, assign_syll_onset, -) /* stress: syllables */ \
+  X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
   X(todo, assign_stress, -) /* stress: word stress */ \
   X(todo, assign_user_stress, -) /* stress: word stress */ \
+  X(todo, mark_word_stress, -) /* stress: word stress marks (Portuguese binds (::lang_common::stress::german_form::mark_word_stress_rule)) */ \
+  X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
+  X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
+  X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
   X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
+  X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
+  X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
   X(todo, is_nounadj, -) /* disambiguation */ \
+  X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
+  X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
+  X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
   X(todo, coord_conj, -) /* phrasing: breaks */ \
   X(todo, said_phrase, -) /* phrasing: commas */ \
   X(todo, comma_at_end_quote, -) /* phrasing: quotations */ \
@@ -323,16 +373,47 @@
   X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
   X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
+  X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
   X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
   X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
+  X(todo, init_gcat_vars, -) /* categories: the pass (Portuguese binds (::lang_common::words::german_form::init_gcat_vars_rule)) */ \
   X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
   X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
   X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
+  X(todo, set_window_size, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::set_window_size_rule)) */ \
+  X(todo, question_phrase, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::question_phrase_rule)) */ \
+  X(todo, assign_wh_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_wh_quest_features_rule)) */ \
+  X(todo, assign_alt_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_alt_quest_features_rule)) */ \
+  X(todo, assign_default_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_default_quest_features_rule)) */ \
+  X(todo, insert_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_rule)) */ \
+  X(todo, insert_phrase_pause, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_pause_rule)) */ \
+  X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(todo, assign_currPhr_vals, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_currPhr_vals_rule)) */ \
+  X(todo, assign_major_phr_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_major_phr_features_rule)) */ \
+  X(todo, period_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::period_phrase_rule)) */ \
+  X(todo, comma_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::comma_phrase_rule)) */ \
+  X(todo, semicolon_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::semicolon_phrase_rule)) */ \
+  X(todo, exclam_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::exclam_phrase_rule)) */ \
+  X(todo, assign_sent_final_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_sent_final_features_rule)) */ \
+  X(todo, assign_phr_final_anno_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_phr_final_anno_features_rule)) */ \
+  X(todo, insert_comma_phrase, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::insert_comma_phrase_rule)) */ \
+  X(todo, set_said_phr_vals, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::set_said_phr_vals_rule)) */ \
+  X(todo, adjust_prev_phr_pause, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::adjust_prev_phr_pause_rule)) */ \
+  X(todo, handle_non_phrasal_commas, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::handle_non_phrasal_commas_rule)) */ \
+  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::find_unpuncted_phrases_rule)) */ \
+  X(todo, mark_potential_phrase_breaks, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) */ \
+  X(todo, num_words_in_range, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::num_words_in_range_rule)) */ \
+  X(todo, inside_orig_inp_token, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::inside_orig_inp_token_rule)) */ \
+  X(todo, insert_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrases_rule)) */ \
+  X(todo, insert_unpuncted_phrase, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrase_rule)) */ \
+  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) */ \
   X(todo, set_min_token_vals, -) /* phrasing: breaks (Portuguese binds &::rvm::native::set_min_token_vals) */ \
+  X(todo, absval, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::absval_rule)) */ \
+  X(todo, get_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::german_form::get_nuclear_accent_rule)) */ \
   X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
   X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
   X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
@@ -375,6 +456,7 @@
   X(todo, apply_min_durs, -) /* durations: the nucleus laid out (Portuguese binds ::enus61::speech::apply_min_durs_rule) */ \
   X(todo, set_syll_offset_vals, -) /* durations: the syllable's times (Portuguese binds ::lang_common::speech::set_syll_offset_vals_rule) */ \
   X(todo, delete_voice_change_pause, -) /* durations: pauses (Portuguese binds ::lang_common::speech::delete_voice_change_pause_rule) */ \
+  X(todo, insert_transitions, -) /* speech: transitions (Portuguese binds (::lang_common::durations::french_form::insert_transitions_rule)) */ \
   X(todo, scale_word_final_trans, -) /* speech: transitions: the word-final transitions at a change of rate (Portuguese binds ::lang_common::speech::scale_word_final_trans_rule) */ \
   X(todo, break_into_phones, -) /* phonology: the phrase-level phones */ \
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
@@ -383,6 +465,7 @@
   X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
   X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
   X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
+  X(todo, get_pause_trans_dur, -) /* speech: transitions (Portuguese binds (::lang_common::speech::get_pause_trans_dur_rule)) */ \
   X(todo, scale_transdur, -) /* speech: transitions: one span rescaled (Portuguese binds ::lang_common::speech::scale_transdur_rule) */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (Portuguese binds ::lang_common::acoustic::insert_acoustic_vals_rule) */ \
   X(todo, doF, -) /* acoustic: track writers (Portuguese binds ::lang_common::acoustic::doF_rule) */ \
@@ -407,6 +490,9 @@
   X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
   X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
   X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  X(todo, hyphen, -) /* sentence loop: normalization: dashes (Italian binds ::lang_common::text::hyphen_rule) */ \
+  X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
+  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \
   X(todo, fin_tok_dict, -) /* text */ \
   X(todo, fin_symbols, -) /* text */ \
@@ -479,7 +565,6 @@
   X(todo, add_fin_point_digits, -) /* numbers */ \
   X(todo, convert_mixed_num, -) /* numbers */ \
   /* ---- categories ---- */ \
-  X(todo, mark_word_categories, -) /* categories */ \
   X(todo, disambig_fin_functword, -) /* categories */ \
   X(todo, disambig_fin_content_word, -) /* categories */ \
   X(todo, disambig_adpos_verb, -) /* categories */ \
@@ -506,12 +591,8 @@
   X(todo, handle_pa, -) /* categories */ \
   X(todo, is_adverb, -) /* categories */ \
   /* ---- phrasing ---- */ \
-  X(todo, apply_comma_phr_rules, -) /* phrasing */ \
   X(todo, fin_post_comma_phrase, -) /* phrasing */ \
   X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
-  X(todo, assign_default_quest_features, -) /* phrasing */ \
-  X(todo, assign_currPhr_vals, -) /* phrasing */ \
-  X(todo, insert_unpuncted_phrases, -) /* phrasing */ \
   X(todo, is_puhua_verb, -) /* phrasing */ \
   X(todo, is_nousta_verb, -) /* phrasing */ \
   X(todo, is_saada_verb, -) /* phrasing */ \
@@ -543,7 +624,6 @@
   X(todo, adjust_suffix_vow, -) /* word stage */ \
   X(todo, velarize_n, -) /* word stage */ \
   /* ---- accents ---- */ \
-  X(todo, adjust_accents, -) /* accents */ \
   X(todo, adjust_fin_accents, -) /* accents */ \
   X(todo, is_early_focus, -) /* accents */ \
   X(todo, is_comparative_nounadj, -) /* accents */ \
@@ -551,16 +631,6 @@
   X(todo, upgrade_funct_words, -) /* accents */ \
   /* ---- text: shared ---- */ \
   X(todo, lowercase_and_normalize, -) /* text: shared */ \
-  X(todo, convert_1_or_2_digits, -) /* text: shared */ \
-  X(todo, find_unpuncted_phrases, -) /* text: shared */ \
-  X(todo, handle_non_phrasal_commas, -) /* text: shared */ \
-  X(todo, insert_comma_phrase, -) /* text: shared */ \
-  X(todo, set_said_phr_vals, -) /* text: shared */ \
-  X(todo, demote_word, -) /* text: shared */ \
-  X(todo, mark_potential_phrase_breaks, -) /* text: shared */ \
-  X(todo, mark_word_stress, -) /* text: shared */ \
-  X(todo, set_phrase_defaults, -) /* text: shared */ \
-  X(todo, init_gcat_vars, -) /* text: shared */ \
   X(todo, print_prompt, -) /* text: shared */ \
   X(todo, adjust_fin_word_stress, -) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
@@ -585,7 +655,6 @@
   X(todo, mark_fin_content_word, -) /* text: shared */ \
   X(todo, possible_root_to_left, -) /* text: shared */ \
   X(todo, postvoc_glide, -) /* text: shared */ \
-  X(todo, question_phrase, -) /* text: shared */ \
   X(todo, roots_dict_entry, -) /* text: shared */ \
   X(todo, strip_fin_clitics, -) /* text: shared */ \
   X(todo, verb_set_lookups, -) /* text: shared */ \
@@ -611,23 +680,11 @@
   X(todo, fin_first_postnucl_accent, -) /* speech */ \
   X(todo, fin_phrase_tone, -) /* speech */ \
   /* ---- speech: shared ---- */ \
-  X(todo, insert_zero_sylls, -) /* speech: shared */ \
-  X(todo, absval, -) /* speech: shared */ \
-  X(todo, assign_alt_quest_features, -) /* speech: shared */ \
-  X(todo, assign_wh_quest_features, -) /* speech: shared */ \
-  X(todo, insert_unpuncted_phrase, -) /* speech: shared */ \
-  X(todo, is_proper_name, -) /* speech: shared */ \
-  X(todo, mark_nuclear_accent, -) /* speech: shared */ \
   X(todo, delete_morph_from_left, -) /* speech: shared */ \
-  X(todo, delete_phone_from_left, -) /* speech: shared */ \
   X(todo, delete_phone_from_right, -) /* speech: shared */ \
-  X(todo, get_pause_trans_dur, -) /* speech: shared */ \
   X(todo, num_tokens_in_range, -) /* speech: shared */ \
-  X(todo, insert_transitions, -) /* speech: shared */ \
-  X(todo, get_nuclear_accent, -) /* speech: shared */ \
   X(todo, language, -) /* speech: shared */ \
   X(todo, lang_finnish, -) /* speech: shared */ \
-  X(todo, reset_phrase_vars, -) /* speech: shared */ \
   /* ---- acoustic ---- */ \
   X(todo, fin_con_vals, -) /* acoustic */ \
   X(todo, stanfin_vals, -) /* acoustic */ \
