@@ -6,7 +6,8 @@
 // with PV_BENCH_FRFR61; Canadian French's with PV_BENCH_FRCA61, timed
 // alone after the French program it reads data of is bound; Italian's,
 // with none either, with PV_BENCH_ITIT61; Brazilian Portuguese's, whose
-// dictionaries are action dictionaries of its data, with PV_BENCH_PTBR),
+// dictionaries are action dictionaries of its data, with PV_BENCH_PTBR;
+// Finnish's, whose sets and dictionaries are data too, with PV_BENCH_FIFI),
 // once per
 // process as in a real one: its data files parsed, its pronouncing
 // dictionaries loaded from the embedded lexicon images, its rules,
@@ -43,6 +44,8 @@
 #include "Engine/Languages/itit61/itit61.h"
 #elif defined(PV_BENCH_PTBR)
 #include "Engine/Languages/ptbr/ptbr.h"
+#elif defined(PV_BENCH_FIFI)
+#include "Engine/Languages/fifi/fifi.h"
 #endif
 
 namespace {
@@ -82,6 +85,11 @@ rvm_lang& measured = rvm_lang_ptbr;
 const rvm::EmbeddedFile* const measured_lexicon = nullptr;
 constexpr bool kMeasuresLexicon = false;
 int register_measured() { return rvm_lang_register_ptbr(); }
+#elif defined(PV_BENCH_FIFI)
+rvm_lang& measured = rvm_lang_fifi;
+const rvm::EmbeddedFile* const measured_lexicon = nullptr;
+constexpr bool kMeasuresLexicon = false;
+int register_measured() { return rvm_lang_register_fifi(); }
 #else
 rvm_lang& measured = rvm_lang_enus61;
 const rvm::EmbeddedFile* const measured_lexicon = enus61_lexicon_files;
