@@ -106,7 +106,7 @@
   X(todo, isitAlt, -) /* hooks: phrasing: questions */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
-  X(todo, symbolic_rules, -) /* hooks: word stage */ \
+  X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
   X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
@@ -137,7 +137,7 @@
   X(todo, get_number_info, -) /* hooks: numbers */ \
   X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
   X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
-  X(todo, word_level_rules, -) /* hooks: word stage */ \
+  X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
@@ -347,12 +347,12 @@
   X(todo, y_rules, -) /* letter rules */ \
   X(todo, z_rules, -) /* letter rules */ \
   X(todo, delete_phone_from_left, -) /* letter rules: the walk (Portuguese binds (::lang_common::speech::delete_phone_from_left_rule)) */ \
-  X(todo, is_spr, -) /* word stage: the word loop (Portuguese binds ::lang_common::words::is_spr_rule) */ \
-  X(todo, roots_dict_lookup, -) /* word stage: the root dictionary */ \
-  X(todo, internal_dict_lookup, -) /* word stage: the dictionaries for a spelled user entry */ \
+  X(shared, is_spr, ::lang_common::words::is_spr_rule) /* word stage: the word loop (as the Portuguese program binds it) */ \
+  X(shared, roots_dict_lookup, ::fifi::word_stage::roots_dict_lookup_rule) /* word stage: the root dictionary */ \
+  X(shared, internal_dict_lookup, ::fifi::word_stage::internal_dict_lookup_rule) /* word stage: the dictionaries for a spelled user entry */ \
   X(todo, adjust_phones, -) /* word stage: phone adjustments */ \
-  X(todo, user_rootdict, -) /* word stage: the user's roots (Portuguese binds ::lang_common::words::german_form::user_rootdict_rule) */ \
-  X(todo, insert_userdict_root, -) /* word stage: a spelled user root (Portuguese binds ::lang_common::words::german_form::insert_userdict_root_rule) */ \
+  X(shared, user_rootdict, ::lang_common::words::finnish_form::user_rootdict_rule) /* word stage: the user's roots (the German body, with the suffixes after a Finnish root) */ \
+  X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (as the Portuguese program binds it) */ \
   X(todo, create_syllables, -) /* stress: syllables */ \
   X(todo, assign_syll_onset, -) /* stress: syllables */ \
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
@@ -606,25 +606,29 @@
   /* ---- phrase stress ---- */ \
   X(todo, destress_adv, -) /* phrase stress */ \
   /* ---- word stage: morphs ---- */ \
-  X(todo, split_compound, -) /* word stage: morphs */ \
-  X(todo, fin_compounds, -) /* word stage: morphs */ \
-  X(todo, initial_compound_word, -) /* word stage: morphs */ \
-  X(todo, is_initial_construct_word, -) /* word stage: morphs */ \
-  X(todo, legal_root_init_cons, -) /* word stage: morphs */ \
-  X(todo, find_compound, -) /* word stage: morphs */ \
-  X(todo, possible_root_to_right, -) /* word stage: morphs */ \
-  X(todo, is_possible_compound, -) /* word stage: morphs */ \
-  X(todo, compound_con_cluster, -) /* word stage: morphs */ \
-  X(todo, find_root_boundary, -) /* word stage: morphs */ \
-  X(todo, is_front_vow, -) /* word stage: morphs */ \
-  X(todo, root_disharmonic_vows, -) /* word stage: morphs */ \
-  X(todo, is_root_with_disharmonic_vows, -) /* word stage: morphs */ \
+  X(shared, fin_symbolic_rules, ::fifi::word_stage::fin_symbolic_rules_rule) /* word stage: morphs: the word's steps */ \
+  X(shared, init_fin_word_vars, ::fifi::word_stage::init_fin_word_vars_rule) /* word stage: morphs: the word's start */ \
+  X(shared, init_morph_vars, ::fifi::word_stage::init_morph_vars_rule) /* word stage: morphs: an analysis's start */ \
+  X(shared, break_into_morphs, ::fifi::word_stage::break_into_morphs_rule) /* word stage: morphs */ \
+  X(shared, split_compound, ::fifi::word_stage::split_compound_rule) /* word stage: morphs */ \
+  X(shared, fin_compounds, ::fifi::word_stage::fin_compounds_rule) /* word stage: morphs */ \
+  X(shared, initial_compound_word, ::fifi::word_stage::initial_compound_word_rule) /* word stage: morphs */ \
+  X(shared, is_initial_construct_word, ::fifi::word_stage::is_initial_construct_word_rule) /* word stage: morphs */ \
+  X(shared, legal_root_init_cons, ::fifi::word_stage::legal_root_init_cons_rule) /* word stage: morphs */ \
+  X(shared, find_compound, ::fifi::word_stage::find_compound_rule) /* word stage: morphs */ \
+  X(shared, possible_root_to_right, ::fifi::word_stage::possible_root_to_right_rule) /* word stage: morphs */ \
+  X(shared, is_possible_compound, ::fifi::word_stage::is_possible_compound_rule) /* word stage: morphs */ \
+  X(shared, compound_con_cluster, ::fifi::word_stage::compound_con_cluster_rule) /* word stage: morphs */ \
+  X(shared, find_root_boundary, ::fifi::word_stage::find_root_boundary_rule) /* word stage: morphs */ \
+  X(shared, is_front_vow, ::fifi::word_stage::is_front_vow_rule) /* word stage: morphs */ \
+  X(shared, root_disharmonic_vows, ::fifi::word_stage::root_disharmonic_vows_rule) /* word stage: morphs */ \
+  X(shared, is_root_with_disharmonic_vows, ::fifi::word_stage::is_root_with_disharmonic_vows_rule) /* word stage: morphs */ \
   /* ---- letter rules ---- */ \
   X(todo, assign_con_phonemes, -) /* letter rules */ \
   X(todo, insert_gem_con, -) /* letter rules */ \
   X(todo, is_geminate_env, -) /* letter rules */ \
   /* ---- word stage ---- */ \
-  X(todo, is_back_vow, -) /* word stage */ \
+  X(shared, is_back_vow, ::fifi::word_stage::is_back_vow_rule) /* word stage */ \
   X(todo, glottalize_vow, -) /* word stage */ \
   X(todo, adjust_suffix_vow, -) /* word stage */ \
   X(todo, velarize_n, -) /* word stage */ \
@@ -638,29 +642,29 @@
   X(todo, lowercase_and_normalize, -) /* text: shared */ \
   X(todo, print_prompt, -) /* text: shared */ \
   X(todo, adjust_fin_word_stress, -) /* text: shared */ \
-  X(todo, analyze_compound, -) /* text: shared */ \
+  X(shared, analyze_compound, ::fifi::word_stage::analyze_compound_rule) /* text: shared */ \
   X(todo, apply_fin_comma_rules, -) /* text: shared */ \
   X(todo, assign_vow_phoneme, -) /* text: shared */ \
-  X(todo, compound_vow_cluster, -) /* text: shared */ \
+  X(shared, compound_vow_cluster, ::fifi::word_stage::compound_vow_cluster_rule) /* text: shared */ \
   X(todo, disambig_dem_verb, -) /* text: shared */ \
   X(todo, disambig_pro2_rel, -) /* text: shared */ \
   X(todo, disambig_coord_verb, -) /* text: shared */ \
-  X(todo, disharmonic_vows, -) /* text: shared */ \
+  X(shared, disharmonic_vows, ::fifi::word_stage::disharmonic_vows_rule) /* text: shared */ \
   X(todo, fin_funct_words, -) /* text: shared */ \
   X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
-  X(todo, fin_roots, -) /* text: shared */ \
+  X(shared, fin_roots, ::fifi::word_stage::fin_roots_rule) /* text: shared */ \
   X(todo, fin_said_phrase, -) /* text: shared */ \
   X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
   X(todo, find_fin_potential_phrase, -) /* text: shared */ \
   X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
-  X(todo, insert_compound, -) /* text: shared */ \
+  X(shared, insert_compound, ::fifi::word_stage::insert_compound_rule) /* text: shared */ \
   X(todo, is_ambig_suffix, -) /* text: shared */ \
   X(todo, is_number, -) /* text: shared */ \
   X(todo, is_word_boundary, -) /* text: shared */ \
   X(todo, mark_fin_content_word, -) /* text: shared */ \
-  X(todo, possible_root_to_left, -) /* text: shared */ \
+  X(shared, possible_root_to_left, ::fifi::word_stage::possible_root_to_left_rule) /* text: shared */ \
   X(todo, postvoc_glide, -) /* text: shared */ \
-  X(todo, roots_dict_entry, -) /* text: shared */ \
+  X(shared, roots_dict_entry, ::fifi::word_stage::roots_dict_entry_rule) /* text: shared */ \
   X(todo, strip_fin_clitics, -) /* text: shared */ \
   X(todo, verb_set_lookups, -) /* text: shared */ \
   /* ---- speech ---- */ \

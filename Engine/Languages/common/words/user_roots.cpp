@@ -36,6 +36,17 @@ RVM_USES(UserRootdictUses, USER_ROOTDICT_USES);
   X(Rule, place, "insert_userdict_root")
 RVM_USES(GermanUserRootdictUses, GERMAN_USER_ROOTDICT_USES);
 
+// The Finnish program's: the German names, and an entry must be the root
+// of its word, the rest of the word (up to its end on the word stream)
+// being suffixes, while Finnish is in force.
+#define FINNISH_USER_ROOTDICT_USES(X)          \
+  GERMAN_USER_ROOTDICT_USES(X)                 \
+  X(Stream, word, "word")                      \
+  X(Short, language, "current_language")       \
+  X(Short, finnish, "finnish_language")        \
+  X(Rule, suffixes, "is_suffix_sequence")
+RVM_USES(FinnishUserRootdictUses, FINNISH_USER_ROOTDICT_USES);
+
 // handle_SPR's mode for a phonetic string a dictionary entry gave, where
 // the program keeps it in no global.
 constexpr int16_t kSprFromDictionary = 1;
@@ -51,6 +62,15 @@ bool user_rootdict_of(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar e
   if constexpr (requires { u.userdict; })
     if (token_at(r, u.morph, start) && r.scan(start, u.morph, rvm::rightwards) && r.is(u.userdict)) return false;
   if (r.native(callUserDictLookup, u.volume.cell(r), start.cell(), end.cell()) != 0) return false;
+  if constexpr (requires { u.suffixes; }) {
+    if (u.language.get(r) == u.finnish.get(r)) {
+      const rvm::PtrVar word_end = r.ptr_local(end.get() == 0 ? 0u : r.context(end.get(), u.word));
+      if (!r.call(u.suffixes, end, word_end)) {
+        r.call(u.report, start, end, u.volume);
+        return false;
+      }
+    }
+  }
   auto found = [&] {
     u.used.set(r, 1);
     if constexpr (requires { u.root_found; }) u.root_found.set(r, 1);
@@ -137,5 +157,11 @@ RVM_SHARED_DECL(insert_userdict_root);
 constexpr ::rvm::SharedRule insert_userdict_root_rule =
     ::rvm::shared_rule<insert_userdict_root_of<GermanInsertUserRootUses>>("insert_userdict_root");
 }  // namespace german_form
+
+namespace finnish_form {
+RVM_SHARED_DECL(user_rootdict);
+constexpr ::rvm::SharedRule user_rootdict_rule =
+    ::rvm::shared_rule<user_rootdict_of<FinnishUserRootdictUses>, 3>("user_rootdict");
+}  // namespace finnish_form
 
 }  // namespace lang_common::words

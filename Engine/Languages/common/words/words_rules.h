@@ -45,6 +45,12 @@ RVM_SHARED_DECL(user_rootdict);
 RVM_SHARED_DECL(insert_userdict_root);
 }  // namespace german_form
 
+// Finnish's form of the user's root dictionary, which wants suffixes after
+// the root (user_roots.cpp).
+namespace finnish_form {
+RVM_SHARED_DECL(user_rootdict);
+}  // namespace finnish_form
+
 // French's forms: the word loop in the French text module's call, which
 // hands it an integer before the window (word_loop.cpp), and the category
 // pass with its reset (categories.cpp).

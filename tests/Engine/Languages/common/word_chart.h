@@ -55,7 +55,8 @@ class WordChart : public Instance {
       ASSERT_GE(v, 0) << text;
       values.push_back(static_cast<uint8_t>(v));
     }
-    insert("inp", rvm::chart(in_)->start_mark, ptr("inp_end"), values);
+    // The input's end mark, under the name the program gives it.
+    insert("inp", rvm::chart(in_)->start_mark, ptr(handle("inp_end") >= 0 ? "inp_end" : "input_end"), values);
     for (std::size_t w = 0; w < words.size(); ++w) {
       insert_word(start(static_cast<int>(w)), end(static_cast<int>(w)));
       lay_phones(words_[w].a, words[w].phones);

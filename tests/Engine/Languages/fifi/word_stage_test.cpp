@@ -1,0 +1,392 @@
+// The Finnish word stage on prepared charts: words' letters on the input
+// stream with a word token over each (and the category a test gives
+// them), then the seam and harmony tests at a point, the morph analysis,
+// or the word loop, and the morphs, phones and globals they leave read
+// back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/word_chart.h"
+
+namespace fifi_word_stage_test {
+namespace {
+
+using Finnish = program_test::Of<0x90000>;
+
+class WordStage : public program_test::WordChart {
+ protected:
+  WordStage() : WordChart(Finnish::kDialect) {}
+
+  // The words, each a noun or adjective unless the test says otherwise.
+  void lay(const std::vector<std::string>& words, const char* category = "nounadj") {
+    std::vector<program_test::LaidWord> laid;
+    for (const std::string& w : words) laid.push_back({w, ""});
+    lay_words(laid);
+    for (int w = 0; w <= last(); ++w) set_word(w, "category", category);
+  }
+  void fresh_words(const std::vector<std::string>& words, const char* category = "nounadj") {
+    fresh();
+    lay(words, category);
+  }
+  // The rule run at the point after the first k letters (cell 0); cell 0
+  // holds the point afterwards.
+  int32_t at_point(const char* rule, int k) { return run_quietly(rule, ptr_cell(0, after(k))); }
+  // Skips the test while a rule it cannot do without (the category
+  // stage's suffix tests) is not built yet.
+  bool waits_for(const char* rule) {
+    const std::string missing = rules_not_built({rule});
+    if (!missing.empty()) std::printf("waits for %s\n", missing.c_str());
+    return !missing.empty();
+  }
+  // The word's analysis as the word loop starts it.
+  int32_t break_word(int w = 0) {
+    EXPECT_EQ(run("init_fin_word_vars"), 0);
+    return run_quietly("break_into_morphs", ptr_cell(0, start(w)), ptr_cell(1, end(w)));
+  }
+  // The morphs, "name:letters" each, blank-separated.
+  std::string morphs() const {
+    std::string out;
+    for (uint32_t m : chart_tokens("morph")) {
+      std::string letters;
+      for (uint32_t t : tokens_over(m, "inp")) letters += token_value(t, "inp", "name");
+      out += (out.empty() ? "" : " ") + token_value(m, "morph", "name") + ":" + letters;
+    }
+    return out;
+  }
+  // The letters the morphs cover, joined.
+  std::string morph_letters() const {
+    std::string out;
+    for (uint32_t m : chart_tokens("morph"))
+      for (uint32_t t : tokens_over(m, "inp")) out += token_value(t, "inp", "name");
+    return out;
+  }
+  // The phones with "long" after a long one.
+  std::string phones_and_length() const {
+    std::string out;
+    for (uint32_t p : chart_tokens("phone")) {
+      out += (out.empty() ? "" : " ") + token_value(p, "phone", "name");
+      if (token_value(p, "phone", "length") == "long") out += ":";
+    }
+    return out;
+  }
+};
+
+// One seam or harmony test at a point: the word (letters as the chart
+// stores them, so ä and ö are one letter each), the point (letters
+// before it), what the rule answers, and where the point is afterwards.
+struct PointCase {
+  const char* rule;
+  const char* word;
+  int point;
+  bool holds;
+  int point_after;
+};
+
+TEST_F(WordStage, SeamTestsAtAPoint) {
+  const PointCase cases[] = {
+      // A harmony break right after a front vowel, a back vowel next.
+      {"disharmonic_vows", "työpaikka", 3, true, 3},
+      {"disharmonic_vows", "aamupäivä", 4, true, 4},
+      // The point moves over the first root's final n (kylän|kauppa); a
+      // final s does not end a root before another s.
+      {"disharmonic_vows", "kylänkauppa", 4, true, 5},
+      {"disharmonic_vows", "talossä", 4, false, 4},
+      // A consonant a root may end in, then a vowel, right after the
+      // point: which side it belongs to is unsure, so no seam.
+      {"disharmonic_vows", "kylänakka", 4, false, 4},
+      // A neutral vowel before the point, or a neutral first vowel after
+      // it, is no break, whatever stands further away.
+      {"disharmonic_vows", "pöytiauto", 5, false, 5},
+      {"disharmonic_vows", "kesäilta", 4, false, 4},
+      {"disharmonic_vows", "talotyö", 4, false, 4},
+      // Two and two vowels are a seam (hää|yö), unless they are the two
+      // clusters one root may hold.
+      {"compound_vow_cluster", "hääyö", 3, true, 3},
+      {"compound_vow_cluster", "kioiaka", 3, false, 3},
+      {"compound_vow_cluster", "tieuet", 3, false, 3},
+      {"compound_vow_cluster", "tieuat", 3, true, 3},
+      // One vowel before a long vowel, a long vowel before one vowel, by
+      // the tables' pairs.
+      {"compound_vow_cluster", "kotiaamu", 4, true, 4},
+      {"compound_vow_cluster", "kotiaumu", 4, false, 4},
+      {"compound_vow_cluster", "pääihminen", 3, true, 3},
+      {"compound_vow_cluster", "teeämpäri", 3, true, 3},
+      {"compound_vow_cluster", "maailma", 3, false, 3},
+      // One vowel on each side, three on one side, none before.
+      {"compound_vow_cluster", "kotiovi", 4, false, 4},
+      {"compound_vow_cluster", "kotiaaamu", 4, false, 4},
+      {"compound_vow_cluster", "katuaa", 3, false, 3},
+      // The back test looks at the one letter before the point.
+      {"is_back_vow", "talo", 4, true, 4},
+      {"is_back_vow", "talk", 4, false, 4},
+      // n before p or m only across a seam.
+      {"compound_con_cluster", "kansanmies", 6, true, 6},
+      {"compound_con_cluster", "kansanpuku", 6, true, 6},
+      {"compound_con_cluster", "kansantalo", 6, false, 6},
+      // A root to the right: three letters with a vowel, and not a
+      // word's last three shaped like a suffix.
+      {"possible_root_to_right", "taloauto", 4, true, 4},
+      {"possible_root_to_right", "talossa", 4, false, 4},
+      {"possible_root_to_right", "talonen", 4, false, 4},
+      {"possible_root_to_right", "taloja", 4, false, 4},
+      {"possible_root_to_right", "talokrst", 4, false, 4},
+      // A root to the left: three letters of the morph, a vowel among
+      // them.
+      {"possible_root_to_left", "talossa", 3, true, 3},
+      {"possible_root_to_left", "talossa", 2, false, 2},
+      {"possible_root_to_left", "krstalo", 3, false, 3},
+  };
+  for (const PointCase& c : cases) {
+    fresh_words({c.word});
+    const int32_t rc = at_point(c.rule, c.point);
+    EXPECT_EQ(rc == 0, c.holds) << c.rule << " " << c.word << " at " << c.point;
+    EXPECT_EQ(chars_before(0), c.point_after) << c.rule << " " << c.word << " at " << c.point;
+  }
+}
+
+// The seam found by a harmony break stays found until the next analysis
+// starts; the front vowel it met is kept for the disharmonic roots.
+TEST_F(WordStage, HarmonyBreakIsRemembered) {
+  fresh_words({"työpaikka"});
+  set_global("disharmonic_seam", 0);
+  ASSERT_EQ(at_point("disharmonic_vows", 3), 0);
+  EXPECT_EQ(global("disharmonic_seam"), 1);
+  EXPECT_EQ(ptr("front_vowel_mark"), after(3));
+  EXPECT_EQ(run("init_morph_vars"), 0);
+  EXPECT_EQ(global("disharmonic_seam"), 0);
+}
+
+// The root boundary moves over a root's final consonant, or holds back
+// where the consonant cannot end a root before the next letter.
+TEST_F(WordStage, RootBoundary) {
+  const struct {
+    const char* word;
+    int point, end;
+    bool holds;
+    int point_after;
+  } cases[] = {
+      {"kylänkauppa", 4, 6, true, 5},   // n always
+      {"kylälkauppa", 4, 6, true, 5},   // l always
+      {"kyläskauppa", 4, 6, true, 5},   // s before k
+      {"kyläsmaa", 4, 6, false, 4},     // s before m
+      {"kyläsauna", 4, 4, true, 4},     // the vowel right at the point
+      {"kylätrauta", 4, 6, false, 4},   // t before r
+      {"kylätkauppa", 4, 6, true, 5},   // t before k
+      {"kyläpauppa", 4, 5, true, 4},    // any other letter stays
+  };
+  for (const auto& c : cases) {
+    fresh_words({c.word});
+    const int32_t rc = run_quietly("find_root_boundary", ptr_cell(0, after(c.point)), ptr_cell(1, after(c.end)));
+    EXPECT_EQ(rc == 0, c.holds) << c.word;
+    EXPECT_EQ(chars_before(0), c.point_after) << c.word;
+  }
+}
+
+// Disharmonic roots: the listed ones always, the second lists only after
+// a front vowel was met.
+TEST_F(WordStage, DisharmonicRoots) {
+  fresh_words({"analyysissa"});
+  EXPECT_EQ(run_quietly("root_disharmonic_vows", ptr_cell(0, start(0)), ptr_cell(1, after(3))), 0);
+  fresh_words({"fysiologia"});
+  set_ptr("front_vowel_mark", 0);
+  EXPECT_NE(run_quietly("root_disharmonic_vows", ptr_cell(0, start(0)), ptr_cell(1, after(3))), 0);
+  set_ptr("front_vowel_mark", after(2));
+  EXPECT_EQ(run_quietly("root_disharmonic_vows", ptr_cell(0, start(0)), ptr_cell(1, after(3))), 0);
+}
+
+// Words through the morph analysis: compounds split part by part from the
+// dictionary, a listed first part, or a seam; every other word one root.
+// No rest here is only suffixes.
+TEST_F(WordStage, WordsSplitIntoTheirParts) {
+  const struct {
+    const char* word;
+    const char* category;
+    const char* morphs;
+  } cases[] = {
+      // The dictionary gives rauta|tie, the first-part list tie|asema.
+      {"rautatieasema", "nounadj", "root:rauta root:tie root:asema"},
+      {"sanakirja", "nounadj", "root:sana root:kirja"},
+      // A harmony break, the point moved over the first root's n.
+      {"työpaikka", "nounadj", "root:työ root:paikka"},
+      {"kylänkauppa", "nounadj", "root:kylän root:kauppa"},
+      // A construct first part before the longer listed one.
+      {"kansainvälinen", "nounadj", "root:kansain root:välinen"},
+      // A word listed as no compound, a first part with a suffix after
+      // it, a word too short to split.
+      {"kirjasto", "nounadj", "root:kirjasto"},
+      {"kotiin", "nounadj", "root:kotiin"},
+      {"talot", "nounadj", "root:talot"},
+      // Adverbs are split; verbs and nouns made from verbs are not.
+      {"ylihuomenna", "adv", "root:yli root:huomenna"},
+      {"kirjakauppa", "verb", "root:kirjakauppa"},
+      // Bad input: one letter, consonants only, a disharmonic loan.
+      {"a", "nounadj", "root:a"},
+      {"krrrrrt", "nounadj", "root:krrrrrt"},
+      {"analyysi", "nounadj", "root:analyysi"},
+  };
+  for (const auto& c : cases) {
+    fresh_words({c.word}, c.category);
+    EXPECT_EQ(break_word(), 0) << c.word;
+    EXPECT_EQ(morphs(), narrow(c.morphs)) << c.word;
+    EXPECT_EQ(global("disharmonic_seam"), 0) << c.word;
+    EXPECT_EQ(global("initial_construct"), 0) << c.word;
+  }
+}
+
+// The compound parts count, and each part's end is a syllable boundary.
+TEST_F(WordStage, PartsAreCountedAndEndSyllables) {
+  fresh_words({"rautatieasema"});
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(global("compound_part_no"), 3);
+  const int syl = stream("syllable");
+  rvm::LangScope scope(Finnish::program().lang);
+  for (int k : {5, 8}) EXPECT_TRUE(rvm::in_stream(in_, after(k), syl)) << k;
+}
+
+// A rest of suffixes is no compound part: talossakin keeps its one root.
+TEST_F(WordStage, SuffixesAfterAFirstPartAreNoPart) {
+  if (waits_for("is_noun_suffix_sequence")) GTEST_SKIP();
+  fresh_words({"talossakin"});
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(morphs(), "root:talossakin");
+}
+
+// A long compound of many parts: every letter ends in a morph, the parts
+// in their order.
+TEST_F(WordStage, LongCompoundLeavesNoLetterOutside) {
+  std::string word, parts;
+  for (int k = 0; k < 6; ++k) {
+    word += "kyläkauppa";
+    parts += std::string(k == 0 ? "" : " ") + "root:kylä root:kauppa";
+  }
+  fresh_words({word});
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(narrow(word).size(), 60u);
+  EXPECT_EQ(morph_letters(), narrow(word));
+  EXPECT_EQ(morphs(), narrow(parts));
+  EXPECT_EQ(global("compound_part_no"), 12);
+}
+
+// The built-in roots: the dictionary's phones over the root, marked as
+// its, with the suffixes the category stage accepts after it; a long e
+// where the root ends in one.
+TEST_F(WordStage, BuiltInRoots) {
+  if (waits_for("is_suffix_sequence")) GTEST_SKIP();
+  const struct {
+    const char* word;
+    const char* phones;
+  } cases[] = {
+      {"pizza", "p i t s a"},
+      {"show", "S o U"},
+      {"café", "k a f e:"},
+      {"puree", "p y r e:"},
+  };
+  for (const auto& c : cases) {
+    fresh_words({c.word});
+    EXPECT_EQ(break_word(), 0) << c.word;
+    EXPECT_EQ(phones_and_length(), c.phones) << c.word;
+    EXPECT_EQ(morphs(), std::string("root:") + narrow(c.word)) << c.word;
+    const std::vector<uint32_t> m = chart_tokens("morph");
+    ASSERT_EQ(m.size(), 1u) << c.word;
+    EXPECT_EQ(token_value(m[0], "morph", "phonesAssigned"), "dict") << c.word;
+  }
+  // The longest root: pizzassa is pizza before its suffixes.
+  fresh_words({"pizzassa"});
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(phones_and_length(), "p i t s a");
+  EXPECT_EQ(morphs().substr(0, 10), "root:pizza");
+}
+
+// A root followed by letters that are no suffixes is no entry, and the
+// word goes on to the compound splitter.
+TEST_F(WordStage, RootBeforeNoSuffixesIsRefused) {
+  fresh_words({"pizzaxq"});
+  EXPECT_NE(run_quietly("fin_roots", ptr_cell(0, start(0)), ptr_cell(1, after(5)), ptr_cell(2, end(0))), 0);
+  EXPECT_EQ(phones_and_length(), "");
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(morphs(), "root:pizzaxq");
+  EXPECT_EQ(token_value(chart_tokens("morph")[0], "morph", "phonesAssigned"), "no");
+}
+
+// A word whose first morph is already a root, and a phonetic-input word,
+// keep the morphs they have.
+TEST_F(WordStage, AnalysedWordsAreLeftAlone) {
+  fresh_words({"työpaikka"});
+  insert("morph", start(0), end(0), {static_cast<uint8_t>(value("morph", "name", "root"))});
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(morphs(), narrow("root:työpaikka"));
+  fresh_words({"työpaikka"});
+  set_global("spr_word", 1);
+  EXPECT_EQ(break_word(), 0);
+  EXPECT_EQ(morphs(), "");
+  set_global("spr_word", 0);
+}
+
+// The word loop: every word once, in order, through the word's steps,
+// with the per-word values reset; nothing under another language.
+TEST_F(WordStage, WordLoopRunsEveryWord) {
+  fresh_words({"työpaikka", "talo", "a"});
+  set_global("compound_part_no", 7);
+  EXPECT_EQ(run_quietly("word_level_rules", ptr_cell(0, start(0)), ptr_cell(1, end(last()))), 0);
+  EXPECT_EQ(morphs(), narrow("root:työ root:paikka root:talo root:a"));
+  EXPECT_EQ(global("compound_part_no"), 1);
+  EXPECT_EQ(global("spr_word"), 0);
+
+  fresh_words({"työpaikka"});
+  const int16_t finnish = global("current_language");
+  set_global("current_language", static_cast<int16_t>(finnish + 1));
+  EXPECT_EQ(run_quietly("word_level_rules", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+  EXPECT_EQ(morphs(), "");
+  set_global("current_language", finnish);
+}
+
+// The Finnish root hook of the shared user-root placement answers only
+// while Finnish is in force.
+TEST_F(WordStage, InternalLookupOnlyUnderFinnish) {
+  if (waits_for("is_suffix_sequence")) GTEST_SKIP();
+  fresh_words({"pizza"});
+  const int16_t finnish = global("current_language");
+  set_global("current_language", static_cast<int16_t>(finnish + 1));
+  EXPECT_NE(run_quietly("internal_dict_lookup", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+  EXPECT_EQ(phones_and_length(), "");
+  set_global("current_language", finnish);
+  EXPECT_EQ(run_quietly("internal_dict_lookup", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
+  EXPECT_EQ(phones_and_length(), "p i t s a");
+}
+
+// The compound dictionary's entries: each names its split, a cut inside
+// the key that leaves a root of at least three letters after it. An
+// entry of any other action (one that would dispatch the lookup again)
+// is refused.
+TEST(WordStageData, CompoundEntriesSplitInsideTheirKeys) {
+  std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/compounds.data");
+  ASSERT_TRUE(in.good());
+  int entries = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string kind, key, action;
+    int cut = 0, right = 0;
+    if (!(fields >> kind) || kind != "entry") continue;
+    ASSERT_TRUE(fields >> key >> action >> cut >> right) << line;
+    ++entries;
+    EXPECT_EQ(action, "split") << line;
+    std::u32string letters;
+    for (std::size_t i = 0; i < key.size(); ++i)
+      if ((static_cast<unsigned char>(key[i]) & 0xC0) != 0x80) letters.push_back(U'x');
+    EXPECT_GE(cut, 3) << line;
+    EXPECT_GE(static_cast<int>(letters.size()) - cut, 3) << line;
+    EXPECT_EQ(right, 255) << line;
+  }
+  EXPECT_GT(entries, 0);
+}
+
+}  // namespace
+}  // namespace fifi_word_stage_test
