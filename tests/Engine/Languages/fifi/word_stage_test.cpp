@@ -111,12 +111,13 @@ TEST_F(WordStage, SeamTestsAtAPoint) {
       // clusters one root may hold.
       {"compound_vow_cluster", "hääyö", 3, true, 3},
       {"compound_vow_cluster", "kioiaka", 3, false, 3},
-      {"compound_vow_cluster", "tieuet", 3, false, 3},
+      {"compound_vow_cluster", "tieaet", 3, false, 3},
       {"compound_vow_cluster", "tieuat", 3, true, 3},
       // One vowel before a long vowel, a long vowel before one vowel, by
       // the tables' pairs.
-      {"compound_vow_cluster", "kotiaamu", 4, true, 4},
-      {"compound_vow_cluster", "kotiaumu", 4, false, 4},
+      {"compound_vow_cluster", "kotiuuni", 4, true, 4},
+      {"compound_vow_cluster", "kotiuoni", 4, false, 4},
+      {"compound_vow_cluster", "sosiaali", 4, false, 4},
       {"compound_vow_cluster", "pääihminen", 3, true, 3},
       {"compound_vow_cluster", "teeämpäri", 3, true, 3},
       {"compound_vow_cluster", "maailma", 3, false, 3},
@@ -216,7 +217,7 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"sanakirja", "nounadj", "root:sana root:kirja"},
       // A harmony break, the point moved over the first root's n.
       {"työpaikka", "nounadj", "root:työ root:paikka"},
-      {"kylänkauppa", "nounadj", "root:kylän root:kauppa"},
+      {"pöydänkulma", "nounadj", "root:pöydän root:kulma"},
       // A construct first part before the longer listed one.
       {"kansainvälinen", "nounadj", "root:kansain root:välinen"},
       // A word listed as no compound, a first part with a suffix after
@@ -225,7 +226,7 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"kotiin", "nounadj", "root:kotiin"},
       {"talot", "nounadj", "root:talot"},
       // Adverbs are split; verbs and nouns made from verbs are not.
-      {"ylihuomenna", "adv", "root:yli root:huomenna"},
+      {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
       // Bad input: one letter, consonants only, a disharmonic loan.
       {"a", "nounadj", "root:a"},
