@@ -1,8 +1,8 @@
 // Finnish abbreviations: the token's shape (groups of letters joined by
-// periods, a blank allowed after an inner one: "e. Kr."), the user's
-// abbreviations first, then the program's dictionary. Its entries expand
-// plainly; as measure words, which after a number said in the nominative
-// take the partitive's vowel in their harmony ("5 km": viisi
+// periods, a no-break space allowed after an inner one: "e. Kr."), the
+// user's abbreviations first, then the program's dictionary. Its entries
+// expand plainly; as measure words, which after a number said in the
+// nominative take the partitive's vowel in their harmony ("5 km": viisi
 // kilometriä); as words inflected like the word after them ("ns.
 // valtiolle": niin sanotulle); with the stem's gradation before a
 // written ending ("min:n": minuutin); only after a number or before a
@@ -52,9 +52,9 @@ using rvm::use::Text;
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(AbbreviationUses, ABBREVIATION_USES);
 
-// Groups of letters, each followed by a period and perhaps a blank, then
-// the last letters, closed by a period or not, at the word's end: the
-// user's abbreviations without the period and with it, then the
+// Groups of letters, each followed by a period and perhaps a no-break
+// space, then the last letters, closed by a period or not, at the word's
+// end: the user's abbreviations without the period and with it, then the
 // program's dictionary.
 bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar period) {
   if (u.enabled.get(r) == u.off.get(r) || u.context.get(r) == u.path.get(r)) return false;
@@ -127,7 +127,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, front, "harmony_class_1")                                       \
   X(Short, back, "harmony_class_2")                                        \
   X(Text, period, "abbr.separator")                                        \
-  X(Text, before_number, "abbr.joint")                                     \
+  X(Text, before_number, "abbr.before_number")                                     \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
