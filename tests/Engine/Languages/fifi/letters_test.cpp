@@ -192,6 +192,41 @@ TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
   }
 }
 
+// ---- Letter tokens -------------------------------------------------------
+
+// The letter-token reader with a written ending: a word or an
+// abbreviation takes the ending as written, joined; capitals with an
+// ending are spelled (the ending the last name takes comes from the case
+// suffixes, which are not built yet: here only the written one goes).
+TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
+  const struct {
+    const char* text;  // after a blank
+    int letters;
+    const char* read;
+    const char* number_case;
+  } cases[] = {
+      {"talo:ssa ", 4, " talossa ", "inessive_case"},
+      {"km:n ", 2, " kilometrin ", "genitive_case"},
+      {"km:ssä ", 2, " kilometrissä ", "inessive_case"},
+      {"esim. x ", 4, " esimerkiksi. x ", "nominative_case"},
+      {"NATO ", 4, " nato ", "nominative_case"},           // read as a word
+      {"SDP ", 3, " äs dee pee ", "nominative_case"},      // spelled
+      {"NATO:n ", 4, " än aa tee oo ", "genitive_case"},   // spelled, for its ending
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.text);
+    ASSERT_EQ(on_span("letter_sequence", 1, 1 + c.letters), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+    EXPECT_EQ(global("number_case"), case_of(c.number_case)) << c.text;
+  }
+  // A token that does not start with a letter is not one.
+  fresh();
+  lay(" 5:n ");
+  EXPECT_EQ(on_span("letter_sequence", 1, 2), kFailed);
+  EXPECT_EQ(text(), " 5:n ");
+}
+
 // ---- Abbreviations -------------------------------------------------------
 
 // The dictionary on its own: the span from place a to place b of the laid
