@@ -98,6 +98,35 @@ TEST_F(FinnishLetters, AJoinedEndingLosesItsSeparator) {
   EXPECT_EQ(cell_value(3), case_of("genitive_case"));
 }
 
+// Joining an illative or partitive ending to a token that ends in no
+// consonant drops the ending's first vowel with the separator when two
+// equal characters follow it; any other case, or a consonant before the
+// separator, drops the separator alone.
+TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
+  const struct {
+    const char* text;
+    int token;
+    const char* c;
+    const char* read;
+  } cases[] = {
+      {"ka:ott ", 2, "partitive_case", "katt "},
+      {"ka:oll ", 2, "illative_case", "kall "},
+      {"kat:ott ", 3, "partitive_case", "katott "},
+      {"ka:ott ", 2, "inessive_case", "kaott "},
+      {"ka:otx ", 2, "partitive_case", "kaotx "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int end = n(c.text) - 1;
+    ASSERT_EQ(run_quietly("merge_case_ending", ptr_cell(0, after(c.token)), ptr_cell(1, after(c.token + 1)),
+                          ptr_cell(2, after(end)), short_cell(3, case_of(c.c))),
+              0)
+        << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
+  }
+}
+
 // After a number: an ordinal's own ending stays and makes the number an
 // ordinal; an ordinal's mark before a case ending makes it one too; the
 // case ending then goes, and the ends come after it.
@@ -276,6 +305,23 @@ TEST_F(FinnishLetters, AnInflectedAbbreviationIsMarkedSoAndACapitalStays) {
   EXPECT_EQ(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
   EXPECT_EQ(inp_field(1, "letcase"), value("inp", "letcase", "lower"));
   EXPECT_EQ(global("abbr_kind"), 0);
+}
+
+// An expansion the chart refuses to insert makes the rule fail with the
+// token as it was, so that it is read in another way. The span here ends
+// at a mark left of its start: the lookup reads the letters from the
+// start to the text's end (the input's end blank taken away) and finds
+// them, but no insertion has that range. The same letters forwards are
+// expanded.
+TEST_F(FinnishLetters, ARefusedExpansionLeavesTheTokenAsItWas) {
+  lay("xkm");
+  insert("inp", ptr("input_end"), ptr("chart_end"), {});
+  set_global("previous_token_kind", global("number_token_kind"));
+  EXPECT_EQ(run_quietly("fin_abbr", ptr_cell(0, after(1)), ptr_cell(1, after(0))), kFailed);
+  EXPECT_EQ(letters(), "xkm");
+  EXPECT_EQ(global("abbr_kind"), 0);
+  EXPECT_EQ(run_quietly("fin_abbr", ptr_cell(0, after(1)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "xkilometri");
 }
 
 // The token's shape: groups of letters and periods (a no-break space may
