@@ -241,6 +241,9 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
       {"NATO ", 4, " nato ", "nominative_case"},           // read as a word
       {"SDP ", 3, " äs dee pee ", "nominative_case"},      // spelled
       {"NATO:n ", 4, " än aa tee oo ", "genitive_case"},   // spelled, for its ending
+      {"krt ", 3, " koo är tee ", "nominative_case"},      // no vowel: spelled
+      {"ABC5 ", 3, " aa bee see  5 ", "nominative_case"},  // capitals before a digit: spelled, the digit left to its reader
+      {"ABc5 ", 3, " abc 5 ", "nominative_case"},          // a small letter ends them: a word
   };
   for (const auto& c : cases) {
     fresh();
