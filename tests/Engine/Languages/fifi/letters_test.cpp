@@ -22,6 +22,10 @@ using Finnish = program_test::Of<0x90000>;
 
 using laid_text::cp1252;
 
+// A test that needs a rule of another stage waits until it is built.
+#define WAITS_FOR(...) \
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
+
 class FinnishLetters : public laid_text::LaidText<Finnish> {
  protected:
   // Another language in force: a value none of the language constants has.
@@ -293,6 +297,54 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
     set_global("previous_token_kind", c.after_number ? global("number_token_kind") : int16_t{0});
     EXPECT_EQ(on_span("fin_abbr", 0, c.b), c.read == nullptr ? kFailed : 0) << c.text;
     EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+  }
+}
+
+// After a number said in the nominative a measure word takes the
+// partitive's vowel in its harmony (viisi kilometriä, kilogrammaa); in
+// another case it takes none.
+TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
+  WAITS_FOR("insert_harmonic_vow");
+  const struct {
+    const char* text;
+    int b;
+    const char* number_case;
+    const char* read;
+  } cases[] = {
+      {"km ", 2, "nominative_case", "kilometriä "},
+      {"kg ", 2, "nominative_case", "kilogrammaa "},
+      {"km ", 2, "genitive_case", "kilometri "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("previous_token_kind", global("number_token_kind"));
+    set_global("number_case", case_of(c.number_case));
+    ASSERT_EQ(on_span("fin_abbr", 0, c.b), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+}
+
+// The last name of a spelled run that ends in a consonant takes a linking
+// vowel before a consonant ending (NHL:ssä: äl-ä-ssä); one that ends in a
+// vowel takes none.
+TEST_F(FinnishLetters, ASpelledNameLinksToAConsonantEnding) {
+  WAITS_FOR("insert_harmonic_vow");
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {" l:ssä ", " älä:ssä "},
+      {" k:ssa ", " koo:ssa "},
+      {" l:een ", " äl:een "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("token_kind", global("letter_sequence_kind"));
+    set_ptr("letter_sequence_end", after(2));
+    ASSERT_EQ(on_span("fin_char_name", 1, 2), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
   }
 }
 
