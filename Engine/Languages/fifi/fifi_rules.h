@@ -70,7 +70,7 @@
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
   X(todo, normalize_letters, -) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::fifi::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(todo, acrotest, -) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
@@ -79,7 +79,7 @@
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
   X(todo, insert_spr_phone, -) /* hooks: text */ \
@@ -307,8 +307,8 @@
   X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
-  X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
-  X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
   X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
   X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
   X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
@@ -522,19 +522,19 @@
   X(todo, get_case, -) /* letters */ \
   X(todo, get_case_and_num, -) /* letters */ \
   /* ---- amounts ---- */ \
-  X(todo, fin_monetary_exp, -) /* amounts */ \
-  X(todo, convert_fin_monetary_exp, -) /* amounts */ \
-  X(todo, set_currency_word_case, -) /* amounts */ \
-  X(todo, add_fin_currency_units, -) /* amounts */ \
-  X(todo, add_fin_subunits, -) /* amounts */ \
-  X(todo, is_fin_date, -) /* amounts */ \
-  X(todo, convert_fin_date, -) /* amounts */ \
-  X(todo, convert_date, -) /* amounts */ \
-  X(todo, convert_fin_time, -) /* amounts */ \
-  X(todo, convert_fin_sports_time, -) /* amounts */ \
-  X(todo, is_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction_char, -) /* amounts */ \
+  X(shared, fin_monetary_exp, ::fifi::amounts::fin_monetary_exp_rule) /* amounts */ \
+  X(shared, convert_fin_monetary_exp, ::fifi::amounts::convert_fin_monetary_exp_rule) /* amounts */ \
+  X(shared, set_currency_word_case, ::fifi::amounts::set_currency_word_case_rule) /* amounts */ \
+  X(shared, add_fin_currency_units, ::fifi::amounts::add_fin_currency_units_rule) /* amounts */ \
+  X(shared, add_fin_subunits, ::fifi::amounts::add_fin_subunits_rule) /* amounts */ \
+  X(shared, is_fin_date, ::fifi::amounts::is_fin_date_rule) /* amounts */ \
+  X(shared, convert_fin_date, ::fifi::amounts::convert_fin_date_rule) /* amounts */ \
+  X(shared, convert_date, ::fifi::amounts::convert_date_rule) /* amounts */ \
+  X(shared, convert_fin_time, ::fifi::amounts::convert_fin_time_rule) /* amounts */ \
+  X(shared, convert_fin_sports_time, ::fifi::amounts::convert_fin_sports_time_rule) /* amounts */ \
+  X(shared, is_fin_fraction, ::fifi::amounts::is_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction, ::fifi::amounts::convert_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction_char, ::fifi::amounts::convert_fin_fraction_char_rule) /* amounts */ \
   /* ---- numbers ---- */ \
   X(todo, set_num_root_grade, -) /* numbers */ \
   X(todo, apply_cons_gradation, -) /* numbers */ \
