@@ -304,16 +304,16 @@
   X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
   X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
-  X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
-  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
   X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
   X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
   X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
   X(todo, insert_space, -) /* letters: what the character names call (Portuguese binds ::lang_common::text::insert_space_rule) */ \
-  X(todo, delete_inp_from_right, -) /* letters: what the bracketed ending calls (Portuguese binds ::lang_common::text::delete_inp_from_right_rule) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (Portuguese binds ::lang_common::text::delete_inp_from_right_rule) */ \
   X(todo, ambig_abbr, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::ambig_abbr_rule) */ \
   X(todo, mark_uppercase, -) /* letters: abbreviations (Portuguese binds &::rvm::native::mark_uppercase) */ \
   X(todo, abbreviation, -) /* letters: abbreviations (Portuguese binds ::itit61::letters::abbreviation_rule) */ \
