@@ -23,10 +23,10 @@ using namespace ::lang_common::text::numbers;
 
 // The digits the shapes tell apart: zero to four.
 #define FIN_AMOUNTS_DIGITS(X)                \
-  X(Text, digit_a, "amounts.digit_a")        \
-  X(Text, digit_b, "amounts.digit_b")        \
-  X(Text, digit_c, "amounts.digit_c")        \
-  X(Text, digit_d, "amounts.digit_d")
+  X(Text, digit_a, "numbers.digit0")        \
+  X(Text, digit_b, "numbers.digit1")        \
+  X(Text, digit_c, "numbers.digit2")        \
+  X(Text, digit_d, "numbers.digit3")
 
 // The position after a digit whose first is the literal, or after a
 // single digit; 0 when neither starts at pos.
@@ -60,7 +60,7 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
   FIN_AMOUNTS_DIGITS(X)                                \
-  X(Text, separator, "amounts.group_separator")         \
+  X(Text, separator, "numbers.group_separator")         \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -96,7 +96,7 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
 
 #define FIN_DATE_USES(X)                           \
   X(Stream, inp, "inp")                            \
-  X(Text, joining, "amounts.date_joining")         \
+  X(Text, joining, "numbers.joining")         \
   X(Rule, is_date, "is_fin_date")                  \
   X(Rule, one_date, "convert_date")
 RVM_USES(DateUses, FIN_DATE_USES);
@@ -139,7 +139,7 @@ bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   X(Short, weak, "weak_grade")                             \
   X(Short, strong, "strong_grade")                         \
   X(Short, digit_count, "digit_count")                     \
-  X(Text, pair, "amounts.pair")                            \
+  X(Text, pair, "numbers.pair")                            \
   X(Text, year_2000, "amounts.year_2000")                  \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
   X(Rule, single_digits, "fin_single_digits")              \
@@ -191,7 +191,7 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Value, name_9, "inp.name=9")                           \
   FIN_AMOUNTS_DIGITS(X)                                    \
   X(Text, separator, "amounts.clock_separator")            \
-  X(Text, pair, "amounts.pair")                            \
+  X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
   X(Rule, end_of_word, "end_of_word")                      \
@@ -230,10 +230,10 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
 #define FIN_RESULT_TIME_USES(X)                               \
   X(Stream, inp, "inp")                                       \
   X(Value, digit_type, "inp.character_type=digit")            \
-  X(Text, digit_a, "amounts.digit_a")                         \
-  X(Text, digit_b, "amounts.digit_b")                         \
-  X(Text, group_separator, "amounts.group_separator")          \
-  X(Text, decimal_separator, "amounts.decimal_separator")        \
+  X(Text, digit_a, "numbers.digit0")                         \
+  X(Text, digit_b, "numbers.digit1")                         \
+  X(Text, group_separator, "numbers.group_separator")          \
+  X(Text, decimal_separator, "numbers.decimal_separator")        \
   X(Text, one, "amounts.result_one")                          \
   X(Text, minutes, "amounts.result_minutes")                  \
   X(Text, seconds, "amounts.result_seconds")                  \

@@ -25,10 +25,11 @@ using namespace ::lang_common::text::numbers;
   X(Short, nominative, "nominative_case")                   \
   X(Short, number_type, "number_type")                      \
   X(Short, ordinal, "ordinal_number_type")                  \
-  X(Text, digit_a, "amounts.digit_a")                       \
-  X(Text, digit_b, "amounts.digit_b")                       \
-  X(Text, joint, "amounts.fraction_joint")                  \
+  X(Text, digit_a, "numbers.digit0")                       \
+  X(Text, digit_b, "numbers.digit1")                       \
+  X(Text, joint, "numbers.joint")                  \
   X(Text, part, "amounts.part_word")                        \
+  X(Text, gap, "amounts.fraction_gap")                      \
   X(Text, unit_ending, "amounts.unit_ending")               \
   X(Rule, has_case_ending, "has_case_ending")               \
   X(Rule, next_word_case, "get_num_case_from_next_word")    \
@@ -99,17 +100,20 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
     }
     p = before(c);
   }
+  // The slash goes; a blank parts the two numbers' words (kolme
+  // neljäsosaa), which nothing else would.
   from.set(r, num_end.get());
   to.set(r, den_start.get());
   r.call(u.delete_from_right, from, to);
+  r.insert_after(u.gap, from);
   return true;
 }
 
 #define FIN_WRITTEN_FRACTION_USES(X)                  \
   X(Stream, inp, "inp")                               \
   X(Value, digit_type, "inp.character_type=digit")    \
-  X(Text, digit_a, "amounts.digit_a")                 \
-  X(Text, slash, "amounts.fraction_slash")            \
+  X(Text, digit_a, "numbers.digit0")                 \
+  X(Text, slash, "numbers.fraction_slash")            \
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(WrittenFractionUses, FIN_WRITTEN_FRACTION_USES);
 
@@ -133,15 +137,15 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
 #define FIN_FRACTION_CHAR_USES(X)                       \
   X(Stream, inp, "inp")                                 \
   X(Value, fraction_type, "inp.character_type=fraction") \
-  X(Text, digit_b, "amounts.digit_b")                   \
-  X(Text, digit_c, "amounts.digit_c")                   \
-  X(Text, digit_d, "amounts.digit_d")                   \
-  X(Text, digit_e, "amounts.digit_e")                   \
+  X(Text, digit_b, "numbers.digit1")                   \
+  X(Text, digit_c, "numbers.digit2")                   \
+  X(Text, digit_d, "numbers.digit3")                   \
+  X(Text, digit_e, "numbers.digit4")                   \
   X(Text, half, "amounts.fraction_half")                \
   X(Text, quarter, "amounts.fraction_quarter")          \
   X(Text, three_quarters, "amounts.fraction_three_quarters") \
-  X(Text, joint, "amounts.fraction_joint")              \
-  X(Text, slash, "amounts.fraction_slash")              \
+  X(Text, joint, "numbers.joint")              \
+  X(Text, slash, "numbers.fraction_slash")              \
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(FractionCharUses, FIN_FRACTION_CHAR_USES);
 

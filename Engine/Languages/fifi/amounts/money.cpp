@@ -54,8 +54,8 @@ bool fin_monetary_exp(rvm::Rule& r, const CodeUses& u, PtrVar start, PtrVar end)
   X(Stream, inp, "inp")                            \
   X(Short, nominative, "nominative_case")          \
   X(Short, partitive, "partitive_case")            \
-  X(Text, zero, "amounts.digit_a")              \
-  X(Text, one, "amounts.digit_b")
+  X(Text, zero, "numbers.digit0")              \
+  X(Text, one, "numbers.digit1")
 RVM_USES(WordCaseUses, FIN_WORD_CASE_USES);
 
 // A case given to the number passes to the currency word; in the
@@ -131,11 +131,11 @@ bool add_fin_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar at, ShortVar type
   X(Short, type_a, "currency_type_a")                    \
   X(Short, type_b, "currency_type_b")                    \
   X(Text, gap, "amounts.money_gap")                      \
-  X(Text, group, "amounts.group_separator")                  \
-  X(Text, decimal, "amounts.decimal_separator")              \
+  X(Text, group, "numbers.group_separator")                  \
+  X(Text, decimal, "numbers.decimal_separator")              \
   X(Text, sign, "amounts.money_sign")                    \
-  X(Text, zero, "amounts.digit_a")                    \
-  X(Text, no_subunits, "amounts.pair")                  \
+  X(Text, zero, "numbers.digit0")                    \
+  X(Text, no_subunits, "numbers.pair")                  \
   X(Text, sign_a, "amounts.sign_after_a")                \
   X(Text, sign_b, "amounts.sign_after_b")                \
   X(Text, minus_word, "amounts.minus_word")              \

@@ -364,17 +364,20 @@ TEST_F(FinnishAmounts, ARangeIsTwoDatesJoinedByAHyphen) {
 TEST_F(FinnishAmounts, ADateReadsItsDayAndMonthAsOrdinals) {
   FIFI_AMOUNTS_NEEDS("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "fin_single_digits",
                      "add_num_case", "add_ordinal_ending", "convert_numbers");
+  // A year read digit by digit has a blank after each digit's word.
+  const bool blanks = rules_not_built({"insert_space"}).empty();
   const struct {
     const char* text;
     const char* words;
   } rows[] = {
-      {"1.5.2024", "ensimm\xe4inen viidett\xe4 kaksituhattakaksikymment\xe4nelj\xe4"},
+      {"1.5.2024", "ensimm\xe4inen viidett\xe4 kaksituhatta kaksikymment\xe4nelj\xe4"},
       {"24.12.99", "kahdeskymmenesnelj\xe4s kahdettatoista yhdeks\xe4n yhdeks\xe4n"},
       {"1.5.2024-5.5.2024",
-       "ensimm\xe4isest\xe4 viidett\xe4 kaksituhattakaksikymment\xe4nelj\xe4 viidenteen viidett\xe4 "
-       "kaksituhattakaksikymment\xe4nelj\xe4"},
+       "ensimm\xe4isest\xe4 viidett\xe4 kaksituhatta kaksikymment\xe4nelj\xe4 viidenteen viidett\xe4 "
+       "kaksituhatta kaksikymment\xe4nelj\xe4"},
   };
   for (const auto& row : rows) {
+    if (!blanks && std::string(row.text) == "24.12.99") continue;
     lay(row.text);
     ASSERT_EQ(run_on("convert_fin_date", 0, 0), kRead) << row.text << said_;
     EXPECT_EQ(joined_words(), row.words) << row.text;
@@ -511,7 +514,10 @@ TEST_F(FinnishAmounts, AFractionCharacterIsReadAsItsWrittenFraction) {
 
 TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
   FIFI_AMOUNTS_NEEDS("convert_numbers", "fin_digits", "add_num_case", "add_ordinal_ending", "set_num_root_grade",
-                     "get_num_case_from_next_word", "has_case_ending");
+                     "get_num_case_from_next_word");
+  // A case ending written after the fraction, and the case of the word
+  // after it, are read by the letters stage's rules.
+  const bool endings = rules_not_built({"has_case_ending", "get_case"}).empty();
   const struct {
     const char* text;
     const char* words;
@@ -523,6 +529,7 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
       {"3/4:lla", "kolme nelj\xe4sosalla"},
   };
   for (const auto& row : rows) {
+    if (!endings && std::string(row.text).find_first_of(": ") != std::string::npos) continue;
     lay(row.text);
     ASSERT_EQ(run_on(std::string(row.text).find('/') != std::string::npos ? "is_fin_fraction"
                                                                           : "convert_fin_fraction_char",
