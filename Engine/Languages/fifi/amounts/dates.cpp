@@ -202,7 +202,7 @@ RVM_USES(TimeUses, FIN_TIME_USES);
 
 // Hours (a zero, one or two and a digit, else one digit), the point and
 // two digits of minutes below sixty that end the word. Minutes 00 say
-// nothing after the word kello (kello kolmetoista), else their own words.
+// nothing after the word kello (kello kolmetoista), else nolla nolla.
 bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
   uint32_t minutes = 0, last = 0;
@@ -219,7 +219,13 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool after_clock_word = r.call(u.previous_word, word_start, word_end, hours_start) &&
                                   span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word);
-    if (!after_clock_word) r.insert(u.full_hour, minutes_start, minutes_end);
+    // After kello the full hour's minutes say nothing: they go with the
+    // point before them (kello kolmetoista), as no reader comes back to
+    // them.
+    if (after_clock_word)
+      r.erase(u.inp, hours_end, minutes_end);
+    else
+      r.insert(u.full_hour, minutes_start, minutes_end);
   } else {
     r.call(u.pair_reader, minutes_start, minutes_end);
   }

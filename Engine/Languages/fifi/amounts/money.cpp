@@ -35,7 +35,8 @@ RVM_USES(ConvertMonetaryExpHookUses, FIN_CONVERT_MONETARY_EXP_HOOK_USES);
 RVM_USES(CodeUses, FIN_CODE_USES);
 
 // The code, one or more blanks, then the amount: the code names the
-// currency of the first kind. The token's start moves past the blanks.
+// currency of the first kind. The token starts where the amount's words
+// do.
 bool fin_monetary_exp(rvm::Rule& r, const CodeUses& u, PtrVar start, PtrVar end) {
   uint32_t p = 0;
   if (!spells(r, u.inp, start.get(), u.code, &p)) return false;
@@ -45,6 +46,10 @@ bool fin_monetary_exp(rvm::Rule& r, const CodeUses& u, PtrVar start, PtrVar end)
   const PtrVar from = r.ptr_local(p), to = r.ptr_local(end.get());
   const ShortVar type = r.short_local(u.type_a.get(r)), spare = r.short_local(0);
   if (!r.call(u.amount, from, to, type, spare)) return false;
+  // The code is read as the unit word after the amount: its letters and
+  // the blanks after them go, so that they are not spelled before it
+  // (kymmenen euroa, not EUR kymmenen euroa).
+  r.erase(u.inp, start, from);
   start.set(r, from.get());
   end.set(r, to.get());
   return true;
@@ -296,6 +301,19 @@ bool convert_fin_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
       r.call(u.units, int_end, currency_var, word_case, u.root_grade);
     }
   } else {
+    // Groups written apart (1 000 000) are one number: the number reader
+    // counts the digits up to a blank, so the blanks between them go.
+    const PtrVar gap_from = r.ptr_local(), gap_to = r.ptr_local();
+    for (uint32_t p = a.digits, k = 0; !same_place(r, u.inp, p, a.int_end) && k < kMaxRun * 4; ++k) {
+      const uint32_t c = char_after(r, u.inp, p);
+      if (c == 0) break;
+      p = past(c);
+      if (r.token_named(c, u.gap)) {
+        gap_from.set(r, before(c));
+        gap_to.set(r, p);
+        r.erase(u.inp, gap_from, gap_to);
+      }
+    }
     const PtrVar number_end = r.ptr_local(a.int_end);
     r.call(u.cardinal, digits, number_end);
     r.call(u.units, int_end, currency_var, word_case, u.root_grade);

@@ -198,26 +198,30 @@ TEST_F(FinnishAmounts, TheCodeBeforeTheAmountNeedsABlankAfterIt) {
   const struct {
     const char* text;
     int32_t rc;
-    int start;  // where the token starts after the reading
   } rows[] = {
-      {"EUR 10 x", kRead, 4},
-      {"EUR   10 x", kRead, 6},
-      {"EUR10 x", kRefused, 0},
-      {"EURO 10 x", kRefused, 0},
-      {"EUR x", kRefused, 0},
-      {"USD 10 x", kRefused, 0},
+      {"EUR 10 x", kRead},   {"EUR   10 x", kRead}, {"EUR10 x", kRefused},
+      {"EURO 10 x", kRefused}, {"EUR x", kRefused},   {"USD 10 x", kRefused},
   };
   for (const auto& row : rows) {
     lay(row.text);
     EXPECT_EQ(run_on("monetary_exp", 0, 3), row.rc) << row.text << said_;
     if (row.rc == kRead) {
-      EXPECT_EQ(chars_before(0), row.start) << row.text;
+      // The code is said as the unit word after the amount, not spelled
+      // before it.
+      EXPECT_EQ(after_cell(0), text()) << row.text;
       EXPECT_EQ(after_cell(1), " x") << row.text;
-      EXPECT_TRUE(stems_in_order("EUR euro")) << text();
+      EXPECT_TRUE(stems_in_order("euro x")) << text();
+      EXPECT_EQ(text().find("EUR"), std::string::npos) << text();
     } else {
       EXPECT_EQ(text(), row.text);
     }
   }
+  // Another language in force: nothing is read, and the letter reader goes
+  // on.
+  lay("EUR 10 x");
+  set_global("current_language", global("english_language"));
+  EXPECT_EQ(run_on("monetary_exp", 0, 3), kRead);
+  EXPECT_EQ(text(), "EUR 10 x");
 }
 
 TEST_F(FinnishAmounts, ACountOfOneKeepsTheCurrencyWordNominative) {
@@ -277,12 +281,27 @@ TEST_F(FinnishAmounts, AnAmountIsReadInTheCaseItsCountAsks) {
       {"0,01 " FIFI_EURO, "yksi sentti"},
       {"1,01 " FIFI_EURO, "yksi euro yksi sentti"},
       {"10 EUR", "kymmenen euroa"},
+      {"1 000 000 " FIFI_EURO, "miljoona euroa"},
+      {"1.000.000 " FIFI_EURO, "miljoona euroa"},
+      {"2000000 " FIFI_EURO, "kaksimiljoonaa euroa"},
+      {"1 500 " FIFI_EURO, "tuhat viisisataa euroa"},
+      {"1 000 000 000 000 000 000 " FIFI_EURO, nullptr},
+      {"-5 " FIFI_EURO, "miinus viisi euroa"},
   };
   for (const auto& row : rows) {
     lay(row.text);
     ASSERT_EQ(run_on("convert_fin_monetary_exp", 0, 0, {0, 0}), kRead) << row.text << said_;
-    EXPECT_EQ(joined_words(), row.words) << row.text;
+    // A number too long for its words is spelled: its reading is the
+    // number readers' matter; the amount is read whole all the same.
+    if (row.words != nullptr) {
+      EXPECT_EQ(joined_words(), row.words) << row.text;
+    } else {
+      EXPECT_TRUE(stems_in_order("euro")) << text();
+    }
   }
+  lay("EUR 10,50 x");
+  ASSERT_EQ(run_on("monetary_exp", 0, 3), kRead) << said_;
+  EXPECT_EQ(joined_words(), "kymmenen euroa viisikymment\xe4 sentti\xe4 x");
 }
 
 TEST_F(FinnishAmounts, ASignWithAWrittenCaseEndingIsNoMoney) {
@@ -416,6 +435,9 @@ TEST_F(FinnishAmounts, AClockTimeHasMinutesBelowSixty) {
     if (row.rc == kRead) {
       EXPECT_EQ(after_cell(1), row.rest) << row.text;
       EXPECT_EQ(program_test::holds_in_order(text(), "nolla nolla"), row.full_hour) << row.text << ": " << text();
+      if (std::string(row.text).find("kello ") == 0) {
+        EXPECT_EQ(text().find(".00"), std::string::npos) << "silent minutes go: " << text();
+      }
     } else {
       EXPECT_EQ(text(), row.text);
     }
@@ -451,6 +473,30 @@ TEST_F(FinnishAmounts, AResultTimeNamesTheUnitOfEachGroup) {
   ASSERT_EQ(run_on("convert_fin_sports_time", 0, 0), kRead) << said_;
   EXPECT_EQ(text(), "yksi minuutti.yksi sekunti,yksi kymmenesosasekunti x");
   EXPECT_EQ(after_cell(1), " x");
+}
+
+TEST_F(FinnishAmounts, TimesAreReadInFull) {
+  FIFI_AMOUNTS_NEEDS("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "add_num_case");
+  const struct {
+    const char* rule;
+    const char* text;
+    int words_up_to, from;
+    const char* words;
+  } rows[] = {
+      {"convert_fin_time", "13.45 x", 0, 0, "kolmetoista nelj\xe4kymment\xe4viisi x"},
+      {"convert_fin_time", "9.30 x", 0, 0, "yhdeks\xe4n kolmekymment\xe4 x"},
+      {"convert_fin_time", "kello 13.00 x", 5, 6, "kello kolmetoista x"},
+      {"convert_fin_time", "8.00 x", 0, 0, "kahdeksan nolla nolla x"},
+      {"convert_fin_sports_time", "1.23,45 x", 0, 0,
+       "yksi minuutti kaksikymment\xe4kolme sekuntia nelj\xe4kymment\xe4viisi sadasosasekuntia x"},
+      {"convert_fin_sports_time", "12.01,5 x", 0, 0,
+       "kaksitoista minuuttia yksi sekunti viisi kymmenesosasekuntia x"},
+  };
+  for (const auto& row : rows) {
+    lay(row.text, row.words_up_to);
+    ASSERT_EQ(run_on(row.rule, row.from, row.from), kRead) << row.text << said_;
+    EXPECT_EQ(joined_words(), row.words) << row.text;
+  }
 }
 
 // ---------------------------------------------------------------------------
