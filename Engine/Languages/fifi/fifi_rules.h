@@ -131,7 +131,7 @@
   X(todo, boundary_tone, -) /* hooks: speech: tones */ \
   X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* hooks: numbers (as the Portuguese program binds it) */ \
   X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
-  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
   X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \

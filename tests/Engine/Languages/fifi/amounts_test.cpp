@@ -113,6 +113,20 @@ class FinnishAmounts : public program_test::ProgramOf<Finnish> {
       if (ch != '\xad') t += ch;
     return program_test::letter_runs(t);
   }
+  // The rules the last run reached that are not built yet, besides the
+  // letters stage's readers of written endings and of a word's case: a
+  // whole reading reaches no other.
+  std::string unbuilt_but_endings() const {
+    std::istringstream lines(said_);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+      const auto at = line.find("the rule ");
+      if (at == std::string::npos || line.find("not built yet") == std::string::npos) continue;
+      const std::string rule = line.substr(at + 9, line.find(' ', at + 9) - at - 9);
+      if (rule != "has_case_ending" && rule != "get_case") out += rule + " ";
+    }
+    return out;
+  }
   std::string said_;
 };
 
@@ -295,6 +309,7 @@ TEST_F(FinnishAmounts, AnAmountIsReadInTheCaseItsCountAsks) {
     // number readers' matter; the amount is read whole all the same.
     if (row.words != nullptr) {
       EXPECT_EQ(joined_words(), row.words) << row.text;
+    EXPECT_EQ(unbuilt_but_endings(), "") << row.text;
     } else {
       EXPECT_TRUE(stems_in_order("euro")) << text();
     }
@@ -400,6 +415,7 @@ TEST_F(FinnishAmounts, ADateReadsItsDayAndMonthAsOrdinals) {
     lay(row.text);
     ASSERT_EQ(run_on("convert_fin_date", 0, 0), kRead) << row.text << said_;
     EXPECT_EQ(joined_words(), row.words) << row.text;
+    EXPECT_EQ(unbuilt_but_endings(), "") << row.text;
   }
 }
 
@@ -496,6 +512,7 @@ TEST_F(FinnishAmounts, TimesAreReadInFull) {
     lay(row.text, row.words_up_to);
     ASSERT_EQ(run_on(row.rule, row.from, row.from), kRead) << row.text << said_;
     EXPECT_EQ(joined_words(), row.words) << row.text;
+    EXPECT_EQ(unbuilt_but_endings(), "") << row.text;
   }
 }
 
@@ -583,6 +600,7 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
               kRead)
         << row.text << said_;
     EXPECT_EQ(joined_words(), row.words) << row.text;
+    EXPECT_EQ(unbuilt_but_endings(), "") << row.text;
   }
 }
 
