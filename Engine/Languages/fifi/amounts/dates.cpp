@@ -191,6 +191,7 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Value, name_9, "inp.name=9")                           \
   FIN_AMOUNTS_DIGITS(X)                                    \
   X(Text, separator, "amounts.clock_separator")            \
+  X(Text, decimal_separator, "numbers.decimal_separator")  \
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
@@ -201,7 +202,8 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
 RVM_USES(TimeUses, FIN_TIME_USES);
 
 // Hours (a zero, one or two and a digit, else one digit), the point and
-// two digits of minutes below sixty that end the word. Minutes 00 say
+// two digits of minutes below sixty that end the word, with no decimals
+// after them. Minutes 00 say
 // nothing after the word kello (kello kolmetoista), else nolla nolla.
 bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
@@ -210,6 +212,9 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   const uint32_t tens = char_after(r, u.inp, minutes);
   if (digit_run(r, u, minutes, &last, 2) != 2 || r.token_is_any(tens, u.name_6, u.name_7, u.name_8, u.name_9))
     return false;
+  // A comma and a digit after the minutes make a result time (1.23,45),
+  // whose seconds would otherwise always pass for a clock's minutes.
+  if (uint32_t d = 0; spells(r, u.inp, last, u.decimal_separator, &d) && is_digit_at(r, u, d)) return false;
   const PtrVar probe = r.ptr_local();
   if (!word_ends(r, u, probe, last)) return false;
   const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(hours);

@@ -443,6 +443,10 @@ TEST_F(FinnishAmounts, AClockTimeHasMinutesBelowSixty) {
       {"13.4 x", 0, 0, kRefused, "", false},
       {"13.450 x", 0, 0, kRefused, "", false},
       {"13:45 x", 0, 0, kRefused, "", false},
+      // Decimals after the minutes: a result time.
+      {"1.23,45 x", 0, 0, kRefused, "", false},
+      {"2.05,3 x", 0, 0, kRefused, "", false},
+      {"13.45, x", 0, 0, kRead, ", x", false},
       {"135.45 x", 0, 0, kRefused, "", false},
   };
   for (const auto& row : rows) {
