@@ -97,13 +97,13 @@
   X(todo, disambiguate_functword, -) /* hooks: categories */ \
   X(todo, disambiguate_content_word, -) /* hooks: disambiguation */ \
   X(todo, mark_subcategory, -) /* hooks: categories */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: phrasing: quotations */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: phrasing: commas */ \
+  X(shared, lang_non_phrasal_comma, ::fifi::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
+  X(shared, find_lang_obligatory_phrase, ::fifi::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::fifi::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, apply_lang_comma_rules, ::fifi::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
   X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
-  X(todo, isitWH, -) /* hooks: phrasing: questions */ \
-  X(todo, isitAlt, -) /* hooks: phrasing: questions */ \
+  X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
+  X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
   X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(todo, symbolic_rules, -) /* hooks: word stage */ \
@@ -138,7 +138,7 @@
   X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
   X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
-  X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
+  X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
@@ -290,7 +290,7 @@
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
-  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (Portuguese binds (::lang_common::phrasing::apply_comma_phr_rules_rule)) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(kernel, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (as the Portuguese program binds it) */ \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (as the Portuguese program binds it) */ \
@@ -369,11 +369,11 @@
   X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
   X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
   X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
-  X(todo, coord_conj, -) /* phrasing: breaks */ \
-  X(todo, said_phrase, -) /* phrasing: commas */ \
-  X(todo, comma_at_end_quote, -) /* phrasing: quotations */ \
+  X(shared, coord_conj, ::fifi::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, said_phrase, ::fifi::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Finnish rules) */ \
+  X(shared, comma_at_end_quote, ::fifi::phrasing::comma_at_end_quote_rule) /* phrasing: quotations */ \
   X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
-  X(todo, precedes_end_quote, -) /* phrasing: quotations */ \
+  X(shared, precedes_end_quote, ::fifi::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Finnish marks) */ \
   X(todo, adjust_word_stress, -) /* accents: phrase stress */ \
   X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
   X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
@@ -389,35 +389,35 @@
   X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
   X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
   X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
-  X(todo, set_window_size, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::set_window_size_rule)) */ \
-  X(todo, question_phrase, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::question_phrase_rule)) */ \
-  X(todo, assign_wh_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_wh_quest_features_rule)) */ \
-  X(todo, assign_alt_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_alt_quest_features_rule)) */ \
-  X(todo, assign_default_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_default_quest_features_rule)) */ \
-  X(todo, insert_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_rule)) */ \
-  X(todo, insert_phrase_pause, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_pause_rule)) */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_wh_quest_features, (::lang_common::phrasing::assign_wh_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_alt_quest_features, (::lang_common::phrasing::assign_alt_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_default_quest_features, (::lang_common::phrasing::finnish_form::assign_default_quest_features_rule)) /* phrasing: questions (the common body's Finnish form: the type alone) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
   X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
-  X(todo, assign_currPhr_vals, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_currPhr_vals_rule)) */ \
-  X(todo, assign_major_phr_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_major_phr_features_rule)) */ \
-  X(todo, period_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::period_phrase_rule)) */ \
-  X(todo, comma_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::comma_phrase_rule)) */ \
-  X(todo, semicolon_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::semicolon_phrase_rule)) */ \
-  X(todo, exclam_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::exclam_phrase_rule)) */ \
-  X(todo, assign_sent_final_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_sent_final_features_rule)) */ \
-  X(todo, assign_phr_final_anno_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_phr_final_anno_features_rule)) */ \
-  X(todo, insert_comma_phrase, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::insert_comma_phrase_rule)) */ \
-  X(todo, set_said_phr_vals, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::set_said_phr_vals_rule)) */ \
-  X(todo, adjust_prev_phr_pause, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::adjust_prev_phr_pause_rule)) */ \
-  X(todo, handle_non_phrasal_commas, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::handle_non_phrasal_commas_rule)) */ \
-  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::find_unpuncted_phrases_rule)) */ \
-  X(todo, mark_potential_phrase_breaks, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) */ \
-  X(todo, num_words_in_range, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::num_words_in_range_rule)) */ \
-  X(todo, inside_orig_inp_token, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::inside_orig_inp_token_rule)) */ \
-  X(todo, insert_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrases_rule)) */ \
-  X(todo, insert_unpuncted_phrase, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrase_rule)) */ \
-  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) */ \
-  X(todo, set_min_token_vals, -) /* phrasing: breaks (Portuguese binds &::rvm::native::set_min_token_vals) */ \
-  X(todo, absval, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::absval_rule)) */ \
+  X(shared, assign_currPhr_vals, (::lang_common::phrasing::finnish_form::assign_currPhr_vals_rule)) /* phrasing: phrase values (the common body's Finnish form: a reporting clause without a nucleus) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, semicolon_phrase, (::lang_common::phrasing::semicolon_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, num_words_in_range, (::lang_common::phrasing::num_words_in_range_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::finnish_form::insert_unpuncted_phrases_rule)) /* phrasing: breaks (the common body's Finnish form: the stretch's start made a boundary) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
   X(todo, get_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::german_form::get_nuclear_accent_rule)) */ \
   X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
   X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
@@ -596,8 +596,8 @@
   X(todo, handle_pa, -) /* categories */ \
   X(todo, is_adverb, -) /* categories */ \
   /* ---- phrasing ---- */ \
-  X(todo, fin_post_comma_phrase, -) /* phrasing */ \
-  X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
+  X(shared, fin_post_comma_phrase, ::fifi::phrasing::fin_post_comma_phrase_rule) /* phrasing */ \
+  X(shared, fin_non_phrasal_comma, ::fifi::phrasing::fin_non_phrasal_comma_rule) /* phrasing */ \
   X(todo, is_puhua_verb, -) /* phrasing */ \
   X(todo, is_nousta_verb, -) /* phrasing */ \
   X(todo, is_saada_verb, -) /* phrasing */ \
@@ -639,7 +639,7 @@
   X(todo, print_prompt, -) /* text: shared */ \
   X(todo, adjust_fin_word_stress, -) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
-  X(todo, apply_fin_comma_rules, -) /* text: shared */ \
+  X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
   X(todo, assign_vow_phoneme, -) /* text: shared */ \
   X(todo, compound_vow_cluster, -) /* text: shared */ \
   X(todo, disambig_dem_verb, -) /* text: shared */ \
@@ -649,9 +649,9 @@
   X(todo, fin_funct_words, -) /* text: shared */ \
   X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
   X(todo, fin_roots, -) /* text: shared */ \
-  X(todo, fin_said_phrase, -) /* text: shared */ \
-  X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
-  X(todo, find_fin_potential_phrase, -) /* text: shared */ \
+  X(shared, fin_said_phrase, ::fifi::phrasing::fin_said_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_obligatory_phrase, ::fifi::phrasing::find_fin_obligatory_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_potential_phrase, ::fifi::phrasing::find_fin_potential_phrase_rule) /* text: shared */ \
   X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
   X(todo, insert_compound, -) /* text: shared */ \
   X(todo, is_ambig_suffix, -) /* text: shared */ \
