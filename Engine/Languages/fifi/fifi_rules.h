@@ -104,7 +104,7 @@
   X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
   X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
   X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
+  X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(todo, symbolic_rules, -) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
@@ -296,7 +296,7 @@
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (as the Portuguese program binds it) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
-  X(todo, adjust_words_in_phrase, -) /* accents: the phrase-level stress of the phrase builder (Portuguese binds ::dede61::stress::adjust_words_in_phrase_rule) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
   X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
@@ -358,7 +358,7 @@
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
   X(todo, assign_stress, -) /* stress: word stress */ \
   X(todo, assign_user_stress, -) /* stress: word stress */ \
-  X(todo, mark_word_stress, -) /* stress: word stress marks (Portuguese binds (::lang_common::stress::german_form::mark_word_stress_rule)) */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
   X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
   X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
   X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
@@ -366,17 +366,17 @@
   X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
   X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
   X(todo, is_nounadj, -) /* disambiguation */ \
-  X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
-  X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
-  X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* accents: the nuclear accent (as the Portuguese program binds it) */ \
   X(shared, coord_conj, ::fifi::phrasing::coord_conj_rule) /* phrasing: breaks */ \
   X(shared, said_phrase, ::fifi::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(shared, comma_at_end_quote, ::fifi::phrasing::comma_at_end_quote_rule) /* phrasing: quotations */ \
   X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
   X(shared, precedes_end_quote, ::fifi::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Finnish marks) */ \
-  X(todo, adjust_word_stress, -) /* accents: phrase stress */ \
-  X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
-  X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
+  X(shared, adjust_word_stress, ::fifi::phrase_stress::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
+  X(shared, destress_verbs, ::fifi::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
   X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
@@ -386,7 +386,7 @@
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
   X(todo, init_gcat_vars, -) /* categories: the pass (Portuguese binds (::lang_common::words::german_form::init_gcat_vars_rule)) */ \
-  X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
   X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
   X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
   X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
@@ -418,7 +418,7 @@
   X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (as the Portuguese program binds it) */ \
   X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
-  X(todo, get_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::german_form::get_nuclear_accent_rule)) */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from Castilian: the phrase's last word unless marked) */ \
   X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
   X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
   X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
@@ -604,7 +604,8 @@
   X(todo, is_laajeta_verb, -) /* phrasing */ \
   X(todo, is_johtua_verb, -) /* phrasing */ \
   /* ---- phrase stress ---- */ \
-  X(todo, destress_adv, -) /* phrase stress */ \
+  X(empty, adjust_numbers, -) /* phrase stress (the shared pass asks it only in the languages whose number words agree with their nouns) */ \
+  X(shared, destress_adv, ::fifi::phrase_stress::destress_adv_rule) /* phrase stress */ \
   /* ---- word stage: morphs ---- */ \
   X(todo, split_compound, -) /* word stage: morphs */ \
   X(todo, fin_compounds, -) /* word stage: morphs */ \
@@ -629,15 +630,15 @@
   X(todo, adjust_suffix_vow, -) /* word stage */ \
   X(todo, velarize_n, -) /* word stage */ \
   /* ---- accents ---- */ \
-  X(todo, adjust_fin_accents, -) /* accents */ \
-  X(todo, is_early_focus, -) /* accents */ \
-  X(todo, is_comparative_nounadj, -) /* accents */ \
-  X(todo, destress_adpos, -) /* accents */ \
-  X(todo, upgrade_funct_words, -) /* accents */ \
+  X(shared, adjust_fin_accents, ::fifi::phrase_stress::adjust_fin_accents_rule) /* accents */ \
+  X(shared, is_early_focus, ::fifi::phrase_stress::is_early_focus_rule) /* accents */ \
+  X(shared, is_comparative_nounadj, ::fifi::phrase_stress::is_comparative_nounadj_rule) /* accents */ \
+  X(shared, destress_adpos, ::fifi::phrase_stress::destress_adpos_rule) /* accents */ \
+  X(shared, upgrade_funct_words, ::fifi::phrase_stress::upgrade_funct_words_rule) /* accents */ \
   /* ---- text: shared ---- */ \
   X(todo, lowercase_and_normalize, -) /* text: shared */ \
   X(todo, print_prompt, -) /* text: shared */ \
-  X(todo, adjust_fin_word_stress, -) /* text: shared */ \
+  X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
   X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
   X(todo, assign_vow_phoneme, -) /* text: shared */ \
@@ -652,7 +653,7 @@
   X(shared, fin_said_phrase, ::fifi::phrasing::fin_said_phrase_rule) /* text: shared */ \
   X(shared, find_fin_obligatory_phrase, ::fifi::phrasing::find_fin_obligatory_phrase_rule) /* text: shared */ \
   X(shared, find_fin_potential_phrase, ::fifi::phrasing::find_fin_potential_phrase_rule) /* text: shared */ \
-  X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
+  X(empty, init_adjacent_word_ptrs, -) /* text: shared (nothing of the adjacent words is kept) */ \
   X(todo, insert_compound, -) /* text: shared */ \
   X(todo, is_ambig_suffix, -) /* text: shared */ \
   X(todo, is_number, -) /* text: shared */ \
