@@ -114,8 +114,10 @@ TEST_F(Phrasing, ACoordinatingConjunctionMayBreakWhereItJoinsWordsOfDifferentKin
   } cases[] = {
       // Different kinds on either side.
       {"hän/pro tuli/verb kotiin/adv ja/conj:coord söi/verb nopeasti/adv |", 3, 0},
-      // A noun and a number after the conjunction.
-      {"kaksi/:num taloa/nounadj ja/conj:coord kolme/:num autoa/nounadj |", 2, 0},
+      // A number after the conjunction, a noun and a word that is no
+      // number before it; with nothing before the noun, no break.
+      {"iso/nounadj talo/nounadj ja/conj:coord kolme/:num |", 2, 0},
+      {"talo/nounadj ja/conj:coord kolme/:num |", 1, kNo},
       // Between two adpositions; a possessive and its noun after a noun.
       {"talon/nounadj edessä/:adpos ja/conj:coord takana/:adpos on/verb puu/nounadj |", 2, kNo},
       {"talo/nounadj ja/conj:coord hänen/:pos auto/nounadj on/verb iso/nounadj |", 1, kNo},
