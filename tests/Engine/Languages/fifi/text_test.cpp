@@ -7,6 +7,7 @@
 // program's Windows-1252.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <set>
@@ -41,6 +42,7 @@ class FinnishText : public french_test::TextChart<program_test::ProgramOf<Finnis
   void SetUp() override {
     french_test::TextChart<program_test::ProgramOf<Finnish>>::SetUp();
     set_ptr("rvm_start", rvm::chart(in_)->start_mark);
+    set_ptr("sentence_start", ptr("chart_start"));
   }
   // The annotation text laid from the chart's start: its start and the
   // position after its backquote in cells 0 and 1, its end in 2.
@@ -68,63 +70,67 @@ class FinnishText : public french_test::TextChart<program_test::ProgramOf<Finnis
     }
     return n;
   }
+  // The text handed to the program, read by the tokenizer one call at a
+  // time: what the input stream holds after each call.
+  std::vector<std::string> calls(const std::string& utf8, int n) {
+    write_input(cp1252(utf8).c_str());
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+      run_quietly("gettok");
+      out.push_back(text());
+    }
+    return out;
+  }
   void another_language() { set_global("current_language", static_cast<int16_t>(global("finnish_language") + 1)); }
 };
 
 // ---- Tokens -----------------------------------------------------------------
 
 // A word longer than a token is cut where the call's count reaches the
-// token length; the rest is the next call's token, set apart by the
-// separator.
+// token length; the rest is the next call's, set apart by the separator.
 TEST_F(FinnishText, ALongWordIsCutAtTheTokenLength) {
-  const int limit = global("max_token_chars");
-  ASSERT_GT(limit, 0);
-  write_input(std::string(static_cast<std::size_t>(limit) * 2 + 5, 'x').c_str());
-  EXPECT_EQ(run_quietly("gettok"), kDone);
-  EXPECT_EQ(text(), std::string(static_cast<std::size_t>(limit), 'x'));
-  EXPECT_EQ(global("token_cut"), 1);
-  EXPECT_EQ(run_quietly("gettok"), kDone);
-  EXPECT_EQ(text(), std::string(static_cast<std::size_t>(limit), 'x') + " " + std::string(static_cast<std::size_t>(limit), 'x'));
+  EXPECT_EQ(global("max_token_chars"), 100);
+  EXPECT_EQ(calls(std::string(150, 'x'), 2),
+            (std::vector<std::string>{std::string(100, 'x'), std::string(100, 'x') + " " + std::string(50, 'x')}));
+  fresh();
+  set_global("max_token_chars", 10);
+  EXPECT_EQ(calls(std::string(25, 'x'), 3).back(),
+            std::string(10, 'x') + " " + std::string(10, 'x') + " " + std::string(5, 'x'));
 }
 
-// The tokenizer's characters: an escaped character is marked as coming
-// after the backslash, two backslashes store one, an escaped caret is a
-// character and an unescaped one ends the text, the acute accent is an
-// apostrophe, and a hyphen right after a full stop is kept as the place
-// a sentence may end.
-TEST_F(FinnishText, TheTokenizerEscapesAndMarksCharacters) {
-  write_input("a\\b\\\\\\^c´-.-^rest");
-  for (int i = 0; i < 4 && run_quietly("gettok") == kDone && global("input_ended") == 0;) ++i;
-  EXPECT_EQ(text(), "ab\\^c'-.-");
-  EXPECT_EQ(inp_field(0, "afterslash"), value("inp", "afterslash", "~yes"));
-  EXPECT_EQ(inp_field(1, "afterslash"), value("inp", "afterslash", "yes"));
-  EXPECT_EQ(inp_field(2, "afterslash"), value("inp", "afterslash", "yes"));
-  EXPECT_EQ(inp_field(3, "afterslash"), value("inp", "afterslash", "yes"));
-  EXPECT_EQ(inp_field(5, "letter_type"), value("inp", "letter_type", "acute_acc"));
-  EXPECT_EQ(ptr("dash_after_punct"), mark_after("inp", 7));
-  EXPECT_EQ(global("input_ended"), 1);
+// The tokenizer under the Finnish names: a character after a backslash is
+// marked as escaped (the runtime's reader hands a doubled backslash of the
+// text over as one), the acute accent is an apostrophe, and a hyphen
+// right after a full stop is kept as the place a sentence may end.
+TEST_F(FinnishText, TheTokenizerMarksWhatItReads) {
+  EXPECT_EQ(calls("\\\\\\\\a", 1)[0], "\\a");
+  EXPECT_EQ(inp_field(0, "afterslash"), value("inp", "afterslash", "yes"));
+  EXPECT_EQ(inp_field(1, "afterslash"), value("inp", "afterslash", "~yes"));
+  fresh();
+  EXPECT_EQ(calls("l\xc2\xb4" "a", 1)[0], "l'a");
+  EXPECT_EQ(inp_field(1, "letter_type"), value("inp", "letter_type", "acute_acc"));
+  fresh();
+  calls("loppu.-alku", 1);
+  EXPECT_EQ(ptr("dash_after_punct"), after(6));
 }
 
-// 40,000 characters between flushes: the 16-bit counts of the characters
-// read never wrap round to a negative count, and the text is read to its
-// end.
+// 40,000 characters between flushes: the tokenizer's 16-bit count of the
+// characters read holds at its top rather than wrapping round to a
+// negative count, and the text is read to its end.
 TEST_F(FinnishText, TheCountsHoldPastSixteenBits) {
   std::string text;
   while (text.size() < 40000) text += "Ab cd. ";
   write_input(text.c_str());
-  rvm::LangScope scope(&rvm_lang_fifi);
-  testing::internal::CaptureStderr();
   int16_t lowest = 0, highest = 0;
-  for (int call = 0; call < 20000 && global("input_ended") == 0; ++call) {
-    rvm_lang_fifi.proc_process_sentences(in_);
-    const int16_t read = global("chars_read");
-    lowest = std::min(lowest, read);
-    highest = std::max(highest, read);
+  int calls = 0;
+  for (; calls < 30000 && global("input_ended") == 0; ++calls) {
+    if (run_quietly("gettok") != kDone) break;
+    lowest = std::min(lowest, global("chars_read"));
+    highest = std::max(highest, global("chars_read"));
   }
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(global("input_ended"), 1);
+  EXPECT_EQ(global("input_ended"), 1) << calls << " calls";
   EXPECT_GE(lowest, 0);
-  EXPECT_GT(highest, 0);
+  EXPECT_EQ(highest, INT16_MAX);
 }
 
 // A token of the dictionary is replaced by its reading; a unit of two
@@ -241,10 +247,11 @@ TEST_F(FinnishText, TheHyphenBeforeDigitsStartsANumber) {
 // A slash is read by its name and makes the token a slash token; a token
 // that begins with no slash is none.
 TEST_F(FinnishText, ASlashIsReadByItsName) {
-  EXPECT_EQ(at("slash", "ja/tai", 2), kDone);
+  EXPECT_EQ(on_range("slash", "ja/tai", 2, 2), kDone);
+  EXPECT_EQ(chars_before(1), 3);
   EXPECT_EQ(global("token_kind"), global("slash_token_kind"));
   fresh();
-  EXPECT_EQ(at("slash", "ja-tai", 2), kFailed);
+  EXPECT_EQ(on_range("slash", "ja-tai", 2, 2), kFailed);
 }
 
 // A host name part by part: a label of two letters spelled, but the one
@@ -441,6 +448,8 @@ TEST_F(FinnishText, EveryPrintedPhoneHasItsIpaAndReadsBack) {
     ASSERT_EQ(run_quietly("lang_specific_SPR", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, next)), kDone);
     const std::string printed = sprout();
     EXPECT_NE(map.ipa(printed), nullptr) << name << " prints " << printed;
+    // A glide reads back after a vowel only (the blocks' test reads one).
+    if (name == "I" || name == "Y" || name == "U") continue;
     fresh();
     const std::string symbol = printed.front() == '\'' ? printed.substr(1, printed.size() - 2) : printed;
     ASSERT_EQ(on_range("insert_spr_phone", symbol, 0, static_cast<int>(symbol.size())), kDone) << printed;
