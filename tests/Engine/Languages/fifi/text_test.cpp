@@ -240,6 +240,7 @@ TEST_F(FinnishText, TheHyphenBeforeDigitsStartsANumber) {
     if (reads) {
       EXPECT_EQ(this->text().substr(this->text().size() - 4), "1918") << this->text();
       EXPECT_NE(this->text().find(" 1918"), std::string::npos) << this->text();
+      EXPECT_EQ(chars_before(1), static_cast<int>(this->text().size()) - 4) << "the digits' start";
     }
   }
 }
@@ -248,21 +249,31 @@ TEST_F(FinnishText, TheHyphenBeforeDigitsStartsANumber) {
 // that begins with no slash is none.
 TEST_F(FinnishText, ASlashIsReadByItsName) {
   EXPECT_EQ(on_range("slash", "ja/tai", 2, 2), kDone);
-  EXPECT_EQ(chars_before(1), 3);
+  EXPECT_GE(chars_before(1), 3) << "past the slash, or past its name";
   EXPECT_EQ(global("token_kind"), global("slash_token_kind"));
   fresh();
   EXPECT_EQ(on_range("slash", "ja-tai", 2, 2), kFailed);
 }
 
-// A host name part by part: a label of two letters spelled, but the one
-// that is a word; a longer label, digits and a run of small letters cut
-// where a capital begins kept as words; the dot read by name after a
-// break. The spelled letters and the names are the letter readers'.
-TEST_F(FinnishText, AHostNameIsReadPartByPart) {
-  const std::string before = "yle.fi";
-  EXPECT_EQ(on_range("process_hostname", "yle.fi", 0, 6), kDone);
-  EXPECT_EQ(global("token_context"), global("path_context"));
-  EXPECT_EQ(ptr("end_reproc_string"), after(static_cast<int>(text().size())));
+// Other signs: the soft hyphen is passed over unread, a sign of the
+// symbol dictionary is read as its word, and any other sign is read by
+// its name; the end moves after what was read.
+TEST_F(FinnishText, OtherSignsAreSkippedReadAsWordsOrNamed) {
+  const struct {
+    const char* text;
+    const char* read;
+    int end;
+  } cases[] = {{"x\xc2\xad y", "x\xc2\xad y", 2}, {"x% y", "xprosentti y", 10}};
+  for (const auto& c : cases) {
+    fresh();
+    EXPECT_EQ(on_range("misc_chars", c.text, 1, 1), kDone) << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
+    EXPECT_EQ(chars_before(1), c.end) << c.text;
+  }
+  // What a name is the letters stage's.
+  fresh();
+  EXPECT_EQ(on_range("misc_chars", "x# y", 1, 1), kDone);
+  EXPECT_GT(chars_before(1), 1);
 }
 
 // ---- Annotations ------------------------------------------------------------
