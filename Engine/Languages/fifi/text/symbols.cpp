@@ -269,7 +269,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 }  // namespace
 
 RVM_SHARED(slash);
-RVM_SHARED(fin_symbols);
+RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED(misc_chars);
 RVM_SHARED(hyphen_between_nums);
 
