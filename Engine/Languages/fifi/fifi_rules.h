@@ -70,7 +70,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define FIFI_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: text */ \
+  X(shared, tok_dict, ::fifi::text::tok_dict_rule) /* hooks: text (the Finnish token dictionary when Finnish is in force) */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
   X(todo, char_name, -) /* hooks: letters */ \
   X(todo, abbr, -) /* hooks: letters */ \
@@ -87,9 +87,9 @@
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
-  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
-  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(shared, lang_specific_SPR, ::fifi::text::lang_specific_SPR_rule) /* hooks: text (the Finnish phone printer when Finnish is in force) */ \
   X(todo, strip_clitics, -) /* hooks: word stage */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: categories */ \
   X(todo, mark_function_word, -) /* hooks: categories */ \
@@ -173,7 +173,7 @@
   X(shared, init_word, ::lang_common::text::finnish_form::init_word_rule) /* frame: words (the German template without the reprocessing mark) */ \
   X(kernel, doAF, &::kavro_fifi_doAF) /* acoustic: track writers (the runtime's Finnish frication wrapper) */ \
   X(empty, reset_word_vals, -) /* frame: words (the Finnish template carries nothing that word building resets) */ \
-  X(todo, pause_anno, -) /* text: annotations (Portuguese binds ::lang_common::annotations::clock_form::pause_anno_rule) */ \
+  X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
   X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (as the Portuguese program binds it) */ \
   X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (as the Portuguese program binds it) */ \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
@@ -207,23 +207,23 @@
   X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
-  X(todo, insert_voice_change_pause, -) /* annotations (Portuguese binds ::lang_common::acoustic::insert_voice_change_pause_rule) */ \
-  X(todo, handle_SPR, -) /* phonetic input (Portuguese binds ::eses61::phonetic::handle_SPR_rule) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::fifi::text::handle_SPR_rule) /* phonetic input (the common block walk, its marks ending syllables) */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (as the Portuguese program binds it) */ \
-  X(todo, print_spr, -) /* printout (Portuguese binds ::eses61::printouts::print_spr_rule) */ \
+  X(shared, print_spr, ::eses61::printouts::finnish_form::print_spr_rule) /* printout (bound from Castilian, in its Finnish form) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (as the Portuguese program binds it) */ \
-  X(todo, gettok, -) /* tokens: the tokenizer (Portuguese binds ::lang_common::text::gettok_rule) */ \
+  X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's in its Italian form: after a backslash only a backslash or the end mark is plain, and the character is marked) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (as the Portuguese program binds it) */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
-  X(todo, slash, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_rule) */ \
-  X(todo, misc_chars, -) /* tokens: symbols (Portuguese binds ::lang_common::text::misc_chars_rule) */ \
+  X(shared, slash, ::fifi::text::slash_rule) /* tokens: symbols */ \
+  X(shared, misc_chars, ::fifi::text::misc_chars_rule) /* tokens: symbols */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (as the Portuguese program binds it) */ \
@@ -255,7 +255,7 @@
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, process_hostname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_hostname_rule) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_finnish_rule) /* sentence loop: normalization (the common folder's in its Finnish form) */ \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (as the Portuguese program binds it) */ \
   X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -265,7 +265,7 @@
   X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (as the Portuguese program binds it) */ \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, end_of_sentence, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::end_of_sentence_rule) */ \
+  X(shared, end_of_sentence, ::fifi::text::end_of_sentence_rule) /* sentence loop: normalization */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -307,12 +307,12 @@
   X(todo, spell_out_large_num, -) /* numbers: 13 digits or more (Portuguese binds ::lang_common::text::spell_out_large_num_rule) */ \
   X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
   X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
-  X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
+  X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
-  X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
   X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
   X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
   X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
@@ -499,10 +499,10 @@
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \
-  X(todo, fin_tok_dict, -) /* text */ \
-  X(todo, fin_symbols, -) /* text */ \
-  X(todo, insert_fin_spr_phone, -) /* text */ \
-  X(todo, print_fin_SPR, -) /* text */ \
+  X(shared, fin_tok_dict, ::fifi::text::fin_tok_dict_rule) /* text */ \
+  X(shared, fin_symbols, ::fifi::text::fin_symbols_rule) /* text */ \
+  X(shared, insert_fin_spr_phone, ::fifi::text::insert_fin_spr_phone_rule) /* text */ \
+  X(shared, print_fin_SPR, ::fifi::text::print_fin_SPR_rule) /* text */ \
   /* ---- letters ---- */ \
   X(todo, normalize_fin_letters, -) /* letters */ \
   X(todo, fin_char_name, -) /* letters */ \

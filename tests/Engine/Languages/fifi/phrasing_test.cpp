@@ -299,5 +299,29 @@ TEST_F(Phrasing, EveryQuestionTakesTheDefaultFeaturesAndKeepsItsTones) {
   EXPECT_EQ(phrase_values(), before);
 }
 
+// ---------------------------------------------------------------------------
+// Sentences through the sentence loop: their phrases, each with its words
+// and "type/nuc_tone/phr_tone/bound_tone".
+
+// A test whose main road runs through rules of another stage waits for
+// them: it is skipped, naming them, while they are not built.
+#define WAITS_FOR(...) \
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for: " << m
+
+using Sentences = frfr61_test::PhraseSentencesOf<Finnish>;
+
+TEST_F(Sentences, AnAlternativeQuestionIsAQuestionLikeAnyOther) {
+  EXPECT_EQ(phrases_of("Tuletko huomenna vai ylihuomenna?"),
+            "[T u l e t k o h u o m e n n a v a i y l i h u o m e n n a] ?/H/l/lb");
+  EXPECT_EQ(phrases_of("Tuletko huomenna?!"), "[T u l e t k o h u o m e n n a] ?" "?/H/l/lb");
+}
+
+TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
+  WAITS_FOR("mark_word_categories");
+  EXPECT_EQ(phrases_of("Tulen heti, hän sanoi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s a n o i] ./none/l/lb");
+  // A verb that is not one of saying leaves the clause a phrase of its own.
+  EXPECT_EQ(phrases_of("Tulen heti, hän söi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s ö i] ./H/l/lb");
+}
+
 }  // namespace
 }  // namespace fifi_phrasing_test
