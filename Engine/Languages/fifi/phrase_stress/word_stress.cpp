@@ -65,6 +65,9 @@ template <class U>
 struct Words {
   Rule& r;
   const U& u;
+  // The word given a level and the level, two locals of the rule's.
+  PtrVar at;
+  ShortVar value;
   uint32_t after(uint32_t w) const { return w == 0 ? 0 : word_after(r, u.word, end_of(w), u.phrase); }
   uint32_t before(uint32_t w) const { return w == 0 ? 0 : word_before(r, u.word, start_of(w), u.phrase); }
   int level(uint32_t w) const { return r.field(w, u.stress_level); }
@@ -74,8 +77,8 @@ struct Words {
     return w != 0 && (r.token_is(w, v) || ...);
   }
   void give(uint32_t w, int16_t level) const {
-    const PtrVar at = r.ptr_local(start_of(w));
-    const ShortVar value = r.short_local(level);
+    at.set(r, start_of(w));
+    value.set(r, level);
     r.call(u.mark, at, value);
   }
 };
@@ -130,7 +133,7 @@ bool destress_verbs(Rule& r, const DestressVerbsUses& u, PtrVar start, PtrVar en
   r.clear_fence();
   r.fence(u.fence);
   const int32_t fence = u.fence.count > 0 ? u.fence.data()[0] : u.phrase;
-  const Words<DestressVerbsUses> words{r, u};
+  const Words<DestressVerbsUses> words{r, u, r.ptr_local(), r.short_local()};
   const uint32_t verb = word_after(r, u.word, start.get());
   if (!(words.is_any(verb, u.verb, u.nounadj_verb) || words.is(verb, u.deverbal)) || words.level(verb) != 1)
     return false;
@@ -174,7 +177,7 @@ RVM_USES(DestressAdposUses, DESTRESS_ADPOS_USES);
 // but next to a conjunction and at the phrase's end.
 bool destress_adpos(Rule& r, const DestressAdposUses& u, PtrVar start, PtrVar end, PtrVar phrase_end) {
   r.fence({u.phrase});
-  const Words<DestressAdposUses> words{r, u};
+  const Words<DestressAdposUses> words{r, u, r.ptr_local(), r.short_local()};
   const uint32_t w = word_after(r, u.word, start.get());
   if (!words.is_any(w, u.pos, u.adpos) || words.level(w) != 1) return false;
   if (words.is(words.before(w), u.coord) || words.is(words.after(w), u.coord)) return true;
@@ -202,7 +205,7 @@ RVM_USES(DestressNpsUses, DESTRESS_NPS_USES);
 // on after the words dealt with.
 bool destress_nps(Rule& r, const DestressNpsUses& u, PtrVar start, PtrVar end) {
   r.fence({u.phrase});
-  const Words<DestressNpsUses> words{r, u};
+  const Words<DestressNpsUses> words{r, u, r.ptr_local(), r.short_local()};
   const uint32_t w = word_after(r, u.word, start.get());
   if (!words.is(w, u.nounadj) || words.level(w) != 1) return false;
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
@@ -265,7 +268,7 @@ RVM_USES(UpgradeFunctUses, UPGRADE_FUNCT_USES);
 bool upgrade_funct_words(Rule& r, const UpgradeFunctUses& u, PtrVar start, PtrVar /*phrase_start*/,
                          PtrVar /*phrase_end*/) {
   r.fence({u.phrase});
-  const Words<UpgradeFunctUses> words{r, u};
+  const Words<UpgradeFunctUses> words{r, u, r.ptr_local(), r.short_local()};
   const uint32_t w = word_after(r, u.word, start.get());
   if (w == 0 || words.level(w) >= 1) return false;
   const uint32_t before = words.before(w), next = words.after(w);

@@ -93,6 +93,7 @@ TEST_F(PhraseStress, TheWordChainLowersAndRaisesItsWords) {
       // A run of nouns and adjectives keeps its edges; a proper name
       // inside keeps its own.
       {"iso/nounadj vanha/nounadj punainen/nounadj talo/nounadj |", "1 1 1 1", "1 0 0 1"},
+      {"a/nounadj b/nounadj c/nounadj d/nounadj e/nounadj f/nounadj |", "1 1 1 1 1 1", "1 0 0 0 0 1"},
       {"iso/nounadj Matti/nounadj:proper vanha/nounadj talo/nounadj |", "1 1 1 1", "1 1 0 1"},
       // A listed expression's second word; a noun between a verb and the
       // word that qualifies it; a word joined by a hyphen.
