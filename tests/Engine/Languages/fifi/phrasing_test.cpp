@@ -132,7 +132,8 @@ TEST_F(Phrasing, ACoordinatingConjunctionMayBreakWhereItJoinsWordsOfDifferentKin
   for (const Case& c : cases) {
     fresh();
     lay(c.chart);
-    const int32_t rc = run_quietly("coord_conj", ptr_cell(0, start(c.conj)), ptr_cell(1, end(c.conj)), short_cell(2, 0));
+    const int32_t rc =
+        run_quietly("coord_conj", ptr_cell(0, start(c.conj)), ptr_cell(1, end(c.conj)), short_cell(2, 0));
     EXPECT_EQ(rc, c.rc) << c.chart;
     if (rc == 0) {
       EXPECT_EQ(cell_value(2), 2) << c.chart;
@@ -218,7 +219,8 @@ TEST_F(Unpuncted, AStretchIsCutPassByPassAndEachPieceButTheLastBecomesAPhrase) {
     EXPECT_EQ(run_quietly("insert_unpuncted_phrases", ptr_cell(0, start(1)), ptr_cell(1, end(c.words)),
                           short_cell(2, c.limit)),
               0);
-    EXPECT_EQ(phrases_from(), c.phrases) << c.words << " words, limit " << c.limit << (c.start_boundary ? "" : ", no start");
+    EXPECT_EQ(phrases_from(), c.phrases)
+        << c.words << " words, limit " << c.limit << (c.start_boundary ? "" : ", no start");
   }
 }
 
