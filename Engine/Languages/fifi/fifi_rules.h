@@ -304,7 +304,7 @@
   X(shared, convert_digits_to_words, ::fifi::numbers::convert_digits_to_words_rule) /* numbers: the digit token's entry (the Finnish entry) */ \
   X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
-  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
   X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
@@ -313,7 +313,7 @@
   X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
   X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
   X(todo, insert_space, -) /* letters: what the character names call (Portuguese binds ::lang_common::text::insert_space_rule) */ \
-  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the bracketed ending calls (as the Portuguese program binds it) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the case endings call (bound from US English) */ \
   X(todo, ambig_abbr, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::ambig_abbr_rule) */ \
   X(todo, mark_uppercase, -) /* letters: abbreviations (Portuguese binds &::rvm::native::mark_uppercase) */ \
   X(todo, abbreviation, -) /* letters: abbreviations (Portuguese binds ::itit61::letters::abbreviation_rule) */ \

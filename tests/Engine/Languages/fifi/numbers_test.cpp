@@ -263,6 +263,44 @@ TEST_F(FinnishNumbers, CaseFromAHyphen) {
   EXPECT_EQ(input(), "5-10");
   lay("5 10");
   EXPECT_NE(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 4))), 0);
+  // After kello, a whole word before the number, a range: from, then to.
+  for (const char* lead : {"kello 8-16", "ykello 8-16"}) {
+    lay(lead);
+    const int n = static_cast<int>(std::string(lead).find(' '));
+    insert_word(mark_after("inp", 0), mark_after("inp", n));
+    const int32_t rc =
+        run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 2)));
+    if (n == 5) {
+      EXPECT_EQ(rc, 0);
+      EXPECT_EQ(global("number_case"), constant("elative_case"));
+      EXPECT_EQ(global("second_number_case"), illative);
+    } else {
+      EXPECT_NE(rc, 0) << lead;
+    }
+  }
+}
+
+// Where the numbers that begin at a token end: past decimals, a joined
+// number and a written fraction after a blank; not past a third joined
+// number or a fraction after the joined one, nor for a number that
+// follows a hyphen itself, nor past a denominator of zeros.
+TEST_F(FinnishNumbers, SequenceEnds) {
+  const struct {
+    const char* text;
+    int from, number_end, sequence_end;
+  } rows[] = {
+      {"3,25", 0, 1, 4}, {"5-10", 0, 1, 4},   {"1-2-3", 0, 1, 1}, {"1-2/3", 0, 1, 1},
+      {"4-5-6", 2, 3, 3}, {"3 1/2", 0, 1, 5}, {"3 1/00", 0, 1, 1}, {"3 kg", 0, 1, 1},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    run("find_end_of_num_sequence", ptr_cell(0, mark_after("inp", row.from)),
+        ptr_cell(1, mark_after("inp", row.number_end)));
+    int at = -1;
+    for (int k = 0; k <= static_cast<int>(std::string(row.text).size()); ++k)
+      if (mark_after("inp", k) == ptr("number_sequence_end")) at = k;
+    EXPECT_EQ(at, row.sequence_end) << row.text;
+  }
 }
 
 // The number token's continuations: two decimals read as one number
