@@ -320,10 +320,14 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
-  for (const auto& row : rows)
+  for (const auto& row : rows) {
     EXPECT_EQ(program_test::reading_letters(run_on(row.text, "convert_fin_digits")),
               program_test::reading_letters(row.words))
         << row.text << ": " << input();
+    // The token's start comes back as it went in: the words of the whole
+    // token, the joined number's too, are the caller's to make into words.
+    EXPECT_EQ(chars_before(0), 0) << row.text;
+  }
 }
 
 // The readings against CLDR 41's Finnish rules, blanks and soft hyphens
@@ -367,7 +371,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"5:ssä.", "viidessä"},
       {"10:llä.", "kymmenellä"},
       {"3:n.", "kolmen"},
-      {"2. kerta.", "toinen kerta"},
+      {"2. päivä.", "toinen päivä"},
   };
   for (const auto& row : rows) {
     TearDown();
