@@ -235,6 +235,17 @@ TEST_F(FinnishNumbers, YearsToldFromNumbers) {
     EXPECT_EQ(run("is_year", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))) == 0, row.year)
         << row.text;
   }
+  // Any other four digits after a word that names a time: a year word or
+  // a month in the partitive, a whole word before the number.
+  for (const auto& [text, year] : {std::pair{"vuonna 3000", true}, std::pair{"tammikuuta 2600", true},
+                                   std::pair{"talossa 3000", false}}) {
+    lay(text);
+    const int n = static_cast<int>(std::string(text).find(' '));
+    insert_word(mark_after("inp", 0), mark_after("inp", n));
+    run("count_digits", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 5)));
+    EXPECT_EQ(run("is_year", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 5))) == 0, year)
+        << text;
+  }
   lay("1995");
   run("count_digits", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
   set_global("number_type", constant("ordinal_number_type"));
