@@ -343,21 +343,24 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
 
 // The readings against CLDR 41's Finnish rules, blanks and soft hyphens
 // aside (bench/fifi_numbers measures 10,000 cardinals, 2,000 numbers in a
-// case and 500 ordinals): no figure may fall below what the rules reach.
+// case, 500 ordinals and 1,000 ordinals in a case): no figure may fall
+// below what the rules reach.
 TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
   const program_test::Rbnf* cldr = fifi_numbers::cldr_finnish();
   if (cldr == nullptr) GTEST_SKIP() << fifi_numbers::kCldrRules << " is not installed";
   TearDown();
   fifi_numbers::Reader reader;
   reader.open();
-  const fifi_numbers::Figures f = fifi_numbers::measure(reader, *cldr, 600, 400, 120, 20261231, 12);
+  const fifi_numbers::Figures f = fifi_numbers::measure(reader, *cldr, 600, 400, 120, 20261231, 12, 200);
   reader.close();
   SetUp();
-  std::printf("CLDR 41 Finnish numbers: cardinals %d of %d, in a case %d of %d (plural %d of %d), ordinals %d of %d\n",
+  std::printf("CLDR 41 Finnish numbers: cardinals %d of %d, in a case %d of %d (plural %d of %d), ordinals %d of %d, "
+              "in a case %d of %d\n",
               f.cardinals.agree, f.cardinals.count, f.singular_cases.agree, f.singular_cases.count,
-              f.plural_cases.agree, f.plural_cases.count, f.ordinals.agree, f.ordinals.count);
+              f.plural_cases.agree, f.plural_cases.count, f.ordinals.agree, f.ordinals.count, f.ordinal_cases.agree,
+              f.ordinal_cases.count);
   std::string wrong;
-  for (const fifi_numbers::Tally* t : {&f.cardinals, &f.singular_cases, &f.ordinals})
+  for (const fifi_numbers::Tally* t : {&f.cardinals, &f.singular_cases, &f.ordinals, &f.ordinal_cases})
     for (const std::string& w : t->wrong) wrong += w + "\n";
   // The cardinals part from CLDR's only where a leading one before a
   // million's or a thousand million's word says nothing (miljoona, CLDR
@@ -367,6 +370,7 @@ TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
   EXPECT_GE(f.cardinals.agree, 591) << wrong;
   EXPECT_EQ(f.singular_cases.agree, f.singular_cases.count) << wrong;
   EXPECT_GE(f.ordinals.agree, 99) << wrong;
+  EXPECT_EQ(f.ordinal_cases.agree, f.ordinal_cases.count) << wrong;
 }
 
 // Through the text stage, as the user hears them: a written case ending,
