@@ -374,28 +374,48 @@ TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
 }
 
 // Through the text stage, as the user hears them: a written case ending,
-// the ordinal's mark, the case from the next word (waits for the
-// tokenizer and the case-ending rules of the other stages).
+// the ordinal's mark, the case from the next word, a range after kello,
+// years told from numbers, a long number spelled, minutes of 60 to 99
+// that make no clock time, a date's two-digit year digit by digit. Each
+// row waits for the rules of the other stages it passes through.
 TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
-  const std::string missing = unbuilt({"gettok", "has_num_case_ending", "get_case", "end_of_sentence"});
-  if (!missing.empty()) GTEST_SKIP() << "not built yet: " << missing;
   const struct {
     const char* text;
-    std::string words;
+    const char* words;
+    std::initializer_list<const char*> needs;
   } rows[] = {
-      {"5:ssä.", "viidessä"},
-      {"10:llä.", "kymmenellä"},
-      {"3:n.", "kolmen"},
-      {"2. päivä.", "toinen päivä"},
+      {"Talossa 5:ssä kerroksessa.", "talossa viidessä kerroksessa", {"has_num_case_ending"}},
+      {"10:llä eurolla.", "kymmenellä eurolla", {"has_num_case_ending"}},
+      {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
+      {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
+      {"5 talossa.", "viidessä talossa", {"get_case"}},
+      {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
+      {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
+       {"get_case"}},
+      {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
+       {"char_name", "get_case"}},
+      {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
+       {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
+      {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
   };
+  std::string waiting;
   for (const auto& row : rows) {
+    std::string missing = unbuilt({"gettok"});
+    for (const char* rule : row.needs) {
+      const std::string m = unbuilt({rule});
+      if (!m.empty()) missing += (missing.empty() ? "" : ", ") + m;
+    }
+    if (!missing.empty()) {
+      waiting += std::string("\n") + row.text + ": " + missing;
+      continue;
+    }
     TearDown();
     SetUp();
     read_sentence(windows_1252(row.text).c_str());
-    EXPECT_NE(program_test::reading_letters(input()).find(program_test::reading_letters(row.words)),
-              std::string::npos)
+    EXPECT_EQ(program_test::reading_letters(input()), program_test::reading_letters(row.words))
         << row.text << ": " << input();
   }
+  if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
 }
 
 }  // namespace
