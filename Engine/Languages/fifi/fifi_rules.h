@@ -70,7 +70,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define FIFI_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: text */ \
+  X(shared, tok_dict, ::fifi::text::tok_dict_rule) /* hooks: text (the Finnish token dictionary when Finnish is in force) */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
   X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
@@ -87,9 +87,9 @@
   X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
-  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
-  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(shared, lang_specific_SPR, ::fifi::text::lang_specific_SPR_rule) /* hooks: text (the Finnish phone printer when Finnish is in force) */ \
   X(todo, strip_clitics, -) /* hooks: word stage */ \
   X(todo, gramm_cat_dict_lookup, -) /* hooks: categories */ \
   X(todo, mark_function_word, -) /* hooks: categories */ \
@@ -97,14 +97,14 @@
   X(todo, disambiguate_functword, -) /* hooks: categories */ \
   X(todo, disambiguate_content_word, -) /* hooks: disambiguation */ \
   X(todo, mark_subcategory, -) /* hooks: categories */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: phrasing: quotations */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: phrasing: commas */ \
+  X(shared, lang_non_phrasal_comma, ::fifi::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
+  X(shared, find_lang_obligatory_phrase, ::fifi::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::fifi::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, apply_lang_comma_rules, ::fifi::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
   X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
-  X(todo, isitWH, -) /* hooks: phrasing: questions */ \
-  X(todo, isitAlt, -) /* hooks: phrasing: questions */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
+  X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
+  X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
+  X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
@@ -138,7 +138,7 @@
   X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
-  X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
+  X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
@@ -173,7 +173,7 @@
   X(shared, init_word, ::lang_common::text::finnish_form::init_word_rule) /* frame: words (the German template without the reprocessing mark) */ \
   X(kernel, doAF, &::kavro_fifi_doAF) /* acoustic: track writers (the runtime's Finnish frication wrapper) */ \
   X(empty, reset_word_vals, -) /* frame: words (the Finnish template carries nothing that word building resets) */ \
-  X(todo, pause_anno, -) /* text: annotations (Portuguese binds ::lang_common::annotations::clock_form::pause_anno_rule) */ \
+  X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
   X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (as the Portuguese program binds it) */ \
   X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (as the Portuguese program binds it) */ \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
@@ -207,23 +207,23 @@
   X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
-  X(todo, insert_voice_change_pause, -) /* annotations (Portuguese binds ::lang_common::acoustic::insert_voice_change_pause_rule) */ \
-  X(todo, handle_SPR, -) /* phonetic input (Portuguese binds ::eses61::phonetic::handle_SPR_rule) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::fifi::text::handle_SPR_rule) /* phonetic input (the common block walk, its marks ending syllables) */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (as the Portuguese program binds it) */ \
-  X(todo, print_spr, -) /* printout (Portuguese binds ::eses61::printouts::print_spr_rule) */ \
+  X(shared, print_spr, ::eses61::printouts::finnish_form::print_spr_rule) /* printout (bound from Castilian, in its Finnish form) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (as the Portuguese program binds it) */ \
-  X(todo, gettok, -) /* tokens: the tokenizer (Portuguese binds ::lang_common::text::gettok_rule) */ \
+  X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's in its Italian form: after a backslash only a backslash or the end mark is plain, and the character is marked) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (as the Portuguese program binds it) */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
-  X(todo, slash, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_rule) */ \
-  X(todo, misc_chars, -) /* tokens: symbols (Portuguese binds ::lang_common::text::misc_chars_rule) */ \
+  X(shared, slash, ::fifi::text::slash_rule) /* tokens: symbols */ \
+  X(shared, misc_chars, ::fifi::text::misc_chars_rule) /* tokens: symbols */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (as the Portuguese program binds it) */ \
@@ -255,7 +255,7 @@
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, process_hostname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_hostname_rule) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_finnish_rule) /* sentence loop: normalization (the common folder's in its Finnish form) */ \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (as the Portuguese program binds it) */ \
   X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -265,7 +265,7 @@
   X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (as the Portuguese program binds it) */ \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, end_of_sentence, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::end_of_sentence_rule) */ \
+  X(shared, end_of_sentence, ::fifi::text::end_of_sentence_rule) /* sentence loop: normalization */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -290,13 +290,13 @@
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
-  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (Portuguese binds (::lang_common::phrasing::apply_comma_phr_rules_rule)) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(kernel, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (as the Portuguese program binds it) */ \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (as the Portuguese program binds it) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
-  X(todo, adjust_words_in_phrase, -) /* accents: the phrase-level stress of the phrase builder (Portuguese binds ::dede61::stress::adjust_words_in_phrase_rule) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
   X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
@@ -307,7 +307,7 @@
   X(shared, spell_out_large_num, ::fifi::numbers::spell_out_large_num_rule) /* numbers: 13 digits or more (the Finnish reading: the last digit a word) */ \
   X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
   X(shared, convert_digits_to_words, ::fifi::numbers::convert_digits_to_words_rule) /* numbers: the digit token's entry (the Finnish entry) */ \
-  X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
+  X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
@@ -358,7 +358,7 @@
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
   X(todo, assign_stress, -) /* stress: word stress */ \
   X(todo, assign_user_stress, -) /* stress: word stress */ \
-  X(todo, mark_word_stress, -) /* stress: word stress marks (Portuguese binds (::lang_common::stress::german_form::mark_word_stress_rule)) */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
   X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
   X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
   X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
@@ -366,17 +366,17 @@
   X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
   X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
   X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
-  X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
-  X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
-  X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
-  X(todo, coord_conj, -) /* phrasing: breaks */ \
-  X(todo, said_phrase, -) /* phrasing: commas */ \
-  X(todo, comma_at_end_quote, -) /* phrasing: quotations */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* accents: the nuclear accent (as the Portuguese program binds it) */ \
+  X(shared, coord_conj, ::fifi::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, said_phrase, ::fifi::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Finnish rules) */ \
+  X(shared, comma_at_end_quote, ::fifi::phrasing::comma_at_end_quote_rule) /* phrasing: quotations */ \
   X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
-  X(todo, precedes_end_quote, -) /* phrasing: quotations */ \
-  X(todo, adjust_word_stress, -) /* accents: phrase stress */ \
-  X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
-  X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
+  X(shared, precedes_end_quote, ::fifi::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Finnish marks) */ \
+  X(shared, adjust_word_stress, ::fifi::phrase_stress::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
+  X(shared, destress_verbs, ::fifi::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
   X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
@@ -386,39 +386,39 @@
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
   X(todo, init_gcat_vars, -) /* categories: the pass (Portuguese binds (::lang_common::words::german_form::init_gcat_vars_rule)) */ \
-  X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
   X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
   X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
-  X(todo, set_window_size, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::set_window_size_rule)) */ \
-  X(todo, question_phrase, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::question_phrase_rule)) */ \
-  X(todo, assign_wh_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_wh_quest_features_rule)) */ \
-  X(todo, assign_alt_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_alt_quest_features_rule)) */ \
-  X(todo, assign_default_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_default_quest_features_rule)) */ \
-  X(todo, insert_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_rule)) */ \
-  X(todo, insert_phrase_pause, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_pause_rule)) */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_wh_quest_features, (::lang_common::phrasing::assign_wh_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_alt_quest_features, (::lang_common::phrasing::assign_alt_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_default_quest_features, (::lang_common::phrasing::finnish_form::assign_default_quest_features_rule)) /* phrasing: questions (the common body's Finnish form: the type alone) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
   X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
-  X(todo, assign_currPhr_vals, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_currPhr_vals_rule)) */ \
-  X(todo, assign_major_phr_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_major_phr_features_rule)) */ \
-  X(todo, period_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::period_phrase_rule)) */ \
-  X(todo, comma_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::comma_phrase_rule)) */ \
-  X(todo, semicolon_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::semicolon_phrase_rule)) */ \
-  X(todo, exclam_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::exclam_phrase_rule)) */ \
-  X(todo, assign_sent_final_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_sent_final_features_rule)) */ \
-  X(todo, assign_phr_final_anno_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_phr_final_anno_features_rule)) */ \
-  X(todo, insert_comma_phrase, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::insert_comma_phrase_rule)) */ \
-  X(todo, set_said_phr_vals, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::set_said_phr_vals_rule)) */ \
-  X(todo, adjust_prev_phr_pause, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::adjust_prev_phr_pause_rule)) */ \
-  X(todo, handle_non_phrasal_commas, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::handle_non_phrasal_commas_rule)) */ \
-  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::find_unpuncted_phrases_rule)) */ \
-  X(todo, mark_potential_phrase_breaks, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) */ \
-  X(todo, num_words_in_range, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::num_words_in_range_rule)) */ \
-  X(todo, inside_orig_inp_token, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::inside_orig_inp_token_rule)) */ \
-  X(todo, insert_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrases_rule)) */ \
-  X(todo, insert_unpuncted_phrase, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrase_rule)) */ \
-  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) */ \
-  X(todo, set_min_token_vals, -) /* phrasing: breaks (Portuguese binds &::rvm::native::set_min_token_vals) */ \
-  X(todo, absval, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::absval_rule)) */ \
-  X(todo, get_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::german_form::get_nuclear_accent_rule)) */ \
+  X(shared, assign_currPhr_vals, (::lang_common::phrasing::finnish_form::assign_currPhr_vals_rule)) /* phrasing: phrase values (the common body's Finnish form: a reporting clause without a nucleus) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, semicolon_phrase, (::lang_common::phrasing::semicolon_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, num_words_in_range, (::lang_common::phrasing::num_words_in_range_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::finnish_form::insert_unpuncted_phrases_rule)) /* phrasing: breaks (the common body's Finnish form: the stretch's start made a boundary) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from Castilian: the phrase's last word unless marked) */ \
   X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
   X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
   X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
@@ -499,10 +499,10 @@
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \
-  X(todo, fin_tok_dict, -) /* text */ \
-  X(todo, fin_symbols, -) /* text */ \
-  X(todo, insert_fin_spr_phone, -) /* text */ \
-  X(todo, print_fin_SPR, -) /* text */ \
+  X(shared, fin_tok_dict, ::fifi::text::fin_tok_dict_rule) /* text */ \
+  X(shared, fin_symbols, ::fifi::text::fin_symbols_rule) /* text */ \
+  X(shared, insert_fin_spr_phone, ::fifi::text::insert_fin_spr_phone_rule) /* text */ \
+  X(shared, print_fin_SPR, ::fifi::text::print_fin_SPR_rule) /* text */ \
   /* ---- letters ---- */ \
   X(shared, normalize_fin_letters, ::fifi::letters::normalize_fin_letters_rule) /* letters */ \
   X(shared, fin_char_name, ::fifi::letters::fin_char_name_rule) /* letters */ \
@@ -596,15 +596,16 @@
   X(todo, handle_pa, -) /* categories */ \
   X(todo, is_adverb, -) /* categories */ \
   /* ---- phrasing ---- */ \
-  X(todo, fin_post_comma_phrase, -) /* phrasing */ \
-  X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
+  X(shared, fin_post_comma_phrase, ::fifi::phrasing::fin_post_comma_phrase_rule) /* phrasing */ \
+  X(shared, fin_non_phrasal_comma, ::fifi::phrasing::fin_non_phrasal_comma_rule) /* phrasing */ \
   X(todo, is_puhua_verb, -) /* phrasing */ \
   X(todo, is_nousta_verb, -) /* phrasing */ \
   X(todo, is_saada_verb, -) /* phrasing */ \
   X(todo, is_laajeta_verb, -) /* phrasing */ \
   X(todo, is_johtua_verb, -) /* phrasing */ \
   /* ---- phrase stress ---- */ \
-  X(todo, destress_adv, -) /* phrase stress */ \
+  X(empty, adjust_numbers, -) /* phrase stress (the shared pass asks it only in the languages whose number words agree with their nouns) */ \
+  X(shared, destress_adv, ::fifi::phrase_stress::destress_adv_rule) /* phrase stress */ \
   /* ---- word stage: morphs ---- */ \
   X(shared, fin_symbolic_rules, ::fifi::word_stage::fin_symbolic_rules_rule) /* word stage: morphs: the word's steps */ \
   X(shared, init_fin_word_vars, ::fifi::word_stage::init_fin_word_vars_rule) /* word stage: morphs: the word's start */ \
@@ -633,17 +634,17 @@
   X(todo, adjust_suffix_vow, -) /* word stage */ \
   X(todo, velarize_n, -) /* word stage */ \
   /* ---- accents ---- */ \
-  X(todo, adjust_fin_accents, -) /* accents */ \
-  X(todo, is_early_focus, -) /* accents */ \
-  X(todo, is_comparative_nounadj, -) /* accents */ \
-  X(todo, destress_adpos, -) /* accents */ \
-  X(todo, upgrade_funct_words, -) /* accents */ \
+  X(shared, adjust_fin_accents, ::fifi::phrase_stress::adjust_fin_accents_rule) /* accents */ \
+  X(shared, is_early_focus, ::fifi::phrase_stress::is_early_focus_rule) /* accents */ \
+  X(shared, is_comparative_nounadj, ::fifi::phrase_stress::is_comparative_nounadj_rule) /* accents */ \
+  X(shared, destress_adpos, ::fifi::phrase_stress::destress_adpos_rule) /* accents */ \
+  X(shared, upgrade_funct_words, ::fifi::phrase_stress::upgrade_funct_words_rule) /* accents */ \
   /* ---- text: shared ---- */ \
   X(todo, lowercase_and_normalize, -) /* text: shared */ \
   X(todo, print_prompt, -) /* text: shared */ \
-  X(todo, adjust_fin_word_stress, -) /* text: shared */ \
+  X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(shared, analyze_compound, ::fifi::word_stage::analyze_compound_rule) /* text: shared */ \
-  X(todo, apply_fin_comma_rules, -) /* text: shared */ \
+  X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
   X(todo, assign_vow_phoneme, -) /* text: shared */ \
   X(shared, compound_vow_cluster, ::fifi::word_stage::compound_vow_cluster_rule) /* text: shared */ \
   X(todo, disambig_dem_verb, -) /* text: shared */ \
@@ -653,10 +654,10 @@
   X(todo, fin_funct_words, -) /* text: shared */ \
   X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
   X(shared, fin_roots, ::fifi::word_stage::fin_roots_rule) /* text: shared */ \
-  X(todo, fin_said_phrase, -) /* text: shared */ \
-  X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
-  X(todo, find_fin_potential_phrase, -) /* text: shared */ \
-  X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
+  X(shared, fin_said_phrase, ::fifi::phrasing::fin_said_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_obligatory_phrase, ::fifi::phrasing::find_fin_obligatory_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_potential_phrase, ::fifi::phrasing::find_fin_potential_phrase_rule) /* text: shared */ \
+  X(empty, init_adjacent_word_ptrs, -) /* text: shared (nothing of the adjacent words is kept) */ \
   X(shared, insert_compound, ::fifi::word_stage::insert_compound_rule) /* text: shared */ \
   X(todo, is_ambig_suffix, -) /* text: shared */ \
   X(todo, is_number, -) /* text: shared */ \

@@ -50,6 +50,26 @@ bool block_separator(rvm::Rule&, const U&, rvm::PtrVar, rvm::PtrVar) {
   return true;
 }
 
+// A separator that ends a syllable, for the readers whose separators do
+// (German, Finnish): the syllable must hold a vowel, and a syllable
+// boundary goes just left of the separator. Right after the block's
+// opening (or the reader's other mark that stands for no syllable,
+// nosyll) and right before its closing it makes nothing.
+template <class U>
+bool syllable_end_separator(rvm::Rule& r, const U& u, rvm::PtrVar at, rvm::PtrVar after) {
+  if (r.scan(at, u.inp, rvm::leftwards) && r.text(u.nosyll)) return true;
+  if (r.scan(after, u.inp, rvm::rightwards) && r.text(u.close)) return true;
+  if (u.vowel_count.get(r) == 0) return false;
+  // The phone stream's position at or before the separator: the end of
+  // the syllable's last phone (a quoted symbol's phone ends before its
+  // closing quote).
+  const uint32_t end = r.context(at.get(), u.phone, rvm::leftwards);
+  if (end == 0) return false;
+  r.add_mark(u.syllable, end);
+  u.vowel_count.set(r, int16_t{0});
+  return true;
+}
+
 // read(start, open, end, mode): the block whose first symbol follows
 // `open`; a block that breaks a rule leaves no phone and fails.
 template <class U>

@@ -27,8 +27,6 @@ using program_test::kRefused;
 #define FIFI_QUARTER "\xbc"
 #define FIFI_THREE_QUARTERS "\xbe"
 
-#define FIFI_AMOUNTS_NEEDS(...)                                                         \
-  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
 
 class FinnishAmounts : public program_test::ProgramOf<Finnish> {
  protected:
@@ -284,7 +282,7 @@ TEST_F(FinnishAmounts, EachKindOfCurrencyHasItsWords) {
 }
 
 TEST_F(FinnishAmounts, AnAmountIsReadInTheCaseItsCountAsks) {
-  FIFI_AMOUNTS_NEEDS("add_num_case", "convert_fin_double", "fin_digits", "convert_numbers", "set_num_root_grade");
+  PV_WAITS_FOR("add_num_case", "convert_fin_double", "fin_digits", "convert_numbers", "set_num_root_grade");
   const struct {
     const char* text;
     const char* words;
@@ -320,7 +318,7 @@ TEST_F(FinnishAmounts, AnAmountIsReadInTheCaseItsCountAsks) {
 }
 
 TEST_F(FinnishAmounts, ASignWithAWrittenCaseEndingIsNoMoney) {
-  FIFI_AMOUNTS_NEEDS("has_case_ending", "find_potential_case_ending", "is_case_ending");
+  PV_WAITS_FOR("has_case_ending", "find_potential_case_ending", "is_case_ending");
   lay("25 " FIFI_EURO ":lla x");
   EXPECT_EQ(run_on("convert_fin_monetary_exp", 0, 0, {0, 0}), kRefused) << said_;
   EXPECT_EQ(text(), "25 " FIFI_EURO ":lla x");
@@ -396,7 +394,7 @@ TEST_F(FinnishAmounts, ARangeIsTwoDatesJoinedByAHyphen) {
 }
 
 TEST_F(FinnishAmounts, ADateReadsItsDayAndMonthAsOrdinals) {
-  FIFI_AMOUNTS_NEEDS("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "fin_single_digits",
+  PV_WAITS_FOR("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "fin_single_digits",
                      "add_num_case", "add_ordinal_ending", "convert_numbers");
   // A year read digit by digit has a blank after each digit's word.
   const bool blanks = rules_not_built({"insert_space"}).empty();
@@ -496,7 +494,7 @@ TEST_F(FinnishAmounts, AResultTimeNamesTheUnitOfEachGroup) {
 }
 
 TEST_F(FinnishAmounts, TimesAreReadInFull) {
-  FIFI_AMOUNTS_NEEDS("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "add_num_case");
+  PV_WAITS_FOR("convert_fin_1_or_2_digits", "convert_fin_double", "fin_digits", "add_num_case");
   const struct {
     const char* rule;
     const char* text;
@@ -580,7 +578,7 @@ TEST_F(FinnishAmounts, AFractionCharacterIsReadAsItsWrittenFraction) {
 }
 
 TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
-  FIFI_AMOUNTS_NEEDS("convert_numbers", "fin_digits", "add_num_case", "add_ordinal_ending", "set_num_root_grade",
+  PV_WAITS_FOR("convert_numbers", "fin_digits", "add_num_case", "add_ordinal_ending", "set_num_root_grade",
                      "get_num_case_from_next_word");
   // A case ending written after the fraction, and the case of the word
   // after it, are read by the letters stage's rules.

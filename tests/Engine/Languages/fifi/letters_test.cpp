@@ -22,9 +22,6 @@ using Finnish = program_test::Of<0x90000>;
 
 using laid_text::cp1252;
 
-// A test that needs a rule of another stage waits until it is built.
-#define WAITS_FOR(...) \
-  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
 
 class FinnishLetters : public laid_text::LaidText<Finnish> {
  protected:
@@ -306,7 +303,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
 // partitive's vowel in its harmony (viisi kilometriä, kilogrammaa); in
 // another case it takes none.
 TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
-  WAITS_FOR("insert_harmonic_vow");
+  PV_WAITS_FOR("insert_harmonic_vow");
   const struct {
     const char* text;
     int b;
@@ -331,7 +328,7 @@ TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
 // vowel before a consonant ending (NHL:ssä: äl-ä-ssä); one that ends in a
 // vowel takes none.
 TEST_F(FinnishLetters, ASpelledNameLinksToAConsonantEnding) {
-  WAITS_FOR("insert_harmonic_vow");
+  PV_WAITS_FOR("insert_harmonic_vow");
   const struct {
     const char* text;
     const char* read;
