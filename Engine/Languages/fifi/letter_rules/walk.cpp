@@ -60,7 +60,12 @@ bool generate_diaphones(Rule& r, const GenerateDiaphonesUses& u, PtrVar word_sta
       letter_end.set(r, rvm::tok_right(t));
       r.call(r.token_is(t, u.vow) ? u.vowel : u.consonant, letter, letter_end);
       // Inside a morph the phones need not keep the letters' boundaries;
-      // at a morph's edges they do.
+      // at a morph's edges they do. The letter's end is made a boundary
+      // first: a letter that got no phone (a silent h, a letter no rule
+      // names) is then spanned by the phone before it, which else would
+      // run on over the rest of the word and leave no place for its
+      // phones.
+      r.add_mark(u.phone, letter_end.get());
       const uint32_t l = letter.get();
       if (r.on_stream(l, u.phone) && !r.on_stream(l, u.morph) && r.token_before(l, u.phone) != 0)
         r.remove_mark(u.phone, l);
