@@ -41,59 +41,83 @@ struct Options {
 
 class Word : public program_test::ProgramOf<Finnish> {
  protected:
-  // Lays the word, its morphs and its edges on a fresh instance.
+  // Lays the words (blank-separated), their morphs and their edges on a
+  // fresh instance, a blank between two words.
   void lay(const std::string& layout, const Options& o = {}) {
     TearDown();
     SetUp();
     std::vector<uint8_t> letters;
-    std::vector<int> seams;  // letters before each morph's start
-    std::vector<bool> roots;
-    seams.push_back(0);
-    roots.push_back(true);
+    struct Laid {
+      std::vector<int> seams;  // letters before each morph's start, then the end
+      std::vector<bool> roots;
+    };
+    std::vector<Laid> laid(1);
+    laid.back().seams.push_back(0);
+    laid.back().roots.push_back(true);
     for (char c : code(layout)) {
       if (c == '|' || c == '+') {
-        seams.push_back(static_cast<int>(letters.size()));
-        roots.push_back(c == '+');
+        laid.back().seams.push_back(static_cast<int>(letters.size()));
+        laid.back().roots.push_back(c == '+');
         continue;
       }
-      const int v = value("inp", "name", std::string(1, c).c_str());
+      if (c == ' ') {
+        laid.back().seams.push_back(static_cast<int>(letters.size()));
+        laid.emplace_back();
+        laid.back().seams.push_back(static_cast<int>(letters.size()) + 1);
+        laid.back().roots.push_back(true);
+      }
+      const int v = value("inp", "name", c == ' ' ? " " : std::string(1, c).c_str());
       ASSERT_GE(v, 0) << layout;
       letters.push_back(static_cast<uint8_t>(v));
     }
-    count_ = static_cast<int>(letters.size());
+    laid.back().seams.push_back(static_cast<int>(letters.size()));
     insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), letters);
-    start_ = after(0);
-    end_ = after(count_);
-    insert_word(start_, end_);
-    set_word_field("category", value("word", "category", o.category));
-    set_word_field("stress_level", o.stress_level);
-    seams.push_back(count_);
-    for (std::size_t k = 0; k + 1 < seams.size(); ++k) {
-      const int name = value("morph", "name", roots[k] ? "root" : "suf");
-      insert("morph", after(seams[k]), after(seams[k + 1]), {static_cast<uint8_t>(name)});
+    words_.clear();
+    for (const Laid& w : laid) {
+      const uint32_t start = after(w.seams.front()), end = after(w.seams.back());
+      insert_word(start, end);
+      for (std::size_t k = 0; k + 1 < w.seams.size(); ++k) {
+        const int name = value("morph", "name", w.roots[k] ? "root" : "suf");
+        insert("morph", after(w.seams[k]), after(w.seams[k + 1]), {static_cast<uint8_t>(name)});
+      }
+      rvm::LangScope scope(program_->lang);
+      for (const char* st : {"phone", "morph", "syllable"}) {
+        vdef_proj(in_, start, stream(st));
+        vdef_proj(in_, end, stream(st));
+      }
+      int parts = 0;
+      for (std::size_t k = 0; k < w.roots.size(); ++k) {
+        if (!w.roots[k]) continue;
+        ++parts;
+        if (k > 0) vdef_proj(in_, after(w.seams[k]), stream("syllable"));
+      }
+      words_.push_back({start, end, parts});
+    }
+    for (uint32_t w : chart_tokens("word")) {
+      set_field(w, "word", "category", value("word", "category", o.category));
+      set_field(w, "word", "stress_level", o.stress_level);
     }
     for (uint32_t m : chart_tokens("morph"))
       set_field(m, "morph", "phonesAssigned", value("morph", "phonesAssigned", o.phones_assigned));
-    rvm::LangScope scope(program_->lang);
-    for (const char* s : {"phone", "morph", "syllable"}) {
-      vdef_proj(in_, start_, stream(s));
-      vdef_proj(in_, end_, stream(s));
-    }
-    parts_ = 0;
-    for (std::size_t k = 0; k < roots.size(); ++k) {
-      if (!roots[k]) continue;
-      ++parts_;
-      if (k > 0) vdef_proj(in_, after(seams[k]), stream("syllable"));
-    }
+    start_ = words_.front().start;
+    end_ = words_.front().end;
+    parts_ = words_.front().parts;
   }
 
-  // The word's steps, as the word road runs them after its morphs.
+  // The word's steps, as the word road runs them after its morphs: each
+  // word's in turn.
   void letters_to_phones() { step("generate_diaphones"); }
   void all_steps() {
-    set_global("compound_part_no", static_cast<int16_t>(parts_));
-    for (const char* rule :
-         {"generate_diaphones", "adjust_phones", "create_syllables", "assign_stress", "break_into_phones"})
-      step(rule);
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+      start_ = words_[k].start;
+      end_ = words_[k].end;
+      set_global("compound_part_no", static_cast<int16_t>(k == 0 ? parts_ : words_[k].parts));
+      for (const char* rule :
+           {"generate_diaphones", "adjust_phones", "create_syllables", "assign_stress", "break_into_phones"})
+        step(rule);
+    }
+    start_ = words_.front().start;
+    end_ = words_.front().end;
   }
   void step(const char* rule) {
     EXPECT_EQ(run_quietly(rule, ptr_cell(0, start_), ptr_cell(1, end_)), 0) << rule;
@@ -137,9 +161,13 @@ class Word : public program_test::ProgramOf<Finnish> {
     else
       *at = static_cast<unsigned char>(v);
   }
-  void set_word_field(const char* field, int v) { set_field(chart_tokens("word").at(0), "word", field, v); }
 
-  int count_ = 0, parts_ = 0;
+  struct Laid {
+    uint32_t start, end;
+    int parts;
+  };
+  std::vector<Laid> words_;
+  int parts_ = 0;
   uint32_t start_ = 0, end_ = 0;
 };
 
@@ -306,6 +334,14 @@ TEST_F(Word, EveryWordIsStressedOnItsFirstSyllable) {
   parts_ = 1;
   all_steps();
   EXPECT_EQ(syllables(), "k a/1 l a/0 s o/0 t a/0");
+  // A 61-letter word read as one root: every syllable stressed once, the
+  // first with primary stress.
+  lay("lentokonesuihkuturbiinimoottoriapumekaanikkoaliupseerioppilas");
+  all_steps();
+  const std::vector<uint32_t> sylls = chart_tokens("syllable");
+  ASSERT_GT(sylls.size(), 20u);
+  EXPECT_EQ(token_field(sylls.front(), "syllable", "name"), 1);
+  for (std::size_t k = 1; k < sylls.size(); ++k) EXPECT_EQ(token_field(sylls[k], "syllable", "name"), 0) << k;
   lay("kala", {.phones_assigned = "dict"});
   set_global("compound_part_no", 1);
   step("create_syllables");
@@ -315,6 +351,31 @@ TEST_F(Word, EveryWordIsStressedOnItsFirstSyllable) {
 
 // The diaphones on laid phones: each becomes its two phones, marked as
 // its halves; other phones stay.
+// A vowel that begins a word begins its syllable: the onset takes no
+// consonant of the word before it.
+TEST_F(Word, AWordInitialVowelTakesNoConsonantOfTheWordBefore) {
+  lay("ajat olla");
+  all_steps();
+  EXPECT_EQ(syllables(), "?a/1 j a t/0 ?o l/1 l a/0");
+}
+
+// Phonetic input keeps the stress its phones spell, syllable by syllable
+// (none above 0 is 0; a syllable without a vowel repeats the one before).
+TEST_F(Word, PhoneticInputKeepsItsOwnStress) {
+  lay("kalat");
+  letters_to_phones();
+  const int16_t stresses[] = {2, -1};
+  int k = 0;
+  for (uint32_t t : chart_tokens("phone"))
+    if (token_value(t, "phone", "class") == "vow") set_field(t, "phone", "stress", stresses[k++]);
+  for (uint32_t m : chart_tokens("morph"))
+    set_field(m, "morph", "phonesAssigned", value("morph", "phonesAssigned", "spr"));
+  set_global("compound_part_no", 1);
+  step("create_syllables");
+  step("assign_stress");
+  EXPECT_EQ(syllables(), "k a/2 l a t/0");
+}
+
 TEST_F(Word, DiaphonesBecomeTwoPhones) {
   rvm::LangScope scope(program_->lang);
   const uint32_t first = rvm::chart(in_)->start_mark;
