@@ -205,6 +205,7 @@ bool assign_con_phonemes(Rule& r, const AssignConPhonemesUses& u, PtrVar letter,
 
 #define POSTVOC_GLIDE_USES(X)             \
   X(Stream, phone, "phone")               \
+  X(Stream, word, "word")                 \
   X(Value, vow, "phone.class=vow")        \
   X(Value, long_, "phone.length=long")    \
   X(Short, long_vowel, "long_vowel")
@@ -213,9 +214,12 @@ RVM_USES(PostvocGlideUses, POSTVOC_GLIDE_USES);
 
 // The letter at p directly follows a short vowel phone (of this morph or
 // the one before): the second half of a diphthong. Never while a doubled
-// vowel's phone is still to be marked long.
+// vowel's phone is still to be marked long, and never at the word's start:
+// the vowel that ends the word before is no part of this word's syllable
+// (talo ilma keeps the i of ilma a vowel).
 bool postvoc_glide(Rule& r, const PostvocGlideUses& u, PtrVar p) {
   if (u.long_vowel.get(r) == 1) return false;
+  if (boundary_at(r, u.phone, u.word, p.get())) return false;
   const uint32_t before = phone_before(r, u.phone, p.get());
   return r.token_is(before, u.vow) && !r.token_is(before, u.long_);
 }

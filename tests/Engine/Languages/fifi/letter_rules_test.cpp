@@ -195,11 +195,15 @@ TEST_F(Word, EveryWordIsStressedOnItsFirstSyllable) {
 // The diaphones on laid phones: each becomes its two phones, marked as
 // its halves; other phones stay.
 // A vowel that begins a word begins its syllable: the onset takes no
-// consonant of the word before it.
-TEST_F(Word, AWordInitialVowelTakesNoConsonantOfTheWordBefore) {
+// consonant of the word before it, and an i, u or y there is a vowel, not
+// the glide of a diphthong with the word before's last vowel.
+TEST_F(Word, AWordBeginsItsOwnSyllable) {
   lay("ajat olla");
   all_steps();
   EXPECT_EQ(syllables(), "?a/1 j a t/0 ?o l/1 l a/0");
+  lay("talo ilma");
+  all_steps();
+  EXPECT_EQ(syllables(), "t a/1 l o/0 ?i l/1 m a/0");
 }
 
 // Phonetic input keeps the stress its phones spell, syllable by syllable
