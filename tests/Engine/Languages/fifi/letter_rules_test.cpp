@@ -238,5 +238,20 @@ TEST_F(Word, DiaphonesBecomeTwoPhones) {
   EXPECT_EQ(ghosts, "+C +C undefined +J +J ");
 }
 
+// The test for an h after a phone: the phone's after field, h or hh;
+// nothing to read at the phone stream's end.
+TEST_F(Word, TheTestForAFollowingH) {
+  rvm::LangScope scope(program_->lang);
+  const uint32_t first = rvm::chart(in_)->start_mark;
+  uint32_t second = 0, end = 0;
+  const uint32_t a = lay_phone(first, "a", &second);
+  const uint32_t e = lay_phone(second, "e", &end);
+  set_field(a, "phone", "after", value("phone", "after", "hh"));
+  set_field(e, "phone", "after", value("phone", "after", "glot"));
+  EXPECT_EQ(run_quietly("is_after_h", ptr_cell(0, first)), 0);
+  EXPECT_NE(run_quietly("is_after_h", ptr_cell(0, second)), 0);
+  EXPECT_NE(run_quietly("is_after_h", ptr_cell(0, end)), 0);
+}
+
 }  // namespace
 }  // namespace fifi_letter_rules_test
