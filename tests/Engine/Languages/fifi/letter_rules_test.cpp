@@ -58,6 +58,8 @@ TEST_F(Word, LettersToPhones) {
       {"zhivago", "Z i v a g o"},
       {"quinoa", "k v i n o a"},
       {"qatar", "k a t a r"},
+      {"iraqu", "i r a k u"},
+      {"hyena", "h y e n a"},
       {"philadelphia", "f i l a d e l p h i a"},
       {"alpha", "a l f a"},
       {"kophi", "k o p h i"},
