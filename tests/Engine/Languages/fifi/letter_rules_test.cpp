@@ -194,6 +194,39 @@ TEST_F(Word, EveryWordIsStressedOnItsFirstSyllable) {
   EXPECT_EQ(syllables(), "/1");
 }
 
+// Words of any letters, any morph seams: no step raises an error, and
+// every word has exactly one syllable of primary stress, its first.
+TEST_F(Word, AnyLettersAndSeamsGiveOneStressedFirstSyllable) {
+  const std::string alphabet = "aeiouyäöåbcdfghjklmnpqrstvwxzšé";
+  std::vector<std::string> letters;
+  for (std::size_t i = 0; i < alphabet.size();) {
+    const std::size_t n = static_cast<unsigned char>(alphabet[i]) < 0x80 ? 1 : 2;
+    letters.push_back(alphabet.substr(i, n));
+    i += n;
+  }
+  uint32_t seed = 20261231;
+  auto next = [&](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int k = 0; k < 300; ++k) {
+    std::string word;
+    const uint32_t length = 1 + next(14);
+    for (uint32_t i = 0; i < length; ++i) {
+      if (i > 0 && next(5) == 0) word += next(2) == 0 ? "|" : "+";
+      word += letters[next(static_cast<uint32_t>(letters.size()))];
+    }
+    lay(word);
+    all_steps();
+    const std::vector<uint32_t> sylls = chart_tokens("syllable");
+    ASSERT_FALSE(sylls.empty()) << word;
+    EXPECT_EQ(token_field(sylls.front(), "syllable", "name"), 1) << word;
+    int primary = 0;
+    for (uint32_t t : sylls) primary += token_field(t, "syllable", "name") == 1 ? 1 : 0;
+    EXPECT_EQ(primary, 1) << word << ": " << syllables();
+  }
+}
+
 // The diaphones on laid phones: each becomes its two phones, marked as
 // its halves; other phones stay.
 // A vowel that begins a word begins its syllable: the onset takes no
