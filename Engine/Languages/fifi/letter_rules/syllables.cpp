@@ -47,21 +47,21 @@ bool create_syllables(Rule& r, const CreateSyllablesUses& u, PtrVar word_start, 
   return true;
 }
 
-#define ASSIGN_SYLL_ONSET_USES(X)                   \
-  X(Stream, phone, "phone")                         \
-  X(Stream, word, "word")                           \
-  X(Stream, syllable, "syllable")                   \
-  X(Fences, fence, "letter_rules.onset_fence")      \
-  X(Streams, edges, "letter_rules.onset_fence")     \
-  X(Streams, sync, "letter_rules.onset_sync")       \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, stop, "phone.manner_of_artic=stop")      \
-  X(Text, r_, "onset.r")                            \
-  X(Text, l, "onset.l")                             \
-  X(Text, s, "onset.s")                             \
-  X(Text, f, "onset.f")                             \
-  X(Text, t, "onset.t")                             \
-  X(Text, d, "onset.d")
+#define ASSIGN_SYLL_ONSET_USES(X)               \
+  X(Stream, phone, "phone")                     \
+  X(Stream, word, "word")                       \
+  X(Stream, syllable, "syllable")               \
+  X(Fences, fence, "letter_rules.onset_fence")  \
+  X(Streams, edges, "letter_rules.onset_fence") \
+  X(Streams, sync, "letter_rules.onset_sync")   \
+  X(Value, con, "phone.class=con")              \
+  X(Value, stop, "phone.manner_of_artic=stop")  \
+  X(Text, r_, "syllable_onset.r")               \
+  X(Text, l, "syllable_onset.l")                \
+  X(Text, s, "syllable_onset.s")                \
+  X(Text, f, "syllable_onset.f")                \
+  X(Text, t, "syllable_onset.t")                \
+  X(Text, d, "syllable_onset.d")
 RVM_USES(AssignSyllOnsetUses, ASSIGN_SYLL_ONSET_USES);
 
 // One place of an onset pattern, read from the vowel leftwards: a phone
