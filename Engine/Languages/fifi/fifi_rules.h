@@ -76,16 +76,16 @@
   X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::fifi::letters::normalize_letters_rule) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::fifi::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(shared, acrotest, ::fifi::letters::acrotest_rule) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::fifi::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::fifi::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::fifi::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::fifi::numbers::convert_hundreds_rule) /* hooks: numbers */ \
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
   X(todo, insert_spr_phone, -) /* hooks: text */ \
@@ -135,9 +135,9 @@
   X(todo, nucl_low_star_high_tone, -) /* hooks: speech: tones */ \
   X(todo, phrase_tone, -) /* hooks: speech: tones */ \
   X(todo, boundary_tone, -) /* hooks: speech: tones */ \
-  X(todo, get_number_info, -) /* hooks: numbers */ \
-  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
-  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* hooks: numbers (as the Portuguese program binds it) */ \
+  X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
   X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
@@ -301,20 +301,20 @@
   X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
   X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
-  X(todo, convert_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::convert_digits_rule) */ \
-  X(todo, count_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::count_digits_lone_one_rule) */ \
-  X(todo, convert_numbers, -) /* numbers: cardinals (Portuguese binds ::enus61::convert_numbers_grouped_rule) */ \
-  X(todo, convert_large_numbers, -) /* numbers: large (Portuguese binds ::enus61::convert_large_numbers_grouped_rule) */ \
-  X(todo, spell_out_large_num, -) /* numbers: 13 digits or more (Portuguese binds ::lang_common::text::spell_out_large_num_rule) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, convert_numbers, ::enus61::convert_numbers_grouped_lone_digit_rule) /* numbers: cardinals (bound from US English, with the lone digit's reader) */ \
+  X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_lone_digit_rule) /* numbers: large (bound from US English, with the lone digit's reader) */ \
+  X(shared, spell_out_large_num, ::fifi::numbers::spell_out_large_num_rule) /* numbers: 13 digits or more (the Finnish reading: the last digit a word) */ \
   X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
-  X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
+  X(shared, convert_digits_to_words, ::fifi::numbers::convert_digits_to_words_rule) /* numbers: the digit token's entry (the Finnish entry) */ \
   X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
   X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
-  X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
   X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* letters: it fails at once (bound from Italian) */ \
@@ -528,48 +528,48 @@
   X(shared, get_case, ::fifi::letters::get_case_rule) /* letters */ \
   X(shared, get_case_and_num, ::fifi::letters::get_case_and_num_rule) /* letters */ \
   /* ---- amounts ---- */ \
-  X(todo, fin_monetary_exp, -) /* amounts */ \
-  X(todo, convert_fin_monetary_exp, -) /* amounts */ \
-  X(todo, set_currency_word_case, -) /* amounts */ \
-  X(todo, add_fin_currency_units, -) /* amounts */ \
-  X(todo, add_fin_subunits, -) /* amounts */ \
-  X(todo, is_fin_date, -) /* amounts */ \
-  X(todo, convert_fin_date, -) /* amounts */ \
-  X(todo, convert_date, -) /* amounts */ \
-  X(todo, convert_fin_time, -) /* amounts */ \
-  X(todo, convert_fin_sports_time, -) /* amounts */ \
-  X(todo, is_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction_char, -) /* amounts */ \
+  X(shared, fin_monetary_exp, ::fifi::amounts::fin_monetary_exp_rule) /* amounts */ \
+  X(shared, convert_fin_monetary_exp, ::fifi::amounts::convert_fin_monetary_exp_rule) /* amounts */ \
+  X(shared, set_currency_word_case, ::fifi::amounts::set_currency_word_case_rule) /* amounts */ \
+  X(shared, add_fin_currency_units, ::fifi::amounts::add_fin_currency_units_rule) /* amounts */ \
+  X(shared, add_fin_subunits, ::fifi::amounts::add_fin_subunits_rule) /* amounts */ \
+  X(shared, is_fin_date, ::fifi::amounts::is_fin_date_rule) /* amounts */ \
+  X(shared, convert_fin_date, ::fifi::amounts::convert_fin_date_rule) /* amounts */ \
+  X(shared, convert_date, ::fifi::amounts::convert_date_rule) /* amounts */ \
+  X(shared, convert_fin_time, ::fifi::amounts::convert_fin_time_rule) /* amounts */ \
+  X(shared, convert_fin_sports_time, ::fifi::amounts::convert_fin_sports_time_rule) /* amounts */ \
+  X(shared, is_fin_fraction, ::fifi::amounts::is_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction, ::fifi::amounts::convert_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction_char, ::fifi::amounts::convert_fin_fraction_char_rule) /* amounts */ \
   /* ---- numbers ---- */ \
-  X(todo, set_num_root_grade, -) /* numbers */ \
-  X(todo, apply_cons_gradation, -) /* numbers */ \
-  X(todo, add_harmonic_suffix_vow, -) /* numbers */ \
-  X(todo, insert_harmonic_vow, -) /* numbers */ \
-  X(todo, add_final_n, -) /* numbers */ \
-  X(todo, add_ordinal_ending, -) /* numbers */ \
-  X(todo, identify_fin_ordinal, -) /* numbers */ \
-  X(todo, insert_single_digit, -) /* numbers */ \
-  X(todo, fin_digits, -) /* numbers */ \
-  X(todo, convert_fin_double, -) /* numbers */ \
-  X(todo, convert_fin_hundreds, -) /* numbers */ \
-  X(todo, insert_number_word, -) /* numbers */ \
-  X(todo, insert_fin_large_number, -) /* numbers */ \
-  X(todo, convert_fin_1_or_2_digits, -) /* numbers */ \
-  X(todo, fin_single_digits, -) /* numbers */ \
-  X(todo, get_num_case_and_grade, -) /* numbers */ \
-  X(todo, is_year, -) /* numbers */ \
-  X(todo, get_case_of_hyphenated_num, -) /* numbers */ \
-  X(todo, get_case_of_hyphenated_ordinal, -) /* numbers */ \
-  X(todo, get_num_case_from_next_word, -) /* numbers */ \
-  X(todo, adjust_case_before_partitive, -) /* numbers */ \
-  X(todo, add_num_case, -) /* numbers */ \
-  X(todo, add_case, -) /* numbers */ \
-  X(todo, convert_fin_digits_to_words, -) /* numbers */ \
-  X(todo, convert_fin_digits, -) /* numbers */ \
-  X(todo, find_end_of_num_sequence, -) /* numbers */ \
-  X(todo, add_fin_point_digits, -) /* numbers */ \
-  X(todo, convert_mixed_num, -) /* numbers */ \
+  X(shared, set_num_root_grade, ::fifi::numbers::set_num_root_grade_rule) /* numbers */ \
+  X(shared, apply_cons_gradation, ::fifi::numbers::apply_cons_gradation_rule) /* numbers */ \
+  X(shared, add_harmonic_suffix_vow, ::fifi::numbers::add_harmonic_suffix_vow_rule) /* numbers */ \
+  X(shared, insert_harmonic_vow, ::fifi::numbers::insert_harmonic_vow_rule) /* numbers */ \
+  X(shared, add_final_n, ::fifi::numbers::add_final_n_rule) /* numbers */ \
+  X(shared, add_ordinal_ending, ::fifi::numbers::add_ordinal_ending_rule) /* numbers */ \
+  X(shared, identify_fin_ordinal, ::fifi::numbers::identify_fin_ordinal_rule) /* numbers */ \
+  X(shared, insert_single_digit, ::fifi::numbers::insert_single_digit_rule) /* numbers */ \
+  X(shared, fin_digits, ::fifi::numbers::fin_digits_rule) /* numbers */ \
+  X(shared, convert_fin_double, ::fifi::numbers::convert_fin_double_rule) /* numbers */ \
+  X(shared, convert_fin_hundreds, ::fifi::numbers::convert_fin_hundreds_rule) /* numbers */ \
+  X(shared, insert_number_word, ::fifi::numbers::insert_number_word_rule) /* numbers */ \
+  X(shared, insert_fin_large_number, ::fifi::numbers::insert_fin_large_number_rule) /* numbers */ \
+  X(shared, convert_fin_1_or_2_digits, ::fifi::numbers::convert_fin_1_or_2_digits_rule) /* numbers */ \
+  X(shared, fin_single_digits, ::fifi::numbers::fin_single_digits_rule) /* numbers */ \
+  X(shared, get_num_case_and_grade, ::fifi::numbers::get_num_case_and_grade_rule) /* numbers */ \
+  X(shared, is_year, ::fifi::numbers::is_year_rule) /* numbers */ \
+  X(shared, get_case_of_hyphenated_num, ::fifi::numbers::get_case_of_hyphenated_num_rule) /* numbers */ \
+  X(shared, get_case_of_hyphenated_ordinal, ::fifi::numbers::get_case_of_hyphenated_ordinal_rule) /* numbers */ \
+  X(shared, get_num_case_from_next_word, ::fifi::numbers::get_num_case_from_next_word_rule) /* numbers */ \
+  X(shared, adjust_case_before_partitive, ::fifi::numbers::adjust_case_before_partitive_rule) /* numbers */ \
+  X(shared, add_num_case, ::fifi::numbers::add_num_case_rule) /* numbers */ \
+  X(shared, add_case, ::fifi::numbers::add_case_rule) /* numbers */ \
+  X(shared, convert_fin_digits_to_words, ::fifi::numbers::convert_fin_digits_to_words_rule) /* numbers */ \
+  X(shared, convert_fin_digits, ::fifi::numbers::convert_fin_digits_rule) /* numbers */ \
+  X(shared, find_end_of_num_sequence, ::fifi::numbers::find_end_of_num_sequence_rule) /* numbers */ \
+  X(shared, add_fin_point_digits, ::fifi::numbers::add_fin_point_digits_rule) /* numbers */ \
+  X(shared, convert_mixed_num, ::fifi::numbers::convert_mixed_num_rule) /* numbers */ \
   /* ---- categories ---- */ \
   X(todo, disambig_fin_functword, -) /* categories */ \
   X(todo, disambig_fin_content_word, -) /* categories */ \
