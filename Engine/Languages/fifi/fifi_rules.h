@@ -31,6 +31,7 @@
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
+#include "Engine/Languages/dede61/syllables/syllables_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -331,37 +332,37 @@
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_case_ending_rule) /* letters: letter tokens (bound from German, with the written case ending) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (as the Portuguese program binds it) */ \
-  X(todo, generate_diaphones, -) /* letter rules: the walk */ \
-  X(todo, a_rules, -) /* letter rules */ \
-  X(todo, e_rules, -) /* letter rules */ \
-  X(todo, i_rules, -) /* letter rules */ \
-  X(todo, u_rules, -) /* letter rules */ \
-  X(todo, c_rules, -) /* letter rules */ \
-  X(todo, h_rules, -) /* letter rules */ \
-  X(todo, n_rules, -) /* letter rules */ \
-  X(todo, p_rules, -) /* letter rules */ \
-  X(todo, q_rules, -) /* letter rules */ \
-  X(todo, r_rules, -) /* letter rules */ \
-  X(todo, s_rules, -) /* letter rules */ \
-  X(todo, t_rules, -) /* letter rules */ \
-  X(todo, y_rules, -) /* letter rules */ \
-  X(todo, z_rules, -) /* letter rules */ \
-  X(todo, delete_phone_from_left, -) /* letter rules: the walk (Portuguese binds (::lang_common::speech::delete_phone_from_left_rule)) */ \
+  X(shared, generate_diaphones, ::fifi::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
+  X(shared, a_rules, ::fifi::letter_rules::a_rules_rule) /* letter rules */ \
+  X(shared, e_rules, ::fifi::letter_rules::e_rules_rule) /* letter rules */ \
+  X(shared, i_rules, ::fifi::letter_rules::i_rules_rule) /* letter rules */ \
+  X(shared, u_rules, ::fifi::letter_rules::u_rules_rule) /* letter rules */ \
+  X(shared, c_rules, ::fifi::letter_rules::c_rules_rule) /* letter rules */ \
+  X(shared, h_rules, ::fifi::letter_rules::h_rules_rule) /* letter rules */ \
+  X(shared, n_rules, ::fifi::letter_rules::n_rules_rule) /* letter rules */ \
+  X(shared, p_rules, ::fifi::letter_rules::p_rules_rule) /* letter rules */ \
+  X(shared, q_rules, ::fifi::letter_rules::q_rules_rule) /* letter rules */ \
+  X(shared, r_rules, ::fifi::letter_rules::r_rules_rule) /* letter rules */ \
+  X(shared, s_rules, ::fifi::letter_rules::s_rules_rule) /* letter rules */ \
+  X(shared, t_rules, ::fifi::letter_rules::t_rules_rule) /* letter rules */ \
+  X(shared, y_rules, ::fifi::letter_rules::y_rules_rule) /* letter rules */ \
+  X(shared, z_rules, ::fifi::letter_rules::z_rules_rule) /* letter rules */ \
+  X(shared, delete_phone_from_left, (::lang_common::speech::delete_phone_from_left_rule)) /* letter rules: the walk (as the Portuguese program binds it) */ \
   X(todo, is_spr, -) /* word stage: the word loop (Portuguese binds ::lang_common::words::is_spr_rule) */ \
   X(todo, roots_dict_lookup, -) /* word stage: the root dictionary */ \
   X(todo, internal_dict_lookup, -) /* word stage: the dictionaries for a spelled user entry */ \
-  X(todo, adjust_phones, -) /* word stage: phone adjustments */ \
+  X(shared, adjust_phones, ::fifi::letter_rules::adjust_phones_rule) /* word stage: phone adjustments */ \
   X(todo, user_rootdict, -) /* word stage: the user's roots (Portuguese binds ::lang_common::words::german_form::user_rootdict_rule) */ \
   X(todo, insert_userdict_root, -) /* word stage: a spelled user root (Portuguese binds ::lang_common::words::german_form::insert_userdict_root_rule) */ \
-  X(todo, create_syllables, -) /* stress: syllables */ \
-  X(todo, assign_syll_onset, -) /* stress: syllables */ \
+  X(shared, create_syllables, ::fifi::letter_rules::create_syllables_rule) /* stress: syllables */ \
+  X(shared, assign_syll_onset, ::fifi::letter_rules::assign_syll_onset_rule) /* stress: syllables */ \
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
-  X(todo, assign_stress, -) /* stress: word stress */ \
-  X(todo, assign_user_stress, -) /* stress: word stress */ \
+  X(shared, assign_stress, ::fifi::letter_rules::assign_stress_rule) /* stress: word stress */ \
+  X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* stress: word stress (bound from German) */ \
   X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
   X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
   X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
-  X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
+  X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (as the Portuguese program binds it) */ \
   X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
   X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
   X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
@@ -463,7 +464,7 @@
   X(todo, delete_voice_change_pause, -) /* durations: pauses (Portuguese binds ::lang_common::speech::delete_voice_change_pause_rule) */ \
   X(todo, insert_transitions, -) /* speech: transitions (Portuguese binds (::lang_common::durations::french_form::insert_transitions_rule)) */ \
   X(todo, scale_word_final_trans, -) /* speech: transitions: the word-final transitions at a change of rate (Portuguese binds ::lang_common::speech::scale_word_final_trans_rule) */ \
-  X(todo, break_into_phones, -) /* phonology: the phrase-level phones */ \
+  X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
   X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
   X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
@@ -621,14 +622,15 @@
   X(todo, root_disharmonic_vows, -) /* word stage: morphs */ \
   X(todo, is_root_with_disharmonic_vows, -) /* word stage: morphs */ \
   /* ---- letter rules ---- */ \
-  X(todo, assign_con_phonemes, -) /* letter rules */ \
-  X(todo, insert_gem_con, -) /* letter rules */ \
-  X(todo, is_geminate_env, -) /* letter rules */ \
+  X(shared, assign_con_phonemes, ::fifi::letter_rules::assign_con_phonemes_rule) /* letter rules */ \
+  X(shared, insert_gem_con, ::fifi::letter_rules::insert_gem_con_rule) /* letter rules */ \
+  X(shared, is_geminate_env, ::fifi::letter_rules::is_geminate_env_rule) /* letter rules */ \
+  X(shared, is_after_h, ::fifi::letter_rules::is_after_h_rule) /* letter rules (reached by name only) */ \
   /* ---- word stage ---- */ \
   X(todo, is_back_vow, -) /* word stage */ \
-  X(todo, glottalize_vow, -) /* word stage */ \
-  X(todo, adjust_suffix_vow, -) /* word stage */ \
-  X(todo, velarize_n, -) /* word stage */ \
+  X(shared, glottalize_vow, ::fifi::letter_rules::glottalize_vow_rule) /* word stage */ \
+  X(shared, adjust_suffix_vow, ::fifi::letter_rules::adjust_suffix_vow_rule) /* word stage */ \
+  X(shared, velarize_n, ::fifi::letter_rules::velarize_n_rule) /* word stage */ \
   /* ---- accents ---- */ \
   X(shared, adjust_fin_accents, ::fifi::phrase_stress::adjust_fin_accents_rule) /* accents */ \
   X(shared, is_early_focus, ::fifi::phrase_stress::is_early_focus_rule) /* accents */ \
@@ -641,7 +643,7 @@
   X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
   X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
-  X(todo, assign_vow_phoneme, -) /* text: shared */ \
+  X(shared, assign_vow_phoneme, ::fifi::letter_rules::assign_vow_phoneme_rule) /* text: shared */ \
   X(todo, compound_vow_cluster, -) /* text: shared */ \
   X(todo, disambig_dem_verb, -) /* text: shared */ \
   X(todo, disambig_pro2_rel, -) /* text: shared */ \
@@ -660,7 +662,7 @@
   X(todo, is_word_boundary, -) /* text: shared */ \
   X(todo, mark_fin_content_word, -) /* text: shared */ \
   X(todo, possible_root_to_left, -) /* text: shared */ \
-  X(todo, postvoc_glide, -) /* text: shared */ \
+  X(shared, postvoc_glide, ::fifi::letter_rules::postvoc_glide_rule) /* text: shared */ \
   X(todo, roots_dict_entry, -) /* text: shared */ \
   X(todo, strip_fin_clitics, -) /* text: shared */ \
   X(todo, verb_set_lookups, -) /* text: shared */ \
@@ -686,8 +688,8 @@
   X(todo, fin_first_postnucl_accent, -) /* speech */ \
   X(todo, fin_phrase_tone, -) /* speech */ \
   /* ---- speech: shared ---- */ \
-  X(todo, delete_morph_from_left, -) /* speech: shared */ \
-  X(todo, delete_phone_from_right, -) /* speech: shared */ \
+  X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
+  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(todo, num_tokens_in_range, -) /* speech: shared */ \
   X(todo, language, -) /* speech: shared */ \
   X(todo, lang_finnish, -) /* speech: shared */ \
