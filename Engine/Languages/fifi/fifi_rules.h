@@ -578,9 +578,9 @@
   X(shared, adverb_vs_nounadj, ::fifi::categories::adverb_vs_nounadj_rule) /* categories */ \
   X(shared, is_adposition, ::fifi::categories::is_adposition_rule) /* categories */ \
   X(empty, set_adjacent_word_ptrs, -) /* categories: no Finnish rule keeps the neighbours it would find */ \
-  X(todo, is_verb, -) /* categories */ \
-  X(todo, find_verb_inflection, -) /* categories */ \
-  X(todo, is_tarvita_verb, -) /* categories */ \
+  X(shared, is_verb, ::fifi::categories::is_verb_rule) /* categories */ \
+  X(shared, find_verb_inflection, ::fifi::categories::find_verb_inflection_rule) /* categories */ \
+  X(shared, is_tarvita_verb, ::fifi::categories::is_tarvita_verb_rule) /* categories */ \
   X(shared, find_cardinal_number, ::fifi::categories::find_cardinal_number_rule) /* categories */ \
   X(todo, is_antaa_verb, -) /* categories */ \
   X(todo, is_huomata_verb, -) /* categories */ \
@@ -598,11 +598,11 @@
   /* ---- phrasing ---- */ \
   X(todo, fin_post_comma_phrase, -) /* phrasing */ \
   X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
-  X(todo, is_puhua_verb, -) /* phrasing */ \
-  X(todo, is_nousta_verb, -) /* phrasing */ \
-  X(todo, is_saada_verb, -) /* phrasing */ \
-  X(todo, is_laajeta_verb, -) /* phrasing */ \
-  X(todo, is_johtua_verb, -) /* phrasing */ \
+  X(shared, is_puhua_verb, ::fifi::categories::is_puhua_verb_rule) /* categories: verb classes */ \
+  X(shared, is_nousta_verb, ::fifi::categories::is_nousta_verb_rule) /* categories: verb classes */ \
+  X(shared, is_saada_verb, ::fifi::categories::is_saada_verb_rule) /* categories: verb classes */ \
+  X(shared, is_laajeta_verb, ::fifi::categories::is_laajeta_verb_rule) /* categories: verb classes */ \
+  X(shared, is_johtua_verb, ::fifi::categories::is_johtua_verb_rule) /* categories: verb classes */ \
   /* ---- phrase stress ---- */ \
   X(todo, destress_adv, -) /* phrase stress */ \
   /* ---- word stage: morphs ---- */ \
@@ -662,7 +662,7 @@
   X(todo, postvoc_glide, -) /* text: shared */ \
   X(todo, roots_dict_entry, -) /* text: shared */ \
   X(shared, strip_fin_clitics, ::fifi::categories::strip_fin_clitics_rule) /* text: shared */ \
-  X(todo, verb_set_lookups, -) /* text: shared */ \
+  X(shared, verb_set_lookups, ::fifi::categories::verb_set_lookups_rule) /* text: shared */ \
   /* ---- speech ---- */ \
   X(todo, fin_position_t_ptrs, -) /* speech */ \
   X(todo, fin_nucl_high_tone, -) /* speech */ \

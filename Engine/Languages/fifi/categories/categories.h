@@ -60,6 +60,17 @@ RVM_SHARED_DECL(disambig_coord_verb);
 RVM_SHARED_DECL(disambig_dem_verb);
 RVM_SHARED_DECL(disambig_pro2_rel);
 
+// verbs.cpp
+RVM_SHARED_DECL(is_verb);
+RVM_SHARED_DECL(find_verb_inflection);
+RVM_SHARED_DECL(verb_set_lookups);
+RVM_SHARED_DECL(is_puhua_verb);
+RVM_SHARED_DECL(is_johtua_verb);
+RVM_SHARED_DECL(is_nousta_verb);
+RVM_SHARED_DECL(is_saada_verb);
+RVM_SHARED_DECL(is_tarvita_verb);
+RVM_SHARED_DECL(is_laajeta_verb);
+
 // The letters of one word as these rules read them (counted from 0; a
 // part [i, j) is letters i to j - 1).
 using Letters = ::dede61::categories::WordLetters;

@@ -309,6 +309,51 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   EXPECT_EQ(reading(0), "undef/non");
 }
 
+// Verbs: by an ending only a verb has, by the word sets of the two-way
+// words, or by the boundary between stem and inflection and the class
+// recogniser that knows the stem; a deverbal noun's ending makes a noun
+// of a verb's stem.
+TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"puhuisimme", "verb/non"},     // the conditional's ending
+      {"ainut", "nounadj/non"},       // a participle's ending after ai
+      {"vastaan", "adpos_verb/non"},  {"tuli", "nounadj_verb/non"},   {"alkaen", "adv_verb/non"},
+      {"puhuvat", "verb/non"},        // puhua: the stem before u
+      {"puhui", "verb/non"},          {"sanoa", "verb/non"},          {"lukea", "verb/non"},
+      {"johtuu", "verb/non"},         // asked of johtua
+      {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
+      {"saavat", "verb/non"},         // saada
+      {"tarvita", "verb/non"},        // tarvita
+      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
+      {"puhuja", "nounadj/deverbal"},  // a deverbal noun
+      {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+  // Where the inflection begins: a deverbal ending sets the flag; a word
+  // ending in a consonant with no ending is no verb.
+  lay("puhuja sanon mies");
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(0, 4));
+  EXPECT_EQ(cell_value(1), 1);
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(1)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
+  EXPECT_EQ(cell_value(1), 0);
+  EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
+  // A recogniser whose letters hold decides by its set: johtua's -tt-
+  // stems are asked of set 54 and then of 56, a miss fails.
+  lay("kaatua");
+  EXPECT_EQ(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+  lay("raatua");
+  EXPECT_NE(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+}
+
 // The two-way categories: the word w of each text settled from its
 // neighbours in the phrase ("|" ends a phrase).
 TEST_F(Categories, TwoWayCategoriesAreSettledFromTheNeighbours) {
