@@ -438,6 +438,34 @@ TEST_F(FinnishText, ThePrintoutWritesEachPhoneInTheBlocksNotation) {
   }
 }
 
+// The sentence's printout writes each word as a phonetic block, its
+// syllables opened by the syllable mark and their stress values; a
+// syllable whose first consonant the word stage marks for a following h
+// is preceded by that mark. What is printed reads back as the same
+// phones.
+TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
+  for (const bool marked : {false, true}) {
+    fresh();
+    read_sentence("`[1ta.lo] x.");
+    const std::vector<uint32_t> ph = chart_tokens("phone");
+    ASSERT_EQ(phone_text(), "t a l o");
+    insert_short("syllable", rvm::tok_left(ph[0]), rvm::tok_right(ph[1]), 1);
+    insert_short("syllable", rvm::tok_left(ph[2]), rvm::tok_right(ph[3]), 0);
+    if (marked) {
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      const int f = rvm::field_number(manifest(), "phone", "after");
+      rvm::tok_data(ph[2])[d.field_offsets[f]] = static_cast<unsigned char>(value("phone", "after", "h"));
+    }
+    // The word's stress mark before its block is the word stage's.
+    const std::string printed = printout(), block = marked ? "`[.1ta+.0lo]" : "`[.1ta.0lo]";
+    EXPECT_NE(printed.find(block), std::string::npos) << printed;
+    if (marked) continue;
+    fresh();
+    read_sentence((block + " x.").c_str());
+    EXPECT_EQ(phone_text(), "t a l o") << block;
+  }
+}
+
 // Every phone but the unnamed one and the pause prints as a symbol the
 // IPA mapping knows, and every printed symbol reads back, through a
 // block's symbol, as the phone it was printed from.
