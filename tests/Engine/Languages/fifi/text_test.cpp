@@ -361,6 +361,20 @@ TEST_F(FinnishText, ABlockIsReadWholeOrRefusedWhole) {
   std::vector<std::string> lengths;
   for (uint32_t t : chart_tokens("phone")) lengths.push_back(token_value(t, "phone", "length"));
   EXPECT_EQ(lengths, (std::vector<std::string>{"~long", "long", "~long", "~long"}));
+  // A digit goes to the next vowel only; a last syllable of one vowel
+  // needs none and is given none.
+  const struct {
+    const char* block;
+    std::vector<int32_t> stress;  // of the vowels, in order
+  } stresses[] = {{"[ta]", {-1}}, {"[ta.lo]", {-1, -1}}, {"[2ta.1lo]", {2, 1}}, {"[1taka]", {1, -1}}};
+  for (const auto& c : stresses) {
+    fresh();
+    ASSERT_EQ(block(c.block), kDone) << c.block;
+    std::vector<int32_t> got;
+    for (uint32_t t : chart_tokens("phone"))
+      if (token_value(t, "phone", "class") == "vow") got.push_back(token_field(t, "phone", "stress"));
+    EXPECT_EQ(got, c.stress) << c.block;
+  }
 }
 
 // Each symbol makes its phone, spanning exactly its characters; a glide
