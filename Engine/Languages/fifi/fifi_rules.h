@@ -72,11 +72,11 @@
 #define FIFI_RULES(X) \
   X(shared, tok_dict, ::fifi::text::tok_dict_rule) /* hooks: text (the Finnish token dictionary when Finnish is in force) */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::fifi::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::fifi::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -309,27 +309,27 @@
   X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
   X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
-  X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
-  X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
-  X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
-  X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
-  X(todo, insert_space, -) /* letters: what the character names call (Portuguese binds ::lang_common::text::insert_space_rule) */ \
-  X(todo, delete_inp_from_right, -) /* letters: what the bracketed ending calls (Portuguese binds ::lang_common::text::delete_inp_from_right_rule) */ \
-  X(todo, ambig_abbr, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::ambig_abbr_rule) */ \
-  X(todo, mark_uppercase, -) /* letters: abbreviations (Portuguese binds &::rvm::native::mark_uppercase) */ \
-  X(todo, abbreviation, -) /* letters: abbreviations (Portuguese binds ::itit61::letters::abbreviation_rule) */ \
-  X(todo, user_abbr_dict, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_abbr_dict_rule) */ \
-  X(todo, user_dict_error, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_dict_error_rule) */ \
-  X(todo, process_trailing_period, -) /* letters: abbreviations (Portuguese binds ::dede61::text::process_trailing_period_rule) */ \
-  X(todo, count_chars, -) /* letters: abbreviations (Portuguese binds &::rvm::native::count_chars) */ \
-  X(todo, acronym, -) /* letters: acronyms (Portuguese binds ::frfr61::letters::acronym_rule) */ \
-  X(todo, isLegalWord, -) /* letters: what the user's abbreviations call (Portuguese binds ::lang_common::text::isLegalWord_rule) */ \
-  X(todo, letter_sequence, -) /* letters: letter tokens (Portuguese binds ::dede61::tokens::letter_sequence_with_roman_rule) */ \
-  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls (Portuguese binds ::eses61::numbers::single_letter_read_as_letter_rule) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
+  X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* letters: it fails at once (bound from Italian) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the case endings call (bound from US English) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, abbreviation, ::fifi::letters::abbreviation_rule) /* letters: abbreviations */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* letters: what the user's abbreviations call (bound from US English) */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_case_ending_rule) /* letters: letter tokens (bound from German, with the written case ending) */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (as the Portuguese program binds it) */ \
   X(todo, generate_diaphones, -) /* letter rules: the walk */ \
   X(todo, a_rules, -) /* letter rules */ \
@@ -365,7 +365,7 @@
   X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
   X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
   X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
-  X(todo, is_nounadj, -) /* disambiguation */ \
+  X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
   X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
   X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
   X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
@@ -504,28 +504,28 @@
   X(shared, insert_fin_spr_phone, ::fifi::text::insert_fin_spr_phone_rule) /* text */ \
   X(shared, print_fin_SPR, ::fifi::text::print_fin_SPR_rule) /* text */ \
   /* ---- letters ---- */ \
-  X(todo, normalize_fin_letters, -) /* letters */ \
-  X(todo, fin_char_name, -) /* letters */ \
-  X(todo, hyphenated_compound, -) /* letters */ \
-  X(todo, fin_hyphenated_compound, -) /* letters */ \
-  X(todo, fin_abbr, -) /* letters */ \
-  X(todo, add_abbr_case_and_num, -) /* letters */ \
-  X(todo, get_abbr_case_and_num, -) /* letters */ \
-  X(todo, modify_abbr, -) /* letters */ \
-  X(todo, add_case_to_measure_abbr, -) /* letters */ \
-  X(todo, adjust_acro_case_ending, -) /* letters */ \
-  X(todo, fin_acrotest, -) /* letters */ \
-  X(todo, fin_legal_initial_cons, -) /* letters */ \
-  X(todo, fin_legal_final_cons, -) /* letters */ \
-  X(todo, find_potential_case_ending, -) /* letters */ \
-  X(todo, is_case_ending, -) /* letters */ \
-  X(todo, has_case_ending, -) /* letters */ \
-  X(todo, merge_case_ending, -) /* letters */ \
-  X(todo, adjust_case_ending, -) /* letters */ \
-  X(todo, has_num_case_ending, -) /* letters */ \
-  X(todo, get_case_from_word_end, -) /* letters */ \
-  X(todo, get_case, -) /* letters */ \
-  X(todo, get_case_and_num, -) /* letters */ \
+  X(shared, normalize_fin_letters, ::fifi::letters::normalize_fin_letters_rule) /* letters */ \
+  X(shared, fin_char_name, ::fifi::letters::fin_char_name_rule) /* letters */ \
+  X(shared, hyphenated_compound, ::dede61::tokens::hyphenated_compound_finnish_rule) /* letters (bound from German) */ \
+  X(shared, fin_hyphenated_compound, ::fifi::letters::fin_hyphenated_compound_rule) /* letters */ \
+  X(shared, fin_abbr, ::fifi::letters::fin_abbr_rule) /* letters */ \
+  X(shared, add_abbr_case_and_num, ::fifi::letters::add_abbr_case_and_num_rule) /* letters */ \
+  X(shared, get_abbr_case_and_num, ::fifi::letters::get_abbr_case_and_num_rule) /* letters */ \
+  X(shared, modify_abbr, ::fifi::letters::modify_abbr_rule) /* letters */ \
+  X(shared, add_case_to_measure_abbr, ::fifi::letters::add_case_to_measure_abbr_rule) /* letters */ \
+  X(shared, adjust_acro_case_ending, ::fifi::letters::adjust_acro_case_ending_rule) /* letters */ \
+  X(shared, fin_acrotest, ::fifi::letters::fin_acrotest_rule) /* letters */ \
+  X(shared, fin_legal_initial_cons, ::fifi::letters::fin_legal_initial_cons_rule) /* letters */ \
+  X(shared, fin_legal_final_cons, ::fifi::letters::fin_legal_final_cons_rule) /* letters */ \
+  X(shared, find_potential_case_ending, ::fifi::letters::find_potential_case_ending_rule) /* letters */ \
+  X(shared, is_case_ending, ::fifi::letters::is_case_ending_rule) /* letters */ \
+  X(shared, has_case_ending, ::fifi::letters::has_case_ending_rule) /* letters */ \
+  X(shared, merge_case_ending, ::fifi::letters::merge_case_ending_rule) /* letters */ \
+  X(shared, adjust_case_ending, ::fifi::letters::adjust_case_ending_rule) /* letters */ \
+  X(shared, has_num_case_ending, ::fifi::letters::has_num_case_ending_rule) /* letters */ \
+  X(shared, get_case_from_word_end, ::fifi::letters::get_case_from_word_end_rule) /* letters */ \
+  X(shared, get_case, ::fifi::letters::get_case_rule) /* letters */ \
+  X(shared, get_case_and_num, ::fifi::letters::get_case_and_num_rule) /* letters */ \
   /* ---- amounts ---- */ \
   X(todo, fin_monetary_exp, -) /* amounts */ \
   X(todo, convert_fin_monetary_exp, -) /* amounts */ \
