@@ -147,7 +147,7 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$root/scripts/tsan.supp" \
 
 # Short fuzzing runs over Unicode admission, the annotation reader, the
 # SSML reader, the Greek text front, the UK English, German, French,
-# Italian and Portuguese text stages, the Spanish annotation readers, every program's annotated text and every
+# Italian, Portuguese and Finnish text stages, the Spanish annotation readers, every program's annotated text and every
 # program's phonetic printout and the modelled German voice's repertoire
 # check, built in the AddressSanitizer tree. Each input has
 # 10 seconds: one that takes longer is a failure (libFuzzer's timeout), as
@@ -176,6 +176,8 @@ fuzz_targets=(
   # Windows-1252 text through the Portuguese sentence loop, with the
   # printout.
   "fuzz_ptbr_text tests/Engine/Languages/ptbr/fuzz/fuzz_ptbr_text tests/Engine/Languages/ptbr/fuzz/corpus"
+  # Windows-1252 text through the Finnish sentence loop, with the printout.
+  "fuzz_fifi_text tests/Engine/Languages/fifi/fuzz/fuzz_fifi_text tests/Engine/Languages/fifi/fuzz/corpus"
   # Every program's reading of text with the annotations on, Greek through
   # its text front, through the engine as a caller hands the text over.
   "fuzz_annotations tests/Engine/Languages/common/fuzz/fuzz_annotations tests/Engine/Languages/common/fuzz/corpus"

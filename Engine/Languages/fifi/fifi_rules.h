@@ -70,13 +70,13 @@
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 
 #define FIFI_RULES(X) \
-  X(todo, tok_dict, -) /* hooks: text */ \
+  X(shared, tok_dict, ::fifi::text::tok_dict_rule) /* hooks: text (the Finnish token dictionary when Finnish is in force) */ \
   X(todo, find_proclitic, -) /* hooks: text */ \
-  X(todo, char_name, -) /* hooks: letters */ \
-  X(todo, abbr, -) /* hooks: letters */ \
-  X(todo, normalize_letters, -) /* hooks: letters */ \
+  X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
+  X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
+  X(shared, normalize_letters, ::fifi::letters::normalize_letters_rule) /* hooks: letters */ \
   X(todo, monetary_exp, -) /* hooks: amounts */ \
-  X(todo, acrotest, -) /* hooks: letters */ \
+  X(shared, acrotest, ::fifi::letters::acrotest_rule) /* hooks: letters */ \
   X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
   X(todo, convert_single_digit, -) /* hooks: numbers */ \
   X(todo, convert_double, -) /* hooks: numbers */ \
@@ -87,9 +87,9 @@
   X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(empty, lang_hyphen_between_nums, -) /* amounts: Finnish reads a hyphen between numbers as the reader does */ \
-  X(todo, insert_spr_phone, -) /* hooks: text */ \
+  X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
-  X(todo, lang_specific_SPR, -) /* hooks: text */ \
+  X(shared, lang_specific_SPR, ::fifi::text::lang_specific_SPR_rule) /* hooks: text (the Finnish phone printer when Finnish is in force) */ \
   X(shared, strip_clitics, ::fifi::categories::strip_clitics_rule) /* hooks: word stage */ \
   X(shared, gramm_cat_dict_lookup, ::fifi::categories::gramm_cat_dict_lookup_rule) /* hooks: categories */ \
   X(shared, mark_function_word, ::fifi::categories::mark_function_word_rule) /* hooks: categories */ \
@@ -173,7 +173,7 @@
   X(shared, init_word, ::lang_common::text::finnish_form::init_word_rule) /* frame: words (the German template without the reprocessing mark) */ \
   X(kernel, doAF, &::kavro_fifi_doAF) /* acoustic: track writers (the runtime's Finnish frication wrapper) */ \
   X(empty, reset_word_vals, -) /* frame: words (the Finnish template carries nothing that word building resets) */ \
-  X(todo, pause_anno, -) /* text: annotations (Portuguese binds ::lang_common::annotations::clock_form::pause_anno_rule) */ \
+  X(shared, pause_anno, ::lang_common::annotations::clock_form::pause_anno_rule) /* text: annotations (the common folder's, cut to the sentence's clock) */ \
   X(shared, apply_pitch_fluct_val, ::lang_common::acoustic::apply_pitch_fluct_val_rule) /* text: annotations: voices (as the Portuguese program binds it) */ \
   X(shared, skip_punct_and_delimiters, ::itit61::tokens::plain_form::skip_punct_and_delimiters_rule) /* text: delimiters (as the Portuguese program binds it) */ \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (as the Portuguese program binds it) */ \
@@ -207,23 +207,23 @@
   X(shared, apply_breathiness_val, ::lang_common::acoustic::apply_breathiness_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_volume_val, ::lang_common::acoustic::apply_volume_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
   X(shared, apply_speed_val, ::lang_common::acoustic::apply_speed_val_rule) /* annotations: voices (as the Portuguese program binds it) */ \
-  X(todo, insert_voice_change_pause, -) /* annotations (Portuguese binds ::lang_common::acoustic::insert_voice_change_pause_rule) */ \
-  X(todo, handle_SPR, -) /* phonetic input (Portuguese binds ::eses61::phonetic::handle_SPR_rule) */ \
+  X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) /* annotations (bound from US English) */ \
+  X(shared, handle_SPR, ::fifi::text::handle_SPR_rule) /* phonetic input (the common block walk, its marks ending syllables) */ \
   X(shared, find_pair_of_single_quotes, ::lang_common::annotations::find_pair_of_single_quotes_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, mark_spr_syll_vals, ::lang_common::annotations::mark_spr_syll_vals_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, delete_invalid_SPR, ::lang_common::annotations::delete_invalid_SPR_rule) /* phonetic input (as the Portuguese program binds it) */ \
   X(shared, printouts, ::lang_common::text::printouts_rule) /* printout (as the Portuguese program binds it) */ \
-  X(todo, print_spr, -) /* printout (Portuguese binds ::eses61::printouts::print_spr_rule) */ \
+  X(shared, print_spr, ::eses61::printouts::finnish_form::print_spr_rule) /* printout (bound from Castilian, in its Finnish form) */ \
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, print_after_word_chars, ::enus61::print_after_word_chars_rule) /* printout (as the Portuguese program binds it) */ \
   X(shared, single_chars_to_punct, ::lang_common::text::single_chars_to_punct_rule) /* annotations: what the dispatch calls (as the Portuguese program binds it) */ \
-  X(todo, gettok, -) /* tokens: the tokenizer (Portuguese binds ::lang_common::text::gettok_rule) */ \
+  X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's in its Italian form: after a backslash only a backslash or the end mark is plain, and the character is marked) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (as the Portuguese program binds it) */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
-  X(todo, slash, -) /* tokens: symbols (Portuguese binds ::lang_common::text::slash_rule) */ \
-  X(todo, misc_chars, -) /* tokens: symbols (Portuguese binds ::lang_common::text::misc_chars_rule) */ \
+  X(shared, slash, ::fifi::text::slash_rule) /* tokens: symbols */ \
+  X(shared, misc_chars, ::fifi::text::misc_chars_rule) /* tokens: symbols */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, get_indices, ::lang_common::text::get_indices_rule) /* sentence loop (as the Portuguese program binds it) */ \
@@ -255,7 +255,7 @@
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, process_hostname, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::process_hostname_rule) */ \
+  X(shared, process_hostname, ::lang_common::text::process_hostname_finnish_rule) /* sentence loop: normalization (the common folder's in its Finnish form) */ \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (as the Portuguese program binds it) */ \
   X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -265,7 +265,7 @@
   X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) /* sentence loop: letters (as the Portuguese program binds it) */ \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(todo, end_of_sentence, -) /* sentence loop: normalization (Portuguese binds ::lang_common::text::end_of_sentence_rule) */ \
+  X(shared, end_of_sentence, ::fifi::text::end_of_sentence_rule) /* sentence loop: normalization */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -307,29 +307,29 @@
   X(todo, spell_out_large_num, -) /* numbers: 13 digits or more (Portuguese binds ::lang_common::text::spell_out_large_num_rule) */ \
   X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
   X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
-  X(todo, hyphen_between_nums, -) /* amounts: the hyphen between two numbers (Portuguese binds ::lang_common::text::romance_hyphen_between_nums_rule) */ \
+  X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
-  X(todo, delete_inp_from_left, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::delete_inp_from_left_rule) */ \
+  X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
-  X(todo, end_of_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::end_of_word_rule) */ \
+  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
-  X(todo, find_next_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_next_word_rule) */ \
-  X(todo, set_letter_name_wordcats, -) /* letters (Portuguese binds ::enus61::set_letter_name_wordcats_portuguese_rule) */ \
-  X(todo, process_final_parenthetical, -) /* letters (Portuguese binds ::frfr61::text::words::process_final_parenthetical_portuguese_rule) */ \
-  X(todo, insert_space, -) /* letters: what the character names call (Portuguese binds ::lang_common::text::insert_space_rule) */ \
-  X(todo, delete_inp_from_right, -) /* letters: what the bracketed ending calls (Portuguese binds ::lang_common::text::delete_inp_from_right_rule) */ \
-  X(todo, ambig_abbr, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::ambig_abbr_rule) */ \
-  X(todo, mark_uppercase, -) /* letters: abbreviations (Portuguese binds &::rvm::native::mark_uppercase) */ \
-  X(todo, abbreviation, -) /* letters: abbreviations (Portuguese binds ::itit61::letters::abbreviation_rule) */ \
-  X(todo, user_abbr_dict, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_abbr_dict_rule) */ \
-  X(todo, user_dict_error, -) /* letters: abbreviations (Portuguese binds ::lang_common::text::user_dict_error_rule) */ \
-  X(todo, process_trailing_period, -) /* letters: abbreviations (Portuguese binds ::dede61::text::process_trailing_period_rule) */ \
-  X(todo, count_chars, -) /* letters: abbreviations (Portuguese binds &::rvm::native::count_chars) */ \
-  X(todo, acronym, -) /* letters: acronyms (Portuguese binds ::frfr61::letters::acronym_rule) */ \
-  X(todo, isLegalWord, -) /* letters: what the user's abbreviations call (Portuguese binds ::lang_common::text::isLegalWord_rule) */ \
-  X(todo, letter_sequence, -) /* letters: letter tokens (Portuguese binds ::dede61::tokens::letter_sequence_with_roman_rule) */ \
-  X(todo, single_letter, -) /* letters: a lone letter, which the letter tokens' reader calls (Portuguese binds ::eses61::numbers::single_letter_read_as_letter_rule) */ \
+  X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
+  X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* letters: it fails at once (bound from Italian) */ \
+  X(shared, insert_space, ::lang_common::text::insert_space_rule) /* letters: what the character names call (bound from US English) */ \
+  X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* letters: what the case endings call (bound from US English) */ \
+  X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \
+  X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, abbreviation, ::fifi::letters::abbreviation_rule) /* letters: abbreviations */ \
+  X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* letters: abbreviations (bound from US English) */ \
+  X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* letters: abbreviations (bound from German) */ \
+  X(kernel, count_chars, &::rvm::native::count_chars) /* letters: abbreviations (bound from UK English) */ \
+  X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
+  X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* letters: what the user's abbreviations call (bound from US English) */ \
+  X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_case_ending_rule) /* letters: letter tokens (bound from German, with the written case ending) */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (as the Portuguese program binds it) */ \
   X(todo, generate_diaphones, -) /* letter rules: the walk */ \
   X(todo, a_rules, -) /* letter rules */ \
@@ -365,7 +365,7 @@
   X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
   X(shared, mark_word_categories, (::lang_common::words::finnish_form::mark_word_categories_rule)) /* categories: the pass (the shared driver in its Finnish form: clitics off before the dictionary) */ \
   X(shared, is_proper_name, (::lang_common::words::german_form::is_proper_name_rule)) /* categories: proper names (as the Portuguese program binds it) */ \
-  X(todo, is_nounadj, -) /* disambiguation */ \
+  X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
   X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
   X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
   X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
@@ -499,33 +499,33 @@
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \
-  X(todo, fin_tok_dict, -) /* text */ \
-  X(todo, fin_symbols, -) /* text */ \
-  X(todo, insert_fin_spr_phone, -) /* text */ \
-  X(todo, print_fin_SPR, -) /* text */ \
+  X(shared, fin_tok_dict, ::fifi::text::fin_tok_dict_rule) /* text */ \
+  X(shared, fin_symbols, ::fifi::text::fin_symbols_rule) /* text */ \
+  X(shared, insert_fin_spr_phone, ::fifi::text::insert_fin_spr_phone_rule) /* text */ \
+  X(shared, print_fin_SPR, ::fifi::text::print_fin_SPR_rule) /* text */ \
   /* ---- letters ---- */ \
-  X(todo, normalize_fin_letters, -) /* letters */ \
-  X(todo, fin_char_name, -) /* letters */ \
-  X(todo, hyphenated_compound, -) /* letters */ \
-  X(todo, fin_hyphenated_compound, -) /* letters */ \
-  X(todo, fin_abbr, -) /* letters */ \
-  X(todo, add_abbr_case_and_num, -) /* letters */ \
-  X(todo, get_abbr_case_and_num, -) /* letters */ \
-  X(todo, modify_abbr, -) /* letters */ \
-  X(todo, add_case_to_measure_abbr, -) /* letters */ \
-  X(todo, adjust_acro_case_ending, -) /* letters */ \
-  X(todo, fin_acrotest, -) /* letters */ \
-  X(todo, fin_legal_initial_cons, -) /* letters */ \
-  X(todo, fin_legal_final_cons, -) /* letters */ \
-  X(todo, find_potential_case_ending, -) /* letters */ \
-  X(todo, is_case_ending, -) /* letters */ \
-  X(todo, has_case_ending, -) /* letters */ \
-  X(todo, merge_case_ending, -) /* letters */ \
-  X(todo, adjust_case_ending, -) /* letters */ \
-  X(todo, has_num_case_ending, -) /* letters */ \
-  X(todo, get_case_from_word_end, -) /* letters */ \
-  X(todo, get_case, -) /* letters */ \
-  X(todo, get_case_and_num, -) /* letters */ \
+  X(shared, normalize_fin_letters, ::fifi::letters::normalize_fin_letters_rule) /* letters */ \
+  X(shared, fin_char_name, ::fifi::letters::fin_char_name_rule) /* letters */ \
+  X(shared, hyphenated_compound, ::dede61::tokens::hyphenated_compound_finnish_rule) /* letters (bound from German) */ \
+  X(shared, fin_hyphenated_compound, ::fifi::letters::fin_hyphenated_compound_rule) /* letters */ \
+  X(shared, fin_abbr, ::fifi::letters::fin_abbr_rule) /* letters */ \
+  X(shared, add_abbr_case_and_num, ::fifi::letters::add_abbr_case_and_num_rule) /* letters */ \
+  X(shared, get_abbr_case_and_num, ::fifi::letters::get_abbr_case_and_num_rule) /* letters */ \
+  X(shared, modify_abbr, ::fifi::letters::modify_abbr_rule) /* letters */ \
+  X(shared, add_case_to_measure_abbr, ::fifi::letters::add_case_to_measure_abbr_rule) /* letters */ \
+  X(shared, adjust_acro_case_ending, ::fifi::letters::adjust_acro_case_ending_rule) /* letters */ \
+  X(shared, fin_acrotest, ::fifi::letters::fin_acrotest_rule) /* letters */ \
+  X(shared, fin_legal_initial_cons, ::fifi::letters::fin_legal_initial_cons_rule) /* letters */ \
+  X(shared, fin_legal_final_cons, ::fifi::letters::fin_legal_final_cons_rule) /* letters */ \
+  X(shared, find_potential_case_ending, ::fifi::letters::find_potential_case_ending_rule) /* letters */ \
+  X(shared, is_case_ending, ::fifi::letters::is_case_ending_rule) /* letters */ \
+  X(shared, has_case_ending, ::fifi::letters::has_case_ending_rule) /* letters */ \
+  X(shared, merge_case_ending, ::fifi::letters::merge_case_ending_rule) /* letters */ \
+  X(shared, adjust_case_ending, ::fifi::letters::adjust_case_ending_rule) /* letters */ \
+  X(shared, has_num_case_ending, ::fifi::letters::has_num_case_ending_rule) /* letters */ \
+  X(shared, get_case_from_word_end, ::fifi::letters::get_case_from_word_end_rule) /* letters */ \
+  X(shared, get_case, ::fifi::letters::get_case_rule) /* letters */ \
+  X(shared, get_case_and_num, ::fifi::letters::get_case_and_num_rule) /* letters */ \
   /* ---- amounts ---- */ \
   X(todo, fin_monetary_exp, -) /* amounts */ \
   X(todo, convert_fin_monetary_exp, -) /* amounts */ \

@@ -94,6 +94,22 @@ RVM_USES(HostnameUses, HOSTNAME_USES);
   X(Rule, spell, "spell_out_sequence")              \
   X(Rule, char_name, "char_name")
 RVM_USES(GermanHostnameUses, GERMAN_HOSTNAME_USES);
+// Finnish spells a two-letter label but its one two-letter word, and
+// says every longer label as a word.
+#define FINNISH_HOSTNAME_USES(X)                    \
+  ADDRESS_CHAR_USES(X)                              \
+  X(Value, dot, "inp.name=.")                       \
+  X(Text, lead_in, "address.separator_lead_in")     \
+  X(Text, name_break, "address.name_break")         \
+  X(Text, word_pair, "address.word_pair")           \
+  X(Ptr, reproc_end, "reproc_end")                  \
+  X(Short, reproc_active, "reproc_active")          \
+  X(Short, reproc_address, "reproc_address")        \
+  X(Short, language, "current_language")            \
+  X(Short, finnish, "finnish_language")             \
+  X(Rule, spell, "spell_out_sequence")              \
+  X(Rule, char_name, "char_name")
+RVM_USES(FinnishHostnameUses, FINNISH_HOSTNAME_USES);
 
 template <class U>
 bool process_hostname(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -117,7 +133,10 @@ bool process_hostname(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar e
     }
     if (letters > 0) {
       bool spelled = letters == 2;
-      if constexpr (requires { u.spelled_label; }) {
+      if constexpr (requires { u.word_pair; }) {
+        if (letters == 2 && u.language.get(r) == u.finnish.get(r))
+          spelled = !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.word_pair) && r.at(q));
+      } else if constexpr (requires { u.spelled_label; }) {
         if (letters == 3)
           spelled = u.language.get(r) != u.german.get(r) ||
                     (r.scan(p, u.inp, rvm::rightwards) && r.text(u.spelled_label) && r.at(q));
@@ -533,6 +552,9 @@ RVM_SHARED_AS(process_hostname, process_hostname<HostnameUses>);
 RVM_SHARED_DECL(process_hostname_german);
 constexpr ::rvm::SharedRule process_hostname_german_rule =
     ::rvm::shared_rule<process_hostname<GermanHostnameUses>>("process_hostname");
+RVM_SHARED_DECL(process_hostname_finnish);
+constexpr ::rvm::SharedRule process_hostname_finnish_rule =
+    ::rvm::shared_rule<process_hostname<FinnishHostnameUses>>("process_hostname");
 RVM_SHARED(three_letter_extension);
 RVM_SHARED_AS(is_pathname, is_pathname<PathnameUses>);
 namespace italian_form {

@@ -165,6 +165,7 @@ RVM_SHARED_DECL(email_address);
 // three-letter labels only the spelled one spelled.
 RVM_SHARED_DECL(email_address_german);
 RVM_SHARED_DECL(process_hostname_german);
+RVM_SHARED_DECL(process_hostname_finnish);
 RVM_SHARED_DECL(process_hostname);
 RVM_SHARED_DECL(three_letter_extension);
 RVM_SHARED_DECL(is_pathname);

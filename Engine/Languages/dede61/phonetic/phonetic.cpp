@@ -82,17 +82,7 @@ void block_read(Rule& r, const GerHandleSprUses& u, PtrVar, PtrVar, ShortVar) { 
 // boundary just left of it. Right after the string's opening and right
 // before its closing it makes nothing.
 bool block_separator(Rule& r, const GerHandleSprUses& u, PtrVar at, PtrVar after) {
-  if (r.scan(at, u.inp, rvm::leftwards) && r.text(u.nosyll)) return true;
-  if (r.scan(after, u.inp, rvm::rightwards) && r.text(u.close)) return true;
-  if (u.vowel_count.get(r) == 0) return false;
-  // The phone stream's position at or before the separator: the end of
-  // the syllable's last phone (a quoted symbol's phone ends before its
-  // closing quote).
-  const uint32_t end = r.context(at.get(), u.phone, rvm::leftwards);
-  if (end == 0) return false;
-  r.add_mark(u.syllable, end);
-  u.vowel_count.set(r, int16_t{0});
-  return true;
+  return lang_common::phonetic_block::syllable_end_separator(r, u, at, after);
 }
 
 // handle_SPR(start, open, end, mode): the string whose first item follows

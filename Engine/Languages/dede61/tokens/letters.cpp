@@ -59,6 +59,20 @@ RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
   X(Rule, proclitic, "process_proclitic")                  \
   X(Rule, proclitic_back, "reset_left_endptr")
 RVM_USES(ProcliticLetterSequenceUses, PROCLITIC_LETTER_SEQUENCE_USES);
+// Finnish joins the hyphenated word as German does, and reads a case
+// ending written after the letters ("EU:n", "km:llä"): found before the
+// readings (the acronym test spells a run that has one), joined to the
+// token after them.
+#define FINNISH_LETTER_SEQUENCE_USES(X)                     \
+  GER_LETTER_SEQUENCE_USES(X)                               \
+  X(Short, in_force, "current_language")                    \
+  X(Short, finnish, "finnish_language")                     \
+  X(Short, number_case, "number_case")                      \
+  X(Ptr, sequence_end, "letter_sequence_end")               \
+  X(Ptr, ending_end, "case_ending_end")                     \
+  X(Rule, case_ending, "has_case_ending")                   \
+  X(Rule, adjust_ending, "adjust_case_ending")
+RVM_USES(FinnishLetterSequenceUses, FINNISH_LETTER_SEQUENCE_USES);
 
 // The readings after money, tried in their order; the word reading at the
 // end always applies.
@@ -99,15 +113,27 @@ bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   }
   r.keep_scan(end);
   u.kind.set(r, u.letters_kind.get(r));
+  bool finnish = false;
+  if constexpr (requires { u.case_ending; }) {
+    finnish = u.in_force.get(r) == u.finnish.get(r);
+    const rvm::ShortVar join = r.short_local(0);
+    if (finnish && r.call(u.case_ending, end, u.ending_end, join, u.number_case)) u.sequence_end.set(r, end.get());
+  }
   const PtrVar proclitic = r.ptr_local();
   if constexpr (requires { u.proclitic; }) r.call(u.proclitic, proclitic, start, end);
   r.call(u.parenthetical, end, end);
   r.call(u.apostrophe, start, end);
-  bool read = r.call(u.money, start, end);
+  bool read = false;
+  if constexpr (requires { u.case_ending; })
+    read = finnish && r.call(u.money, start, end);
+  else
+    read = r.call(u.money, start, end);
   if constexpr (requires { u.read_number; }) read = read || u.reading.get(r) == u.read_number.get(r);
   if (!read) read_letters(r, u, start, end);
   if constexpr (requires { u.hyphenated; }) r.call(u.hyphenated, end);
   if constexpr (requires { u.proclitic_back; }) r.call(u.proclitic_back, proclitic, start);
+  if constexpr (requires { u.adjust_ending; })
+    if (finnish) r.call(u.adjust_ending, end, u.sequence_end, u.ending_end, u.number_case);
   r.call(u.separate, end);
   return true;
 }
@@ -221,9 +247,23 @@ bool ger_acrotest(rvm::Rule& r, const GerAcrotestUses& u, PtrVar start, PtrVar e
   X(Rule, ger_compound, "ger_hyphenated_compound")
 RVM_USES(HyphenatedUses, HYPHENATED_USES);
 
+// Finnish takes a second word of one letter or more, and its own rule
+// gets the hyphen alone.
+#define FINNISH_HYPHENATED_USES(X)               \
+  X(Stream, inp, "inp")                          \
+  X(Value, letter, "inp.character_type=letter")  \
+  X(Ptr, reproc_end, "end_reproc_string")        \
+  X(Text, hyphen, "compound.hyphen")             \
+  X(Short, in_force, "current_language")         \
+  X(Short, finnish, "finnish_language")          \
+  X(Rule, end_of_word, "end_of_word")            \
+  X(Rule, fin_compound, "fin_hyphenated_compound")
+RVM_USES(FinnishHyphenatedUses, FINNISH_HYPHENATED_USES);
+
 // A hyphen and a second word of two letters or more that ends the token:
 // the second word is read on its own.
-bool hyphenated_compound(rvm::Rule& r, const HyphenatedUses& u, PtrVar at) {
+template <class U>
+bool hyphenated_compound(rvm::Rule& r, const U& u, PtrVar at) {
   if (at.get() == u.reproc_end.get(r)) return false;
   const PtrVar a = r.ptr_local(), c = r.ptr_local();
   a.set(r, at.get());
@@ -232,10 +272,17 @@ bool hyphenated_compound(rvm::Rule& r, const HyphenatedUses& u, PtrVar at) {
   int letters = 0;
   for (; letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
   }
-  if (letters < 2) return false;
+  constexpr bool kFinnish = requires { u.fin_compound; };
+  if (letters < (kFinnish ? 1 : 2)) return false;
   r.keep_scan(c);
   if (!r.call(u.end_of_word, c)) return false;
-  r.call(u.ger_compound, at, a, c);
+  if constexpr (kFinnish) {
+    // The hyphen alone goes; the mark before it comes back as it was.
+    const PtrVar before = r.ptr_local(at.get());
+    if (u.in_force.get(r) == u.finnish.get(r)) r.call(u.fin_compound, before, a);
+  } else {
+    r.call(u.ger_compound, at, a, c);
+  }
   return true;
 }
 
@@ -282,7 +329,19 @@ constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
 RVM_SHARED_DECL(letter_sequence_with_proclitic);
 constexpr ::rvm::SharedRule letter_sequence_with_proclitic_rule =
     ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 4>("letter_sequence");
-RVM_SHARED_LOCALS(hyphenated_compound, 2);
+// The German readings with the Finnish written case ending, which the
+// Finnish program binds.
+RVM_SHARED_DECL(letter_sequence_with_case_ending);
+constexpr ::rvm::SharedRule letter_sequence_with_case_ending_rule =
+    ::rvm::shared_rule<letter_sequence<FinnishLetterSequenceUses>, 4>("letter_sequence");
+RVM_SHARED_DECL(hyphenated_compound);
+constexpr ::rvm::SharedRule hyphenated_compound_rule =
+    ::rvm::shared_rule<hyphenated_compound<HyphenatedUses>, 2>("hyphenated_compound");
+// The Finnish program's hook: any letters after the hyphen, its own rule
+// on the hyphen.
+RVM_SHARED_DECL(hyphenated_compound_finnish);
+constexpr ::rvm::SharedRule hyphenated_compound_finnish_rule =
+    ::rvm::shared_rule<hyphenated_compound<FinnishHyphenatedUses>, 3>("hyphenated_compound");
 RVM_SHARED(ger_hyphenated_compound);
 RVM_SHARED(normalize_letters);
 RVM_SHARED_LOCALS(process_final_parenthetical, 3);

@@ -15,11 +15,16 @@ RVM_SHARED_DECL(preceding_disk_word);
 RVM_SHARED_DECL(letter_sequence);
 RVM_SHARED_DECL(letter_sequence_with_roman);
 RVM_SHARED_DECL(letter_sequence_with_proclitic);
+// The German readings with a written case ending joined (Finnish).
+RVM_SHARED_DECL(letter_sequence_with_case_ending);
 RVM_SHARED_DECL(process_final_parenthetical);
 RVM_SHARED_DECL(acronym);
 RVM_SHARED_DECL(acrotest);
 RVM_SHARED_DECL(ger_acrotest);
 RVM_SHARED_DECL(hyphenated_compound);
+// The same for Finnish: one letter will do, and the Finnish rule gets the
+// hyphen alone.
+RVM_SHARED_DECL(hyphenated_compound_finnish);
 RVM_SHARED_DECL(ger_hyphenated_compound);
 RVM_SHARED_DECL(normalize_letters);
 

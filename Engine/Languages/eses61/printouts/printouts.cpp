@@ -36,8 +36,19 @@ using lang_common::sprout::write;
   X(Rule, word_stress, "print_word_stress")    \
   X(Rule, phone_symbol, "lang_specific_SPR")
 RVM_USES(SprUses, SPR_USES);
+// The Finnish form: a syllable that begins with a consonant marked for
+// the h after it, or with any phone marked for a doubled h, is preceded
+// by the mark of that h.
+#define FINNISH_SPR_USES(X)                     \
+  SPR_USES(X)                                   \
+  X(Value, con, "phone.class=con")              \
+  X(Value, after_h, "phone.after=h")            \
+  X(Value, after_hh, "phone.after=hh")          \
+  X(Text, after_h_mark, "print.consonant_after_h")
+RVM_USES(FinnishSprUses, FINNISH_SPR_USES);
 
-bool print_spr(rvm::Rule& r, const SprUses& u) {
+template <class U>
+bool print_spr(rvm::Rule& r, const U& u) {
   const rvm::PtrVar end = r.ptr_local(), q = r.ptr_local();
   if (!(r.scan(u.text_start, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(u.pos))) return true;
   if (!(r.scan(u.stop, u.phone, rvm::rightwards, rvm::unfenced) && r.keep_scan(end))) return true;
@@ -76,6 +87,10 @@ bool print_spr(rvm::Rule& r, const SprUses& u) {
       write(r, u.open);
     }
     if (syllable_at != 0) {
+      if constexpr (requires { u.after_h_mark; }) {
+        if ((r.token_is(phone, u.con) && r.token_is(phone, u.after_h)) || r.token_is(phone, u.after_hh))
+          write(r, u.after_h_mark);
+      }
       write(r, u.syllable_mark);
       write(r, std::to_string(r.field(r.step(syllable_at, u.syllable), u.stress_value)));
     }
@@ -249,7 +264,12 @@ bool print_after_word_chars(rvm::Rule& r, const AfterWordUses& u, rvm::PtrVar fr
 
 }  // namespace
 
-RVM_SHARED_LOCALS(print_spr, 2);
+RVM_SHARED_DECL(print_spr);
+constexpr ::rvm::SharedRule print_spr_rule = ::rvm::shared_rule<print_spr<SprUses>, 2>("print_spr");
+namespace finnish_form {
+RVM_SHARED_DECL(print_spr);
+constexpr ::rvm::SharedRule print_spr_rule = ::rvm::shared_rule<print_spr<FinnishSprUses>, 2>("print_spr");
+}  // namespace finnish_form
 RVM_SHARED_AS(lang_specific_SPR, (lang_common::frame::language_making_hook<LangSprUses>));
 RVM_SHARED(print_span_SPR);
 RVM_SHARED(print_word_stress);

@@ -97,7 +97,12 @@ int letter_name(const rvm::Rule& r, int32_t inp, const Letters& w, int k) {
 // The word's letters from its start to the end of its token.
 template <class U>
 Letters whole_word(rvm::Rule& r, const U& u, uint32_t within) {
-  const uint32_t token = r.next_token(r.context(within, u.word_stream, rvm::Dir::left), u.word_stream, rvm::Dir::left);
+  // A mark inside the word has the word's start on its left; the word's
+  // end is a mark of the word stream itself.
+  const uint32_t edge = within == 0 ? 0 : r.context(within, u.word_stream, rvm::Dir::left);
+  const uint32_t token = edge == 0 ? 0
+                         : edge == within ? r.next_token(edge, u.word_stream, rvm::Dir::left)
+                                          : r.next_token(edge, u.word_stream);
   const uint32_t start = token == 0 ? within : rvm::tok_left(token);
   return Letters(r, u.inp, r.ptr_local(start), r.ptr_local(within));
 }

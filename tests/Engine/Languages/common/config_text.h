@@ -45,4 +45,27 @@ inline void expect_engine_reads_section(const rvm_lang& lang, int32_t dialect, c
   delete table;
 }
 
+// The whole text a program's section makes, byte for byte: the shared
+// section's six lines, the section header after four line feeds, its
+// synthesis data, version and eight presets given in lines, then the
+// phoneme lines in the registration's order, each line ended by a NUL, and
+// the end mark and its NUL last.
+inline std::string text_of(const std::vector<std::string>& lines, const std::vector<std::string>& phonemes) {
+  std::string text;
+  for (const char* line : {"[LanguageIndependent]", "Desc_Filter0=Qor SSML Filter", "Path_Filter0=spkssml.dll",
+                           "Path_Cat31=spkctts.dll", "LogPath=\\release", "LogLevel=4"})
+    text.append(line).push_back('\0');
+  for (const std::string& line : lines) text.append(line).push_back('\0');
+  for (std::size_t k = 0; k < phonemes.size(); ++k)
+    text.append("Phoneme" + std::to_string(k) + "=" + phonemes[k]).push_back('\0');
+  text.push_back('\xFF');
+  text.push_back('\0');
+  return text;
+}
+
+inline void expect_text_is(const rvm_lang& lang, const std::string& expected) {
+  ASSERT_EQ(lang.ini_size, static_cast<int32_t>(expected.size()));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(lang.ini_text), static_cast<std::size_t>(lang.ini_size)), expected);
+}
+
 }  // namespace config_text

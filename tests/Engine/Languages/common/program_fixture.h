@@ -261,6 +261,17 @@ class Instance : public ::testing::Test {
     return rvm_run_rule(in_, &program_->rule(index), words, sizeof...(P) + 1);
   }
 
+  // Runs the program's registration with the engine's phoneme and voice
+  // entries spied on (registered_phonemes, registered_voices, emptied
+  // first; they refuse every phone as the engine does); links is the
+  // count of the program's link table.
+  void register_language_spied(int links) {
+    registered_phonemes.clear();
+    registered_voices.clear();
+    LinkSwap phoneme(*program_->lang, links, "registerPhoneme", spy_register_phoneme);
+    LinkSwap voice(*program_->lang, links, "registerVoice", spy_register_voice);
+    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
+  }
   // A rule run with standard error captured: rules not built yet name
   // themselves there.
   template <class... P>

@@ -336,6 +336,11 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
     EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
     EXPECT_EQ(reading(0), c.reading) << c.word;
   }
+  // A clitic taken off: the verb's letters end before it (the boundary's
+  // search starts inside the word).
+  lay("tuletko/level=1 huomenna/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "verb/non");
   // Where the inflection begins: a deverbal ending sets the flag; a word
   // ending in a consonant with no ending is no verb.
   lay("puhuja sanon mies");

@@ -10,11 +10,9 @@
 
 #include "Engine/Languages/fifi/fifi.h"
 #include "Engine/Languages/fifi/fifi_program.h"
-#include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
-#include "Engine/Services/registry.h"
-#include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -110,27 +108,49 @@ TEST(Record, TheConfigurationTextReadsAsTheFinnishSection) {
   EXPECT_EQ(v[48], "Phoneme31=97 111 0 0 0 0 0 100 125 128 200 150 130 150 150");
   EXPECT_EQ(v[49], "Phoneme32=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0");
 
-  ini_reader reader{fi.ini_text, fi.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[9.0]"}));
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* finnish = lang_fromId(0x90000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, finnish));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 33);
-  lang_delete(finnish);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{fi.ini_text, fi.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(9 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 65);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  config_text::expect_engine_reads_section(fi, 0x90000, "[9.0]", 33, 65, 18);
+}
+
+// The whole text, byte for byte (config_text::text_of says how it is laid
+// out), with the 33 phoneme lines in the registration's order: the single
+// characters' codes, ao's two, and code 164.
+TEST(Record, TheConfigurationTextIsTheFinnishTextByteForByte) {
+  Finnish::bind();
+  const std::vector<std::string> lines = {
+      "\n\n\n\n[9.0]", "Path=spkfifi.syn", "Version=6.1", "Voice1=0 50 65 30 0 0 50 92",
+      "Voice2=1 50 81 30 0 50 50 100", "Voice3=1 22 93 35 0 0 50 90", "Voice4=0 86 56 47 0 0 50 93",
+      "Voice5=0 50 69 34 0 0 70 92", "Voice6=1 56 89 35 0 40 70 95", "Voice7=1 45 68 30 3 40 50 90",
+      "Voice8=0 30 61 44 18 20 50 90"};
+  const struct {
+    const char* codes;
+    const char* values;
+  } rows[] = {{"65", "100 125 128 200 150 130 150 150"}, {"71", "50 100 128 75 130 130 0 0"},
+              {"73", "50 100 128 50 130 175 0 125"},     {"79", "25 0 130 150 60 60 0 255"},
+              {"82", "50 75 128 100 150 130 0 200"},     {"83", "75 125 128 100 130 130 0 200"},
+              {"85", "25 0 130 90 60 60 0 255"},         {"89", "25 0 130 90 60 60 0 255"},
+              {"90", "75 125 128 100 130 130 0 200"},    {"97", "100 125 128 200 150 130 150 150"},
+              {"98", "0 100 128 0 0 0 0 200"},           {"100", "75 150 128 50 130 130 255 0"},
+              {"101", "50 100 128 75 130 175 0 255"},    {"102", "10 100 128 25 130 0 0 200"},
+              {"103", "50 100 128 75 130 130 0 0"},      {"105", "25 150 128 50 130 130 0 255"},
+              {"106", "25 150 128 50 130 130 0 255"},    {"107", "50 100 128 75 130 130 0 0"},
+              {"108", "75 150 128 50 130 130 255 0"},    {"109", "0 100 128 0 0 0 0 200"},
+              {"110", "75 150 128 50 130 130 255 0"},    {"111", "25 0 130 130 60 60 0 255"},
+              {"112", "0 100 128 0 0 0 0 200"},          {"114", "25 150 128 50 130 130 0 255"},
+              {"115", "50 100 128 75 130 130 150 0"},    {"116", "75 150 128 50 130 130 255 0"},
+              {"117", "25 0 130 90 60 60 0 255"},        {"118", "10 100 128 25 130 0 0 200"},
+              {"119", "25 0 130 90 60 60 0 255"},        {"121", "25 0 130 90 60 60 0 255"},
+              {"122", "50 100 128 75 130 130 150 0"},    {"97 111", "100 125 128 200 150 130 150 150"},
+              {"164", "0 170 128 0 0 0 0 0"}};
+  std::vector<std::string> phonemes;
+  for (const auto& row : rows) {
+    // The name's codes fill seven places, the unused ones 0.
+    std::string codes = row.codes;
+    const int named = 1 + static_cast<int>(std::count(codes.begin(), codes.end(), ' '));
+    for (int k = named; k < 7; ++k) codes += " 0";
+    phonemes.push_back(codes + " " + row.values);
+  }
+  ASSERT_EQ(phonemes.size(), 33u);
+  config_text::expect_text_is(rvm_lang_fifi, config_text::text_of(lines, phonemes));
 }
 
 // The kernels' globals, bound by name: printed against where the Finnish

@@ -32,15 +32,9 @@ int32_t record_report(int32_t type, int32_t value, void*) {
 class Start : public program_test::ProgramOf<French> {
  protected:
   int32_t field(const char* global, const char* s, const char* f) const { return var_field(global, s, f); }
-  // Registers the language with the engine's entries spied on.
-  void register_language() {
-    g_phonemes.clear();
-    g_voices.clear();
-    const int links = enus61::link_count();
-    program_test::LinkSwap phoneme(rvm_lang_frfr61, links, "registerPhoneme", program_test::spy_register_phoneme);
-    program_test::LinkSwap voice(rvm_lang_frfr61, links, "registerVoice", program_test::spy_register_voice);
-    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
-  }
+  // Registers the language with the engine's entries spied on (they
+  // refuse every phone).
+  void register_language() { register_language_spied(enus61::link_count()); }
 };
 
 // The shared table's constants, the French ones after it, and the French

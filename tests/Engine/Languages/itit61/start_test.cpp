@@ -24,14 +24,7 @@ class Start : public program_test::ProgramOf<Italian> {
  protected:
   // Registers the language with the engine's entries spied on (they
   // refuse every phone).
-  void register_language() {
-    g_phonemes.clear();
-    g_voices.clear();
-    const int links = enus61::link_count();
-    program_test::LinkSwap phoneme(rvm_lang_itit61, links, "registerPhoneme", program_test::spy_register_phoneme);
-    program_test::LinkSwap voice(rvm_lang_itit61, links, "registerVoice", program_test::spy_register_voice);
-    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
-  }
+  void register_language() { register_language_spied(enus61::link_count()); }
 };
 
 // The shared table's language codes, the Italian constant, and Italian in

@@ -103,21 +103,18 @@ TEST(Record, TheConfigurationTextReadsAsThePortugueseSection) {
   config_text::expect_engine_reads_section(pt, 0x70000, "[7.0]", 36, 65, 18);
 }
 
-// The whole text, byte for byte: each line ended by a NUL, the section
-// header after four line feeds in its line, the 36 phoneme lines in the
-// registration's order, the end mark and its NUL last.
+// The whole text, byte for byte (config_text::text_of says how it is
+// laid out), with the 36 phoneme lines in the registration's order.
 TEST(Record, TheConfigurationTextIsThePortugueseTextByteForByte) {
   Portuguese::bind();
-  const char* const lines[] = {"[LanguageIndependent]", "Desc_Filter0=Qor SSML Filter", "Path_Filter0=spkssml.dll",
-                               "Path_Cat31=spkctts.dll", "LogPath=\\release", "LogLevel=4", "\n\n\n\n[7.0]",
-                               "Path=spkptbr.syn", "Version=6.1", "Voice1=0 50 65 30 0 0 50 92",
-                               "Voice2=1 50 81 30 0 50 50 100", "Voice3=1 22 93 35 0 0 50 90",
-                               "Voice4=0 86 56 47 0 0 50 93", "Voice5=0 50 69 34 0 0 70 92",
-                               "Voice6=1 56 89 35 0 40 70 95", "Voice7=1 45 68 30 3 40 50 90",
-                               "Voice8=0 30 61 44 18 20 50 90"};
+  const std::vector<std::string> lines = {
+      "\n\n\n\n[7.0]", "Path=spkptbr.syn", "Version=6.1", "Voice1=0 50 65 30 0 0 50 92",
+      "Voice2=1 50 81 30 0 50 50 100", "Voice3=1 22 93 35 0 0 50 90", "Voice4=0 86 56 47 0 0 50 93",
+      "Voice5=0 50 69 34 0 0 70 92", "Voice6=1 56 89 35 0 40 70 95", "Voice7=1 45 68 30 3 40 50 90",
+      "Voice8=0 30 61 44 18 20 50 90"};
   // The registration table: the symbol's character codes, then the eight
   // attributes.
-  const char* const phonemes[] = {
+  const std::vector<std::string> phonemes = {
       "69 0 0 0 0 0 0 50 100 128 75 130 175 0 125",      "78 0 0 0 0 0 0 50 100 128 75 130 130 0 0",
       "82 0 0 0 0 0 0 50 100 128 75 130 130 0 0",        "83 0 0 0 0 0 0 75 125 128 100 130 130 0 200",
       "87 0 0 0 0 0 0 25 0 130 90 60 60 0 255",          "89 0 0 0 0 0 0 25 150 128 50 130 130 0 255",
@@ -136,15 +133,9 @@ TEST(Record, TheConfigurationTextIsThePortugueseTextByteForByte) {
       "108 121 0 0 0 0 0 25 150 128 50 130 130 0 255",   "97 126 0 0 0 0 0 100 125 128 200 150 130 150 150",
       "101 126 0 0 0 0 0 50 100 128 75 130 175 0 255",   "105 126 0 0 0 0 0 25 150 128 50 130 130 0 255",
       "111 126 0 0 0 0 0 25 0 130 130 60 60 0 255",      "117 126 0 0 0 0 0 25 0 130 90 60 60 0 255"};
-  std::string expected;
-  for (const char* line : lines) expected.append(line).push_back('\0');
-  for (int k = 0; k < 36; ++k) expected.append("Phoneme" + std::to_string(k) + "=" + phonemes[k]).push_back('\0');
-  expected.push_back('\xFF');
-  expected.push_back('\0');
-  ASSERT_EQ(expected.size(), 2280u);
-  const rvm_lang& pt = rvm_lang_ptbr;
-  ASSERT_EQ(pt.ini_size, 2280);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(pt.ini_text), static_cast<std::size_t>(pt.ini_size)), expected);
+  ASSERT_EQ(phonemes.size(), 36u);
+  config_text::expect_text_is(rvm_lang_ptbr, config_text::text_of(lines, phonemes));
+  EXPECT_EQ(rvm_lang_ptbr.ini_size, 2280);
 }
 
 // The kernels' globals, bound by name: printed against where the

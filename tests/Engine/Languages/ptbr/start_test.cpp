@@ -26,14 +26,7 @@ class Start : public program_test::ProgramOf<Portuguese> {
  protected:
   // Registers the language with the engine's entries spied on (they
   // refuse every phone).
-  void register_language() {
-    g_phonemes.clear();
-    g_voices.clear();
-    const int links = enus61::link_count();
-    program_test::LinkSwap phoneme(rvm_lang_ptbr, links, "registerPhoneme", program_test::spy_register_phoneme);
-    program_test::LinkSwap voice(rvm_lang_ptbr, links, "registerVoice", program_test::spy_register_voice);
-    EXPECT_EQ(run("RvmProc_registerLanguages"), 0);
-  }
+  void register_language() { register_language_spied(enus61::link_count()); }
 };
 
 // The shared table's language codes and modes, the Portuguese constants

@@ -1,0 +1,395 @@
+// Finnish abbreviations: the token's shape (groups of letters joined by
+// periods, a no-break space allowed after an inner one: "e. Kr."), the
+// user's abbreviations first, then the program's dictionary. Its entries
+// expand plainly; as measure words, which after a number said in the
+// nominative take the partitive's vowel in their harmony ("5 km": viisi
+// kilometriä); as words inflected like the word after them ("ns.
+// valtiolle": niin sanotulle); with the stem's gradation before a
+// written ending ("min:n": minuutin); only after a number or before a
+// period inside a sentence ("5 t", "t."); by the period after them
+// ("mm" millimetri, "mm." muun muassa); before a number ("s 12": sivu);
+// only with a period inside a sentence (the weekdays "ma.", "ti."); or
+// by the number before them ("v. 1999": vuonna, "5 v": vuotta). A
+// capital first letter stays on the expansion.
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/abbreviation_lookup.h"
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/fifi/letters/chars.h"
+#include "Engine/Languages/fifi/letters/letters.h"
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace fifi::letters {
+namespace abbreviations {
+namespace {
+
+using lang_common::text::kMaxLetterRun;
+using lang_common::text::next_on;
+using rvm::PtrVar;
+using rvm::ShortVar;
+using rvm::use::Text;
+
+#define ABBREVIATION_USES(X)                                  \
+  X(Stream, inp, "inp")                                       \
+  X(Value, letter, "inp.character_type=letter")               \
+  X(Short, in_force, "current_language")                      \
+  X(Short, finnish, "finnish_language")                       \
+  X(Short, enabled, "abbreviation_switch")                    \
+  X(Short, off, "dict_switch_off")                            \
+  X(Short, context, "token_context")                          \
+  X(Short, path, "path_context")                              \
+  X(Short, char_count, "token_char_count")                    \
+  X(Short, dict_flag, "user_dict_error_seen")                 \
+  X(Short, spelling, "token_spelling")                        \
+  X(Short, as_abbreviation, "spelling_as_abbreviation")       \
+  X(Text, separator, "abbr.separator")                        \
+  X(Text, joint, "abbr.joint")                                \
+  X(Rule, count_chars, "count_chars")                         \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Rule, user, "user_abbr_dict")                             \
+  X(Rule, dictionary, "abbr")                                 \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+
+// Groups of letters, each followed by a period and perhaps a no-break
+// space, then the last letters, closed by a period or not, at the word's
+// end: the user's abbreviations without the period and with it, then the
+// program's dictionary.
+bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar period) {
+  if (u.enabled.get(r) == u.off.get(r) || u.context.get(r) == u.path.get(r)) return false;
+  r.call(u.count_chars, start, end, u.char_count);
+  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
+  if (u.in_force.get(r) == u.finnish.get(r)) {
+    for (int groups = 0; groups < kMaxLetterRun; ++groups) {
+      int letters = 0;
+      if (r.scan(at, u.inp, rvm::rightwards))
+        while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+      if (letters == 0) return false;
+      r.keep_scan(at);
+      letters_end.set(r, at.get());
+      const bool closed = r.consume(u.separator, at);
+      after.set(r, at.get());
+      if (closed) {
+        const PtrVar joined = r.ptr_local(at.get());
+        if (r.consume(u.joint, joined) && next_on(r, u.inp, joined, u.letter)) {
+          at.set(r, joined.get());
+          continue;
+        }
+        if (next_on(r, u.inp, at, u.letter)) continue;
+      }
+      break;
+    }
+  }
+  if (!r.call(u.end_of_word, after)) return false;
+  end.set(r, letters_end.get());
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period, true)) return false;
+  u.spelling.set(r, u.as_abbreviation.get(r));
+  return true;
+}
+
+// The entries by how they expand; an action's name is its expansion's
+// literal after "abbr.".
+#define FIN_ABBR_PLAIN(R, X)                                                                                     \
+  R(X, esimerkiksi) R(X, ja_niin_edelleen) R(X, ynna_muuta) R(X, ynna_muuta_sellaista)                         \
+  R(X, tai_muuta_sellaista) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)      \
+  R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, osakeyhtio) R(X, rekisteroity_yhdistys)    \
+  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)
+// Measure words whose vowels are back (their vowel a) or front (ä).
+#define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
+  R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, millilitra) R(X, markka)           \
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti)
+#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti)
+// Inflected like the word after them.
+#define FIN_ABBR_INFLECTED(R, X) R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu)
+// Measure words whose stem grades before an ending.
+#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
+// Measure words only after a number or before a period inside a sentence.
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari)
+#define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
+// Abbreviations only with a period inside a sentence.
+#define FIN_ABBR_WITH_PERIOD(R, X) \
+  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+#define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+
+#define FIN_ABBR_USES(X)                                                   \
+  X(Stream, inp, "inp")                                                    \
+  X(Dictionary, abbreviations, "abbreviations")                            \
+  X(Value, upper, "inp.letcase=upper")                                     \
+  X(Value, digit, "inp.character_type=digit")                              \
+  X(Ptr, match_left, "dict_match_left")                                    \
+  X(Ptr, match_right, "dict_match_right")                                  \
+  X(Ptr, ending_end, "case_ending_end")                                    \
+  X(Short, abbr_kind, "abbr_kind")                                         \
+  X(Short, inflected_kind, "inflected_abbr_kind")                          \
+  X(Short, previous_kind, "previous_token_kind")                           \
+  X(Short, number_kind, "number_token_kind")                               \
+  X(Short, front, "harmony_class_1")                                       \
+  X(Short, back, "harmony_class_2")                                        \
+  X(Text, period, "abbr.separator")                                        \
+  X(Text, before_number, "abbr.before_number")                                     \
+  X(Text, compound_joint, "abbr.compound_joint")                           \
+  X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
+  X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
+  X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Text, e_millimetri, "abbr.millimetri")                                 \
+  X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
+  X(Action, a_sivu, "abbreviations:sivu")                                  \
+  X(Text, e_sivu, "abbr.sivu")                                             \
+  X(Action, a_vuonna, "abbreviations:vuonna")                              \
+  X(Text, e_vuonna, "abbr.vuonna")                                         \
+  X(Text, e_vuotta, "abbr.vuotta")                                         \
+  X(Rule, ambiguous, "ambig_abbr")                                         \
+  X(Rule, sentence_end, "end_of_sentence")                                 \
+  X(Rule, uppercase, "mark_uppercase")                                     \
+  X(Rule, measure, "add_case_to_measure_abbr")                             \
+  X(Rule, inflect, "add_abbr_case_and_num")                                \
+  X(Rule, gradation, "apply_cons_gradation")                               \
+  FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)                                       \
+  FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
+  FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X)
+RVM_USES(FinAbbrUses, FIN_ABBR_USES);
+
+// What an entry inserts and how it finishes: the harmony of a measure
+// word (0 none), the case and number of the next word, the gradation of
+// the stem before a written ending.
+struct Reading {
+  const Text* expansion = nullptr;
+  int16_t harmony = 0;
+  bool inflected = false;
+  bool graded = false;
+  bool compound = false;
+};
+
+bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.abbreviations, start, end);
+  if (action < 0) return false;
+  u.match_left.set(r, start.get());
+  u.match_right.set(r, end.get());
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  const ShortVar capital = r.short_local(r.token_is(first, u.upper) ? 1 : 0);
+  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
+  const int16_t front = u.front.get(r), back = u.back.get(r);
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  const bool period_follows = r.token_named(next, u.period);
+  Reading m;
+#define FIN_ABBR_CASE(X, n) \
+  if (action == u.a_##n) {  \
+    m.expansion = &u.e_##n; \
+    m.harmony = harmony;    \
+    m.inflected = inflected; \
+    m.graded = graded;      \
+  }
+  {
+    int16_t harmony = 0;
+    bool inflected = false, graded = false;
+    FIN_ABBR_PLAIN(FIN_ABBR_CASE, X)
+    harmony = back;
+    FIN_ABBR_MEASURE_BACK(FIN_ABBR_CASE, X)
+    harmony = front;
+    FIN_ABBR_MEASURE_FRONT(FIN_ABBR_CASE, X)
+    harmony = 0;
+    inflected = true;
+    FIN_ABBR_INFLECTED(FIN_ABBR_CASE, X)
+    inflected = false;
+    harmony = back;
+    graded = true;
+    FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
+  }
+#undef FIN_ABBR_CASE
+  // After a number, or where the period after them ends no sentence.
+#define FIN_ABBR_COUNTED_CASE(X, n)                                     \
+  if (action == u.a_##n) {                                              \
+    if (!after_number && r.call(u.ambiguous, u.match_right)) return false; \
+    m.expansion = &u.e_##n;                                             \
+    m.harmony = harmony;                                                \
+  }
+  {
+    int16_t harmony = back;
+    FIN_ABBR_COUNTED_BACK(FIN_ABBR_COUNTED_CASE, X)
+    harmony = front;
+    FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
+  }
+#undef FIN_ABBR_COUNTED_CASE
+#define FIN_ABBR_WITH_PERIOD_CASE(X, n)                                          \
+  if (action == u.a_##n) {                                                       \
+    if (!period_follows || r.call(u.sentence_end, u.match_right)) return false;  \
+    m.expansion = &u.e_##n;                                                      \
+  }
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_WITH_PERIOD_CASE, X)
+#undef FIN_ABBR_WITH_PERIOD_CASE
+  if (action == u.a_kilowattitunti) {
+    m.expansion = &u.e_kilowatti;
+    m.harmony = back;
+    m.graded = true;
+    m.compound = true;
+  }
+  if (action == u.a_millimetri) {
+    // Without its period a measure word; with it "muun muassa", unless the
+    // period ends the sentence after a number.
+    const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);
+    m.expansion = measure ? &u.e_millimetri : &u.e_muun_muassa;
+    m.harmony = measure ? front : 0;
+  }
+  if (action == u.a_sivu) {
+    // Blanks and a digit after it: a page; else only before a period
+    // inside the sentence.
+    const PtrVar at = r.ptr_local(end.get());
+    const bool number_after = lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
+    if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
+    m.expansion = &u.e_sivu;
+  }
+  if (action == u.a_vuonna) {
+    if (!r.call(u.ambiguous, u.match_right)) {
+      m.expansion = &u.e_vuonna;
+    } else {
+      if (!after_number) return false;
+      m.expansion = &u.e_vuotta;
+      m.harmony = back;
+    }
+  }
+  // A refused insertion (no valid range) leaves the token as it was and
+  // the rule fails, so the token is read in another way.
+  if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;
+  if (m.compound) {
+    // The second part after the first, a blank between them.
+    r.insert_before(u.compound_joint, u.match_right);
+    r.insert_before(u.e_kilowattitunti, u.match_right);
+  }
+  r.call(u.uppercase, u.match_left, capital);
+  if (m.harmony != 0) {
+    const ShortVar h = r.short_local(m.harmony);
+    r.call(u.measure, u.match_right, h);
+  } else if (m.inflected) {
+    u.abbr_kind.set(r, u.inflected_kind.get(r));
+    r.call(u.inflect, u.match_right);
+  }
+  if (m.graded) r.call(u.gradation, end, u.ending_end);
+  return true;
+}
+
+#define ADD_CASE_AND_NUM_USES(X) X(Rule, get, "get_abbr_case_and_num") X(Rule, modify, "modify_abbr")
+RVM_USES(AddCaseAndNumUses, ADD_CASE_AND_NUM_USES);
+
+// The expansion takes the case and number of the word after it.
+bool add_abbr_case_and_num(rvm::Rule& r, const AddCaseAndNumUses& u, PtrVar at) {
+  const ShortVar c = r.short_local(0), n = r.short_local(0);
+  r.call(u.get, at, c, n);
+  r.call(u.modify, at, c, n);
+  return true;
+}
+
+#define GET_CASE_AND_NUM_USES(X)                   \
+  X(Short, nominative, "nominative_case")          \
+  X(Short, singular, "singular_number")            \
+  X(Rule, next_word, "find_next_word")             \
+  X(Rule, case_and_num, "get_case_and_num")
+RVM_USES(GetCaseAndNumUses, GET_CASE_AND_NUM_USES);
+
+// The nominative singular, unless the next word shows another.
+bool get_abbr_case_and_num(rvm::Rule& r, const GetCaseAndNumUses& u, PtrVar at, ShortVar c, ShortVar n) {
+  c.set(r, u.nominative.get(r));
+  n.set(r, u.singular.get(r));
+  const PtrVar s = r.ptr_local(), t = r.ptr_local();
+  if (r.call(u.next_word, at, s, t)) r.call(u.case_and_num, s, t, c, n);
+  return true;
+}
+
+#define MODIFY_ABBR_USES(X)                        \
+  X(Stream, inp, "inp")                            \
+  X(Value, letter, "inp.character_type=letter")    \
+  X(Value, vow, "inp.letter_type=vow")             \
+  X(Short, nominative, "nominative_case")          \
+  X(Short, plural, "plural_number")                \
+  X(Text, plural_mark, "abbr.plural")              \
+  X(Text, plural_between_vowels, "abbr.plural_between_vowels") \
+  X(Rule, add_case, "add_case")                    \
+  X(Rule, gradation, "apply_cons_gradation")
+RVM_USES(ModifyAbbrUses, MODIFY_ABBR_USES);
+
+// The start of the run of letters that ends at the mark (0 when no letter
+// stands before it).
+template <class U>
+uint32_t letters_start(const rvm::Rule& r, const U& u, uint32_t at) {
+  uint32_t start = 0;
+  for (int k = 0; k < kMaxLetterRun; ++k) {
+    const uint32_t t = r.next_token(at, u.inp, rvm::leftwards);
+    if (!r.token_is(t, u.letter)) break;
+    at = start = rvm::tok_left(t);
+  }
+  return start;
+}
+
+// The ending of the case and number asked for, after the expansion's
+// last word, its stem graded; a plural's mark before the ending.
+bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, ShortVar n) {
+  const PtrVar w = r.ptr_local(letters_start(r, u, at.get())), q = r.ptr_local();
+  r.call(u.add_case, w, at, q, c, n);
+  r.call(u.gradation, q, at);
+  if (n.get() == u.plural.get(r) && c.get() != u.nominative.get(r) && q.get() != 0) {
+    const bool vowels = r.token_is(r.next_token(q.get(), u.inp, rvm::leftwards), u.vow) &&
+                        r.token_is(r.next_token(q.get(), u.inp), u.vow);
+    r.insert_before(vowels ? u.plural_between_vowels : u.plural_mark, q);
+  }
+  return true;
+}
+
+#define MEASURE_USES(X)                            \
+  X(Stream, inp, "inp")                            \
+  X(Stream, word, "word")                          \
+  X(Short, number_case, "number_case")             \
+  X(Short, nominative, "nominative_case")          \
+  X(Ptr, decimal_word, "decimal_number_word")      \
+  X(Rule, vowel, "insert_harmonic_vow")
+RVM_USES(MeasureUses, MEASURE_USES);
+
+// After a number said in the nominative a measure word takes the
+// partitive's vowel; after a decimal number it does not ("2,5 km").
+bool add_case_to_measure_abbr(rvm::Rule& r, const MeasureUses& u, PtrVar at, ShortVar harmony) {
+  if (u.number_case.get(r) != u.nominative.get(r)) return true;
+  const uint32_t word_at = r.context(at.get(), u.word, rvm::leftwards);
+  const uint32_t decimal = u.decimal_word.get(r);
+  const bool after_decimal = decimal != 0 && word_at != 0 &&
+                             (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
+                              r.only_marks_between(decimal, word_at, u.word));
+  if (!after_decimal) r.call(u.vowel, at, harmony);
+  return true;
+}
+
+#define ACRO_ENDING_USES(X)                        \
+  X(Stream, inp, "inp")                            \
+  X(Value, letter, "inp.character_type=letter")    \
+  X(Short, singular, "singular_number")            \
+  X(Rule, delete_left, "delete_inp_from_left")     \
+  X(Rule, add_case, "add_case")
+RVM_USES(AcroEndingUses, ACRO_ENDING_USES);
+
+// A spelled acronym's written ending gives way to the ending its last
+// letter's name takes in that case ("EU:n": ee uun).
+bool adjust_acro_case_ending(rvm::Rule& r, const AcroEndingUses& u, PtrVar at, PtrVar end, ShortVar c) {
+  const PtrVar w = r.ptr_local(letters_start(r, u, at.get())), q = r.ptr_local();
+  const ShortVar n = r.short_local(u.singular.get(r));
+  r.call(u.delete_left, at, end);
+  r.call(u.add_case, w, end, q, c, n);
+  return true;
+}
+
+#define ABBR_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "finnish_language", "fin_abbr")
+RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
+
+}  // namespace
+}  // namespace abbreviations
+
+RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
+RVM_SHARED_AS(fin_abbr, abbreviations::fin_abbr);
+RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
+RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
+RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);
+RVM_SHARED_AS(add_case_to_measure_abbr, abbreviations::add_case_to_measure_abbr);
+RVM_SHARED_AS(adjust_acro_case_ending, abbreviations::adjust_acro_case_ending);
+// The abbreviation's third pointer is passed over; in another language
+// the hook succeeds having expanded nothing.
+RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));
+
+}  // namespace fifi::letters

@@ -1,0 +1,276 @@
+// Slashes, the signs Finnish reads as words with a case ending, the other
+// signs, and the hyphen before the digits of a second number. A sign read
+// as a word ("%", "°", "§") is replaced by its word, which then takes the
+// case of a written ending after it ("5 %:ssa": prosentissa) or, after a
+// number, the measure word's case ("5 %": prosenttia); a word that ends in
+// e doubles it before an ending ("°:ssa": asteessa) unless the ending
+// brings its own.
+#include <vector>
+
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/fifi/text/text.h"
+
+namespace fifi::text {
+namespace {
+
+using lang_common::text::kMaxInputRun;
+using lang_common::text::next_is;
+using lang_common::text::past_one;
+using rvm::PtrVar;
+using rvm::ShortVar;
+
+// ---------------------------------------------------------------------------
+// The slash.
+
+#define FIN_SLASH_USES(X)                       \
+  X(Stream, inp, "inp")                         \
+  X(Stream, word, "word")                       \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, slash, "slash.slash")                 \
+  X(Text, before_word, "slash.before_word")     \
+  X(Short, token_context, "token_context")      \
+  X(Short, path_context, "path_context")        \
+  X(Short, token_kind, "token_kind")            \
+  X(Short, slash_kind, "slash_token_kind")      \
+  X(Short, stress_1, "stress_value_1")          \
+  X(Rule, end_of_word, "end_of_word")           \
+  X(Rule, char_name, "char_name")               \
+  X(Rule, separate, "separate_tokens")          \
+  X(Rule, mark_stress, "mark_word_stress")      \
+  X(Rule, mark_annot, "mark_word_str_annot")
+RVM_USES(FinSlashUses, FIN_SLASH_USES);
+
+// slash(before, end): the slash after `before` read by its name; end moves
+// after it. Letters after it that end a word ("ja/tai") are set apart as a
+// word of their own, outside a path or a host name; the word before the
+// slash is stressed against the one after it.
+bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
+  if (!(r.scan(before, u.inp, rvm::rightwards) && r.text(u.slash) && r.keep_scan(end))) return false;
+  if (u.token_context.get(r) != u.path_context.get(r)) {
+    // The letters after the slash, the longest run first.
+    std::vector<uint32_t> ends;
+    const PtrVar x = r.ptr_local();
+    x.set(r, end.get());
+    while (static_cast<int>(ends.size()) < kMaxInputRun && next_is(r, u, x, u.letter) && past_one(r, u, x, x))
+      ends.push_back(x.get());
+    for (auto k = ends.size(); k > 0; --k) {
+      x.set(r, ends[k - 1]);
+      if (r.call(u.end_of_word, x)) {
+        r.insert_after(u.before_word, end);
+        break;
+      }
+    }
+  }
+  r.call(u.char_name, before, end);
+  r.call(u.separate, end);
+  u.token_kind.set(r, u.slash_kind.get(r));
+  const PtrVar w = r.ptr_local();
+  if (r.on_stream(before.get(), u.word) && r.scan(before, u.word, rvm::leftwards) && r.token_next(u.word) &&
+      r.over_token() && r.keep_scan(w)) {
+    const ShortVar level = r.short_local(u.stress_1.get(r));
+    if (r.call(u.mark_stress, w, level)) r.call(u.mark_annot, w, before);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Signs read as words.
+
+#define FIN_SYMBOLS_USES(X)                              \
+  X(Stream, inp, "inp")                                  \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Dictionary, table, "symbol_dictionary")              \
+  X(Action, percent, "symbol_dictionary:percent")        \
+  X(Action, plus_minus, "symbol_dictionary:plus_minus")  \
+  X(Action, dot, "symbol_dictionary:dot")                \
+  X(Action, section, "symbol_dictionary:section")        \
+  X(Action, micro, "symbol_dictionary:micro")            \
+  X(Action, degree, "symbol_dictionary:degree")          \
+  X(Action, fraction, "symbol_dictionary:fraction")      \
+  X(Text, percent_word, "symbols.percent")               \
+  X(Text, plus_minus_word, "symbols.plus_minus")         \
+  X(Text, dot_word, "symbols.dot")                       \
+  X(Text, section_word, "symbols.section")               \
+  X(Text, section_attach, "symbols.section_attach")      \
+  X(Text, micro_word, "symbols.micro")                   \
+  X(Text, degree_word, "symbols.degree")                 \
+  X(Text, celsius_attach, "symbols.celsius_attach")      \
+  X(Text, celsius_word, "symbols.celsius")               \
+  X(Text, e, "symbols.ending_e")                         \
+  X(Text, joining, "symbols.joining")                    \
+  X(Text, joining_long, "symbols.joining_long")          \
+  X(Text, partitive_pair, "symbols.partitive_pair")      \
+  X(Text, partitive_filler, "symbols.partitive_filler")  \
+  X(Text, filler, "symbols.filler")                      \
+  X(Short, token_kind, "token_kind")                     \
+  X(Short, letter_sequence_kind, "letter_sequence_kind") \
+  X(Short, harmony_1, "harmony_class_1")                 \
+  X(Short, harmony_2, "harmony_class_2")                 \
+  X(Short, number_case, "number_case")                   \
+  X(Short, partitive, "partitive_case")                  \
+  X(Rule, has_case_ending, "has_case_ending")            \
+  X(Rule, measure, "add_case_to_measure_abbr")           \
+  X(Rule, separate, "separate_tokens")                   \
+  X(Rule, delete_left, "delete_inp_from_left")           \
+  X(Rule, gradation, "apply_cons_gradation")             \
+  X(Rule, fraction_char, "convert_fin_fraction_char")
+RVM_USES(FinSymbolsUses, FIN_SYMBOLS_USES);
+
+// fin_symbols(start, end): the sign between the two points as its word;
+// end moves over a sign joined to it and over a case ending read after
+// it. False for a sign the dictionary lacks, or when its word cannot be
+// put in its place. An entry that would look the sign up again is none:
+// its action is no action here, and binding refuses the data.
+bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end) {
+  const int32_t action = r.lookup(u.table, start, end);
+  if (action < 0) return false;
+  const ShortVar harmony = r.short_local(0);
+  bool gradation = false;
+  u.token_kind.set(r, u.letter_sequence_kind.get(r));
+  // A sign joined to this one ("§§", "°C") is read with it.
+  auto attached = [&](const rvm::use::Text& t) {
+    const PtrVar x = r.ptr_local();
+    x.set(r, end.get());
+    if (!r.consume(t, x)) return false;
+    end.set(r, x.get());
+    return true;
+  };
+  const rvm::use::Text* word = nullptr;
+  int16_t cls = 0;
+  if (action == u.percent) {
+    word = &u.percent_word, cls = u.harmony_2.get(r), gradation = true;
+  } else if (action == u.plus_minus) {
+    word = &u.plus_minus_word, cls = u.harmony_2.get(r);
+  } else if (action == u.dot) {
+    word = &u.dot_word, cls = u.harmony_1.get(r);
+  } else if (action == u.section) {
+    attached(u.section_attach);
+    word = &u.section_word, cls = u.harmony_1.get(r);
+  } else if (action == u.micro) {
+    word = &u.micro_word, cls = u.harmony_2.get(r);
+  } else if (action == u.degree) {
+    word = attached(u.celsius_attach) ? &u.celsius_word : &u.degree_word;
+    cls = u.harmony_2.get(r);
+  } else if (action == u.fraction) {
+    r.call(u.fraction_char, start, end);
+    r.call(u.separate, end);
+    return true;
+  } else {
+    return false;
+  }
+  if (!r.insert(*word, start, end)) return false;
+  harmony.set(r, cls);
+  // The case ending written after the word.
+  const PtrVar case_end = r.ptr_local();
+  const ShortVar after_sign = r.short_local(1);
+  if (!r.call(u.has_case_ending, end, case_end, after_sign, u.number_case)) {
+    r.call(u.measure, end, harmony);
+    r.call(u.separate, end);
+    return true;
+  }
+  // A word that ends in e: its run of e, unless it is the whole word.
+  const PtrVar run = r.ptr_local();
+  run.set(r, end.get());
+  int es = 0;
+  while (es < kMaxInputRun && r.scan(run, u.inp, rvm::leftwards) && r.text(u.e) && r.keep_scan(run)) ++es;
+  const bool word_before = r.scan(run, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.letter);
+  if (es > 0 && word_before) {
+    const PtrVar x = r.ptr_local();
+    x.set(r, end.get());
+    const bool joined = r.consume(u.joining, x);
+    const PtrVar y = r.ptr_local();
+    y.set(r, x.get());
+    if (joined && (r.consume(u.e, y) || r.consume(u.joining_long, x))) {
+      // The ending brings its own e.
+      r.call(u.delete_left, run, end);
+    } else if (u.number_case.get(r) == u.partitive.get(r)) {
+      x.set(r, end.get());
+      if (!r.consume(u.partitive_pair, x)) r.insert_before(u.partitive_filler, end);
+    } else {
+      r.insert_before(u.filler, end);
+    }
+  }
+  if (gradation) r.call(u.gradation, end, case_end);
+  end.set(r, case_end.get());
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Other signs.
+
+#define FIN_MISC_CHARS_USES(X)               \
+  X(Stream, inp, "inp")                      \
+  X(Text, skip, "misc.skip")                 \
+  X(Text, name_1, "misc.name_1")             \
+  X(Text, name_2, "misc.name_2")             \
+  X(Text, currency, "misc.currency")         \
+  X(Short, currency_type, "currency_type_b") \
+  X(Rule, symbols, "fin_symbols")            \
+  X(Rule, money, "convert_monetary_exp")     \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(FinMiscCharsUses, FIN_MISC_CHARS_USES);
+
+// misc_chars(before, end): the sign after `before`, read as a word or by
+// its name; end moves after what was read.
+bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar end) {
+  const PtrVar x = r.ptr_local();
+  x.set(r, before.get());
+  if (r.consume(u.skip, x)) return end.set(r, x.get());
+  x.set(r, before.get());
+  if (past_one(r, u, before, x)) {
+    const PtrVar sign_end = r.ptr_local();
+    sign_end.set(r, x.get());
+    if (r.call(u.symbols, before, sign_end)) return end.set(r, sign_end.get());
+  }
+  for (const rvm::use::Text* name : {&u.name_1, &u.currency, &u.name_2}) {
+    x.set(r, before.get());
+    if (!r.consume(*name, x)) continue;
+    end.set(r, x.get());
+    if (name == &u.currency) {
+      // The amount reader starts and ends after the sign.
+      const ShortVar flag = r.short_local(0);
+      if (!r.call(u.money, end, end, u.currency_type, flag)) r.call(u.single_chars, before, end);
+    } else {
+      r.call(u.single_chars, before, end);
+    }
+    return true;
+  }
+  x.set(r, before.get());
+  if (past_one(r, u, before, x)) end.set(r, x.get());
+  r.call(u.single_chars, before, end);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The hyphen before a number.
+
+#define FIN_HYPHEN_BETWEEN_USES(X)                     \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit, "inp.character_type=digit")          \
+  X(Text, hyphen, "numbers.hyphen")                    \
+  X(Text, token_separator, "numbers.hyphen_separator") \
+  X(Rule, single_chars, "single_chars")
+RVM_USES(FinHyphenBetweenUses, FIN_HYPHEN_BETWEEN_USES);
+
+// hyphen_between_nums(token, at): the hyphen after `at` and the digits
+// right after it: the hyphen is read by its name and the digits become a
+// number of their own; `at` moves to their start.
+bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, PtrVar at) {
+  const PtrVar before = r.ptr_local(), digits = r.ptr_local();
+  before.set(r, at.get());
+  digits.set(r, at.get());
+  if (!r.consume(u.hyphen, digits)) return false;
+  if (!next_is(r, u, digits, u.digit)) return false;
+  r.call(u.single_chars, before, digits);
+  r.insert_before(u.token_separator, digits);
+  return at.set(r, digits.get());
+}
+
+}  // namespace
+
+RVM_SHARED(slash);
+RVM_SHARED_LOCALS(fin_symbols, 12);
+RVM_SHARED(misc_chars);
+RVM_SHARED(hyphen_between_nums);
+
+}  // namespace fifi::text

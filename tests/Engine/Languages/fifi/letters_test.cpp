@@ -1,0 +1,575 @@
+// The Finnish readers of letter tokens on prepared charts: the case
+// endings written after a token and those a word carries itself, the
+// abbreviations in their contexts, the names of characters, the test
+// that spells a run of capitals, and the letters of other languages.
+// Texts are written in UTF-8 and laid in the program's Windows-1252. The
+// rules of other stages these readers call (the harmonic vowel, the
+// gradation, the case suffixes, the sentence end) are not all built: a
+// reader goes on without what they would add.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/laid_text.h"
+
+namespace fifi_letters_test {
+namespace {
+
+using Finnish = program_test::Of<0x90000>;
+
+using laid_text::cp1252;
+
+// A test that needs a rule of another stage waits until it is built.
+#define WAITS_FOR(...) \
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
+
+class FinnishLetters : public laid_text::LaidText<Finnish> {
+ protected:
+  // Another language in force: a value none of the language constants has.
+  void another_language() { set_global("current_language", static_cast<int16_t>(global("finnish_language") + 1)); }
+  int16_t case_of(const char* name) { return global(name); }
+  int n(const std::string& utf8) { return static_cast<int>(cp1252(utf8).size()); }
+};
+
+// ---- Written case endings ------------------------------------------------
+
+// A token's written ending: its case, and where it ends. An ending that
+// is no case keeps the case the caller gave (here 99); a capital in it,
+// or no separator, finds no ending at all.
+TEST_F(FinnishLetters, AWrittenEndingIsFoundAndItsCaseTold) {
+  const struct {
+    const char* ending;
+    const char* expected;  // nullptr: the case given stays; "" no ending
+  } cases[] = {
+      {":n", "genitive_case"},     {":ssä", "inessive_case"},    {":sta", "elative_case"},
+      {":een", "illative_case"},   {":seen", "illative_case"},   {":hin", "illative_case"},
+      {":llä", "adessive_case"},   {":lta", "ablative_case"},    {":lle", "allative_case"},
+      {":nä", "essive_case"},      {":ksi", "translative_case"}, {":ä", "partitive_case"},
+      {":tä", "partitive_case"},   {":ttä", "partitive_case"},   {":ia", "partitive_case"},
+      {":xyz", nullptr},           {":ssx", nullptr},            {":heen", nullptr},
+      {":Ssä", ""},                {"ssä", ""},                  {":", ""},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    const std::string laid = std::string("5") + c.ending + " ";
+    lay(laid);
+    const int32_t rc = run_quietly("has_case_ending", ptr_cell(0, after(1)), ptr_cell(1, 0), short_cell(2, 0),
+                                   short_cell(3, 99));
+    if (c.expected != nullptr && *c.expected == '\0') {
+      EXPECT_EQ(rc, kFailed) << c.ending;
+      continue;
+    }
+    ASSERT_EQ(rc, 0) << c.ending;
+    EXPECT_EQ(cell_value(3), c.expected == nullptr ? 99 : case_of(c.expected)) << c.ending;
+    EXPECT_EQ(chars_before(1), n(laid) - 1) << c.ending;
+    EXPECT_EQ(text(), cp1252(laid)) << c.ending;  // found only, not joined
+  }
+}
+
+// An ordinal's point before the separator makes the number an ordinal
+// for the two endings that say so; the elative's st after it is then a
+// partitive (1.:stä, ensimmäistä).
+TEST_F(FinnishLetters, AnOrdinalsPointTurnsTheEndingsThatSaySo) {
+  const struct {
+    const char* text;
+    const char* expected;
+    bool ordinal;
+  } cases[] = {
+      {"5.:ttä ", "partitive_case", true},
+      {"1.:stä ", "partitive_case", true},
+      {"5:stä ", "elative_case", false},
+      {"5.:ssä ", "inessive_case", false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int at = n(c.text) - n(std::string(c.text).substr(std::string(c.text).find(':')));
+    ASSERT_EQ(run_quietly("has_case_ending", ptr_cell(0, after(at)), ptr_cell(1, 0), short_cell(2, 0), short_cell(3, 0)),
+              0)
+        << c.text;
+    EXPECT_EQ(cell_value(3), case_of(c.expected)) << c.text;
+    EXPECT_EQ(global("number_type") == global("ordinal_number_type"), c.ordinal) << c.text;
+  }
+}
+
+TEST_F(FinnishLetters, AJoinedEndingLosesItsSeparator) {
+  lay("EU:n ");
+  ASSERT_EQ(run_quietly("has_case_ending", ptr_cell(0, after(2)), ptr_cell(1, 0), short_cell(2, 1), short_cell(3, 0)), 0);
+  EXPECT_EQ(text(), "EUn ");
+  EXPECT_EQ(cell_value(3), case_of("genitive_case"));
+}
+
+// Joining an illative or partitive ending to a token that ends in no
+// consonant drops the ending's first vowel with the separator when two
+// equal characters follow it; any other case, or a consonant before the
+// separator, drops the separator alone.
+TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
+  const struct {
+    const char* text;
+    int token;
+    const char* c;
+    const char* read;
+  } cases[] = {
+      {"ka:ott ", 2, "partitive_case", "katt "},
+      {"ka:oll ", 2, "illative_case", "kall "},
+      {"kat:ott ", 3, "partitive_case", "katott "},
+      {"ka:ott ", 2, "inessive_case", "kaott "},
+      {"ka:otx ", 2, "partitive_case", "kaotx "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int end = n(c.text) - 1;
+    ASSERT_EQ(run_quietly("merge_case_ending", ptr_cell(0, after(c.token)), ptr_cell(1, after(c.token + 1)),
+                          ptr_cell(2, after(end)), short_cell(3, case_of(c.c))),
+              0)
+        << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
+  }
+}
+
+// After a number: an ordinal's own ending stays and makes the number an
+// ordinal; an ordinal's mark before a case ending makes it one too; the
+// case ending then goes, and the ends come after it.
+TEST_F(FinnishLetters, ANumbersEndingGivesItsCaseAndGoes) {
+  const struct {
+    const char* text;
+    int32_t rc;
+    const char* expected;  // nullptr: the case cell as given (0)
+    bool ordinal;
+    const char* read;
+  } cases[] = {
+      {"5:ssä ", 0, "inessive_case", false, "5 "},
+      {"5:nnessä ", 0, "inessive_case", true, "5 "},
+      {"5:nnen ", 0, "genitive_case", true, "5 "},
+      {"5:nteen ", 0, "illative_case", true, "5 "},
+      {"5:ntenä ", 0, "essive_case", true, "5 "},
+      {"5:ttä ", 0, "partitive_case", true, "5 "},
+      {"3:s ", 0, nullptr, true, "3:s "},
+      {"1:nen ", 0, nullptr, true, "1:nen "},
+      {"5:xyz ", kFailed, nullptr, false, "5:xyz "},
+      {"5 ", kFailed, nullptr, false, "5 "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    ASSERT_EQ(run_quietly("has_num_case_ending", ptr_cell(0, after(1)), ptr_cell(1, after(1)), short_cell(2, 0)), c.rc)
+        << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+    EXPECT_EQ(global("number_type") == global("ordinal_number_type"), c.ordinal) << c.text;
+    if (c.rc == 0) {
+      EXPECT_EQ(cell_value(2), c.expected == nullptr ? 0 : case_of(c.expected)) << c.text;
+      EXPECT_EQ(chars_before(0), 1) << c.text;
+      EXPECT_EQ(chars_before(1), 1) << c.text;
+    }
+  }
+}
+
+// ---- The case a word carries ---------------------------------------------
+
+// The case a number before the word is said in: from the word's last
+// letters, the sets deciding the endings that two cases share; a word
+// that gives no case, or one whose ending says nothing, leaves it in the
+// nominative.
+TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
+  const struct {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"talossa", "inessive_case"},   {"talosta", "elative_case"},     {"taloon", "illative_case"},
+      {"talolla", "adessive_case"},   {"talolta", "ablative_case"},    {"talolle", "allative_case"},
+      {"talona", "essive_case"},      {"taloksi", "translative_case"}, {"taloa", "partitive_case"},
+      {"taloja", "partitive_case"},   {"talon", "genitive_case"},      {"maahan", "illative_case"},
+      {"huoneen", "genitive_case"},   // an e stem: the genitive
+      {"kolmeen", "illative_case"},   // no e stem: the illative
+      {"huoneeseen", "illative_case"},
+      {"askelta", "partitive_case"},  // an l word: no ablative
+      {"kuningasta", "partitive_case"},  // an s word: no elative
+      {"vastausta", "partitive_case"},   // -usta after a vowel
+      {"kaupungista", "elative_case"},
+      {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(c.word) + " ");
+    ASSERT_EQ(run_quietly("get_case", ptr_cell(0, after(0)), ptr_cell(1, after(n(c.word))), short_cell(2, 99)), 0)
+        << c.word;
+    EXPECT_EQ(cell_value(2), case_of(c.expected)) << c.word;
+  }
+}
+
+// The case and number of the word after an abbreviation.
+TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
+  const struct {
+    const char* word;
+    const char* expected;  // nullptr: the case as given (0)
+    bool plural;
+  } cases[] = {
+      {"talossa", "inessive_case", false}, {"taloissa", "inessive_case", true}, {"talot", nullptr, true},
+      {"taloja", "partitive_case", true},  {"taloa", "partitive_case", false},  {"talojen", "genitive_case", true},
+      {"kuvien", "genitive_case", true},   {"talon", "genitive_case", false},   {"taloihin", "illative_case", true},
+      {"huoneisiin", "illative_case", true}, {"kertaa", nullptr, false},  // no case given
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(c.word) + " ");
+    ASSERT_EQ(run_quietly("get_case_and_num", ptr_cell(0, after(0)), ptr_cell(1, after(n(c.word))), short_cell(2, 0),
+                          short_cell(3, global("singular_number"))),
+              0)
+        << c.word;
+    EXPECT_EQ(cell_value(2), c.expected == nullptr ? 0 : case_of(c.expected)) << c.word;
+    EXPECT_EQ(cell_value(3), global(c.plural ? "plural_number" : "singular_number")) << c.word;
+  }
+}
+
+// ---- Letter tokens -------------------------------------------------------
+
+// The letter-token reader with a written ending: a word or an
+// abbreviation takes the ending as written, joined; capitals with an
+// ending are spelled (the ending the last name takes comes from the case
+// suffixes, which are not built yet: here only the written one goes).
+TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
+  const struct {
+    const char* text;  // after a blank
+    int letters;
+    const char* read;
+    const char* number_case;
+  } cases[] = {
+      {"talo:ssa ", 4, " talossa ", "inessive_case"},
+      {"km:n ", 2, " kilometrin ", "genitive_case"},
+      {"km:ssä ", 2, " kilometrissä ", "inessive_case"},
+      {"esim. x ", 4, " esimerkiksi. x ", "nominative_case"},
+      {"NATO ", 4, " nato ", "nominative_case"},           // read as a word
+      {"SDP ", 3, " äs dee pee ", "nominative_case"},      // spelled
+      {"NATO:n ", 4, " än aa tee oo ", "genitive_case"},   // spelled, for its ending
+      {"krt ", 3, " koo är tee ", "nominative_case"},      // no vowel: spelled
+      {"ABC5 ", 3, " aa bee see  5 ", "nominative_case"},  // capitals before a digit: spelled, the digit left to its reader
+      {"ABc5 ", 3, " abc 5 ", "nominative_case"},          // a small letter ends them: a word
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.text);
+    ASSERT_EQ(on_span("letter_sequence", 1, 1 + c.letters), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+    EXPECT_EQ(global("number_case"), case_of(c.number_case)) << c.text;
+  }
+  // A token that does not start with a letter is not one.
+  fresh();
+  lay(" 5:n ");
+  EXPECT_EQ(on_span("letter_sequence", 1, 2), kFailed);
+  EXPECT_EQ(text(), " 5:n ");
+}
+
+// ---- Abbreviations -------------------------------------------------------
+
+// The dictionary on its own: the span from place a to place b of the laid
+// text, after a number read as words or not.
+TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
+  const struct {
+    const char* text;
+    int b;
+    bool after_number;
+    const char* read;  // nullptr: not expanded
+  } cases[] = {
+      {"esim. talo ", 4, false, "esimerkiksi. talo "},
+      {"km ", 2, false, "kilometri "},           // a measure word
+      {"kWh ", 3, false, "kilowatti tunti "},    // a compound: its parts
+      {"t ", 1, true, "tonni "},                 // after a number
+      {"t ", 1, false, nullptr},                 // a lone t
+      {"t. x ", 1, false, "tonni. x "},          // its period inside the sentence
+      {"ma. x ", 2, false, "maanantai. x "},     // a weekday with its period
+      {"ma x ", 2, false, nullptr},              // without it
+      {"mm ", 2, false, "millimetri "},
+      {"mm. x ", 2, false, "muun muassa. x "},
+      {"s 12 ", 1, false, "sivu 12 "},           // before a number
+      {"s x ", 1, false, nullptr},
+      {"v. 1999 ", 1, false, "vuonna. 1999 "},
+      {"v ", 1, true, "vuott "},                 // counted: its vowel is the number's to add
+      {"v ", 1, false, nullptr},
+      {"xyz ", 3, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("previous_token_kind", c.after_number ? global("number_token_kind") : int16_t{0});
+    EXPECT_EQ(on_span("fin_abbr", 0, c.b), c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+  }
+}
+
+// After a number said in the nominative a measure word takes the
+// partitive's vowel in its harmony (viisi kilometriä, kilogrammaa); in
+// another case it takes none.
+TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
+  WAITS_FOR("insert_harmonic_vow");
+  const struct {
+    const char* text;
+    int b;
+    const char* number_case;
+    const char* read;
+  } cases[] = {
+      {"km ", 2, "nominative_case", "kilometriä "},
+      {"kg ", 2, "nominative_case", "kilogrammaa "},
+      {"km ", 2, "genitive_case", "kilometri "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("previous_token_kind", global("number_token_kind"));
+    set_global("number_case", case_of(c.number_case));
+    ASSERT_EQ(on_span("fin_abbr", 0, c.b), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+}
+
+// The last name of a spelled run that ends in a consonant takes a linking
+// vowel before a consonant ending (NHL:ssä: äl-ä-ssä); one that ends in a
+// vowel takes none.
+TEST_F(FinnishLetters, ASpelledNameLinksToAConsonantEnding) {
+  WAITS_FOR("insert_harmonic_vow");
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {" l:ssä ", " älä:ssä "},
+      {" k:ssa ", " koo:ssa "},
+      {" l:een ", " äl:een "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    set_global("token_kind", global("letter_sequence_kind"));
+    set_ptr("letter_sequence_end", after(2));
+    ASSERT_EQ(on_span("fin_char_name", 1, 2), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+}
+
+TEST_F(FinnishLetters, AnInflectedAbbreviationIsMarkedSoAndACapitalStays) {
+  lay("ns. talo ");
+  ASSERT_EQ(on_span("fin_abbr", 0, 2), 0);
+  EXPECT_EQ(text(), "niin sanottu. talo ");
+  EXPECT_EQ(global("abbr_kind"), global("inflected_abbr_kind"));
+  fresh();
+  lay("Esim. talo ");
+  ASSERT_EQ(on_span("fin_abbr", 0, 4), 0);
+  EXPECT_EQ(text(), "esimerkiksi. talo ");
+  EXPECT_EQ(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
+  EXPECT_EQ(inp_field(1, "letcase"), value("inp", "letcase", "lower"));
+  EXPECT_EQ(global("abbr_kind"), 0);
+}
+
+// An expansion the chart refuses to insert makes the rule fail with the
+// token as it was, so that it is read in another way. The span here ends
+// at a mark left of its start: the lookup reads the letters from the
+// start to the text's end (the input's end blank taken away) and finds
+// them, but no insertion has that range. The same letters forwards are
+// expanded.
+TEST_F(FinnishLetters, ARefusedExpansionLeavesTheTokenAsItWas) {
+  lay("xkm");
+  insert("inp", ptr("input_end"), ptr("chart_end"), {});
+  set_global("previous_token_kind", global("number_token_kind"));
+  EXPECT_EQ(run_quietly("fin_abbr", ptr_cell(0, after(1)), ptr_cell(1, after(0))), kFailed);
+  EXPECT_EQ(letters(), "xkm");
+  EXPECT_EQ(global("abbr_kind"), 0);
+  EXPECT_EQ(run_quietly("fin_abbr", ptr_cell(0, after(1)), ptr_cell(1, after(3))), 0);
+  EXPECT_EQ(letters(), "xkilometri");
+}
+
+// The token's shape: groups of letters and periods (a no-break space may
+// follow an inner one), the final period outside the lookup; the end
+// comes back after the expansion, and after its period when that ends no
+// sentence.
+TEST_F(FinnishLetters, ADottedAbbreviationIsReadAsOneToken) {
+  const struct {
+    const char* text;
+    int b;
+    const char* read;  // nullptr: not an abbreviation
+    int end;
+  } cases[] = {
+      {"e.\u00a0Kr. x ", 5, "ennen Kristusta. x ", 16},  // the no-break space as typeset
+      {"e.Kr ", 4, "ennen Kristusta ", 15},
+      {"jne. x ", 3, "ja niin edelleen. x ", 17},
+      {"esimx ", 5, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    const int32_t rc = run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(c.b)), ptr_cell(2, 0));
+    EXPECT_EQ(rc, c.read == nullptr ? kFailed : 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read == nullptr ? c.text : c.read)) << c.text;
+    if (rc == 0) {
+      EXPECT_EQ(chars_before(1), c.end) << c.text;
+      EXPECT_EQ(global("token_spelling"), global("spelling_as_abbreviation")) << c.text;
+    }
+  }
+  // Switched off, or in a path, no abbreviation is read.
+  fresh();
+  lay("jne. x ");
+  set_global("abbreviation_switch", global("dict_switch_off"));
+  EXPECT_EQ(run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(3)), ptr_cell(2, 0)), kFailed);
+  fresh();
+  lay("jne. x ");
+  set_global("token_context", global("path_context"));
+  EXPECT_EQ(run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(3)), ptr_cell(2, 0)), kFailed);
+  EXPECT_EQ(text(), "jne. x ");
+}
+
+// ---- Character names -----------------------------------------------------
+
+// A name replaces its character, a blank before it (none at the text's
+// start or after a blank).
+TEST_F(FinnishLetters, CharactersAreNamedInFinnish) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"xa", "x aa"},        {"xÄ", "x ää"},          {"xw", "x kaksoisvee"}, {"xå", "x ruotsalainen oo"},
+      {"x7", "x seitsemän"}, {"x@", "x ät-merkki"},   {"x€", "x euro"},       {"x½", "x puoli"},
+      {"x-", "x tavuviiva"}, {"x'", "x heittomerkki"}, {"x.", "x piste"},     {"..", ". pisteitä"},
+      {" a", " aa"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(on_span("fin_char_name", 1, 2), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+}
+
+TEST_F(FinnishLetters, SomeCharactersAreLeftToTheirReaders) {
+  // A full stop before another one, and in an alphanumeric spell-out a
+  // character that is neither letter, digit nor fraction.
+  lay("..");
+  EXPECT_EQ(on_span("fin_char_name", 0, 1), kFailed);
+  EXPECT_EQ(text(), "..");
+  fresh();
+  lay("xa,");
+  set_global("single_char_mode", global("alphanum_char_mode"));
+  EXPECT_EQ(on_span("fin_char_name", 2, 3), kFailed);
+  EXPECT_EQ(on_span("fin_char_name", 1, 2), 0);
+  EXPECT_EQ(text(), "x aa,");
+  // The soft hyphen says nothing and stays.
+  fresh();
+  lay("a\u00ad");
+  EXPECT_EQ(on_span("fin_char_name", 1, 2), 0);
+  EXPECT_EQ(text(), cp1252("a\u00ad"));
+  // The hyphen before a negative number.
+  fresh();
+  lay("x-");
+  set_global("number_type", global("minus_number_type"));
+  EXPECT_EQ(on_span("fin_char_name", 1, 2), 0);
+  EXPECT_EQ(text(), "x miinus");
+  // In another language the hook names nothing and succeeds.
+  fresh();
+  lay("xa");
+  another_language();
+  EXPECT_EQ(on_span("char_name", 1, 2), 0);
+  EXPECT_EQ(text(), "xa");
+}
+
+// Every character text can bring has a name (the soft hyphen's is
+// silence): no reader is left without one. The two bytes that stand for
+// no character (0x81, 0x9D) come from no text.
+TEST_F(FinnishLetters, EveryCharacterHasAName) {
+  std::string missing;
+  for (int byte = 1; byte < 256; ++byte) {
+    const std::string c(1, static_cast<char>(byte));
+    if (value("inp", "name", c.c_str()) <= 0 || pv::text::cp1252_code_point(static_cast<unsigned char>(byte)) == 0)
+      continue;
+    fresh();
+    std::vector<uint8_t> v{static_cast<uint8_t>(value("inp", "name", c.c_str()))};
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), v);
+    if (on_span("fin_char_name", 0, 1) != 0) missing += " " + std::to_string(byte);
+  }
+  EXPECT_EQ(missing, "");
+}
+
+// ---- Runs of capitals ----------------------------------------------------
+
+TEST_F(FinnishLetters, ARunOfCapitalsIsSpelledUnlessAWordCouldBeWrittenSo) {
+  const struct {
+    const char* letters;
+    bool spelled;
+  } cases[] = {
+      {"sdp", true},     // consonants only
+      {"eu", true},      // vowels only
+      {"tv", true},      // the set spells it
+      {"sak", true},     // k ends no Finnish word
+      {"op", true},
+      {"lvi", true},     // lv starts none
+      {"nato", false},   {"kela", false}, {"hus", false},
+      {"stro", false},   // a listed onset
+      {"tlaa", true},    // tl starts none
+      {"tekesit", false},  // six letters: a word
+      {"isbt", true},    // bt ends none
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(c.letters) + " ");
+    EXPECT_EQ(on_span("fin_acrotest", 0, n(c.letters)), c.spelled ? 0 : kFailed) << c.letters;
+  }
+  // A written ending after the capitals: spelled.
+  fresh();
+  lay("nato:n ");
+  set_ptr("letter_sequence_end", after(4));
+  EXPECT_EQ(on_span("fin_acrotest", 0, 4), 0);
+}
+
+// ---- Letters of other languages ------------------------------------------
+
+TEST_F(FinnishLetters, LettersOfOtherLanguagesBecomeTheOnesFinnishReads) {
+  const struct {
+    const char* written;
+    const char* read;
+  } cases[] = {
+      {"àáâã", "aaaa"}, {"èéêë", "eeee"}, {"ìíîï", "iiii"}, {"òóôõœ", "ooooo"}, {"ùúû", "uuu"},
+      {"üý", "yy"},     {"ø", "ö"},       {"æ", "ä"},       {"ß", "ss"},        {"ç", "s"},
+      {"ð", "d"},       {"ñ", "n"},
+      {"åäöš", "åäöš"},  // Finnish letters stay
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(std::string(" ") + c.written + " ");
+    EXPECT_EQ(on_span("normalize_fin_letters", 1, 1 + n(c.written)), 0) << c.written;
+    EXPECT_EQ(text(), cp1252(std::string(" ") + c.read + " ")) << c.written;
+  }
+}
+
+// The u between q and a vowel is typed a consonant; one made of ú, one at
+// the span's start and one before a consonant are not.
+TEST_F(FinnishLetters, TheUBetweenQAndAVowelGlides) {
+  const struct {
+    const char* text;
+    int a, b, u;
+    bool glide;
+  } cases[] = {
+      {"aquarelli", 0, 9, 2, true}, {"qúa", 0, 3, 1, false}, {"qua", 1, 3, 1, false}, {"qux", 0, 3, 1, false},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    ASSERT_EQ(on_span("normalize_fin_letters", c.a, c.b), 0) << c.text;
+    EXPECT_EQ(inp_field(c.u, "letter_type") == value("inp", "letter_type", "con"), c.glide) << c.text;
+  }
+}
+
+TEST_F(FinnishLetters, AHyphenBeforeTheLastWordPartsTheWords) {
+  lay("EU-maa ");
+  ASSERT_EQ(run_quietly("hyphenated_compound", ptr_cell(0, after(2))), 0);
+  EXPECT_EQ(text(), "EU maa ");
+  EXPECT_EQ(chars_before(0), 2);
+  // Letters that do not reach the word's end, or none: the hyphen stays.
+  for (const char* t : {"EU-maa5 ", "EU- x ", "EU-5 "}) {
+    fresh();
+    lay(t);
+    EXPECT_EQ(run_quietly("hyphenated_compound", ptr_cell(0, after(2))), kFailed) << t;
+    EXPECT_EQ(text(), t);
+  }
+}
+
+}  // namespace
+}  // namespace fifi_letters_test
