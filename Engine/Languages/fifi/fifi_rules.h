@@ -582,8 +582,8 @@
   X(shared, find_verb_inflection, ::fifi::categories::find_verb_inflection_rule) /* categories */ \
   X(shared, is_tarvita_verb, ::fifi::categories::is_tarvita_verb_rule) /* categories */ \
   X(shared, find_cardinal_number, ::fifi::categories::find_cardinal_number_rule) /* categories */ \
-  X(todo, is_antaa_verb, -) /* categories */ \
-  X(todo, is_huomata_verb, -) /* categories */ \
+  X(shared, is_antaa_verb, ::fifi::categories::is_antaa_verb_rule) /* categories */ \
+  X(shared, is_huomata_verb, ::fifi::categories::is_huomata_verb_rule) /* categories */ \
   X(shared, handle_pas, ::fifi::categories::handle_pas_rule) /* categories */ \
   X(shared, handle_kaan, ::fifi::categories::handle_kaan_rule) /* categories */ \
   X(shared, handle_sti, ::fifi::categories::handle_sti_rule) /* categories */ \

@@ -70,6 +70,8 @@ RVM_SHARED_DECL(is_nousta_verb);
 RVM_SHARED_DECL(is_saada_verb);
 RVM_SHARED_DECL(is_tarvita_verb);
 RVM_SHARED_DECL(is_laajeta_verb);
+RVM_SHARED_DECL(is_antaa_verb);
+RVM_SHARED_DECL(is_huomata_verb);
 
 // The letters of one word as these rules read them (counted from 0; a
 // part [i, j) is letters i to j - 1).

@@ -470,6 +470,76 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   return false;
 }
 
+#define IS_ANTAA_VERB_USES(X)                                                                        \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
+  X(Set, s40, "verbs.antaa_5") X(Set, s44, "verbs.antaa_9")
+RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
+
+// antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
+// (antaa, annan), before the past's o (antoi) and before the passive
+// participle's e (annettu); a word whose inflection ends as a case of a
+// noun does (talossa, talolla) is none of them.
+bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  const int e = letter_at(r, u.inp, w, e_mark.get());
+  if (v < 0 || e < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  // 1. The stem vowel before V: antaa, antavat.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+  // 7. The letters' end is a noun's inessive or adessive: the rule fails.
+  for (const Text* a : pair)
+    for (const Text* c : {&VL[5], &VL[6]})
+      if (spelled_before(w, e, {a, c, c}) >= 0) return false;
+  // 8. The stem vowel after a doubled t: autta-, odotta-; the set decides.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &VL[7], &VL[7]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s39, b);
+  // 12. The past's o or ö: antoi, muistoi.
+  for (const Text* o : {&VL[1], &VL[20]})
+    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
+  // 15. The stem vowel after a doubled consonant of the weak grade: annan.
+  for (const Text* a : pair)
+    for (const Text* c : {&VL[3], &VL[6], &VL[12]})
+      if (const int b = p.before(v, {a, c, c}); b >= 0 && p.more_before(b, 1) && p.stem_in(u.s37, b)) return true;
+  // 16. The passive's e before V: annettiin, annettu.
+  if (p.more_before(v, 1) && p.after(v, {&VL[7]}) >= 0)
+    if (const int b = p.before(v, {&VL[4]}); b >= 0 && p.stem_in(u.s44, b)) return true;
+  return false;
+}
+
+#define IS_HUOMATA_VERB_USES(X)                                                                      \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")
+RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
+
+// huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
+// vowel of huomaan, huomaavat, and the past's -si.
+bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  // 2. A vowel stem before t, a vowel: decided by the stem.
+  if (p.vowel_and_more(v, 0) && p.after(v, {&VL[7]}) >= 0) {
+    const int k = p.after(v, {&VL[7]});
+    for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
+      if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
+  }
+  // The stem's vowel doubled before the personal ending: huomaan.
+  for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
+  // 6. The past: huomasi, pelkäsi.
+  for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
+      return p.stem_in(u.s66, u.s67, b + 1);
+  return false;
+}
+
 #define VERB_SET_LOOKUPS_USES(X)                      \
   X(Fence, word, "word")                              \
   X(Rule, find_verb_inflection, "find_verb_inflection") \
@@ -502,5 +572,7 @@ RVM_SHARED(is_nousta_verb);
 RVM_SHARED(is_saada_verb);
 RVM_SHARED(is_tarvita_verb);
 RVM_SHARED(is_laajeta_verb);
+RVM_SHARED(is_antaa_verb);
+RVM_SHARED(is_huomata_verb);
 
 }  // namespace fifi::categories

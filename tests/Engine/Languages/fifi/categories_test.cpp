@@ -326,6 +326,9 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"johtuu", "verb/non"},         // asked of johtua
       {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
       {"saavat", "verb/non"},         // saada
+      {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
+      {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
+      {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
       {"tarvita", "verb/non"},        // tarvita
       {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
