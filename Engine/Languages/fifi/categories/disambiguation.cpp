@@ -76,10 +76,11 @@ Neighbours neighbours(const rvm::Rule& r, const U& u, const PtrVar& word, const 
   X(Text, B, "verb_VL11")
 RVM_USES(DisambigAdposVerbUses, DISAMBIG_ADPOS_VERB_USES);
 
-// The letters of a word token.
+// The letters of a word token (the two cells the reader keeps for set
+// lookups are the caller's, taken once).
 template <class U>
-Letters letters_of(rvm::Rule& r, const U& u, uint32_t token) {
-  return Letters(r, u.inp, r.ptr_local(rvm::tok_left(token)), r.ptr_local(rvm::tok_right(token)));
+Letters letters_of(rvm::Rule& r, const U& u, uint32_t token, const PtrVar& a, const PtrVar& b) {
+  return Letters(r, u.inp, rvm::tok_left(token), rvm::tok_right(token), a, b);
 }
 
 // ennen, kohti, vastaan: a verb at the phrase's start or after the
@@ -89,14 +90,15 @@ bool disambig_adpos_verb(rvm::Rule& r, const DisambigAdposVerbUses& u, PtrVar wo
   if (word.get() != 0 && r.boundary_over_marks(word.get(), u.word, u.phrase, rvm::Dir::left))
     return r.mark(u.verb, word, after);
   const Neighbours n = neighbours(r, u, word, after);
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
   if (r.token_is(n.previous, u.pro)) {
-    const Letters w = letters_of(r, u, n.previous);
+    const Letters w = letters_of(r, u, n.previous, a, b);
     if (w.size() == u.pronoun.count && w.ends(w.size(), u.pronoun)) return r.mark(u.verb, word, after);
   }
   if (r.token_is(n.next, u.verb) || r.token_is(n.next, u.aux))
     return r.mark(u.nounadj, word, after) && r.mark(u.adpos, word, after);
   if (r.token_is(n.previous, u.nounadj)) {
-    const Letters w = letters_of(r, u, n.previous);
+    const Letters w = letters_of(r, u, n.previous, a, b);
     const int k = w.size() - 1;
     if ((letter_is(w, k, u.A) || letter_is(w, k, u.B)) && k >= 2 &&
         (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_j) || w.is(k - 1, u.letter_t)))

@@ -306,7 +306,9 @@ bool is_puhua_verb(rvm::Rule& r, const IsPuhuaVerbUses& u, PtrVar word, PtrVar v
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
-  auto johtua_at = [&](int c) { return r.call(u.johtua, word, r.ptr_local(w.mark_at(c))); };
+  // One cell for every stem asked of johtua: a rule's locals are few.
+  const PtrVar stem_end = r.ptr_local();
+  auto johtua_at = [&](int c) { return stem_end.set(r, w.mark_at(c)) && r.call(u.johtua, word, stem_end); };
   const std::initializer_list<const Text*> uy = {&VL[18], &VL[19]};
   // 1. -nut, -nyt: the participle's n.
   if (p.more_before(v, 1))

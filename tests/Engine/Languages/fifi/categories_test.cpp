@@ -333,6 +333,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
+      {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
