@@ -652,7 +652,7 @@
   X(todo, fin_said_phrase, -) /* text: shared */ \
   X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
   X(todo, find_fin_potential_phrase, -) /* text: shared */ \
-  X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
+  X(empty, init_adjacent_word_ptrs, -) /* categories: it clears pointers of its own: nothing lasts */ \
   X(todo, insert_compound, -) /* text: shared */ \
   X(shared, is_ambig_suffix, ::fifi::categories::is_ambig_suffix_rule) /* text: shared */ \
   X(shared, is_number, ::fifi::categories::is_number_rule) /* text: shared */ \
