@@ -8,8 +8,9 @@
 // largest stress digit (block_max_stress) and what a block read leaves
 // behind (block_read). A reader may also say where a block of the text
 // ends a word (block_word_end); by default the program's end_of_word
-// rule says; and what a separator does (block_separator); by default
-// nothing.
+// rule says; what a separator does (block_separator); by default
+// nothing; and whether a lone vowel without a digit takes the primary
+// stress (block_lone_vowel_primary); by default it does.
 #pragma once
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -47,6 +48,14 @@ bool block_word_end(rvm::Rule& r, const U& u, rvm::PtrVar end) {
 // false refuses the block.
 template <class U>
 bool block_separator(rvm::Rule&, const U&, rvm::PtrVar, rvm::PtrVar) {
+  return true;
+}
+
+// Whether a block whose (last) syllable holds one vowel and no primary
+// stress gives its first vowel the primary stress: by default it does; a
+// reader that takes such a block as it stands (Finnish) says no.
+template <class U>
+bool block_lone_vowel_primary(rvm::Rule&, const U&) {
   return true;
 }
 
@@ -130,6 +139,8 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
   if (vowels == 0) return invalid();
   if (vowels == 1 && primary.get() == 1) {
     // the block has its primary stress
+  } else if (vowels == 1 && !block_lone_vowel_primary(r, u)) {
+    // the block is taken without a primary stress
   } else if (vowels == 1) {
     r.scan(start, u.phone, rvm::rightwards);
     while (!r.is(u.vow))

@@ -120,6 +120,8 @@ void block_read(Rule& r, const FinHandleSprUses& u, PtrVar start, PtrVar end, Sh
 bool block_separator(Rule& r, const FinHandleSprUses& u, PtrVar at, PtrVar after) {
   return lang_common::phonetic_block::syllable_end_separator(r, u, at, after);
 }
+// A last syllable of one vowel needs no stress digit, and gets none.
+bool block_lone_vowel_primary(Rule&, const FinHandleSprUses&) { return false; }
 
 // handle_SPR(start, open, end, context): the block whose first item
 // follows `open`.

@@ -192,7 +192,7 @@ bool possible_root_to_right(rvm::Rule& r, const PossibleRootToRightUses& u, PtrV
   X(Stream, inp, "inp")                                  \
   X(Streams, fence, "word_stage.word_fence")             \
   X(Set, no_seam, "compounds.no_seam")                   \
-  X(Short, disharmonic, "disharmonic_seam")              \
+  X(Short, disharmonic, "disharmonic_word")              \
   X(Rule, disharmonic_root, "root_disharmonic_vows")     \
   X(Rule, noun_suffixes, "is_noun_suffix_sequence")
 RVM_USES(IsPossibleCompoundUses, IS_POSSIBLE_COMPOUND_USES);

@@ -64,7 +64,7 @@ bool init_fin_word_vars(rvm::Rule& r, const InitFinWordVarsUses& u) {
 }
 
 #define INIT_MORPH_VARS_USES(X)                 \
-  X(Short, disharmonic, "disharmonic_seam")     \
+  X(Short, disharmonic, "disharmonic_word")     \
   X(Short, construct, "initial_construct")
 RVM_USES(InitMorphVarsUses, INIT_MORPH_VARS_USES);
 

@@ -131,7 +131,7 @@ bool root_disharmonic_vows(rvm::Rule& r, const RootDisharmonicVowsUses& u, PtrVa
   X(Text, X3, "seam.X3")                         \
   X(Text, X4, "seam.X4")                         \
   X(Text, X5, "seam.X5")                         \
-  X(Short, seam, "disharmonic_seam")             \
+  X(Short, seam, "disharmonic_word")             \
   X(Rule, front, "is_front_vow")                 \
   X(Rule, back, "is_back_vow")                   \
   X(Rule, boundary, "find_root_boundary")

@@ -362,6 +362,20 @@ TEST_F(FinnishText, ABlockIsReadWholeOrRefusedWhole) {
   std::vector<std::string> lengths;
   for (uint32_t t : chart_tokens("phone")) lengths.push_back(token_value(t, "phone", "length"));
   EXPECT_EQ(lengths, (std::vector<std::string>{"~long", "long", "~long", "~long"}));
+  // A digit goes to the next vowel only; a last syllable of one vowel
+  // needs none and is given none.
+  const struct {
+    const char* block;
+    std::vector<int32_t> stress;  // of the vowels, in order
+  } stresses[] = {{"[ta]", {-1}}, {"[ta.lo]", {-1, -1}}, {"[2ta.1lo]", {2, 1}}, {"[1taka]", {1, -1}}};
+  for (const auto& c : stresses) {
+    fresh();
+    ASSERT_EQ(block(c.block), kDone) << c.block;
+    std::vector<int32_t> got;
+    for (uint32_t t : chart_tokens("phone"))
+      if (token_value(t, "phone", "class") == "vow") got.push_back(token_field(t, "phone", "stress"));
+    EXPECT_EQ(got, c.stress) << c.block;
+  }
 }
 
 // Each symbol makes its phone, spanning exactly its characters; a glide
@@ -436,6 +450,35 @@ TEST_F(FinnishText, ThePrintoutWritesEachPhoneInTheBlocksNotation) {
     ASSERT_EQ(run_quietly("lang_specific_SPR", ptr_cell(0, marks[0]), ptr_cell(1, marks[1])), kDone) << c.printed;
     EXPECT_EQ(sprout(), c.printed);
     EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), marks[static_cast<std::size_t>(c.next)]) << c.printed;
+  }
+}
+
+// The sentence's printout writes each word as a phonetic block, its
+// syllables opened by the syllable mark and their stress values; a
+// syllable whose first consonant the word stage marks for a following h
+// is preceded by that mark. What is printed reads back as the same
+// phones.
+TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
+  for (const bool marked : {false, true}) {
+    fresh();
+    read_sentence("`[1ta.lo] x.");
+    const std::vector<uint32_t> ph = chart_tokens("phone");
+    // The block's phones, then at most the phrase's pause.
+    ASSERT_EQ(phone_text().rfind("t a l o", 0), 0u) << phone_text();
+    insert_short("syllable", rvm::tok_left(ph[0]), rvm::tok_right(ph[1]), 1);
+    insert_short("syllable", rvm::tok_left(ph[2]), rvm::tok_right(ph[3]), 0);
+    if (marked) {
+      const rvm_stream_decl& d = streams()[stream("phone")];
+      const int f = rvm::field_number(manifest(), "phone", "after");
+      rvm::tok_data(ph[2])[d.field_offsets[f]] = static_cast<unsigned char>(value("phone", "after", "h"));
+    }
+    // The word's stress mark before its block is the word stage's.
+    const std::string printed = printout(), block = marked ? "`[.1ta+.0lo]" : "`[.1ta.0lo]";
+    EXPECT_NE(printed.find(block), std::string::npos) << printed;
+    if (marked) continue;
+    fresh();
+    read_sentence((block + " x.").c_str());
+    EXPECT_EQ(phone_text().rfind("t a l o", 0), 0u) << block << ": " << phone_text();
   }
 }
 

@@ -157,12 +157,12 @@ TEST_F(WordStage, SeamTestsAtAPoint) {
 // starts; the front vowel it met is kept for the disharmonic roots.
 TEST_F(WordStage, HarmonyBreakIsRemembered) {
   fresh_words({"työpaikka"});
-  set_global("disharmonic_seam", 0);
+  set_global("disharmonic_word", 0);
   ASSERT_EQ(at_point("disharmonic_vows", 3), 0);
-  EXPECT_EQ(global("disharmonic_seam"), 1);
+  EXPECT_EQ(global("disharmonic_word"), 1);
   EXPECT_EQ(ptr("front_vowel_mark"), after(3));
   EXPECT_EQ(run("init_morph_vars"), 0);
-  EXPECT_EQ(global("disharmonic_seam"), 0);
+  EXPECT_EQ(global("disharmonic_word"), 0);
 }
 
 // The root boundary moves over a root's final consonant, or holds back
@@ -237,7 +237,7 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
     fresh_words({c.word}, c.category);
     EXPECT_EQ(break_word(), 0) << c.word;
     EXPECT_EQ(morphs(), narrow(c.morphs)) << c.word;
-    EXPECT_EQ(global("disharmonic_seam"), 0) << c.word;
+    EXPECT_EQ(global("disharmonic_word"), 0) << c.word;
     EXPECT_EQ(global("initial_construct"), 0) << c.word;
   }
 }
