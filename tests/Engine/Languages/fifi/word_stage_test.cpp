@@ -391,3 +391,33 @@ TEST(WordStageData, CompoundEntriesSplitInsideTheirKeys) {
 
 }  // namespace
 }  // namespace fifi_word_stage_test
+
+namespace fifi_word_stage_test {
+namespace {
+
+// Whole sentences through the text and word stages: each word's
+// syllables by their stress values, as the printout writes them (a
+// compound's later parts begin with a syllable of the other stress mark,
+// 2; a word with a clitic is one part).
+class WordRoad : public program_test::ProgramOf<Finnish> {};
+
+TEST_F(WordRoad, CompoundPartsTakeTheOtherStress) {
+  const std::string text = "Sanakirja ja kyläkauppa ovat kansainvälinen talossakin.";
+  std::string narrow, error;
+  ASSERT_TRUE(pv::text::narrow_to_cp1252(text.data(), text.size(), "test", &narrow, &error)) << error;
+  read_sentence(narrow.c_str());
+  const std::string printed = printout();
+  std::vector<std::string> stress;
+  for (std::size_t at = printed.find("`["); at != std::string::npos; at = printed.find("`[", at + 2)) {
+    const std::size_t end = printed.find(']', at);
+    std::string digits;
+    for (std::size_t k = at; k + 1 < end; ++k)
+      if (printed[k] == '.' && printed[k + 1] >= '0' && printed[k + 1] <= '9') digits += printed[k + 1];
+    stress.push_back(digits);
+  }
+  const std::vector<std::string> expected = {"1020", "1", "1020", "10", "10200", "1000"};
+  EXPECT_EQ(stress, expected) << printed;
+}
+
+}  // namespace
+}  // namespace fifi_word_stage_test
