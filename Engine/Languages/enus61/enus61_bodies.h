@@ -31,6 +31,9 @@ extern const rvm::SharedRule init_syll_acoustic_vars_rule, insert_syll_level_val
 // names only the group readers and the scale words' hook (the Portuguese
 // program's).
 extern const rvm::SharedRule convert_numbers_grouped_rule, convert_large_numbers_grouped_rule;
+// The same with the reader of a leading lone digit and the Finnish length
+// limit (the Finnish program's).
+extern const rvm::SharedRule convert_numbers_grouped_lone_digit_rule, convert_large_numbers_grouped_lone_digit_rule;
 
 // Other forms of the program's bodies, which other programs bind in the
 // rows of the same rules. The British forms the UK program binds: the

@@ -75,16 +75,16 @@
   X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::fifi::letters::normalize_letters_rule) /* hooks: letters */ \
-  X(todo, monetary_exp, -) /* hooks: amounts */ \
+  X(shared, monetary_exp, ::fifi::amounts::monetary_exp_rule) /* hooks: amounts */ \
   X(shared, acrotest, ::fifi::letters::acrotest_rule) /* hooks: letters */ \
-  X(todo, convert_lang_digits_to_words, -) /* hooks: numbers */ \
-  X(todo, convert_single_digit, -) /* hooks: numbers */ \
-  X(todo, convert_double, -) /* hooks: numbers */ \
-  X(todo, convert_hundreds, -) /* hooks: numbers */ \
+  X(shared, convert_lang_digits_to_words, ::fifi::numbers::convert_lang_digits_to_words_rule) /* hooks: numbers */ \
+  X(shared, convert_single_digit, ::fifi::numbers::convert_single_digit_rule) /* hooks: numbers */ \
+  X(shared, convert_double, ::fifi::numbers::convert_double_rule) /* hooks: numbers */ \
+  X(shared, convert_hundreds, ::fifi::numbers::convert_hundreds_rule) /* hooks: numbers */ \
   X(todo, convert_thousands, -) /* hooks: numbers */ \
   X(todo, convert_millions, -) /* hooks: numbers */ \
   X(todo, convert_billions, -) /* hooks: numbers */ \
-  X(todo, convert_monetary_exp, -) /* hooks: amounts */ \
+  X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
   X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
@@ -97,14 +97,14 @@
   X(todo, disambiguate_functword, -) /* hooks: categories */ \
   X(todo, disambiguate_content_word, -) /* hooks: disambiguation */ \
   X(todo, mark_subcategory, -) /* hooks: categories */ \
-  X(todo, lang_non_phrasal_comma, -) /* hooks: phrasing: quotations */ \
-  X(todo, find_lang_obligatory_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, find_lang_potential_phrase, -) /* hooks: phrasing: breaks */ \
-  X(todo, apply_lang_comma_rules, -) /* hooks: phrasing: commas */ \
+  X(shared, lang_non_phrasal_comma, ::fifi::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
+  X(shared, find_lang_obligatory_phrase, ::fifi::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, find_lang_potential_phrase, ::fifi::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
+  X(shared, apply_lang_comma_rules, ::fifi::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
   X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
-  X(todo, isitWH, -) /* hooks: phrasing: questions */ \
-  X(todo, isitAlt, -) /* hooks: phrasing: questions */ \
-  X(todo, adjust_lg_specific_accents, -) /* hooks: accents */ \
+  X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
+  X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
+  X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(todo, symbolic_rules, -) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
@@ -134,11 +134,11 @@
   X(todo, nucl_low_star_high_tone, -) /* hooks: speech: tones */ \
   X(todo, phrase_tone, -) /* hooks: speech: tones */ \
   X(todo, boundary_tone, -) /* hooks: speech: tones */ \
-  X(todo, get_number_info, -) /* hooks: numbers */ \
-  X(todo, insert_lang_large_number, -) /* hooks: numbers */ \
-  X(todo, reset_enum_ptr, -) /* hooks: amounts */ \
+  X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* hooks: numbers (as the Portuguese program binds it) */ \
+  X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
+  X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(todo, word_level_rules, -) /* hooks: word stage */ \
-  X(todo, post_comma_phrase, -) /* hooks: phrasing: commas */ \
+  X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
@@ -290,30 +290,30 @@
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (as the Portuguese program binds it) */ \
   X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
-  X(todo, apply_comma_phr_rules, -) /* sentence loop: phrasing (Portuguese binds (::lang_common::phrasing::apply_comma_phr_rules_rule)) */ \
+  X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (as the Portuguese program binds it) */ \
   X(kernel, token_to_number, &::lang_common::annotations::token_to_number) /* text: annotations: a digit token's value (as the Portuguese program binds it) */ \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (as the Portuguese program binds it) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
-  X(todo, adjust_words_in_phrase, -) /* accents: the phrase-level stress of the phrase builder (Portuguese binds ::dede61::stress::adjust_words_in_phrase_rule) */ \
+  X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
   X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
-  X(todo, convert_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::convert_digits_rule) */ \
-  X(todo, count_digits, -) /* numbers: cardinals (Portuguese binds ::lang_common::text::count_digits_lone_one_rule) */ \
-  X(todo, convert_numbers, -) /* numbers: cardinals (Portuguese binds ::enus61::convert_numbers_grouped_rule) */ \
-  X(todo, convert_large_numbers, -) /* numbers: large (Portuguese binds ::enus61::convert_large_numbers_grouped_rule) */ \
-  X(todo, spell_out_large_num, -) /* numbers: 13 digits or more (Portuguese binds ::lang_common::text::spell_out_large_num_rule) */ \
+  X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, convert_numbers, ::enus61::convert_numbers_grouped_lone_digit_rule) /* numbers: cardinals (bound from US English, with the lone digit's reader) */ \
+  X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_lone_digit_rule) /* numbers: large (bound from US English, with the lone digit's reader) */ \
+  X(shared, spell_out_large_num, ::fifi::numbers::spell_out_large_num_rule) /* numbers: 13 digits or more (the Finnish reading: the last digit a word) */ \
   X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
-  X(todo, convert_digits_to_words, -) /* numbers: the digit token's entry (Portuguese binds ::lang_common::text::convert_digits_to_words_entry_rule) */ \
+  X(shared, convert_digits_to_words, ::fifi::numbers::convert_digits_to_words_rule) /* numbers: the digit token's entry (the Finnish entry) */ \
   X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(todo, convert_1_or_2_digits, -) /* amounts (Portuguese binds (::lang_common::text::convert_1_or_2_digits_rule)) */ \
   X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
-  X(todo, find_previous_word, -) /* amounts: also the text stage's (Portuguese binds ::lang_common::text::find_previous_word_rule) */ \
+  X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \
   X(shared, process_final_parenthetical, ::itit61::tokens::process_final_parenthetical_rule) /* letters: it fails at once (bound from Italian) */ \
@@ -358,7 +358,7 @@
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
   X(todo, assign_stress, -) /* stress: word stress */ \
   X(todo, assign_user_stress, -) /* stress: word stress */ \
-  X(todo, mark_word_stress, -) /* stress: word stress marks (Portuguese binds (::lang_common::stress::german_form::mark_word_stress_rule)) */ \
+  X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
   X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
   X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
   X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
@@ -366,17 +366,17 @@
   X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
   X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
   X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
-  X(todo, adjust_accents, -) /* accents (Portuguese binds (::lang_common::phrasing::adjust_accents_rule)) */ \
-  X(todo, demote_word, -) /* accents (Portuguese binds (::lang_common::stress::demote_word_rule)) */ \
-  X(todo, mark_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::mark_nuclear_accent_rule)) */ \
-  X(todo, coord_conj, -) /* phrasing: breaks */ \
-  X(todo, said_phrase, -) /* phrasing: commas */ \
-  X(todo, comma_at_end_quote, -) /* phrasing: quotations */ \
+  X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (as the Portuguese program binds it) */ \
+  X(shared, mark_nuclear_accent, (::lang_common::stress::mark_nuclear_accent_rule)) /* accents: the nuclear accent (as the Portuguese program binds it) */ \
+  X(shared, coord_conj, ::fifi::phrasing::coord_conj_rule) /* phrasing: breaks */ \
+  X(shared, said_phrase, ::fifi::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Finnish rules) */ \
+  X(shared, comma_at_end_quote, ::fifi::phrasing::comma_at_end_quote_rule) /* phrasing: quotations */ \
   X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
-  X(todo, precedes_end_quote, -) /* phrasing: quotations */ \
-  X(todo, adjust_word_stress, -) /* accents: phrase stress */ \
-  X(todo, destress_verbs, -) /* phrase stress: the word chain */ \
-  X(todo, destress_nps, -) /* accents: phrase stress: noun phrases */ \
+  X(shared, precedes_end_quote, ::fifi::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Finnish marks) */ \
+  X(shared, adjust_word_stress, ::fifi::phrase_stress::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
+  X(shared, destress_verbs, ::fifi::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
+  X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
   X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
@@ -386,39 +386,39 @@
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
   X(todo, init_gcat_vars, -) /* categories: the pass (Portuguese binds (::lang_common::words::german_form::init_gcat_vars_rule)) */ \
-  X(todo, init_word_ptrs, -) /* categories: the pass (Portuguese binds ::eses61::categories::init_word_ptrs_rule) */ \
+  X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
   X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
   X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
-  X(todo, set_window_size, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::set_window_size_rule)) */ \
-  X(todo, question_phrase, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::question_phrase_rule)) */ \
-  X(todo, assign_wh_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_wh_quest_features_rule)) */ \
-  X(todo, assign_alt_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_alt_quest_features_rule)) */ \
-  X(todo, assign_default_quest_features, -) /* phrasing: questions (Portuguese binds (::lang_common::phrasing::assign_default_quest_features_rule)) */ \
-  X(todo, insert_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_rule)) */ \
-  X(todo, insert_phrase_pause, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::insert_phrase_pause_rule)) */ \
+  X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_wh_quest_features, (::lang_common::phrasing::assign_wh_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_alt_quest_features, (::lang_common::phrasing::assign_alt_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
+  X(shared, assign_default_quest_features, (::lang_common::phrasing::finnish_form::assign_default_quest_features_rule)) /* phrasing: questions (the common body's Finnish form: the type alone) */ \
+  X(shared, insert_phrase, (::lang_common::phrasing::insert_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_phrase_pause, (::lang_common::phrasing::insert_phrase_pause_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
   X(shared, set_phrase_defaults, (::lang_common::phrasing::set_phrase_defaults_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
-  X(todo, assign_currPhr_vals, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_currPhr_vals_rule)) */ \
-  X(todo, assign_major_phr_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_major_phr_features_rule)) */ \
-  X(todo, period_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::period_phrase_rule)) */ \
-  X(todo, comma_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::comma_phrase_rule)) */ \
-  X(todo, semicolon_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::semicolon_phrase_rule)) */ \
-  X(todo, exclam_phrase, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::exclam_phrase_rule)) */ \
-  X(todo, assign_sent_final_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_sent_final_features_rule)) */ \
-  X(todo, assign_phr_final_anno_features, -) /* phrasing: phrase values (Portuguese binds (::lang_common::phrasing::assign_phr_final_anno_features_rule)) */ \
-  X(todo, insert_comma_phrase, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::insert_comma_phrase_rule)) */ \
-  X(todo, set_said_phr_vals, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::set_said_phr_vals_rule)) */ \
-  X(todo, adjust_prev_phr_pause, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::adjust_prev_phr_pause_rule)) */ \
-  X(todo, handle_non_phrasal_commas, -) /* phrasing: commas (Portuguese binds (::lang_common::phrasing::handle_non_phrasal_commas_rule)) */ \
-  X(todo, find_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::find_unpuncted_phrases_rule)) */ \
-  X(todo, mark_potential_phrase_breaks, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) */ \
-  X(todo, num_words_in_range, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::num_words_in_range_rule)) */ \
-  X(todo, inside_orig_inp_token, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::inside_orig_inp_token_rule)) */ \
-  X(todo, insert_unpuncted_phrases, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrases_rule)) */ \
-  X(todo, insert_unpuncted_phrase, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::insert_unpuncted_phrase_rule)) */ \
-  X(todo, assign_unpuncted_phr_vals, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) */ \
-  X(todo, set_min_token_vals, -) /* phrasing: breaks (Portuguese binds &::rvm::native::set_min_token_vals) */ \
-  X(todo, absval, -) /* phrasing: breaks (Portuguese binds (::lang_common::phrasing::absval_rule)) */ \
-  X(todo, get_nuclear_accent, -) /* accents: the nuclear accent (Portuguese binds (::lang_common::stress::german_form::get_nuclear_accent_rule)) */ \
+  X(shared, assign_currPhr_vals, (::lang_common::phrasing::finnish_form::assign_currPhr_vals_rule)) /* phrasing: phrase values (the common body's Finnish form: a reporting clause without a nucleus) */ \
+  X(shared, assign_major_phr_features, (::lang_common::phrasing::assign_major_phr_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, period_phrase, (::lang_common::phrasing::period_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, comma_phrase, (::lang_common::phrasing::comma_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, semicolon_phrase, (::lang_common::phrasing::semicolon_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, exclam_phrase, (::lang_common::phrasing::exclam_phrase_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_sent_final_features, (::lang_common::phrasing::assign_sent_final_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, assign_phr_final_anno_features, (::lang_common::phrasing::assign_phr_final_anno_features_rule)) /* phrasing: phrase values (as the Portuguese program binds it) */ \
+  X(shared, insert_comma_phrase, (::lang_common::phrasing::insert_comma_phrase_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, set_said_phr_vals, (::lang_common::phrasing::set_said_phr_vals_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, adjust_prev_phr_pause, (::lang_common::phrasing::adjust_prev_phr_pause_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, handle_non_phrasal_commas, (::lang_common::phrasing::handle_non_phrasal_commas_rule)) /* phrasing: commas (as the Portuguese program binds it) */ \
+  X(shared, find_unpuncted_phrases, (::lang_common::phrasing::find_unpuncted_phrases_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, mark_potential_phrase_breaks, (::lang_common::phrasing::mark_potential_phrase_breaks_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, num_words_in_range, (::lang_common::phrasing::num_words_in_range_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, inside_orig_inp_token, (::lang_common::phrasing::inside_orig_inp_token_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, insert_unpuncted_phrases, (::lang_common::phrasing::finnish_form::insert_unpuncted_phrases_rule)) /* phrasing: breaks (the common body's Finnish form: the stretch's start made a boundary) */ \
+  X(shared, insert_unpuncted_phrase, (::lang_common::phrasing::insert_unpuncted_phrase_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, assign_unpuncted_phr_vals, (::lang_common::phrasing::assign_unpuncted_phr_vals_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from Castilian: the phrase's last word unless marked) */ \
   X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
   X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
   X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
@@ -527,48 +527,48 @@
   X(shared, get_case, ::fifi::letters::get_case_rule) /* letters */ \
   X(shared, get_case_and_num, ::fifi::letters::get_case_and_num_rule) /* letters */ \
   /* ---- amounts ---- */ \
-  X(todo, fin_monetary_exp, -) /* amounts */ \
-  X(todo, convert_fin_monetary_exp, -) /* amounts */ \
-  X(todo, set_currency_word_case, -) /* amounts */ \
-  X(todo, add_fin_currency_units, -) /* amounts */ \
-  X(todo, add_fin_subunits, -) /* amounts */ \
-  X(todo, is_fin_date, -) /* amounts */ \
-  X(todo, convert_fin_date, -) /* amounts */ \
-  X(todo, convert_date, -) /* amounts */ \
-  X(todo, convert_fin_time, -) /* amounts */ \
-  X(todo, convert_fin_sports_time, -) /* amounts */ \
-  X(todo, is_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction, -) /* amounts */ \
-  X(todo, convert_fin_fraction_char, -) /* amounts */ \
+  X(shared, fin_monetary_exp, ::fifi::amounts::fin_monetary_exp_rule) /* amounts */ \
+  X(shared, convert_fin_monetary_exp, ::fifi::amounts::convert_fin_monetary_exp_rule) /* amounts */ \
+  X(shared, set_currency_word_case, ::fifi::amounts::set_currency_word_case_rule) /* amounts */ \
+  X(shared, add_fin_currency_units, ::fifi::amounts::add_fin_currency_units_rule) /* amounts */ \
+  X(shared, add_fin_subunits, ::fifi::amounts::add_fin_subunits_rule) /* amounts */ \
+  X(shared, is_fin_date, ::fifi::amounts::is_fin_date_rule) /* amounts */ \
+  X(shared, convert_fin_date, ::fifi::amounts::convert_fin_date_rule) /* amounts */ \
+  X(shared, convert_date, ::fifi::amounts::convert_date_rule) /* amounts */ \
+  X(shared, convert_fin_time, ::fifi::amounts::convert_fin_time_rule) /* amounts */ \
+  X(shared, convert_fin_sports_time, ::fifi::amounts::convert_fin_sports_time_rule) /* amounts */ \
+  X(shared, is_fin_fraction, ::fifi::amounts::is_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction, ::fifi::amounts::convert_fin_fraction_rule) /* amounts */ \
+  X(shared, convert_fin_fraction_char, ::fifi::amounts::convert_fin_fraction_char_rule) /* amounts */ \
   /* ---- numbers ---- */ \
-  X(todo, set_num_root_grade, -) /* numbers */ \
-  X(todo, apply_cons_gradation, -) /* numbers */ \
-  X(todo, add_harmonic_suffix_vow, -) /* numbers */ \
-  X(todo, insert_harmonic_vow, -) /* numbers */ \
-  X(todo, add_final_n, -) /* numbers */ \
-  X(todo, add_ordinal_ending, -) /* numbers */ \
-  X(todo, identify_fin_ordinal, -) /* numbers */ \
-  X(todo, insert_single_digit, -) /* numbers */ \
-  X(todo, fin_digits, -) /* numbers */ \
-  X(todo, convert_fin_double, -) /* numbers */ \
-  X(todo, convert_fin_hundreds, -) /* numbers */ \
-  X(todo, insert_number_word, -) /* numbers */ \
-  X(todo, insert_fin_large_number, -) /* numbers */ \
-  X(todo, convert_fin_1_or_2_digits, -) /* numbers */ \
-  X(todo, fin_single_digits, -) /* numbers */ \
-  X(todo, get_num_case_and_grade, -) /* numbers */ \
-  X(todo, is_year, -) /* numbers */ \
-  X(todo, get_case_of_hyphenated_num, -) /* numbers */ \
-  X(todo, get_case_of_hyphenated_ordinal, -) /* numbers */ \
-  X(todo, get_num_case_from_next_word, -) /* numbers */ \
-  X(todo, adjust_case_before_partitive, -) /* numbers */ \
-  X(todo, add_num_case, -) /* numbers */ \
-  X(todo, add_case, -) /* numbers */ \
-  X(todo, convert_fin_digits_to_words, -) /* numbers */ \
-  X(todo, convert_fin_digits, -) /* numbers */ \
-  X(todo, find_end_of_num_sequence, -) /* numbers */ \
-  X(todo, add_fin_point_digits, -) /* numbers */ \
-  X(todo, convert_mixed_num, -) /* numbers */ \
+  X(shared, set_num_root_grade, ::fifi::numbers::set_num_root_grade_rule) /* numbers */ \
+  X(shared, apply_cons_gradation, ::fifi::numbers::apply_cons_gradation_rule) /* numbers */ \
+  X(shared, add_harmonic_suffix_vow, ::fifi::numbers::add_harmonic_suffix_vow_rule) /* numbers */ \
+  X(shared, insert_harmonic_vow, ::fifi::numbers::insert_harmonic_vow_rule) /* numbers */ \
+  X(shared, add_final_n, ::fifi::numbers::add_final_n_rule) /* numbers */ \
+  X(shared, add_ordinal_ending, ::fifi::numbers::add_ordinal_ending_rule) /* numbers */ \
+  X(shared, identify_fin_ordinal, ::fifi::numbers::identify_fin_ordinal_rule) /* numbers */ \
+  X(shared, insert_single_digit, ::fifi::numbers::insert_single_digit_rule) /* numbers */ \
+  X(shared, fin_digits, ::fifi::numbers::fin_digits_rule) /* numbers */ \
+  X(shared, convert_fin_double, ::fifi::numbers::convert_fin_double_rule) /* numbers */ \
+  X(shared, convert_fin_hundreds, ::fifi::numbers::convert_fin_hundreds_rule) /* numbers */ \
+  X(shared, insert_number_word, ::fifi::numbers::insert_number_word_rule) /* numbers */ \
+  X(shared, insert_fin_large_number, ::fifi::numbers::insert_fin_large_number_rule) /* numbers */ \
+  X(shared, convert_fin_1_or_2_digits, ::fifi::numbers::convert_fin_1_or_2_digits_rule) /* numbers */ \
+  X(shared, fin_single_digits, ::fifi::numbers::fin_single_digits_rule) /* numbers */ \
+  X(shared, get_num_case_and_grade, ::fifi::numbers::get_num_case_and_grade_rule) /* numbers */ \
+  X(shared, is_year, ::fifi::numbers::is_year_rule) /* numbers */ \
+  X(shared, get_case_of_hyphenated_num, ::fifi::numbers::get_case_of_hyphenated_num_rule) /* numbers */ \
+  X(shared, get_case_of_hyphenated_ordinal, ::fifi::numbers::get_case_of_hyphenated_ordinal_rule) /* numbers */ \
+  X(shared, get_num_case_from_next_word, ::fifi::numbers::get_num_case_from_next_word_rule) /* numbers */ \
+  X(shared, adjust_case_before_partitive, ::fifi::numbers::adjust_case_before_partitive_rule) /* numbers */ \
+  X(shared, add_num_case, ::fifi::numbers::add_num_case_rule) /* numbers */ \
+  X(shared, add_case, ::fifi::numbers::add_case_rule) /* numbers */ \
+  X(shared, convert_fin_digits_to_words, ::fifi::numbers::convert_fin_digits_to_words_rule) /* numbers */ \
+  X(shared, convert_fin_digits, ::fifi::numbers::convert_fin_digits_rule) /* numbers */ \
+  X(shared, find_end_of_num_sequence, ::fifi::numbers::find_end_of_num_sequence_rule) /* numbers */ \
+  X(shared, add_fin_point_digits, ::fifi::numbers::add_fin_point_digits_rule) /* numbers */ \
+  X(shared, convert_mixed_num, ::fifi::numbers::convert_mixed_num_rule) /* numbers */ \
   /* ---- categories ---- */ \
   X(todo, disambig_fin_functword, -) /* categories */ \
   X(todo, disambig_fin_content_word, -) /* categories */ \
@@ -596,15 +596,16 @@
   X(todo, handle_pa, -) /* categories */ \
   X(todo, is_adverb, -) /* categories */ \
   /* ---- phrasing ---- */ \
-  X(todo, fin_post_comma_phrase, -) /* phrasing */ \
-  X(todo, fin_non_phrasal_comma, -) /* phrasing */ \
+  X(shared, fin_post_comma_phrase, ::fifi::phrasing::fin_post_comma_phrase_rule) /* phrasing */ \
+  X(shared, fin_non_phrasal_comma, ::fifi::phrasing::fin_non_phrasal_comma_rule) /* phrasing */ \
   X(todo, is_puhua_verb, -) /* phrasing */ \
   X(todo, is_nousta_verb, -) /* phrasing */ \
   X(todo, is_saada_verb, -) /* phrasing */ \
   X(todo, is_laajeta_verb, -) /* phrasing */ \
   X(todo, is_johtua_verb, -) /* phrasing */ \
   /* ---- phrase stress ---- */ \
-  X(todo, destress_adv, -) /* phrase stress */ \
+  X(empty, adjust_numbers, -) /* phrase stress (the shared pass asks it only in the languages whose number words agree with their nouns) */ \
+  X(shared, destress_adv, ::fifi::phrase_stress::destress_adv_rule) /* phrase stress */ \
   /* ---- word stage: morphs ---- */ \
   X(todo, split_compound, -) /* word stage: morphs */ \
   X(todo, fin_compounds, -) /* word stage: morphs */ \
@@ -629,17 +630,17 @@
   X(todo, adjust_suffix_vow, -) /* word stage */ \
   X(todo, velarize_n, -) /* word stage */ \
   /* ---- accents ---- */ \
-  X(todo, adjust_fin_accents, -) /* accents */ \
-  X(todo, is_early_focus, -) /* accents */ \
-  X(todo, is_comparative_nounadj, -) /* accents */ \
-  X(todo, destress_adpos, -) /* accents */ \
-  X(todo, upgrade_funct_words, -) /* accents */ \
+  X(shared, adjust_fin_accents, ::fifi::phrase_stress::adjust_fin_accents_rule) /* accents */ \
+  X(shared, is_early_focus, ::fifi::phrase_stress::is_early_focus_rule) /* accents */ \
+  X(shared, is_comparative_nounadj, ::fifi::phrase_stress::is_comparative_nounadj_rule) /* accents */ \
+  X(shared, destress_adpos, ::fifi::phrase_stress::destress_adpos_rule) /* accents */ \
+  X(shared, upgrade_funct_words, ::fifi::phrase_stress::upgrade_funct_words_rule) /* accents */ \
   /* ---- text: shared ---- */ \
   X(todo, lowercase_and_normalize, -) /* text: shared */ \
   X(todo, print_prompt, -) /* text: shared */ \
-  X(todo, adjust_fin_word_stress, -) /* text: shared */ \
+  X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
-  X(todo, apply_fin_comma_rules, -) /* text: shared */ \
+  X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
   X(todo, assign_vow_phoneme, -) /* text: shared */ \
   X(todo, compound_vow_cluster, -) /* text: shared */ \
   X(todo, disambig_dem_verb, -) /* text: shared */ \
@@ -649,10 +650,10 @@
   X(todo, fin_funct_words, -) /* text: shared */ \
   X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
   X(todo, fin_roots, -) /* text: shared */ \
-  X(todo, fin_said_phrase, -) /* text: shared */ \
-  X(todo, find_fin_obligatory_phrase, -) /* text: shared */ \
-  X(todo, find_fin_potential_phrase, -) /* text: shared */ \
-  X(todo, init_adjacent_word_ptrs, -) /* text: shared */ \
+  X(shared, fin_said_phrase, ::fifi::phrasing::fin_said_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_obligatory_phrase, ::fifi::phrasing::find_fin_obligatory_phrase_rule) /* text: shared */ \
+  X(shared, find_fin_potential_phrase, ::fifi::phrasing::find_fin_potential_phrase_rule) /* text: shared */ \
+  X(empty, init_adjacent_word_ptrs, -) /* text: shared (nothing of the adjacent words is kept) */ \
   X(todo, insert_compound, -) /* text: shared */ \
   X(todo, is_ambig_suffix, -) /* text: shared */ \
   X(todo, is_number, -) /* text: shared */ \

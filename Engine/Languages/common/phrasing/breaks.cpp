@@ -167,8 +167,13 @@ bool find_lang_potential_phrase(rvm::Rule& r, const LangPotentialUses& u, rvm::P
   X(Rule, insert_one, "insert_unpuncted_phrase")
 RVM_USES(InsertBreaksUses, INSERT_BREAKS_USES);
 
-bool insert_unpuncted_phrases(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrVar start, rvm::PtrVar end,
-                              rvm::ShortVar max_level) {
+// A form that marks the stretch's start (kMarkStart) first makes it a
+// boundary of the phrase stream when breaks were made, so that the first
+// piece is closed from there: a stretch whose start no phrase marks would
+// otherwise keep its breaks and make no phrase.
+template <bool kMarkStart>
+bool insert_unpuncted_phrases_steps(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrVar start, rvm::PtrVar end,
+                                    rvm::ShortVar max_level) {
   const rvm::PtrVar b = r.ptr_local(), stop = r.ptr_local(), ca = r.ptr_local(), cb = r.ptr_local(),
                     p = r.ptr_local(), q = r.ptr_local();
   const rvm::ShortVar count = r.short_local();
@@ -211,6 +216,9 @@ bool insert_unpuncted_phrases(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrV
       ++made;
     }
   }
+  if constexpr (kMarkStart) {
+    if (made >= 1 && !r.on_stream(start.get(), u.phrase)) r.add_mark(u.phrase, start.get());
+  }
   // Every piece but the last becomes a phrase here.
   p.set(r, start.get());
   for (int k = 0; k < kMaxWords && made >= 1 && p.get() != 0; ++k) {
@@ -221,6 +229,11 @@ bool insert_unpuncted_phrases(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrV
   }
   start.set(r, p.get());
   return true;
+}
+
+bool insert_unpuncted_phrases(rvm::Rule& r, const InsertBreaksUses& u, rvm::PtrVar start, rvm::PtrVar end,
+                              rvm::ShortVar max_level) {
+  return insert_unpuncted_phrases_steps<false>(r, u, start, end, max_level);
 }
 
 #define INSERT_BREAK_USES(X)                      \
@@ -268,6 +281,10 @@ extern const rvm::SharedRule mark_potential_phrase_breaks_rule =
 RVM_SHARED(find_lang_obligatory_phrase);
 RVM_SHARED(find_lang_potential_phrase);
 RVM_SHARED_LOCALS(insert_unpuncted_phrases, 16);
+namespace finnish_form {
+extern const rvm::SharedRule insert_unpuncted_phrases_rule =
+    rvm::shared_rule<insert_unpuncted_phrases_steps<true>, 16>("insert_unpuncted_phrases");
+}  // namespace finnish_form
 RVM_SHARED(insert_unpuncted_phrase);
 RVM_SHARED(assign_unpuncted_phr_vals);
 RVM_SHARED(absval);

@@ -305,7 +305,13 @@ bool adjust_prev_phr_pause(rvm::Rule& r, const PrevPauseUses& u, rvm::PtrVar pos
   X(Value, hb, "inton_phr.bound_tone=hb")
 RVM_USES(CurrPhrValsUses, CURR_PHR_VALS_USES);
 
-bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar start) {
+// The Finnish form names its own language, whose reporting clause is said
+// without a nucleus of its own, as a German one is.
+#define FINNISH_CURR_PHR_VALS_USES(X) CURR_PHR_VALS_USES(X) X(Short, finnish, "finnish_language")
+RVM_USES(FinnishCurrPhrValsUses, FINNISH_CURR_PHR_VALS_USES);
+
+template <class U>
+bool assign_currPhr_vals_steps(rvm::Rule& r, const U& u, rvm::PtrVar start) {
   const int16_t kind = u.kind.get(r), language = u.language.get(r);
   if (kind == 0) return false;
   // Fewer than seven words from the start to the phrase's end.
@@ -323,6 +329,8 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
       u.bound_tone.set(r, u.hb.value);
     } else if (language == u.german.get(r)) {
       u.nuc_tone.set(r, u.none.value);
+    } else if constexpr (requires { u.finnish; }) {
+      if (language == u.finnish.get(r)) u.nuc_tone.set(r, u.none.value);
     }
   } else if (kind == u.tag.get(r)) {
     u.nuc_tone.set(r, u.none_zero.value);
@@ -341,6 +349,10 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
   }
   u.kind.set(r, int16_t{0});
   return true;
+}
+
+bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar start) {
+  return assign_currPhr_vals_steps(r, u, start);
 }
 
 // ---------------------------------------------------------------------------
@@ -590,14 +602,27 @@ bool assign_wh_quest_features(rvm::Rule& r, const WhFeaturesUses& u) { return u.
   X(Rule, window, "set_window_size")
 RVM_USES(DefaultQuestUses, DEFAULT_QUEST_USES);
 
-bool assign_default_quest_features(rvm::Rule& r, const DefaultQuestUses& u) {
+// The Finnish form names its own language, whose questions take nothing
+// but their type here: their tones are the phrase's as it stands.
+#define FINNISH_DEFAULT_QUEST_USES(X) DEFAULT_QUEST_USES(X) X(Short, finnish, "finnish_language")
+RVM_USES(FinnishDefaultQuestUses, FINNISH_DEFAULT_QUEST_USES);
+
+template <class U>
+bool default_quest_features_steps(rvm::Rule& r, const U& u) {
   u.type.set(r, u.punct_type.get(r) == u.quest2.get(r) ? u.two.value : u.one.value);
   const int16_t language = u.language.get(r);
+  if constexpr (requires { u.finnish; }) {
+    if (language == u.finnish.get(r)) return true;
+  }
   if (language != u.italian.get(r) && language != u.korean.get(r)) u.nuc_tone.set(r, u.L.value);
   u.bound_tone.set(r, u.hb.value);
   u.phr_tone.set(r, u.h.value);
   r.call(u.window);
   return true;
+}
+
+bool assign_default_quest_features(rvm::Rule& r, const DefaultQuestUses& u) {
+  return default_quest_features_steps(r, u);
 }
 
 #define WINDOW_USES(X)                       \
@@ -718,3 +743,11 @@ RVM_SHARED(find_unpuncted_phrases);
 RVM_SHARED(apply_lang_comma_rules);
 
 }  // namespace lang_common::phrasing
+
+// The Finnish forms of the phrase values and the questions' features.
+namespace lang_common::phrasing::finnish_form {
+extern const rvm::SharedRule assign_currPhr_vals_rule =
+    rvm::shared_rule<assign_currPhr_vals_steps<FinnishCurrPhrValsUses>>("assign_currPhr_vals");
+extern const rvm::SharedRule assign_default_quest_features_rule =
+    rvm::shared_rule<default_quest_features_steps<FinnishDefaultQuestUses>>("assign_default_quest_features");
+}  // namespace lang_common::phrasing::finnish_form

@@ -87,3 +87,12 @@ RVM_SHARED_DECL(adjust_accents);
 namespace lang_common::phrasing::german_form {
 RVM_SHARED_DECL(adjust_accents);
 }  // namespace lang_common::phrasing::german_form
+
+// The Finnish forms: a reporting clause said without a nucleus of its
+// own, a question's type alone (phrases.cpp), and a stretch whose breaks
+// are closed from its start even where no phrase marked it (breaks.cpp).
+namespace lang_common::phrasing::finnish_form {
+RVM_SHARED_DECL(assign_currPhr_vals);
+RVM_SHARED_DECL(assign_default_quest_features);
+RVM_SHARED_DECL(insert_unpuncted_phrases);
+}  // namespace lang_common::phrasing::finnish_form

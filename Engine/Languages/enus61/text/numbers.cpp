@@ -311,6 +311,15 @@ bool trailing_suffix(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_end, 
   X(Rule, insert_large, "insert_lang_large_number")       \
   X(Rule, spell_large, "spell_out_large_num")
 RVM_USES(GroupedNumberUses, GROUPED_NUMBER_USES);
+// The grouped form that also names the reader of a leading lone digit
+// (which may say nothing, the scale word after it standing alone) and the
+// Finnish language, which spells a number of thirteen digits or more as
+// Portuguese does (the Finnish program's).
+#define GROUPED_LONE_DIGIT_USES(X)                        \
+  GROUPED_NUMBER_USES(X)                                  \
+  X(Short, finnish, "lang_finnish")                       \
+  X(Rule, insert_single, "insert_single_digit")
+RVM_USES(GroupedLoneDigitUses, GROUPED_LONE_DIGIT_USES);
 
 bool count_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.lone_digit_mark.set(r, int16_t{0});
@@ -354,6 +363,9 @@ bool convert_numbers_by_size(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::P
   bool read = n < 16 || (u.language.get(r) == u.english.get(r) && n <= 18);
   if constexpr (requires { u.portuguese; }) {
     if (u.language.get(r) == u.portuguese.get(r) && n > 12) read = false;
+  }
+  if constexpr (requires { u.finnish; }) {
+    if (u.language.get(r) == u.finnish.get(r) && n > 12) read = false;
   }
   if (read) return r.call(u.large, start, end), true;
   r.call(u.spell_large, start, end);
@@ -650,6 +662,12 @@ constexpr ::rvm::SharedRule convert_numbers_grouped_rule =
     ::rvm::shared_rule<convert_numbers_by_size<GroupedNumberUses>>("convert_numbers");
 constexpr ::rvm::SharedRule convert_large_numbers_grouped_rule =
     ::rvm::shared_rule<read_large_numbers<GroupedNumberUses>, 40>("convert_large_numbers");
+RVM_SHARED_DECL(convert_numbers_grouped_lone_digit);
+RVM_SHARED_DECL(convert_large_numbers_grouped_lone_digit);
+constexpr ::rvm::SharedRule convert_numbers_grouped_lone_digit_rule =
+    ::rvm::shared_rule<convert_numbers_by_size<GroupedLoneDigitUses>>("convert_numbers");
+constexpr ::rvm::SharedRule convert_large_numbers_grouped_lone_digit_rule =
+    ::rvm::shared_rule<read_large_numbers<GroupedLoneDigitUses>, 40>("convert_large_numbers");
 RVM_SHARED(insert_eng_large_number);
 RVM_SHARED_LOCALS(convert_eng_hundreds, 6);
 RVM_SHARED_LOCALS(convert_eng_double, 6);

@@ -46,14 +46,15 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   if (action == u.word_a) return r.insert(u.word_a_text, start, end);
   if (action == u.word_b) return r.insert(u.word_b_text, start, end);
   if (action != u.unit_pair) return false;
-  // The unit's first word in the token's place, the second after it; the
-  // case ending goes between them, on the first.
+  // The unit's first word in the token's place, with the case ending the
+  // number before it asks for, then the second word after it (the ending
+  // is put on first, while the token's end still stands after the first
+  // word).
   if (!r.insert(u.unit_first, start, end)) return false;
-  r.insert_before(u.unit_second, end);
-  r.keep_left(split);
   harmony.set(r, u.harmony_1.get(r));
-  if (split.get() == 0) split.set(r, u.match_right.get(r));
+  split.set(r, end.get());
   r.call(u.measure, split, harmony);
+  r.insert_before(u.unit_second, end);
   return true;
 }
 

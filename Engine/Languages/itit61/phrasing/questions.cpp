@@ -4,6 +4,7 @@
 // own; a semicolon's phrase falls before a longer pause.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/phrasing/phrase_words.h"
+#include "Engine/Languages/common/phrasing/questions.h"
 #include "Engine/Languages/itit61/phrasing/phrasing.h"
 
 namespace itit61::phrasing {
@@ -15,13 +16,11 @@ using rvm::Rule;
 
 #define ISIT_WH_USES(X)                  \
   X(Short, language, "current_language") \
-  X(Short, italian, "language_italian")
+  X(Short, own_language, "language_italian")
 RVM_USES(IsitWhUses, ISIT_WH_USES);
 
-// Italian wh-questions rise like the others, so none is told apart; the
-// programs that bind this body under another language take every question
-// for one.
-bool isitWH(Rule& r, const IsitWhUses& u, PtrVar, PtrVar) { return u.language.get(r) != u.italian.get(r); }
+// Italian wh-questions rise like the others, so none is told apart (the
+// common body, with the Italian language).
 
 #define ISIT_ALT_USES(X) LANGUAGE_HOOK_USES(X, "language_italian", "isit_ital_Alt")
 RVM_USES(IsitAltUses, ISIT_ALT_USES);
@@ -134,7 +133,7 @@ bool semicolon_phrase(Rule& r, const SemicolonUses& u) {
 
 }  // namespace
 
-RVM_SHARED(isitWH);
+RVM_SHARED_AS(isitWH, lang_common::phrasing::no_question_kind_in_own_language<IsitWhUses>);
 RVM_SHARED_AS(isitAlt, (lang_common::frame::language_making_rule_hook<IsitAltUses, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(isit_ital_Alt, 4);
 RVM_SHARED(assign_wh_quest_features);

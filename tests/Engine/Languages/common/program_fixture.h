@@ -45,6 +45,12 @@
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "tests/Engine/Languages/common/letter_runs.h"
 
+// A test whose main road runs through rules of another stage waits for
+// them: inside a test of a program fixture, it is skipped, naming them,
+// while they are not built.
+#define PV_WAITS_FOR(...) \
+  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
+
 namespace program_test {
 
 // A bound program as the language table gives it: its record, the

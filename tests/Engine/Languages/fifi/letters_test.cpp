@@ -22,9 +22,6 @@ using Finnish = program_test::Of<0x90000>;
 
 using laid_text::cp1252;
 
-// A test that needs a rule of another stage waits until it is built.
-#define WAITS_FOR(...) \
-  if (const std::string m = rules_not_built({__VA_ARGS__}); !m.empty()) GTEST_SKIP() << "waits for " << m
 
 class FinnishLetters : public laid_text::LaidText<Finnish> {
  protected:
@@ -229,8 +226,7 @@ TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
 
 // The letter-token reader with a written ending: a word or an
 // abbreviation takes the ending as written, joined; capitals with an
-// ending are spelled (the ending the last name takes comes from the case
-// suffixes, which are not built yet: here only the written one goes).
+// ending are spelled, the last name taking the ending's case suffix.
 TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
   const struct {
     const char* text;  // after a blank
@@ -244,7 +240,7 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
       {"esim. x ", 4, " esimerkiksi. x ", "nominative_case"},
       {"NATO ", 4, " nato ", "nominative_case"},           // read as a word
       {"SDP ", 3, " äs dee pee ", "nominative_case"},      // spelled
-      {"NATO:n ", 4, " än aa tee oo ", "genitive_case"},   // spelled, for its ending
+      {"NATO:n ", 4, " än aa tee oon ", "genitive_case"},  // spelled, for its ending
       {"krt ", 3, " koo är tee ", "nominative_case"},      // no vowel: spelled
       {"ABC5 ", 3, " aa bee see  5 ", "nominative_case"},  // capitals before a digit: spelled, the digit left to its reader
       {"ABc5 ", 3, " abc 5 ", "nominative_case"},          // a small letter ends them: a word
@@ -266,7 +262,10 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
 // ---- Abbreviations -------------------------------------------------------
 
 // The dictionary on its own: the span from place a to place b of the laid
-// text, after a number read as words or not.
+// text, after a number read as words or not. A measure word takes the
+// partitive's harmonic vowel while the number's case is the nominative
+// and no decimal number stands in its word, also where no number is
+// before it.
 TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   const struct {
     const char* text;
@@ -275,19 +274,19 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
     const char* read;  // nullptr: not expanded
   } cases[] = {
       {"esim. talo ", 4, false, "esimerkiksi. talo "},
-      {"km ", 2, false, "kilometri "},           // a measure word
-      {"kWh ", 3, false, "kilowatti tunti "},    // a compound: its parts
-      {"t ", 1, true, "tonni "},                 // after a number
+      {"km ", 2, false, "kilometriä "},          // a measure word
+      {"kWh ", 3, false, "kilowatti tuntia "},   // a compound: its parts
+      {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
-      {"t. x ", 1, false, "tonni. x "},          // its period inside the sentence
+      {"t. x ", 1, false, "tonnia. x "},         // its period inside the sentence
       {"ma. x ", 2, false, "maanantai. x "},     // a weekday with its period
       {"ma x ", 2, false, nullptr},              // without it
-      {"mm ", 2, false, "millimetri "},
+      {"mm ", 2, false, "millimetriä "},
       {"mm. x ", 2, false, "muun muassa. x "},
       {"s 12 ", 1, false, "sivu 12 "},           // before a number
       {"s x ", 1, false, nullptr},
       {"v. 1999 ", 1, false, "vuonna. 1999 "},
-      {"v ", 1, true, "vuott "},                 // counted: its vowel is the number's to add
+      {"v ", 1, true, "vuotta "},                // counted: the partitive's vowel added
       {"v ", 1, false, nullptr},
       {"xyz ", 3, false, nullptr},
   };
@@ -304,7 +303,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
 // partitive's vowel in its harmony (viisi kilometriä, kilogrammaa); in
 // another case it takes none.
 TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
-  WAITS_FOR("insert_harmonic_vow");
+  PV_WAITS_FOR("insert_harmonic_vow");
   const struct {
     const char* text;
     int b;
@@ -329,7 +328,7 @@ TEST_F(FinnishLetters, AMeasureWordAfterANumberTakesThePartitivesVowel) {
 // vowel before a consonant ending (NHL:ssä: äl-ä-ssä); one that ends in a
 // vowel takes none.
 TEST_F(FinnishLetters, ASpelledNameLinksToAConsonantEnding) {
-  WAITS_FOR("insert_harmonic_vow");
+  PV_WAITS_FOR("insert_harmonic_vow");
   const struct {
     const char* text;
     const char* read;
@@ -376,7 +375,7 @@ TEST_F(FinnishLetters, ARefusedExpansionLeavesTheTokenAsItWas) {
   EXPECT_EQ(letters(), "xkm");
   EXPECT_EQ(global("abbr_kind"), 0);
   EXPECT_EQ(run_quietly("fin_abbr", ptr_cell(0, after(1)), ptr_cell(1, after(3))), 0);
-  EXPECT_EQ(letters(), "xkilometri");
+  EXPECT_EQ(letters(), cp1252("xkilometriä"));
 }
 
 // The token's shape: groups of letters and periods (a no-break space may

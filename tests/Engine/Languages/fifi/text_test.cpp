@@ -265,14 +265,15 @@ TEST_F(FinnishText, ASlashIsReadByItsName) {
 }
 
 // Other signs: the soft hyphen is passed over unread, a sign of the
-// symbol dictionary is read as its word, and any other sign is read by
-// its name; the end moves after what was read.
+// symbol dictionary is read as its word (a measure sign with the
+// partitive's vowel while the number's case is the nominative), and any
+// other sign is read by its name; the end moves after what was read.
 TEST_F(FinnishText, OtherSignsAreSkippedReadAsWordsOrNamed) {
   const struct {
     const char* text;
     const char* read;
     int end;
-  } cases[] = {{"x\xc2\xad y", "x\xc2\xad y", 2}, {"x% y", "xprosentti y", 10}};
+  } cases[] = {{"x\xc2\xad y", "x\xc2\xad y", 2}, {"x% y", "xprosenttia y", 11}};
   for (const auto& c : cases) {
     fresh();
     EXPECT_EQ(on_range("misc_chars", c.text, 1, 1), kDone) << c.text;
@@ -470,8 +471,9 @@ TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
   for (const bool marked : {false, true}) {
     fresh();
     read_sentence("`[1ta.lo] x.");
+    // The block's phones (the phrase's pause may follow them).
     const std::vector<uint32_t> ph = chart_tokens("phone");
-    ASSERT_EQ(phone_text(), "t a l o");
+    ASSERT_EQ(phone_text().substr(0, 7), "t a l o");
     insert_short("syllable", rvm::tok_left(ph[0]), rvm::tok_right(ph[1]), 1);
     insert_short("syllable", rvm::tok_left(ph[2]), rvm::tok_right(ph[3]), 0);
     if (marked) {
@@ -485,7 +487,7 @@ TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
     if (marked) continue;
     fresh();
     read_sentence((block + " x.").c_str());
-    EXPECT_EQ(phone_text(), "t a l o") << block;
+    EXPECT_EQ(phone_text().substr(0, 7), "t a l o") << block;
   }
 }
 

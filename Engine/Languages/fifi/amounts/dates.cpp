@@ -1,0 +1,313 @@
+// Finnish numeric dates, clock times and result times, each recognised
+// from the token's first digit before anything changes.
+//
+// A date is day, point, month, point, year (1.5.2024: ensimmäinen
+// viidettä kaksituhattakaksikymmentäneljä): the day an ordinal, the month
+// an ordinal in the partitive, the year a number, or digit by digit when
+// it has two digits. Two dates joined by a hyphen are a range, from the
+// first (elative) to the second (illative). A clock time is hours, point,
+// minutes (13.45); a result time minutes, point, seconds, comma, tenths
+// or hundredths (1.23,45), each group with its unit word.
+#include <cstdint>
+#include <initializer_list>
+
+#include "Engine/Languages/fifi/amounts/amounts.h"
+
+namespace fifi::amounts {
+namespace dates {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+// The digits the shapes tell apart: zero to four.
+#define FIN_AMOUNTS_DIGITS(X)                \
+  X(Text, digit_a, "numbers.digit0")        \
+  X(Text, digit_b, "numbers.digit1")        \
+  X(Text, digit_c, "numbers.digit2")        \
+  X(Text, digit_d, "numbers.digit3")
+
+// The position after a digit whose first is the literal, or after a
+// single digit; 0 when neither starts at pos.
+template <class U>
+uint32_t after_digit_pair(const rvm::Rule& r, const U& u, uint32_t pos, const Text& first) {
+  if (!char_is(r, u.inp, pos, first)) return 0;
+  const uint32_t second = past(char_after(r, u.inp, pos));
+  return is_digit_at(r, u, second) ? past(char_after(r, u.inp, second)) : 0;
+}
+template <class U>
+uint32_t after_single_digit(const rvm::Rule& r, const U& u, uint32_t pos) {
+  return is_digit_at(r, u, pos) ? past(char_after(r, u.inp, pos)) : 0;
+}
+
+// The first of the forms from pos: each listed digit followed by any
+// digit, in order, else one digit.
+template <class U>
+uint32_t leading_number(const rvm::Rule& r, const U& u, uint32_t pos, std::initializer_list<const Text*> firsts) {
+  for (const Text* first : firsts)
+    if (const uint32_t e = after_digit_pair(r, u, pos, *first); e != 0) return e;
+  return after_single_digit(r, u, pos);
+}
+
+template <class U>
+bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
+  probe.set(r, pos);
+  return r.call(u.end_of_word, probe);
+}
+
+#define FIN_DATE_SHAPE_USES(X)                         \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  FIN_AMOUNTS_DIGITS(X)                                \
+  X(Text, separator, "numbers.group_separator")         \
+  X(Rule, end_of_word, "end_of_word")
+RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
+
+// The day (a zero, one, two or three and a digit, else one digit), the
+// point, the month (a zero or one and a digit, else one digit), the
+// point and a year of four digits, or of two, that ends the word. No
+// calendar is asked: 39.19.99 has the shape.
+bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_end, PtrVar month_start,
+                 PtrVar month_end, PtrVar year_start, PtrVar year_middle, PtrVar year_end) {
+  const uint32_t day = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d});
+  uint32_t month_from = 0;
+  if (day == 0 || !spells(r, u.inp, day, u.separator, &month_from)) return false;
+  const uint32_t month = leading_number(r, u, month_from, {&u.digit_a, &u.digit_b});
+  uint32_t year_from = 0;
+  if (month == 0 || !spells(r, u.inp, month, u.separator, &year_from)) return false;
+  uint32_t middle = 0, last = 0;
+  if (digit_run(r, u, year_from, &middle, 2) != 2) return false;
+  const PtrVar probe = r.ptr_local();
+  if (digit_run(r, u, middle, &last, 2) == 2 && word_ends(r, u, probe, last)) {
+  } else if (word_ends(r, u, probe, middle)) {
+    last = middle;
+  } else {
+    return false;
+  }
+  day_end.set(r, day);
+  month_start.set(r, month_from);
+  month_end.set(r, month);
+  year_start.set(r, year_from);
+  year_middle.set(r, middle);
+  year_end.set(r, last);
+  return true;
+}
+
+#define FIN_DATE_USES(X)                           \
+  X(Stream, inp, "inp")                            \
+  X(Text, joining, "numbers.joining")         \
+  X(Rule, is_date, "is_fin_date")                  \
+  X(Rule, one_date, "convert_date")
+RVM_USES(DateUses, FIN_DATE_USES);
+
+// One date, or two joined by the hyphen: a range.
+bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  const PtrVar day_end = r.ptr_local(), month_start = r.ptr_local(), month_end = r.ptr_local();
+  const PtrVar year_start = r.ptr_local(), year_middle = r.ptr_local(), year_end = r.ptr_local();
+  if (!r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end)) return false;
+  const PtrVar day_end_2 = r.ptr_local(), month_start_2 = r.ptr_local(), month_end_2 = r.ptr_local();
+  const PtrVar year_start_2 = r.ptr_local(), year_middle_2 = r.ptr_local(), year_end_2 = r.ptr_local();
+  uint32_t second = 0;
+  const bool range = spells(r, u.inp, year_end.get(), u.joining, &second);
+  const PtrVar second_start = r.ptr_local(second);
+  const bool two = range && r.call(u.is_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2,
+                                   year_middle_2, year_end_2);
+  const ShortVar position = r.short_local(two ? 1 : 0);
+  r.call(u.one_date, start, day_end, month_start, month_end, year_start, year_middle, year_end, position);
+  if (two) {
+    position.set(r, int16_t{2});
+    r.call(u.one_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2, year_middle_2, year_end_2,
+           position);
+  }
+  end.set(r, two ? year_end_2.get() : year_end.get());
+  return true;
+}
+
+#define FIN_ONE_DATE_USES(X)                               \
+  X(Stream, inp, "inp")                                    \
+  X(Short, number_type, "number_type")                     \
+  X(Short, ordinal, "ordinal_number_type")                 \
+  X(Short, year_type, "year_number_type")                  \
+  X(Short, number_case, "number_case")                     \
+  X(Short, root_grade, "number_root_grade")                \
+  X(Short, ending_grade, "number_ending_grade")            \
+  X(Short, nominative, "nominative_case")                  \
+  X(Short, partitive, "partitive_case")                    \
+  X(Short, elative, "elative_case")                        \
+  X(Short, illative, "illative_case")                      \
+  X(Short, weak, "weak_grade")                             \
+  X(Short, strong, "strong_grade")                         \
+  X(Short, digit_count, "digit_count")                     \
+  X(Text, pair, "numbers.pair")                            \
+  X(Text, year_2000, "amounts.year_2000")                  \
+  X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
+  X(Rule, single_digits, "fin_single_digits")              \
+  X(Rule, cardinal, "convert_digits")
+RVM_USES(OneDateUses, FIN_ONE_DATE_USES);
+
+// The day an ordinal in the range's case (alone: the token's), the month
+// an ordinal in the partitive, the year a number in the nominative.
+bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar day_end, PtrVar month_start,
+                  PtrVar month_end, PtrVar year_start, PtrVar year_middle, PtrVar year_end, ShortVar position) {
+  u.number_type.set(r, u.ordinal.get(r));
+  u.ending_grade.set(r, u.weak.get(r));
+  if (position.get() == 2) {
+    u.number_case.set(r, u.illative.get(r));
+    u.root_grade.set(r, u.strong.get(r));
+  } else if (position.get() == 1) {
+    u.number_case.set(r, u.elative.get(r));
+    u.root_grade.set(r, u.weak.get(r));
+  }
+  r.call(u.one_or_two, day_start, day_end);
+  u.number_case.set(r, u.partitive.get(r));
+  u.root_grade.set(r, int16_t{0});
+  r.call(u.one_or_two, month_start, month_end);
+  uint32_t e = 0;
+  if (spells(r, u.inp, year_start.get(), u.pair, &e)) {
+    // A year written 00 is the year 2000, not two zeros.
+    r.insert(u.year_2000, year_start, year_end);
+    return true;
+  }
+  u.number_type.set(r, u.year_type.get(r));
+  u.number_case.set(r, u.nominative.get(r));
+  u.ending_grade.set(r, int16_t{0});
+  if (same_place(r, u.inp, year_middle.get(), year_end.get())) {
+    r.call(u.single_digits, year_start, year_end);
+  } else {
+    u.digit_count.set(r, int16_t{4});
+    const PtrVar number_end = r.ptr_local(year_end.get());
+    r.call(u.cardinal, year_start, number_end);
+  }
+  return true;
+}
+
+#define FIN_TIME_USES(X)                                   \
+  X(Stream, inp, "inp")                                    \
+  X(Value, digit_type, "inp.character_type=digit")         \
+  X(Value, name_6, "inp.name=6")                           \
+  X(Value, name_7, "inp.name=7")                           \
+  X(Value, name_8, "inp.name=8")                           \
+  X(Value, name_9, "inp.name=9")                           \
+  FIN_AMOUNTS_DIGITS(X)                                    \
+  X(Text, separator, "amounts.clock_separator")            \
+  X(Text, decimal_separator, "numbers.decimal_separator")  \
+  X(Text, pair, "numbers.pair")                            \
+  X(Text, clock_word, "amounts.clock_word")                \
+  X(Text, full_hour, "amounts.full_hour_minutes")          \
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, previous_word, "find_previous_word")             \
+  X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
+  X(Rule, pair_reader, "convert_fin_double")
+RVM_USES(TimeUses, FIN_TIME_USES);
+
+// Hours (a zero, one or two and a digit, else one digit), the point and
+// two digits of minutes below sixty that end the word, with no decimals
+// after them. Minutes 00 say
+// nothing after the word kello (kello kolmetoista), else nolla nolla.
+bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
+  const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
+  uint32_t minutes = 0, last = 0;
+  if (hours == 0 || !spells(r, u.inp, hours, u.separator, &minutes)) return false;
+  const uint32_t tens = char_after(r, u.inp, minutes);
+  if (digit_run(r, u, minutes, &last, 2) != 2 || r.token_is_any(tens, u.name_6, u.name_7, u.name_8, u.name_9))
+    return false;
+  // A comma and a digit after the minutes make a result time (1.23,45),
+  // whose seconds would otherwise always pass for a clock's minutes.
+  if (uint32_t d = 0; spells(r, u.inp, last, u.decimal_separator, &d) && is_digit_at(r, u, d)) return false;
+  const PtrVar probe = r.ptr_local();
+  if (!word_ends(r, u, probe, last)) return false;
+  const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(hours);
+  const PtrVar minutes_start = r.ptr_local(minutes), minutes_end = r.ptr_local(last);
+  r.call(u.one_or_two, hours_start, hours_end);
+  if (span_is(r, u.inp, minutes, last, u.pair)) {
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    const bool after_clock_word = r.call(u.previous_word, word_start, word_end, hours_start) &&
+                                  span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word);
+    // After kello the full hour's minutes say nothing: they go with the
+    // point before them (kello kolmetoista), as no reader comes back to
+    // them.
+    if (after_clock_word)
+      r.erase(u.inp, hours_end, minutes_end);
+    else
+      r.insert(u.full_hour, minutes_start, minutes_end);
+  } else {
+    r.call(u.pair_reader, minutes_start, minutes_end);
+  }
+  end.set(r, minutes_end.get());
+  return true;
+}
+
+#define FIN_RESULT_TIME_USES(X)                               \
+  X(Stream, inp, "inp")                                       \
+  X(Value, digit_type, "inp.character_type=digit")            \
+  X(Text, digit_a, "numbers.digit0")                         \
+  X(Text, digit_b, "numbers.digit1")                         \
+  X(Text, group_separator, "numbers.group_separator")          \
+  X(Text, decimal_separator, "numbers.decimal_separator")        \
+  X(Text, one, "amounts.result_one")                          \
+  X(Text, minutes, "amounts.result_minutes")                  \
+  X(Text, seconds, "amounts.result_seconds")                  \
+  X(Text, hundredths, "amounts.result_hundredths")            \
+  X(Text, tenths, "amounts.result_tenths")                    \
+  X(Text, unit_ending, "amounts.unit_ending")                 \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Rule, one_or_two, "convert_fin_1_or_2_digits")
+RVM_USES(ResultTimeUses, FIN_RESULT_TIME_USES);
+
+// The end of a group of one or two digits from pos; 0 when none.
+uint32_t group_end(const rvm::Rule& r, const ResultTimeUses& u, uint32_t pos) {
+  uint32_t e = 0;
+  const int n = digit_run(r, u, pos, &e, 2);
+  return n >= 1 ? e : 0;
+}
+
+// Minutes, the point, seconds, the comma and tenths or hundredths that
+// end the word (1.23,45: yksi minuutti kaksikymmentäkolme sekuntia
+// neljäkymmentäviisi sadasosasekuntia). A group that is a one (01 too)
+// is the word yksi, its unit in the nominative.
+bool convert_fin_sports_time(rvm::Rule& r, const ResultTimeUses& u, PtrVar start, PtrVar end) {
+  uint32_t from[3] = {start.get(), 0, 0}, to[3] = {0, 0, 0};
+  to[0] = group_end(r, u, from[0]);
+  if (to[0] == 0 || !spells(r, u.inp, to[0], u.group_separator, &from[1])) return false;
+  to[1] = group_end(r, u, from[1]);
+  if (to[1] == 0 || !spells(r, u.inp, to[1], u.decimal_separator, &from[2])) return false;
+  to[2] = group_end(r, u, from[2]);
+  const PtrVar probe = r.ptr_local();
+  if (to[2] == 0 || !word_ends(r, u, probe, to[2])) return false;
+  const bool two_decimals = chars_between(r, u.inp, from[2], to[2], 2) == 2;
+  const Text* units[3] = {&u.minutes, &u.seconds, two_decimals ? &u.hundredths : &u.tenths};
+  const PtrVar group_start = r.ptr_local(), group_stop = r.ptr_local();
+  for (int g = 0; g < 3; ++g) {
+    group_start.set(r, from[g]);
+    group_stop.set(r, to[g]);
+    uint32_t p = from[g];
+    for (int k = 0; k < 2 && !same_place(r, u.inp, p, to[g]) && char_is(r, u.inp, p, u.digit_a); ++k)
+      p = past(char_after(r, u.inp, p));
+    uint32_t e = 0;
+    const bool one = spells(r, u.inp, p, u.digit_b, &e) && same_place(r, u.inp, e, to[g]);
+    if (one)
+      r.insert(u.one, group_start, group_stop);
+    else
+      r.call(u.one_or_two, group_start, group_stop);
+    r.insert_before(*units[g], group_stop);
+    if (!one) r.insert_before(u.unit_ending, group_stop);
+  }
+  end.set(r, group_stop.get());
+  return true;
+}
+
+}  // namespace dates
+
+using dates::convert_date;
+using dates::convert_fin_date;
+using dates::convert_fin_sports_time;
+using dates::convert_fin_time;
+using dates::is_fin_date;
+RVM_SHARED_LOCALS(is_fin_date, 2);
+RVM_SHARED_LOCALS(convert_fin_date, 16);
+RVM_SHARED_LOCALS(convert_date, 2);
+RVM_SHARED_LOCALS(convert_fin_time, 8);
+RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
+
+}  // namespace fifi::amounts

@@ -1,0 +1,191 @@
+// Finnish fractions: a written fraction (3/4: kolme neljäsosaa) and the
+// three fraction characters (½ yksi toisosa, ¼ yksi neljäsosa, ¾ kolme
+// neljäsosaa). The numerator is a cardinal, the denominator an ordinal
+// joined to the part word osa; a case ending written after the fraction
+// (3/4:lla) or the case of the word after it gives the part word its
+// case, else it takes the partitive ending of a count.
+#include <cstdint>
+
+#include "Engine/Languages/fifi/amounts/amounts.h"
+
+namespace fifi::amounts {
+namespace fractions {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using Text = rvm::use::Text;
+using namespace ::lang_common::text::numbers;
+
+#define FIN_FRACTION_USES(X)                                \
+  X(Stream, inp, "inp")                                     \
+  X(Value, letter, "inp.character_type=letter")             \
+  X(Short, number_case, "number_case")                      \
+  X(Short, root_grade, "number_root_grade")                 \
+  X(Short, ending_grade, "number_ending_grade")             \
+  X(Short, nominative, "nominative_case")                   \
+  X(Short, number_type, "number_type")                      \
+  X(Short, ordinal, "ordinal_number_type")                  \
+  X(Text, digit_a, "numbers.digit0")                       \
+  X(Text, digit_b, "numbers.digit1")                       \
+  X(Text, joint, "numbers.joint")                  \
+  X(Text, part, "amounts.part_word")                        \
+  X(Text, gap, "amounts.fraction_gap")                      \
+  X(Text, unit_ending, "amounts.unit_ending")               \
+  X(Rule, has_case_ending, "has_case_ending")               \
+  X(Rule, next_word_case, "get_num_case_from_next_word")    \
+  X(Rule, set_num_root_grade, "set_num_root_grade")         \
+  X(Rule, cardinal, "convert_digits")                       \
+  X(Rule, delete_from_left, "delete_inp_from_left")         \
+  X(Rule, delete_from_right, "delete_inp_from_right")
+RVM_USES(FractionUses, FIN_FRACTION_USES);
+
+// The numerator is zeros, then a one.
+bool numerator_is_one(const rvm::Rule& r, const FractionUses& u, uint32_t from, uint32_t to) {
+  uint32_t p = from;
+  for (int k = 0; k < kMaxRun && char_is(r, u.inp, p, u.digit_a); ++k) p = past(char_after(r, u.inp, p));
+  uint32_t e = 0;
+  return spells(r, u.inp, p, u.digit_b, &e) && same_place(r, u.inp, e, to);
+}
+
+bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start, PtrVar num_end, PtrVar den_start,
+                          PtrVar den_end, PtrVar end) {
+  // The part word after the denominator; the reading goes on behind it.
+  const bool end_at_denominator = same_place(r, u.inp, end.get(), den_end.get());
+  const PtrVar at = r.ptr_local(den_end.get()), part_end = r.ptr_local();
+  r.insert_after(u.part, at);
+  r.keep_right(part_end);
+  r.insert_after(u.joint, at);
+  if (end_at_denominator) end.set(r, part_end.get());
+  if (u.number_case.get(r) == u.nominative.get(r)) {
+    const PtrVar from = r.ptr_local(part_end.get()), ending_end = r.ptr_local();
+    const ShortVar join = r.short_local(1);
+    if (r.call(u.has_case_ending, from, ending_end, join, u.number_case)) {
+      end.set(r, ending_end.get());
+    } else {
+      const PtrVar number = r.ptr_local(num_start.get()), number_end = r.ptr_local(end.get());
+      const PtrVar sequence_end = r.ptr_local(end.get());
+      r.call(u.next_word_case, number, number_end, sequence_end, u.number_case);
+    }
+  }
+  // A count takes the partitive ending (kolme neljäsosaa); a numerator of
+  // one leaves the part word in the nominative (yksi neljäsosa), as a
+  // result time's unit after a one.
+  if (u.number_case.get(r) == u.nominative.get(r) && !numerator_is_one(r, u, num_start.get(), num_end.get()))
+    r.insert_before(u.unit_ending, part_end);
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  from.set(r, num_start.get());
+  to.set(r, num_end.get());
+  u.number_case.set(r, u.nominative.get(r));
+  r.call(u.set_num_root_grade, u.number_case, u.root_grade, u.ending_grade);
+  r.call(u.cardinal, from, to);
+  from.set(r, den_start.get());
+  to.set(r, den_end.get());
+  u.number_type.set(r, u.ordinal.get(r));
+  u.number_case.set(r, u.nominative.get(r));
+  r.call(u.set_num_root_grade, u.number_case, u.root_grade, u.ending_grade);
+  r.call(u.cardinal, from, to);
+  // What of the denominator no word took is dropped, back to the last
+  // letter before it; then the slash between the two numbers.
+  uint32_t p = den_end.get();
+  for (int k = 0; k < kMaxRun * 4; ++k) {
+    const uint32_t c = char_before(r, u.inp, p);
+    if (c == 0) break;
+    if (r.token_is(c, u.letter)) {
+      if (!same_place(r, u.inp, past(c), den_end.get())) {
+        from.set(r, past(c));
+        to.set(r, den_end.get());
+        r.call(u.delete_from_left, from, to);
+      }
+      break;
+    }
+    p = before(c);
+  }
+  // The slash goes; a blank parts the two numbers' words (kolme
+  // neljäsosaa), which nothing else would.
+  from.set(r, num_end.get());
+  to.set(r, den_start.get());
+  r.call(u.delete_from_right, from, to);
+  r.insert_after(u.gap, from);
+  return true;
+}
+
+#define FIN_WRITTEN_FRACTION_USES(X)                  \
+  X(Stream, inp, "inp")                               \
+  X(Value, digit_type, "inp.character_type=digit")    \
+  X(Text, digit_a, "numbers.digit0")                 \
+  X(Text, slash, "numbers.fraction_slash")            \
+  X(Rule, fraction, "convert_fin_fraction")
+RVM_USES(WrittenFractionUses, FIN_WRITTEN_FRACTION_USES);
+
+// Digits, the slash, digits: a denominator of zeros makes no fraction.
+bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, PtrVar end) {
+  uint32_t num_end = 0, den_start = 0, den_end = 0;
+  if (digit_run(r, u, start.get(), &num_end) < 1 || !spells(r, u.inp, num_end, u.slash, &den_start) ||
+      digit_run(r, u, den_start, &den_end) < 1)
+    return false;
+  bool zeros = true;
+  for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
+    zeros = char_is(r, u.inp, p, u.digit_a);
+  if (zeros) return false;
+  const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(num_end), c = r.ptr_local(den_start);
+  const PtrVar d = r.ptr_local(den_end), e = r.ptr_local(den_end);
+  r.call(u.fraction, a, b, c, d, e);
+  end.set(r, e.get());
+  return true;
+}
+
+#define FIN_FRACTION_CHAR_USES(X)                       \
+  X(Stream, inp, "inp")                                 \
+  X(Value, fraction_type, "inp.character_type=fraction") \
+  X(Text, digit_b, "numbers.digit1")                   \
+  X(Text, digit_c, "numbers.digit2")                   \
+  X(Text, digit_d, "numbers.digit3")                   \
+  X(Text, digit_e, "numbers.digit4")                   \
+  X(Text, half, "amounts.fraction_half")                \
+  X(Text, quarter, "amounts.fraction_quarter")          \
+  X(Text, three_quarters, "amounts.fraction_three_quarters") \
+  X(Text, joint, "numbers.joint")              \
+  X(Text, slash, "numbers.fraction_slash")              \
+  X(Rule, fraction, "convert_fin_fraction")
+RVM_USES(FractionCharUses, FIN_FRACTION_CHAR_USES);
+
+// ½, ¼ and ¾ are written out as 1/2, 1/4 and 3/4 in their place and read
+// as written fractions.
+bool convert_fin_fraction_char(rvm::Rule& r, const FractionCharUses& u, PtrVar start, PtrVar end) {
+  const uint32_t c = char_after(r, u.inp, start.get());
+  if (c == 0 || !r.token_is(c, u.fraction_type)) return false;
+  const Text* numerator = nullptr;
+  const Text* denominator = nullptr;
+  if (r.token_named(c, u.half))
+    numerator = &u.digit_b, denominator = &u.digit_c;
+  else if (r.token_named(c, u.quarter))
+    numerator = &u.digit_b, denominator = &u.digit_e;
+  else if (r.token_named(c, u.three_quarters))
+    numerator = &u.digit_d, denominator = &u.digit_e;
+  else
+    return false;
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(past(c));
+  r.insert(*numerator, from, to);
+  const PtrVar num_end = r.ptr_local(to.get()), den_start = r.ptr_local(), den_end = r.ptr_local();
+  r.insert_after(*denominator, to);
+  r.keep_right(den_end);
+  r.insert_after(u.joint, to);
+  r.keep_right(den_start);
+  r.insert_after(u.slash, to);
+  r.insert_after(u.joint, to);
+  const PtrVar fraction_end = r.ptr_local(den_end.get());
+  r.call(u.fraction, from, num_end, den_start, den_end, fraction_end);
+  end.set(r, fraction_end.get());
+  return true;
+}
+
+}  // namespace fractions
+
+using fractions::convert_fin_fraction;
+using fractions::convert_fin_fraction_char;
+using fractions::is_fin_fraction;
+RVM_SHARED_LOCALS(convert_fin_fraction, 12);
+RVM_SHARED_LOCALS(is_fin_fraction, 6);
+RVM_SHARED_LOCALS(convert_fin_fraction_char, 8);
+
+}  // namespace fifi::amounts

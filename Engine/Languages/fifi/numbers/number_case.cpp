@@ -1,0 +1,363 @@
+// The case a Finnish number is spoken in, and the case suffixes. The case
+// comes from an ending written after the number (5:ssä), from a hyphen
+// that joins it to a word or to a second number (5-vuotias, 5-10), or
+// from the word after it (viidessä talossa); a year stays in the
+// nominative. The suffix of a case is appended to each word a reader
+// inserts, with the vowel that agrees with the word.
+#include <cstdint>
+
+#include "Engine/Languages/fifi/numbers/numbers.h"
+#include "Engine/Languages/fifi/numbers/numbers_chart.h"
+
+namespace fifi::numbers {
+namespace {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using namespace ::lang_common::text::numbers;
+
+#define NUM_CASE_USES(X)                                  \
+  X(Short, number_case, "number_case")                    \
+  X(Short, root_grade, "number_root_grade")               \
+  X(Short, ending_grade, "number_ending_grade")           \
+  X(Ptr, sequence_end, "number_sequence_end")             \
+  X(Rule, written_ending, "has_num_case_ending")          \
+  X(Rule, year, "is_year")                                \
+  X(Rule, hyphenated, "get_case_of_hyphenated_num")       \
+  X(Rule, next_word, "get_num_case_from_next_word")       \
+  X(Rule, hyphenated_ordinal, "get_case_of_hyphenated_ordinal") \
+  X(Rule, root_grade_rule, "set_num_root_grade")
+RVM_USES(NumCaseUses, NUM_CASE_USES);
+
+// The first source of a case that answers decides; the grades follow the
+// case.
+bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
+  u.number_case.set(r, int16_t{0});
+  if (!r.call(u.written_ending, end, u.sequence_end, u.number_case) && !r.call(u.year, start, end) &&
+      !r.call(u.hyphenated, start, end) && !r.call(u.next_word, start, end, u.sequence_end, u.number_case))
+    r.call(u.hyphenated_ordinal, end);
+  r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  end.set(r, end.get());
+  return true;
+}
+
+#define YEAR_USES(X)                                   \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Short, year_mode, "year_mode")                     \
+  X(Short, number_type, "number_type")                 \
+  X(Short, ordinal, "ordinal_number_type")             \
+  X(Short, digit_count, "digit_count")                 \
+  X(Text, one, "number_case.one")                      \
+  X(Text, two, "number_case.two")                      \
+  X(Text, zero, "number_case.zero")                    \
+  X(Text, three, "number_case.three")                  \
+  X(Text, four, "number_case.four")                    \
+  X(Text, decimal, "number_case.decimal")              \
+  X(Set, before_year, "number_case.before_year")       \
+  X(Set, months, "number_case.months")                 \
+  X(Rule, previous_word, "find_previous_word")
+RVM_USES(YearUses, YEAR_USES);
+
+// Four digits are a year when year reading is on and the number is no
+// ordinal and has no decimals: from 1000 to 2499 by its digits, any other
+// after a word that names a time (vuonna, kesällä, a month).
+bool is_year(rvm::Rule& r, const YearUses& u, PtrVar start, PtrVar end) {
+  if (u.year_mode.get(r) == 0 || u.number_type.get(r) == u.ordinal.get(r) || u.digit_count.get(r) != 4) return false;
+  if (!same_place(r, u.inp, advance(r, u.inp, start.get(), 4), end.get())) return false;
+  uint32_t after = 0;
+  if (spells(r, u.inp, end.get(), u.decimal, &after) && is_digit_at(r, u, after)) return false;
+  const uint32_t first = char_after(r, u.inp, start.get());
+  const uint32_t second = char_after(r, u.inp, past(first));
+  if (r.token_named(first, u.one)) return true;
+  if (r.token_named(first, u.two))
+    for (const rvm::use::Text* t : {&u.zero, &u.one, &u.two, &u.three, &u.four})
+      if (r.token_named(second, *t)) return true;
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  return r.in_set(u.before_year, u.inp, ws, we) || r.in_set(u.months, u.inp, ws, we);
+}
+
+#define HYPHENATED_USES(X)                                \
+  X(Stream, inp, "inp")                                   \
+  X(Stream, word, "word")                                 \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Value, letter_type, "inp.character_type=letter")      \
+  X(Text, hyphen, "number_case.hyphen")                   \
+  X(Text, range_word, "number_case.range_word")           \
+  X(Text, range_before, "number_case.range_before")       \
+  X(Streams, word_edge, "number_case.word_edge")          \
+  X(Short, number_case, "number_case")                    \
+  X(Short, previous_case, "previous_number_case")         \
+  X(Short, second_case, "second_number_case")             \
+  X(Short, nominative, "nominative_case")                 \
+  X(Short, elative, "elative_case")                       \
+  X(Short, illative, "illative_case")
+RVM_USES(HyphenatedUses, HYPHENATED_USES);
+
+// A hyphen after the number: before a word (also after a second number)
+// the number is a nominative part of a compound (5-vuotias, 3-4-vuotias);
+// before a second number after kello it is a range read from and to
+// (kello 8-16: kahdeksasta kuuteentoista). A hyphen before the number: the
+// range's second number, in the case the first prepared, or else in the
+// first number's case with the hyphen read as a word.
+bool get_case_of_hyphenated_num(rvm::Rule& r, const HyphenatedUses& u, PtrVar start, PtrVar end) {
+  uint32_t d = 0;
+  if (spells(r, u.inp, end.get(), u.hyphen, &d)) {
+    const uint32_t next = char_after(r, u.inp, d);
+    uint32_t digits_end = 0, after = 0;
+    if ((next != 0 && r.token_is(next, u.letter_type)) ||
+        (digit_run(r, u, d, &digits_end) > 0 && spells(r, u.inp, digits_end, u.hyphen, &after) &&
+         r.token_is(char_after(r, u.inp, after), u.letter_type))) {
+      u.number_case.set(r, u.nominative.get(r));
+    } else {
+      // The word before the number is the range's lead word, whole.
+      const uint32_t w = r.context(start.get(), u.word, rvm::Dir::left);
+      uint32_t lead_start = 0;
+      if (w == 0 || !spells_before(r, u.inp, r.context(w, u.inp, rvm::Dir::left), u.range_before, &lead_start))
+        return false;
+      const PtrVar at = r.ptr_local(lead_start);
+      if (!r.synced(at, u.word_edge)) return false;
+      u.number_case.set(r, u.elative.get(r));
+    }
+    if (u.number_case.get(r) == u.elative.get(r)) u.second_case.set(r, u.illative.get(r));
+    return true;
+  }
+  uint32_t c = 0;
+  if (!spells_before(r, u.inp, start.get(), u.hyphen, &c)) return false;
+  if (u.second_case.get(r) == u.illative.get(r)) {
+    u.number_case.set(r, u.illative.get(r));
+  } else {
+    u.number_case.set(r, u.previous_case.get(r));
+    const PtrVar from = r.ptr_local(c);
+    r.insert(u.range_word, from, start);
+  }
+  return true;
+}
+
+#define HYPHENATED_ORDINAL_USES(X)                     \
+  X(Stream, inp, "inp")                                \
+  X(Text, hyphen, "number_case.hyphen")                \
+  X(Short, number_type, "number_type")                 \
+  X(Short, ordinal, "ordinal_number_type")             \
+  X(Short, number_case, "number_case")                 \
+  X(Short, second_case, "second_number_case")          \
+  X(Short, elative, "elative_case")                    \
+  X(Short, illative, "illative_case")
+RVM_USES(HyphenatedOrdinalUses, HYPHENATED_ORDINAL_USES);
+
+// An ordinal range (1.-3. päivä): from the first to the second.
+bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u, PtrVar end) {
+  if (u.number_type.get(r) != u.ordinal.get(r)) return false;
+  const uint32_t mark = char_after(r, u.inp, end.get());
+  if (mark == 0 || !spells(r, u.inp, past(mark), u.hyphen, nullptr)) return false;
+  u.number_case.set(r, u.elative.get(r));
+  u.second_case.set(r, u.illative.get(r));
+  return true;
+}
+
+#define NEXT_WORD_USES(X)                                 \
+  X(Stream, inp, "inp")                                   \
+  X(Value, punct_type, "inp.character_type=punct")        \
+  X(Text, blank, "number_case.blank")                     \
+  X(Text, hyphen, "number_case.hyphen")                   \
+  X(Text, sign_word, "number_case.sign_word")             \
+  X(Short, number_type, "number_type")                    \
+  X(Short, ordinal, "ordinal_number_type")                \
+  X(Short, nominative, "nominative_case")                 \
+  X(Short, case_before_adjust, "case_before_adjust")      \
+  X(Set, months, "number_case.months")                    \
+  X(Rule, get_case, "get_case")                           \
+  X(Rule, adjust, "adjust_case_before_partitive")
+RVM_USES(NextWordUses, NEXT_WORD_USES);
+
+// The next word's case: the word runs from after the blanks to the next
+// blank or punctuation mark (viidessä talossa.); a sign after a hyphen
+// stands for a word (5-%:n). A number before a partitive is a nominative
+// (viisi taloa); an ordinal before a month stays one (1. tammikuuta).
+bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar start, PtrVar end, PtrVar sequence_end,
+                                 ShortVar c) {
+  uint32_t a = sequence_end.get(), b = 0;
+  int blanks = 0;
+  for (uint32_t after = 0; spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
+  if (blanks > 0) {
+    b = a;
+    for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);)
+      b = past(t);
+    if (same_place(r, u.inp, a, b)) blanks = 0;
+  }
+  if (blanks == 0) {
+    uint32_t hyphen_end = 0;
+    if (!spells(r, u.inp, sequence_end.get(), u.hyphen, &hyphen_end) ||
+        !spells(r, u.inp, hyphen_end, u.sign_word, &b))
+      return false;
+    a = hyphen_end;
+    const PtrVar from = r.ptr_local(sequence_end.get()), to = r.ptr_local(a);
+    r.insert(u.blank, from, to);
+  }
+  const PtrVar ws = r.ptr_local(a), we = r.ptr_local(b);
+  const ShortVar k = r.short_local();
+  r.call(u.get_case, ws, we, k);
+  if (u.number_type.get(r) != u.ordinal.get(r)) r.call(u.adjust, start, end, u.case_before_adjust, k);
+  else if (r.in_set(u.months, u.inp, ws, we)) k.set(r, u.nominative.get(r));
+  c.set(r, k.get());
+  return true;
+}
+
+#define ADJUST_PARTITIVE_USES(X)                       \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Text, one, "number_case.one")                      \
+  X(Text, zero, "number_case.zero")                    \
+  X(Text, decimal, "number_case.decimal")              \
+  X(Short, nominative, "nominative_case")              \
+  X(Short, partitive, "partitive_case")                \
+  X(Ptr, partitive_adjust_end, "partitive_adjust_end")
+RVM_USES(AdjustPartitiveUses, ADJUST_PARTITIVE_USES);
+
+// A number before a partitive word is spoken in the nominative (viisi
+// taloa); a lone one (also 1,00) is marked, for the word after it.
+bool adjust_case_before_partitive(rvm::Rule& r, const AdjustPartitiveUses& u, PtrVar start, PtrVar end,
+                                  ShortVar original, ShortVar c) {
+  original.set(r, c.get());
+  if (c.get() == u.partitive.get(r)) {
+    c.set(r, u.nominative.get(r));
+    uint32_t after_one = 0;
+    if (spells(r, u.inp, start.get(), u.one, &after_one) && same_place(r, u.inp, after_one, end.get())) {
+      uint32_t d = 0;
+      if (spells(r, u.inp, end.get(), u.decimal, &d) && is_digit_at(r, u, d)) {
+        bool zeros = true;
+        for (uint32_t t; (t = char_after(r, u.inp, d)) != 0 && r.token_is(t, u.digit_type); d = past(t))
+          zeros = zeros && r.token_named(t, u.zero);
+        if (zeros) u.partitive_adjust_end.set(r, end.get());
+      } else {
+        u.partitive_adjust_end.set(r, end.get());
+      }
+    }
+  }
+  return true;
+}
+
+#define ADD_NUM_CASE_USES(X)                           \
+  X(Short, number_type, "number_type")                 \
+  X(Short, ordinal, "ordinal_number_type")             \
+  X(Short, singular, "singular_number")                \
+  X(Ptr, none, "null_pointer")                         \
+  X(Rule, ordinal_ending, "add_ordinal_ending")        \
+  X(Rule, case_suffix, "add_case")
+RVM_USES(AddNumCaseUses, ADD_NUM_CASE_USES);
+
+// A number word's suffix: the ordinal's first, then the case's.
+bool add_num_case(rvm::Rule& r, const AddNumCaseUses& u, PtrVar word, PtrVar end, ShortVar c, ShortVar g) {
+  if (u.number_type.get(r) == u.ordinal.get(r)) r.call(u.ordinal_ending, end, c, g);
+  const PtrVar q = r.ptr_local(u.none.get(r));
+  r.call(u.case_suffix, word, end, q, c, u.singular);
+  return true;
+}
+
+#define ADD_CASE_USES(X)                                          \
+  X(Stream, inp, "inp")                                           \
+  X(Value, consonant, "inp.letter_type=con")                      \
+  X(Value, vowel, "inp.letter_type=vow")                          \
+  X(Short, singular, "singular_number")                           \
+  X(Short, nominative, "nominative_case")                         \
+  X(Short, genitive, "genitive_case")                             \
+  X(Short, partitive, "partitive_case")                           \
+  X(Short, inessive, "inessive_case")                             \
+  X(Short, elative, "elative_case")                               \
+  X(Short, illative, "illative_case")                             \
+  X(Short, adessive, "adessive_case")                             \
+  X(Short, ablative, "ablative_case")                             \
+  X(Short, allative, "allative_case")                             \
+  X(Short, essive, "essive_case")                                 \
+  X(Short, translative, "translative_case")                       \
+  X(Text, n, "case_suffix.n")                                     \
+  X(Text, t, "case_suffix.t")                                     \
+  X(Text, genitive_plural, "case_suffix.genitive_plural")         \
+  X(Text, illative_plural, "case_suffix.illative_plural")         \
+  X(Text, a, "case_suffix.a")                                     \
+  X(Text, illative_after_a, "case_suffix.illative_after_a")       \
+  X(Text, illative_after_consonant, "case_suffix.illative_after_consonant") \
+  X(Text, h, "case_suffix.h")                                     \
+  X(Text, allative_suffix, "case_suffix.allative")                \
+  X(Text, translative_suffix, "case_suffix.translative")          \
+  X(Text, inessive_suffix, "case_suffix.inessive")                \
+  X(Text, elative_suffix, "case_suffix.elative")                  \
+  X(Text, adessive_suffix, "case_suffix.adessive")                \
+  X(Text, ablative_suffix, "case_suffix.ablative")                \
+  X(Rule, harmonic, "add_harmonic_suffix_vow")
+RVM_USES(AddCaseUses, ADD_CASE_USES);
+
+// The suffix of a case and number after the word, between a new mark q
+// and the word's end; the cases that end in a vowel take the harmonic
+// one. The partitive's first letter joins the word (viit + tä: the t
+// after a consonant stem), and so does the illative's copied vowel.
+bool add_case(rvm::Rule& r, const AddCaseUses& u, PtrVar word, PtrVar end, PtrVar q, ShortVar c, ShortVar number) {
+  const int16_t k = c.get();
+  const bool singular = number.get() == u.singular.get(r);
+  if (k == u.nominative.get(r) && singular) return true;
+  const uint32_t last = char_before(r, u.inp, end.get());
+  r.new_mark_before(u.inp, end, q);
+  // Each piece goes just before the word's end, after the pieces before it.
+  auto put = [&](const rvm::use::Text& t) { r.insert_before(t, end); };
+  bool harmonic = false;
+  if (k == u.nominative.get(r)) {
+    put(u.t);
+  } else if (k == u.genitive.get(r)) {
+    put(singular ? u.n : u.genitive_plural);
+  } else if (k == u.illative.get(r)) {
+    if (!singular) {
+      put(u.illative_plural);
+    } else if (last != 0 && r.token_is(last, u.vowel)) {
+      const uint32_t before_last = char_before(r, u.inp, before(last));
+      const uint8_t v = static_cast<uint8_t>(r.token_name(last, u.inp));
+      if (before_last == 0 || !r.token_is(before_last, u.consonant)) put(u.h);
+      const PtrVar copy = r.ptr_local();
+      r.new_mark_before(u.inp, end, copy);
+      r.insert(u.inp, 1, &v, copy, end);
+      put(u.n);
+    } else {
+      uint32_t p = end.get();
+      for (uint32_t t; (t = char_before(r, u.inp, p)) != 0 && r.token_is(t, u.consonant);) p = before(t);
+      put(r.token_named(char_before(r, u.inp, p), u.a) ? u.illative_after_a : u.illative_after_consonant);
+    }
+  } else if (k == u.allative.get(r)) {
+    put(u.allative_suffix);
+  } else if (k == u.translative.get(r)) {
+    put(u.translative_suffix);
+  } else if (k == u.partitive.get(r)) {
+    if (last != 0 && r.token_is(last, u.consonant)) put(u.t);
+    harmonic = true;
+  } else {
+    if (k == u.inessive.get(r)) put(u.inessive_suffix);
+    else if (k == u.elative.get(r)) put(u.elative_suffix);
+    else if (k == u.adessive.get(r)) put(u.adessive_suffix);
+    else if (k == u.ablative.get(r)) put(u.ablative_suffix);
+    else if (k == u.essive.get(r)) put(u.n);
+    harmonic = true;
+  }
+  if (harmonic) r.call(u.harmonic, word, end, r.short_local(0));
+  if (k == u.partitive.get(r)) {
+    // The partitive's consonant belongs to the stem's last syllable.
+    const uint32_t first = char_after(r, u.inp, q.get());
+    if (first != 0) {
+      const uint32_t old = q.get();
+      q.set(r, past(first));
+      r.remove_mark(u.inp, old);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(get_num_case_and_grade);
+RVM_SHARED(is_year);
+RVM_SHARED(get_case_of_hyphenated_num);
+RVM_SHARED(get_case_of_hyphenated_ordinal);
+RVM_SHARED(get_num_case_from_next_word);
+RVM_SHARED(adjust_case_before_partitive);
+RVM_SHARED(add_num_case);
+RVM_SHARED(add_case);
+
+}  // namespace fifi::numbers

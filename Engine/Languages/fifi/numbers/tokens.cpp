@@ -1,0 +1,265 @@
+// The Finnish number token: money, a date, a clock or result time, a
+// number with a leading zero (read digit by digit), a written fraction,
+// or a plain number with what continues it inside the token: the group
+// separators, the decimals after the comma, a second number after a
+// hyphen (a range) and a fraction after a blank (a mixed number).
+#include <cstdint>
+
+#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/fifi/numbers/numbers.h"
+#include "Engine/Languages/fifi/numbers/numbers_chart.h"
+
+namespace fifi::numbers {
+namespace {
+
+using rvm::PtrVar;
+using rvm::ShortVar;
+using namespace ::lang_common::text::numbers;
+using ::lang_common::frame::language_hook;
+
+#define X_FIN_HOOK_digits(X) LANGUAGE_HOOK_USES(X, "finnish_language", "convert_fin_digits_to_words")
+RVM_USES(FinDigitsHookUses, X_FIN_HOOK_digits);
+
+#define DIGITS_TO_WORDS_USES(X)                        \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Short, token_kind, "token_kind")                   \
+  X(Short, number_token, "number_token_kind")          \
+  X(Rule, lang_digits, "convert_lang_digits_to_words") \
+  X(Rule, separate, "separate_tokens")
+RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar start, PtrVar end) {
+  const uint32_t first = char_after(r, u.inp, start.get());
+  if (first == 0 || !r.token_is(first, u.digit_type)) return false;
+  u.token_kind.set(r, u.number_token.get(r));
+  r.call(u.lang_digits, start, end);
+  r.call(u.separate, end);
+  end.set(r, end.get());
+  return true;
+}
+
+#define FIN_DIGITS_TO_WORDS_USES(X)                    \
+  X(Stream, inp, "inp")                                \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")    \
+  X(Rule, money, "convert_fin_monetary_exp")           \
+  X(Rule, date, "convert_fin_date")                    \
+  X(Rule, time, "convert_fin_time")                    \
+  X(Rule, sports_time, "convert_fin_sports_time")      \
+  X(Rule, single_chars, "single_chars")                \
+  X(Rule, fraction, "is_fin_fraction")                 \
+  X(Rule, digits, "convert_fin_digits")
+RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
+
+// The token's kinds in their order; a token none of them takes is a
+// plain number. A leading zero is a code or a number read digit by
+// digit (007: nolla nolla seitsemän).
+bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, PtrVar start, PtrVar end) {
+  const ShortVar currency = r.short_local(), variant = r.short_local();
+  if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
+      r.call(u.sports_time, start, end))
+    return true;
+  if (digit_at(r, u, start.get()) == 0) {
+    uint32_t run_end = 0;
+    digit_run(r, u, start.get(), &run_end);
+    end.set(r, run_end);
+    r.call(u.single_chars, start, end);
+    return true;
+  }
+  if (r.call(u.fraction, start, end)) return true;
+  r.call(u.digits, start, end);
+  return true;
+}
+
+#define FIN_DIGITS_USES(X)                                  \
+  X(Stream, inp, "inp")                                     \
+  X(Text, group_separator, "numbers.group_separator")       \
+  X(Text, joining, "numbers.joining")                       \
+  X(Ptr, sequence_end, "number_sequence_end")               \
+  X(Short, second_case, "second_number_case")               \
+  X(Rule, count_digits, "count_digits")                     \
+  X(Rule, sequence, "find_end_of_num_sequence")             \
+  X(Rule, number_case, "get_num_case_and_grade")            \
+  X(Rule, convert_numbers, "convert_numbers")               \
+  X(Rule, point_digits, "add_fin_point_digits")             \
+  X(Rule, reset, "init_fin_textnorm_vars")                  \
+  X(Rule, self, "convert_fin_digits")                       \
+  X(Rule, mixed, "convert_mixed_num")
+RVM_USES(FinDigitsUses, FIN_DIGITS_USES);
+
+// The number, then what continues it up to the end of its sequence; a
+// joined number is read with reset variables, in the case the hyphen
+// rules give it.
+bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrVar end) {
+  r.call(u.count_digits, start, end);
+  r.call(u.sequence, start, end);
+  r.call(u.number_case, start, end);
+  r.call(u.convert_numbers, start, end);
+  auto walk = r.walk();
+  while (!same_place(r, u.inp, end.get(), u.sequence_end.get(r))) {
+    walk.step();
+    uint32_t after = 0;
+    if (spells(r, u.inp, end.get(), u.group_separator, &after)) {
+      end.set(r, after);
+    } else if (r.call(u.point_digits, end)) {
+    } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
+      start.set(r, after);
+      r.call(u.reset, start);
+      r.call(u.self, start, end);
+    } else if (!r.call(u.mixed, end)) {
+      break;
+    }
+  }
+  u.second_case.set(r, int16_t{0});
+  end.set(r, end.get());
+  return true;
+}
+
+#define SEQUENCE_USES(X)                                    \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Value, fraction_type, "inp.character_type=fraction")    \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Text, decimal_separator, "numbers.decimal_separator")   \
+  X(Text, joining, "numbers.joining")                       \
+  X(Text, fraction_slash, "numbers.fraction_slash")         \
+  X(Text, gap, "numbers.gap")                               \
+  X(Ptr, sequence_end, "number_sequence_end")               \
+  X(Rule, ordinal, "identify_fin_ordinal")
+RVM_USES(SequenceUses, SEQUENCE_USES);
+
+// Where the numbers that begin at the token end: past ordinal marks,
+// decimals, a joined number (not when a third number or a fraction
+// follows it, nor for a number that follows a hyphen itself), a fraction
+// character, and a written fraction after a blank.
+bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start, PtrVar end) {
+  u.sequence_end.set(r, end.get());
+  const PtrVar mark_end = r.ptr_local();
+  auto walk = r.walk();
+  for (;;) {
+    walk.step();
+    while (r.call(u.ordinal, u.sequence_end, mark_end)) {
+      walk.step();
+      u.sequence_end.set(r, mark_end.get());
+    }
+    const uint32_t at = u.sequence_end.get(r);
+    uint32_t after = 0, digits_end = 0, next = 0;
+    if (spells(r, u.inp, at, u.decimal_separator, &after) && digit_run(r, u, after, &digits_end) > 0) {
+      u.sequence_end.set(r, digits_end);
+      continue;
+    }
+    if (spells(r, u.inp, at, u.joining, &after) && digit_run(r, u, after, &digits_end) > 0) {
+      const bool third = (spells(r, u.inp, digits_end, u.joining, &next) || spells(r, u.inp, digits_end, u.fraction_slash, &next)) &&
+                         is_digit_at(r, u, next);
+      const bool joined_itself = spells_before(r, u.inp, start.get(), u.joining);
+      if (!third && !joined_itself) {
+        u.sequence_end.set(r, digits_end);
+        continue;
+      }
+    }
+    uint32_t p = at;
+    if (spells(r, u.inp, p, u.gap, &after)) p = after;
+    const uint32_t f = char_after(r, u.inp, p);
+    if (f != 0 && r.token_is(f, u.fraction_type)) {
+      u.sequence_end.set(r, past(f));
+      continue;
+    }
+    if (spells(r, u.inp, at, u.gap, &after) && digit_run(r, u, after, &digits_end) > 0 &&
+        spells(r, u.inp, digits_end, u.fraction_slash, &next)) {
+      uint32_t denominator_end = 0;
+      const int n = digit_run(r, u, next, &denominator_end);
+      bool zeros = true;
+      for (uint32_t q = next; !same_place(r, u.inp, q, denominator_end); q = past(char_after(r, u.inp, q)))
+        zeros = zeros && digit_at(r, u, q) == 0;
+      if (n > 0 && !zeros) {
+        u.sequence_end.set(r, denominator_end);
+        continue;
+      }
+    }
+    return true;
+  }
+}
+
+#define POINT_DIGITS_USES(X)                                \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Text, decimal_separator, "numbers.decimal_separator")   \
+  X(Text, point_word, "numbers.point_word")                 \
+  X(Text, pair, "numbers.pair")                             \
+  X(Short, number_type, "number_type")                      \
+  X(Short, decimal_type, "decimal_number_type")             \
+  X(Short, token_kind, "token_kind")                        \
+  X(Short, number_token, "number_token_kind")               \
+  X(Ptr, decimal_number_word, "decimal_number_word")        \
+  X(Rule, pair_reader, "convert_fin_double")                \
+  X(Rule, single_digits, "fin_single_digits")
+RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
+
+// The decimals: the comma's word in the comma's place, then two decimals
+// as one number (kolme pilkku viisitoista) and any others digit by digit
+// (00 too). A one whose decimals are all zeros stays a lone one for the
+// word after it (1,00 euro).
+bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
+  uint32_t first = 0, last = 0;
+  if (!spells(r, u.inp, at.get(), u.decimal_separator, &first)) return false;
+  const int n = digit_run(r, u, first, &last);
+  if (n == 0) return false;
+  u.number_type.set(r, u.decimal_type.get(r));
+  if (same_place(r, u.inp, u.decimal_number_word.get(r), at.get())) {
+    bool zeros = true;
+    for (uint32_t q = first; !same_place(r, u.inp, q, last); q = past(char_after(r, u.inp, q)))
+      zeros = zeros && digit_at(r, u, q) == 0;
+    if (zeros) u.decimal_number_word.set(r, last);
+  }
+  const PtrVar from = r.ptr_local(at.get()), digits = r.ptr_local(first), end = r.ptr_local(last);
+  r.insert(u.point_word, from, digits);
+  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) r.call(u.pair_reader, digits, end);
+  else r.call(u.single_digits, digits, end);
+  u.token_kind.set(r, u.number_token.get(r));
+  at.set(r, end.get());
+  return true;
+}
+
+#define MIXED_USES(X)                                       \
+  X(Stream, inp, "inp")                                     \
+  X(Value, fraction_type, "inp.character_type=fraction")    \
+  X(Text, gap, "numbers.gap")                               \
+  X(Text, conjunction, "numbers.mixed_conjunction")         \
+  X(Rule, fraction_char, "convert_fin_fraction_char")       \
+  X(Rule, fraction, "is_fin_fraction")
+RVM_USES(MixedUses, MIXED_USES);
+
+// A fraction after the number makes it a mixed one (kolme ja puoli).
+bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
+  uint32_t p = at.get(), after = 0;
+  const bool gap = spells(r, u.inp, p, u.gap, &after);
+  if (gap) p = after;
+  const uint32_t f = char_after(r, u.inp, p);
+  const PtrVar s = r.ptr_local(p), e = r.ptr_local();
+  if (f != 0 && r.token_is(f, u.fraction_type)) {
+    e.set(r, past(f));
+    if (!r.call(u.fraction_char, s, e)) return false;
+  } else if (gap) {
+    e.set(r, p);
+    if (!r.call(u.fraction, s, e)) return false;
+  } else {
+    return false;
+  }
+  r.insert_before(u.conjunction, at);
+  at.set(r, e.get());
+  return true;
+}
+
+}  // namespace
+
+RVM_SHARED(convert_digits_to_words);
+RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
+RVM_SHARED(convert_fin_digits_to_words);
+RVM_SHARED(convert_fin_digits);
+RVM_SHARED(find_end_of_num_sequence);
+RVM_SHARED(add_fin_point_digits);
+RVM_SHARED(convert_mixed_num);
+
+}  // namespace fifi::numbers

@@ -1,0 +1,345 @@
+// The Finnish number readers on the input: the stems of the digit and
+// scale words in the grade their case asks for, the case suffixes with
+// the vowel that agrees with the stem, the ordinal suffixes, the lone one
+// before a scale word, the groups that read as nothing, long numbers, the
+// decimals and joined numbers, the case of a number from a hyphen and the
+// year told from a number; and the agreement of the readings with the
+// Finnish spell-out rules of the Unicode CLDR.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "Engine/Languages/fifi/fifi_program.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/unbuilt_rules.h"
+#include "tests/Engine/Languages/common/windows_1252.h"
+#include "tests/Engine/Languages/fifi/cardinal_agreement.h"
+
+namespace fifi_numbers_test {
+namespace {
+
+using program_test::utf8_of_latin1;
+using program_test::windows_1252;
+
+std::string unbuilt(std::initializer_list<const char*> rules) {
+  return program_test::unbuilt(fifi::program_rules(), fifi::rule_index, rules);
+}
+
+// The soft hyphen between the parts of a number, as the tables write it.
+constexpr const char* J = "\xc2\xad";
+
+class FinnishNumbers : public fifi_numbers::Reader {
+ protected:
+  using Globals = std::initializer_list<std::pair<const char*, int16_t>>;
+  // The UTF-8 text laid on the input, the globals given (by the names of
+  // other globals whose values they take, or by value), and the rule run
+  // from the mark after `from` characters to the mark after `to` (the
+  // text's end when -1); the input afterwards in UTF-8.
+  std::string run_on(const std::string& text, const char* rule, int from = 0, int to = -1, Globals globals = {}) {
+    lay(text, globals);
+    if (to < 0) to = static_cast<int>(windows_1252(text).size());
+    testing::internal::CaptureStderr();
+    rc_ = run(rule, ptr_cell(0, mark_after("inp", from)), ptr_cell(1, mark_after("inp", to)));
+    testing::internal::GetCapturedStderr();
+    return input();
+  }
+  // The input in UTF-8, without the blank the input ends in.
+  std::string input() const {
+    std::string out = utf8_of_latin1(letters());
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  }
+  void lay(const std::string& text, Globals globals = {}) {
+    TearDown();
+    SetUp();
+    insert_text(ptr("chart_start"), ptr("input_end"), windows_1252(text).c_str());
+    for (const auto& [name, v] : globals) set_global(name, v);
+  }
+  int16_t constant(const char* name) const { return global(name); }
+  int32_t rc_ = 0;
+};
+
+// The driver's readings where the words' joints and the rules' own
+// choices show: ten alone in the nominative, the partitive of a ten,
+// hundred or thousand after its multiplier (kept nominative in an
+// ordinal), the teens, the lone digit's ordinal stems only in the last
+// group, the lone one before a scale word, the empty groups, the final n
+// of seven to nine in the nominative alone.
+TEST_F(FinnishNumbers, ReadingsOfTheDriver) {
+  const struct {
+    const char* digits;
+    const char* case_name;
+    bool ordinal;
+    std::string reading;
+  } rows[] = {
+      {"10", "nominative_case", false, "kymmenen"},
+      {"20", "nominative_case", false, std::string("kaksi") + J + "kymmentä0"},
+      {"20", "nominative_case", true, std::string("kahdes") + J + "kymmenes0"},
+      {"25", "inessive_case", false, std::string("kahdessa") + J + "kymmenessäviidessä"},
+      {"15", "nominative_case", true, std::string("viides") + J + "toista"},
+      {"11", "genitive_case", false, std::string("yhden") + J + "toista"},
+      {"21", "nominative_case", true, std::string("kahdes") + J + "kymmenesensimmäinen"},
+      {"22", "illative_case", true, std::string("kahdenteen") + J + "kymmenenteentoiseen"},
+      {"100", "nominative_case", false, "sata00"},
+      {"200", "essive_case", false, std::string("kahtena") + J + "satana00"},
+      {"1000", "nominative_case", false, std::string("tuhat") + J + " 000"},
+      {"3000", "partitive_case", false, std::string("kolmea") + J + "tuhatta" + J + " 000"},
+      {"1001", "nominative_case", true, std::string("tuhannes") + J + " 0ensimmäinen"},
+      {"1000000", "nominative_case", false, std::string("miljoona") + J + " 000000"},
+      {"2001000", "nominative_case", false, std::string("kaksi") + J + "miljoonaa" + J + " tuhat" + J + " 000"},
+      {"1001000", "nominative_case", true, std::string("miljoonas") + J + " tuhannes" + J + " 000"},
+      {"21000", "nominative_case", true, std::string("kahdes") + J + "kymmenesyhdes" + J + "tuhannes" + J + " 000"},
+      {"7", "nominative_case", false, "seitsemän"},
+      {"7", "partitive_case", false, "seitsemää"},
+      {"7", "genitive_case", false, "seitsemän"},
+      {"2", "partitive_case", false, "kahta"},
+      {"1", "nominative_case", true, "ensimmäinen"},
+      {"3", "partitive_case", true, "kolmatta"},
+  };
+  for (const auto& row : rows) {
+    read(row.digits, row.case_name, row.ordinal);
+    const std::string said = input();
+    EXPECT_EQ(said, row.reading) << row.digits << " " << row.case_name << (row.ordinal ? " ordinal" : "");
+  }
+}
+
+// A number of thirteen digits or more is spelled digit by digit, its last
+// digit a number word that carries the number's case; none of its digits
+// is read with a scale word.
+TEST_F(FinnishNumbers, LongNumbersAreSpelled) {
+  read("1234567890123", "inessive_case");
+  const std::string said = input();
+  EXPECT_EQ(said.find("miljard"), std::string::npos) << said;
+  EXPECT_EQ(said.find("biljoon"), std::string::npos) << said;
+  EXPECT_NE(said.find("kolmessa"), std::string::npos) << said;
+  EXPECT_EQ(said.rfind("kolmessa"), said.size() - 8) << said;
+  const std::string twelve = read("123456789012");
+  EXPECT_NE(twelve.find("miljardia"), std::string::npos) << twelve;
+}
+
+// A doubled consonant before the stem's last vowel loses one of its two
+// when the suffix begins with two consonants or is one consonant, nt
+// becomes nn, and a suffix that begins with a vowel changes nothing; the
+// case separator before the suffix is passed over.
+TEST_F(FinnishNumbers, ConsonantGradation) {
+  const struct {
+    const char* text;
+    int suffix;  // characters before the suffix
+    const char* after;
+  } rows[] = {
+      {"prosenttin", 9, "prosentin"},   {"prosenttissa", 9, "prosentissa"}, {"prosenttia", 9, "prosenttia"},
+      {"rantan", 5, "rannan"},          {"kauppan", 6, "kaupan"},           {"autossa", 4, "autossa"},
+      {"prosentti:n", 9, "prosenti:n"}, {"pankkin", 6, "pankin"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(run_on(row.text, "apply_cons_gradation", row.suffix), row.after) << row.text;
+}
+
+// The suffix vowel: back after a word with a back vowel, front after any
+// other; a class the caller gives is taken without looking at the word.
+TEST_F(FinnishNumbers, HarmonicSuffixVowel) {
+  const struct {
+    const char* word;
+    const char* harmony;  // the class's constant, or null to decide from the word
+    const char* after;
+  } rows[] = {
+      {"talo", nullptr, "taloa"},        {"kylä", nullptr, "kylää"},  {"viide", nullptr, "viideä"},
+      {"kuude", nullptr, "kuudea"},      {"talo", "harmony_class_1", "taloä"},
+      {"kylä", "harmony_class_2", "kyläa"},
+  };
+  for (const auto& row : rows) {
+    lay(row.word);
+    const int n = static_cast<int>(windows_1252(row.word).size());
+    run("add_harmonic_suffix_vow", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n)),
+        short_cell(2, row.harmony ? constant(row.harmony) : int16_t{0}));
+    EXPECT_EQ(input(), row.after) << row.word;
+  }
+}
+
+// The case suffixes on a stem: none in the nominative singular, the
+// plural's t; the partitive's t after a consonant only; the illative's
+// copied vowel, with h after a long vowel; the essive and translative.
+TEST_F(FinnishNumbers, CaseSuffixes) {
+  const struct {
+    const char* stem;
+    const char* case_name;
+    const char* number;
+    const char* after;
+  } rows[] = {
+      {"kolme", "nominative_case", "singular_number", "kolme"},
+      {"kolme", "nominative_case", "plural_number", "kolmet"},
+      {"viit", "partitive_case", "singular_number", "viittä"},
+      {"kolme", "partitive_case", "singular_number", "kolmea"},
+      {"viite", "illative_case", "singular_number", "viiteen"},
+      {"maa", "illative_case", "singular_number", "maahan"},
+      {"sata", "essive_case", "singular_number", "satana"},
+      {"yhde", "translative_case", "singular_number", "yhdeksi"},
+      {"kahde", "ablative_case", "singular_number", "kahdelta"},
+      {"viide", "elative_case", "singular_number", "viidestä"},
+  };
+  for (const auto& row : rows) {
+    lay(row.stem);
+    const int n = static_cast<int>(windows_1252(row.stem).size());
+    run("add_case", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", n)), ptr_cell(2, 0),
+        short_cell(3, constant(row.case_name)), short_cell(4, constant(row.number)));
+    EXPECT_EQ(input(), row.after) << row.stem << " " << row.case_name;
+  }
+}
+
+// The grades by case: none in the nominative and the partitive, strong in
+// the illative and the essive, weak in the others; an ordinal's ending
+// always weak.
+TEST_F(FinnishNumbers, StemGrades) {
+  const int16_t weak = constant("weak_grade"), strong = constant("strong_grade");
+  const struct {
+    const char* case_name;
+    bool ordinal;
+    int16_t root, ending;
+  } rows[] = {
+      {"nominative_case", false, 0, 0},        {"partitive_case", false, 0, 0},
+      {"illative_case", false, strong, strong}, {"essive_case", false, strong, strong},
+      {"genitive_case", false, weak, weak},     {"translative_case", false, weak, weak},
+      {"nominative_case", true, 0, weak},       {"illative_case", true, strong, weak},
+  };
+  for (const auto& row : rows) {
+    set_global("number_type", row.ordinal ? constant("ordinal_number_type") : int16_t{0});
+    run("set_num_root_grade", short_cell(0, constant(row.case_name)), short_cell(1, -1), short_cell(2, -1));
+    EXPECT_EQ(cell_value(1), row.root) << row.case_name;
+    EXPECT_EQ(cell_value(2), row.ending) << row.case_name;
+  }
+}
+
+// Four digits are a year only with year reading on, for no ordinal and
+// no decimals: 1000 to 2499 by their digits.
+TEST_F(FinnishNumbers, YearsToldFromNumbers) {
+  const struct {
+    const char* text;
+    Globals globals;
+    bool year;
+  } rows[] = {
+      {"1995", {}, true},
+      {"2024", {}, true},
+      {"2499", {}, true},
+      {"2500", {}, false},
+      {"3000", {}, false},
+      {"1995,5", {}, false},
+      {"1995", {{"year_mode", 0}}, false},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    run("count_digits", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
+    for (const auto& [name, v] : row.globals) set_global(name, v);
+    EXPECT_EQ(run("is_year", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))) == 0, row.year)
+        << row.text;
+  }
+  lay("1995");
+  run("count_digits", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
+  set_global("number_type", constant("ordinal_number_type"));
+  EXPECT_NE(run("is_year", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))), 0);
+}
+
+// A hyphen after a number before a word (or a second number and a word)
+// makes it a nominative part of a compound; a number after a hyphen takes
+// the case kept from the number before, the hyphen read as a word, or the
+// illative the first number of a range prepared.
+TEST_F(FinnishNumbers, CaseFromAHyphen) {
+  const int16_t inessive = constant("inessive_case"), illative = constant("illative_case");
+  lay("5-vuotias", {{"number_case", inessive}});
+  EXPECT_EQ(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), 0);
+  EXPECT_EQ(global("number_case"), constant("nominative_case"));
+  lay("3-4-vuotias", {{"number_case", inessive}});
+  EXPECT_EQ(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1))), 0);
+  EXPECT_EQ(global("number_case"), constant("nominative_case"));
+  lay("5-10", {{"previous_number_case", inessive}});
+  EXPECT_EQ(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 4))), 0);
+  EXPECT_EQ(global("number_case"), inessive);
+  EXPECT_EQ(input(), "5 viiva 10");
+  lay("5-10", {{"previous_number_case", inessive}, {"second_number_case", illative}});
+  EXPECT_EQ(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 4))), 0);
+  EXPECT_EQ(global("number_case"), illative);
+  EXPECT_EQ(input(), "5-10");
+  lay("5 10");
+  EXPECT_NE(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 4))), 0);
+}
+
+// The number token's continuations: two decimals read as one number
+// unless they are two zeros, one or three digit by digit; a joined second
+// number in the case of the first, the hyphen read as a word.
+TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
+  const struct {
+    const char* text;
+    std::string words;
+  } rows[] = {
+      {"3,25", "kolme pilkku kaksikymmentäviisi"},
+      {"3,5", "kolme pilkku viisi"},
+      {"3,00", "kolme pilkku nolla nolla"},
+      {"3,05", "kolme pilkku viisi"},
+      {"3,1255", "kolme pilkku yksi kaksi viisi viisi"},
+      {"5-10", "viisi viiva kymmenen"},
+  };
+  // Letter for letter: the blank between digits read one by one is the
+  // character names' (insert_space).
+  for (const auto& row : rows)
+    EXPECT_EQ(program_test::reading_letters(run_on(row.text, "convert_fin_digits")),
+              program_test::reading_letters(row.words))
+        << row.text << ": " << input();
+}
+
+// The readings against CLDR 41's Finnish rules, blanks and soft hyphens
+// aside (bench/fifi_numbers measures 10,000 cardinals, 2,000 numbers in a
+// case and 500 ordinals): no figure may fall below what the rules reach.
+TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
+  const program_test::Rbnf* cldr = fifi_numbers::cldr_finnish();
+  if (cldr == nullptr) GTEST_SKIP() << fifi_numbers::kCldrRules << " is not installed";
+  TearDown();
+  fifi_numbers::Reader reader;
+  reader.open();
+  const fifi_numbers::Figures f = fifi_numbers::measure(reader, *cldr, 600, 400, 120, 20261231, 12);
+  reader.close();
+  SetUp();
+  std::printf("CLDR 41 Finnish numbers: cardinals %d of %d, in a case %d of %d (plural %d of %d), ordinals %d of %d\n",
+              f.cardinals.agree, f.cardinals.count, f.singular_cases.agree, f.singular_cases.count,
+              f.plural_cases.agree, f.plural_cases.count, f.ordinals.agree, f.ordinals.count);
+  std::string wrong;
+  for (const fifi_numbers::Tally* t : {&f.cardinals, &f.singular_cases, &f.ordinals})
+    for (const std::string& w : t->wrong) wrong += w + "\n";
+  // The cardinals part from CLDR's only where a leading one before a
+  // million's or a thousand million's word says nothing (miljoona, CLDR
+  // yksi miljoona), the ordinals where a group before a scale word ends in
+  // one or two (kahdeskymmenesyhdestuhannes, CLDR ...ensimmäinentuhannes);
+  // the cases' plurals are out of the rules' reach (README, numbers).
+  EXPECT_GE(f.cardinals.agree, 591) << wrong;
+  EXPECT_EQ(f.singular_cases.agree, f.singular_cases.count) << wrong;
+  EXPECT_GE(f.ordinals.agree, 99) << wrong;
+}
+
+// Through the text stage, as the user hears them: a written case ending,
+// the ordinal's mark, the case from the next word (waits for the
+// tokenizer and the case-ending rules of the other stages).
+TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
+  const std::string missing = unbuilt({"gettok", "has_num_case_ending", "get_case", "end_of_sentence"});
+  if (!missing.empty()) GTEST_SKIP() << "not built yet: " << missing;
+  const struct {
+    const char* text;
+    std::string words;
+  } rows[] = {
+      {"5:ssä.", "viidessä"},
+      {"10:llä.", "kymmenellä"},
+      {"3:n.", "kolmen"},
+      {"2. kerta.", "toinen kerta"},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    read_sentence(windows_1252(row.text).c_str());
+    EXPECT_NE(program_test::reading_letters(input()).find(program_test::reading_letters(row.words)),
+              std::string::npos)
+        << row.text << ": " << input();
+  }
+}
+
+}  // namespace
+}  // namespace fifi_numbers_test

@@ -1,0 +1,325 @@
+// The Finnish phrasing rules on prepared word charts (the French tests'
+// charts, with the Finnish word fields "category:subcat"): the reporting
+// clause after a comma, the breaks at coordinating conjunctions, the
+// pieces of a stretch without punctuation, the phrase values a clause's
+// kind gives and the questions' features.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/phrase_chart.h"
+#include "tests/Engine/Languages/frfr61/word_chart.h"
+
+namespace fifi_phrasing_test {
+namespace {
+
+using Finnish = program_test::Of<0x90000>;
+constexpr int32_t kNo = 94;
+
+class Phrasing : public frfr61_test::PhraseChartOf<Finnish> {
+ protected:
+  Phrasing() { chart_fields_ = {"category", "subcat"}; }
+
+  // A field of the phrase being built, by value name.
+  std::string phrase_value(const char* field) const {
+    const rvm_stream_decl& d = streams()[stream("inton_phr")];
+    const int f = rvm::field_number(manifest(), "inton_phr", field);
+    return d.fields[f].value_names[var_field("current_phrase", "inton_phr", field)];
+  }
+  // "type nuc_tone phr_tone bound_tone" of the phrase being built.
+  std::string phrase_values() const {
+    return phrase_value("type") + ' ' + phrase_value("nuc_tone") + ' ' + phrase_value("phr_tone") + ' ' +
+           phrase_value("bound_tone");
+  }
+  int last() const { return static_cast<int>(words_.size()) - 1; }
+};
+
+// ---------------------------------------------------------------------------
+// The reporting clause.
+
+TEST_F(Phrasing, AReportingClauseIsASubjectAndAVerbOfSayingThatCloseTheMajorPhrase) {
+  struct Case {
+    const char* chart;  // the words after the comma, from word 1 on
+    int32_t rc;
+  } cases[] = {
+      {"tulen/verb hän/pro sanoi/verb", 0},
+      {"tulen/verb joku/pro2 kysyi/verb", 0},
+      // A possessive, then up to four nouns and adjectives.
+      {"tulen/verb minun/:pos vanha/nounadj ystäväni/nounadj sanoi/verb", 0},
+      {"tulen/verb se/dem mies/nounadj vastasi/verb", 0},
+      {"tulen/verb a/nounadj b/nounadj c/nounadj d/nounadj sanoi/verb", 0},
+      {"tulen/verb a/nounadj b/nounadj c/nounadj d/nounadj e/nounadj sanoi/verb", kNo},
+      // A verb that is not one of saying; a verb that is not the last word.
+      {"tulen/verb hän/pro söi/verb", kNo},
+      {"tulen/verb hän/pro sanoi/verb heti/adv", kNo},
+      // No subject.
+      {"tulen/verb sanoi/verb", kNo},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_ptr("phrase_end", end(last()));
+    EXPECT_EQ(run_quietly("fin_said_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(last())), short_cell(2, 1)),
+              c.rc)
+        << c.chart;
+  }
+  // After a comma the clause must close the major phrase; after another
+  // mark it need not.
+  fresh();
+  lay("tulen/verb hän/pro sanoi/verb nyt/adv");
+  set_ptr("phrase_end", end(3));
+  EXPECT_EQ(run_quietly("fin_said_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(2)), short_cell(2, 1)), kNo);
+  EXPECT_EQ(run_quietly("fin_said_phrase", ptr_cell(0, start(1)), ptr_cell(1, end(2)), short_cell(2, 14)), 0);
+}
+
+TEST_F(Phrasing, TheStretchAfterACommaIsAReportingClauseOnlyAfterAnEarlierPhrase) {
+  fresh();
+  lay("tulen/verb heti/adv hän/pro sanoi/verb");
+  set_ptr("phrase_end", end(3));
+  set_global("curr_phr_kind", 0);
+  // No phrase numbered yet: never a post-comma phrase.
+  set_global("last_phr_num", 0);
+  EXPECT_EQ(run_quietly("post_comma_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(3))), kNo);
+  set_global("last_phr_num", 1);
+  EXPECT_EQ(run_quietly("post_comma_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(3))), 0);
+  // The clause's kind is announced for its phrase values; a second one is
+  // refused while it stands.
+  EXPECT_EQ(global("curr_phr_kind"), 1);
+  EXPECT_EQ(run_quietly("post_comma_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(3))), kNo);
+}
+
+TEST_F(Phrasing, TheFinnishCommaRulesLeaveEveryCommaItsPhrase) {
+  fresh();
+  lay("tulen/verb heti/adv");
+  for (const char* rule : {"apply_fin_comma_rules", "comma_at_end_quote", "apply_lang_comma_rules"})
+    EXPECT_EQ(run_quietly(rule, ptr_cell(0, start(0)), ptr_cell(1, end(1))), kNo) << rule;
+  EXPECT_EQ(run_quietly("fin_non_phrasal_comma", ptr_cell(0, end(0))), kNo);
+  EXPECT_EQ(run_quietly("lang_non_phrasal_comma", ptr_cell(0, end(0))), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Breaks.
+
+TEST_F(Phrasing, ACoordinatingConjunctionMayBreakWhereItJoinsWordsOfDifferentKinds) {
+  struct Case {
+    const char* chart;
+    int conj;
+    int32_t rc;
+  } cases[] = {
+      // Different kinds on either side.
+      {"hän/pro tuli/verb kotiin/adv ja/conj:coord söi/verb nopeasti/adv |", 3, 0},
+      // A number after the conjunction, a noun and a word that is no
+      // number before it; with nothing before the noun, no break.
+      {"iso/nounadj talo/nounadj ja/conj:coord kolme/:num |", 2, 0},
+      {"talo/nounadj ja/conj:coord kolme/:num |", 1, kNo},
+      // Between two adpositions; a possessive and its noun after a noun.
+      {"talon/nounadj edessä/:adpos ja/conj:coord takana/:adpos on/verb puu/nounadj |", 2, kNo},
+      {"talo/nounadj ja/conj:coord hänen/:pos auto/nounadj on/verb iso/nounadj |", 1, kNo},
+      // A word that may be a verb on either side.
+      {"iso/nounadj talo/nounadj ja/conj:coord sitä/nounadj_verb on/verb |", 2, kNo},
+      {"hän/pro oli/adv_verb ja/conj:coord söi/verb kalaa/nounadj paljon/adv |", 2, kNo},
+      // The phrase's first word has nothing before it to join.
+      {"ja/conj:coord hän/pro tuli/verb kotiin/adv |", 0, kNo},
+      // No conjunction.
+      {"hän/pro tuli/verb kotiin/adv |", 1, kNo},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.chart);
+    const int32_t rc =
+        run_quietly("coord_conj", ptr_cell(0, start(c.conj)), ptr_cell(1, end(c.conj)), short_cell(2, 0));
+    EXPECT_EQ(rc, c.rc) << c.chart;
+    if (rc == 0) {
+      EXPECT_EQ(cell_value(2), 2) << c.chart;
+    }
+  }
+}
+
+TEST_F(Phrasing, AConjunctionRightBeforeAPhraseBoundaryMustBreak) {
+  fresh();
+  lay("hän/pro tuli/verb ja/conj:coord | söi/verb |");
+  EXPECT_EQ(run_quietly("find_fin_obligatory_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(2)), short_cell(2, 0)),
+            0);
+  EXPECT_EQ(cell_value(2), 1);
+  fresh();
+  lay("hän/pro tuli/verb ja/conj:coord söi/verb |");
+  EXPECT_EQ(run_quietly("find_fin_obligatory_phrase", ptr_cell(0, start(2)), ptr_cell(1, end(2)), short_cell(2, 0)),
+            kNo);
+  EXPECT_EQ(cell_value(2), 0);
+}
+
+class Unpuncted : public Phrasing {
+ protected:
+  Unpuncted() { lay_phrases_ = false; }
+  // n words with their priorities after a word that is not theirs; the
+  // stretch's end a phrase boundary, its start one only when asked.
+  void lay_stretch(int n, const std::vector<std::pair<int, int16_t>>& priorities, bool start_boundary) {
+    fresh();
+    std::string chart = "kyllä/adv";
+    for (int w = 0; w < n; ++w) chart += " talo/nounadj";
+    lay(chart);
+    rvm::LangScope scope(program_->lang);
+    if (start_boundary) vdef_proj(in_, start(1), stream("inton_phr"));
+    vdef_proj(in_, end(n), stream("inton_phr"));
+    const rvm_stream_decl& d = streams()[stream("word")];
+    const int f = rvm::field_number(manifest(), "word", "brk_priority");
+    for (const auto& [w, p] : priorities) pvv::store<int16_t>(rvm::tok_data(token(w + 1)) + d.field_offsets[f], p);
+    tokens_.clear();
+    for (int w = 0; w < n; ++w) tokens_.push_back(token(w + 1));
+  }
+  // The first word of each phrase made, blank-separated (the words' nodes
+  // stay where the pauses inserted move the letters).
+  std::string phrases_from() const {
+    rvm::LangScope scope(program_->lang);
+    const int ws = stream("word");
+    std::string out;
+    for (uint32_t p : chart_tokens("inton_phr")) {
+      uint32_t x = rvm::tok_left(p);
+      while (x != 0 && rvm::is_mark(x)) x = rvm::right(in_, x, ws);
+      for (int w = 0; w < static_cast<int>(tokens_.size()); ++w)
+        if (tokens_[w] == x) out += (out.empty() ? "" : " ") + std::to_string(w);
+    }
+    return out;
+  }
+  std::vector<uint32_t> tokens_;
+};
+
+TEST_F(Unpuncted, AStretchIsCutPassByPassAndEachPieceButTheLastBecomesAPhrase) {
+  struct Case {
+    int words;
+    std::vector<std::pair<int, int16_t>> priorities;
+    int16_t limit;
+    bool start_boundary;
+    const char* phrases;  // the first word of each phrase made
+  } cases[] = {
+      // Two breaks of a 25-word stretch: two phrases, the last piece left
+      // to the caller.
+      {25, {{8, 2}, {17, 2}}, 4, true, "0 8"},
+      // A stretch whose start no phrase marks is closed from its start all
+      // the same.
+      {25, {{8, 2}, {17, 2}}, 4, false, "0 8"},
+      // No pass below 1; above 4 the passes stop at 4, whose breaks need
+      // six words on each side.
+      {25, {{8, 2}}, 0, true, ""},
+      {13, {{6, 4}}, 9, true, "0"},
+      {11, {{5, 4}}, 9, true, ""},
+      // Of two neighbours of one priority the first only; a stronger one
+      // before a weaker one rejects the weaker.
+      {12, {{5, 2}, {6, 2}}, 4, true, "0"},
+      {12, {{5, 1}, {6, 2}}, 4, true, "0"},
+  };
+  for (const Case& c : cases) {
+    lay_stretch(c.words, c.priorities, c.start_boundary);
+    EXPECT_EQ(run_quietly("insert_unpuncted_phrases", ptr_cell(0, start(1)), ptr_cell(1, end(c.words)),
+                          short_cell(2, c.limit)),
+              0);
+    EXPECT_EQ(phrases_from(), c.phrases)
+        << c.words << " words, limit " << c.limit << (c.start_boundary ? "" : ", no start");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Phrase values and questions.
+
+TEST_F(Phrasing, TheKindOfAClauseGivesItsPhraseItsTones) {
+  struct Case {
+    int16_t kind;
+    int words;
+    int32_t rc;
+    const char* nuc_tone;  // null: the tones are left as they were
+    const char* phr_tone;
+    const char* bound_tone;
+  } cases[] = {
+      // A reporting clause after a comma: no nucleus of its own, whatever
+      // its length.
+      {1, 3, 0, "none", nullptr, nullptr},
+      {1, 9, 0, "none", nullptr, nullptr},
+      // After a question: under seven words it rises without a nucleus.
+      {4, 6, 0, "noneZero", "h", "hb"},
+      {4, 7, 0, "none", nullptr, nullptr},
+      {0, 3, kNo, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    std::string chart;
+    for (int w = 0; w < c.words; ++w) chart += (w == 0 ? "" : " ") + std::string("talo/nounadj");
+    lay(chart + " |");
+    run_quietly("set_phrase_defaults", short_cell(1, 1));
+    const std::string nuc = phrase_value("nuc_tone"), phr = phrase_value("phr_tone"),
+                      bound = phrase_value("bound_tone");
+    set_global("curr_phr_kind", c.kind);
+    EXPECT_EQ(run_quietly("assign_currPhr_vals", ptr_cell(0, start(0))), c.rc) << c.kind << ", " << c.words;
+    EXPECT_EQ(phrase_value("nuc_tone"), c.nuc_tone != nullptr ? c.nuc_tone : nuc) << c.kind << ", " << c.words;
+    EXPECT_EQ(phrase_value("phr_tone"), c.phr_tone != nullptr ? c.phr_tone : phr) << c.kind << ", " << c.words;
+    EXPECT_EQ(phrase_value("bound_tone"), c.bound_tone != nullptr ? c.bound_tone : bound) << c.kind;
+    EXPECT_EQ(global("curr_phr_kind"), 0);
+  }
+}
+
+TEST_F(Phrasing, EveryQuestionTakesTheDefaultFeaturesAndKeepsItsTones) {
+  struct Case {
+    const char* punct;
+    bool before_quote;
+    const char* type;
+    int16_t next_kind, pause;
+  } cases[] = {
+      // "Tuletko huomenna vai ylihuomenna?": no alternative question.
+      {"pe_question", false, "?", 0, 150},
+      {"pe_multi_question", true, "??", 0, 150},
+      // A question inside a closing quotation announces its clause.
+      {"pe_question_phrase", true, "?", 4, 50},
+      {"pe_question_phrase", false, "?", 0, 150},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    lay(c.before_quote ? "(\")^tuletko/verb huomenna/adv vai/conj:coord ylihuomenna/adv^(?\")"
+                       : "tuletko/verb huomenna/adv vai/conj:coord ylihuomenna/adv^(?)");
+    run_quietly("set_phrase_defaults", short_cell(1, 1));
+    const std::string tones =
+        phrase_value("nuc_tone") + ' ' + phrase_value("phr_tone") + ' ' + phrase_value("bound_tone");
+    set_global("punct_kind", global(c.punct));
+    set_global("next_phr_kind", 0);
+    set_ptr("sentence_origin", start(0));
+    EXPECT_EQ(run_quietly("question_phrase", ptr_cell(0, start(0)), ptr_cell(1, end(3))), 0) << c.punct;
+    EXPECT_EQ(phrase_values(), std::string(c.type) + ' ' + tones) << c.punct;
+    EXPECT_EQ(global("next_phr_kind"), c.next_kind) << c.punct;
+    EXPECT_EQ(global("phr_pause"), c.pause) << c.punct;
+  }
+  // Another mark is no question: nothing changes.
+  fresh();
+  lay("tulen/verb huomenna/adv^(.)");
+  run_quietly("set_phrase_defaults", short_cell(1, 1));
+  const std::string before = phrase_values();
+  set_global("punct_kind", global("pe_period"));
+  EXPECT_EQ(run_quietly("question_phrase", ptr_cell(0, start(0)), ptr_cell(1, end(1))), kNo);
+  EXPECT_EQ(phrase_values(), before);
+}
+
+// ---------------------------------------------------------------------------
+// Sentences through the sentence loop: their phrases, each with its words
+// and "type/nuc_tone/phr_tone/bound_tone".
+
+
+using Sentences = frfr61_test::PhraseSentencesOf<Finnish>;
+
+TEST_F(Sentences, AnAlternativeQuestionIsAQuestionLikeAnyOther) {
+  EXPECT_EQ(phrases_of("Tuletko huomenna vai ylihuomenna?"),
+            "[t u l e t k o h u o m e n n a v a i y l i h u o m e n n a] ?/H/l/lb");
+  EXPECT_EQ(phrases_of("Tuletko huomenna?!"), "[t u l e t k o h u o m e n n a] ?" "?/H/l/lb");
+}
+
+TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
+  PV_WAITS_FOR("mark_word_categories");
+  EXPECT_EQ(phrases_of("Tulen heti, hän sanoi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s a n o i] ./none/l/lb");
+  // A verb that is not one of saying leaves the clause a phrase of its own.
+  EXPECT_EQ(phrases_of("Tulen heti, hän söi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s ö i] ./H/l/lb");
+}
+
+}  // namespace
+}  // namespace fifi_phrasing_test
