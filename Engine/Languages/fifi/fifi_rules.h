@@ -31,6 +31,7 @@
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
+#include "Engine/Languages/dede61/syllables/syllables_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
@@ -86,17 +87,17 @@
   X(todo, convert_billions, -) /* hooks: numbers */ \
   X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
-  X(todo, lang_hyphen_between_nums, -) /* hooks: amounts */ \
+  X(empty, lang_hyphen_between_nums, -) /* amounts: Finnish reads a hyphen between numbers as the reader does */ \
   X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
   X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
   X(shared, lang_specific_SPR, ::fifi::text::lang_specific_SPR_rule) /* hooks: text (the Finnish phone printer when Finnish is in force) */ \
-  X(todo, strip_clitics, -) /* hooks: word stage */ \
-  X(todo, gramm_cat_dict_lookup, -) /* hooks: categories */ \
-  X(todo, mark_function_word, -) /* hooks: categories */ \
-  X(todo, mark_content_word, -) /* hooks: categories: content words */ \
-  X(todo, disambiguate_functword, -) /* hooks: categories */ \
-  X(todo, disambiguate_content_word, -) /* hooks: disambiguation */ \
-  X(todo, mark_subcategory, -) /* hooks: categories */ \
+  X(shared, strip_clitics, ::fifi::categories::strip_clitics_rule) /* hooks: word stage */ \
+  X(shared, gramm_cat_dict_lookup, ::fifi::categories::gramm_cat_dict_lookup_rule) /* hooks: categories */ \
+  X(shared, mark_function_word, ::fifi::categories::mark_function_word_rule) /* hooks: categories */ \
+  X(shared, mark_content_word, ::fifi::categories::mark_content_word_rule) /* hooks: categories: content words */ \
+  X(shared, disambiguate_functword, ::fifi::categories::disambiguate_functword_rule) /* hooks: categories */ \
+  X(shared, disambiguate_content_word, ::fifi::categories::disambiguate_content_word_rule) /* hooks: disambiguation */ \
+  X(empty, mark_subcategory, -) /* categories: no Finnish word takes a subcategory from it */ \
   X(shared, lang_non_phrasal_comma, ::fifi::phrasing::lang_non_phrasal_comma_rule) /* hooks: phrasing: quotations */ \
   X(shared, find_lang_obligatory_phrase, ::fifi::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, find_lang_potential_phrase, ::fifi::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
@@ -331,40 +332,40 @@
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_case_ending_rule) /* letters: letter tokens (bound from German, with the written case ending) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (as the Portuguese program binds it) */ \
-  X(todo, generate_diaphones, -) /* letter rules: the walk */ \
-  X(todo, a_rules, -) /* letter rules */ \
-  X(todo, e_rules, -) /* letter rules */ \
-  X(todo, i_rules, -) /* letter rules */ \
-  X(todo, u_rules, -) /* letter rules */ \
-  X(todo, c_rules, -) /* letter rules */ \
-  X(todo, h_rules, -) /* letter rules */ \
-  X(todo, n_rules, -) /* letter rules */ \
-  X(todo, p_rules, -) /* letter rules */ \
-  X(todo, q_rules, -) /* letter rules */ \
-  X(todo, r_rules, -) /* letter rules */ \
-  X(todo, s_rules, -) /* letter rules */ \
-  X(todo, t_rules, -) /* letter rules */ \
-  X(todo, y_rules, -) /* letter rules */ \
-  X(todo, z_rules, -) /* letter rules */ \
-  X(todo, delete_phone_from_left, -) /* letter rules: the walk (Portuguese binds (::lang_common::speech::delete_phone_from_left_rule)) */ \
+  X(shared, generate_diaphones, ::fifi::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \
+  X(shared, a_rules, ::fifi::letter_rules::a_rules_rule) /* letter rules */ \
+  X(shared, e_rules, ::fifi::letter_rules::e_rules_rule) /* letter rules */ \
+  X(shared, i_rules, ::fifi::letter_rules::i_rules_rule) /* letter rules */ \
+  X(shared, u_rules, ::fifi::letter_rules::u_rules_rule) /* letter rules */ \
+  X(shared, c_rules, ::fifi::letter_rules::c_rules_rule) /* letter rules */ \
+  X(shared, h_rules, ::fifi::letter_rules::h_rules_rule) /* letter rules */ \
+  X(shared, n_rules, ::fifi::letter_rules::n_rules_rule) /* letter rules */ \
+  X(shared, p_rules, ::fifi::letter_rules::p_rules_rule) /* letter rules */ \
+  X(shared, q_rules, ::fifi::letter_rules::q_rules_rule) /* letter rules */ \
+  X(shared, r_rules, ::fifi::letter_rules::r_rules_rule) /* letter rules */ \
+  X(shared, s_rules, ::fifi::letter_rules::s_rules_rule) /* letter rules */ \
+  X(shared, t_rules, ::fifi::letter_rules::t_rules_rule) /* letter rules */ \
+  X(shared, y_rules, ::fifi::letter_rules::y_rules_rule) /* letter rules */ \
+  X(shared, z_rules, ::fifi::letter_rules::z_rules_rule) /* letter rules */ \
+  X(shared, delete_phone_from_left, (::lang_common::speech::delete_phone_from_left_rule)) /* letter rules: the walk (as the Portuguese program binds it) */ \
   X(todo, is_spr, -) /* word stage: the word loop (Portuguese binds ::lang_common::words::is_spr_rule) */ \
   X(todo, roots_dict_lookup, -) /* word stage: the root dictionary */ \
   X(todo, internal_dict_lookup, -) /* word stage: the dictionaries for a spelled user entry */ \
-  X(todo, adjust_phones, -) /* word stage: phone adjustments */ \
+  X(shared, adjust_phones, ::fifi::letter_rules::adjust_phones_rule) /* word stage: phone adjustments */ \
   X(todo, user_rootdict, -) /* word stage: the user's roots (Portuguese binds ::lang_common::words::german_form::user_rootdict_rule) */ \
   X(todo, insert_userdict_root, -) /* word stage: a spelled user root (Portuguese binds ::lang_common::words::german_form::insert_userdict_root_rule) */ \
-  X(todo, create_syllables, -) /* stress: syllables */ \
-  X(todo, assign_syll_onset, -) /* stress: syllables */ \
+  X(shared, create_syllables, ::fifi::letter_rules::create_syllables_rule) /* stress: syllables */ \
+  X(shared, assign_syll_onset, ::fifi::letter_rules::assign_syll_onset_rule) /* stress: syllables */ \
   X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
-  X(todo, assign_stress, -) /* stress: word stress */ \
-  X(todo, assign_user_stress, -) /* stress: word stress */ \
+  X(shared, assign_stress, ::fifi::letter_rules::assign_stress_rule) /* stress: word stress */ \
+  X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* stress: word stress (bound from German) */ \
   X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
   X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
   X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
-  X(todo, insert_zero_sylls, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_zero_sylls_rule)) */ \
+  X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (as the Portuguese program binds it) */ \
   X(todo, print_word_stress, -) /* stress: word stress marks (Portuguese binds ::dede61::printouts::print_word_stress_rule) */ \
-  X(todo, mark_word_categories, -) /* categories: the pass (Portuguese binds (::lang_common::words::french_form::mark_word_categories_rule)) */ \
-  X(todo, is_proper_name, -) /* categories: proper names (Portuguese binds (::lang_common::words::german_form::is_proper_name_rule)) */ \
+  X(shared, mark_word_categories, (::lang_common::words::finnish_form::mark_word_categories_rule)) /* categories: the pass (the shared driver in its Finnish form: clitics off before the dictionary) */ \
+  X(shared, is_proper_name, (::lang_common::words::german_form::is_proper_name_rule)) /* categories: proper names (as the Portuguese program binds it) */ \
   X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
   X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (as the Portuguese program binds it) */ \
   X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (as the Portuguese program binds it) */ \
@@ -385,10 +386,10 @@
   X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
-  X(todo, init_gcat_vars, -) /* categories: the pass (Portuguese binds (::lang_common::words::german_form::init_gcat_vars_rule)) */ \
+  X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (as the Portuguese program binds it) */ \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
-  X(todo, followed_by_hyphen, -) /* categories: the category dictionary (Portuguese binds ::enus61::followed_by_hyphen_rule) */ \
-  X(todo, reset_gcat_vars, -) /* categories: the pass's end */ \
+  X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: the category dictionary (as the Portuguese program binds it) */ \
+  X(empty, reset_gcat_vars, -) /* categories: the pass's end: nothing to reset */ \
   X(shared, set_window_size, (::lang_common::phrasing::set_window_size_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
   X(shared, question_phrase, (::lang_common::phrasing::question_phrase_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
   X(shared, assign_wh_quest_features, (::lang_common::phrasing::assign_wh_quest_features_rule)) /* phrasing: questions (as the Portuguese program binds it) */ \
@@ -463,7 +464,7 @@
   X(todo, delete_voice_change_pause, -) /* durations: pauses (Portuguese binds ::lang_common::speech::delete_voice_change_pause_rule) */ \
   X(todo, insert_transitions, -) /* speech: transitions (Portuguese binds (::lang_common::durations::french_form::insert_transitions_rule)) */ \
   X(todo, scale_word_final_trans, -) /* speech: transitions: the word-final transitions at a change of rate (Portuguese binds ::lang_common::speech::scale_word_final_trans_rule) */ \
-  X(todo, break_into_phones, -) /* phonology: the phrase-level phones */ \
+  X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
   X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
   X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
@@ -570,39 +571,39 @@
   X(shared, add_fin_point_digits, ::fifi::numbers::add_fin_point_digits_rule) /* numbers */ \
   X(shared, convert_mixed_num, ::fifi::numbers::convert_mixed_num_rule) /* numbers */ \
   /* ---- categories ---- */ \
-  X(todo, disambig_fin_functword, -) /* categories */ \
-  X(todo, disambig_fin_content_word, -) /* categories */ \
-  X(todo, disambig_adpos_verb, -) /* categories */ \
-  X(todo, disambig_nounadj_verb, -) /* categories */ \
-  X(todo, disambig_adv_verb, -) /* categories */ \
-  X(todo, adverb_vs_nounadj, -) /* categories */ \
-  X(todo, is_adposition, -) /* categories */ \
-  X(todo, set_adjacent_word_ptrs, -) /* categories */ \
-  X(todo, is_verb, -) /* categories */ \
-  X(todo, find_verb_inflection, -) /* categories */ \
-  X(todo, is_tarvita_verb, -) /* categories */ \
-  X(todo, find_cardinal_number, -) /* categories */ \
-  X(todo, is_antaa_verb, -) /* categories */ \
-  X(todo, is_huomata_verb, -) /* categories */ \
-  X(todo, handle_pas, -) /* categories */ \
-  X(todo, handle_kaan, -) /* categories */ \
-  X(todo, handle_sti, -) /* categories */ \
-  X(todo, is_suffix_sequence, -) /* categories */ \
-  X(todo, is_noun_suffix_sequence, -) /* categories */ \
-  X(todo, insert_suffix, -) /* categories */ \
-  X(todo, handle_han, -) /* categories */ \
-  X(todo, handle_kin, -) /* categories */ \
-  X(todo, handle_ko, -) /* categories */ \
-  X(todo, handle_pa, -) /* categories */ \
-  X(todo, is_adverb, -) /* categories */ \
+  X(shared, disambig_fin_functword, ::fifi::categories::disambig_fin_functword_rule) /* categories */ \
+  X(shared, disambig_fin_content_word, ::fifi::categories::disambig_fin_content_word_rule) /* categories */ \
+  X(shared, disambig_adpos_verb, ::fifi::categories::disambig_adpos_verb_rule) /* categories */ \
+  X(shared, disambig_nounadj_verb, ::fifi::categories::disambig_nounadj_verb_rule) /* categories */ \
+  X(shared, disambig_adv_verb, ::fifi::categories::disambig_adv_verb_rule) /* categories */ \
+  X(shared, adverb_vs_nounadj, ::fifi::categories::adverb_vs_nounadj_rule) /* categories */ \
+  X(shared, is_adposition, ::fifi::categories::is_adposition_rule) /* categories */ \
+  X(empty, set_adjacent_word_ptrs, -) /* categories: no Finnish rule keeps the neighbours it would find */ \
+  X(shared, is_verb, ::fifi::categories::is_verb_rule) /* categories */ \
+  X(shared, find_verb_inflection, ::fifi::categories::find_verb_inflection_rule) /* categories */ \
+  X(shared, is_tarvita_verb, ::fifi::categories::is_tarvita_verb_rule) /* categories */ \
+  X(shared, find_cardinal_number, ::fifi::categories::find_cardinal_number_rule) /* categories */ \
+  X(shared, is_antaa_verb, ::fifi::categories::is_antaa_verb_rule) /* categories */ \
+  X(shared, is_huomata_verb, ::fifi::categories::is_huomata_verb_rule) /* categories */ \
+  X(shared, handle_pas, ::fifi::categories::handle_pas_rule) /* categories */ \
+  X(shared, handle_kaan, ::fifi::categories::handle_kaan_rule) /* categories */ \
+  X(shared, handle_sti, ::fifi::categories::handle_sti_rule) /* categories */ \
+  X(shared, is_suffix_sequence, ::fifi::categories::is_suffix_sequence_rule) /* categories */ \
+  X(shared, is_noun_suffix_sequence, ::fifi::categories::is_noun_suffix_sequence_rule) /* categories */ \
+  X(shared, insert_suffix, ::fifi::categories::insert_suffix_rule) /* categories */ \
+  X(shared, handle_han, ::fifi::categories::handle_han_rule) /* categories */ \
+  X(shared, handle_kin, ::fifi::categories::handle_kin_rule) /* categories */ \
+  X(shared, handle_ko, ::fifi::categories::handle_ko_rule) /* categories */ \
+  X(shared, handle_pa, ::fifi::categories::handle_pa_rule) /* categories */ \
+  X(shared, is_adverb, ::fifi::categories::is_adverb_rule) /* categories */ \
   /* ---- phrasing ---- */ \
   X(shared, fin_post_comma_phrase, ::fifi::phrasing::fin_post_comma_phrase_rule) /* phrasing */ \
   X(shared, fin_non_phrasal_comma, ::fifi::phrasing::fin_non_phrasal_comma_rule) /* phrasing */ \
-  X(todo, is_puhua_verb, -) /* phrasing */ \
-  X(todo, is_nousta_verb, -) /* phrasing */ \
-  X(todo, is_saada_verb, -) /* phrasing */ \
-  X(todo, is_laajeta_verb, -) /* phrasing */ \
-  X(todo, is_johtua_verb, -) /* phrasing */ \
+  X(shared, is_puhua_verb, ::fifi::categories::is_puhua_verb_rule) /* categories: verb classes */ \
+  X(shared, is_nousta_verb, ::fifi::categories::is_nousta_verb_rule) /* categories: verb classes */ \
+  X(shared, is_saada_verb, ::fifi::categories::is_saada_verb_rule) /* categories: verb classes */ \
+  X(shared, is_laajeta_verb, ::fifi::categories::is_laajeta_verb_rule) /* categories: verb classes */ \
+  X(shared, is_johtua_verb, ::fifi::categories::is_johtua_verb_rule) /* categories: verb classes */ \
   /* ---- phrase stress ---- */ \
   X(empty, adjust_numbers, -) /* phrase stress (the shared pass asks it only in the languages whose number words agree with their nouns) */ \
   X(shared, destress_adv, ::fifi::phrase_stress::destress_adv_rule) /* phrase stress */ \
@@ -621,14 +622,15 @@
   X(todo, root_disharmonic_vows, -) /* word stage: morphs */ \
   X(todo, is_root_with_disharmonic_vows, -) /* word stage: morphs */ \
   /* ---- letter rules ---- */ \
-  X(todo, assign_con_phonemes, -) /* letter rules */ \
-  X(todo, insert_gem_con, -) /* letter rules */ \
-  X(todo, is_geminate_env, -) /* letter rules */ \
+  X(shared, assign_con_phonemes, ::fifi::letter_rules::assign_con_phonemes_rule) /* letter rules */ \
+  X(shared, insert_gem_con, ::fifi::letter_rules::insert_gem_con_rule) /* letter rules */ \
+  X(shared, is_geminate_env, ::fifi::letter_rules::is_geminate_env_rule) /* letter rules */ \
+  X(shared, is_after_h, ::fifi::letter_rules::is_after_h_rule) /* letter rules (reached by name only) */ \
   /* ---- word stage ---- */ \
   X(todo, is_back_vow, -) /* word stage */ \
-  X(todo, glottalize_vow, -) /* word stage */ \
-  X(todo, adjust_suffix_vow, -) /* word stage */ \
-  X(todo, velarize_n, -) /* word stage */ \
+  X(shared, glottalize_vow, ::fifi::letter_rules::glottalize_vow_rule) /* word stage */ \
+  X(shared, adjust_suffix_vow, ::fifi::letter_rules::adjust_suffix_vow_rule) /* word stage */ \
+  X(shared, velarize_n, ::fifi::letter_rules::velarize_n_rule) /* word stage */ \
   /* ---- accents ---- */ \
   X(shared, adjust_fin_accents, ::fifi::phrase_stress::adjust_fin_accents_rule) /* accents */ \
   X(shared, is_early_focus, ::fifi::phrase_stress::is_early_focus_rule) /* accents */ \
@@ -641,29 +643,29 @@
   X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(todo, analyze_compound, -) /* text: shared */ \
   X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
-  X(todo, assign_vow_phoneme, -) /* text: shared */ \
+  X(shared, assign_vow_phoneme, ::fifi::letter_rules::assign_vow_phoneme_rule) /* text: shared */ \
   X(todo, compound_vow_cluster, -) /* text: shared */ \
-  X(todo, disambig_dem_verb, -) /* text: shared */ \
-  X(todo, disambig_pro2_rel, -) /* text: shared */ \
-  X(todo, disambig_coord_verb, -) /* text: shared */ \
+  X(shared, disambig_dem_verb, ::fifi::categories::disambig_dem_verb_rule) /* text: shared */ \
+  X(shared, disambig_pro2_rel, ::fifi::categories::disambig_pro2_rel_rule) /* text: shared */ \
+  X(shared, disambig_coord_verb, ::fifi::categories::disambig_coord_verb_rule) /* text: shared */ \
   X(todo, disharmonic_vows, -) /* text: shared */ \
-  X(todo, fin_funct_words, -) /* text: shared */ \
-  X(todo, fin_gramm_cat_dict, -) /* text: shared */ \
+  X(shared, fin_funct_words, ::fifi::categories::fin_funct_words_rule) /* text: shared */ \
+  X(shared, fin_gramm_cat_dict, ::fifi::categories::fin_gramm_cat_dict_rule) /* text: shared */ \
   X(todo, fin_roots, -) /* text: shared */ \
   X(shared, fin_said_phrase, ::fifi::phrasing::fin_said_phrase_rule) /* text: shared */ \
   X(shared, find_fin_obligatory_phrase, ::fifi::phrasing::find_fin_obligatory_phrase_rule) /* text: shared */ \
   X(shared, find_fin_potential_phrase, ::fifi::phrasing::find_fin_potential_phrase_rule) /* text: shared */ \
   X(empty, init_adjacent_word_ptrs, -) /* text: shared (nothing of the adjacent words is kept) */ \
   X(todo, insert_compound, -) /* text: shared */ \
-  X(todo, is_ambig_suffix, -) /* text: shared */ \
-  X(todo, is_number, -) /* text: shared */ \
-  X(todo, is_word_boundary, -) /* text: shared */ \
-  X(todo, mark_fin_content_word, -) /* text: shared */ \
+  X(shared, is_ambig_suffix, ::fifi::categories::is_ambig_suffix_rule) /* text: shared */ \
+  X(shared, is_number, ::fifi::categories::is_number_rule) /* text: shared */ \
+  X(shared, is_word_boundary, ::fifi::categories::is_word_boundary_rule) /* text: shared */ \
+  X(shared, mark_fin_content_word, ::fifi::categories::mark_fin_content_word_rule) /* text: shared */ \
   X(todo, possible_root_to_left, -) /* text: shared */ \
-  X(todo, postvoc_glide, -) /* text: shared */ \
+  X(shared, postvoc_glide, ::fifi::letter_rules::postvoc_glide_rule) /* text: shared */ \
   X(todo, roots_dict_entry, -) /* text: shared */ \
-  X(todo, strip_fin_clitics, -) /* text: shared */ \
-  X(todo, verb_set_lookups, -) /* text: shared */ \
+  X(shared, strip_fin_clitics, ::fifi::categories::strip_fin_clitics_rule) /* text: shared */ \
+  X(shared, verb_set_lookups, ::fifi::categories::verb_set_lookups_rule) /* text: shared */ \
   /* ---- speech ---- */ \
   X(todo, fin_position_t_ptrs, -) /* speech */ \
   X(todo, fin_nucl_high_tone, -) /* speech */ \
@@ -686,8 +688,8 @@
   X(todo, fin_first_postnucl_accent, -) /* speech */ \
   X(todo, fin_phrase_tone, -) /* speech */ \
   /* ---- speech: shared ---- */ \
-  X(todo, delete_morph_from_left, -) /* speech: shared */ \
-  X(todo, delete_phone_from_right, -) /* speech: shared */ \
+  X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
+  X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(todo, num_tokens_in_range, -) /* speech: shared */ \
   X(todo, language, -) /* speech: shared */ \
   X(todo, lang_finnish, -) /* speech: shared */ \

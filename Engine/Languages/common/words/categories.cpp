@@ -184,6 +184,14 @@ RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
   X(Rule, single_word, "disambiguate_single_word")
 RVM_USES(FrenchWordCategoriesUses, FRENCH_WORD_CATEGORIES_USES);
 
+// Finnish's pass: clitics are split off before the dictionary step, and
+// a phrase of one word keeps what marking gave it.
+#define FINNISH_WORD_CATEGORIES_USES(X) \
+  WORD_CATEGORIES_BASE_USES(X)          \
+  WORD_CATEGORIES_LANGUAGE_USES(X)      \
+  X(Rule, strip, "strip_clitics")
+RVM_USES(FinnishWordCategoriesUses, FINNISH_WORD_CATEGORIES_USES);
+
 // English leaves a noun, verb, adjective, adverb or preposition to its
 // tagging; the other programs' pass settles every content word again.
 template <class U, class WordIs>
@@ -285,5 +293,11 @@ RVM_SHARED_DECL(mark_word_categories);
 constexpr rvm::SharedRule mark_word_categories_rule =
     rvm::shared_rule<mark_word_categories<FrenchWordCategoriesUses>, 10>("mark_word_categories");
 }  // namespace french_form
+
+namespace finnish_form {
+RVM_SHARED_DECL(mark_word_categories);
+constexpr rvm::SharedRule mark_word_categories_rule =
+    rvm::shared_rule<mark_word_categories<FinnishWordCategoriesUses>, 10>("mark_word_categories");
+}  // namespace finnish_form
 
 }  // namespace lang_common::words

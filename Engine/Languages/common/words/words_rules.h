@@ -54,4 +54,10 @@ RVM_SHARED_DECL(reset_gcat_vars);
 RVM_SHARED_DECL(mark_word_categories);
 }  // namespace french_form
 
+// Finnish's form of the category pass: the French one with the clitics
+// split off first (categories.cpp).
+namespace finnish_form {
+RVM_SHARED_DECL(mark_word_categories);
+}  // namespace finnish_form
+
 }  // namespace lang_common::words

@@ -365,25 +365,25 @@ bool convert_fin_1_or_2_digits(rvm::Rule& r, const OneOrTwoUses& u, PtrVar start
 #define SINGLE_DIGITS_USES(X)                          \
   FIN_DIGIT_USES(X)                                    \
   X(Rule, digit_word, "fin_digits")                    \
-  X(Rule, space, "insert_space")                       \
-  X(Value, blank, "inp.name= ")
+  X(Rule, space, "insert_space")
 RVM_USES(SingleDigitsUses, SINGLE_DIGITS_USES);
 
-// Each digit of the span as a word of its own; the next digit is read
-// after the blank the word was parted from it by.
+// Each digit of the span as a word of its own. The next digit is taken
+// before one is read: a word and the blank after it stand between a digit
+// and the next once it is read.
 bool fin_single_digits(rvm::Rule& r, const SingleDigitsUses& u, PtrVar start, PtrVar end) {
-  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
   auto walk = r.walk();
-  while (!same_place(r, u.inp, from.get(), end.get())) {
-    const uint32_t c = char_after(r, u.inp, from.get());
-    if (c == 0 || !r.token_is(c, u.digit_type)) break;
+  uint32_t c = same_place(r, u.inp, start.get(), end.get()) ? 0u : char_after(r, u.inp, start.get());
+  while (c != 0 && r.token_is(c, u.digit_type)) {
     walk.step();
+    const bool last = same_place(r, u.inp, past(c), end.get());
+    const uint32_t next = last ? 0u : char_after(r, u.inp, past(c));
+    from.set(r, before(c));
     to.set(r, past(c));
     r.call(u.digit_word, from, to);
     r.call(u.space, to);
-    const uint32_t next = char_after(r, u.inp, to.get());
-    from.set(r, next != 0 && r.token_is(next, u.blank) && !same_place(r, u.inp, to.get(), end.get()) ? past(next)
-                                                                                                    : to.get());
+    c = next;
   }
   return true;
 }

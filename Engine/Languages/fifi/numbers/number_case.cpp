@@ -116,8 +116,13 @@ bool get_case_of_hyphenated_num(rvm::Rule& r, const HyphenatedUses& u, PtrVar st
       uint32_t lead_start = 0;
       if (w == 0 || !spells_before(r, u.inp, r.context(w, u.inp, rvm::Dir::left), u.range_before, &lead_start))
         return false;
-      const PtrVar at = r.ptr_local(lead_start);
-      if (!r.synced(at, u.word_edge)) return false;
+      // Over marks only, the place is a boundary of every listed stream.
+      for (int i = 0; i < u.word_edge.count; ++i) {
+        const int32_t s = u.word_edge.data()[i];
+        if (!r.boundary_over_marks(lead_start, u.inp, s, rvm::Dir::left) &&
+            !r.boundary_over_marks(lead_start, u.inp, s, rvm::Dir::right))
+          return false;
+      }
       u.number_case.set(r, u.elative.get(r));
     }
     if (u.number_case.get(r) == u.elative.get(r)) u.second_case.set(r, u.illative.get(r));

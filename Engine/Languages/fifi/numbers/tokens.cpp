@@ -97,6 +97,9 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   r.call(u.number_case, start, end);
   r.call(u.convert_numbers, start, end);
   auto walk = r.walk();
+  // The joined number's start is the rule's own: the token's start goes
+  // back to the caller as it came, the whole token being one reading.
+  const PtrVar next_start = r.ptr_local();
   while (!same_place(r, u.inp, end.get(), u.sequence_end.get(r))) {
     walk.step();
     uint32_t after = 0;
@@ -104,9 +107,9 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
       end.set(r, after);
     } else if (r.call(u.point_digits, end)) {
     } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
-      start.set(r, after);
-      r.call(u.reset, start);
-      r.call(u.self, start, end);
+      next_start.set(r, after);
+      r.call(u.reset, next_start);
+      r.call(u.self, next_start, end);
     } else if (!r.call(u.mixed, end)) {
       break;
     }

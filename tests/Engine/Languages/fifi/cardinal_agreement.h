@@ -2,7 +2,7 @@
 // Unicode CLDR 41 (Debian unicode-cldr-core, rbnf/fi.xml), for the
 // numbers test and the agreement bench: cardinals of every length from 1
 // to 12 digits in the nominative, numbers up to 9,999 in every case, and
-// ordinals, each read by the program's number driver with the case (and
+// ordinals (in the nominative, and up to 9,999 in every case), each read by the program's number driver with the case (and
 // for an ordinal the ordinal kind) given as the case rules give it, and
 // compared letter for letter, blanks and soft hyphens aside.
 //
@@ -59,6 +59,7 @@ struct Figures {
   Tally singular_cases;  // numbers up to 9,999 in a case, singular
   Tally plural_cases;    // the same drawn in the plural
   Tally ordinals;        // nominative ordinals, 1 to 12 digits
+  Tally ordinal_cases;   // ordinals up to 9,999 in a case, singular
   int cardinal_by_length[13] = {}, cardinal_agree_by_length[13] = {};
 };
 
@@ -90,7 +91,7 @@ class Reader : public program_test::ProgramOf<program_test::Of<0x90000>> {
 inline std::string letters_of(const std::string& text) { return program_test::reading_letters(text); }
 
 inline Figures measure(Reader& reader, const program_test::Rbnf& cldr, int cardinals, int pairs, int ordinals,
-                       uint64_t seed, int keep_wrong) {
+                       uint64_t seed, int keep_wrong, int ordinal_pairs = 0) {
   Figures f;
   std::mt19937_64 draw(seed);
   for (int k = 0; k < cardinals; ++k) {
@@ -117,6 +118,14 @@ inline Figures measure(Reader& reader, const program_test::Rbnf& cldr, int cardi
     const std::string ours = letters_of(reader.read(std::to_string(n), "nominative_case", true));
     const std::string theirs = letters_of(cldr.format(n, "spellout-ordinal"));
     f.ordinals.add(ours == theirs, std::to_string(n) + " ordinal: " + ours + " / " + theirs, keep_wrong);
+  }
+  for (int k = 0; k < ordinal_pairs; ++k) {
+    const uint64_t n = 1 + draw() % 9999;
+    const Case& c = cases()[draw() % cases().size()];
+    const std::string set = std::string("spellout-ordinal") + c.cldr;
+    const std::string ours = letters_of(reader.read(std::to_string(n), c.constant, true));
+    const std::string theirs = letters_of(cldr.format(n, set));
+    f.ordinal_cases.add(ours == theirs, std::to_string(n) + " " + set + ": " + ours + " / " + theirs, keep_wrong);
   }
   return f;
 }

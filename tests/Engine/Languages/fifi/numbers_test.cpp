@@ -235,6 +235,17 @@ TEST_F(FinnishNumbers, YearsToldFromNumbers) {
     EXPECT_EQ(run("is_year", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4))) == 0, row.year)
         << row.text;
   }
+  // Any other four digits after a word that names a time: a year word or
+  // a month in the partitive, a whole word before the number.
+  for (const auto& [text, year] : {std::pair{"vuonna 3000", true}, std::pair{"tammikuuta 2600", true},
+                                   std::pair{"talossa 3000", false}}) {
+    lay(text);
+    const int n = static_cast<int>(std::string(text).find(' '));
+    insert_word(mark_after("inp", 0), mark_after("inp", n));
+    run("count_digits", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 5)));
+    EXPECT_EQ(run("is_year", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 5))) == 0, year)
+        << text;
+  }
   lay("1995");
   run("count_digits", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 4)));
   set_global("number_type", constant("ordinal_number_type"));
@@ -263,6 +274,44 @@ TEST_F(FinnishNumbers, CaseFromAHyphen) {
   EXPECT_EQ(input(), "5-10");
   lay("5 10");
   EXPECT_NE(run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", 2)), ptr_cell(1, mark_after("inp", 4))), 0);
+  // After kello, a whole word before the number, a range: from, then to.
+  for (const char* lead : {"kello 8-16", "ykello 8-16"}) {
+    lay(lead);
+    const int n = static_cast<int>(std::string(lead).find(' '));
+    insert_word(mark_after("inp", 0), mark_after("inp", n));
+    const int32_t rc =
+        run("get_case_of_hyphenated_num", ptr_cell(0, mark_after("inp", n + 1)), ptr_cell(1, mark_after("inp", n + 2)));
+    if (n == 5) {
+      EXPECT_EQ(rc, 0);
+      EXPECT_EQ(global("number_case"), constant("elative_case"));
+      EXPECT_EQ(global("second_number_case"), illative);
+    } else {
+      EXPECT_NE(rc, 0) << lead;
+    }
+  }
+}
+
+// Where the numbers that begin at a token end: past decimals, a joined
+// number and a written fraction after a blank; not past a third joined
+// number or a fraction after the joined one, nor for a number that
+// follows a hyphen itself, nor past a denominator of zeros.
+TEST_F(FinnishNumbers, SequenceEnds) {
+  const struct {
+    const char* text;
+    int from, number_end, sequence_end;
+  } rows[] = {
+      {"3,25", 0, 1, 4}, {"5-10", 0, 1, 4},   {"1-2-3", 0, 1, 1}, {"1-2/3", 0, 1, 1},
+      {"4-5-6", 2, 3, 3}, {"3 1/2", 0, 1, 5}, {"3 1/00", 0, 1, 1}, {"3 kg", 0, 1, 1},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    run("find_end_of_num_sequence", ptr_cell(0, mark_after("inp", row.from)),
+        ptr_cell(1, mark_after("inp", row.number_end)));
+    int at = -1;
+    for (int k = 0; k <= static_cast<int>(std::string(row.text).size()); ++k)
+      if (mark_after("inp", k) == ptr("number_sequence_end")) at = k;
+    EXPECT_EQ(at, row.sequence_end) << row.text;
+  }
 }
 
 // The number token's continuations: two decimals read as one number
@@ -282,29 +331,36 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
-  for (const auto& row : rows)
+  for (const auto& row : rows) {
     EXPECT_EQ(program_test::reading_letters(run_on(row.text, "convert_fin_digits")),
               program_test::reading_letters(row.words))
         << row.text << ": " << input();
+    // The token's start comes back as it went in: the words of the whole
+    // token, the joined number's too, are the caller's to make into words.
+    EXPECT_EQ(chars_before(0), 0) << row.text;
+  }
 }
 
 // The readings against CLDR 41's Finnish rules, blanks and soft hyphens
 // aside (bench/fifi_numbers measures 10,000 cardinals, 2,000 numbers in a
-// case and 500 ordinals): no figure may fall below what the rules reach.
+// case, 500 ordinals and 1,000 ordinals in a case): no figure may fall
+// below what the rules reach.
 TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
   const program_test::Rbnf* cldr = fifi_numbers::cldr_finnish();
   if (cldr == nullptr) GTEST_SKIP() << fifi_numbers::kCldrRules << " is not installed";
   TearDown();
   fifi_numbers::Reader reader;
   reader.open();
-  const fifi_numbers::Figures f = fifi_numbers::measure(reader, *cldr, 600, 400, 120, 20261231, 12);
+  const fifi_numbers::Figures f = fifi_numbers::measure(reader, *cldr, 600, 400, 120, 20261231, 12, 200);
   reader.close();
   SetUp();
-  std::printf("CLDR 41 Finnish numbers: cardinals %d of %d, in a case %d of %d (plural %d of %d), ordinals %d of %d\n",
+  std::printf("CLDR 41 Finnish numbers: cardinals %d of %d, in a case %d of %d (plural %d of %d), ordinals %d of %d, "
+              "in a case %d of %d\n",
               f.cardinals.agree, f.cardinals.count, f.singular_cases.agree, f.singular_cases.count,
-              f.plural_cases.agree, f.plural_cases.count, f.ordinals.agree, f.ordinals.count);
+              f.plural_cases.agree, f.plural_cases.count, f.ordinals.agree, f.ordinals.count, f.ordinal_cases.agree,
+              f.ordinal_cases.count);
   std::string wrong;
-  for (const fifi_numbers::Tally* t : {&f.cardinals, &f.singular_cases, &f.ordinals})
+  for (const fifi_numbers::Tally* t : {&f.cardinals, &f.singular_cases, &f.ordinals, &f.ordinal_cases})
     for (const std::string& w : t->wrong) wrong += w + "\n";
   // The cardinals part from CLDR's only where a leading one before a
   // million's or a thousand million's word says nothing (miljoona, CLDR
@@ -314,31 +370,52 @@ TEST_F(FinnishNumbers, ReadingsAgreeWithCldr) {
   EXPECT_GE(f.cardinals.agree, 591) << wrong;
   EXPECT_EQ(f.singular_cases.agree, f.singular_cases.count) << wrong;
   EXPECT_GE(f.ordinals.agree, 99) << wrong;
+  EXPECT_EQ(f.ordinal_cases.agree, f.ordinal_cases.count) << wrong;
 }
 
 // Through the text stage, as the user hears them: a written case ending,
-// the ordinal's mark, the case from the next word (waits for the
-// tokenizer and the case-ending rules of the other stages).
+// the ordinal's mark, the case from the next word, a range after kello,
+// years told from numbers, a long number spelled, minutes of 60 to 99
+// that make no clock time, a date's two-digit year digit by digit. Each
+// row waits for the rules of the other stages it passes through.
 TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
-  const std::string missing = unbuilt({"gettok", "has_num_case_ending", "get_case", "end_of_sentence"});
-  if (!missing.empty()) GTEST_SKIP() << "not built yet: " << missing;
   const struct {
     const char* text;
-    std::string words;
+    const char* words;
+    std::initializer_list<const char*> needs;
   } rows[] = {
-      {"5:ssä.", "viidessä"},
-      {"10:llä.", "kymmenellä"},
-      {"3:n.", "kolmen"},
-      {"2. kerta.", "toinen kerta"},
+      {"Talossa 5:ssä kerroksessa.", "talossa viidessä kerroksessa", {"has_num_case_ending"}},
+      {"10:llä eurolla.", "kymmenellä eurolla", {"has_num_case_ending"}},
+      {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
+      {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
+      {"5 talossa.", "viidessä talossa", {"get_case"}},
+      {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
+      {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
+       {"get_case"}},
+      {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
+       {"char_name", "get_case"}},
+      {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
+       {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
+      {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
   };
+  std::string waiting;
   for (const auto& row : rows) {
+    std::string missing = unbuilt({"gettok"});
+    for (const char* rule : row.needs) {
+      const std::string m = unbuilt({rule});
+      if (!m.empty()) missing += (missing.empty() ? "" : ", ") + m;
+    }
+    if (!missing.empty()) {
+      waiting += std::string("\n") + row.text + ": " + missing;
+      continue;
+    }
     TearDown();
     SetUp();
     read_sentence(windows_1252(row.text).c_str());
-    EXPECT_NE(program_test::reading_letters(input()).find(program_test::reading_letters(row.words)),
-              std::string::npos)
+    EXPECT_EQ(program_test::reading_letters(input()), program_test::reading_letters(row.words))
         << row.text << ": " << input();
   }
+  if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
 }
 
 }  // namespace

@@ -471,9 +471,9 @@ TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
   for (const bool marked : {false, true}) {
     fresh();
     read_sentence("`[1ta.lo] x.");
-    // The block's phones (the phrase's pause may follow them).
     const std::vector<uint32_t> ph = chart_tokens("phone");
-    ASSERT_EQ(phone_text().substr(0, 7), "t a l o");
+    // The block's phones, then at most the phrase's pause.
+    ASSERT_EQ(phone_text().rfind("t a l o", 0), 0u) << phone_text();
     insert_short("syllable", rvm::tok_left(ph[0]), rvm::tok_right(ph[1]), 1);
     insert_short("syllable", rvm::tok_left(ph[2]), rvm::tok_right(ph[3]), 0);
     if (marked) {
@@ -487,7 +487,7 @@ TEST_F(FinnishText, TheSentencePrintoutWritesBlocksThatReadBack) {
     if (marked) continue;
     fresh();
     read_sentence((block + " x.").c_str());
-    EXPECT_EQ(phone_text().substr(0, 7), "t a l o") << block;
+    EXPECT_EQ(phone_text().rfind("t a l o", 0), 0u) << block << ": " << phone_text();
   }
 }
 

@@ -1,0 +1,580 @@
+// The verbs: a content word no dictionary knows is a verb form when its
+// ending says so (is_verb's endings and word sets), or when the boundary
+// between its stem and its inflection (find_verb_inflection) leaves a
+// stem that one of the seven class recognisers accepts, each named after
+// the model verb of its class and tried in a fixed order
+// (verb_set_lookups). A word whose inflection is a deverbal noun's ending
+// is a noun made from a verb.
+#include "Engine/Languages/fifi/categories/categories.h"
+
+namespace fifi::categories {
+namespace {
+
+using rvm::IntVar;
+using rvm::PtrVar;
+using rvm::ShortVar;
+using rvm::use::Value;
+
+#define IS_VERB_USES(X)                                                                     \
+  X(Fence, word, "word")                                                                    \
+  X(Stream, inp, "inp")                                                                     \
+  X(Value, verb, "word.category=verb")                                                      \
+  X(Value, nounadj, "word.category=nounadj")                                                \
+  X(Value, adpos_verb, "word.category=adpos_verb")                                          \
+  X(Value, nounadj_verb, "word.category=nounadj_verb")                                      \
+  X(Value, adv_verb, "word.category=adv_verb")                                              \
+  X(Value, deverbal, "word.subcat=deverbal")                                                \
+  X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
+  X(Texts, excluded, "is_verb.x1 is_verb.x2 is_verb.x3 is_verb.x4 is_verb.x5 is_verb.x6")                                                    \
+  X(Texts, participles, "is_verb.p1 is_verb.p2 is_verb.p3")                                              \
+  X(Texts, nominal_before, "is_verb.n1")                                        \
+  X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
+  X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
+  X(Set, adv_verbs, "verbs.adv_verb")                                                       \
+  X(Rule, verb_set_lookups, "verb_set_lookups")
+RVM_USES(IsVerbUses, IS_VERB_USES);
+
+bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  const Letters w(r, u.inp, word, right);
+  const int n = w.size();
+  auto ends_with_two_before = [&](const Text& t) { return n - t.count >= 2 && w.ends(n, t); };
+  const Value* result = nullptr;
+  const Value* subcat = nullptr;
+  for (const Text& t : u.endings)
+    if (result == nullptr && ends_with_two_before(t)) result = &u.verb;
+  if (result == nullptr) {
+    for (const Text& t : u.excluded)
+      if (ends_with_two_before(t)) return false;
+  }
+  // A participle's ending: a noun or adjective after its nominal pieces.
+  for (const Text& t : u.participles) {
+    if (result != nullptr || !ends_with_two_before(t)) continue;
+    result = &u.verb;
+    for (const Text& p : u.nominal_before)
+      if (w.ends(n - t.count, p)) result = &u.nounadj;
+  }
+  if (result == nullptr) {
+    if (r.in_set(u.adpos_verbs, u.inp, word, right)) result = &u.adpos_verb;
+    else if (r.in_set(u.nounadj_verbs, u.inp, word, right)) result = &u.nounadj_verb;
+    else if (r.in_set(u.adv_verbs, u.inp, word, right)) result = &u.adv_verb;
+  }
+  if (result == nullptr) {
+    const ShortVar flag = r.short_local(0);
+    if (!r.call(u.verb_set_lookups, word, right, after, flag)) return false;
+    if (flag.get() == 1) result = &u.nounadj, subcat = &u.deverbal;
+    else result = &u.verb;
+  }
+  if (!r.mark(*result, word, after)) return false;
+  if (subcat != nullptr) r.mark(*subcat, word, after);
+  return true;
+}
+
+#define FIND_VERB_INFLECTION_USES(X)                                                        \
+  X(Fence, word, "word")                                                                    \
+  X(Stream, inp, "inp")                                                                     \
+  X(Stream, word_stream, "word")                                                            \
+  X(Value, vow, "inp.letter_type=vow")                                                      \
+  X(Value, con, "inp.letter_type=con")                                                      \
+  X(Value, glid, "inp.letter_type=glid")                                                    \
+  X(Value, letter_h, "inp.name=h")                                                          \
+  X(Value, letter_s, "inp.name=s")                                                          \
+  X(Text, past_i, "verb_VL10")                                                              \
+  X(Text, inf_a, "verb_VL2")                                                                \
+  X(Text, inf_ae, "verb_VL11")                                                              \
+  X(Set, deverbal, "suffixes.deverbal")                                                     \
+  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23")                                                 \
+  X(Texts, after_vowel_or_h, "inflection.h1 inflection.h2 inflection.h3")                                 \
+  X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
+  X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
+  X(Texts, short_personal, "inflection.n1 inflection.n2")
+RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
+
+// The name of letter k.
+int letter_name(const rvm::Rule& r, int32_t inp, const Letters& w, int k) {
+  return r.token_name(r.next_token(w.mark_at(k), inp), inp);
+}
+
+// The word's letters from its start to the end of its token.
+template <class U>
+Letters whole_word(rvm::Rule& r, const U& u, uint32_t within) {
+  // A mark inside the word has the word's start on its left; the word's
+  // end is a mark of the word stream itself.
+  const uint32_t edge = within == 0 ? 0 : r.context(within, u.word_stream, rvm::Dir::left);
+  const uint32_t token = edge == 0 ? 0
+                         : edge == within ? r.next_token(edge, u.word_stream, rvm::Dir::left)
+                                          : r.next_token(edge, u.word_stream);
+  const uint32_t start = token == 0 ? within : rvm::tok_left(token);
+  return Letters(r, u.inp, r.ptr_local(start), r.ptr_local(within));
+}
+
+// From the end of the word's letters (V), leftwards: a deverbal noun's
+// ending (the flag 1), else the personal and tense endings, the
+// infinitive's -da after a vowel or h and -ta after a vowel or s, the
+// doubled -lla, -rra, -nna, -n and -t after a vowel, and the infinitive's
+// or third person's final vowel; a word ending in a consonant with none
+// of these is no verb.
+bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar v, ShortVar flag) {
+  const Letters w = whole_word(r, u, v.get());
+  const int n = w.size();
+  if (n == 0) return false;
+  auto move_to = [&](int k) { return v.set(r, w.mark_at(k)); };
+  if (const int k = w.final_part_in({&u.deverbal}, 2, n, 2); k >= 0) {
+    flag.set(r, 1);
+    return move_to(k);
+  }
+  auto ending = [&](const rvm::use::Texts& list, int before) {
+    for (const Text& t : list)
+      if (n - t.count >= before && w.ends(n, t)) return n - t.count;
+    return -1;
+  };
+  if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
+  if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
+    return move_to(k);
+  if (const int k = ending(u.after_vowel_or_s, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))
+    return move_to(k);
+  // tulla, purra, mennä: the doubled consonant split, the stem keeping
+  // its own.
+  for (const Text& t : u.doubled)
+    if (n - t.count >= 1 && w.ends(n, t)) return move_to(n - t.count + 1);
+  if (const int k = ending(u.short_personal, 2); k >= 0 && w.is(k - 1, u.vow)) return move_to(k);
+  // Two final vowels: the past's i, the infinitive's a or ä, or the
+  // second of a long vowel comes off.
+  if (n >= 3 && w.is(n - 1, u.vow) && w.is(n - 2, u.vow)) {
+    if (letter_in(w, n - 1, {&u.past_i, &u.inf_a, &u.inf_ae}) ||
+        letter_name(r, u.inp, w, n - 1) == letter_name(r, u.inp, w, n - 2))
+      return move_to(n - 1);
+    return true;
+  }
+  return !(w.is(n - 1, u.con) && n >= 2);
+}
+
+// What the recognisers share: the word's letters (to the end of its
+// token), the boundary V between stem and inflection as a letter index,
+// and the letter tests of their patterns.
+#define RECOGNISER_USES(X)                            \
+  X(Fence, word, "word")                              \
+  X(Stream, inp, "inp")                               \
+  X(Stream, word_stream, "word")                      \
+  X(Value, vow, "inp.letter_type=vow")                \
+  X(Texts, VL, "verb_VL1..verb_VL41")
+
+struct Pattern {
+  const Letters& w;
+  int v;
+  const rvm::use::Value& vow;
+  // The literals, nearest first, before letter k: where they begin, or -1.
+  int before(int k, std::initializer_list<const Text*> parts) const { return k < 0 ? -1 : spelled_before(w, k, parts); }
+  int after(int k, std::initializer_list<const Text*> parts) const { return k < 0 ? -1 : spelled_from(w, k, parts); }
+  // At least m letters before k (leftwards), or after it.
+  bool more_before(int k, int m) const { return k >= m; }
+  bool more_after(int k, int m) const { return k >= 0 && k + m <= w.size(); }
+  // A vowel just before k and m letters more before it.
+  bool vowel_and_more(int k, int m) const { return k >= 1 && w.is(k - 1, vow) && k - 1 >= m; }
+  bool stem_in(const rvm::use::Set& set, int k) const { return k > 0 && w.in(set, 0, k); }
+  bool stem_in(const rvm::use::Set& a, const rvm::use::Set& b, int k) const { return stem_in(a, k) || stem_in(b, k); }
+};
+
+// The word's letters to its token's end, and V's index among them.
+template <class U>
+Letters recogniser_letters(rvm::Rule& r, const U& u, const PtrVar& word) {
+  const uint32_t token = word.get() == 0 ? 0 : r.next_token(r.context(word.get(), u.word_stream), u.word_stream);
+  return Letters(r, u.inp, word, r.ptr_local(token == 0 ? word.get() : rvm::tok_right(token)));
+}
+
+#define IS_LAAJETA_VERB_USES(X) RECOGNISER_USES(X) X(Set, s70, "verbs.laajeta_1") X(Set, s71, "verbs.laajeta_2") X(Set, s72, "verbs.laajeta_3")
+RVM_USES(IsLaajetaVerbUses, IS_LAAJETA_VERB_USES);
+
+// laajeta, vanheta, lämmetä: the stem before -ta, -ne- and -nn-.
+bool is_laajeta_verb(rvm::Rule& r, const IsLaajetaVerbUses& u, PtrVar word, PtrVar v_mark) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  if (p.vowel_and_more(v, 1) && p.after(v, {&VL[7]}) >= 0 && p.after(v + 1, {&VL[37]}) < 0)
+    return p.stem_in(u.s70, u.s72, v);
+  if (const int a = p.before(v, {&VL[7]}); a >= 0 && p.vowel_and_more(a, 1) && p.after(v, {&VL[12]}) >= 0)
+    return p.stem_in(u.s70, u.s72, a);
+  if (const int a = p.before(v, {&VL[3]}); a >= 0 && p.vowel_and_more(a, 1)) {
+    const int k = p.after(v, {&VL[3]});
+    if (p.after(k, {&VL[8]}) >= 0 || p.after(k, {&VL[18], &VL[7]}) >= 0 || p.after(k, {&VL[19], &VL[7]}) >= 0)
+      return p.stem_in(u.s70, u.s72, a);
+  }
+  if (p.vowel_and_more(v, 1) && p.after(v, {&VL[22]}) >= 0) return p.stem_in(u.s70, u.s71, v);
+  for (int a : {p.before(v, {&VL[8], &VL[3]}), p.before(v, {&VL[3]})})
+    if (a >= 0 && p.vowel_and_more(a, 1)) return p.stem_in(u.s70, u.s71, a);
+  return false;
+}
+
+#define IS_SAADA_VERB_USES(X) RECOGNISER_USES(X) X(Set, s63, "verbs.saada_1") X(Set, s64, "verbs.saada_2") X(Set, s65, "verbs.saada_3")
+RVM_USES(IsSaadaVerbUses, IS_SAADA_VERB_USES);
+
+// saada, jäädä, juoda, myydä: one-syllable stems before -da and the
+// personal endings.
+bool is_saada_verb(rvm::Rule& r, const IsSaadaVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar flag) {
+  const Letters w = recogniser_letters(r, u, word);
+  int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const auto& VL = u.VL;
+  {
+    const Pattern p{w, v, u.vow};
+    if (const int k = p.before(v, {&VL[3]}); k >= 0 && p.more_before(k, 2) && p.after(v, {&VL[22]}) >= 0) v = k;
+  }
+  const Pattern p{w, v, u.vow};
+  if (p.after(v, {&VL[4]}) >= 0 && p.stem_in(u.s65, v)) return true;
+  if (p.stem_in(u.s64, v)) return true;
+  for (const Text* o : {&VL[1], &VL[20]})
+    if (const int b = p.before(v, {&VL[4], o}); b >= 0 && p.more_before(b, 1)) return p.stem_in(u.s63, b);
+  for (const Text* o : {&VL[1], &VL[20]})
+    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 1) && p.after(v, {&VL[4]}) >= 0)
+      return p.stem_in(u.s63, b);
+  for (const Text* a : {&VL[2], &VL[11]}) {
+    const int c = p.before(v, {a, &VL[7]});
+    if (c >= 0 && p.more_before(c, 2) && p.after(v, {&VL[29]}) >= 0 && p.stem_in(u.s64, u.s63, c)) {
+      flag.set(r, 0);
+      return true;
+    }
+  }
+  return false;
+}
+
+#define IS_JOHTUA_VERB_USES(X)                                                                       \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s48, "verbs.johtua_1") X(Set, s49, "verbs.johtua_2") X(Set, s50, "verbs.johtua_3")          \
+  X(Set, s51, "verbs.johtua_4") X(Set, s52, "verbs.johtua_5") X(Set, s53, "verbs.johtua_6")          \
+  X(Set, s54, "verbs.johtua_7") X(Set, s55, "verbs.johtua_8") X(Set, s56, "verbs.puhua_4")
+RVM_USES(IsJohtuaVerbUses, IS_JOHTUA_VERB_USES);
+
+// johtua, kaatua, liittyä: the stems of the -tu-, -ty- verbs, cut before
+// the letters their derivations add.
+bool is_johtua_verb(rvm::Rule& r, const IsJohtuaVerbUses& u, PtrVar word, PtrVar v_mark) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  // Tests 1 to 5 and 8: a pair of letters before V, then the stem.
+  struct Two {
+    std::initializer_list<const Text*> first;
+    std::initializer_list<const Text*> second;
+    const rvm::use::Set* set;
+  };
+  for (const Text* t : {&VL[7], &VL[16]})
+    for (const Text* o : {&VL[1], &VL[20]})
+      if (const int k = p.before(v, {t, &VL[4], o}); k >= 0 && p.more_before(k, 1)) return p.stem_in(u.s51, k);
+  const Two pairs[] = {{{&VL[7], &VL[16]}, {&VL[24]}, &u.s48},
+                       {{&VL[7], &VL[5]}, {&VL[5]}, &u.s49},
+                       {{&VL[7], &VL[3]}, {&VL[3]}, &u.s50},
+                       {{&VL[7], &VL[9]}, {&VL[9]}, &u.s52}};
+  for (const Two& two : pairs)
+    for (const Text* a : two.first)
+      for (const Text* b : two.second)
+        if (const int k = p.before(v, {a, b}); k >= 0 && p.more_before(k, 1)) return p.stem_in(*two.set, k);
+  if (const int k = p.before(v, {&VL[26]}); k >= 0 && p.more_before(k, 1)) {
+    if (p.stem_in(u.s53, k)) return true;
+    const std::initializer_list<const Text*> tails[] = {{&VL[4], &VL[2], &VL[38], &VL[12]}, {&VL[4], &VL[2], &VL[38], &VL[17]},
+                                                        {&VL[4], &VL[2], &VL[39]}, {&VL[4], &VL[2], &VL[27]},
+                                                        {&VL[4], &VL[2], &VL[40]}, {&VL[4], &VL[28]}, {&VL[4], &VL[41]}};
+    for (const auto& tail : tails)
+      if (p.before(k, tail) >= 0) return true;
+    return false;
+  }
+  for (int k : {p.before(v, {&VL[7], &VL[7]}), p.before(v, {&VL[7]})})
+    if (k >= 0 && p.more_before(k, 1) && p.stem_in(u.s54, k)) return true;
+  for (const Text* t : {&VL[7], &VL[16]})
+    for (const Text* y : {&VL[18], &VL[19]})
+      if (const int k = p.before(v, {t, y}); k >= 0 && p.more_before(k, 1)) return p.stem_in(u.s55, k);
+  for (const Text* t : {&VL[7], &VL[16]})
+    if (const int k = p.before(v, {t}); k >= 0 && p.more_before(k, 1) && p.stem_in(u.s56, v)) return true;
+  return false;
+}
+
+#define IS_PUHUA_VERB_USES(X)                                                                        \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s45, "verbs.puhua_1") X(Set, s46, "verbs.puhua_2") X(Set, s47, "verbs.puhua_3")             \
+  X(Set, s56, "verbs.puhua_4")                                                                       \
+  X(Value, letter_i, "inp.name=i")                                                                   \
+  X(Rule, johtua, "is_johtua_verb")
+RVM_USES(IsPuhuaVerbUses, IS_PUHUA_VERB_USES);
+
+// puhua, sanoa, kysyä, lukea: the stems before the vowel of -ua, -oa,
+// -yä, -ea, and the -tu- verbs asked of is_johtua_verb.
+bool is_puhua_verb(rvm::Rule& r, const IsPuhuaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  const int e = letter_at(r, u.inp, w, e_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  // One cell for every stem asked of johtua: a rule's locals are few.
+  const PtrVar stem_end = r.ptr_local();
+  auto johtua_at = [&](int c) { return stem_end.set(r, w.mark_at(c)) && r.call(u.johtua, word, stem_end); };
+  const std::initializer_list<const Text*> uy = {&VL[18], &VL[19]};
+  // 1. -nut, -nyt: the participle's n.
+  if (p.more_before(v, 1))
+    if (const int d = p.after(v, {&VL[3]}); d >= 0)
+      for (const Text* y : uy)
+        if (p.after(d, {y, &VL[7]}) >= 0 && p.stem_in(u.s56, d)) return true;
+  // 2. to 4.: the -tu- verbs.
+  for (const Text* y : uy) {
+    const int c = p.before(v, {y});
+    if (c < 0) continue;
+    bool cut = false;
+    for (const Text* t : {&VL[7], &VL[16]}) cut = cut || (p.before(c, {t}) >= 0 && p.more_before(c - 1, 2));
+    if (!cut) continue;
+    for (int k : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]}), p.after(v, {&VL[16]})})
+      if (k >= 0 && (p.after(k, {&VL[18]}) >= 0 || p.after(k, {&VL[19]}) >= 0) && johtua_at(c)) return true;
+  }
+  if (p.more_before(v, 2))
+    for (int c : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]}), p.after(v, {&VL[16]})})
+      if (c >= 0 && (p.after(c, {&VL[18]}) >= 0 || p.after(c, {&VL[19]}) >= 0) && johtua_at(c)) {
+        flag.set(r, 0);
+        return true;
+      }
+  for (const Text* y : uy)
+    if (const int c = p.before(v, {y}); c >= 0 && p.more_before(c, 2) && johtua_at(c)) return true;
+  // 5. and 6.: decided by the stem.
+  for (const Text* y : uy)
+    if (const int c = p.before(v, {y}); c >= 0 && p.more_before(c, 2)) return p.stem_in(u.s56, c);
+  for (const Text* o : {&VL[1], &VL[20]})
+    if (const int c = p.before(v, {o}); c >= 0 && p.more_before(c, 2)) return p.stem_in(u.s47, c);
+  // 7. -ea, -eä.
+  if (p.more_before(v, 2) && p.after(v, {&VL[4]}) >= 0 && p.stem_in(u.s45, v)) return true;
+  if (const int c = p.before(v, {&VL[8]}); c >= 0 && p.more_before(c, 2) && p.stem_in(u.s45, c)) return true;
+  // 8. The word of VL21 alone before VL22.
+  if (p.before(v, {&VL[21]}) == 0 && p.after(v, {&VL[22]}) >= 0) return true;
+  // 9. -ie- before the a: the flag cleared.
+  if (p.more_before(v, 2))
+    if (const int k = p.after(v, {&VL[10]}); k >= 0)
+      for (const Text* a : {&VL[2], &VL[11]})
+        if (p.after(k, {&VL[4], a}) == e && e >= 0 && p.stem_in(u.s46, k)) {
+          flag.set(r, 0);
+          return true;
+        }
+  // 10. the stem before an e.
+  if (const int k = p.before(v, {&VL[4]}); k >= 0 && p.more_before(k, 2) && p.after(v, {&VL[4]}) == e && e >= 0)
+    return p.stem_in(u.s46, k);
+  if (p.more_before(v, 2) && p.after(v, {&VL[4]}) >= 0) return p.stem_in(u.s46, v);
+  if (const int k = p.before(v, {&VL[4]}); k >= 0 && p.more_before(k, 2)) {
+    if (v < w.size() && w.is(v, u.letter_i)) return false;
+    return p.stem_in(u.s46, k);
+  }
+  return false;
+}
+
+#define IS_NOUSTA_VERB_USES(X)                                                                       \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s57, "verbs.nousta_1") X(Set, s58, "verbs.nousta_2") X(Set, s59, "verbs.nousta_3")          \
+  X(Set, s60, "verbs.nousta_4") X(Set, s61, "verbs.nousta_5") X(Set, s62, "verbs.nousta_6")
+RVM_USES(IsNoustaVerbUses, IS_NOUSTA_VERB_USES);
+
+// nousta, pestä, tulla, purra: consonant stems before -ta, -la, -ra, and
+// a few stems known by their letters alone.
+bool is_nousta_verb(rvm::Rule& r, const IsNoustaVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar flag) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  const std::initializer_list<const Text*> a_ae = {&VL[2], &VL[11]};
+  auto after_any = [&](std::initializer_list<const Text*> ts) {
+    for (const Text* t : ts)
+      if (p.after(v, {t}) >= 0) return true;
+    return false;
+  };
+  if (const int a = p.before(v, {&VL[5]}); a >= 0 && p.more_before(a, 1) && after_any({&VL[5], &VL[12], &VL[7]}))
+    return p.stem_in(u.s57, u.s59, a);
+  for (const Text* a : a_ae)
+    if (const int c = p.before(v, {a, &VL[25]}); c >= 0 && p.more_before(c, 1) && p.after(v, {&VL[29]}) >= 0 &&
+                                                 p.stem_in(u.s57, u.s59, c)) {
+      flag.set(r, 0);
+      return true;
+    }
+  if (const int a = p.before(v, {&VL[30]}); a >= 0 && p.more_before(a, 1)) return p.stem_in(u.s57, u.s58, a);
+  if (const int a = p.before(v, {&VL[5]}); a >= 0 && p.more_before(a, 1) && p.after(v, {&VL[4]}) >= 0)
+    return p.stem_in(u.s57, u.s58, a);
+  if (const int a = p.before(v, {&VL[6]}); a >= 0 && p.more_before(a, 1) && after_any({&VL[12], &VL[6], &VL[7]}))
+    return p.stem_in(u.s60, u.s62, a);
+  for (const Text* a : a_ae)
+    if (const int c = p.before(v, {a, &VL[26]}); c >= 0 && p.more_before(c, 1) && p.after(v, {&VL[29]}) >= 0 &&
+                                                 p.stem_in(u.s60, u.s62, c)) {
+      flag.set(r, 0);
+      return true;
+    }
+  if (p.more_before(v, 1))
+    if (const int d = p.after(v, {&VL[4]}); d >= 0 && p.after(d, {&VL[15]}) >= 0 && p.stem_in(u.s60, u.s61, d))
+      return true;
+  if (const int a = p.before(v, {&VL[14]}); a >= 0 && p.more_before(a, 1)) return p.stem_in(u.s60, u.s61, a);
+  if (const int a = p.before(v, {&VL[6]}); a >= 0 && p.more_before(a, 1) && p.after(v, {&VL[4]}) >= 0)
+    return p.stem_in(u.s60, u.s61, a);
+  // 8. to 10.: stems known by their letters from the word's start.
+  for (int f : {p.after(0, {&VL[10], &VL[8]}), p.after(0, {&VL[10], &VL[11]}), p.after(0, {&VL[32]})}) {
+    if (f < 0) continue;
+    const int g0 = p.after(f, {&VL[3]});
+    if (g0 < 0) continue;
+    const int g = p.after(g0, {&VL[8]});
+    return v == f || (g >= 0 && v == g) || v == g0;
+  }
+  for (int k : {p.before(v, {&VL[8], &VL[9]}), p.before(v, {&VL[9]})}) {
+    if (k < 0) continue;
+    for (int start : {p.before(k, {&VL[23], &VL[13]}), p.before(k, {&VL[18], &VL[13]}), p.before(k, {&VL[33]}),
+                      p.before(k, {&VL[34]})})
+      if (start == 0) return true;
+  }
+  const std::initializer_list<const Text*> openings[] = {{&VL[13], &VL[31], &VL[9]}, {&VL[13], &VL[18], &VL[9]},
+                                                         {&VL[35], &VL[9]},          {&VL[36], &VL[9]},
+                                                         {&VL[10], &VL[8]},          {&VL[10], &VL[11]},
+                                                         {&VL[32]}};
+  for (const auto& opening : openings) {
+    const int k = p.after(0, opening);
+    if (k < 0) continue;
+    for (const Text* a : a_ae)
+      if (p.after(k, {&VL[7], a}) == v && p.after(v, {&VL[29]}) >= 0) {
+        flag.set(r, 0);
+        return true;
+      }
+  }
+  return false;
+}
+
+#define IS_TARVITA_VERB_USES(X)                                                                      \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s69, "verbs.tarvita")                                                                       \
+  X(Text, stem_1, "tarvita.stem_1") X(Text, infl_1, "tarvita.inflection_1") X(Text, not_1, "tarvita.not_1") \
+  X(Text, stem_2, "tarvita.stem_2") X(Text, infl_2, "tarvita.inflection_2")                          \
+  X(Text, stem_3, "tarvita.stem_3") X(Text, infl_3, "tarvita.inflection_3")                          \
+  X(Text, infl_3a, "tarvita.inflection_3a") X(Text, infl_3b, "tarvita.inflection_3b")                \
+  X(Text, infl_3c, "tarvita.inflection_3c") X(Text, infl_3d, "tarvita.inflection_3d")                \
+  X(Text, stem_4, "tarvita.stem_4") X(Text, stem_4_end, "tarvita.stem_4_end")
+RVM_USES(IsTarvitaVerbUses, IS_TARVITA_VERB_USES);
+
+// tarvita, valita, häiritä: the stem before -i-ta, -itse-, -its-; once
+// the letters have placed the stem, its set decides.
+bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrVar v_mark) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  auto decide = [&](int b) { return p.more_before(b, 1) && p.stem_in(u.s69, b); };
+  if (const int b = p.before(v, {&u.stem_1}); b >= 0) {
+    const int k = p.after(v, {&u.infl_1});
+    if (k >= 0 && p.after(k, {&u.not_1}) < 0) return decide(b);
+  }
+  if (const int b = p.before(v, {&u.stem_2}); b >= 0 && p.after(v, {&u.infl_2}) >= 0) return decide(b);
+  if (const int b = p.before(v, {&u.stem_3}); b >= 0) {
+    const int k = p.after(v, {&u.infl_3});
+    if (k >= 0 && (p.after(k, {&u.infl_3a}) >= 0 || p.after(k, {&u.infl_3b, &u.infl_3d}) >= 0 ||
+                   p.after(k, {&u.infl_3c, &u.infl_3d}) >= 0))
+      return decide(b);
+  }
+  for (int b : {p.before(v, {&u.stem_4_end, &u.stem_4}), p.before(v, {&u.stem_4})})
+    if (b >= 0) return decide(b);
+  return false;
+}
+
+#define IS_ANTAA_VERB_USES(X)                                                                        \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
+  X(Set, s40, "verbs.antaa_5") X(Set, s44, "verbs.antaa_9")
+RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
+
+// antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
+// (antaa, annan), before the past's o (antoi) and before the passive
+// participle's e (annettu); a word whose inflection ends as a case of a
+// noun does (talossa, talolla) is none of them.
+bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  const int e = letter_at(r, u.inp, w, e_mark.get());
+  if (v < 0 || e < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  // 1. The stem vowel before V: antaa, antavat.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+  // 7. The letters' end is a noun's inessive or adessive: the rule fails.
+  for (const Text* a : pair)
+    for (const Text* c : {&VL[5], &VL[6]})
+      if (spelled_before(w, e, {a, c, c}) >= 0) return false;
+  // 8. The stem vowel after a doubled t: autta-, odotta-; the set decides.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &VL[7], &VL[7]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s39, b);
+  // 12. The past's o or ö: antoi, muistoi.
+  for (const Text* o : {&VL[1], &VL[20]})
+    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
+  // 15. The stem vowel after a doubled consonant of the weak grade: annan.
+  for (const Text* a : pair)
+    for (const Text* c : {&VL[3], &VL[6], &VL[12]})
+      if (const int b = p.before(v, {a, c, c}); b >= 0 && p.more_before(b, 1) && p.stem_in(u.s37, b)) return true;
+  // 16. The passive's e before V: annettiin, annettu.
+  if (p.more_before(v, 1) && p.after(v, {&VL[7]}) >= 0)
+    if (const int b = p.before(v, {&VL[4]}); b >= 0 && p.stem_in(u.s44, b)) return true;
+  return false;
+}
+
+#define IS_HUOMATA_VERB_USES(X)                                                                      \
+  RECOGNISER_USES(X)                                                                                 \
+  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")
+RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
+
+// huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
+// vowel of huomaan, huomaavat, and the past's -si.
+bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
+  const Letters w = recogniser_letters(r, u, word);
+  const int v = letter_at(r, u.inp, w, v_mark.get());
+  if (v < 0) return false;
+  const Pattern p{w, v, u.vow};
+  const auto& VL = u.VL;
+  // 2. A vowel stem before t, a vowel: decided by the stem.
+  if (p.vowel_and_more(v, 0) && p.after(v, {&VL[7]}) >= 0) {
+    const int k = p.after(v, {&VL[7]});
+    for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
+      if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
+  }
+  // The stem's vowel doubled before the personal ending: huomaan.
+  for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
+  // 6. The past: huomasi, pelkäsi.
+  for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
+      return p.stem_in(u.s66, u.s67, b + 1);
+  return false;
+}
+
+#define VERB_SET_LOOKUPS_USES(X)                      \
+  X(Fence, word, "word")                              \
+  X(Rule, find_verb_inflection, "find_verb_inflection") \
+  X(Rule, puhua, "is_puhua_verb")                     \
+  X(Rule, antaa, "is_antaa_verb")                     \
+  X(Rule, huomata, "is_huomata_verb")                 \
+  X(Rule, nousta, "is_nousta_verb")                   \
+  X(Rule, saada, "is_saada_verb")                     \
+  X(Rule, tarvita, "is_tarvita_verb")                 \
+  X(Rule, laajeta, "is_laajeta_verb")
+RVM_USES(VerbSetLookupsUses, VERB_SET_LOOKUPS_USES);
+
+bool verb_set_lookups(rvm::Rule& r, const VerbSetLookupsUses& u, PtrVar word, PtrVar letters_end, PtrVar,
+                      ShortVar flag) {
+  const PtrVar v = r.ptr_local(letters_end.get());
+  if (!r.call(u.find_verb_inflection, v, flag)) return false;
+  return r.call(u.puhua, word, v, letters_end, flag) || r.call(u.antaa, word, v, letters_end, flag) ||
+         r.call(u.huomata, word, v, flag) || r.call(u.nousta, word, v, flag) || r.call(u.saada, word, v, flag) ||
+         r.call(u.tarvita, word, v) || r.call(u.laajeta, word, v);
+}
+
+}  // namespace
+
+RVM_SHARED(is_verb);
+RVM_SHARED(find_verb_inflection);
+RVM_SHARED(verb_set_lookups);
+RVM_SHARED(is_puhua_verb);
+RVM_SHARED(is_johtua_verb);
+RVM_SHARED(is_nousta_verb);
+RVM_SHARED(is_saada_verb);
+RVM_SHARED(is_tarvita_verb);
+RVM_SHARED(is_laajeta_verb);
+RVM_SHARED(is_antaa_verb);
+RVM_SHARED(is_huomata_verb);
+
+}  // namespace fifi::categories

@@ -1,0 +1,449 @@
+// The function words (ten word sets, each with its category, subcategory
+// and stress level) and the content words: proper names, numerals,
+// adverbs and verbs, else an adverb or a noun or adjective by the word's
+// ending; with the adpositions among them, the -sti adverbs' stems and
+// the suffix sequences the dictionaries read after a root.
+#include <vector>
+
+#include "Engine/Languages/fifi/categories/categories.h"
+
+namespace fifi::categories {
+namespace {
+
+using rvm::IntVar;
+using rvm::PtrVar;
+using rvm::use::Value;
+
+#define FIN_FUNCT_WORDS_USES(X)                                                                       \
+  X(Fence, word, "word")                                                                              \
+  X(Stream, inp, "inp")                                                                               \
+  X(Stream, word_stream, "word")                                                                      \
+  X(Field, stress_level, "word.stress_level")                                                         \
+  X(Value, str, "word.annot=str") X(Value, str_acc, "word.annot=str_acc")                             \
+  X(Value, aux, "word.category=aux") X(Value, pro, "word.category=pro") X(Value, dem, "word.category=dem") \
+  X(Value, wh, "word.category=wh") X(Value, pro2, "word.category=pro2") X(Value, conj, "word.category=conj") \
+  X(Value, adv, "word.category=adv")                                                                  \
+  X(Value, non, "word.subcat=non") X(Value, rel, "word.subcat=rel") X(Value, subord, "word.subcat=subord") \
+  X(Value, neg, "word.subcat=neg")                                                                    \
+  X(Short, stress_default, "stress_level_default")                                                    \
+  X(Short, stress_funct, "stress_level_funct")                                                        \
+  X(Short, stress_strong, "stress_level_funct_strong")                                                \
+  X(Set, auxiliaries, "words.auxiliaries") X(Set, pronouns, "words.pronouns")                         \
+  X(Set, strong_pronouns, "words.strong_pronouns") X(Set, demonstratives, "words.demonstratives")     \
+  X(Set, question_words, "words.question_words") X(Set, relatives, "words.relatives")                 \
+  X(Set, quantifiers, "words.quantifiers") X(Set, subordinators, "words.subordinators")               \
+  X(Set, particles, "words.particles") X(Set, negations, "words.negations")
+RVM_USES(FinFunctWordsUses, FIN_FUNCT_WORDS_USES);
+
+bool fin_funct_words(rvm::Rule& r, const FinFunctWordsUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  struct Row {
+    const rvm::use::Set* set;
+    const Value* category;
+    const Value* subcat;
+    int16_t stress;
+  };
+  const int16_t def = u.stress_default.get(r), funct = u.stress_funct.get(r), strong = u.stress_strong.get(r);
+  const Row rows[] = {
+      {&u.auxiliaries, &u.aux, &u.non, funct},       {&u.pronouns, &u.pro, &u.non, def},
+      {&u.strong_pronouns, &u.pro, &u.non, strong},  {&u.demonstratives, &u.dem, &u.non, def},
+      {&u.question_words, &u.wh, &u.non, funct},     {&u.relatives, &u.pro, &u.rel, funct},
+      {&u.quantifiers, &u.pro2, &u.non, strong},     {&u.subordinators, &u.conj, &u.subord, funct},
+      {&u.particles, &u.adv, &u.non, funct},         {&u.negations, &u.adv, &u.neg, funct},
+  };
+  for (const Row& row : rows) {
+    if (!r.in_set(*row.set, u.inp, word, right)) continue;
+    // A stress the user gave keeps the word's level; an accent does not.
+    const bool stressed = r.scan(word, u.word_stream, rvm::rightwards, rvm::unfenced) && (r.is(u.str) || r.is(u.str_acc));
+    if (!stressed) r.mark(u.stress_level, row.stress, word, after);
+    return r.mark(*row.category, word, after) && r.mark(*row.subcat, word, after);
+  }
+  return false;
+}
+
+#define MARK_FIN_CONTENT_WORD_USES(X)                 \
+  X(Fence, word, "word")                              \
+  X(Value, nounadj, "word.category=nounadj")          \
+  X(Value, proper, "word.subcat=proper")              \
+  X(Rule, is_proper_name, "is_proper_name")           \
+  X(Rule, is_number, "is_number")                     \
+  X(Rule, is_adverb, "is_adverb")                     \
+  X(Rule, is_verb, "is_verb")                         \
+  X(Rule, adverb_vs_nounadj, "adverb_vs_nounadj")
+RVM_USES(MarkFinContentWordUses, MARK_FIN_CONTENT_WORD_USES);
+
+bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  if (r.call(u.is_proper_name, word)) {
+    r.mark(u.nounadj, word, after);
+    r.mark(u.proper, word, after);
+    return true;
+  }
+  for (const rvm::use::Rule* test : {&u.is_number, &u.is_adverb, &u.is_verb})
+    if (r.call(*test, word, right, after)) return true;
+  r.call(u.adverb_vs_nounadj, word, right, after);
+  return true;
+}
+
+// The numerals' letters: the case parts after a number word (n, a, na,
+// ssa, sta, lla, lta, lle, ksi and the like) and the number words' own
+// endings (toista, kymmen).
+#define NUMBER_LETTERS_USES(X)                                                                       \
+  X(Text, N1, "verb_VL2") X(Text, N2, "verb_VL3") X(Text, N3, "verb_VL4") X(Text, N4, "verb_VL5")    \
+  X(Text, N5, "number_N5") X(Text, N6, "verb_VL6") X(Text, N7, "verb_VL7") X(Text, N8, "number_N8")  \
+  X(Text, N9, "number_N9") X(Text, N10, "verb_VL9") X(Text, N11, "number_N11")                      \
+  X(Text, N12, "number_N12") X(Text, N13, "number_N13") X(Text, N14, "number_N14")                  \
+  X(Text, N15, "verb_VL10")
+
+#define IS_NUMBER_USES(X)                             \
+  X(Fence, word, "word")                              \
+  X(Stream, inp, "inp")                               \
+  X(Value, nounadj, "word.category=nounadj")          \
+  X(Value, num, "word.subcat=num")                    \
+  NUMBER_LETTERS_USES(X)                              \
+  X(Rule, find_cardinal_number, "find_cardinal_number")
+RVM_USES(IsNumberUses, IS_NUMBER_USES);
+
+// The case parts, read leftwards from letter k: where each leaves the
+// number word's end (nothing first).
+template <class U>
+std::vector<int> case_parts(const Letters& w, int k, const U& u, bool with_empty_and_n1) {
+  std::vector<int> out;
+  auto add = [&](std::initializer_list<const Text*> parts) {
+    const int at = spelled_before(w, k, parts);
+    if (at >= 0) out.push_back(at);
+  };
+  if (with_empty_and_n1) {
+    out.push_back(k);
+    add({&u.N1});
+  }
+  add({&u.N1, &u.N2});
+  add({&u.N1, &u.N4, &u.N4});
+  add({&u.N1, &u.N6, &u.N6});
+  add({&u.N1, &u.N7, &u.N4});
+  add({&u.N1, &u.N7, &u.N6});
+  add({&u.N5});
+  add({&u.N8});
+  return out;
+}
+
+bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  const Letters w(r, u.inp, word, right);
+  const int n = w.size();
+  auto numeral = [&]() { return r.mark(u.nounadj, word, after) && r.mark(u.num, word, after); };
+  // kaksitoista, kolmetoista and their cases.
+  for (int at : case_parts(w, n, u, true)) {
+    const int start = spelled_before(w, at, {&u.N13});
+    if (start >= 3) return numeral();
+  }
+  // kolmekymmentä's kymmen with its case: the number word before it ends
+  // in e, i, or is seitsemän, kahdeksan, yhdeksän.
+  std::vector<int> tens;
+  if (const int at = spelled_before(w, n, {&u.N1}); at >= 0) tens.push_back(at);
+  for (int part : case_parts(w, n, u, false))
+    for (const Text* vowel : {&u.N1, &u.N3})
+      if (const int at = spelled_before(w, part, {vowel}); at >= 0) tens.push_back(at);
+  for (int at : tens) {
+    const int k = spelled_before(w, at, {&u.N14});
+    if (k < 0) continue;
+    if (spelled_before(w, k, {&u.N15}) >= 0 || spelled_before(w, k, {&u.N9}) >= 0 ||
+        spelled_before(w, k, {&u.N10, &u.N7}) >= 0 || spelled_before(w, k, {&u.N10, &u.N12}) >= 0 ||
+        spelled_before(w, k, {&u.N11}) >= 0)
+      return numeral();
+  }
+  // A compound cardinal: the number word ending the word, and one before
+  // it ending where it begins.
+  const PtrVar p = r.ptr_local(word.get());
+  if (!r.call(u.find_cardinal_number, p, right)) return false;
+  if (p.get() != word.get()) {
+    const PtrVar q = r.ptr_local(word.get());
+    if (!r.call(u.find_cardinal_number, q, p)) return false;
+  }
+  return numeral();
+}
+
+#define FIND_CARDINAL_NUMBER_USES(X)                  \
+  X(Fence, word, "word")                              \
+  X(Stream, inp, "inp")                               \
+  X(Text, teens, "number.teens")                      \
+  X(Texts, endings, "number.ending_n number.ending_a number.ending_ae number.ending_na number.ending_nae number.ending_ssa number.ending_ssae number.ending_sta number.ending_stae number.ending_ksi") \
+  X(Set, units, "number.units")                       \
+  X(Set, tens, "number.tens")                         \
+  X(Set, large, "number.large")                       \
+  X(Set, stems, "number.stems")
+RVM_USES(FindCardinalNumberUses, FIND_CARDINAL_NUMBER_USES);
+
+// The number word that ends at `end` inside its word: start moves to
+// where it begins (the word's start for a word of -toista).
+bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar start, PtrVar end) {
+  const Letters w(r, u.inp, start, end);
+  const int n = w.size();
+  if (n - u.teens.count >= 4 && w.ends(n, u.teens)) return true;
+  if (const int k = w.final_part_in({&u.units}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
+  if (const int k = w.final_part_in({&u.tens}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
+  if (const int k = w.final_part_in({&u.large}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
+  for (const Text& ending : u.endings) {
+    if (!w.ends(n, ending)) continue;
+    if (const int k = w.final_part_in({&u.stems}, 0, n - ending.count, 3); k >= 0) return start.set(r, w.mark_at(k));
+  }
+  return false;
+}
+
+#define IS_ADVERB_USES(X)                                                                            \
+  X(Fence, word, "word")                                                                             \
+  X(Stream, inp, "inp")                                                                              \
+  X(Value, adv, "word.category=adv")                                                                 \
+  X(Set, adverbs, "words.adverbs")                                                                   \
+  X(Text, N2, "verb_VL3")                                                                            \
+  X(Texts, A, "adverb_A1..adverb_A10")                                                               \
+  X(Rule, is_adposition, "is_adposition")
+RVM_USES(IsAdverbUses, IS_ADVERB_USES);
+
+bool is_adverb(rvm::Rule& r, const IsAdverbUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  const Letters w(r, u.inp, word, right);
+  const int n = w.size();
+  const auto& A = u.A;
+  auto with_two_before = [&](std::initializer_list<const Text*> parts) { return spelled_before(w, n, parts) >= 2; };
+  const bool adverb = r.in_set(u.adverbs, u.inp, word, right) || with_two_before({&u.N2, &A[3], &A[4]}) ||
+                      with_two_before({&u.N2, &A[4]}) || with_two_before({&u.N2, &A[5], &A[6]}) ||
+                      with_two_before({&u.N2, &A[7], &A[6]}) || with_two_before({&A[1], &A[2]}) ||
+                      with_two_before({&A[1], &A[8]}) || with_two_before({&A[1], &A[9]}) ||
+                      with_two_before({&A[1], &A[10]});
+  if (!adverb || !r.mark(u.adv, word, after)) return false;
+  r.call(u.is_adposition, word, right, after);
+  return true;
+}
+
+#define IS_ADPOSITION_USES(X)                         \
+  X(Fence, word, "word")                              \
+  X(Stream, inp, "inp")                               \
+  X(Value, adpos, "word.subcat=adpos")                \
+  X(Set, adpositions, "words.adpositions")
+RVM_USES(IsAdpositionUses, IS_ADPOSITION_USES);
+
+bool is_adposition(rvm::Rule& r, const IsAdpositionUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  return r.in_set(u.adpositions, u.inp, word, right) && r.mark(u.adpos, word, after);
+}
+
+#define ADVERB_VS_NOUNADJ_USES(X)                                                                    \
+  X(Fence, word, "word")                                                                             \
+  X(Stream, inp, "inp")                                                                              \
+  X(Field, category, "word.category")                                                                \
+  X(Value, undef, "word.category=undef")                                                             \
+  X(Value, adv, "word.category=adv")                                                                 \
+  X(Value, nounadj, "word.category=nounadj")                                                         \
+  X(Value, vow, "inp.letter_type=vow")                                                               \
+  X(Value, con, "inp.letter_type=con")                                                               \
+  X(Text, A, "verb_VL2")                                                                             \
+  X(Text, B, "verb_VL11")                                                                            \
+  X(Texts, E, "adverb_E1..adverb_E16")                                                               \
+  X(Set, ain_nouns, "words.ain_nouns")                                                               \
+  X(Set, ona_nouns, "words.ona_nouns")                                                               \
+  X(Rule, handle_sti, "handle_sti")                                                                  \
+  X(Rule, is_adposition, "is_adposition")
+RVM_USES(AdverbVsNounadjUses, ADVERB_VS_NOUNADJ_USES);
+
+// The adverb endings (-sti, -ain, -tse, -ttain, -ona and their front
+// forms), each with the tests of its nouns; a word with none of them is a
+// noun or an adjective.
+bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  const Letters w(r, u.inp, word, right);
+  const int n = w.size();
+  const auto& E = u.E;
+  auto is = [&](int k, const Text& t) { return letter_is(w, k, t); };
+  auto vow = [&](int k) { return w.is(k, u.vow); };
+  auto con = [&](int k) { return w.is(k, u.con); };
+  Value decided = u.nounadj;
+  const bool chosen = [&]() {
+    // 1. -sti: the stem decides.
+    if (int k = spelled_before(w, n, {&E[1]}); k >= 2) {
+      const rvm::ShortVar category = r.short_local(static_cast<int16_t>(u.undef.value));
+      r.call(u.handle_sti, word, r.ptr_local(w.mark_at(k)), after, category);
+      decided.value = category.get();
+      return true;
+    }
+    // 2. -ain, -äin: the nouns kirjain, avain.
+    for (const Text* pair : {&u.A, &u.B}) {
+      const int k = spelled_before(w, n, {&E[2], pair});
+      if (k < 1) continue;
+      if (is(k - 1, E[3]) && !letter_is(w, k - 2, E[4]) && is(k, u.B)) decided = u.nounadj;
+      else if (w.final_part_in({&u.ain_nouns}, 0, k, 1) >= 0) decided = u.nounadj;
+      else decided = u.adv;
+      return true;
+    }
+    // 3. -tse: itse is a pronoun's word, maitse an adverb.
+    if (int k = spelled_before(w, n, {&E[5]}); k >= 1) {
+      bool only_consonants = true;
+      for (int j = 0; j < k - 1; ++j) only_consonants = only_consonants && con(j);
+      if (vow(k - 1) && only_consonants) decided = u.nounadj;
+      else if (w.ends(k, E[6]) || (is(k - 1, E[7]) && (is(k - 2, E[8]) || is(k - 2, E[9])))) decided = u.nounadj;
+      else decided = u.adv;
+      return true;
+    }
+    // 4. -ttain, -ttäin.
+    for (const Text* four : {&E[10], &E[11]}) {
+      const int k = spelled_before(w, n, {four, &E[12]});
+      if (k < 1) continue;
+      decided = w.ends(k, E[13]) ? u.nounadj : u.adv;
+      return true;
+    }
+    // 5. -ona, -önä: kotona, ulkona; persona is a noun.
+    for (const Text* pair : {&u.A, &u.B}) {
+      const int k = spelled_before(w, n, {pair, &E[14]});
+      if (k < 1) continue;
+      if (pair == &u.A) {
+        decided = w.final_part_in({&u.ona_nouns}, 0, k, 2) >= 0 ? u.nounadj : u.adv;
+      } else if (!is(k - 1, u.B)) {
+        decided = u.adv;
+      } else {
+        const bool again = is(k - 2, u.B) && (w.ends(k - 2, E[15]) || (k - 3 == 0 && is(0, E[16])));
+        decided = again ? u.adv : u.nounadj;
+      }
+      return true;
+    }
+    return false;
+  }();
+  if (!chosen) decided = u.nounadj;
+  if (!r.mark(decided, word, after)) return false;
+  r.call(u.is_adposition, word, right, after);
+  return true;
+}
+
+#define HANDLE_STI_USES(X)                                                                           \
+  X(Fence, word, "word")                                                                             \
+  X(Stream, inp, "inp")                                                                              \
+  X(Value, adv, "word.category=adv")                                                                 \
+  X(Value, nounadj, "word.category=nounadj")                                                         \
+  X(Value, vow, "inp.letter_type=vow")                                                               \
+  X(Value, con, "inp.letter_type=con")                                                               \
+  X(Value, letter_h, "inp.name=h")                                                                   \
+  X(Texts, short_endings, "sti.short_1 sti.short_2")                                                 \
+  X(Set, sti_nouns, "sti.nouns")                                                                     \
+  X(Set, ii_adverbs, "sti.ii_adverbs")                                                               \
+  X(Texts, E, "sti_E1..sti_E9")
+RVM_USES(HandleStiUses, HANDLE_STI_USES);
+
+// A -sti word's stem: a noun's (risti, Kirsti, lasti, turisti), or an
+// adverb's (nopeasti, selvästi, helposti, kauniisti). A stem none of the
+// tests knows leaves the category as it was.
+bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_end, PtrVar, rvm::ShortVar category) {
+  const Letters w(r, u.inp, word, stem_end);
+  const int n = w.size();
+  auto give = [&](const Value& v) { category.set(r, static_cast<int16_t>(v.value)); return true; };
+  if (n >= 2 && w.is(n - 1, u.con) && !w.is(n - 1, u.letter_h)) return give(u.nounadj);
+  int vowels = 0, last_vowel = -1;
+  for (int j = 0; j < n; ++j)
+    if (w.is(j, u.vow)) ++vowels, last_vowel = j;
+  if (vowels == 1 && n - 1 - last_vowel <= 1) return give(u.nounadj);
+  if (w.ending_of(n, u.short_endings) != nullptr) return give(u.nounadj);
+  if (w.final_part_in({&u.sti_nouns}, 0, n, 3) >= 0) return give(u.nounadj);
+  // The stem endings in order: the first the stem has decides. A long i
+  // asks its word list; the other endings make an adverb with at least
+  // one letter before them.
+  const auto& E = u.E;
+  if (w.ends(n, E[1])) return give(w.in(u.ii_adverbs, 0, n - E[1].count) ? u.adv : u.nounadj);
+  for (int e = 2; e <= 9; ++e)
+    if (w.ends(n, E[e]) && n - E[e].count >= 1) return give(u.adv);
+  return true;
+}
+
+#define IS_AMBIG_SUFFIX_USES(X)                                                                      \
+  X(Stream, inp, "inp")                                                                              \
+  X(Texts, S, "suffix_S1..suffix_S4")                                                                \
+  X(Text, L4, "clitic_L4")                                                                           \
+  X(Text, L12, "clitic_L12")                                                                         \
+  X(Short, initial_construct, "initial_construct")                                                   \
+  X(Set, s1_stems, "suffixes.s1_stems")                                                              \
+  X(Set, s2_stems, "suffixes.s2_stems")                                                              \
+  X(Set, s3_stems, "suffixes.s3_stems")                                                              \
+  X(Set, s4_stems, "suffixes.s4_stems")
+RVM_USES(IsAmbigSuffixUses, IS_AMBIG_SUFFIX_USES);
+
+// Four suffixes that may also end a stem of their own: the verdict is 0
+// where the stem before them says the letters are the stem's.
+bool is_ambig_suffix(rvm::Rule& r, const IsAmbigSuffixUses& u, PtrVar stem, PtrVar suffix, rvm::ShortVar verdict) {
+  auto begins = [&](std::initializer_list<const Text*> parts) {
+    if (!r.scan(suffix, u.inp, rvm::rightwards, rvm::unfenced)) return false;
+    for (const Text* t : parts)
+      if (!r.text(*t)) return false;
+    return true;
+  };
+  int shape = 0;
+  if (begins({&u.S[1]})) shape = 1;
+  else if (begins({&u.S[2]})) shape = 2;
+  else if (begins({&u.S[3]})) shape = 3;
+  else if (begins({&u.S[4], &u.L4}) || begins({&u.S[4], &u.L12})) shape = 4;
+  else return false;
+  int16_t v = 1;
+  if (stem.get() != 0) {
+    const Letters w(r, u.inp, stem, suffix);
+    auto stem_in = [&](const rvm::use::Set& set) { return w.in(set, 0, w.size()); };
+    const bool construct = u.initial_construct.get(r) == 1;
+    if (shape == 1) v = stem_in(u.s1_stems) ? 0 : 1;
+    else if (shape == 2) v = stem_in(u.s2_stems) ? 0 : 1;
+    else if (shape == 3) v = construct || stem_in(u.s3_stems) ? 0 : 1;
+    else v = construct || stem_in(u.s4_stems) ? 0 : 1;
+  }
+  return verdict.set(r, v);
+}
+
+#define IS_SUFFIX_SEQUENCE_USES(X)                    \
+  X(Fence, word, "word")                              \
+  X(Stream, inp, "inp")                               \
+  X(Ptr, null_pointer, "null_pointer")                \
+  X(Set, sequences, "suffixes.sequences")             \
+  X(Set, verb_endings, "suffixes.deverbal")           \
+  X(Text, plural, "suffixes.plural")                  \
+  X(Rule, is_noun_suffix_sequence, "is_noun_suffix_sequence")
+RVM_USES(IsSuffixSequenceUses, IS_SUFFIX_SEQUENCE_USES);
+
+bool is_suffix_sequence(rvm::Rule& r, const IsSuffixSequenceUses& u, PtrVar from, PtrVar to) {
+  if (from.get() == to.get()) return true;
+  if (r.in_set(u.sequences, u.inp, from, to) || r.in_set(u.verb_endings, u.inp, from, to)) return true;
+  const PtrVar rest = r.ptr_local(from.get());
+  // The plural's i before the case: taloissa.
+  if (r.scan(rest, u.inp, rvm::rightwards) && r.text(u.plural)) r.keep_scan(rest);
+  const PtrVar none = r.ptr_local(u.null_pointer.get(r));
+  return r.call(u.is_noun_suffix_sequence, none, rest, to);
+}
+
+#define IS_NOUN_SUFFIX_SEQUENCE_USES(X)               \
+  X(Stream, inp, "inp")                               \
+  X(Short, disharmonic_word, "disharmonic_word")      \
+  X(Set, clitics, "clitics.endings")                  \
+  X(Set, cases, "suffixes.cases")                     \
+  X(Set, groups, "suffixes.groups")                   \
+  X(Rule, is_ambig_suffix, "is_ambig_suffix")
+RVM_USES(IsNounSuffixSequenceUses, IS_NOUN_SUFFIX_SEQUENCE_USES);
+
+// A case (with its possessive) and a clitic, either of them missing; a
+// disharmonic word takes none, its vowels being a compound's.
+bool is_noun_suffix_sequence(rvm::Rule& r, const IsNounSuffixSequenceUses& u, PtrVar word, PtrVar from, PtrVar to) {
+  if (u.disharmonic_word.get(r) == 1) return false;
+  if (from.get() == to.get()) return true;
+  const rvm::ShortVar verdict = r.short_local(0);
+  if (r.call(u.is_ambig_suffix, word, from, verdict)) return verdict.get() == 1;
+  const Letters w(r, u.inp, from, to);
+  const int n = w.size();
+  if (w.leading_part_in(u.groups, 0, n, 2) >= 0) return true;
+  for (int k = 0; k <= n; ++k) {
+    const bool tail = k == n || w.in(u.clitics, k, n);
+    const bool head = k == 0 || w.in(u.cases, 0, k);
+    if (tail && head) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RVM_SHARED(fin_funct_words);
+RVM_SHARED(mark_fin_content_word);
+RVM_SHARED(is_number);
+RVM_SHARED(find_cardinal_number);
+RVM_SHARED(is_adverb);
+RVM_SHARED(is_adposition);
+RVM_SHARED(adverb_vs_nounadj);
+RVM_SHARED(handle_sti);
+RVM_SHARED(is_ambig_suffix);
+RVM_SHARED(is_suffix_sequence);
+RVM_SHARED(is_noun_suffix_sequence);
+
+}  // namespace fifi::categories

@@ -1,0 +1,439 @@
+// The Finnish category stage on laid charts: the category dictionary, the
+// clitics taken off or kept, the function words, the content words by
+// their letters, the two-way categories settled from the neighbours, and
+// the driver over a phrase.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/word_chart.h"
+
+namespace fifi_categories_test {
+namespace {
+
+using Finnish = program_test::Of<0x90000>;
+
+class Categories : public program_test::WordChart {
+ protected:
+  Categories() : WordChart(Finnish::kDialect) {}
+
+  // Lays the text, whose words are written "letters[/field=value...]"
+  // ("/level=1" the stress level); words are parted by blanks, which stay
+  // in the input, and a "|" between words ends an intonation phrase.
+  // Letters are laid small, a capital with its case upper. The major
+  // phrase and the sentence span the words.
+  void lay(const std::string& text) {
+    fresh();
+    std::string letters;
+    std::vector<std::string> marks;
+    std::vector<int> phrase_ends;
+    spans_.clear();
+    std::istringstream in(text);
+    for (std::string w; in >> w;) {
+      if (w == "|") {
+        phrase_ends.push_back(static_cast<int>(spans_.size()) - 1);
+        continue;
+      }
+      if (!letters.empty()) letters += ' ';
+      const std::size_t slash = w.find('/');
+      const int a = static_cast<int>(letters.size());
+      letters += narrow(w.substr(0, slash));
+      spans_.push_back({a, static_cast<int>(letters.size())});
+      marks.push_back(slash == std::string::npos ? "" : w.substr(slash + 1));
+    }
+    std::vector<uint8_t> values;
+    std::vector<bool> capital;
+    for (char c : letters) {
+      const auto b = static_cast<unsigned char>(c);
+      const bool upper = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+      capital.push_back(upper);
+      const char small = upper ? static_cast<char>(b + 0x20) : c;
+      values.push_back(static_cast<uint8_t>(value("inp", "name", std::string(1, small).c_str())));
+    }
+    insert("inp", rvm::chart(in_)->start_mark, ptr("input_end"), values);
+    for (std::size_t i = 0; i < capital.size(); ++i) set_case(static_cast<int>(i), capital[i] ? "upper" : "lower");
+    for (std::size_t w = 0; w < spans_.size(); ++w) insert_word(from(static_cast<int>(w)), to(static_cast<int>(w)));
+    for (std::size_t w = 0; w < spans_.size(); ++w) {
+      std::istringstream parts(marks[w]);
+      for (std::string pair; std::getline(parts, pair, '/');) {
+        const std::size_t eq = pair.find('=');
+        const std::string field = pair.substr(0, eq), v = pair.substr(eq + 1);
+        if (field == "level") set_level(static_cast<int>(w), static_cast<int16_t>(std::stoi(v)));
+        else set_word(static_cast<int>(w), field.c_str(), v.c_str());
+      }
+    }
+    const int last_word = static_cast<int>(spans_.size()) - 1;
+    phrase_ends.push_back(last_word);
+    int first = 0;
+    for (int end : phrase_ends) {
+      insert_short("inton_phr", from(first), to(end), 1);
+      first = end + 1;
+    }
+    set_ptr("major_phrase_start", from(0));
+    set_ptr("major_phrase_end", to(last_word));
+    set_ptr("sentence_origin", from(0));
+  }
+  uint32_t from(int w) const { return mark_after("inp", spans_[static_cast<std::size_t>(w)].a); }
+  uint32_t to(int w) const { return mark_after("inp", spans_[static_cast<std::size_t>(w)].b); }
+  // The mark after letter k of word w.
+  uint32_t inside(int w, int k) const { return mark_after("inp", spans_[static_cast<std::size_t>(w)].a + k); }
+  uint32_t pointer_in_cell(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
+
+  // A rule as the driver calls it: the word's start twice, the stem's end
+  // (the word's end), the word's end.
+  int32_t on_word(const char* rule, int w) {
+    return run_quietly(rule, ptr_cell(0, from(w)), ptr_cell(1, from(w)), ptr_cell(2, to(w)), ptr_cell(3, to(w)));
+  }
+  // The clitic rules' stem's end, in letters of word w.
+  int stem_letters(int w) {
+    on_word("strip_clitics", w);
+    const uint32_t at = pointer_in_cell(2);
+    for (int k = 0; k <= spans_[static_cast<std::size_t>(w)].b - spans_[static_cast<std::size_t>(w)].a; ++k)
+      if (inside(w, k) == at) return k;
+    return -1;
+  }
+  int32_t disambiguate(int w) { return run_quietly("disambig_fin_content_word", ptr_cell(0, from(w)), ptr_cell(1, to(w)), ptr_cell(2, to(w))); }
+
+  std::string category(int w) const { return token_value(word_token(w), "word", "category"); }
+  std::string subcat(int w) const { return token_value(word_token(w), "word", "subcat"); }
+  std::string reading(int w) const { return category(w) + "/" + subcat(w); }
+  std::string phones_of(int w) const { return stream_names(w, "phone", "name"); }
+  std::string lengths_of(int w) const { return stream_names(w, "phone", "length"); }
+  std::string morphs_of(int w) const { return stream_names(w, "morph", "name"); }
+  std::string morph_sources(int w) const { return stream_names(w, "morph", "phonesAssigned"); }
+
+ private:
+  struct Span {
+    int a, b;
+  };
+  void set_case(int i, const char* letcase) {
+    rvm::LangScope scope(program_->lang);
+    const int f = rvm::field_number(manifest(), "inp", "letcase");
+    const uint32_t letter = chart_tokens("inp")[static_cast<std::size_t>(i)];
+    rvm::tok_data(letter)[streams()[stream("inp")].field_offsets[f]] =
+        static_cast<unsigned char>(value("inp", "letcase", letcase));
+  }
+  std::string stream_names(int w, const char* s, const char* field) const {
+    std::string out;
+    const int st = stream(s);
+    for (uint32_t x = from(w); x != 0 && x != to(w);) {
+      const uint32_t n = rvm::right(in_, x, st);
+      if (n == 0) break;
+      if (rvm::is_mark(n)) {
+        if (n == to(w)) break;
+        x = n;
+        continue;
+      }
+      out += (out.empty() ? "" : " ") + token_value(n, s, field);
+      x = rvm::tok_right(n);
+    }
+    return out;
+  }
+  std::vector<Span> spans_;
+};
+
+// Each kind of action: its marks, its stress (the entry's -1, or 0 where
+// the action reduces the word), its phones (a long vowel between two
+// literals) and the root morph whose phones are the dictionary's.
+TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
+  const struct {
+    const char* word;
+    const char* reading;
+    int level;
+    const char* phones;
+    const char* lengths;
+  } cases[] = {
+      {"eli", "coord_verb/non", 0, "e l i", "~long ~long ~long"},
+      {"ei", "adv/neg", -1, "e I", "~long ~long"},
+      {"hän", "pro/han", -1, "h A n", "~long ~long ~long"},
+      {"meidän", "pro/pos", 0, "m e I d A n", "~long ~long ~long ~long ~long ~long"},
+      {"joka", "pro2_rel/non", 0, "j o k a", "~long ~long ~long ~long"},
+      {"kun", "conj/subord", -1, "k u n", "~long ~long ~long"},
+      {"niitten", "dem/pos", 0, "n i t t e n", "~long long ~long ~long ~long ~long"},
+      {"on", "aux/non", -1, "o n", "~long ~long"},
+      {"se", "dem/se", -1, "s e", "~long ~long"},
+      {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
+      {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("gramm_cat_dict_lookup", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+    EXPECT_EQ(level(0), c.level) << c.word;
+    EXPECT_EQ(phones_of(0), c.phones) << c.word;
+    EXPECT_EQ(lengths_of(0), c.lengths) << c.word;
+    EXPECT_EQ(morphs_of(0), "root") << c.word;
+    EXPECT_EQ(morph_sources(0), "dict") << c.word;
+  }
+}
+
+// A word the dictionary does not hold exactly, or one the blocking colon
+// follows, is left to the other rules; a stress the user gave, a hyphen
+// after the word and another language keep what the word has.
+TEST_F(Categories, TheDictionaryRefusesAndKeeps) {
+  for (const char* text : {"talo/level=1", "hänn/level=1"}) {
+    lay(text);
+    EXPECT_NE(on_word("gramm_cat_dict_lookup", 0), 0) << text;
+    EXPECT_EQ(reading(0), "undef/non") << text;
+    EXPECT_EQ(phones_of(0), "") << text;
+  }
+  lay("se:n/level=1");
+  EXPECT_NE(run_quietly("gramm_cat_dict_lookup", ptr_cell(0, from(0)), ptr_cell(1, from(0)), ptr_cell(2, inside(0, 2)),
+                        ptr_cell(3, inside(0, 2))),
+            0);
+  EXPECT_EQ(phones_of(0), "");
+
+  lay("hän/level=1/annot=str");
+  EXPECT_EQ(on_word("gramm_cat_dict_lookup", 0), 0);
+  EXPECT_EQ(level(0), 1);
+  EXPECT_EQ(reading(0), "pro/han");
+
+  lay("hän/level=1");
+  set_global("current_language", 1);
+  EXPECT_EQ(on_word("gramm_cat_dict_lookup", 0), 0);
+  EXPECT_EQ(reading(0), "undef/non");
+  EXPECT_EQ(phones_of(0), "");
+}
+
+// Where the clitic rules leave the stem's end (letters of the word), and
+// the category a handler gives a word that keeps its clitic or is known
+// with it.
+TEST_F(Categories, CliticsAreTakenOffOrKept) {
+  const struct {
+    const char* word;
+    int stem;
+    const char* category;
+  } cases[] = {
+      {"talossakin", 7, "undef"},  // a case form: the clitic comes off
+      {"talohan", 4, "undef"},     {"talopa", 4, "undef"},    {"onko", 2, "undef"},
+      {"hekin", 2, "undef"},       {"nytkin", 3, "undef"},    {"mieskin", 4, "undef"},
+      {"kuinkaan", 8, "adv"},    {"taloko", 4, "undef"},
+      {"joko", 4, "undef"},        // jo + ko: no two-letter stem in o
+      {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
+      {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
+      {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
+      {"talossakohan", 7, "undef"},  // the longest ending: kohan
+      {"kissa", 5, "undef"},       {"kin", 3, "undef"},       {"sankin", 6, "undef"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(stem_letters(0), c.stem) << c.word;
+    EXPECT_EQ(category(0), c.category) << c.word;
+  }
+  // The kin of a pronoun: reduced, unless the user stressed it.
+  lay("jokin/level=1");
+  EXPECT_EQ(stem_letters(0), 5);
+  EXPECT_EQ(reading(0), "pro2/non");
+  EXPECT_EQ(level(0), 0);
+  lay("jokin/level=1/annot=str");
+  stem_letters(0);
+  EXPECT_EQ(level(0), 1);
+}
+
+// A dictionary word with its clitic off: the root over the word, a suffix
+// morph over the clitic, and the level reduced unless the action set one
+// (eli, alone in its phrase, stays a conjunction).
+TEST_F(Categories, TheDriverLooksUpTheWordWithoutItsClitic) {
+  lay("hänkin/level=1 | elikin/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "pro/han");
+  EXPECT_EQ(level(0), 0);
+  EXPECT_EQ(phones(), "h A n e l i");
+  EXPECT_EQ(morphs_of(0), "root suf");
+  EXPECT_EQ(morph_sources(0), "dict no");
+  EXPECT_EQ(reading(1), "conj/coord");
+  EXPECT_EQ(level(1), 0);
+}
+
+// The ten sets in their order, each with its category, subcategory and
+// level; a stress mark keeps the level, an accent does not.
+TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
+  const struct {
+    const char* word;
+    const char* reading;
+    int level;
+  } cases[] = {
+      {"olen", "aux/non", 0},     {"minua", "pro/non", -1},     {"itse", "pro/non", 1},
+      {"tämä", "dem/non", -1},    {"mikä", "wh/non", 0},        {"jotka", "pro/rel", 0},
+      {"kaikki", "pro2/non", 1},  {"että", "conj/subord", 0},   {"myös", "adv/non", 0},
+      {"emme", "adv/neg", 0},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=2");
+    EXPECT_EQ(on_word("mark_function_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+    EXPECT_EQ(level(0), c.level) << c.word;
+  }
+  lay("talo/level=2");
+  EXPECT_NE(on_word("mark_function_word", 0), 0);
+  EXPECT_EQ(reading(0), "undef/non");
+  lay("minua/level=2/annot=str_acc");
+  on_word("mark_function_word", 0);
+  EXPECT_EQ(level(0), 2);
+  lay("minua/level=2/annot=acc");
+  on_word("mark_function_word", 0);
+  EXPECT_EQ(level(0), -1);
+}
+
+// Content words by their letters: names, numerals, adverbs by their sets
+// and endings, the -sti words by their stems, adpositions, else nouns.
+TEST_F(Categories, ContentWordsByTheirLetters) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
+      {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
+      {"ennen", "adv/adpos"},         {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
+      {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
+      {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+  // A capital inside the sentence is a name, whatever its letters.
+  lay("talo Kolme");
+  EXPECT_EQ(on_word("mark_content_word", 1), 0);
+  EXPECT_EQ(reading(1), "nounadj/proper");
+  lay("talo/level=1");
+  set_global("current_language", 1);
+  EXPECT_EQ(on_word("mark_content_word", 0), 0);
+  EXPECT_EQ(reading(0), "undef/non");
+}
+
+// Verbs: by an ending only a verb has, by the word sets of the two-way
+// words, or by the boundary between stem and inflection and the class
+// recogniser that knows the stem; a deverbal noun's ending makes a noun
+// of a verb's stem.
+TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"puhuisimme", "verb/non"},     // the conditional's ending
+      {"ainut", "nounadj/non"},       // a participle's ending after ai
+      {"vastaan", "adpos_verb/non"},  {"tuli", "nounadj_verb/non"},   {"alkaen", "adv_verb/non"},
+      {"puhuvat", "verb/non"},        // puhua: the stem before u
+      {"puhui", "verb/non"},          {"sanoa", "verb/non"},          {"lukea", "verb/non"},
+      {"johtuu", "verb/non"},         // asked of johtua
+      {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
+      {"saavat", "verb/non"},         // saada
+      {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
+      {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
+      {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
+      {"tarvita", "verb/non"},        // tarvita
+      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
+      {"puhuja", "nounadj/deverbal"},  // a deverbal noun
+      {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
+      {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+  // A clitic taken off: the verb's letters end before it (the boundary's
+  // search starts inside the word).
+  lay("tuletko/level=1 huomenna/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "verb/non");
+  // Where the inflection begins: a deverbal ending sets the flag; a word
+  // ending in a consonant with no ending is no verb.
+  lay("puhuja sanon mies");
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(0, 4));
+  EXPECT_EQ(cell_value(1), 1);
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(1)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
+  EXPECT_EQ(cell_value(1), 0);
+  EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
+  // A recogniser whose letters hold decides by its set: johtua's -tt-
+  // stems are asked of set 54 and then of 56, a miss fails.
+  lay("kaatua");
+  EXPECT_EQ(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+  lay("raatua");
+  EXPECT_NE(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+}
+
+// The two-way categories: the word w of each text settled from its
+// neighbours in the phrase ("|" ends a phrase).
+TEST_F(Categories, TwoWayCategoriesAreSettledFromTheNeighbours) {
+  const struct {
+    const char* text;
+    int w;
+    const char* reading;
+  } cases[] = {
+      {"hän/subcat=han eli/category=coord_verb", 1, "verb/non"},
+      {"hän/subcat=han eli/category=coord_verb ne/category=dem", 1, "conj/coord"},
+      {"ja/category=conj eli/category=coord_verb", 1, "verb/non"},
+      {"eli/category=coord_verb ja/category=conj", 0, "verb/non"},
+      {"eli/category=coord_verb | ja/category=conj", 0, "conj/coord"},
+      {"talo/category=nounadj eli/category=coord_verb", 1, "conj/coord"},
+      {"tuo/category=dem_verb hänet/category=pro", 0, "verb/non"},
+      {"tuo/category=dem_verb talo/category=nounadj", 0, "dem/non"},
+      {"se/subcat=se tuo/category=dem_verb", 1, "verb/non"},
+      {"ja/category=conj nyt/category=adv iso/category=nounadj auto/category=nounadj tuo/category=dem_verb", 4,
+       "verb/non"},
+      {"nyt/category=adv ja/category=conj auto/category=nounadj tuo/category=dem_verb", 3, "dem/non"},
+      {"joka/category=pro2_rel tuli/category=verb", 0, "pro/rel"},
+      {"joka/category=pro2_rel nyt/category=adv tuli/category=verb", 0, "pro/rel"},
+      {"joka/category=pro2_rel nyt/category=adv iso/category=nounadj", 0, "pro2/non"},
+      {"kohti/category=adpos_verb tuli/category=verb", 0, "verb/non"},
+      {"talo/category=nounadj kohti/category=adpos_verb tuli/category=verb", 1, "nounadj/adpos"},
+      {"taloa/category=nounadj kohti/category=adpos_verb", 1, "nounadj/adpos"},
+      {"minä/category=pro kohti/category=adpos_verb", 1, "verb/non"},
+      {"talo/category=nounadj kohti/category=adpos_verb", 1, "adpos_verb/non"},
+      {"on/category=aux leipä/category=nounadj_verb", 1, "nounadj/non"},
+      {"talo/category=nounadj leipä/category=nounadj_verb", 1, "nounadj_verb/non"},
+      {"talo/category=nounadj kai/category=adv_verb", 1, "verb/non"},
+  };
+  for (const auto& c : cases) {
+    lay(c.text);
+    EXPECT_EQ(disambiguate(c.w), 0) << c.text;
+    EXPECT_EQ(reading(c.w), c.reading) << c.text;
+  }
+  // The verb reading stresses the word, unless the user's mark says not.
+  lay("hän/subcat=han eli/category=coord_verb/level=0");
+  disambiguate(1);
+  EXPECT_EQ(level(1), 1);
+  lay("hän/subcat=han eli/category=coord_verb/level=0/annot=str");
+  disambiguate(1);
+  EXPECT_EQ(level(1), 0);
+  // Any other category is none of these rules'.
+  lay("talo/category=nounadj");
+  EXPECT_NE(disambiguate(0), 0);
+}
+
+// The driver over a phrase: clitics off, the dictionary, the function and
+// content words, then the two passes; a phrase of one word keeps its
+// two-way category.
+TEST_F(Categories, TheDriverMarksThenSettles) {
+  lay("talossakin/level=1 hän/level=1 eli/level=1 kauan/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "nounadj/non");
+  EXPECT_EQ(reading(1), "pro/han");
+  EXPECT_EQ(reading(2), "verb/non");
+  EXPECT_EQ(level(2), 1);
+  EXPECT_EQ(reading(3), "adv/non");
+
+  lay("eli/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "coord_verb/non");
+
+  // A word the text stage categorised is not looked up again.
+  lay("hän/level=1/category=nounadj talo/level=1");
+  EXPECT_EQ(run_quietly("mark_word_categories"), 0);
+  EXPECT_EQ(reading(0), "nounadj/non");
+  EXPECT_EQ(phones_of(0), "");
+}
+
+}  // namespace
+}  // namespace fifi_categories_test
