@@ -152,6 +152,7 @@ bool gettok(rvm::Rule& r, const U& u) {
   };
   bool escaped = false, started = true;
   int32_t previous = 0;
+  [[maybe_unused]] rvm::PtrVar escaped_at;
   for (int guard = 0; guard < 100000; ++guard) {
     previous = name();
     if (u.char_pending.get(r) != 1) read();
@@ -238,8 +239,12 @@ bool gettok(rvm::Rule& r, const U& u) {
     const uint32_t token = r.step(u.input_end.get(r), u.inp, rvm::leftwards);
     if constexpr (kItalian) {
       if (after_backslash && token != 0 && !rvm::is_mark(token)) {
-        const rvm::PtrVar at = r.ptr_local(rvm::tok_left(token));
-        r.mark(u.afterslash, at, u.input_end);
+        // One cell for every escaped character of the call: a cell taken
+        // per character ran out of the rule's three cells within a few
+        // escaped characters of one token, and the process ended.
+        if (escaped_at.at == nullptr) escaped_at = r.ptr_local();
+        escaped_at.set(r, rvm::tok_left(token));
+        r.mark(u.afterslash, escaped_at, u.input_end);
       }
     }
     // A start character followed by the dash marks a sentence end between them.

@@ -112,6 +112,15 @@ TEST_F(FinnishText, TheTokenizerMarksWhatItReads) {
   fresh();
   calls("loppu.-alku", 1);
   EXPECT_EQ(ptr("dash_after_punct"), after(6));
+  // Every character of a token may be escaped (the tokenizer once ran out
+  // of its cells after a few, and the process ended).
+  fresh();
+  std::string escaped;
+  for (int i = 0; i < 20; ++i) escaped += "\\\\b";
+  EXPECT_EQ(calls(escaped, 1)[0], std::string(20, 'b'));
+  for (int k = 0; k < 20; ++k) {
+    EXPECT_EQ(inp_field(k, "afterslash"), value("inp", "afterslash", "yes")) << k;
+  }
 }
 
 // 40,000 characters between flushes: the tokenizer's 16-bit count of the
