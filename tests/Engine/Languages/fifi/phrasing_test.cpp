@@ -315,10 +315,17 @@ TEST_F(Sentences, AnAlternativeQuestionIsAQuestionLikeAnyOther) {
 }
 
 TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
-  PV_WAITS_FOR("mark_word_categories");
-  EXPECT_EQ(phrases_of("Tulen heti, hän sanoi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s a n o i] ./none/l/lb");
+  // The text in the program's character code (\xE4 is a-diaeresis, \xF6
+  // o-diaeresis).
+  EXPECT_EQ(phrases_of("Tulen heti, h\xE4n sanoi."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s a n o i] ./none/l/lb");
   // A verb that is not one of saying leaves the clause a phrase of its own.
-  EXPECT_EQ(phrases_of("Tulen heti, hän söi."), "[T u l e n h e t i] ,/LHS/h/lb [h ä n s ö i] ./H/l/lb");
+  EXPECT_EQ(phrases_of("Tulen heti, h\xE4n s\xF6i."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s \xF6 i] ./H/l/lb");
+}
+
+// The sentence after the first begins with the token the sentence end was
+// judged by: its first word opens the sentence's phrase too.
+TEST_F(Sentences, EachSentencesFirstWordIsInItsPhrase) {
+  EXPECT_EQ(phrases_of("Auto tuli. Auto meni nyt."), "[a u t o t u l i] ./H/l/lb [a u t o m e n i n y t] ./H/l/lb");
 }
 
 }  // namespace
