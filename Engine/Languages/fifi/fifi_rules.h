@@ -642,8 +642,8 @@
   X(shared, destress_adpos, ::fifi::phrase_stress::destress_adpos_rule) /* accents */ \
   X(shared, upgrade_funct_words, ::fifi::phrase_stress::upgrade_funct_words_rule) /* accents */ \
   /* ---- text: shared ---- */ \
-  X(todo, lowercase_and_normalize, -) /* text: shared */ \
-  X(todo, print_prompt, -) /* text: shared */ \
+  X(shared, lowercase_and_normalize, ::lang_common::frame::lowercase_and_normalize_rule) /* text: shared (bound from US English: the lower case, then the Finnish letters) */ \
+  X(empty, print_prompt, -) /* text: the prompt (the shared empty rule) */ \
   X(shared, adjust_fin_word_stress, ::fifi::phrase_stress::adjust_fin_word_stress_rule) /* text: shared */ \
   X(shared, analyze_compound, ::fifi::word_stage::analyze_compound_rule) /* text: shared */ \
   X(shared, apply_fin_comma_rules, ::fifi::phrasing::apply_fin_comma_rules_rule) /* text: shared */ \
