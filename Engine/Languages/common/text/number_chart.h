@@ -103,4 +103,11 @@ inline int chars_between(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_
   return n;
 }
 
+// Two positions stand at one place of the input: the same mark, or marks
+// with no character between them (marks of other streams may lie
+// between), whichever comes first.
+inline bool same_place(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b) {
+  return a != 0 && b != 0 && (a == b || r.only_marks_between(a, b, inp) || r.only_marks_between(b, a, inp));
+}
+
 }  // namespace lang_common::text::numbers

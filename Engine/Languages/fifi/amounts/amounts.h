@@ -15,11 +15,7 @@ namespace fifi::amounts {
 // Walks over runs of blanks or digit groups go at most this far.
 inline constexpr int kMaxRun = 64;
 
-// Two positions of the input with no character between them (marks of
-// other streams may lie between).
-inline bool same_place(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b) {
-  return a != 0 && b != 0 && r.next_token(a, inp) == r.next_token(b, inp);
-}
+using ::lang_common::text::numbers::same_place;
 
 // The characters from..to spell the literal exactly.
 inline bool span_is(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, const rvm::use::Text& t) {

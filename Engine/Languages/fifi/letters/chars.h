@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -66,10 +67,6 @@ inline bool spells(const rvm::Rule& r, int32_t inp, const uint32_t* t, int n, co
 // The token is the one character of the literal.
 inline bool is(const rvm::Rule& r, uint32_t t, const rvm::use::Text& l) { return r.token_named(t, l); }
 
-// Two marks are one place of the text: the same mark, or marks with no
-// character between them.
-inline bool same_place(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b) {
-  return a != 0 && b != 0 && (a == b || r.only_marks_between(a, b, inp) || r.only_marks_between(b, a, inp));
-}
+using ::lang_common::text::numbers::same_place;
 
 }  // namespace fifi::letters::chars

@@ -10,11 +10,6 @@
 
 namespace fifi::numbers {
 
-// The two positions stand at one place of the input: no character lies
-// between them, whichever comes first.
-inline bool same_place(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b) {
-  if (a == 0 || b == 0) return false;
-  return a == b || r.only_marks_between(a, b, inp) || r.only_marks_between(b, a, inp);
-}
+using ::lang_common::text::numbers::same_place;
 
 }  // namespace fifi::numbers

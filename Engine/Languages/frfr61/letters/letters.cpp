@@ -9,6 +9,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/drive_letter.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -67,14 +68,17 @@ RVM_USES(AcronymUses, ACRONYM_USES);
 // spelled get the categories of letter names.
 template <int kMinCapitals>
 bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
+  // The walk stops at the span's start, which may be another mark of the
+  // same place (a token's start among the other streams' marks).
+  using ::lang_common::text::numbers::same_place;
   int capitals = 0;
   uint32_t at = end.get();
-  for (; capitals < kMaxLetterRun && at != start.get(); ++capitals) {
+  for (; capitals < kMaxLetterRun && !same_place(r, u.inp, at, start.get()); ++capitals) {
     const uint32_t t = r.token_before(at, u.inp);
     if (!(r.token_is(t, u.letter) && r.token_is(t, u.upper))) return false;
     at = rvm::tok_left(t);
   }
-  if (capitals < kMinCapitals || at != start.get()) return false;
+  if (capitals < kMinCapitals || !same_place(r, u.inp, at, start.get())) return false;
   if (!r.call(u.test, start, end)) return false;
   u.letter_tok_type.set(r, u.acronym.get(r));
   r.call(u.spell_out, start, end);

@@ -259,6 +259,20 @@ TEST_F(FinnishLetters, ALetterTokenReadsItsWrittenEnding) {
   EXPECT_EQ(text(), " 5:n ");
 }
 
+// Through the sentence loop, where the token's start is one of several
+// marks at its place: capitals with a written ending are spelled, the last
+// name taking the ending's suffix.
+TEST_F(FinnishLetters, ThroughTheSentenceLoopCapitalsWithAnEndingAreSpelled) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {{"EU:n talo.", "ee uun talo"}, {"NATO:n talo.", "än aa tee oon talo"}, {"SDP talo.", "äs dee pee talo"}};
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), cp1252(c.words)) << c.text << said;
+  }
+}
+
 // ---- Abbreviations -------------------------------------------------------
 
 // The dictionary on its own: the span from place a to place b of the laid
