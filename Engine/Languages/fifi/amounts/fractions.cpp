@@ -27,6 +27,8 @@ using namespace ::lang_common::text::numbers;
   X(Short, ordinal, "ordinal_number_type")                  \
   X(Text, digit_a, "numbers.digit0")                       \
   X(Text, digit_b, "numbers.digit1")                       \
+  X(Text, digit_two, "numbers.digit2")                      \
+  X(Text, half_part, "amounts.half_part")                   \
   X(Text, joint, "numbers.joint")                  \
   X(Text, part, "amounts.part_word")                        \
   X(Text, gap, "amounts.fraction_gap")                      \
@@ -83,7 +85,13 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
   u.number_type.set(r, u.ordinal.get(r));
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.set_num_root_grade, u.number_case, u.root_grade, u.ending_grade);
-  r.call(u.cardinal, from, to);
+  // A lone two is no ordinal of its own here: the part is a half's,
+  // kahdes-osa (the ordinal reading would say "toinen osa").
+  uint32_t two_end = 0;
+  if (spells(r, u.inp, den_start.get(), u.digit_two, &two_end) && same_place(r, u.inp, two_end, den_end.get()))
+    r.insert(u.half_part, from, to);
+  else
+    r.call(u.cardinal, from, to);
   // What of the denominator no word took is dropped, back to the last
   // letter before it; then the slash between the two numbers.
   uint32_t p = den_end.get();

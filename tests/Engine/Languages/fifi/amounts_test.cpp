@@ -590,6 +590,8 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
       {"3/4", "kolme nelj\xe4sosaa"},
       {FIFI_THREE_QUARTERS, "kolme nelj\xe4sosaa"},
       {FIFI_QUARTER, "yksi nelj\xe4sosa"},
+      {FIFI_HALF, "yksi kahdesosa"},
+      {"3/2", "kolme kahdesosaa"},
       {"2/3 matkasta", "kaksi kolmasosa matkasta"},
       {"3/4:lla", "kolme nelj\xe4sosalla"},
   };
