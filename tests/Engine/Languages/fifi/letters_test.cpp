@@ -209,6 +209,7 @@ TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
       {"taloja", "partitive_case", true},  {"taloa", "partitive_case", false},  {"talojen", "genitive_case", true},
       {"kuvien", "genitive_case", true},   {"talon", "genitive_case", false},   {"taloihin", "illative_case", true},
       {"huoneisiin", "illative_case", true}, {"kertaa", nullptr, false},  // no case given
+      {"kerta", nullptr, false},  // a nominative whose end looks like a partitive's
   };
   for (const auto& c : cases) {
     fresh();
