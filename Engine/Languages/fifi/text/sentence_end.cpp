@@ -7,8 +7,9 @@
 // kysyi"); such a mark, the ellipsis, a colon or a semicolon with its
 // closing signs before a blank, or at the end of the text read, ends it;
 // so does one before two blanks and a capital, a sign that is no letter
-// or a dash; and a full stop, a blank and a capital end it unless the
-// capital begins a run of capitals (an acronym after an abbreviation),
+// or a dash; a full stop at the end of the text read ends it; and a full
+// stop, a blank and a capital end it unless the capital begins a run of
+// capitals (an acronym after an abbreviation),
 // the token was spelled, or an abbreviation keeps the sentence open.
 // Nothing on the chart changes.
 #include "Engine/Languages/fifi/text/text.h"
@@ -43,6 +44,7 @@ constexpr int kMaxRun = 4096;
   X(Text, guillemet, "sentence_end.guillemet")         \
   X(Text, dash, "sentence_end.dash")                   \
   X(Text, stop_blank, "sentence_end.stop_blank")       \
+  X(Text, full_stop, "sentence_end.full_stop")         \
   X(Text, two_blanks, "sentence_end.two_blanks")
 RVM_USES(FinEndOfSentenceUses, FIN_END_OF_SENTENCE_USES);
 
@@ -135,6 +137,15 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
       if (m.take(u.dash)) return true;
     }
     m.back_to(before);
+    if (m.at_end()) return true;
+  }
+  // A full stop with nothing but closing signs after it up to the end of
+  // the text read ends the sentence: no word follows that could carry it
+  // on (the number before it is no ordinal, "Hän on 16.").
+  m.restart();
+  m.take_run(brackets);
+  if (m.take(u.full_stop)) {
+    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.close_paren, &u.close_bracket});
     if (m.at_end()) return true;
   }
   // 5. A full stop, a blank, an optional opening sign and a capital that

@@ -388,6 +388,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"10:llä eurolla.", "kymmenellä eurolla", {"has_num_case_ending"}},
       {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
       {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
+      {"Hän on 16.", "hän on kuusitoista", {"end_of_sentence"}},  // the text's last full stop
       {"5 talossa.", "viidessä talossa", {"get_case"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",

@@ -194,9 +194,10 @@ TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
 // question or exclamation mark before a small letter goes on, and no
 // later pattern is asked; a mark with its closing signs before a blank or
 // at the text's end ends; two blanks then decide by what follows; a full
-// stop ends the sentence only before a capital that begins no run of
-// capitals, and never after a spelled token or an abbreviation that keeps
-// the sentence open.
+// stop ends the sentence at the text's end (a number before it is then no
+// ordinal), else only before a capital that begins no run of capitals,
+// and never after a spelled token or an abbreviation that keeps the
+// sentence open.
 TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   const struct {
     const char* text;
@@ -208,7 +209,7 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
       {"x… hän", true, {}},         {"x!", true, {}},              {"x: hän", true, {}},
       {"x:)  Hän", true, {}},       {"x:)  hän", false, {}},       {"x;]  -", true, {}},
       {"x;)", true, {}},            {"x. Hän", true, {}},          {"x. hän", false, {}},
-      {"x. EU", false, {}},         {"x. (Hän", true, {}},         {"x.", false, {}},
+      {"x. EU", false, {}},         {"x. (Hän", true, {}},         {"x.", true, {}},
       {"x. Hän", false, {{"token_kind", "single_char_token_kind"}}},
       {"x. Hän", false, {{"abbr_kind", "first_abbr_kind"}}},
   };
