@@ -210,6 +210,7 @@ TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
       {"kuvien", "genitive_case", true},   {"talon", "genitive_case", false},   {"taloihin", "illative_case", true},
       {"huoneisiin", "illative_case", true}, {"kertaa", nullptr, false},  // no case given
       {"kerta", nullptr, false},  // a nominative whose end looks like a partitive's
+      {"on", nullptr, false},     // a verb whose n is no genitive's
       {"ihmistä", "partitive_case", false}, {"lasta", "partitive_case", false}, {"talosta", "elative_case", false},
   };
   for (const auto& c : cases) {
