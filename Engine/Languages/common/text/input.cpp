@@ -856,8 +856,9 @@ bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
   }
   for (const auto* g : {&u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5, &u.cleared_6})
     clear(*g);
+  if constexpr (requires { u.cleared_7; }) clear(u.cleared_7);
   if constexpr (requires { u.cleared_9; })
-    for (const auto* g : {&u.cleared_7, &u.cleared_8, &u.cleared_9}) clear(*g);
+    for (const auto* g : {&u.cleared_8, &u.cleared_9}) clear(*g);
   return true;
 }
 
@@ -885,7 +886,6 @@ RVM_USES(FinnishTokenVarsUses, FINNISH_TOKEN_VARS_USES);
 bool finnish_reset_token_vars(rvm::Rule& r, const FinnishTokenVarsUses& u, rvm::PtrVar p) {
   u.words_inserted.set(r, int16_t{0});
   reset_token_vars(r, u, p);
-  u.cleared_7.set(r, int16_t{0});
   if (u.in_force.get(r) == u.finnish.get(r)) r.call(u.textnorm, p);
   return true;
 }

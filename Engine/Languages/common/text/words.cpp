@@ -102,13 +102,18 @@ bool carries_reproc(rvm::Rule& r, const U& u) {
   return false;
 }
 
+// A program whose words carry no reprocessing mark (Finnish) names none:
+// its template is the start values and the next number alone.
 template <class U>
 bool german_init_word(rvm::Rule& r, const U& u) {
   const int32_t number = field_word(u.word.cell(r), u.name);
-  const int32_t reproc = field_word(u.word.cell(r), u.reproc);
+  int32_t reproc = 0;
+  if constexpr (requires { u.reproc; }) reproc = field_word(u.word.cell(r), u.reproc);
   if (u.lang.get(r) != u.code_3.get(r)) copy_token(r, u.word, u.start);
   set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
-  if (carries_reproc(r, u)) set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
+  if constexpr (requires { u.reproc; }) {
+    if (carries_reproc(r, u)) set_field(r, u.word, u.reproc, rvm::kTypeShort, reproc);
+  }
   return true;
 }
 
@@ -150,8 +155,7 @@ bool portuguese_reset_word_vals(rvm::Rule& r, const PortugueseWordTemplateUses& 
 }
 
 // The Finnish program's template is the German one without the
-// reprocessing mark, which its words do not carry: the start values
-// (outside French) and the next number.
+// reprocessing mark, which its words do not carry.
 #define FINNISH_WORD_TEMPLATE_USES(X)     \
   X(Token, word, "word_template")         \
   X(Token, start, "default_word_record")  \
@@ -159,13 +163,6 @@ bool portuguese_reset_word_vals(rvm::Rule& r, const PortugueseWordTemplateUses& 
   X(Short, lang, "current_language")      \
   X(Short, code_3, "language_code_3")
 RVM_USES(FinnishWordTemplateUses, FINNISH_WORD_TEMPLATE_USES);
-
-bool finnish_init_word(rvm::Rule& r, const FinnishWordTemplateUses& u) {
-  const int32_t number = field_word(u.word.cell(r), u.name);
-  if (u.lang.get(r) != u.code_3.get(r)) copy_token(r, u.word, u.start);
-  set_field(r, u.word, u.name, rvm::kTypeShort, number + 1);
-  return true;
-}
 
 #define INSERT_WORD_USES(X)                  \
   X(Stream, word, "word")                    \
@@ -336,7 +333,7 @@ RVM_SHARED_AS(init_word, german_init_word<GermanWordTemplateUses>);
 RVM_SHARED_AS(reset_word_vals, german_reset_word_vals<GermanWordTemplateUses>);
 }  // namespace german_form
 namespace finnish_form {
-RVM_SHARED_AS(init_word, finnish_init_word);
+RVM_SHARED_AS(init_word, german_init_word<FinnishWordTemplateUses>);
 }  // namespace finnish_form
 namespace portuguese_form {
 RVM_SHARED_AS(init_word, portuguese_init_word);
