@@ -161,7 +161,7 @@ static void check_phonemes(void) {
   CHECK_INT(pv_text_phonemes_lang("x", 0x10000, dst, 0), -1);
   CHECK_INT(pv_text_phonemes_lang("x", 0x60001, dst, sizeof dst), -1);
   /* Served, but without a rule program yet. */
-  CHECK_INT(pv_text_phonemes_lang("Hei.", 0x90000, dst, sizeof dst), -2);
+  CHECK_INT(pv_text_phonemes_lang("\xec\x95\x88\xeb\x85\x95.", 0xA0000, dst, sizeof dst), -2);
   CHECK_STR(dst, "");
   /* The program whose notation a printout is in, by the engine's name. */
   CHECK_STR(pv_lang_program(0x10000), "enus61");
