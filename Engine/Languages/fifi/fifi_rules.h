@@ -505,7 +505,8 @@
   X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
   X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
   X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
-  X(todo, hyphen, -) /* sentence loop: normalization: dashes (Italian binds ::lang_common::text::hyphen_rule) */ \
+  X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization: dashes (bound from US English, as Italian binds it) */ \
+  X(shared, shortdash, ::lang_common::text::shortdash_rule) /* sentence loop: normalization: a single dash (bound from French, as Italian binds it) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \

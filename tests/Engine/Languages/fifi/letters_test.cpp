@@ -587,5 +587,21 @@ TEST_F(FinnishLetters, AHyphenBeforeTheLastWordPartsTheWords) {
   }
 }
 
+// Through the sentence loop a single dash is read by where it stands: a
+// hyphen before a word is silent, a minus before a number is said, and a
+// dash between blanks before a word breaks the phrase unspoken.
+TEST_F(FinnishLetters, ThroughTheSentenceLoopADashIsReadByItsPlace) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {{"Hän on 5-vuotias.", "hän on viisi vuotias"},
+               {"Se maksaa -5 €.", "se maksaa miinus viisi euroa"},
+               {"Tule - nyt heti!", "tule nyt heti"}};
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
+  }
+}
+
 }  // namespace
 }  // namespace fifi_letters_test
