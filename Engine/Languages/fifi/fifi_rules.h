@@ -117,12 +117,12 @@
   X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
+  X(shared, lang_phrase_level_rules, ::fifi::consonant_durations::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones (the h rule) */ \
   X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
   X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
   X(todo, find_nucleus, -) /* hooks: speech: durations */ \
-  X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
+  X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
   X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
   X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
   X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
@@ -700,6 +700,31 @@
   X(todo, fin_postnucl_high_tone, -) /* speech */ \
   X(todo, fin_first_postnucl_accent, -) /* speech */ \
   X(todo, fin_phrase_tone, -) /* speech */ \
+  /* ---- consonant durations ---- */ \
+  X(shared, fin_cons_durs, ::fifi::consonant_durations::fin_cons_durs_rule) /* consonant durations */ \
+  X(shared, general_consonant_reduction, ::fifi::consonant_durations::general_consonant_reduction_rule) /* consonant durations */ \
+  X(shared, setcdur, ::fifi::consonant_durations::setcdur_rule) /* consonant durations */ \
+  X(shared, fin_ph_p_dur, ::fifi::consonant_durations::fin_ph_p_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_t_dur, ::fifi::consonant_durations::fin_ph_t_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_k_dur, ::fifi::consonant_durations::fin_ph_k_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_b_dur, ::fifi::consonant_durations::fin_ph_b_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_d_dur, ::fifi::consonant_durations::fin_ph_d_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_g_dur, ::fifi::consonant_durations::fin_ph_g_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_w_dur, ::fifi::consonant_durations::fin_ph_w_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_j_dur, ::fifi::consonant_durations::fin_ph_j_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_l_dur, ::fifi::consonant_durations::fin_ph_l_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_r_dur, ::fifi::consonant_durations::fin_ph_r_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_R_dur, ::fifi::consonant_durations::fin_ph_R_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_f_dur, ::fifi::consonant_durations::fin_ph_f_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_v_dur, ::fifi::consonant_durations::fin_ph_v_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_s_dur, ::fifi::consonant_durations::fin_ph_s_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_z_dur, ::fifi::consonant_durations::fin_ph_z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_S_dur, ::fifi::consonant_durations::fin_ph_S_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_Z_dur, ::fifi::consonant_durations::fin_ph_Z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_n_dur, ::fifi::consonant_durations::fin_ph_n_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_m_dur, ::fifi::consonant_durations::fin_ph_m_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_G_dur, ::fifi::consonant_durations::fin_ph_G_dur_rule) /* consonant durations */ \
+  X(shared, mark_h, ::fifi::consonant_durations::mark_h_rule) /* consonant durations: the phrase-level h rule */ \
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
