@@ -115,17 +115,17 @@
   X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
   X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
   X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
+  X(shared, estimate_lang_nsylls, ::fifi::nucleus_durations::estimate_lang_nsylls_rule) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(shared, lang_phrase_level_rules, ::fifi::consonant_durations::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones (the h rule) */ \
   X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
   X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
-  X(todo, find_nucleus, -) /* hooks: speech: durations */ \
+  X(shared, find_nucleus, ::fifi::nucleus_durations::find_nucleus_rule) /* hooks: speech: durations */ \
   X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
-  X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
+  X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
   X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
-  X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
+  X(shared, which_get_non_vowels, ::fifi::nucleus_durations::which_get_non_vowels_rule) /* hooks: speech: durations */ \
   X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
   X(todo, high_tone, -) /* hooks: speech: tones */ \
   X(todo, low_tone, -) /* hooks: speech: tones */ \
@@ -725,6 +725,25 @@
   X(shared, fin_ph_m_dur, ::fifi::consonant_durations::fin_ph_m_dur_rule) /* consonant durations */ \
   X(shared, fin_ph_G_dur, ::fifi::consonant_durations::fin_ph_G_dur_rule) /* consonant durations */ \
   X(shared, mark_h, ::fifi::consonant_durations::mark_h_rule) /* consonant durations: the phrase-level h rule */ \
+  /* ---- nucleus durations ---- */ \
+  X(shared, find_fin_nucleus, ::fifi::nucleus_durations::find_fin_nucleus_rule) /* nucleus durations */ \
+  X(shared, assign_fin_nuc_durs, ::fifi::nucleus_durations::assign_fin_nuc_durs_rule) /* nucleus durations */ \
+  X(shared, is_left_pseudo_diphthong, ::fifi::nucleus_durations::is_left_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, is_right_pseudo_diphthong, ::fifi::nucleus_durations::is_right_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, set_limits, ::fifi::nucleus_durations::set_limits_rule) /* nucleus durations */ \
+  X(shared, assign_stanfin_start_dur, ::fifi::nucleus_durations::assign_stanfin_start_dur_rule) /* nucleus durations */ \
+  X(shared, syll_struct_adjust, ::fifi::nucleus_durations::syll_struct_adjust_rule) /* nucleus durations */ \
+  X(shared, fin_context_adjust, ::fifi::nucleus_durations::fin_context_adjust_rule) /* nucleus durations */ \
+  X(shared, vow_before_nucleus, ::fifi::nucleus_durations::vow_before_nucleus_rule) /* nucleus durations */ \
+  X(shared, vow_after_nucleus, ::fifi::nucleus_durations::vow_after_nucleus_rule) /* nucleus durations */ \
+  X(shared, syll_phone_adjust, ::fifi::nucleus_durations::syll_phone_adjust_rule) /* nucleus durations */ \
+  X(shared, word_stress_adjust, ::fifi::nucleus_durations::word_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, syll_stress_adjust, ::fifi::nucleus_durations::syll_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_init_adjust, ::fifi::nucleus_durations::phrase_init_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_final_adjust, ::fifi::nucleus_durations::phrase_final_adjust_rule) /* nucleus durations */ \
+  X(shared, get_stanfin_non_vowels, ::fifi::nucleus_durations::get_stanfin_non_vowels_rule) /* nucleus durations */ \
+  X(shared, fin_final_glide_dur, ::fifi::nucleus_durations::fin_final_glide_dur_rule) /* nucleus durations */ \
+  X(shared, estimate_fin_nsylls, ::fifi::nucleus_durations::estimate_fin_nsylls_rule) /* nucleus durations */ \
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \

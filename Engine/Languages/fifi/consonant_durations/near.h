@@ -60,39 +60,42 @@ namespace fifi::consonant_durations {
 // A phone token of the view: 0 when there is none.
 template <class U>
 struct Ph {
-  const rvm::Rule& r;
-  const U& u;
+  const rvm::Rule* rule;
+  const U* uses;
   uint32_t t = 0;
 
+  Ph(const rvm::Rule& r, const U& u, uint32_t token) : rule(&r), uses(&u), t(token) {}
+  // Another phone of the same view.
+  Ph with(uint32_t token) const { return {*rule, *uses, token}; }
   explicit operator bool() const { return t != 0; }
-  bool is(const rvm::use::Value& v) const { return t != 0 && r.token_is(t, v); }
+  bool is(const rvm::use::Value& v) const { return t != 0 && rule->token_is(t, v); }
   // There, and without the value.
-  bool is_not(const rvm::use::Value& v) const { return t != 0 && !r.token_is(t, v); }
-  int32_t name() const { return t == 0 ? -1 : r.token_name(t, u.phone); }
-  bool stress(int32_t n) const { return t != 0 && r.field(t, u.stress) == n; }
-  bool vowel() const { return is(u.vow); }
-  bool consonant() const { return is(u.con); }
-  bool glide() const { return is(u.glide); }
-  bool long_() const { return is(u.long_); }
-  bool voiceless() const { return is_not(u.voic); }
+  bool is_not(const rvm::use::Value& v) const { return t != 0 && !rule->token_is(t, v); }
+  int32_t name() const { return t == 0 ? -1 : rule->token_name(t, uses->phone); }
+  bool stress(int32_t n) const { return t != 0 && rule->field(t, uses->stress) == n; }
+  bool vowel() const { return is(uses->vow); }
+  bool consonant() const { return is(uses->con); }
+  bool glide() const { return is(uses->glide); }
+  bool long_() const { return is(uses->long_); }
+  bool voiceless() const { return is_not(uses->voic); }
   bool voiceless_consonant() const { return consonant() && voiceless(); }
   // A consonant that is not a sonorant.
-  bool obstruent() const { return consonant() && is_not(u.son); }
-  bool h_after() const { return is(u.after_h) || is(u.after_hh); }
+  bool obstruent() const { return consonant() && is_not(uses->son); }
+  bool h_after() const { return is(uses->after_h) || is(uses->after_hh); }
   // The phone is the one phone of the literal.
-  bool spells(const rvm::use::Text& lit) const { return t != 0 && r.token_named(t, lit); }
+  bool spells(const rvm::use::Text& lit) const { return t != 0 && rule->token_named(t, lit); }
   uint32_t left() const { return rvm::tok_left(t); }
   uint32_t right() const { return rvm::tok_right(t); }
   // The phone after this one, and the one before it.
-  Ph next() const { return {r, u, t == 0 ? 0 : r.token_after(right(), u.phone)}; }
-  Ph prev() const { return {r, u, t == 0 ? 0 : r.token_before(r.context(left(), u.phone), u.phone)}; }
+  Ph next() const { return with(t == 0 ? 0 : rule->token_after(right(), uses->phone)); }
+  Ph prev() const { return with(t == 0 ? 0 : rule->token_before(rule->context(left(), uses->phone), uses->phone)); }
   // A boundary of the stream lies between this phone and the next
   // (after), or between the one before and this one (before).
   bool boundary_after(int32_t stream) const {
-    return t != 0 && r.boundary_over_marks(right(), u.phone, stream, rvm::Dir::right);
+    return t != 0 && rule->boundary_over_marks(right(), uses->phone, stream, rvm::Dir::right);
   }
   bool boundary_before(int32_t stream) const {
-    return t != 0 && r.boundary_over_marks(left(), u.phone, stream, rvm::Dir::left);
+    return t != 0 && rule->boundary_over_marks(left(), uses->phone, stream, rvm::Dir::left);
   }
 };
 
