@@ -473,7 +473,8 @@
   X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* durations: the nucleus laid out (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* durations: the syllable's times (bound from US English) */ \
   X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* durations: pauses (bound from US English) */ \
-  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (bound from French) */ \
+  X(shared, insert_transitions, ::enus61::speech::insert_transitions_rule) /* speech: transitions (bound from UK English, US English's walk: the h a sentence's first phone carries timed before it) */ \
+  X(todo, get_h_dur, -) /* speech: transitions: the h before a sentence's first phone */ \
   X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
   X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \

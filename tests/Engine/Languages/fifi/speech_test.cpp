@@ -57,8 +57,8 @@ TEST_F(FinnishSpeech, TheSharedStepsRunUpToTheFinnishRules) {
     EXPECT_NE(said.find(std::string("the rule ") + hook + " is not built yet"), std::string::npos) << hook << "\n"
                                                                                                  << said;
   }
-  // The transition walk gave every phone of the sentence, the pause
-  // included, a transition after it on the time stream.
+  // The transition walk gave every phone of the words a transition after
+  // it on the time stream, and the pause its own segment.
   const std::size_t phones = chart_tokens("phone").size();
   EXPECT_EQ(phones, 9u) << phone_text();
   EXPECT_GE(chart_tokens("Ms").size(), phones);
