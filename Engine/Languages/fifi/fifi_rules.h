@@ -309,7 +309,6 @@
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
   X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(shared, phrase_level_rules, ::dede61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from German: phonetic input split, the h marked, the stress copied) */ \
-  X(todo, mark_h, -) /* speech: the phrase-level h rule */ \
   X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \

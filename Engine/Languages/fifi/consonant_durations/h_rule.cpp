@@ -72,17 +72,23 @@ bool mark_h(rvm::Rule& r, const MarkHUses& u, PtrVar first, PtrVar last) {
       rvm::set_var_word(b.at, static_cast<int32_t>(p.right()));
       r.mark(mark, a, b);
     };
+    // The h's edge that is also a syllable's stays on the phone stream,
+    // so that the syllable still starts or ends at a phone: an h that
+    // closes its syllable goes with its left edge, and then a morph
+    // boundary after it keeps its place.
+    const bool boundary_left = r.on_stream(h.left(), u.syllable), boundary_right = r.on_stream(h.right(), u.syllable);
     if (vowel_later) {
-      if (r.on_stream(h.right(), u.morph)) {
+      const bool from_left = boundary_right && !boundary_left;
+      if (!from_left && r.on_stream(h.right(), u.morph)) {
         r.add_mark(u.morph, h.left());
         r.remove_mark(u.morph, h.right());
       }
       if (in_syllable.vowel() || in_syllable.is(u.glid)) mark_phone(in_syllable);
       else if (next.consonant() && !h.boundary_after(u.word)) mark_phone(next);
-      r.call(u.delete_right, s, e);
+      r.call(from_left ? u.delete_left : u.delete_right, s, e);
     } else {
       if (in_syllable) mark_phone(in_syllable);
-      r.call(u.delete_left, s, e);
+      r.call(boundary_left && !boundary_right ? u.delete_right : u.delete_left, s, e);
     }
   }
   return true;
