@@ -124,7 +124,7 @@
   X(todo, find_nucleus, -) /* hooks: speech: durations */ \
   X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
   X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
-  X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
+  X(shared, get_trans_dur, ::fifi::transitions::get_trans_dur_rule) /* hooks: speech: transitions */ \
   X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
   X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
   X(todo, high_tone, -) /* hooks: speech: tones */ \
@@ -680,6 +680,15 @@
   X(shared, strip_fin_clitics, ::fifi::categories::strip_fin_clitics_rule) /* text: shared */ \
   X(shared, verb_set_lookups, ::fifi::categories::verb_set_lookups_rule) /* text: shared */ \
   /* ---- speech ---- */ \
+  X(shared, get_fin_trans_dur, ::fifi::transitions::get_fin_trans_dur_rule) /* speech: transitions */ \
+  X(shared, fin_trans_features, ::fifi::transitions::fin_trans_features_rule) /* speech: transitions: the transition mark */ \
+  X(shared, get_h_dur, ::lang_common::speech::finnish_form::get_h_dur_rule) /* speech: transitions: an h realised in a transition (the body US English binds, with the Finnish cases first) */ \
+  X(shared, get_fin_vow_trans_dur, ::fifi::transitions::get_fin_vow_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_nas_trans_dur, ::fifi::transitions::get_fin_nas_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_stop_trans_dur, ::fifi::transitions::get_fin_stop_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_fric_trans_dur, ::fifi::transitions::get_fin_fric_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_son_trans_dur, ::fifi::transitions::get_fin_son_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_trill_trans_dur, ::fifi::transitions::get_fin_trill_trans_dur_rule) /* speech: transitions */ \
   X(todo, fin_position_t_ptrs, -) /* speech */ \
   X(todo, fin_nucl_high_tone, -) /* speech */ \
   X(todo, fin_nucl_low_tone, -) /* speech */ \
