@@ -101,6 +101,7 @@ TEST_F(TransitionLine, TheHookAndTheDispatcher) {
       {"*k a", 30},   // the stop rule
       {"*l a", 25},   // the sonorant rule
       {"*j a", 60},
+      {"*# a", 1},    // the pause
       {"a *C a", 30}, // no class rule
       {"a *h a", 30},
   });
