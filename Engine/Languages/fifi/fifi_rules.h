@@ -125,7 +125,7 @@
   X(shared, find_nucleus, ::fifi::nucleus_durations::find_nucleus_rule) /* hooks: speech: durations */ \
   X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
   X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
-  X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
+  X(shared, get_trans_dur, ::fifi::transitions::get_trans_dur_rule) /* hooks: speech: transitions */ \
   X(shared, which_get_non_vowels, ::fifi::nucleus_durations::which_get_non_vowels_rule) /* hooks: speech: durations */ \
   X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
   X(todo, high_tone, -) /* hooks: speech: tones */ \
@@ -473,7 +473,7 @@
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* durations: the syllable's times (bound from US English) */ \
   X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* durations: pauses (bound from US English) */ \
   X(shared, insert_transitions, ::enus61::speech::insert_transitions_rule) /* speech: transitions (bound from UK English, US English's walk: the h a sentence's first phone carries timed before it) */ \
-  X(todo, get_h_dur, -) /* speech: transitions: the h before a sentence's first phone */ \
+  X(shared, get_h_dur, ::lang_common::speech::finnish_form::get_h_dur_rule) /* speech: transitions: the h before a sentence's first phone, and an h realised in a transition (the body US English binds, with the Finnish cases first) */ \
   X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
   X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
   X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* consonants: the sibilants' noise over time (bound from UK English) */ \
@@ -683,6 +683,14 @@
   X(shared, strip_fin_clitics, ::fifi::categories::strip_fin_clitics_rule) /* text: shared */ \
   X(shared, verb_set_lookups, ::fifi::categories::verb_set_lookups_rule) /* text: shared */ \
   /* ---- speech ---- */ \
+  X(shared, get_fin_trans_dur, ::fifi::transitions::get_fin_trans_dur_rule) /* speech: transitions */ \
+  X(shared, fin_trans_features, ::fifi::transitions::fin_trans_features_rule) /* speech: transitions: the transition mark */ \
+  X(shared, get_fin_vow_trans_dur, ::fifi::transitions::get_fin_vow_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_nas_trans_dur, ::fifi::transitions::get_fin_nas_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_stop_trans_dur, ::fifi::transitions::get_fin_stop_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_fric_trans_dur, ::fifi::transitions::get_fin_fric_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_son_trans_dur, ::fifi::transitions::get_fin_son_trans_dur_rule) /* speech: transitions */ \
+  X(shared, get_fin_trill_trans_dur, ::fifi::transitions::get_fin_trill_trans_dur_rule) /* speech: transitions */ \
   X(todo, fin_position_t_ptrs, -) /* speech */ \
   X(todo, fin_nucl_high_tone, -) /* speech */ \
   X(todo, fin_nucl_low_tone, -) /* speech */ \

@@ -211,9 +211,29 @@ RVM_TABLE(HDur, CONS_MS_COLUMN, H_DUR_ROWS);
   X(Table<HDur>, h_ms, "h_dur_ms")
 RVM_USES(HDurUses, H_DUR_USES);
 
-bool get_h_dur(rvm::Rule& r, const HDurUses& u, rvm::PtrVar, rvm::PtrVar to, rvm::IntVar dur) {
+// The Finnish form: while Finnish is in force an h doubled before the
+// phone after, and an h after a stressed phone, come first.
+#define FIN_H_DUR_ROWS(R) R(double_h, "double_h") R(after_stressed, "after_stressed")
+RVM_TABLE(FinHDur, CONS_MS_COLUMN, FIN_H_DUR_ROWS);
+#define FINNISH_H_DUR_USES(X)               \
+  H_DUR_USES(X)                             \
+  X(Short, finnish, "lang_finnish")         \
+  X(Value, double_h, "phone.after=hh")      \
+  X(Table<FinHDur>, fin_h_ms, "fin_h_dur_ms")
+RVM_USES(FinnishHDurUses, FINNISH_H_DUR_USES);
+
+template <class U>
+bool get_h_dur(rvm::Rule& r, const U& u, rvm::PtrVar, rvm::PtrVar to, rvm::IntVar dur) {
   const rvm::PtrVar word = r.ptr_local();
   const auto& H = u.h_ms;
+  if constexpr (requires { u.fin_h_ms; }) {
+    if (u.language.get(r) == u.finnish.get(r) && to.get() != 0) {
+      if (r.scan(to, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone) && r.is(u.double_h))
+        return dur.set(r, u.fin_h_ms[FinHDur::double_h].ms);
+      if (r.scan(to, u.phone, rvm::leftwards, rvm::unfenced) && r.token_next(u.phone) && r.field_eq(u.stress, 1))
+        return dur.set(r, u.fin_h_ms[FinHDur::after_stressed].ms);
+    }
+  }
   // 1. the word at or before to
   uint32_t token = 0;
   if (to.get() != 0 && r.pointer_to_context_if_any(to, u.word_stream, rvm::leftwards, word))
@@ -228,7 +248,10 @@ bool get_h_dur(rvm::Rule& r, const HDurUses& u, rvm::PtrVar, rvm::PtrVar to, rvm
   if (level < 0) return u.language.get(r) == u.german.get(r) ? true : dur.set(r, H[HDur::reduced_word].ms);
   return dur.set(r, H[HDur::otherwise].ms);
 }
-RVM_SHARED_LOCALS(get_h_dur, 2);
+extern const rvm::SharedRule get_h_dur_rule = rvm::shared_rule<get_h_dur<HDurUses>, 2>("get_h_dur");
+namespace finnish_form {
+extern const rvm::SharedRule get_h_dur_rule = rvm::shared_rule<get_h_dur<FinnishHDurUses>, 2>("get_h_dur");
+}  // namespace finnish_form
 
 // stretch_focus(value): 1.2 times longer in a focused syllable (a word of
 // stress level above 5, on its accented syllable; in French only the

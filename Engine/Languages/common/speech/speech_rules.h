@@ -51,6 +51,13 @@ RVM_SHARED_DECL(adjust_AV_for_fem_voice);
 
 }  // namespace lang_common::speech
 
+// The h duration in the Finnish program's form (durations.cpp).
+namespace lang_common::speech::finnish_form {
+
+RVM_SHARED_DECL(get_h_dur);
+
+}  // namespace lang_common::speech::finnish_form
+
 // The word's and syllable's state in the form the Spanish programs bind
 // (speech_vars.cpp).
 namespace lang_common::speech::spanish_form {
