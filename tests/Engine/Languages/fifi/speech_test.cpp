@@ -173,6 +173,30 @@ TEST_F(FinnishAcoustic, ALostTrackPointIsCountedPerUtterance) {
   }
 }
 
+// A duration the time stream does not take is lost while its callers go
+// on: the Finnish program counts it per utterance and says it on the log;
+// one the stream takes is an Ms segment of its whole milliseconds.
+TEST_F(FinnishAcoustic, ALostDurationIsCountedPerUtterance) {
+  prepare("*a t a #");
+  const int32_t kind = global("dur_kind_segment");
+  auto dur = [&](int ms, uint32_t from, uint32_t to) {
+    const uint32_t at = cells({{rvm::kTypeReal, ms}, {rvm::kTypePointer, static_cast<int32_t>(from)},
+                               {rvm::kTypePointer, static_cast<int32_t>(to)}, {rvm::kTypeInt, kind}});
+    log();
+    run_quietly("insert_dur", at, at + 8, at + 16, at + 24);
+    return log();
+  };
+  EXPECT_EQ(dur(50, marks_[0], marks_[1]), "");
+  EXPECT_EQ(word("durations_dropped"), 0);
+  EXPECT_EQ(chart_tokens("Ms").size(), 1u);
+  const std::string said = dur(50, 0, marks_[2]);
+  EXPECT_EQ(word("durations_dropped"), 1);
+  EXPECT_EQ(said, "fifi: a duration of 50 ms was lost: a bound of its span is unset (1 dropped)\n");
+  EXPECT_EQ(chart_tokens("Ms").size(), 1u);
+  ASSERT_EQ(run("init_fin_vars"), 0);
+  EXPECT_EQ(word("durations_dropped"), 0);
+}
+
 // An F0 target whose time is not after the last target's is dropped while
 // insert_f0 answers success; the Finnish program counts it per utterance
 // and says it on the log, and a target after the last is placed on the F0
