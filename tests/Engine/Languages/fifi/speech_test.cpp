@@ -75,6 +75,33 @@ TEST_F(FinnishSpeech, TheSharedStepsRunUpToTheFinnishRules) {
   EXPECT_GE(chart_tokens("Ms").size(), phones);
 }
 
+// The set-up the drivers keep, read by the Finnish rules' names after the
+// sentence's last syllable: the phrase's type, the word's syllable count
+// and flags, the syllable's number, stress and place in its phrase (the
+// last 1).
+TEST_F(FinnishSpeech, TheSetUpIsReadByTheFinnishNames) {
+  const struct {
+    const char* text;
+    const char* type;  // the shared table's sentence type
+    int16_t nsylls;
+  } sentences[] = {{"Tuuli tuli.", "stype_statement", 2}, {"Tuliko se?", "stype_question", 1},
+                   {"Hei, Tuuli!", "stype_exclamation", 2}};
+  for (const auto& c : sentences) {
+    TearDown();
+    SetUp();
+    speak_sentence(c.text);
+    EXPECT_EQ(global("sentence_type"), global(c.type)) << c.text;
+    EXPECT_EQ(global("word_nsylls"), c.nsylls) << c.text;
+    EXPECT_EQ(global("syll_index"), c.nsylls) << c.text;
+    EXPECT_EQ(global("syll_word_final"), global("flag_true")) << c.text;
+    EXPECT_EQ(global("word_phrase_final"), global("flag_true")) << c.text;
+    EXPECT_EQ(global("syll_phrase_pos"), global("pos_phrase_final")) << c.text;
+    EXPECT_EQ(global("syll_pos"), 1) << c.text;
+    EXPECT_EQ(global("word_before_marked_phone"), global("flag_true")) << c.text << ": the pause follows";
+    EXPECT_EQ(ptr("syll_word_end"), ptr("word_end")) << c.text;
+  }
+}
+
 // ---- The acoustic pass ------------------------------------------------------
 
 using Points = std::vector<std::pair<int32_t, int32_t>>;
