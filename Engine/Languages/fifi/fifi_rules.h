@@ -715,17 +715,23 @@
   X(todo, add_tilt, -) /* acoustic */ \
   X(todo, do_h_amps, -) /* acoustic */ \
   X(todo, do_fin_h_amps, -) /* acoustic */ \
-  X(todo, reduce_long_vowel_coarticulation, -) /* acoustic */ \
-  X(todo, stanfin_ph_I, -) /* acoustic */ \
-  X(todo, stanfin_ph_ao, -) /* acoustic */ \
-  X(todo, stanfin_ph_o, -) /* acoustic */ \
-  X(todo, stanfin_ph_O, -) /* acoustic */ \
-  X(todo, stanfin_ph_u, -) /* acoustic */ \
-  X(todo, stanfin_ph_U, -) /* acoustic */ \
-  X(todo, stanfin_ph_y, -) /* acoustic */ \
-  X(todo, stanfin_ph_Y, -) /* acoustic */ \
-  X(todo, fin_ph_j, -) /* acoustic */ \
-  X(todo, fin_ph_w, -) /* acoustic */ \
+  X(shared, reduce_long_vowel_coarticulation, ::fifi::vowels::reduce_long_vowel_coarticulation_rule) /* acoustic: vowels: the long-vowel reduction */ \
+  X(shared, stanfin_ph_I, ::fifi::vowels::stanfin_ph_I_rule) /* acoustic: vowels: the offglide I */ \
+  X(shared, stanfin_ph_ao, ::fifi::vowels::stanfin_ph_ao_rule) /* acoustic: vowels: ao */ \
+  X(shared, stanfin_ph_a, ::fifi::vowels::stanfin_ph_a_rule) /* acoustic: vowels: a */ \
+  X(shared, stanfin_ph_A, ::fifi::vowels::stanfin_ph_A_rule) /* acoustic: vowels: A */ \
+  X(shared, stanfin_ph_e, ::fifi::vowels::stanfin_ph_e_rule) /* acoustic: vowels: e */ \
+  X(shared, stanfin_ph_i, ::fifi::vowels::stanfin_ph_i_rule) /* acoustic: vowels: i */ \
+  X(shared, fin_nas_vow, ::fifi::vowels::fin_nas_vow_rule) /* acoustic: vowels: a nasalized vowel (no Finnish rule calls it) */ \
+  X(shared, nasalize_vow, ::fifi::vowels::nasalize_vow_rule) /* acoustic: vowels: a nucleus before a nasal (no Finnish rule calls it) */ \
+  X(shared, stanfin_ph_o, ::fifi::vowels::stanfin_ph_o_rule) /* acoustic: vowels: o */ \
+  X(shared, stanfin_ph_O, ::fifi::vowels::stanfin_ph_O_rule) /* acoustic: vowels: O */ \
+  X(shared, stanfin_ph_u, ::fifi::vowels::stanfin_ph_u_rule) /* acoustic: vowels: u */ \
+  X(shared, stanfin_ph_U, ::fifi::vowels::stanfin_ph_U_rule) /* acoustic: vowels: the offglide U */ \
+  X(shared, stanfin_ph_y, ::fifi::vowels::stanfin_ph_y_rule) /* acoustic: vowels: y */ \
+  X(shared, stanfin_ph_Y, ::fifi::vowels::stanfin_ph_Y_rule) /* acoustic: vowels: the offglide Y */ \
+  X(shared, fin_ph_j, ::fifi::vowels::fin_ph_j_rule) /* acoustic: vowels: the glide j */ \
+  X(shared, fin_ph_w, ::fifi::vowels::fin_ph_w_rule) /* acoustic: vowels: the glide w */ \
   X(todo, fin_ph_m, -) /* acoustic */ \
   X(todo, fin_ph_n, -) /* acoustic */ \
   X(todo, fin_ph_G, -) /* acoustic */ \
@@ -740,6 +746,8 @@
   X(todo, velar_burst_spectrum, -) /* acoustic */ \
   X(todo, do_fin_voice_bar, -) /* acoustic */ \
   X(todo, point_af, -) /* acoustic */ \
+  X(todo, fin_labial_Fv, -) /* acoustic: loci (scaffold until the loci stage is merged) */ \
+  X(todo, fin_high_pal_Fv, -) /* acoustic: loci (scaffold until the loci stage is merged) */ \
   X(todo, fin_ph_r, -) /* acoustic */ \
   X(todo, fin_ph_R, -) /* acoustic */ \
   X(todo, fin_trill_Fv, -) /* acoustic */ \

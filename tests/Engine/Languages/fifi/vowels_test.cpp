@@ -1,0 +1,302 @@
+// The Finnish vowel and glide targets on a line of phones (the French
+// programs' phone line, laid on the Finnish program): the segment's
+// targets reset as the segment defaults reset them, a rule run on the
+// line's "*name" phone, its targets read back. A phone written "x+h" (or
+// "x+hh") carries an h after it; "^L" makes it long, "'n" gives it stress n.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Languages/fifi/fifi_program.h"
+#include "Engine/Runtime/chart/rvm_edit.h"
+#include "tests/Engine/Languages/common/data_tables.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
+
+namespace fifi_vowels_test {
+namespace {
+
+// F1 to F4: onset, offset.
+using Targets = std::array<int16_t, 8>;
+
+// The voice's upper formants and bandwidths the reset starts from.
+constexpr int16_t kF4 = 3250, kF5 = 4400;
+constexpr int16_t kB[] = {60, 90, 100, 250, 300};
+
+struct Case {
+  const char* rule;
+  const char* line;
+  int16_t syll_mark;
+  Targets expected;
+};
+
+class FinnishVowels : public frfr61_test::PhoneLine {
+ protected:
+  static constexpr const char* kTargets[] = {"F1_onset", "F1_offset", "F2_onset", "F2_offset",
+                                             "F3_onset", "F3_offset", "F4_onset", "F4_offset"};
+  static constexpr const char* kBandwidths[] = {"B1", "B2", "B3", "B4", "B5"};
+  FinnishVowels() : PhoneLine(fifi::kDialect) {}
+
+  // Lays the line (its h marks taken off first), points the segment at
+  // the phone in hand and resets the targets.
+  void lay(const std::string& line) {
+    std::istringstream in(line);
+    std::string plain;
+    std::vector<std::pair<std::size_t, std::string>> h;
+    std::size_t phone = 0;
+    for (std::string w; in >> w;) {
+      if (w != "!" && w != "|" && w != ".") {
+        if (const std::size_t at = w.find('+'); at != std::string::npos) {
+          h.emplace_back(phone, w.substr(at + 1));
+          w.erase(at);
+        }
+        ++phone;
+      }
+      plain += w + " ";
+    }
+    lay_line(plain);
+    rvm::LangScope scope(program_->lang);
+    const int ps = stream("phone");
+    for (const auto& [i, v] : h) {
+      const uint8_t n = static_cast<uint8_t>(value("phone", "after", v.c_str()));
+      ASSERT_EQ(vmark(in_, ps, rvm::field_number(manifest(), "phone", "after"), marks_[i], marks_[i + 1], &n), 1);
+    }
+    set_ptr("seg_start_ptr", marks_[current_]);
+    set_ptr("seg_end_ptr", marks_[current_ + 1]);
+    for (const char* t : kTargets) set_global(t, -1);
+    set_global("F4_onset", kF4);
+    set_global("F5_onset", kF5);
+    for (int b = 0; b < 5; ++b) set_global(kBandwidths[b], kB[b]);
+    set_global("B1_default", kB[0]);
+    set_global("B2_default", kB[1]);
+    set_global("B3_default", kB[2]);
+    for (const char* f : {"AV", "AH", "AV_done", "AH_done", "TL_done"}) set_global(f, 0);
+  }
+  Targets run_on(const char* rule, const std::string& line, int16_t syll_mark) {
+    lay(line);
+    set_global("syll_mark", syll_mark);
+    EXPECT_EQ(run_quietly(rule), 0) << rule << " on " << line;
+    return targets();
+  }
+  Targets targets() const {
+    Targets out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = global(kTargets[i]);
+    return out;
+  }
+  void check(std::initializer_list<Case> cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(run_on(c.rule, c.line, c.syll_mark), c.expected) << c.rule << " on " << c.line << ", mark "
+                                                                  << c.syll_mark;
+  }
+};
+
+// The offglide I by the vowel before it and the phone after it; the final
+// limit lowers an F2 end above 2000 before a labial or l.
+TEST_F(FinnishVowels, OffglideI) {
+  check({
+      {"stanfin_ph_I", "t a *I", 0, {400, 350, 1900, 1950, -2, 2650, kF4, -1}},
+      {"stanfin_ph_I", "t a *I", 1, {400, 350, 2100, 2100, -2, 2650, kF4, -1}},
+      {"stanfin_ph_I", "e *I p", 0, {300, -1, 2200, 2000, 2800, 2850, kF4, -1}},
+      {"stanfin_ph_I", "A *I p", 0, {300, -1, 2100, 2000, 2800, 2850, kF4, -1}},
+      {"stanfin_ph_I", "A *I l", 0, {300, -1, 2250, 2000, 2800, 2600, kF4, -1}},
+      {"stanfin_ph_I", "A *I t", 0, {300, -1, 2250, 2250, 2800, 2850, kF4, -1}},
+      {"stanfin_ph_I", "y *I", 0, {280, -1, -2, 2150, -2, 2750, -2, 3300}},
+      {"stanfin_ph_I", "u *I m", 0, {350, -1, -2, 2000, -2, 2600, kF4, -1}},
+      {"stanfin_ph_I", "*I", 0, {350, -1, 1900, 1950, -2, 2650, kF4, -1}},
+  });
+}
+
+// ao: the same eight values in any context, F5 left to the defaults.
+TEST_F(FinnishVowels, BackRoundedLoanVowel) {
+  check({
+      {"stanfin_ph_ao", "t *ao p", 0, {400, 500, 800, 1000, 2400, 2600, 3500, 3500}},
+      {"stanfin_ph_ao", "*ao^L", 1, {400, 500, 800, 1000, 2400, 2600, 3500, 3500}},
+  });
+  EXPECT_EQ(global("F5_onset"), kF5);
+}
+
+// The reduction halves a long vowel's distance to its own values (612.5
+// truncated to 612), leaves -2 alone, and fails for a short vowel.
+TEST_F(FinnishVowels, LongVowelReduction) {
+  EXPECT_EQ(run_on("stanfin_ph_a", "p *a^L k", 1), (Targets{612, 625, 1025, 1075, 2525, 2500, 3500, 3500}));
+  lay("t *a^L");
+  set_global("F1_onset", -2);
+  set_global("F2_onset", 1050);
+  const uint32_t f1 = short_cell(0, 625), f2 = short_cell(1, 625), f3 = short_cell(2, 2600), f4 = short_cell(3, 3500);
+  EXPECT_EQ(run_quietly("reduce_long_vowel_coarticulation", f1, f2, f3, f4), 0);
+  EXPECT_EQ(global("F1_onset"), -2);
+  EXPECT_EQ(global("F2_onset"), 837);
+  lay("t *a");
+  set_global("F2_onset", 1050);
+  EXPECT_NE(run_quietly("reduce_long_vowel_coarticulation", f1, f2, f3, f4), 0);
+  EXPECT_EQ(global("F2_onset"), 1050);
+}
+
+// a: the back-vowel rows (1 only for the last vowel of its morph with mark
+// 0), j with and without Q8 between, the alveolar row held before another
+// alveolar, the vowel's own h, and the h after it.
+TEST_F(FinnishVowels, OpenBackVowel) {
+  check({
+      {"stanfin_ph_a", "o *a'0", 1, {550, 625, 1050, 1050, 2600, 2600, 3500, 3500}},
+      {"stanfin_ph_a", "o *a'0", 0, {-2, 625, -2, 1050, -2, 2600, 3500, 3500}},
+      {"stanfin_ph_a", "j *a o", 1, {580, 625, 1300, 1050, 2600, 2600, 3500, 3500}},
+      {"stanfin_ph_a", "j r *a o", 1, {580, 625, 1200, 1050, 2600, 2600, 3500, 3500}},
+      {"stanfin_ph_a", "j *a i", 1, {580, 625, 1100, 1250, 2450, 2700, 3500, 3500}},
+      {"stanfin_ph_a", "t *a l", 1, {580, 600, 1150, 1000, 2600, 2400, 3800, 3500}},
+      {"stanfin_ph_a", "t *a s", 1, {625, 625, 1050, 1300, 2600, 2600, 3500, 3800}},
+      {"stanfin_ph_a", "t *a^L p", 1, {602, 625, 1050, 1050, 2600, 2600, 3650, 3500}},
+      {"stanfin_ph_a", "r *a+h t", 1, {625, 625, 1050, 1300, 2600, 2600, 3500, 3800}},
+      {"stanfin_ph_a", "t *a p+h", 1, {580, 700, 1150, 1050, 2600, 2600, 3800, 3500}},
+      {"stanfin_ph_a", "r *a r i", 1, {625, 625, 1050, 1250, 2300, 2700, -2, 3500}},
+  });
+}
+
+// A: the F3 lowering of a mark-0 syllable (not before Q4 or a glide, and
+// at the utterance's end), the bandwidths, and the labial row.
+TEST_F(FinnishVowels, OpenFrontVowel) {
+  check({
+      {"stanfin_ph_A", "t *A t", 0, {680, 680, 1550, 1550, 2300, 2300, kF4, -1}},
+      {"stanfin_ph_A", "t *A s", 0, {680, 680, 1550, 1550, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "t *A I", 0, {680, 600, 1550, 1650, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "d *A", 1, {680, 680, 1550, 1500, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "*A", 0, {680, 680, 1500, 1500, 2300, 2300, kF4, -1}},
+      {"stanfin_ph_A", "m *A'0 p", 1, {650, 650, 1450, 1450, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "e *A'0", 1, {550, 680, 1600, 1500, 2550, 2550, kF4, -1}},
+  });
+  EXPECT_EQ(global("B5"), 500);
+  EXPECT_EQ(global("B2"), kB[1]);
+  run_on("stanfin_ph_A", "A h *A", 1);
+  EXPECT_EQ(global("B2"), 200);
+}
+
+// e: the stressed and unstressed vowel after i, the mark-0 shift with its
+// floors and ceiling, and the l rows.
+TEST_F(FinnishVowels, MidFrontVowel) {
+  check({
+      {"stanfin_ph_e", "p *e p", 0, {500, 500, 1750, 1750, 2500, 2500, kF4, -1}},
+      {"stanfin_ph_e", "i *e'1", 1, {450, 450, 2000, 2000, 2700, 2700, kF4, -1}},
+      {"stanfin_ph_e", "i *e'0", 1, {450, 450, 2000, 2000, -2, 2700, kF4, -1}},
+      {"stanfin_ph_e", "i *e'0", 0, {500, 500, 1900, 1900, -2, 2600, kF4, -1}},
+      {"stanfin_ph_e", "t *e l", 0, {500, 500, 1800, 1650, 2500, 2600, kF4, -1}},
+      {"stanfin_ph_e", "l *e l", 1, {450, 450, 1850, 2000, 2700, 2700, kF4, -1}},
+      {"stanfin_ph_e", "*e l", 1, {450, 450, 2000, 1800, 2700, 2700, kF4, -1}},
+      {"stanfin_ph_e", "r *e+h r", 1, {450, 450, 2000, 1900, 2700, 2550, kF4, -1}},
+      {"stanfin_ph_e", "G *e u", 1, {400, 450, 2000, 1850, 2800, 2500, kF4, -1}},
+  });
+}
+
+// i: its own h skips the onsets, a consonant carrying an h raises F3's
+// onset, a short mark-0 i loses F2 and F3 to its floors, a long one not.
+TEST_F(FinnishVowels, HighFrontVowel) {
+  check({
+      {"stanfin_ph_i", "r *i+h", 1, {250, 250, 2170, 2170, 2900, 2900, kF4, -1}},
+      {"stanfin_ph_i", "r *i", 1, {300, 250, 1900, 2170, 2700, 2900, -2, -1}},
+      {"stanfin_ph_i", "t *i k+h", 1, {250, 250, 2170, 2250, 3100, 2900, kF4, -1}},
+      {"stanfin_ph_i", "p *i p", 0, {250, 250, 1995, 1995, 2700, 2700, kF4, -1}},
+      {"stanfin_ph_i", "p *i^L p", 0, {250, 250, 2120, 2120, 2850, 2850, (kF4 + 3500) / 2, -1}},
+      {"stanfin_ph_i", "l *i l", 1, {300, 300, 1950, 2170, 2800, 2800, kF4, -1}},
+      {"stanfin_ph_i", "u l *i", 1, {300, 250, 1850, 2170, 2600, 2900, kF4, -1}},
+      {"stanfin_ph_i", "t *i U", 1, {250, 250, 2170, 2000, 2950, -2, kF4, -1}},
+  });
+}
+
+// o: the mark-0 F3, the short o between alveolars (after the reduction),
+// the long o after a palatal sonorant, and the tilt after a nasal.
+TEST_F(FinnishVowels, MidBackVowel) {
+  check({
+      {"stanfin_ph_o", "*o", 0, {440, 440, 840, 840, 2200, 2200, 3300, -1}},
+      {"stanfin_ph_o", "t *o t", 0, {500, 500, 1000, 1000, 2200, 2200, 3300, -1}},
+      {"stanfin_ph_o", "j *o^L", 1, {440, 440, 920, 840, 2400, 2400, 3300, -1}},
+      {"stanfin_ph_o", "s *o+h s", 1, {440, 440, 840, 950, 2400, 2400, 3300, 3100}},
+      {"stanfin_ph_o", "u'1 *o'0", 1, {440, 440, 840, 840, -2, 2400, 3300, -1}},
+  });
+  EXPECT_EQ(global("F5_onset"), 3700);
+  EXPECT_EQ(global("TL_done"), 0);
+  run_on("stanfin_ph_o", "m *o", 1);
+  EXPECT_EQ(global("TL_done"), 1);
+}
+
+// O: the front high onset of a short unstressed O, and the F2 limit before
+// r at one end only.
+TEST_F(FinnishVowels, MidFrontRoundedVowel) {
+  check({
+      {"stanfin_ph_O", "i *O'0 r", 1, {450, 450, 1500, 1550, -2, 2200, kF4, -1}},
+      {"stanfin_ph_O", "p *O r", 1, {450, 450, 1450, 1500, 2200, 2200, kF4, -1}},
+      {"stanfin_ph_O", "l *O l", 1, {450, 450, 1350, 1350, 2300, 2300, kF4, -1}},
+  });
+  EXPECT_EQ(global("B2"), 200);
+}
+
+// u: its narrow bandwidths, the diphthong uo, the tautosyllabic I (F2 from
+// an onset with no target of its own too), the velar by the mark.
+TEST_F(FinnishVowels, HighBackVowel) {
+  check({
+      {"stanfin_ph_u", "*u o'0", 1, {280, 330, 700, 750, 2150, 2300, 3500, 3500}},
+      {"stanfin_ph_u", "t *u I", 1, {280, 280, 700, 900, 2150, 2200, 3500, 3500}},
+      {"stanfin_ph_u", "k *u", 0, {350, 280, 800, 700, 2150, 2150, 3500, 3500}},
+      {"stanfin_ph_u", "k *u", 1, {280, 280, 750, 700, 2150, 2150, 3500, 3500}},
+      {"stanfin_ph_u", "t *u . I", 1, {280, 280, 700, 900, 2150, 2150, 3500, 3500}},
+  });
+  EXPECT_EQ(std::vector<int16_t>({global("B1"), global("B2"), global("B3"), global("B4"), global("B5")}),
+            (std::vector<int16_t>{63, 72, 150, 150, 100}));
+  EXPECT_EQ(global("F5_onset"), 3900);
+}
+
+// U: the u rule, then the onset from the nucleus.
+TEST_F(FinnishVowels, OffglideU) {
+  check({
+      {"stanfin_ph_U", "o *U", 1, {280, 280, 750, 750, 2050, 2050, 3100, 3100}},
+      {"stanfin_ph_U", "*U", 1, {400, 280, 900, 700, -2, 2150, 3500, 3500}},
+      {"stanfin_ph_U", "e *U l", 1, {280, 325, 1000, 800, 2350, 2350, 3500, -2}},
+      {"stanfin_ph_U", "a *U j", 1, {400, 280, 900, 1000, -2, 2150, 3500, 3500}},
+  });
+}
+
+// y and Y.
+TEST_F(FinnishVowels, FrontRoundedVowels) {
+  check({
+      {"stanfin_ph_y", "*y", 1, {300, 300, 1650, 1650, 2100, 2100, 3300, -1}},
+      {"stanfin_ph_y", "*y'1 O'0", 1, {300, 360, 1650, -2, 2100, 2000, 3300, -1}},
+      {"stanfin_ph_y", "*y^L'1 O'0", 1, {300, 300, 1650, 1650, 2100, 2100, 3300, -1}},
+      {"stanfin_ph_y", "j *y I", 1, {300, 300, 1800, 1800, 2400, 2300, 3300, -1}},
+      {"stanfin_ph_Y", "O *Y", 1, {300, 275, -2, 1800, -2, 2000, 3300, -1}},
+      {"stanfin_ph_Y", "O *Y l", 1, {275, 275, -2, 1600, -2, 2100, 3300, -1}},
+      {"stanfin_ph_Y", "A *Y p", 1, {400, 300, -2, 1500, -2, 2100, 3300, -1}},
+      {"stanfin_ph_Y", "A *Y v", 1, {400, 300, -2, 1600, -2, 2200, 3300, -1}},
+      {"stanfin_ph_Y", "e *Y", 1, {300, 300, -2, 1650, -2, 2100, 3300, -1}},
+  });
+  EXPECT_EQ(global("F5_onset"), 3600);
+  EXPECT_EQ(global("B2"), 200);
+}
+
+// Each value table holds the rows its rule's chains name: one per row of
+// the chains (a row whose value depends on the syllable's mark, the
+// vowel's length or a further test, one per outcome), the own values and
+// the steps after the chains.
+TEST(FinnishVowelData, EachTableHasItsRows) {
+  program_test::expect_table_rows(fifi_data_files, fifi::kManifestStreams, fifi::kStreamCount, "vowels/vowels.data",
+                                  {{"vowel_I", 7 + 2 + 2 + 1},
+                                   {"vowel_ao", 1},
+                                   {"vowel_a", 1 + 12 + 9 + 1},
+                                   {"vowel_A", 2 + 14 + 8},
+                                   {"vowel_e", 1 + 8 + 7},
+                                   {"vowel_i", 1 + 7 + 10},
+                                   {"vowel_o", 2 + 6 + 7 + 2},
+                                   {"vowel_O", 1 + 8 + 5},
+                                   {"vowel_u", 1 + 7 + 10},
+                                   {"vowel_U", 1 + 4},
+                                   {"vowel_y", 1 + 5 + 6},
+                                   {"vowel_Y", 3 + 7},
+                                   {"glide_w_F2", 4},
+                                   {"glide_j_voicing", 6},
+                                   {"nasal_vowel", 5},
+                                   {"nasalized_vowel", 5}});
+}
+
+}  // namespace
+}  // namespace fifi_vowels_test
