@@ -76,12 +76,30 @@ class FinnishVowels : public frfr61_test::PhoneLine {
     set_global("B2_default", kB[1]);
     set_global("B3_default", kB[2]);
     for (const char* f : {"AV", "AH", "AV_done", "AH_done", "TL_done"}) set_global(f, 0);
+    set_global("FNZ", 200);
+    set_global("TL_voice", 10);
+    set_ptr("chunk_start", 0);
+    set_ptr("phr_start", 0);
+    set_ptr("nuc_end", marks_[current_ + 1]);
+    voice("vocal_tract", 0);
   }
   Targets run_on(const char* rule, const std::string& line, int16_t syll_mark) {
     lay(line);
     set_global("syll_mark", syll_mark);
     EXPECT_EQ(run_quietly(rule), 0) << rule << " on " << line;
     return targets();
+  }
+  // A field of the voice in force.
+  void voice(const char* field, int16_t v) {
+    rvm::LangScope scope(program_->lang);
+    const rvm_stream_decl& d = streams()[stream("klatt")];
+    auto* record = rvm::var_data(static_cast<unsigned char*>(rvm::global_value(in_, handle("voice_rec"))));
+    pvv::store<int16_t>(record + d.field_offsets[rvm::field_number(manifest(), "klatt", field)], v);
+  }
+  std::vector<int16_t> bandwidths() const {
+    std::vector<int16_t> out;
+    for (const char* b : kBandwidths) out.push_back(global(b));
+    return out;
   }
   Targets targets() const {
     Targets out{};
@@ -272,6 +290,110 @@ TEST_F(FinnishVowels, FrontRoundedVowels) {
   });
   EXPECT_EQ(global("F5_onset"), 3600);
   EXPECT_EQ(global("B2"), 200);
+}
+
+// w: F1's onset between two vowels that are not open, F2 lowered from the
+// labial loci by its band (the offset's third band by 200, not 300), the
+// floor of 600 for an end with no target of its own, F3, the narrow
+// bandwidths and the voicing after a voiceless phone of its syllable.
+TEST_F(FinnishVowels, GlideW) {
+  // The onset's and the offset's drops by band.
+  const auto lowered = [](int16_t f2, bool onset) -> int16_t {
+    const int16_t v = f2 >= 1600 ? f2 - 500 : f2 >= 1300 ? f2 - 400 : f2 >= 1000 ? f2 - (onset ? 300 : 200)
+                      : f2 >= 600 ? f2 - 200 : f2;
+    return v < 600 ? 600 : v;
+  };
+  struct W {
+    const char* line;
+    int16_t F2_onset, F2_offset;  // what the loci are given to start from
+    int16_t F1_onset, AV;
+  };
+  for (const W& c : {W{"o *w o", 1600, 1100, 280, 50}, W{"a *w o", 1599, 1000, 350, 50},
+                     W{"*w e", -2, 999, 350, 50}, W{"s *w e", 1300, 650, 350, 48},
+                     W{"s *w a", 1000, 590, 350, 45}, W{"s . *w a", 1000, 590, 350, 50},
+                     W{"d *w a", 1000, 590, 350, 50}}) {
+    lay(c.line);
+    set_global("F2_onset", c.F2_onset);
+    set_global("F2_offset", c.F2_offset);
+    set_global("F3_onset", 1900);
+    set_global("F3_offset", 1899);
+    // The loci as the labial rule leaves them on this line.
+    run_quietly("fin_labial_Fv");
+    const std::vector<int16_t> loci = {global("F2_onset"), global("F2_offset"), global("F3_onset"),
+                                       global("F3_offset")};
+    lay(c.line);
+    set_global("F2_onset", c.F2_onset);
+    set_global("F2_offset", c.F2_offset);
+    set_global("F3_onset", 1900);
+    set_global("F3_offset", 1899);
+    EXPECT_EQ(run_quietly("fin_ph_w"), 0) << c.line;
+    EXPECT_EQ(global("F1_onset"), c.F1_onset) << c.line;
+    EXPECT_EQ(global("F2_onset"), lowered(loci[0], true)) << c.line;
+    EXPECT_EQ(global("F2_offset"), lowered(loci[1], false)) << c.line;
+    EXPECT_EQ(global("F3_onset"), loci[2] >= 1900 ? loci[2] - 200 : loci[2]) << c.line;
+    EXPECT_EQ(global("F3_offset"), loci[3] >= 1900 ? loci[3] - 200 : loci[3]) << c.line;
+    EXPECT_EQ(global("AV"), c.AV) << c.line;
+    EXPECT_EQ(global("B2"), 80);
+    EXPECT_EQ(global("B3"), 50);
+  }
+}
+
+// j: an i with F3 lowered at the utterance's end, voiceless and aspirated
+// after t in its syllable, a flat F2 between two unstressed back vowels,
+// its voicing by its neighbours, and 10 dB less at the stretch's start.
+TEST_F(FinnishVowels, GlideJ) {
+  EXPECT_EQ(run_on("fin_ph_j", "a *j", 1), (Targets{250, 250, 2170, 2170, 2700, 2700, kF4, -1}));
+  EXPECT_EQ(global("AV"), 39);
+  run_on("fin_ph_j", "t *j a", 1);
+  EXPECT_EQ(std::vector<int16_t>({global("F1_onset"), global("AV"), global("AH"), global("AH_done")}),
+            (std::vector<int16_t>{250, 0, 45, 1}));
+  run_on("fin_ph_j", "t . *j a", 1);
+  EXPECT_EQ(global("AV"), 39);
+  EXPECT_EQ(global("AH_done"), 0);
+  run_on("fin_ph_j", "o *j'0 a'0", 1);
+  EXPECT_EQ(std::vector<int16_t>({global("F2_onset"), global("F2_offset"), global("AV"), global("AV_done")}),
+            (std::vector<int16_t>{1900, 1900, 37, 1}));
+  run_on("fin_ph_j", "i *j i", 1);
+  EXPECT_EQ(global("AV"), 30);
+  run_on("fin_ph_j", "u *j u", 1);
+  EXPECT_EQ(global("AV"), 33);
+  run_on("fin_ph_j", "o *j e", 1);
+  EXPECT_EQ(global("AV"), 35);
+  // The first phone of the stretch being processed.
+  lay("o *j e");
+  set_global("syll_mark", 1);
+  set_ptr("chunk_start", marks_[current_]);
+  EXPECT_EQ(run_quietly("fin_ph_j"), 0);
+  EXPECT_EQ(std::vector<int16_t>({global("AV"), global("AV_done"), global("TL_done")}),
+            (std::vector<int16_t>{25, 1, 1}));
+  // Limits beside rounded phones.
+  run_on("fin_ph_j", "y *j", 1);
+  EXPECT_EQ(global("F3_onset"), 2600);
+}
+
+// The nasalized vowels, which no Finnish rule calls: B1 widened (more for
+// a female voice), then by the vowel; the nasal zero lifted by the first.
+TEST_F(FinnishVowels, NasalizedVowels) {
+  const auto after = [&](const char* rule, const char* line, int16_t tract) {
+    lay(line);
+    voice("vocal_tract", tract);
+    EXPECT_EQ(run_quietly(rule), 0) << rule << " on " << line;
+    std::vector<int16_t> out = bandwidths();
+    out.push_back(global("FNZ"));
+    return out;
+  };
+  using V = std::vector<int16_t>;
+  EXPECT_EQ(after("fin_nas_vow", "t *i n", 1), (V{185, 90, 200, 250, 300, 225}));
+  EXPECT_EQ(after("fin_nas_vow", "t *A n", 0), (V{160, 90, 100, 250, 300, 225}));
+  EXPECT_EQ(after("fin_nas_vow", "t *a n", 0), (V{200, 170, 100, 210, 260, 225}));
+  EXPECT_EQ(after("fin_nas_vow", "n *a j", 0), (V{160, 90, 100, 250, 300, 225}));
+  EXPECT_EQ(after("fin_nas_vow", "a *I n", 0), (V{120, 90, 100, 250, 340, 225}));
+  EXPECT_EQ(after("fin_nas_vow", "n *I", 0), (V{60, 90, 100, 250, 300, 200}));
+  EXPECT_EQ(after("fin_nas_vow", "t *a t", 0), (V{60, 90, 100, 250, 300, 200}));
+  EXPECT_EQ(after("nasalize_vow", "t *a n", 0), (V{260, 190, 100, 200, 250, 200}));
+  EXPECT_EQ(after("nasalize_vow", "t *e n", 1), (V{210, 90, 100, 250, 350, 200}));
+  EXPECT_EQ(after("nasalize_vow", "t *a | n", 0), (V{60, 90, 100, 250, 300, 200}));
+  EXPECT_EQ(after("nasalize_vow", "t *n n", 0), (V{60, 90, 100, 250, 300, 200}));
 }
 
 // Each value table holds the rows its rule's chains name: one per row of
