@@ -118,9 +118,9 @@
   X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
-  X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
-  X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
-  X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
+  X(shared, get_nuc_AV, ::fifi::sources::get_nuc_AV_rule) /* hooks: sources: nucleus voicing */ \
+  X(shared, con_vals, ::fifi::sources::con_vals_rule) /* hooks: sources: consonant targets */ \
+  X(shared, nucleus_vals, ::fifi::sources::nucleus_vals_rule) /* hooks: sources: nucleus targets */ \
   X(todo, find_nucleus, -) /* hooks: speech: durations */ \
   X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
   X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
@@ -390,8 +390,8 @@
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
   X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
-  X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
-  X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::fifi::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
+  X(shared, modify_breathiness_for_femV, ::fifi::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
   X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
   X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
   X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
@@ -503,7 +503,7 @@
   X(todo, set_end_of_pause_trans, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::set_end_of_pause_trans_rule) */ \
   X(todo, synthesizeRange, -) /* acoustic pass: the range handed to synthesis (Portuguese binds ::lang_common::acoustic::synthesizeRange_rule) */ \
   X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
-  X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
   X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
   X(todo, hyphen, -) /* sentence loop: normalization: dashes (Italian binds ::lang_common::text::hyphen_rule) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
@@ -707,17 +707,21 @@
   X(todo, language, -) /* speech: shared */ \
   X(todo, lang_finnish, -) /* speech: shared */ \
   /* ---- acoustic ---- */ \
-  X(todo, fin_con_vals, -) /* acoustic */ \
-  X(todo, stanfin_vals, -) /* acoustic */ \
-  X(todo, get_stanfin_nuc_AV, -) /* acoustic */ \
-  X(todo, adjust_AV_for_vow_vow_sequence, -) /* acoustic */ \
-  X(todo, adjust_AV_for_misc, -) /* acoustic */ \
-  X(todo, add_tilt, -) /* acoustic */ \
-  X(todo, do_h_amps, -) /* acoustic */ \
-  X(todo, do_fin_h_amps, -) /* acoustic */ \
+  X(shared, fin_con_vals, ::fifi::sources::fin_con_vals_rule) /* acoustic: sources: the consonant dispatcher */ \
+  X(shared, stanfin_vals, ::fifi::sources::stanfin_vals_rule) /* acoustic: sources: the vowel dispatcher */ \
+  X(shared, get_stanfin_nuc_AV, ::fifi::sources::get_stanfin_nuc_AV_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, adjust_AV_for_vow_vow_sequence, ::fifi::sources::adjust_AV_for_vow_vow_sequence_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, adjust_AV_for_misc, ::fifi::sources::adjust_AV_for_misc_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, add_tilt, ::fifi::sources::add_tilt_rule) /* acoustic: sources: a sonorant's tilt */ \
+  X(shared, do_h_amps, ::fifi::sources::do_h_amps_rule) /* acoustic: sources: the h's hook */ \
+  X(shared, do_fin_h_amps, ::fifi::sources::do_fin_h_amps_rule) /* acoustic: sources: the h's aspiration */ \
   X(todo, reduce_long_vowel_coarticulation, -) /* acoustic */ \
   X(todo, stanfin_ph_I, -) /* acoustic */ \
   X(todo, stanfin_ph_ao, -) /* acoustic */ \
+  X(todo, stanfin_ph_a, -) /* acoustic (the vowel dispatcher calls it) */ \
+  X(todo, stanfin_ph_A, -) /* acoustic (the vowel dispatcher calls it) */ \
+  X(todo, stanfin_ph_e, -) /* acoustic (the vowel dispatcher calls it) */ \
+  X(todo, stanfin_ph_i, -) /* acoustic (the vowel dispatcher calls it) */ \
   X(todo, stanfin_ph_o, -) /* acoustic */ \
   X(todo, stanfin_ph_O, -) /* acoustic */ \
   X(todo, stanfin_ph_u, -) /* acoustic */ \
@@ -743,6 +747,12 @@
   X(todo, fin_ph_r, -) /* acoustic */ \
   X(todo, fin_ph_R, -) /* acoustic */ \
   X(todo, fin_trill_Fv, -) /* acoustic */ \
+  X(todo, fin_ph_f, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_ph_v, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_ph_s, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_ph_z, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_ph_S, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_ph_Z, -) /* acoustic (the consonant dispatcher calls it) */ \
   /* ---- acoustic: shared ---- */ \
   X(todo, dur_expr, -) /* acoustic: shared */ \
   X(todo, placePhoneme, -) /* acoustic: shared */ \
