@@ -492,7 +492,7 @@
   X(todo, doFNP, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) */ \
   X(todo, doFNZ, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) */ \
   X(todo, assign_acoustic_vals, -) /* acoustic pass: the segment's targets (Portuguese binds ::lang_common::acoustic::assign_acoustic_vals_rule) */ \
-  X(todo, set_seg_default_acoustic_vals, -) /* acoustic pass: the segment reset (Portuguese binds ::lang_common::acoustic::portuguese_form::set_seg_default_acoustic_vals_rule) */ \
+  X(shared, set_seg_default_acoustic_vals, ::fifi::sources::set_seg_default_acoustic_vals_rule) /* acoustic pass: the segment reset, the shared reset with the Finnish h and release */ \
   X(todo, set_word_default_acoustic_vals, -) /* acoustic pass: the word's voice defaults (Portuguese binds ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) */ \
   X(todo, init_syll_acoustic_vars, -) /* acoustic pass: the syllable's start (Portuguese binds ::enus61::init_syll_acoustic_vars_rule) */ \
   X(todo, insert_syll_level_vals, -) /* acoustic pass: the syllable's tracks (Portuguese binds ::enus61::insert_syll_level_vals_rule) */ \

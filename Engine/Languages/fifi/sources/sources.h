@@ -25,6 +25,8 @@ RVM_SHARED_DECL(adjust_AV_for_misc);
 // h_amps.cpp
 RVM_SHARED_DECL(do_fin_h_amps);
 RVM_SHARED_DECL(do_h_amps);
+// segment.cpp
+RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 // breathiness.cpp
 RVM_SHARED_DECL(adjust_AH_AF_for_TLv_w);
 RVM_SHARED_DECL(add_tilt);
