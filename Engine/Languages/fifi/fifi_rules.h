@@ -730,20 +730,20 @@
   X(todo, stanfin_ph_Y, -) /* acoustic */ \
   X(todo, fin_ph_j, -) /* acoustic */ \
   X(todo, fin_ph_w, -) /* acoustic */ \
-  X(todo, fin_ph_m, -) /* acoustic */ \
-  X(todo, fin_ph_n, -) /* acoustic */ \
-  X(todo, fin_ph_G, -) /* acoustic */ \
-  X(todo, fin_ph_l, -) /* acoustic */ \
-  X(todo, intervocalic_l, -) /* acoustic */ \
-  X(todo, fin_ph_p, -) /* acoustic */ \
-  X(todo, fin_ph_b, -) /* acoustic */ \
-  X(todo, fin_ph_t, -) /* acoustic */ \
-  X(todo, fin_ph_d, -) /* acoustic */ \
-  X(todo, fin_ph_k, -) /* acoustic */ \
-  X(todo, fin_ph_g, -) /* acoustic */ \
-  X(todo, velar_burst_spectrum, -) /* acoustic */ \
-  X(todo, do_fin_voice_bar, -) /* acoustic */ \
-  X(todo, point_af, -) /* acoustic */ \
+  X(shared, fin_ph_m, ::fifi::consonants::fin_ph_m_rule) /* acoustic: consonants (the nasal m) */ \
+  X(shared, fin_ph_n, ::fifi::consonants::fin_ph_n_rule) /* acoustic: consonants (the nasal n) */ \
+  X(shared, fin_ph_G, ::fifi::consonants::fin_ph_G_rule) /* acoustic: consonants (the velar nasal) */ \
+  X(shared, fin_ph_l, ::fifi::consonants::fin_ph_l_rule) /* acoustic: consonants (the lateral) */ \
+  X(shared, intervocalic_l, ::fifi::consonants::intervocalic_l_rule) /* acoustic: consonants (the l between vowels) */ \
+  X(shared, fin_ph_p, ::fifi::consonants::fin_ph_p_rule) /* acoustic: consonants (the stop p) */ \
+  X(shared, fin_ph_b, ::fifi::consonants::fin_ph_b_rule) /* acoustic: consonants (the stop b) */ \
+  X(shared, fin_ph_t, ::fifi::consonants::fin_ph_t_rule) /* acoustic: consonants (the stop t) */ \
+  X(shared, fin_ph_d, ::fifi::consonants::fin_ph_d_rule) /* acoustic: consonants (the stop d) */ \
+  X(shared, fin_ph_k, ::fifi::consonants::fin_ph_k_rule) /* acoustic: consonants (the stop k) */ \
+  X(shared, fin_ph_g, ::fifi::consonants::fin_ph_g_rule) /* acoustic: consonants (the stop g) */ \
+  X(shared, velar_burst_spectrum, ::fifi::consonants::velar_burst_spectrum_rule) /* acoustic: consonants (the velar burst) */ \
+  X(shared, do_fin_voice_bar, ::fifi::consonants::do_fin_voice_bar_rule) /* acoustic: consonants (a voiced stop's voice bar) */ \
+  X(shared, point_af, ::fifi::consonants::point_af_rule) /* acoustic: consonants (a frication point) */ \
   X(todo, fin_ph_r, -) /* acoustic */ \
   X(todo, fin_ph_R, -) /* acoustic */ \
   X(todo, fin_trill_Fv, -) /* acoustic */ \
@@ -753,6 +753,10 @@
   X(todo, fin_ph_z, -) /* acoustic (the consonant dispatcher calls it) */ \
   X(todo, fin_ph_S, -) /* acoustic (the consonant dispatcher calls it) */ \
   X(todo, fin_ph_Z, -) /* acoustic (the consonant dispatcher calls it) */ \
+  X(todo, fin_labial_Fv, -) /* acoustic: loci (called by the stop rules) */ \
+  X(todo, fin_dental_Fv, -) /* acoustic: loci (called by the stop rules) */ \
+  X(todo, fin_pal_Fv, -) /* acoustic: loci (called by the stop rules) */ \
+  X(todo, fin_velar_Fv, -) /* acoustic: loci (called by the stop rules) */ \
   /* ---- acoustic: shared ---- */ \
   X(todo, dur_expr, -) /* acoustic: shared */ \
   X(todo, placePhoneme, -) /* acoustic: shared */ \
