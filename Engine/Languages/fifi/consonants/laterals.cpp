@@ -348,7 +348,7 @@ bool intervocalic_l(rvm::Rule& r, const IntervocalicUses& u, rvm::PtrVar run_sta
 
 }  // namespace
 
-RVM_SHARED(fin_ph_l);
-RVM_SHARED(intervocalic_l);
+RVM_SHARED_LOCALS(fin_ph_l, 32);
+RVM_SHARED_LOCALS(intervocalic_l, 32);
 
 }  // namespace fifi::consonants

@@ -446,8 +446,8 @@ bool fin_ph_G(rvm::Rule& r, const NasalUses& u) {
 
 }  // namespace
 
-RVM_SHARED(fin_ph_m);
-RVM_SHARED(fin_ph_n);
-RVM_SHARED(fin_ph_G);
+RVM_SHARED_LOCALS(fin_ph_m, 32);
+RVM_SHARED_LOCALS(fin_ph_n, 32);
+RVM_SHARED_LOCALS(fin_ph_G, 32);
 
 }  // namespace fifi::consonants

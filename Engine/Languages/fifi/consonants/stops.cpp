@@ -537,14 +537,14 @@ bool point_af(rvm::Rule& r, const PointAFUses& u, rvm::IntVar at_end) {
 
 }  // namespace
 
-RVM_SHARED(fin_ph_p);
-RVM_SHARED(fin_ph_b);
-RVM_SHARED(fin_ph_t);
-RVM_SHARED(fin_ph_d);
-RVM_SHARED(fin_ph_k);
-RVM_SHARED(fin_ph_g);
+RVM_SHARED_LOCALS(fin_ph_p, 32);
+RVM_SHARED_LOCALS(fin_ph_b, 32);
+RVM_SHARED_LOCALS(fin_ph_t, 32);
+RVM_SHARED_LOCALS(fin_ph_d, 32);
+RVM_SHARED_LOCALS(fin_ph_k, 32);
+RVM_SHARED_LOCALS(fin_ph_g, 32);
 RVM_SHARED(velar_burst_spectrum);
 RVM_SHARED(do_fin_voice_bar);
-RVM_SHARED(point_af);
+RVM_SHARED_LOCALS(point_af, 32);
 
 }  // namespace fifi::consonants
