@@ -480,7 +480,7 @@
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
   X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
   X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
-  X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
+  X(shared, add_TL_to_trill, ::fifi::loci::add_TL_to_trill_rule) /* consonants: the trill's tilt by its F4, through the tilt rule (the Finnish form; the Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
   X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
   X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
@@ -745,19 +745,26 @@
   X(shared, velar_burst_spectrum, ::fifi::consonants::velar_burst_spectrum_rule) /* acoustic: consonants (the velar burst) */ \
   X(shared, do_fin_voice_bar, ::fifi::consonants::do_fin_voice_bar_rule) /* acoustic: consonants (a voiced stop's voice bar) */ \
   X(shared, point_af, ::fifi::consonants::point_af_rule) /* acoustic: consonants (a frication point) */ \
-  X(todo, fin_ph_r, -) /* acoustic */ \
-  X(todo, fin_ph_R, -) /* acoustic */ \
-  X(todo, fin_trill_Fv, -) /* acoustic */ \
-  X(todo, fin_ph_f, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_ph_v, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_ph_s, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_ph_z, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_ph_S, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_ph_Z, -) /* acoustic (the consonant dispatcher calls it) */ \
-  X(todo, fin_labial_Fv, -) /* acoustic: loci (called by the stop rules) */ \
-  X(todo, fin_dental_Fv, -) /* acoustic: loci (called by the stop rules) */ \
-  X(todo, fin_pal_Fv, -) /* acoustic: loci (called by the stop rules) */ \
-  X(todo, fin_velar_Fv, -) /* acoustic: loci (called by the stop rules) */ \
+  X(shared, fin_labial_Fv, ::fifi::loci::fin_labial_Fv_rule) /* acoustic: loci: labial */ \
+  X(shared, fin_dental_Fv, ::fifi::loci::fin_dental_Fv_rule) /* acoustic: loci: dental */ \
+  X(shared, fin_velar_Fv, ::fifi::loci::fin_velar_Fv_rule) /* acoustic: loci: velar */ \
+  X(shared, fin_pal_Fv, ::fifi::loci::fin_pal_Fv_rule) /* acoustic: loci: palatal */ \
+  X(shared, fin_high_pal_Fv, ::fifi::loci::fin_high_pal_Fv_rule) /* acoustic: loci: high palatal */ \
+  X(shared, fin_ph_r, ::fifi::loci::fin_ph_r_rule) /* acoustic: loci: the r */ \
+  X(shared, fin_ph_R, ::fifi::loci::fin_ph_R_rule) /* acoustic: loci: the long trill */ \
+  X(shared, fin_trill_Fv, ::fifi::loci::fin_trill_Fv_rule) /* acoustic: loci: the trill's formants */ \
+  X(shared, nf_three_ph_r, ::fifi::loci::nf_three_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, init_two_ph_r, ::fifi::loci::init_two_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_two_ph_r, ::fifi::loci::fin_two_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_three_ph_r, ::fifi::loci::fin_three_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_intervocalic_r, ::fifi::loci::fin_intervocalic_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_ph_f, ::fifi::loci::fin_ph_f_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_v, ::fifi::loci::fin_ph_v_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_s, ::fifi::loci::fin_ph_s_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_z, ::fifi::loci::fin_ph_z_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_S, ::fifi::loci::fin_ph_S_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_Z, ::fifi::loci::fin_ph_Z_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_alv_sibilant_Fv, ::fifi::loci::fin_alv_sibilant_Fv_rule) /* acoustic: loci: alveolar sibilants */ \
   /* ---- acoustic: shared ---- */ \
   X(todo, dur_expr, -) /* acoustic: shared */ \
   X(todo, placePhoneme, -) /* acoustic: shared */ \

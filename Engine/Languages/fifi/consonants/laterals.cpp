@@ -87,7 +87,7 @@ RVM_TABLE(IntervocalicValues, LATERAL_VALUE_COLUMNS, INTERVOCALIC_VALUE_ROWS);
   X(Streams, phrase_edge, "consonants.phrase_edge")       \
   X(Text, ph_l, "fin_ph.l")                               \
   X(Text, ph_n, "fin_ph.n")                               \
-  X(Text, K16, "K16")                                     \
+  X(Text, K16, "loci.K16")                                     \
   X(Rule, intervocalic, "intervocalic_l")                 \
   X(Rule, doAV, "doAV")                                   \
   X(Rule, add_tilt, "add_tilt")                           \
@@ -107,9 +107,9 @@ RVM_USES(LateralUses, LATERAL_USES);
   X(Value, named_j, "phone.name=j")                       \
   X(Value, named_w, "phone.name=w")                       \
   X(Text, ph_l, "fin_ph.l")                               \
-  X(Text, Q51, "Q51")                                     \
-  X(Text, Q52, "Q52")                                     \
-  X(Text, Q53, "Q53")                                     \
+  X(Text, Q51, "consonants.Q51")                                     \
+  X(Text, Q52, "consonants.Q52")                                     \
+  X(Text, Q53, "consonants.Q53")                                     \
   X(Table<VowelF1>, vowel_F1, "fin_l_vowel_F1")           \
   X(Table<ColumnOnsets>, column_onsets, "fin_l_column_onsets") \
   X(Table<Pairs>, pairs, "fin_l_pairs")                   \

@@ -130,7 +130,7 @@ RVM_TABLE(GValues, NASAL_VALUE_COLUMNS, G_VALUE_ROWS);
   X(Text, ph_p, "fin_ph.p")                               \
   X(Text, ph_j, "fin_ph.j")                               \
   X(Text, ph_g, "fin_ph.g")                               \
-  X(Text, K16, "K16")                                     \
+  X(Text, K16, "loci.K16")                                     \
   X(Rule, rule_m, "fin_ph_m")                             \
   X(Rule, nasal_voicing, "modulate_nas_AV")               \
   X(Rule, release, "final_voiced_release")                \

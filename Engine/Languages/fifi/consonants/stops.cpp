@@ -147,7 +147,7 @@ RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
   X(Text, ph_r, "fin_ph.r")                               \
   X(Text, ph_j, "fin_ph.j")                               \
   X(Text, ph_w, "fin_ph.w")                               \
-  X(Text, K16, "K16")                                     \
+  X(Text, K16, "loci.K16")                                     \
   X(Rule, labial_loci, "fin_labial_Fv")                   \
   X(Rule, dental_loci, "fin_dental_Fv")                   \
   X(Rule, palatal_loci, "fin_pal_Fv")                     \
