@@ -73,6 +73,13 @@ class ConsonantLine : public frfr61_test::PhoneLine {
     for (const auto& [from, to, kind] : list)
       insert("morph", marks_[from], marks_[to], {static_cast<uint8_t>(value("morph", "name", kind))});
   }
+  // The phone k carries an h after it.
+  void carry_h(int k) {
+    rvm::LangScope scope(program_->lang);
+    const uint8_t h = static_cast<uint8_t>(value("phone", "after", "h"));
+    ASSERT_EQ(vmark(in_, stream("phone"), rvm::field_number(manifest(), "phone", "after"), marks_[k], marks_[k + 1], &h),
+              1);
+  }
   void run_rule(const char* rule) {
     EXPECT_EQ(run_quietly(rule), 0) << rule;
     EXPECT_FALSE(rvmErrorThrown(in_)) << rule;
@@ -133,6 +140,10 @@ TEST_F(ConsonantLine, NasalTargetsFollowTheirNeighbours) {
       {"fin_ph_G", "i *G o", "B3=500 F2_onset=2200 F2_offset=1000"},
       {"fin_ph_G", "a *G t", "AV=47 AV_done=0"},
       {"fin_ph_G", "a *G", "AV=49 B1=81 B2=150"},
+      // The nasals are no sonorants here: a double velar nasal is not
+      // between sonorants.
+      {"fin_ph_G", "a *G G a", "AV=45 AV_done=0"},
+      {"fin_ph_G", "a G *G a", "AV=49 AV_done=0"},
   };
   for (const Case& c : cases) {
     lay(c.line);
@@ -175,6 +186,19 @@ TEST_F(ConsonantLine, AnNBeforePInsideARootIsAnM) {
   morphs({{0, 2, "suf"}, {2, 4, "root"}});
   run_rule("fin_ph_n");
   EXPECT_EQ(values("F2_onset=1300 F3_onset=2500"), "F2_onset=1300 F3_onset=2500");
+}
+
+// An m carrying an h: the onset's F1 raised, the rest of the onset chain
+// skipped, and no voicing of its own between sonorants.
+TEST_F(ConsonantLine, AnMBeforeAnHTakesTheFirstOnsetRowOnly) {
+  lay("a *m a");
+  carry_h(1);
+  run_rule("fin_ph_m");
+  EXPECT_EQ(values("F1_onset=287 F2_onset=825 AV=51 AV_done=0"), "F1_onset=287 F2_onset=825 AV=51 AV_done=0");
+  lay("a m *m a");
+  carry_h(1);
+  run_rule("fin_ph_m");
+  EXPECT_EQ(values("F1_onset=287"), "F1_onset=287");
 }
 
 // The lateral: its defaults where nothing matches (an l with no phone after
