@@ -37,7 +37,7 @@ namespace fifi::vowels {
   X(Value, named_f, "phone.name=f") X(Text, ph_i, "stanfin_ph.i") X(Text, ph_e, "stanfin_ph.e")                   \
   X(Text, ph_A, "stanfin_ph.A") X(Text, ph_a, "stanfin_ph.a") X(Text, ph_u, "stanfin_ph.u")                       \
   X(Text, ph_y, "stanfin_ph.y") X(Text, ph_o, "stanfin_ph.o") X(Text, ph_O, "stanfin_ph.O")                       \
-  X(Text, ph_I, "stanfin_ph.I") X(Text, ph_U, "stanfin_ph.U") X(Text, Q1, "vowels.Q1") X(Text, Q2, "vowels.Q2") \
+  X(Text, ph_I, "stanfin_ph.I") X(Text, ph_U, "stanfin_ph.U") X(Text, Q1, "Q1") X(Text, Q2, "Q2") \
   X(Text, Q3, "vowels.Q3") X(Text, Q4, "vowels.Q4") X(Text, Q5, "vowels.Q5") X(Text, Q6, "vowels.Q6")             \
   X(Text, Q7, "vowels.Q7") X(Text, Q8, "vowels.Q8") X(Text, Q9, "vowels.Q9")                                      \
   X(Rule, reduce, "reduce_long_vowel_coarticulation")
