@@ -237,6 +237,23 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
   }
 }
 
+// The trill's tilt steps toward a steep tilt by its F4 (the tilt rule:
+// TL_voice + p x (100 - TL_voice) / 100), and is submitted as its own.
+TEST_F(LociLine, TheTrillsTiltRisesWithItsFourthFormant) {
+  const struct {
+    int16_t f4, f4_end, tl;
+  } cases[] = {{3500, 2500, 28}, {-1, 2500, 28}, {3400, 2500, 19}, {3100, 2500, 19}, {3000, 2500, 11},
+               {2500, 2900, 11}, {2800, 2800, 10}};
+  for (const auto& c : cases) {
+    lay("a *r a");
+    set_global("TL_voice", 10);
+    set_global("F4_onset", c.f4);
+    set_global("F4_offset", c.f4_end);
+    run_rule("add_TL_to_trill", "a *r a");
+    EXPECT_EQ(values({"TL", "TL_done"}), std::to_string(c.tl) + " 1") << c.f4 << " " << c.f4_end;
+  }
+}
+
 // An r that begins the processed stretch takes the three phases of a
 // stretch's start only when it is longer than 7 ms; at 7 ms it is the
 // single closure between vowels, whose opening sets the frication done.
