@@ -181,9 +181,9 @@ bool fin_trill_Fv(rvm::Rule& r, const TrillUses& u) {
 void derive_beside_consonant(rvm::Rule& r, const TrillUses& u, bool left) {
   const TrillCase c(r, u);
   if (!c.at(left ? c.prev : c.next, is(u.con) && !is(u.glid))) return;
-  for (const rvm::use::Short* g : left ? std::initializer_list<const rvm::use::Short*>{&u.F1_start, &u.F2_start, &u.F3_start, &u.F4_start}
-                                       : std::initializer_list<const rvm::use::Short*>{&u.F1_end, &u.F2_end, &u.F3_end, &u.F4_end})
-    g->set(r, int16_t{-2});
+  const rvm::use::Short* const onsets[] = {&u.F1_start, &u.F2_start, &u.F3_start, &u.F4_start};
+  const rvm::use::Short* const offsets[] = {&u.F1_end, &u.F2_end, &u.F3_end, &u.F4_end};
+  for (const rvm::use::Short* g : left ? onsets : offsets) g->set(r, int16_t{-2});
 }
 
 bool fin_ph_r(rvm::Rule& r, const TrillUses& u) {
