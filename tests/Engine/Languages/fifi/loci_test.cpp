@@ -363,6 +363,7 @@ TEST_F(LociLine, AFullyBreathyVoiceCarriesTheRByAspirationAlone) {
   set_global("A4F_stream", rvm_tracks::A4F);
   set_global("A5F_stream", rvm_tracks::A5F);
   voice("breathi", 100);
+  if (handle("in_pause") >= 0) set_global("in_pause", 0);
   set_global("AH_voice", 30);
   run_rule("fin_ph_r", "a *r a");
   const auto points = [&](int t) {
