@@ -56,7 +56,7 @@ RVM_TABLE(OpenVoicing, R_VALUE, OPEN_ROWS);
   FIN_SEGMENT_USES(X)                                                                                           \
   FIN_FORMANT_USES(X)                                                                                           \
   FIN_FEATURE_USES(X)                                                                                           \
-  X(Ptr, chunk_start, "chunk_start_ptr") X(Ptr, chunk_end, "chunk_end_ptr") X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, chunk_start, "chunk_start") X(Ptr, chunk_end, "chunk_end_ptr") X(Ptr, syll_start, "syll_start_ptr") \
   X(Real, start_time, "seg_start_time") X(Real, end_time, "seg_end_time") X(Real, dur, "seg_dur")              \
   X(Short, syll_mark, "syll_mark") X(Short, num_formants, "num_formants") X(Short, TL_voice, "TL_voice")        \
   X(Short, AH_voice, "AH_voice") X(TokenField, breathi, "voice_rec.breathi")                                   \

@@ -89,7 +89,7 @@ RVM_TABLE(JVoicing, J_VOICING_COLUMNS, J_VOICING_ROWS);
 #define J_USES(X)                                                                                                \
   FIFI_VOWEL_USES(X) X(Short, AV, "AV") X(Short, AH, "AH") X(Short, AV_done, "AV_done")                         \
   X(Short, AH_done, "AH_done") X(Short, TL_done, "TL_done") X(Short, TL_voice, "TL_voice")                      \
-  X(Ptr, chunk_start, "chunk_start_ptr") X(Ptr, phr_start, "phr_start") X(Real, t_start, "seg_start")             \
+  X(Ptr, chunk_start, "chunk_start") X(Ptr, phr_start, "phr_start") X(Real, t_start, "seg_start")             \
   X(Real, seg_dur, "seg_dur") X(Rule, vowel_i, "stanfin_ph_i") X(Rule, high_palatal_loci, "fin_high_pal_Fv")   \
   X(Rule, tilt, "add_tilt") X(Rule, doAV, "doAV") X(Table<JVoicing>, voicing, "glide_j_voicing")
 RVM_USES(JUses, J_USES);

@@ -67,7 +67,7 @@ class LociLine : public frfr61_test::PhoneLine {
     set_ptr("seg_start_ptr", marks_[current_]);
     set_ptr("seg_end_ptr", marks_[current_ + 1]);
     set_ptr("syll_start_ptr", marks_[syllable]);
-    set_ptr("chunk_start_ptr", marks_[0]);
+    set_ptr("chunk_start", marks_[0]);
     set_ptr("chunk_end_ptr", marks_.back());
     for (const char* f : {"F1_onset", "F1_offset", "F2_onset", "F2_offset", "F3_onset", "F3_offset", "F4_onset",
                           "F4_offset", "F5_onset", "F5_offset"})
@@ -76,7 +76,6 @@ class LociLine : public frfr61_test::PhoneLine {
                           "AV_done", "AH_done", "AF_done", "TL_done", "TL_voice", "AH_voice", "vocal_tract_kind",
                           "head_over_30"})
       set_global(a, 0);
-    set_global("VT_KIND_1", 1);
     set_global("num_formants", 5);
     rvm::set_int(in_, handle("t_voicing_end"), 0);
     voice("sr", 11025);
@@ -348,31 +347,39 @@ TEST(RPhases, TheOpenPhasesCarryTheBreathyVoicesAspiration) {
 }
 
 // With breathi 100 the voicing writer submits nothing, so the r's pattern
-// reaches the tracks by its aspiration alone.
+// (here the closure, opening and closing of an r of 40 ms between vowels)
+// reaches the tracks by its aspiration alone; with another voice the
+// voicing carries it too.
 TEST_F(LociLine, AFullyBreathyVoiceCarriesTheRByAspirationAlone) {
   PV_WAITS_FOR("doAV", "addStreamArraySsVal");
-  lay("a *r a", 40);
-  if (handle("AV_stream") < 0) GTEST_SKIP() << "waits for the acoustic pass's track names";
-  if (streamArrayCount(in_) == 0) {
-    ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  for (const int16_t breathi : {100, 0}) {
+    lay("a *r a", 40);
+    if (handle("AV_stream") == -1) GTEST_SKIP() << "waits for the acoustic pass's track names";
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
+    set_global("AV_stream", rvm_tracks::AV);
+    set_global("AH_stream", rvm_tracks::AH);
+    set_global("TL_stream", rvm_tracks::TL);
+    set_global("A3F_stream", rvm_tracks::A3F);
+    set_global("A4F_stream", rvm_tracks::A4F);
+    set_global("A5F_stream", rvm_tracks::A5F);
+    voice("breathi", breathi);
+    if (handle("in_pause") != -1) set_global("in_pause", 0);
+    set_global("AH_voice", 30);
+    run_rule("fin_ph_r", "a *r a");
+    const auto points = [&](int t) {
+      Points got;
+      int32_t time = 0, value = 0;
+      while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+      return got;
+    };
+    const Points voiced{{0, 5}, {20, 5}, {21, 38}, {28, 38}, {29, 5}, {40, 5}};
+    EXPECT_EQ(points(rvm_tracks::AV), breathi == 100 ? Points{} : voiced) << breathi;
+    EXPECT_EQ(points(rvm_tracks::AH), (Points{{0, 25}, {20, 25}, {21, 45}, {28, 45}, {29, 35}, {40, 35}})) << breathi;
+    EXPECT_EQ(points(rvm_tracks::A4F), (Points{{21, 55}, {28, 55}})) << breathi;
   }
-  set_global("AV_stream", rvm_tracks::AV);
-  set_global("AH_stream", rvm_tracks::AH);
-  set_global("TL_stream", rvm_tracks::TL);
-  set_global("A3F_stream", rvm_tracks::A3F);
-  set_global("A4F_stream", rvm_tracks::A4F);
-  set_global("A5F_stream", rvm_tracks::A5F);
-  voice("breathi", 100);
-  set_global("AH_voice", 30);
-  run_rule("fin_ph_r", "a *r a");
-  const auto points = [&](int t) {
-    std::vector<std::pair<int32_t, int32_t>> got;
-    int32_t time = 0, value = 0;
-    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
-    return got;
-  };
-  EXPECT_TRUE(points(rvm_tracks::AV).empty());
-  EXPECT_FALSE(points(rvm_tracks::AH).empty());
 }
 
 TEST_F(LociLine, TheFricativesSetTheirOwnValues) {

@@ -78,7 +78,7 @@ class FinnishVowels : public frfr61_test::PhoneLine {
     for (const char* f : {"AV", "AH", "AV_done", "AH_done", "TL_done"}) set_global(f, 0);
     set_global("FNZ", 200);
     set_global("TL_voice", 10);
-    set_ptr("chunk_start_ptr", 0);
+    set_ptr("chunk_start", 0);
     set_ptr("phr_start", 0);
     set_ptr("nuc_end", marks_[current_ + 1]);
     voice("vocal_tract", 0);
@@ -367,7 +367,7 @@ TEST_F(FinnishVowels, GlideJ) {
   // The first phone of the stretch being processed.
   lay("o *j e");
   set_global("syll_mark", 1);
-  set_ptr("chunk_start_ptr", marks_[current_]);
+  set_ptr("chunk_start", marks_[current_]);
   EXPECT_EQ(run_quietly("fin_ph_j"), 0);
   EXPECT_EQ(std::vector<int16_t>({global("AV"), global("AV_done"), global("TL_done")}),
             (std::vector<int16_t>{25, 1, 1}));
