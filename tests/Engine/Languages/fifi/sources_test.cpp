@@ -355,9 +355,11 @@ TEST(FinnishSourceData, TableRows) {
                                           {"fin_nucleus_start_context", 7},
                                           {"fin_nucleus_end_context", 6},
                                           {"fin_h_aspiration", 29},
+                                          {"fin_h_corrections", 5},
                                           {"fin_tilt_release_share", 5},
                                           {"fin_tilt_frication", 2},
-                                          {"fin_female_vowel_breathiness", 4}});
+                                          {"fin_female_vowel_breathiness", 4},
+                                          {"fin_female_vowel_corrections", 4}});
 }
 
 }  // namespace
