@@ -120,12 +120,13 @@ TEST_F(SourceLine, SegmentResetPreparesTheHOfTheNextPhone) {
   lay("t *a t");
   set_global("F4_default", 3500);
   set_global("B2_default", 90);
-  for (const char* g : {"F1_onset", "F4_offset", "AV", "AF", "A6F", "AF_burst", "AV_done", "AF_done", "OQ"})
+  for (const char* g : {"F1_onset", "F4_offset", "AV", "AF", "A6F", "AF_burst", "A2F_burst", "A6F_burst", "AV_done",
+                        "AF_done", "OQ"})
     set_global(g, 77);
   run_rule("set_seg_default_acoustic_vals");
-  EXPECT_EQ(values({"F1_onset", "F4_onset", "F4_offset", "B2", "FNP", "FNZ", "AV", "AF", "A6F", "AF_burst", "AV_nuc",
-                    "AV_done", "AF_done", "OQ", "AF_trans", "trans_before"}),
-            "-1 3500 -1 90 200 200 0 0 0 0 -1 0 0 -1 -1 -1");
+  EXPECT_EQ(values({"F1_onset", "F4_onset", "F4_offset", "B2", "FNP", "FNZ", "AV", "AF", "A6F", "AF_burst", "A2F_burst",
+                    "A6F_burst", "AV_nuc", "AV_done", "AF_done", "OQ", "AF_trans", "trans_before"}),
+            "-1 3500 -1 90 200 200 0 0 0 0 0 0 -1 0 0 -1 -1 -1");
 }
 
 // The nucleus's voicing at its start and end: the base by the first
