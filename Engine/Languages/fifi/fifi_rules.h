@@ -394,7 +394,7 @@
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
   X(shared, adjust_AH_AF_for_TLv_w, ::fifi::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
   X(shared, modify_breathiness_for_femV, ::fifi::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
-  X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_rule) /* acoustic: sources: the sonorants' sources (bound from UK English: the nucleus's voicing from its acoustic onset, the segment's or the voice's tilt and aspiration, no frication, the creaky onset or the voice's source) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: a segment's frication amplitudes (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* sources: nasal pole and zero (bound from UK English) */ \
   X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (as the Portuguese program binds it) */ \
@@ -487,7 +487,7 @@
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
-  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: sources: the obstruents' sources and the burst (bound from Castilian) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
   X(shared, do_release, ::enus61::speech::do_release_rule) /* acoustic: the release after a segment (bound from UK English, US English's body: aspiration and voicing over the stretch after the segment) */ \
