@@ -116,17 +116,17 @@
   X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
   X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
   X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
+  X(shared, estimate_lang_nsylls, ::fifi::nucleus_durations::estimate_lang_nsylls_rule) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
+  X(shared, lang_phrase_level_rules, ::fifi::consonant_durations::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones (the h rule) */ \
   X(shared, get_nuc_AV, ::fifi::sources::get_nuc_AV_rule) /* hooks: sources: nucleus voicing */ \
   X(shared, con_vals, ::fifi::sources::con_vals_rule) /* hooks: sources: consonant targets */ \
   X(shared, nucleus_vals, ::fifi::sources::nucleus_vals_rule) /* hooks: sources: nucleus targets */ \
-  X(todo, find_nucleus, -) /* hooks: speech: durations */ \
-  X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
-  X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
+  X(shared, find_nucleus, ::fifi::nucleus_durations::find_nucleus_rule) /* hooks: speech: durations */ \
+  X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
+  X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
   X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
-  X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
+  X(shared, which_get_non_vowels, ::fifi::nucleus_durations::which_get_non_vowels_rule) /* hooks: speech: durations */ \
   X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
   X(todo, high_tone, -) /* hooks: speech: tones */ \
   X(todo, low_tone, -) /* hooks: speech: tones */ \
@@ -309,7 +309,6 @@
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
   X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(shared, phrase_level_rules, ::dede61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from German: phonetic input split, the h marked, the stress copied) */ \
-  X(todo, mark_h, -) /* speech: the phrase-level h rule */ \
   X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
   X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* acoustic pass: a pause's silence (bound from US English) */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
@@ -703,6 +702,50 @@
   X(todo, fin_postnucl_high_tone, -) /* speech */ \
   X(todo, fin_first_postnucl_accent, -) /* speech */ \
   X(todo, fin_phrase_tone, -) /* speech */ \
+  /* ---- consonant durations ---- */ \
+  X(shared, fin_cons_durs, ::fifi::consonant_durations::fin_cons_durs_rule) /* consonant durations */ \
+  X(shared, general_consonant_reduction, ::fifi::consonant_durations::general_consonant_reduction_rule) /* consonant durations */ \
+  X(shared, setcdur, ::fifi::consonant_durations::setcdur_rule) /* consonant durations */ \
+  X(shared, fin_ph_p_dur, ::fifi::consonant_durations::fin_ph_p_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_t_dur, ::fifi::consonant_durations::fin_ph_t_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_k_dur, ::fifi::consonant_durations::fin_ph_k_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_b_dur, ::fifi::consonant_durations::fin_ph_b_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_d_dur, ::fifi::consonant_durations::fin_ph_d_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_g_dur, ::fifi::consonant_durations::fin_ph_g_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_w_dur, ::fifi::consonant_durations::fin_ph_w_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_j_dur, ::fifi::consonant_durations::fin_ph_j_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_l_dur, ::fifi::consonant_durations::fin_ph_l_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_r_dur, ::fifi::consonant_durations::fin_ph_r_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_R_dur, ::fifi::consonant_durations::fin_ph_R_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_f_dur, ::fifi::consonant_durations::fin_ph_f_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_v_dur, ::fifi::consonant_durations::fin_ph_v_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_s_dur, ::fifi::consonant_durations::fin_ph_s_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_z_dur, ::fifi::consonant_durations::fin_ph_z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_S_dur, ::fifi::consonant_durations::fin_ph_S_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_Z_dur, ::fifi::consonant_durations::fin_ph_Z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_n_dur, ::fifi::consonant_durations::fin_ph_n_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_m_dur, ::fifi::consonant_durations::fin_ph_m_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_G_dur, ::fifi::consonant_durations::fin_ph_G_dur_rule) /* consonant durations */ \
+  X(shared, mark_h, ::fifi::consonant_durations::mark_h_rule) /* consonant durations: the phrase-level h rule */ \
+  /* ---- nucleus durations ---- */ \
+  X(shared, find_fin_nucleus, ::fifi::nucleus_durations::find_fin_nucleus_rule) /* nucleus durations */ \
+  X(shared, assign_fin_nuc_durs, ::fifi::nucleus_durations::assign_fin_nuc_durs_rule) /* nucleus durations */ \
+  X(shared, is_left_pseudo_diphthong, ::fifi::nucleus_durations::is_left_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, is_right_pseudo_diphthong, ::fifi::nucleus_durations::is_right_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, set_limits, ::fifi::nucleus_durations::set_limits_rule) /* nucleus durations */ \
+  X(shared, assign_stanfin_start_dur, ::fifi::nucleus_durations::assign_stanfin_start_dur_rule) /* nucleus durations */ \
+  X(shared, syll_struct_adjust, ::fifi::nucleus_durations::syll_struct_adjust_rule) /* nucleus durations */ \
+  X(shared, fin_context_adjust, ::fifi::nucleus_durations::fin_context_adjust_rule) /* nucleus durations */ \
+  X(shared, vow_before_nucleus, ::fifi::nucleus_durations::vow_before_nucleus_rule) /* nucleus durations */ \
+  X(shared, vow_after_nucleus, ::fifi::nucleus_durations::vow_after_nucleus_rule) /* nucleus durations */ \
+  X(shared, syll_phone_adjust, ::fifi::nucleus_durations::syll_phone_adjust_rule) /* nucleus durations */ \
+  X(shared, word_stress_adjust, ::fifi::nucleus_durations::word_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, syll_stress_adjust, ::fifi::nucleus_durations::syll_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_init_adjust, ::fifi::nucleus_durations::phrase_init_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_final_adjust, ::fifi::nucleus_durations::phrase_final_adjust_rule) /* nucleus durations */ \
+  X(shared, get_stanfin_non_vowels, ::fifi::nucleus_durations::get_stanfin_non_vowels_rule) /* nucleus durations */ \
+  X(shared, fin_final_glide_dur, ::fifi::nucleus_durations::fin_final_glide_dur_rule) /* nucleus durations */ \
+  X(shared, estimate_fin_nsylls, ::fifi::nucleus_durations::estimate_fin_nsylls_rule) /* nucleus durations */ \
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
