@@ -10,10 +10,12 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Engine/Languages/fifi/fifi_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
@@ -371,6 +373,33 @@ TEST_F(FinnishVowels, GlideJ) {
   EXPECT_EQ(run_quietly("fin_ph_j"), 0);
   EXPECT_EQ(std::vector<int16_t>({global("AV"), global("AV_done"), global("TL_done")}),
             (std::vector<int16_t>{25, 1, 1}));
+  // At the start of its phrase too, the voicing runs from the glide's start
+  // to its middle (a glide of 60 ms: 30 ms on); elsewhere it is one point
+  // at the middle.
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const auto av_points = [&] {
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, rvm_tracks::AV, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  };
+  for (const auto& [phrase_start, start, expected] :
+       {std::tuple{true, 100, Points{{100, 29}, {130, 29}}}, std::tuple{false, 200, Points{{230, 29}}}}) {
+    lay("*j a");
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
+    av_points();
+    set_global("av_array", rvm_tracks::AV);
+    set_global("syll_mark", 1);
+    rvm::set_int(in_, handle("seg_start"), start * 10000);
+    rvm::set_int(in_, handle("seg_end"), (start + 60) * 10000);
+    rvm::set_int(in_, handle("seg_dur"), 60 * 10000);
+    set_ptr("chunk_start", marks_[current_]);
+    set_ptr("phr_start", phrase_start ? marks_[current_] : marks_[current_ + 1]);
+    EXPECT_EQ(run_quietly("fin_ph_j"), 0);
+    EXPECT_EQ(av_points(), expected) << "phrase start " << phrase_start;
+  }
   // Limits beside rounded phones.
   run_on("fin_ph_j", "y *j", 1);
   EXPECT_EQ(global("F3_onset"), 2600);
