@@ -119,9 +119,9 @@
   X(shared, estimate_lang_nsylls, ::fifi::nucleus_durations::estimate_lang_nsylls_rule) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
   X(shared, lang_phrase_level_rules, ::fifi::consonant_durations::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones (the h rule) */ \
-  X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
-  X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
-  X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
+  X(shared, get_nuc_AV, ::fifi::sources::get_nuc_AV_rule) /* hooks: sources: nucleus voicing */ \
+  X(shared, con_vals, ::fifi::sources::con_vals_rule) /* hooks: sources: consonant targets */ \
+  X(shared, nucleus_vals, ::fifi::sources::nucleus_vals_rule) /* hooks: sources: nucleus targets */ \
   X(shared, find_nucleus, ::fifi::nucleus_durations::find_nucleus_rule) /* hooks: speech: durations */ \
   X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
   X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
@@ -391,9 +391,9 @@
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_rule) /* durations: the acoustic nucleus (bound from US English) */ \
   X(shared, insert_pause_durs, (::lang_common::speech::insert_pause_durs_rule)) /* phonology: pauses (bound from US English) */ \
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
-  X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
-  X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
-  X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
+  X(shared, adjust_AH_AF_for_TLv_w, ::fifi::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
+  X(shared, modify_breathiness_for_femV, ::fifi::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_rule) /* acoustic: sources: the sonorants' sources (bound from UK English: the nucleus's voicing from its acoustic onset, the segment's or the voice's tilt and aspiration, no frication, the creaky onset or the voice's source) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: a segment's frication amplitudes (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* sources: nasal pole and zero (bound from UK English) */ \
   X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (as the Portuguese program binds it) */ \
@@ -479,14 +479,14 @@
   X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* consonants: the sibilants' noise over time (bound from UK English) */ \
   X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* consonants: a voiced stop's release (bound from US English) */ \
   X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* consonants: a nasal's voicing before a pause (bound from UK English) */ \
-  X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
+  X(shared, add_TL_to_trill, ::fifi::loci::add_TL_to_trill_rule) /* consonants: the trill's tilt by its F4, through the tilt rule (the Finnish form; the Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
   X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* consonants: the trill tilt's track writer (bound from UK English: counts what a track refuses) */ \
   X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* consonants: the palatal lateral's voicing pieces (the UK English writer, counting what the AV track refuses) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
-  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: sources: the obstruents' sources and the burst (bound from Castilian) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
   X(shared, do_release, ::enus61::speech::do_release_rule) /* acoustic: the release after a segment (bound from UK English, US English's body: aspiration and voicing over the stretch after the segment) */ \
@@ -494,7 +494,7 @@
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
   X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic pass: the segment's targets (bound from US English) */ \
-  X(todo, set_seg_default_acoustic_vals, -) /* acoustic pass: the segment reset (Portuguese binds ::lang_common::acoustic::portuguese_form::set_seg_default_acoustic_vals_rule) */ \
+  X(shared, set_seg_default_acoustic_vals, ::fifi::sources::set_seg_default_acoustic_vals_rule) /* acoustic pass: the segment reset, the shared reset with the Finnish h and release */ \
   X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic pass: the word's voice defaults (bound from US English, its French form: a locked tilt or aspiration level kept) */ \
   X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic pass: the syllable's start (bound from US English) */ \
   X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
@@ -505,7 +505,7 @@
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
   X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
-  X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
+  X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
   X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \
   X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization: dashes (bound from US English, as Italian binds it) */ \
   X(shared, shortdash, ::lang_common::text::shortdash_rule) /* sentence loop: normalization: a single dash (bound from French, as Italian binds it) */ \
@@ -760,42 +760,65 @@
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(kernel, num_tokens_in_range, &::rvm::native::num_tokens_in_range) /* speech: shared: the phrase's words counted (bound from UK English) */ \
   /* ---- acoustic ---- */ \
-  X(todo, fin_con_vals, -) /* acoustic */ \
-  X(todo, stanfin_vals, -) /* acoustic */ \
-  X(todo, get_stanfin_nuc_AV, -) /* acoustic */ \
-  X(todo, adjust_AV_for_vow_vow_sequence, -) /* acoustic */ \
-  X(todo, adjust_AV_for_misc, -) /* acoustic */ \
-  X(todo, add_tilt, -) /* acoustic */ \
-  X(todo, do_h_amps, -) /* acoustic */ \
-  X(todo, do_fin_h_amps, -) /* acoustic */ \
-  X(todo, reduce_long_vowel_coarticulation, -) /* acoustic */ \
-  X(todo, stanfin_ph_I, -) /* acoustic */ \
-  X(todo, stanfin_ph_ao, -) /* acoustic */ \
-  X(todo, stanfin_ph_o, -) /* acoustic */ \
-  X(todo, stanfin_ph_O, -) /* acoustic */ \
-  X(todo, stanfin_ph_u, -) /* acoustic */ \
-  X(todo, stanfin_ph_U, -) /* acoustic */ \
-  X(todo, stanfin_ph_y, -) /* acoustic */ \
-  X(todo, stanfin_ph_Y, -) /* acoustic */ \
-  X(todo, fin_ph_j, -) /* acoustic */ \
-  X(todo, fin_ph_w, -) /* acoustic */ \
-  X(todo, fin_ph_m, -) /* acoustic */ \
-  X(todo, fin_ph_n, -) /* acoustic */ \
-  X(todo, fin_ph_G, -) /* acoustic */ \
-  X(todo, fin_ph_l, -) /* acoustic */ \
-  X(todo, intervocalic_l, -) /* acoustic */ \
-  X(todo, fin_ph_p, -) /* acoustic */ \
-  X(todo, fin_ph_b, -) /* acoustic */ \
-  X(todo, fin_ph_t, -) /* acoustic */ \
-  X(todo, fin_ph_d, -) /* acoustic */ \
-  X(todo, fin_ph_k, -) /* acoustic */ \
-  X(todo, fin_ph_g, -) /* acoustic */ \
-  X(todo, velar_burst_spectrum, -) /* acoustic */ \
-  X(todo, do_fin_voice_bar, -) /* acoustic */ \
-  X(todo, point_af, -) /* acoustic */ \
-  X(todo, fin_ph_r, -) /* acoustic */ \
-  X(todo, fin_ph_R, -) /* acoustic */ \
-  X(todo, fin_trill_Fv, -) /* acoustic */ \
+  X(shared, fin_con_vals, ::fifi::sources::fin_con_vals_rule) /* acoustic: sources: the consonant dispatcher */ \
+  X(shared, stanfin_vals, ::fifi::sources::stanfin_vals_rule) /* acoustic: sources: the vowel dispatcher */ \
+  X(shared, get_stanfin_nuc_AV, ::fifi::sources::get_stanfin_nuc_AV_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, adjust_AV_for_vow_vow_sequence, ::fifi::sources::adjust_AV_for_vow_vow_sequence_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, adjust_AV_for_misc, ::fifi::sources::adjust_AV_for_misc_rule) /* acoustic: sources: nucleus voicing */ \
+  X(shared, add_tilt, ::fifi::sources::add_tilt_rule) /* acoustic: sources: a sonorant's tilt */ \
+  X(shared, do_h_amps, ::fifi::sources::do_h_amps_rule) /* acoustic: sources: the h's hook */ \
+  X(shared, do_fin_h_amps, ::fifi::sources::do_fin_h_amps_rule) /* acoustic: sources: the h's aspiration */ \
+  X(shared, reduce_long_vowel_coarticulation, ::fifi::vowels::reduce_long_vowel_coarticulation_rule) /* acoustic: vowels: the long-vowel reduction */ \
+  X(shared, stanfin_ph_I, ::fifi::vowels::stanfin_ph_I_rule) /* acoustic: vowels: the offglide I */ \
+  X(shared, stanfin_ph_ao, ::fifi::vowels::stanfin_ph_ao_rule) /* acoustic: vowels: ao */ \
+  X(shared, stanfin_ph_a, ::fifi::vowels::stanfin_ph_a_rule) /* acoustic: vowels: a */ \
+  X(shared, stanfin_ph_A, ::fifi::vowels::stanfin_ph_A_rule) /* acoustic: vowels: A */ \
+  X(shared, stanfin_ph_e, ::fifi::vowels::stanfin_ph_e_rule) /* acoustic: vowels: e */ \
+  X(shared, stanfin_ph_i, ::fifi::vowels::stanfin_ph_i_rule) /* acoustic: vowels: i */ \
+  X(shared, fin_nas_vow, ::fifi::vowels::fin_nas_vow_rule) /* acoustic: vowels: a nasalized vowel (no Finnish rule calls it) */ \
+  X(shared, nasalize_vow, ::fifi::vowels::nasalize_vow_rule) /* acoustic: vowels: a nucleus before a nasal (no Finnish rule calls it) */ \
+  X(shared, stanfin_ph_o, ::fifi::vowels::stanfin_ph_o_rule) /* acoustic: vowels: o */ \
+  X(shared, stanfin_ph_O, ::fifi::vowels::stanfin_ph_O_rule) /* acoustic: vowels: O */ \
+  X(shared, stanfin_ph_u, ::fifi::vowels::stanfin_ph_u_rule) /* acoustic: vowels: u */ \
+  X(shared, stanfin_ph_U, ::fifi::vowels::stanfin_ph_U_rule) /* acoustic: vowels: the offglide U */ \
+  X(shared, stanfin_ph_y, ::fifi::vowels::stanfin_ph_y_rule) /* acoustic: vowels: y */ \
+  X(shared, stanfin_ph_Y, ::fifi::vowels::stanfin_ph_Y_rule) /* acoustic: vowels: the offglide Y */ \
+  X(shared, fin_ph_j, ::fifi::vowels::fin_ph_j_rule) /* acoustic: vowels: the glide j */ \
+  X(shared, fin_ph_w, ::fifi::vowels::fin_ph_w_rule) /* acoustic: vowels: the glide w */ \
+  X(shared, fin_ph_m, ::fifi::consonants::fin_ph_m_rule) /* acoustic: consonants (the nasal m) */ \
+  X(shared, fin_ph_n, ::fifi::consonants::fin_ph_n_rule) /* acoustic: consonants (the nasal n) */ \
+  X(shared, fin_ph_G, ::fifi::consonants::fin_ph_G_rule) /* acoustic: consonants (the velar nasal) */ \
+  X(shared, fin_ph_l, ::fifi::consonants::fin_ph_l_rule) /* acoustic: consonants (the lateral) */ \
+  X(shared, intervocalic_l, ::fifi::consonants::intervocalic_l_rule) /* acoustic: consonants (the l between vowels) */ \
+  X(shared, fin_ph_p, ::fifi::consonants::fin_ph_p_rule) /* acoustic: consonants (the stop p) */ \
+  X(shared, fin_ph_b, ::fifi::consonants::fin_ph_b_rule) /* acoustic: consonants (the stop b) */ \
+  X(shared, fin_ph_t, ::fifi::consonants::fin_ph_t_rule) /* acoustic: consonants (the stop t) */ \
+  X(shared, fin_ph_d, ::fifi::consonants::fin_ph_d_rule) /* acoustic: consonants (the stop d) */ \
+  X(shared, fin_ph_k, ::fifi::consonants::fin_ph_k_rule) /* acoustic: consonants (the stop k) */ \
+  X(shared, fin_ph_g, ::fifi::consonants::fin_ph_g_rule) /* acoustic: consonants (the stop g) */ \
+  X(shared, velar_burst_spectrum, ::fifi::consonants::velar_burst_spectrum_rule) /* acoustic: consonants (the velar burst) */ \
+  X(shared, do_fin_voice_bar, ::fifi::consonants::do_fin_voice_bar_rule) /* acoustic: consonants (a voiced stop's voice bar) */ \
+  X(shared, point_af, ::fifi::consonants::point_af_rule) /* acoustic: consonants (a frication point) */ \
+  X(shared, fin_labial_Fv, ::fifi::loci::fin_labial_Fv_rule) /* acoustic: loci: labial */ \
+  X(shared, fin_dental_Fv, ::fifi::loci::fin_dental_Fv_rule) /* acoustic: loci: dental */ \
+  X(shared, fin_velar_Fv, ::fifi::loci::fin_velar_Fv_rule) /* acoustic: loci: velar */ \
+  X(shared, fin_pal_Fv, ::fifi::loci::fin_pal_Fv_rule) /* acoustic: loci: palatal */ \
+  X(shared, fin_high_pal_Fv, ::fifi::loci::fin_high_pal_Fv_rule) /* acoustic: loci: high palatal */ \
+  X(shared, fin_ph_r, ::fifi::loci::fin_ph_r_rule) /* acoustic: loci: the r */ \
+  X(shared, fin_ph_R, ::fifi::loci::fin_ph_R_rule) /* acoustic: loci: the long trill */ \
+  X(shared, fin_trill_Fv, ::fifi::loci::fin_trill_Fv_rule) /* acoustic: loci: the trill's formants */ \
+  X(shared, nf_three_ph_r, ::fifi::loci::nf_three_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, init_two_ph_r, ::fifi::loci::init_two_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_two_ph_r, ::fifi::loci::fin_two_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_three_ph_r, ::fifi::loci::fin_three_ph_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_intervocalic_r, ::fifi::loci::fin_intervocalic_r_rule) /* acoustic: loci: r phases */ \
+  X(shared, fin_ph_f, ::fifi::loci::fin_ph_f_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_v, ::fifi::loci::fin_ph_v_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_s, ::fifi::loci::fin_ph_s_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_z, ::fifi::loci::fin_ph_z_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_S, ::fifi::loci::fin_ph_S_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_ph_Z, ::fifi::loci::fin_ph_Z_rule) /* acoustic: loci: fricatives */ \
+  X(shared, fin_alv_sibilant_Fv, ::fifi::loci::fin_alv_sibilant_Fv_rule) /* acoustic: loci: alveolar sibilants */ \
   /* ---- acoustic: shared ---- */ \
   X(shared, word_initial_h, ::enus61::word_initial_h_uk_rule) /* acoustic: shared: an h before a word's first phone (bound from UK English) */ \
   X(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: shared: a glottal onset's open quotient and diplophonia (bound from French) */ \
