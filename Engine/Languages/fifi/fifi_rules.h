@@ -126,30 +126,30 @@
   X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
   X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
   X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
-  X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
-  X(todo, high_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_high_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_star_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, high_low_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, high_star_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, postnucl_f0, -) /* hooks: speech: tones */ \
-  X(todo, phr_initial_F0, -) /* hooks: speech: tones */ \
-  X(todo, position_t_ptrs, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_high_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_low_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_star_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_star_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, phrase_tone, -) /* hooks: speech: tones */ \
-  X(todo, boundary_tone, -) /* hooks: speech: tones */ \
+  X(shared, prenucl_f0, ::fifi::intonation::prenucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, high_tone, ::fifi::intonation::high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_tone, ::fifi::intonation::low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_high_star_tone, ::fifi::intonation::low_high_star_tone_rule) /* hooks: speech: tones (the prenuclear high tone) */ \
+  X(shared, low_star_high_tone, ::fifi::intonation::low_star_high_tone_rule) /* hooks: speech: tones (the prenuclear low tone) */ \
+  X(shared, high_low_star_tone, ::fifi::intonation::high_low_star_tone_rule) /* hooks: speech: tones (the prenuclear low tone) */ \
+  X(shared, high_star_low_tone, ::fifi::intonation::high_star_low_tone_rule) /* hooks: speech: tones (the prenuclear high tone) */ \
+  X(shared, postnucl_f0, ::fifi::intonation::postnucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, phr_initial_F0, ::fifi::intonation::phr_initial_F0_rule) /* hooks: speech: tones */ \
+  X(shared, position_t_ptrs, ::fifi::intonation::position_t_ptrs_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_tone, ::fifi::intonation::nucl_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_tone, ::fifi::intonation::nucl_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_high_star_tone, ::fifi::intonation::nucl_low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_low_star_tone, ::fifi::intonation::nucl_high_low_star_tone_rule) /* hooks: speech: tones (the nuclear low tone) */ \
+  X(shared, nucl_high_star_low_tone, ::fifi::intonation::nucl_high_star_low_tone_rule) /* hooks: speech: tones (the nuclear high tone) */ \
+  X(shared, nucl_low_star_high_tone, ::fifi::intonation::nucl_low_star_high_tone_rule) /* hooks: speech: tones (the nuclear low tone) */ \
+  X(shared, phrase_tone, ::fifi::intonation::phrase_tone_rule) /* hooks: speech: tones */ \
+  X(empty, boundary_tone, -) /* hooks: speech: tones (the Finnish phrase tone places the boundary tone) */ \
   X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* hooks: numbers (as the Portuguese program binds it) */ \
   X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
-  X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
+  X(shared, first_postnucl_accent, ::fifi::intonation::first_postnucl_accent_rule) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::fifi::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
@@ -389,7 +389,7 @@
   X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
   X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
   X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
-  X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
+  X(shared, set_f0_range_ptrs, ::fifi::intonation::set_f0_range_ptrs_rule) /* speech: tones: anchors and ranges */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
   X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
   X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
@@ -680,26 +680,35 @@
   X(shared, strip_fin_clitics, ::fifi::categories::strip_fin_clitics_rule) /* text: shared */ \
   X(shared, verb_set_lookups, ::fifi::categories::verb_set_lookups_rule) /* text: shared */ \
   /* ---- speech ---- */ \
-  X(todo, fin_position_t_ptrs, -) /* speech */ \
-  X(todo, fin_nucl_high_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_high_star_tone, -) /* speech */ \
-  X(todo, fin_nucl_high_star_low_tone, -) /* speech */ \
-  X(todo, fin_nucl_high_low_star_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_star_high_tone, -) /* speech */ \
-  X(todo, fin_prenucl_f0, -) /* speech */ \
-  X(todo, fin_high_tone, -) /* speech */ \
-  X(todo, fin_low_tone, -) /* speech */ \
-  X(todo, fin_high_star_low_tone, -) /* speech */ \
-  X(todo, fin_low_high_star_tone, -) /* speech */ \
-  X(todo, fin_high_low_star_tone, -) /* speech */ \
-  X(todo, fin_low_star_high_tone, -) /* speech */ \
-  X(todo, fin_2stress_acc, -) /* speech */ \
-  X(todo, fin_phr_initial_F0, -) /* speech */ \
-  X(todo, fin_postnucl_f0, -) /* speech */ \
-  X(todo, fin_postnucl_high_tone, -) /* speech */ \
-  X(todo, fin_first_postnucl_accent, -) /* speech */ \
-  X(todo, fin_phrase_tone, -) /* speech */ \
+  X(shared, fin_position_t_ptrs, ::fifi::intonation::fin_position_t_ptrs_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_tone, ::fifi::intonation::fin_nucl_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_tone, ::fifi::intonation::fin_nucl_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_high_star_tone, ::fifi::intonation::fin_nucl_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_star_low_tone, ::fifi::intonation::fin_nucl_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_low_star_tone, ::fifi::intonation::fin_nucl_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_star_high_tone, ::fifi::intonation::fin_nucl_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, set_nuclhigh_levels, ::fifi::intonation::set_nuclhigh_levels_rule) /* speech: tones */ \
+  X(shared, set_nuclhigh_pos, ::fifi::intonation::set_nuclhigh_pos_rule) /* speech: tones */ \
+  X(shared, warp_nuclear_accent_position, ::fifi::intonation::warp_nuclear_accent_position_rule) /* speech: tones */ \
+  X(shared, adjust_f0_for_sentence_type, ::fifi::intonation::adjust_f0_for_sentence_type_rule) /* speech: tones */ \
+  X(shared, fin_prenucl_f0, ::fifi::intonation::fin_prenucl_f0_rule) /* speech: tones */ \
+  X(shared, is_accentable_syllable, ::fifi::intonation::is_accentable_syllable_rule) /* speech: tones */ \
+  X(shared, fin_high_tone, ::fifi::intonation::fin_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_tone, ::fifi::intonation::fin_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_high_star_low_tone, ::fifi::intonation::fin_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_high_star_tone, ::fifi::intonation::fin_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_high_low_star_tone, ::fifi::intonation::fin_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_star_high_tone, ::fifi::intonation::fin_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, warp_prenuclear_accent_position, ::fifi::intonation::warp_prenuclear_accent_position_rule) /* speech: tones */ \
+  X(shared, fin_2stress_acc, ::fifi::intonation::fin_2stress_acc_rule) /* speech: tones */ \
+  X(todo, is_left_pseudo_diphthong, -) /* speech: tones (the nucleus stage's test on the nucleus in hand, which the high tone's third target asks) */ \
+  X(shared, fin_phr_initial_F0, ::fifi::intonation::fin_phr_initial_F0_rule) /* speech: tones */ \
+  X(shared, fin_postnucl_f0, ::fifi::intonation::fin_postnucl_f0_rule) /* speech: tones */ \
+  X(shared, fin_postnucl_high_tone, ::fifi::intonation::fin_postnucl_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_first_postnucl_accent, ::fifi::intonation::fin_first_postnucl_accent_rule) /* speech: tones */ \
+  X(shared, set_first_postnuc_value, ::fifi::intonation::set_first_postnuc_value_rule) /* speech: tones */ \
+  X(shared, fin_phrase_tone, ::fifi::intonation::fin_phrase_tone_rule) /* speech: tones */ \
+  X(shared, fin_boundary_tone, ::fifi::intonation::fin_boundary_tone_rule) /* speech: tones */ \
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
