@@ -30,6 +30,7 @@
 #include "Engine/Languages/common/words/words_rules.h"
 #include "Engine/Languages/dede61/frame/module_vars.h"
 #include "Engine/Languages/dede61/printouts/printouts_rules.h"
+#include "Engine/Languages/dede61/speech/speech_rules.h"
 #include "Engine/Languages/dede61/stress/stress_rules.h"
 #include "Engine/Languages/dede61/syllables/syllables_rules.h"
 #include "Engine/Languages/dede61/text/text.h"
@@ -98,7 +99,7 @@
   X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(empty, lang_hyphen_between_nums, -) /* amounts: Finnish reads a hyphen between numbers as the reader does */ \
   X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
-  X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
+  X(shared, breakup_spr_phones, ::enus61::breakup_spr_phones_rule) /* hooks: speech (bound from US English: a phonetic input's phones are whole) */ \
   X(shared, lang_specific_SPR, ::fifi::text::lang_specific_SPR_rule) /* hooks: text (the Finnish phone printer when Finnish is in force) */ \
   X(shared, strip_clitics, ::fifi::categories::strip_clitics_rule) /* hooks: word stage */ \
   X(shared, gramm_cat_dict_lookup, ::fifi::categories::gramm_cat_dict_lookup_rule) /* hooks: categories */ \
@@ -307,8 +308,9 @@
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
   X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
-  X(todo, phrase_level_rules, -) /* speech: the phrase-level step of the text module (Portuguese binds ::eses61::speech::phrase_level_rules_rule) */ \
-  X(todo, run_speech_module, -) /* speech: the speech stage the stage driver runs (Portuguese binds ::lang_common::speech::run_speech_module_rule) */ \
+  X(shared, phrase_level_rules, ::dede61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from German: phonetic input split, the h marked, the stress copied) */ \
+  X(todo, mark_h, -) /* speech: the phrase-level h rule */ \
+  X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
   X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
@@ -387,8 +389,8 @@
   X(shared, adjust_word_stress, ::fifi::phrase_stress::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
   X(shared, destress_verbs, ::fifi::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
   X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
-  X(todo, find_acoustic_nuc, -) /* durations: the acoustic nucleus (Portuguese binds ::lang_common::speech::find_acoustic_nuc_any_stress_rule) */ \
-  X(todo, insert_pause_durs, -) /* phonology: pauses (Portuguese binds (::lang_common::speech::insert_pause_durs_rule)) */ \
+  X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_rule) /* durations: the acoustic nucleus (bound from US English) */ \
+  X(shared, insert_pause_durs, (::lang_common::speech::insert_pause_durs_rule)) /* phonology: pauses (bound from US English) */ \
   X(shared, set_f0_range_ptrs, ::fifi::intonation::set_f0_range_ptrs_rule) /* speech: tones: anchors and ranges */ \
   X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
   X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
@@ -429,50 +431,51 @@
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (as the Portuguese program binds it) */ \
   X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (as the Portuguese program binds it) */ \
   X(shared, get_nuclear_accent, (::lang_common::stress::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from Castilian: the phrase's last word unless marked) */ \
-  X(todo, init_word_vars, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::portuguese_form::init_word_vars_rule) */ \
-  X(todo, copy_stress_to_phones, -) /* speech: the phrase-level step (Portuguese binds ::lang_common::speech::copy_stress_to_phones_rule) */ \
-  X(todo, init_phrase_vars, -) /* speech: phrase set-up (Portuguese binds ::lang_common::speech::init_phrase_vars_rule) */ \
-  X(todo, init_phr_feature_vars, -) /* speech: the phrase's features (Portuguese binds ::lang_common::speech::portuguese_form::init_phr_feature_vars_rule) */ \
-  X(todo, set_syll_stream_word_ptrs, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::set_syll_stream_word_ptrs_rule) */ \
-  X(todo, find_most_stressed_syll, -) /* speech: word set-up (Portuguese binds ::lang_common::speech::find_most_stressed_syll_rule) */ \
-  X(todo, count_sylls, -) /* speech: word set-up (Portuguese binds &::rvm::native::count_sylls) */ \
-  X(todo, init_syll_vars, -) /* speech: syllable set-up (Portuguese binds ::lang_common::speech::init_syll_vars_rule) */ \
-  X(todo, generate_durations, -) /* durations: the driver (Portuguese binds ::lang_common::speech::generate_durations_rule) */ \
+  X(shared, init_word_vars, ::lang_common::speech::finnish_form::init_word_vars_rule) /* speech: word set-up (the common folder's French form, under the Finnish names) */ \
+  X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* speech: the phrase-level step (bound from US English) */ \
+  X(shared, init_phrase_vars, ::lang_common::speech::init_phrase_vars_rule) /* speech: phrase set-up (bound from US English) */ \
+  X(shared, init_phr_feature_vars, ::lang_common::speech::init_phr_feature_vars_rule) /* speech: the phrase's features (bound from US English: wh? and alt? are statements, a low phrase tone before a high boundary at break 1 a continuation) */ \
+  X(shared, set_syll_stream_word_ptrs, ::lang_common::speech::set_syll_stream_word_ptrs_rule) /* speech: word set-up (bound from UK English) */ \
+  X(shared, find_most_stressed_syll, ::lang_common::speech::find_most_stressed_syll_rule) /* speech: word set-up (bound from UK English) */ \
+  X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
+  X(shared, init_syll_vars, ::lang_common::speech::finnish_form::init_syll_vars_rule) /* speech: syllable set-up (bound from French, under the Finnish names: the phrase's last two syllables marked) */ \
+  X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* durations: the driver (bound from German) */ \
   X(todo, generate_acoustic_vals, -) /* acoustic pass: the syllable's pass (Portuguese binds ::enus61::generate_acoustic_vals_french_rule) */ \
-  X(todo, generate_intonation, -) /* speech: intonation driver (Portuguese binds ::lang_common::intonation::generate_intonation_rule) */ \
-  X(todo, init_phrase_inton_vars, -) /* speech: intonation: the phrase (Portuguese binds ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) */ \
-  X(todo, estimate_nsylls, -) /* speech: intonation: the phrase's syllables (Portuguese binds ::lang_common::intonation::estimate_nsylls_rule) */ \
-  X(todo, init_nuclwrd_vars, -) /* speech: intonation: the nuclear word (Portuguese binds ::lang_common::intonation::init_nuclwrd_vars_rule) */ \
-  X(todo, init_voice_vars, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::init_voice_vars_rule) */ \
-  X(todo, set_f0_wind_and_base, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::set_f0_wind_and_base_rule) */ \
-  X(todo, f0_step, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::f0_step_rule) */ \
-  X(todo, add_f0_for_new_voice, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::add_f0_for_new_voice_rule) */ \
-  X(todo, add_f0_for_next_voice, -) /* speech: intonation: the F0 window (Portuguese binds ::lang_common::intonation::add_f0_for_next_voice_rule) */ \
-  X(todo, modulate_pwind, -) /* speech: intonation: the downstep (Portuguese binds ::lang_common::intonation::modulate_pwind_rule) */ \
-  X(todo, init_word_inton_vars, -) /* speech: intonation: the word (Portuguese binds ::lang_common::intonation::init_word_inton_vars_rule) */ \
-  X(todo, init_syll_inton_vars, -) /* speech: intonation: the syllable (Portuguese binds ::lang_common::intonation::init_syll_inton_vars_rule) */ \
-  X(todo, is_target_syll, -) /* speech: intonation: the accent's syllable (Portuguese binds ::lang_common::intonation::is_target_syll_rule) */ \
-  X(todo, nucl_f0, -) /* speech: intonation: the nucleus (Portuguese binds ::lang_common::intonation::nucl_f0_rule) */ \
-  X(todo, realize_prenucl_tone, -) /* speech: intonation: the prenuclear tone (Portuguese binds ::lang_common::intonation::realize_prenucl_tone_rule) */ \
-  X(todo, insert_phrase_final_tones, -) /* speech: intonation: the phrase's end (Portuguese binds ::lang_common::intonation::insert_phrase_final_tones_rule) */ \
-  X(todo, insert_preset_phrase_tone, -) /* speech: intonation: the phrase's end (Portuguese binds ::lang_common::intonation::insert_preset_phrase_tone_rule) */ \
-  X(todo, insert_f0, -) /* speech: intonation: the F0 targets (Portuguese binds ::lang_common::intonation::insert_f0_counted_rule) */ \
-  X(todo, valid_f0_posn, -) /* speech: intonation: the F0 targets (Portuguese binds ::lang_common::intonation::valid_f0_posn_rule) */ \
-  X(todo, in_syllable, -) /* speech: tones: the pending target (Portuguese binds &::rvm::native::in_syllable) */ \
-  X(todo, addStreamArrayPtVal, -) /* speech: intonation: the F0 track (Portuguese binds &::rvm::native::addStreamArrayPtVal) */ \
-  X(todo, insert_target_t3, -) /* speech: tones: the pending third target (Portuguese binds ::eses61::intonation::portuguese_form::insert_target_t3_rule) */ \
-  X(todo, assign_phone_durs, -) /* durations: the syllable's phones (Portuguese binds ::lang_common::speech::assign_phone_durs_rule) */ \
-  X(todo, insert_dur, -) /* durations: the time stream (Portuguese binds ::lang_common::durations::insert_dur_rule) */ \
-  X(todo, insert_burst_dur, -) /* durations: the burst (Portuguese binds ::lang_common::speech::insert_burst_dur_rule) */ \
-  X(todo, stretch_focus, -) /* durations: the time stream (Portuguese binds ::lang_common::speech::stretch_focus_rule) */ \
-  X(todo, apply_speed_anno, -) /* durations: the speaking rate (Portuguese binds ::lang_common::durations::apply_speed_anno_rule) */ \
-  X(todo, setdur, -) /* durations: the nucleus (Portuguese binds ::lang_common::frame::setdur_rule) */ \
-  X(todo, distribute_nucdur, -) /* durations: the nucleus laid out (Portuguese binds ::enus61::speech::distribute_nucdur_non_vowels_rule) */ \
-  X(todo, apply_min_durs, -) /* durations: the nucleus laid out (Portuguese binds ::enus61::speech::apply_min_durs_rule) */ \
-  X(todo, set_syll_offset_vals, -) /* durations: the syllable's times (Portuguese binds ::lang_common::speech::set_syll_offset_vals_rule) */ \
-  X(todo, delete_voice_change_pause, -) /* durations: pauses (Portuguese binds ::lang_common::speech::delete_voice_change_pause_rule) */ \
-  X(todo, insert_transitions, -) /* speech: transitions (Portuguese binds (::lang_common::durations::french_form::insert_transitions_rule)) */ \
-  X(todo, scale_word_final_trans, -) /* speech: transitions: the word-final transitions at a change of rate (Portuguese binds ::lang_common::speech::scale_word_final_trans_rule) */ \
+  X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
+  X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form: the peak flag, the first high and the step start again) */ \
+  X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
+  X(shared, init_nuclwrd_vars, ::lang_common::intonation::init_nuclwrd_vars_rule) /* speech: intonation: the nuclear word (bound from US English) */ \
+  X(shared, init_voice_vars, ::lang_common::intonation::init_voice_vars_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, set_f0_wind_and_base, ::lang_common::intonation::set_f0_wind_and_base_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, f0_step, ::lang_common::intonation::f0_step_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_new_voice, ::lang_common::intonation::add_f0_for_new_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, add_f0_for_next_voice, ::lang_common::intonation::add_f0_for_next_voice_rule) /* speech: intonation: the F0 window (bound from US English) */ \
+  X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
+  X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
+  X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
+  X(shared, is_target_syll, ::fifi::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (the Finnish test: a secondary stress takes the light accent) */ \
+  X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
+  X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: the prenuclear tone (bound from US English) */ \
+  X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, insert_preset_phrase_tone, ::lang_common::intonation::insert_preset_phrase_tone_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
+  X(shared, insert_f0, ::lang_common::intonation::insert_f0_counted_rule) /* speech: intonation: the F0 targets (bound from UK English, with its count of dropped targets) */ \
+  X(shared, valid_f0_posn, ::lang_common::intonation::valid_f0_posn_rule) /* speech: intonation: the F0 targets (bound from US English) */ \
+  X(kernel, in_syllable, &::rvm::native::in_syllable) /* speech: tones: the pending target (bound from UK English) */ \
+  X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track  */ \
+  X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule) /* speech: tones: the pending third target (bound from Castilian, under the Portuguese names) */ \
+  X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* durations: the syllable's phones (bound from US English) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* durations: the time stream (bound from the common folder) */ \
+  X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* durations: the burst (bound from UK English) */ \
+  X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* durations: the time stream (bound from UK English) */ \
+  X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* durations: the speaking rate (bound from French) */ \
+  X(shared, setdur, ::lang_common::frame::setdur_rule) /* durations: the nucleus (bound from US English) */ \
+  X(shared, distribute_nucdur, ::enus61::speech::distribute_nucdur_non_vowels_rule) /* durations: the nucleus laid out (bound from French, with the non-vowels' hook) */ \
+  X(shared, apply_min_durs, ::enus61::speech::apply_min_durs_rule) /* durations: the nucleus laid out (bound from US English) */ \
+  X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* durations: the syllable's times (bound from US English) */ \
+  X(shared, delete_voice_change_pause, ::lang_common::speech::delete_voice_change_pause_rule) /* durations: pauses (bound from US English) */ \
+  X(shared, insert_transitions, ::enus61::speech::insert_transitions_rule) /* speech: transitions (bound from UK English, US English's walk: the h a sentence's first phone carries timed before it) */ \
+  X(todo, get_h_dur, -) /* speech: transitions: the h before a sentence's first phone */ \
+  X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
   X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
   X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
   X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
@@ -480,8 +483,8 @@
   X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
   X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
   X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
-  X(todo, get_pause_trans_dur, -) /* speech: transitions (Portuguese binds (::lang_common::speech::get_pause_trans_dur_rule)) */ \
-  X(todo, scale_transdur, -) /* speech: transitions: one span rescaled (Portuguese binds ::lang_common::speech::scale_transdur_rule) */ \
+  X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
+  X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
   X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (Portuguese binds ::lang_common::acoustic::insert_acoustic_vals_rule) */ \
   X(todo, doF, -) /* acoustic: track writers (Portuguese binds ::lang_common::acoustic::doF_rule) */ \
   X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
@@ -712,9 +715,7 @@
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
-  X(todo, num_tokens_in_range, -) /* speech: shared */ \
-  X(todo, language, -) /* speech: shared */ \
-  X(todo, lang_finnish, -) /* speech: shared */ \
+  X(kernel, num_tokens_in_range, &::rvm::native::num_tokens_in_range) /* speech: shared: the phrase's words counted (bound from UK English) */ \
   /* ---- acoustic ---- */ \
   X(todo, fin_con_vals, -) /* acoustic */ \
   X(todo, stanfin_vals, -) /* acoustic */ \

@@ -79,3 +79,12 @@ RVM_SHARED_DECL(init_phr_feature_vars);
 RVM_SHARED_DECL(init_word_vars);
 
 }  // namespace lang_common::speech::portuguese_form
+
+// The word's and the syllable's state in the Finnish program's form: the
+// French steps under the Finnish names (word_vars.cpp, syllable_vars.cpp).
+namespace lang_common::speech::finnish_form {
+
+RVM_SHARED_DECL(init_word_vars);
+RVM_SHARED_DECL(init_syll_vars);
+
+}  // namespace lang_common::speech::finnish_form

@@ -197,7 +197,7 @@ namespace {
   X(Short, french, "lang_french")
 RVM_USES(FrenchSyllWordUses, FRENCH_SYLL_WORD_USES);
 
-#define FRENCH_SYLL_VARS_USES(X)                     \
+#define FRENCH_SYLL_VARS_USES_NAMING(X, pos_name)    \
   X(Stream, syllable, "syllable")                   \
   X(Stream, phrase, "inton_phr")                    \
   X(Ptr, nuc_start, "nuc_start_ptr")                \
@@ -224,7 +224,7 @@ RVM_USES(FrenchSyllWordUses, FRENCH_SYLL_WORD_USES);
   X(Short, syll_stress, "syll_stress")              \
   X(Short, level, "word_stress")                    \
   X(Short, no_stress, "const_zero")                 \
-  X(Short, pos, "syll_pos")                         \
+  X(Short, pos, pos_name)                           \
   X(Short, before, "stress_pos_before")             \
   X(Short, just_before, "stress_pos_pretonic")      \
   X(Short, at, "stress_pos_tonic")                  \
@@ -236,7 +236,13 @@ RVM_USES(FrenchSyllWordUses, FRENCH_SYLL_WORD_USES);
   X(Short, chinese, "lang_mandarin")                \
   X(Short, french, "lang_french")                   \
   X(Short, finnish, "lang_finnish")
+#define FRENCH_SYLL_VARS_USES(X) FRENCH_SYLL_VARS_USES_NAMING(X, "syll_pos")
 RVM_USES(FrenchSyllVarsUses, FRENCH_SYLL_VARS_USES);
+// The Finnish program's names: its acoustic rules' syll_pos is the
+// syllable's place in its phrase, so the place towards the word's stressed
+// syllable is syll_word_stress_pos.
+#define FINNISH_SYLL_VARS_USES(X) FRENCH_SYLL_VARS_USES_NAMING(X, "syll_word_stress_pos")
+RVM_USES(FinnishSyllVarsUses, FINNISH_SYLL_VARS_USES);
 
 }  // namespace
 
@@ -249,3 +255,14 @@ constexpr ::rvm::SharedRule init_syll_vars_rule =
     ::rvm::shared_rule<::lang_common::speech::init_syll_vars<FrenchSyllVarsUses>, 1>("init_syll_vars");
 
 }  // namespace lang_common::speech::french_form
+
+// The Finnish program's form: the French steps (the phrase's second-last
+// syllable marked too) under the Finnish names.
+namespace lang_common::speech::finnish_form {
+
+RVM_SHARED_DECL(init_syll_vars);
+constexpr ::rvm::SharedRule init_syll_vars_rule =
+    ::rvm::shared_rule<::lang_common::speech::init_syll_vars<::lang_common::speech::french_form::FinnishSyllVarsUses>, 1>(
+        "init_syll_vars");
+
+}  // namespace lang_common::speech::finnish_form

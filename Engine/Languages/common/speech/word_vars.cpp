@@ -402,7 +402,7 @@ namespace {
   X(Short, portuguese, "lang_portuguese")
 RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
 
-#define FRENCH_WORD_VARS_USES_NAMING(X, nsylls_name)           \
+#define FRENCH_WORD_VARS_USES_NAMING(X, nsylls_name, pos_name)           \
   X(Stream, phone, "phone")                                    \
   X(Stream, word, "word")                                      \
   X(Stream, klatt, "klatt")                                    \
@@ -429,7 +429,7 @@ RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
   X(Short, word_stress, "word_stress_copy")                    \
   X(Short, nsylls, nsylls_name)                                \
   X(Short, no_stress, "const_zero")                            \
-  X(Short, pos, "syll_pos")                                    \
+  X(Short, pos, pos_name)                                      \
   X(Short, before, "stress_pos_before")                        \
   X(Short, in_word, "syll_index")                              \
   X(Short, word_final, "syll_is_word_final")                   \
@@ -439,12 +439,18 @@ RVM_USES(FrenchPhrFeatureUses, FRENCH_PHR_FEATURE_USES);
   X(Short, language, "lang_id")                                \
   X(Short, chinese, "lang_mandarin")                           \
   WORD_VARS_STEPS(X)
-#define FRENCH_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_syll_count")
+#define FRENCH_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_syll_count", "syll_pos")
 RVM_USES(FrenchWordVarsUses, FRENCH_WORD_VARS_USES);
 // The Portuguese program's names: the word's syllable count is
 // word_nsylls (its word stage's word_syll_count is the root's).
-#define PORTUGUESE_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_nsylls")
+#define PORTUGUESE_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_nsylls", "syll_pos")
 RVM_USES(PortugueseWordVarsUses, PORTUGUESE_WORD_VARS_USES);
+// The Finnish program's names: the syllable count as word_nsylls, and the
+// syllable's place towards the word's stressed syllable as
+// syll_word_stress_pos (its acoustic rules' syll_pos is the syllable's
+// place in its phrase).
+#define FINNISH_WORD_VARS_USES(X) FRENCH_WORD_VARS_USES_NAMING(X, "word_nsylls", "syll_word_stress_pos")
+RVM_USES(FinnishWordVarsUses, FINNISH_WORD_VARS_USES);
 
 }  // namespace
 
@@ -477,3 +483,14 @@ constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<
     "init_word_vars");
 
 }  // namespace lang_common::speech::portuguese_form
+
+// The Finnish program's form: the word's state as the French programs keep
+// it, under the Finnish names.
+namespace lang_common::speech::finnish_form {
+
+RVM_SHARED_DECL(init_word_vars);
+constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<
+    ::lang_common::speech::init_word_vars<::lang_common::speech::french_form::FinnishWordVarsUses>, 2>(
+    "init_word_vars");
+
+}  // namespace lang_common::speech::finnish_form

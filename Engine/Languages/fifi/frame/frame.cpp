@@ -46,10 +46,14 @@ bool set_fin_global_constants(rvm::Rule& r, const SetFinUses& u) {
 
 #define INIT_FIN_USES(X)                        \
   X(Short, language, "current_language")        \
-  X(Short, finnish, "finnish_language")
+  X(Short, finnish, "finnish_language")         \
+  X(Int, f0_dropped, "f0_targets_dropped")
 RVM_USES(InitFinUses, INIT_FIN_USES);
 
+// Finnish in force. The F0 targets dropped for coming too late are
+// counted anew for each utterance.
 bool init_fin_vars(rvm::Rule& r, const InitFinUses& u) {
+  u.f0_dropped.set(r, 0);
   u.language.set(r, u.finnish.get(r));
   return true;
 }

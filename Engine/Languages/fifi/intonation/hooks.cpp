@@ -65,8 +65,16 @@ bool first_postnucl_accent(rvm::Rule& r, const FirstPostnuclHookUses& u) {
   return language_hook(r, u);
 }
 
+#define TARGET_SYLL_USES(X) X(Short, stress, "syll_stress")
+RVM_USES(TargetSyllUses, TARGET_SYLL_USES);
+
+// is_target_syll(): a syllable with primary or secondary stress takes an
+// accent (the secondary one the light accent); an unstressed one none.
+bool is_target_syll(rvm::Rule& r, const TargetSyllUses& u) { return u.stress.get(r) >= 1; }
+
 }  // namespace
 
+RVM_SHARED(is_target_syll);
 RVM_SHARED_AS(prenucl_f0, language_hook<PrenuclHookUses>);
 RVM_SHARED_AS(high_tone, language_hook<HighHookUses>);
 RVM_SHARED_AS(low_tone, language_hook<LowHookUses>);

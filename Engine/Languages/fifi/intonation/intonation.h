@@ -29,6 +29,8 @@ RVM_SHARED_DECL(nucl_high_low_star_tone);
 RVM_SHARED_DECL(nucl_low_star_high_tone);
 RVM_SHARED_DECL(nucl_high_star_low_tone);
 RVM_SHARED_DECL(phrase_tone);
+// The syllables that take an accent (hooks.cpp).
+RVM_SHARED_DECL(is_target_syll);
 
 // The accent's three target points and the span a target's time divides
 // (positions.cpp).
