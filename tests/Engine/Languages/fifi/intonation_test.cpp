@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/intonation/intonation_rules.h"
 #include "Engine/Languages/common/phrasing/phrasing_rules.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
+#include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/fifi/fifi_program.h"
 #include "Engine/Languages/fifi/intonation/intonation.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
@@ -57,7 +58,8 @@ int32_t pseudo_diphthong_test(void* in, uint32_t) {
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule)                        \
   X(shared, num_words_in_range, ::lang_common::phrasing::num_words_in_range_rule)                              \
   X(kernel, in_syllable, &::rvm::native::in_syllable) X(kernel, insert_f0, &tone_fixture::record)              \
-  X(kernel, is_left_pseudo_diphthong, &pseudo_diphthong_test)
+  X(kernel, is_left_pseudo_diphthong, &pseudo_diphthong_test) FIN(X, is_target_syll)                          \
+  X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule)
 RVM_PROGRAM(FiTones, FIFI_TONE_RULES);
 
 int link_new(void* instance) { return tst::module_link_new(instance, static_cast<uint8_t>(fifi::kStreamCount)); }
@@ -145,6 +147,76 @@ class Tones : public tone_fixture::ToneChart<FinnishTones> {
   // The word marks of the phrase's first word as the sentence's start (a
   // phrase laid later in the sentence has another start).
   void later_in_sentence() { set_ptr("sent_start_ptr", 0); }
+
+  // The laid phrase spoken as the intonation driver walks it: the
+  // phrase's state at its start, each word's and syllable's place towards
+  // the nucleus (word nw, its first primary stress; none when nw < 0),
+  // and per syllable the phrase-initial target, the accent its place
+  // asks, the first target after the nucleus, the pending third target
+  // and, on the last word, the phrase tone. Returns the targets placed.
+  Targets speak(int nw, const char* acc = "h") {
+    const int16_t codes[] = {2, 3, 4, 5, 6, 7};
+    const char* names[] = {"h", "l", "lsh", "lhs", "hsl", "hls"};
+    const char* hooks[] = {"nucl_high_tone",          "nucl_low_tone",           "nucl_low_star_high_tone",
+                           "nucl_low_high_star_tone", "nucl_high_star_low_tone", "nucl_high_low_star_tone"};
+    int tone = -1;
+    for (int i = 0; i < 6; ++i)
+      if (std::string_view(acc) == names[i]) tone = i;
+    for (const auto& [name, v] : {std::pair<const char*, int16_t>{"prenuc_accent_countdown", 1},
+                                  {"prenuc_high_flag", 0},
+                                  {"first_postnuc_level", -1},
+                                  {"postnuc_high_scale", 25}})
+      set(name, v);
+    set_ptr("target_t3", 0);
+    if (nw >= 0) {
+      accent(nw, acc);
+      set("nucl_tone", codes[tone]);
+      set_ptr("nucl_word", words_[nw].start);
+    } else {
+      set("nucl_tone", 0);
+      set_ptr("nucl_word", words_[0].start);
+    }
+    int16_t syll_pos = nw >= 0 ? 0 : 4;
+    int16_t in_phrase = 0;
+    uint32_t prev_start = 0, prev_end = 0;
+    for (int w = 0; w < static_cast<int>(words_.size()); ++w) {
+      const int16_t word_pos = nw < 0 ? 4 : w < nw ? 0 : w == nw ? 2 : 4;
+      int stressed = 0;
+      while (stressed + 1 < static_cast<int>(words_[w].sylls.size()) &&
+             pvv::load<int16_t>(rvm::tok_data(rvm::right(in_, words_[w].sylls[stressed].start, fifi::kSyllable))) != 1)
+        ++stressed;
+      for (int s = 0; s < static_cast<int>(words_[w].sylls.size()); ++s) {
+        if (syll_pos == 2)
+          syll_pos = 3;
+        else if (syll_pos == 3)
+          syll_pos = 4;
+        else if (word_pos == 2 && s == stressed)
+          syll_pos = 2;
+        syll(w, s, word_pos, syll_pos);
+        set("syll_num_in_phrase", ++in_phrase);
+        set_ptr("prev_acnuc_start", prev_start);
+        set_ptr("prev_acnuc_end", prev_end);
+        if (in_phrase == 1) run("phr_initial_F0");
+        if (run("is_target_syll") == 0) {
+          if (syll_pos == 2) {
+            run("position_t_ptrs");
+            run(hooks[tone]);
+            set_ptr("nuc_syll_end_ptr", words_[w].sylls[s].end);
+          } else if (syll_pos == 3 || nw < 0 || syll_pos != 0) {
+            run("postnucl_f0");
+          } else {
+            run("prenucl_f0");
+          }
+        }
+        run("first_postnucl_accent");
+        run("insert_target_t3");
+        if (w + 1 == static_cast<int>(words_.size())) run("phrase_tone");
+        prev_start = words_[w].sylls[s].nuc_start;
+        prev_end = words_[w].sylls[s].nuc_end;
+      }
+    }
+    return take();
+  }
 };
 
 // Finnish words, their syllables and stress (1 primary, 2 secondary).
@@ -158,6 +230,16 @@ Tones::Word mettele(int16_t level = 2) {
   return {{{{"m"}, {"e"}, {"t"}, 1}, {{"t"}, {"e"}, {}, 0}, {{"l"}, {"e"}, {}, 0}}, level};
 }
 Tones::Word meni(int16_t level = 1) { return {{{{"m"}, {"e"}, {}, 1}, {{"n"}, {"i"}, {}, 0}}, level}; }
+
+// Tuuli tuli mutta meni.
+std::vector<Tones::Word> statement() {
+  return {{{{{"t"}, {"u"}, {}, 1}, {{"l"}, {"i"}, {}, 0}}, 1}, tuli(), {{{{"m"}, {"u"}, {"t"}, 1}, {{"t"}, {"a"}, {}, 0}}, 1},
+          meni(2)};
+}
+// Tuliko se?
+std::vector<Tones::Word> question() {
+  return {{{{{"t"}, {"u"}, {}, 1}, {{"l"}, {"i"}, {}, 0}, {{"k"}, {"o"}, {}, 0}}, 2}, se(-1)};
+}
 
 // The value tables as the rules' cases name them.
 TEST(IntonationData, EachTableHasTheRowsItsRuleNames) {
@@ -579,6 +661,76 @@ TEST_F(Tones, TheTailAndThePhrasesEnd) {
   // Not on a syllable that does not end its word.
   syll(1, 0, 4, 4);
   EXPECT_NE(run("fin_phrase_tone"), 0);
+}
+
+// Whole phrases. A statement starts at 70, peaks on its first accent
+// and falls through its later ones to the nucleus and to a low phrase
+// tone (-25 at the sentence's end) and a boundary 10 below it.
+TEST_F(Tones, AStatementFalls) {
+  lay(statement(), ".", "l", "lb", 4);
+  lengthen(0, 0);
+  const Targets got = speak(3);
+  ASSERT_GE(got.size(), 6u);
+  EXPECT_EQ(got.front(), (Target{words_[0].start, 0, 70}));
+  const auto& ni = words_[3].sylls[1];
+  EXPECT_EQ(got[got.size() - 2], (Target{ni.nuc_start, 75, -25}));  // in the nuclear word
+  EXPECT_EQ(got.back(), (Target{ni.nuc_start, 99, -35}));
+  int32_t peak = 0;
+  for (const Target& t : got) peak = std::max(peak, t.level);
+  EXPECT_GE(peak, 130);  // the first accent of a sentence-initial phrase
+  EXPECT_EQ(got[1].level, peak);
+  // The nuclear peak is below the first accent's.
+  int32_t nuclear = 0;
+  for (const Target& t : got)
+    if (t.at == words_[3].sylls[0].nuc_start) nuclear = std::max(nuclear, t.level);
+  EXPECT_GT(nuclear, 0);
+  EXPECT_LT(nuclear, peak);
+}
+
+// A yes/no question that opens its sentence starts at 100 (70 later in
+// the sentence), its accents 10 higher than a statement's, and its low
+// boundary stays at the phrase tone's level.
+TEST_F(Tones, AYesNoQuestionHasItsOwnTune) {
+  auto tune = [&](const char* type, bool opens) {
+    lay(question(), type, "l", "lb", 4);
+    if (!opens) later_in_sentence();
+    return speak(0);
+  };
+  const Targets q = tune("?", true), later = tune("?", false), s = tune(".", true);
+  ASSERT_FALSE(q.empty());
+  ASSERT_FALSE(later.empty());
+  ASSERT_EQ(q.size(), s.size());
+  EXPECT_EQ(q.front().level, 100);
+  EXPECT_EQ(later.front().level, 70);
+  EXPECT_EQ(s.front().level, 70);
+  EXPECT_EQ(q.back().level, q[q.size() - 2].level);       // no lowering
+  EXPECT_EQ(s.back().level, s[s.size() - 2].level - 10);  // a statement's
+  // The nuclear accent's peak: a question's 10 above a statement's.
+  EXPECT_EQ(q[2].level - s[2].level, 10);
+}
+
+// A one-word comma phrase: the nuclear high 25 higher (no accent before
+// it), -5 after a comma phrase; a high phrase tone at 0.4 of the
+// peak and a high boundary 10 above it.
+TEST_F(Tones, AOneWordCommaPhrase) {
+  for (int16_t prev : {0, 1}) {
+    lay({tuli(2)}, ",", "h", "hb", 2);
+    // A phrase after another of its sentence (the sentence's first phrase
+    // starts with no phrase before it).
+    if (prev == 1) later_in_sentence();
+    set("prev_phrase_stype", prev);
+    const auto& tu = words_[0].sylls[0];
+    const auto& li = words_[0].sylls[1];
+    const int16_t peak = prev == 1 ? 86 : 116;
+    const int16_t tone = prev == 1 ? 34 : 46;
+    EXPECT_EQ(speak(0), (Targets{{tu.start, 0, 70},
+                                 {tu.start, 3, 80},
+                                 {tu.nuc_start, 81, peak},
+                                 {li.nuc_start, 75, tone},
+                                 {li.nuc_start, 99, static_cast<int16_t>(tone + 10)}}))
+        << prev;
+    EXPECT_EQ(get("prev_phrase_stype"), 1);
+  }
 }
 
 }  // namespace
