@@ -663,6 +663,39 @@ TEST_F(Tones, TheTailAndThePhrasesEnd) {
   EXPECT_NE(run("fin_phrase_tone"), 0);
 }
 
+// The tail's small accents: a stressed word after the nucleus gets one,
+// 40 x 12.5 % above the tail's level, but not the word that starts where
+// the nuclear syllable ends; a word of stress 0 none in a phrase
+// with a nucleus, one as a phrase's last word without nucleus, except the
+// one-syllable last word of a two-word phrase opening with a word without
+// stress; a phrase of six words or more without nucleus scales by 20 %.
+TEST_F(Tones, TheTailsSmallAccents) {
+  const struct {
+    std::vector<Tones::Word> words;
+    int16_t tone;
+    int16_t level;  // -1: none
+    int16_t scale;
+  } cases[] = {{{meni(2), tuli(1)}, 2, 20, 25},
+               {{meni(2), tuli(0)}, 2, -1, 25},
+               {{se(2), tuli(1)}, 2, -1, 25},
+               {{ja(), tuli(0)}, 0, 20, 25},
+               {{ja(), se(0)}, 0, -1, 25},
+               {{ja(), tuli(), tuli(), tuli(), tuli(), tuli(0)}, 0, 23, 20}};
+  for (const auto& c : cases) {
+    lay(c.words, ".", "l", "lb", 1);
+    const int w = static_cast<int>(c.words.size()) - 1;
+    set("nucl_tone", c.tone);
+    set_ptr("nuc_syll_end_ptr", c.tone != 0 ? words_[0].sylls[0].end : 0);
+    syll(w, 0, 4, 4);
+    set("first_postnuc_level", 15);
+    ASSERT_EQ(run("postnucl_f0"), 0);
+    Targets got = take();
+    std::erase_if(got, [](const Target& t) { return t.time != 20; });  // the phrase's end aside
+    EXPECT_EQ(got, c.level < 0 ? Targets{} : (Targets{{words_[w].sylls[0].nuc_start, 20, c.level}})) << w << c.tone;
+    EXPECT_EQ(get("postnuc_high_scale"), c.scale);
+  }
+}
+
 // Whole phrases. A statement starts at 70, peaks on its first accent
 // and falls through its later ones to the nucleus and to a low phrase
 // tone (-25 at the sentence's end) and a boundary 10 below it.
