@@ -116,17 +116,17 @@
   X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
   X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
   X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
-  X(todo, estimate_lang_nsylls, -) /* hooks: speech: the syllable estimate */ \
+  X(shared, estimate_lang_nsylls, ::fifi::nucleus_durations::estimate_lang_nsylls_rule) /* hooks: speech: the syllable estimate */ \
   X(shared, symbolic_rules, ::fifi::word_stage::symbolic_rules_rule) /* hooks: word stage */ \
-  X(todo, lang_phrase_level_rules, -) /* hooks: speech: the phrase-level phones */ \
+  X(shared, lang_phrase_level_rules, ::fifi::consonant_durations::lang_phrase_level_rules_rule) /* hooks: speech: the phrase-level phones (the h rule) */ \
   X(todo, get_nuc_AV, -) /* hooks: speech: nucleus voicing */ \
   X(todo, con_vals, -) /* hooks: speech: consonant targets */ \
   X(todo, nucleus_vals, -) /* hooks: speech: nucleus targets */ \
-  X(todo, find_nucleus, -) /* hooks: speech: durations */ \
-  X(todo, assign_cons_durs, -) /* hooks: speech: durations */ \
-  X(todo, assign_nuc_durs, -) /* hooks: speech: durations */ \
+  X(shared, find_nucleus, ::fifi::nucleus_durations::find_nucleus_rule) /* hooks: speech: durations */ \
+  X(shared, assign_cons_durs, ::fifi::consonant_durations::assign_cons_durs_rule) /* hooks: speech: durations */ \
+  X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
   X(todo, get_trans_dur, -) /* hooks: speech: transitions */ \
-  X(todo, which_get_non_vowels, -) /* hooks: speech: durations */ \
+  X(shared, which_get_non_vowels, ::fifi::nucleus_durations::which_get_non_vowels_rule) /* hooks: speech: durations */ \
   X(shared, prenucl_f0, ::fifi::intonation::prenucl_f0_rule) /* hooks: speech: tones */ \
   X(shared, high_tone, ::fifi::intonation::high_tone_rule) /* hooks: speech: tones */ \
   X(shared, low_tone, ::fifi::intonation::low_tone_rule) /* hooks: speech: tones */ \
@@ -309,9 +309,8 @@
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (as the Portuguese program binds it) */ \
   X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (as the Portuguese program binds it) */ \
   X(shared, phrase_level_rules, ::dede61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from German: phonetic input split, the h marked, the stress copied) */ \
-  X(todo, mark_h, -) /* speech: the phrase-level h rule */ \
   X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
-  X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* acoustic pass: a pause's silence (bound from US English) */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, convert_numbers, ::enus61::convert_numbers_grouped_lone_digit_rule) /* numbers: cardinals (bound from US English, with the lone digit's reader) */ \
@@ -395,8 +394,8 @@
   X(todo, adjust_AH_AF_for_TLv_w, -) /* sources: breathiness */ \
   X(todo, modify_breathiness_for_femV, -) /* sources: breathiness */ \
   X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
-  X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
-  X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: a segment's frication amplitudes (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* sources: nasal pole and zero (bound from UK English) */ \
   X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (as the Portuguese program binds it) */ \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
   X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: the category dictionary (as the Portuguese program binds it) */ \
@@ -440,7 +439,7 @@
   X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
   X(shared, init_syll_vars, ::lang_common::speech::finnish_form::init_syll_vars_rule) /* speech: syllable set-up (bound from French, under the Finnish names: the phrase's last two syllables marked) */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* durations: the driver (bound from German) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic pass: the syllable's pass (Portuguese binds ::enus61::generate_acoustic_vals_french_rule) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_rule) /* acoustic pass: the syllable's pass (bound from US English: an h before a word's first phone spoken through word_initial_h) */ \
   X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
   X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form: the peak flag, the first high and the step start again) */ \
   X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
@@ -477,37 +476,37 @@
   X(todo, get_h_dur, -) /* speech: transitions: the h before a sentence's first phone */ \
   X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
   X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
-  X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
-  X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
-  X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* consonants: the sibilants' noise over time (bound from UK English) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* consonants: a voiced stop's release (bound from US English) */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* consonants: a nasal's voicing before a pause (bound from UK English) */ \
   X(todo, add_TL_to_trill, -) /* consonants: the strong r's tilt (Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
-  X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
-  X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* consonants: the trill tilt's track writer (bound from UK English: counts what a track refuses) */ \
+  X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* consonants: the palatal lateral's voicing pieces (the UK English writer, counting what the AV track refuses) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
-  X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (Portuguese binds ::lang_common::acoustic::insert_acoustic_vals_rule) */ \
-  X(todo, doF, -) /* acoustic: track writers (Portuguese binds ::lang_common::acoustic::doF_rule) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
   X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
-  X(todo, do_pt_voicing, -) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (Portuguese binds ::lang_common::speech::do_pt_voicing_rule) */ \
-  X(todo, modulate_burst, -) /* acoustic: a long unaspirated burst's shape (Portuguese binds ::lang_common::acoustic::modulate_burst_rule) */ \
-  X(todo, do_release, -) /* acoustic: the release after a segment (Portuguese binds ::eses61::sources::portuguese_form::do_release_rule) */ \
-  X(todo, adjust_AV_for_fem_voice, -) /* sources: nucleus voicing (Portuguese binds ::lang_common::speech::adjust_AV_for_fem_voice_rule) */ \
-  X(todo, doFNP, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) */ \
-  X(todo, doFNZ, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) */ \
-  X(todo, assign_acoustic_vals, -) /* acoustic pass: the segment's targets (Portuguese binds ::lang_common::acoustic::assign_acoustic_vals_rule) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
+  X(shared, do_release, ::enus61::speech::do_release_rule) /* acoustic: the release after a segment (bound from UK English, US English's body: aspiration and voicing over the stretch after the segment) */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* sources: nucleus voicing (bound from US English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic pass: the segment's targets (bound from US English) */ \
   X(todo, set_seg_default_acoustic_vals, -) /* acoustic pass: the segment reset (Portuguese binds ::lang_common::acoustic::portuguese_form::set_seg_default_acoustic_vals_rule) */ \
-  X(todo, set_word_default_acoustic_vals, -) /* acoustic pass: the word's voice defaults (Portuguese binds ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) */ \
-  X(todo, init_syll_acoustic_vars, -) /* acoustic pass: the syllable's start (Portuguese binds ::enus61::init_syll_acoustic_vars_rule) */ \
-  X(todo, insert_syll_level_vals, -) /* acoustic pass: the syllable's tracks (Portuguese binds ::enus61::insert_syll_level_vals_rule) */ \
-  X(todo, set_phone_offset_vals, -) /* acoustic pass: the phone's times (Portuguese binds ::lang_common::acoustic::set_phone_offset_vals_rule) */ \
-  X(todo, set_num_formants, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_num_formants_rule) */ \
-  X(todo, set_klattparms, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_klattparms_rule) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::define_all_params_for_silence_rule) */ \
-  X(todo, set_end_of_pause_trans, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::set_end_of_pause_trans_rule) */ \
-  X(todo, synthesizeRange, -) /* acoustic pass: the range handed to synthesis (Portuguese binds ::lang_common::acoustic::synthesizeRange_rule) */ \
-  X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic pass: the word's voice defaults (bound from US English, its French form: a locked tilt or aspiration level kept) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic pass: the syllable's start (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic pass: the phone's times (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
   X(todo, PhonemeIndex, -) /* acoustic pass: the phoneme index (Portuguese binds ::eses61::acoustic::PhonemeIndex_rule) */ \
-  X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \
   X(todo, hyphen, -) /* sentence loop: normalization: dashes (Italian binds ::lang_common::text::hyphen_rule) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
@@ -704,7 +703,6 @@
   X(shared, fin_low_star_high_tone, ::fifi::intonation::fin_low_star_high_tone_rule) /* speech: tones */ \
   X(shared, warp_prenuclear_accent_position, ::fifi::intonation::warp_prenuclear_accent_position_rule) /* speech: tones */ \
   X(shared, fin_2stress_acc, ::fifi::intonation::fin_2stress_acc_rule) /* speech: tones */ \
-  X(todo, is_left_pseudo_diphthong, -) /* speech: tones (the nucleus stage's test on the nucleus in hand, which the high tone's third target asks) */ \
   X(shared, fin_phr_initial_F0, ::fifi::intonation::fin_phr_initial_F0_rule) /* speech: tones */ \
   X(shared, fin_postnucl_f0, ::fifi::intonation::fin_postnucl_f0_rule) /* speech: tones */ \
   X(shared, fin_postnucl_high_tone, ::fifi::intonation::fin_postnucl_high_tone_rule) /* speech: tones */ \
@@ -712,6 +710,50 @@
   X(shared, set_first_postnuc_value, ::fifi::intonation::set_first_postnuc_value_rule) /* speech: tones */ \
   X(shared, fin_phrase_tone, ::fifi::intonation::fin_phrase_tone_rule) /* speech: tones */ \
   X(shared, fin_boundary_tone, ::fifi::intonation::fin_boundary_tone_rule) /* speech: tones */ \
+  /* ---- consonant durations ---- */ \
+  X(shared, fin_cons_durs, ::fifi::consonant_durations::fin_cons_durs_rule) /* consonant durations */ \
+  X(shared, general_consonant_reduction, ::fifi::consonant_durations::general_consonant_reduction_rule) /* consonant durations */ \
+  X(shared, setcdur, ::fifi::consonant_durations::setcdur_rule) /* consonant durations */ \
+  X(shared, fin_ph_p_dur, ::fifi::consonant_durations::fin_ph_p_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_t_dur, ::fifi::consonant_durations::fin_ph_t_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_k_dur, ::fifi::consonant_durations::fin_ph_k_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_b_dur, ::fifi::consonant_durations::fin_ph_b_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_d_dur, ::fifi::consonant_durations::fin_ph_d_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_g_dur, ::fifi::consonant_durations::fin_ph_g_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_w_dur, ::fifi::consonant_durations::fin_ph_w_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_j_dur, ::fifi::consonant_durations::fin_ph_j_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_l_dur, ::fifi::consonant_durations::fin_ph_l_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_r_dur, ::fifi::consonant_durations::fin_ph_r_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_R_dur, ::fifi::consonant_durations::fin_ph_R_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_f_dur, ::fifi::consonant_durations::fin_ph_f_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_v_dur, ::fifi::consonant_durations::fin_ph_v_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_s_dur, ::fifi::consonant_durations::fin_ph_s_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_z_dur, ::fifi::consonant_durations::fin_ph_z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_S_dur, ::fifi::consonant_durations::fin_ph_S_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_Z_dur, ::fifi::consonant_durations::fin_ph_Z_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_n_dur, ::fifi::consonant_durations::fin_ph_n_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_m_dur, ::fifi::consonant_durations::fin_ph_m_dur_rule) /* consonant durations */ \
+  X(shared, fin_ph_G_dur, ::fifi::consonant_durations::fin_ph_G_dur_rule) /* consonant durations */ \
+  X(shared, mark_h, ::fifi::consonant_durations::mark_h_rule) /* consonant durations: the phrase-level h rule */ \
+  /* ---- nucleus durations ---- */ \
+  X(shared, find_fin_nucleus, ::fifi::nucleus_durations::find_fin_nucleus_rule) /* nucleus durations */ \
+  X(shared, assign_fin_nuc_durs, ::fifi::nucleus_durations::assign_fin_nuc_durs_rule) /* nucleus durations */ \
+  X(shared, is_left_pseudo_diphthong, ::fifi::nucleus_durations::is_left_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, is_right_pseudo_diphthong, ::fifi::nucleus_durations::is_right_pseudo_diphthong_rule) /* nucleus durations */ \
+  X(shared, set_limits, ::fifi::nucleus_durations::set_limits_rule) /* nucleus durations */ \
+  X(shared, assign_stanfin_start_dur, ::fifi::nucleus_durations::assign_stanfin_start_dur_rule) /* nucleus durations */ \
+  X(shared, syll_struct_adjust, ::fifi::nucleus_durations::syll_struct_adjust_rule) /* nucleus durations */ \
+  X(shared, fin_context_adjust, ::fifi::nucleus_durations::fin_context_adjust_rule) /* nucleus durations */ \
+  X(shared, vow_before_nucleus, ::fifi::nucleus_durations::vow_before_nucleus_rule) /* nucleus durations */ \
+  X(shared, vow_after_nucleus, ::fifi::nucleus_durations::vow_after_nucleus_rule) /* nucleus durations */ \
+  X(shared, syll_phone_adjust, ::fifi::nucleus_durations::syll_phone_adjust_rule) /* nucleus durations */ \
+  X(shared, word_stress_adjust, ::fifi::nucleus_durations::word_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, syll_stress_adjust, ::fifi::nucleus_durations::syll_stress_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_init_adjust, ::fifi::nucleus_durations::phrase_init_adjust_rule) /* nucleus durations */ \
+  X(shared, phrase_final_adjust, ::fifi::nucleus_durations::phrase_final_adjust_rule) /* nucleus durations */ \
+  X(shared, get_stanfin_non_vowels, ::fifi::nucleus_durations::get_stanfin_non_vowels_rule) /* nucleus durations */ \
+  X(shared, fin_final_glide_dur, ::fifi::nucleus_durations::fin_final_glide_dur_rule) /* nucleus durations */ \
+  X(shared, estimate_fin_nsylls, ::fifi::nucleus_durations::estimate_fin_nsylls_rule) /* nucleus durations */ \
   /* ---- speech: shared ---- */ \
   X(shared, delete_morph_from_left, ::lang_common::words::delete_morph_from_left_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
   X(shared, delete_phone_from_right, ::lang_common::speech::delete_phone_from_right_rule) /* speech: shared (the suffix vowel merged into the stem's, bound from US English) */ \
@@ -754,34 +796,6 @@
   X(todo, fin_ph_R, -) /* acoustic */ \
   X(todo, fin_trill_Fv, -) /* acoustic */ \
   /* ---- acoustic: shared ---- */ \
-  X(todo, dur_expr, -) /* acoustic: shared */ \
-  X(todo, placePhoneme, -) /* acoustic: shared */ \
-  X(todo, placePhonemeText, -) /* acoustic: shared */ \
-  X(todo, chunk_start, -) /* acoustic: shared */ \
-  X(todo, chunk_end, -) /* acoustic: shared */ \
-  X(todo, sent_end, -) /* acoustic: shared */ \
-  X(todo, in_pause, -) /* acoustic: shared */ \
-  X(todo, nuc_start, -) /* acoustic: shared */ \
-  X(todo, nuc_end, -) /* acoustic: shared */ \
-  X(todo, vowel_start, -) /* acoustic: shared */ \
-  X(todo, vowel_end, -) /* acoustic: shared */ \
-  X(todo, syll_start, -) /* acoustic: shared */ \
-  X(todo, syll_end, -) /* acoustic: shared */ \
-  X(todo, phr_start, -) /* acoustic: shared */ \
-  X(todo, klatt_voice, -) /* acoustic: shared */ \
-  X(todo, word_initial_h, -) /* acoustic: shared */ \
-  X(todo, AV_stream, -) /* acoustic: shared */ \
-  X(todo, AH_stream, -) /* acoustic: shared */ \
-  X(todo, TL_stream, -) /* acoustic: shared */ \
-  X(todo, OQ_stream, -) /* acoustic: shared */ \
-  X(todo, DI_stream, -) /* acoustic: shared */ \
-  X(todo, A2F_stream, -) /* acoustic: shared */ \
-  X(todo, syll_mark, -) /* acoustic: shared */ \
-  X(todo, syll_pos, -) /* acoustic: shared */ \
-  X(todo, prev_vowel_end, -) /* acoustic: shared */ \
-  X(todo, prev_nuc_end, -) /* acoustic: shared */ \
-  X(todo, do_glot_onset, -) /* acoustic: shared */ \
-  X(todo, lang_dialect, -) /* acoustic: shared */ \
-  X(todo, level_setting, -) /* acoustic: shared */ \
-  X(todo, phone, -) /* acoustic: shared */ \
+  X(shared, word_initial_h, ::enus61::word_initial_h_uk_rule) /* acoustic: shared: an h before a word's first phone (bound from UK English) */ \
+  X(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: shared: a glottal onset's open quotient and diplophonia (bound from French) */ \
   /* the list ends here */
