@@ -18,10 +18,12 @@
 #include "Engine/Languages/eses61/intonation/intonation.h"
 #include "Engine/Languages/fifi/fifi_program.h"
 #include "Engine/Languages/fifi/intonation/intonation.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 #include "tests/Engine/Languages/common/data_tables.h"
 #include "tests/Engine/Languages/common/tone_fixture.h"
 #include "tests/Engine/Languages/enus61/speech/stage_program.h"
+#include "tests/Engine/Languages/fifi/duration_lines.h"
 
 namespace fifi_intonation_test {
 namespace {
@@ -764,6 +766,46 @@ TEST_F(Tones, AOneWordCommaPhrase) {
         << prev;
     EXPECT_EQ(get("prev_phrase_stype"), 1);
   }
+}
+
+// Through the program: the F0 track of a spoken sentence up to its final
+// pause (time, value in tenths of Hz).
+class SpokenTune : public fifi_durations_test::SpokenLine {
+ protected:
+  std::vector<std::pair<int32_t, int32_t>> tune(const char* text) {
+    TearDown();  // a fresh instance: the sentence opens the text
+    SetUp();
+    set_global("synthesis_off_a", 1);  // the times and tracks, no sound
+    const std::string said = speak(text);
+    EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
+    // The start of the sentence's last phone, its final pause.
+    int32_t pause = 0, now = 0;
+    for (const auto& [name, ms] : phone_spans()) {
+      if (name == "#") pause = now;
+      now += ms;
+    }
+    std::vector<std::pair<int32_t, int32_t>> points;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, 0, &time, &value) == 1)
+      if (time < pause) points.emplace_back(time, value);
+    return points;
+  }
+};
+
+// A statement rises to its first accent and falls to below where it
+// started; a yes/no question that opens its sentence starts higher (its
+// phrase's first target at 100, not 70).
+TEST_F(SpokenTune, AStatementFallsAndAQuestionStartsHigh) {
+  const auto statement = tune("Tuuli tuli mutta meni.");
+  ASSERT_GE(statement.size(), 4u);
+  int32_t peak = 0;
+  for (const auto& [time, value] : statement) peak = std::max(peak, value);
+  EXPECT_GT(peak, statement.front().second);
+  EXPECT_LT(statement.back().second, statement.front().second);
+  for (std::size_t k = 1; k < statement.size(); ++k) EXPECT_GT(statement[k].first, statement[k - 1].first);
+  const auto question = tune("Tuliko se?");
+  ASSERT_GE(question.size(), 3u);
+  EXPECT_GT(question.front().second, statement.front().second);
 }
 
 }  // namespace
