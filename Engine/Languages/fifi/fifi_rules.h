@@ -500,7 +500,7 @@
   X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
   X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic pass: the phone's times (bound from US English) */ \
   X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
-  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::finnish_form::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English, in a Finnish form that marks a female tract's head over 30 too) */ \
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \

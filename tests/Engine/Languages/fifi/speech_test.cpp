@@ -1,7 +1,8 @@
 // The Finnish speech stage's frame: the shared speech, duration,
-// transition, pause and intonation drivers bound into the program run a
-// Finnish sentence through their steps and reach the Finnish hooks, and
-// the F0 targets a track refuses are counted per utterance.
+// transition, pause, intonation and acoustic-pass drivers bound into the
+// program run a Finnish sentence through their steps and reach the Finnish
+// hooks; a pause's silence; the track points and F0 targets a track
+// refuses are counted per utterance.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,14 +52,18 @@ TEST_F(FinnishSpeech, TheSharedStepsRunUpToTheFinnishRules) {
         "find_acoustic_nuc", "assign_phone_durs", "set_syll_offset_vals", "insert_dur", "generate_intonation",
         "init_word_inton_vars", "init_phrase_inton_vars", "estimate_nsylls", "init_nuclwrd_vars", "init_voice_vars",
         "init_syll_inton_vars", "is_target_syll", "nucl_f0", "realize_prenucl_tone", "insert_target_t3",
-        "insert_phrase_final_tones", "insert_preset_phrase_tone", "insert_f0"}) {
+        "insert_phrase_final_tones", "insert_preset_phrase_tone", "insert_f0", "generate_acoustic_vals",
+        "set_klattparms", "set_word_default_acoustic_vals", "init_syll_acoustic_vars", "insert_syll_level_vals",
+        "set_phone_offset_vals", "assign_acoustic_vals", "synthesizeRange", "handle_pause",
+        "define_all_params_for_silence"}) {
     EXPECT_EQ(said.find(std::string("the rule ") + driver + " is not built"), std::string::npos) << driver;
   }
   // Each step reached the Finnish hooks it calls: the h rule from the
   // phrase-level step, the transition, nucleus and duration hooks from the
-  // durations' driver, the phrase-initial tone from the intonation's.
+  // durations' driver, the phrase-initial tone from the intonation's, the
+  // segment reset and the consonants' hook from the acoustic pass.
   for (const char* hook : {"mark_h", "get_trans_dur", "find_nucleus", "assign_cons_durs", "assign_nuc_durs",
-                           "phr_initial_F0"}) {
+                           "phr_initial_F0", "set_seg_default_acoustic_vals", "con_vals"}) {
     if (rules_not_built({hook}).empty()) continue;  // built since: its driver reached it all the same
     EXPECT_NE(said.find(std::string("the rule ") + hook + " is not built yet"), std::string::npos) << hook << "\n"
                                                                                                  << said;
