@@ -277,5 +277,19 @@ TEST_F(Quantity, LongVowelsAndDoubledConsonantsKeepTheirLength) {
   }
 }
 
+// Every phone of a long compound (13 syllables and more), of a one-word
+// phrase and of a word with a clitic is timed, at the segment floor at
+// least, at the default rate and at each end of the speed dial.
+TEST_F(Quantity, EveryPhoneIsTimedAtEveryRate) {
+  for (const int32_t dial : {rvm::kSpeedDialLowest, rvm::kSpeedDialNormal, rvm::kSpeedDialHighest}) {
+    for (const char* text : {"Lentokonesuihkuturbiinimoottoriapumekaanikkoaliupseerioppilas l\u00e4hti", "Hei",
+                             "Tuliko se"}) {
+      const Spans s = spoken(text, dial);
+      ASSERT_FALSE(s.phones.empty()) << text;
+      for (const auto& [name, ms] : s.phones) EXPECT_GE(ms, 3) << name << " in " << text << " at " << dial;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fifi_durations_test
