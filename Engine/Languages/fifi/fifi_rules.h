@@ -127,30 +127,30 @@
   X(shared, assign_nuc_durs, ::fifi::nucleus_durations::assign_nuc_durs_rule) /* hooks: speech: durations */ \
   X(shared, get_trans_dur, ::fifi::transitions::get_trans_dur_rule) /* hooks: speech: transitions */ \
   X(shared, which_get_non_vowels, ::fifi::nucleus_durations::which_get_non_vowels_rule) /* hooks: speech: durations */ \
-  X(todo, prenucl_f0, -) /* hooks: speech: tones */ \
-  X(todo, high_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_high_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, low_star_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, high_low_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, high_star_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, postnucl_f0, -) /* hooks: speech: tones */ \
-  X(todo, phr_initial_F0, -) /* hooks: speech: tones */ \
-  X(todo, position_t_ptrs, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_high_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_low_star_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_high_star_low_tone, -) /* hooks: speech: tones */ \
-  X(todo, nucl_low_star_high_tone, -) /* hooks: speech: tones */ \
-  X(todo, phrase_tone, -) /* hooks: speech: tones */ \
-  X(todo, boundary_tone, -) /* hooks: speech: tones */ \
+  X(shared, prenucl_f0, ::fifi::intonation::prenucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, high_tone, ::fifi::intonation::high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_tone, ::fifi::intonation::low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, low_high_star_tone, ::fifi::intonation::low_high_star_tone_rule) /* hooks: speech: tones (the prenuclear high tone) */ \
+  X(shared, low_star_high_tone, ::fifi::intonation::low_star_high_tone_rule) /* hooks: speech: tones (the prenuclear low tone) */ \
+  X(shared, high_low_star_tone, ::fifi::intonation::high_low_star_tone_rule) /* hooks: speech: tones (the prenuclear low tone) */ \
+  X(shared, high_star_low_tone, ::fifi::intonation::high_star_low_tone_rule) /* hooks: speech: tones (the prenuclear high tone) */ \
+  X(shared, postnucl_f0, ::fifi::intonation::postnucl_f0_rule) /* hooks: speech: tones */ \
+  X(shared, phr_initial_F0, ::fifi::intonation::phr_initial_F0_rule) /* hooks: speech: tones */ \
+  X(shared, position_t_ptrs, ::fifi::intonation::position_t_ptrs_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_tone, ::fifi::intonation::nucl_high_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_tone, ::fifi::intonation::nucl_low_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_low_high_star_tone, ::fifi::intonation::nucl_low_high_star_tone_rule) /* hooks: speech: tones */ \
+  X(shared, nucl_high_low_star_tone, ::fifi::intonation::nucl_high_low_star_tone_rule) /* hooks: speech: tones (the nuclear low tone) */ \
+  X(shared, nucl_high_star_low_tone, ::fifi::intonation::nucl_high_star_low_tone_rule) /* hooks: speech: tones (the nuclear high tone) */ \
+  X(shared, nucl_low_star_high_tone, ::fifi::intonation::nucl_low_star_high_tone_rule) /* hooks: speech: tones (the nuclear low tone) */ \
+  X(shared, phrase_tone, ::fifi::intonation::phrase_tone_rule) /* hooks: speech: tones */ \
+  X(empty, boundary_tone, -) /* hooks: speech: tones (the Finnish phrase tone places the boundary tone) */ \
   X(shared, get_number_info, ::lang_common::text::get_number_info_rule) /* hooks: numbers (as the Portuguese program binds it) */ \
   X(shared, insert_lang_large_number, ::fifi::numbers::insert_lang_large_number_rule) /* hooks: numbers */ \
   X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* hooks: amounts (bound from US English: the number ends where it was read) */ \
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
-  X(todo, first_postnucl_accent, -) /* hooks: speech: tones */ \
+  X(shared, first_postnucl_accent, ::fifi::intonation::first_postnucl_accent_rule) /* hooks: speech: tones */ \
   X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::fifi::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
@@ -390,7 +390,7 @@
   X(shared, destress_nps, ::fifi::phrase_stress::destress_nps_rule) /* accents: phrase stress: noun phrases */ \
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_rule) /* durations: the acoustic nucleus (bound from US English) */ \
   X(shared, insert_pause_durs, (::lang_common::speech::insert_pause_durs_rule)) /* phonology: pauses (bound from US English) */ \
-  X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
+  X(shared, set_f0_range_ptrs, ::fifi::intonation::set_f0_range_ptrs_rule) /* speech: tones: anchors and ranges */ \
   X(shared, adjust_AH_AF_for_TLv_w, ::fifi::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
   X(shared, modify_breathiness_for_femV, ::fifi::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
   X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_rule) /* acoustic: sources: the sonorants' sources (bound from UK English: the nucleus's voicing from its acoustic onset, the segment's or the voice's tilt and aspiration, no frication, the creaky onset or the voice's source) */ \
@@ -452,7 +452,7 @@
   X(shared, modulate_pwind, ::lang_common::intonation::modulate_pwind_rule) /* speech: intonation: the downstep (bound from US English) */ \
   X(shared, init_word_inton_vars, ::lang_common::intonation::init_word_inton_vars_rule) /* speech: intonation: the word (bound from Castilian) */ \
   X(shared, init_syll_inton_vars, ::lang_common::intonation::init_syll_inton_vars_rule) /* speech: intonation: the syllable (bound from UK English) */ \
-  X(shared, is_target_syll, ::lang_common::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (bound from Castilian) */ \
+  X(shared, is_target_syll, ::fifi::intonation::is_target_syll_rule) /* speech: intonation: the accent's syllable (the Finnish test: a secondary stress takes the light accent) */ \
   X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) /* speech: intonation: the nucleus (bound from US English) */ \
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) /* speech: intonation: the prenuclear tone (bound from US English) */ \
   X(shared, insert_phrase_final_tones, ::lang_common::intonation::insert_phrase_final_tones_rule) /* speech: intonation: the phrase's end (bound from US English) */ \
@@ -691,26 +691,34 @@
   X(shared, get_fin_fric_trans_dur, ::fifi::transitions::get_fin_fric_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fin_son_trans_dur, ::fifi::transitions::get_fin_son_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fin_trill_trans_dur, ::fifi::transitions::get_fin_trill_trans_dur_rule) /* speech: transitions */ \
-  X(todo, fin_position_t_ptrs, -) /* speech */ \
-  X(todo, fin_nucl_high_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_high_star_tone, -) /* speech */ \
-  X(todo, fin_nucl_high_star_low_tone, -) /* speech */ \
-  X(todo, fin_nucl_high_low_star_tone, -) /* speech */ \
-  X(todo, fin_nucl_low_star_high_tone, -) /* speech */ \
-  X(todo, fin_prenucl_f0, -) /* speech */ \
-  X(todo, fin_high_tone, -) /* speech */ \
-  X(todo, fin_low_tone, -) /* speech */ \
-  X(todo, fin_high_star_low_tone, -) /* speech */ \
-  X(todo, fin_low_high_star_tone, -) /* speech */ \
-  X(todo, fin_high_low_star_tone, -) /* speech */ \
-  X(todo, fin_low_star_high_tone, -) /* speech */ \
-  X(todo, fin_2stress_acc, -) /* speech */ \
-  X(todo, fin_phr_initial_F0, -) /* speech */ \
-  X(todo, fin_postnucl_f0, -) /* speech */ \
-  X(todo, fin_postnucl_high_tone, -) /* speech */ \
-  X(todo, fin_first_postnucl_accent, -) /* speech */ \
-  X(todo, fin_phrase_tone, -) /* speech */ \
+  X(shared, fin_position_t_ptrs, ::fifi::intonation::fin_position_t_ptrs_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_tone, ::fifi::intonation::fin_nucl_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_tone, ::fifi::intonation::fin_nucl_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_high_star_tone, ::fifi::intonation::fin_nucl_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_star_low_tone, ::fifi::intonation::fin_nucl_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_high_low_star_tone, ::fifi::intonation::fin_nucl_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_nucl_low_star_high_tone, ::fifi::intonation::fin_nucl_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_prenucl_f0, ::fifi::intonation::fin_prenucl_f0_rule) /* speech: tones */ \
+  X(shared, fin_high_tone, ::fifi::intonation::fin_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_tone, ::fifi::intonation::fin_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_high_star_low_tone, ::fifi::intonation::fin_high_star_low_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_high_star_tone, ::fifi::intonation::fin_low_high_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_high_low_star_tone, ::fifi::intonation::fin_high_low_star_tone_rule) /* speech: tones */ \
+  X(shared, fin_low_star_high_tone, ::fifi::intonation::fin_low_star_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_2stress_acc, ::fifi::intonation::fin_2stress_acc_rule) /* speech: tones */ \
+  X(shared, fin_phr_initial_F0, ::fifi::intonation::fin_phr_initial_F0_rule) /* speech: tones */ \
+  X(shared, fin_postnucl_f0, ::fifi::intonation::fin_postnucl_f0_rule) /* speech: tones */ \
+  X(shared, fin_postnucl_high_tone, ::fifi::intonation::fin_postnucl_high_tone_rule) /* speech: tones */ \
+  X(shared, fin_first_postnucl_accent, ::fifi::intonation::fin_first_postnucl_accent_rule) /* speech: tones */ \
+  X(shared, fin_phrase_tone, ::fifi::intonation::fin_phrase_tone_rule) /* speech: tones */ \
+  X(shared, set_nuclhigh_levels, ::fifi::intonation::set_nuclhigh_levels_rule) /* speech: tones */ \
+  X(shared, set_nuclhigh_pos, ::fifi::intonation::set_nuclhigh_pos_rule) /* speech: tones */ \
+  X(shared, warp_nuclear_accent_position, ::fifi::intonation::warp_nuclear_accent_position_rule) /* speech: tones */ \
+  X(shared, adjust_f0_for_sentence_type, ::fifi::intonation::adjust_f0_for_sentence_type_rule) /* speech: tones */ \
+  X(shared, is_accentable_syllable, ::fifi::intonation::is_accentable_syllable_rule) /* speech: tones */ \
+  X(shared, warp_prenuclear_accent_position, ::fifi::intonation::warp_prenuclear_accent_position_rule) /* speech: tones */ \
+  X(shared, set_first_postnuc_value, ::fifi::intonation::set_first_postnuc_value_rule) /* speech: tones */ \
+  X(shared, fin_boundary_tone, ::fifi::intonation::fin_boundary_tone_rule) /* speech: tones */ \
   /* ---- consonant durations ---- */ \
   X(shared, fin_cons_durs, ::fifi::consonant_durations::fin_cons_durs_rule) /* consonant durations */ \
   X(shared, general_consonant_reduction, ::fifi::consonant_durations::general_consonant_reduction_rule) /* consonant durations */ \
