@@ -311,7 +311,7 @@
   X(shared, phrase_level_rules, ::dede61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from German: phonetic input split, the h marked, the stress copied) */ \
   X(todo, mark_h, -) /* speech: the phrase-level h rule */ \
   X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
-  X(todo, handle_pause, -) /* acoustic pass: a pause's silence (Portuguese binds ::lang_common::speech::handle_pause_rule) */ \
+  X(shared, handle_pause, ::lang_common::speech::handle_pause_rule) /* acoustic pass: a pause's silence (bound from US English) */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (as the Portuguese program binds it) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, convert_numbers, ::enus61::convert_numbers_grouped_lone_digit_rule) /* numbers: cardinals (bound from US English, with the lone digit's reader) */ \
@@ -394,9 +394,9 @@
   X(todo, set_f0_range_ptrs, -) /* speech: tones: anchors and ranges */ \
   X(shared, adjust_AH_AF_for_TLv_w, ::fifi::sources::adjust_AH_AF_for_TLv_w_rule) /* sources: breathiness */ \
   X(shared, modify_breathiness_for_femV, ::fifi::sources::modify_breathiness_for_femV_rule) /* sources: breathiness */ \
-  X(todo, do_son_amps, -) /* acoustic: the sonorants' sources (Portuguese binds ::lang_common::acoustic::do_son_amps_italian_rule) */ \
-  X(todo, do_fric_amps, -) /* acoustic: a segment's frication amplitudes (Portuguese binds ::lang_common::acoustic::do_fric_amps_rule) */ \
-  X(todo, do_FTZ_FTP, -) /* sources: nasal pole and zero (Portuguese binds ::lang_common::acoustic::do_FTZ_FTP_portuguese_rule) */ \
+  X(shared, do_son_amps, ::lang_common::acoustic::do_son_amps_rule) /* acoustic: sources: the sonorants' sources (bound from UK English: the nucleus's voicing from its acoustic onset, the segment's or the voice's tilt and aspiration, no frication, the creaky onset or the voice's source) */ \
+  X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: a segment's frication amplitudes (bound from UK English) */ \
+  X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* sources: nasal pole and zero (bound from UK English) */ \
   X(shared, init_gcat_vars, (::lang_common::words::german_form::init_gcat_vars_rule)) /* categories: the pass (as the Portuguese program binds it) */ \
   X(shared, init_word_ptrs, ::eses61::categories::init_word_ptrs_rule) /* categories: the pass (as the Portuguese program binds it) */ \
   X(shared, followed_by_hyphen, ::enus61::followed_by_hyphen_rule) /* categories: the category dictionary (as the Portuguese program binds it) */ \
@@ -440,7 +440,7 @@
   X(kernel, count_sylls, &::rvm::native::count_sylls) /* speech: word set-up (bound from UK English) */ \
   X(shared, init_syll_vars, ::lang_common::speech::finnish_form::init_syll_vars_rule) /* speech: syllable set-up (bound from French, under the Finnish names: the phrase's last two syllables marked) */ \
   X(shared, generate_durations, ::lang_common::speech::generate_durations_rule) /* durations: the driver (bound from German) */ \
-  X(todo, generate_acoustic_vals, -) /* acoustic pass: the syllable's pass (Portuguese binds ::enus61::generate_acoustic_vals_french_rule) */ \
+  X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_rule) /* acoustic pass: the syllable's pass (bound from US English: an h before a word's first phone spoken through word_initial_h) */ \
   X(shared, generate_intonation, ::lang_common::intonation::generate_intonation_rule) /* speech: intonation driver (bound from US English) */ \
   X(shared, init_phrase_inton_vars, ::lang_common::intonation::italian_form::init_phrase_inton_vars_rule) /* speech: intonation: the phrase (the common folder's, in its Italian form: the peak flag, the first high and the step start again) */ \
   X(shared, estimate_nsylls, ::lang_common::intonation::estimate_nsylls_rule) /* speech: intonation: the phrase's syllables (bound from US English) */ \
@@ -477,37 +477,37 @@
   X(todo, get_h_dur, -) /* speech: transitions: the h before a sentence's first phone */ \
   X(shared, scale_word_final_trans, ::lang_common::speech::scale_word_final_trans_rule) /* speech: transitions: the word-final transitions at a change of rate (bound from US English) */ \
   X(shared, break_into_phones, ::fifi::letter_rules::break_into_phones_rule) /* phonology: the phrase-level phones */ \
-  X(todo, modulate_noise, -) /* consonants: the sibilants' noise over time (Portuguese binds ::lang_common::acoustic::modulate_noise_rule) */ \
-  X(todo, final_voiced_release, -) /* consonants: a voiced stop's release (Portuguese binds ::lang_common::acoustic::final_voiced_release_rule) */ \
-  X(todo, modulate_nas_AV, -) /* consonants: a nasal's voicing before a pause (Portuguese binds ::lang_common::acoustic::modulate_nas_AV_rule) */ \
+  X(shared, modulate_noise, ::lang_common::acoustic::modulate_noise_rule) /* consonants: the sibilants' noise over time (bound from UK English) */ \
+  X(shared, final_voiced_release, ::lang_common::acoustic::final_voiced_release_rule) /* consonants: a voiced stop's release (bound from US English) */ \
+  X(shared, modulate_nas_AV, ::lang_common::acoustic::modulate_nas_AV_rule) /* consonants: a nasal's voicing before a pause (bound from UK English) */ \
   X(shared, add_TL_to_trill, ::fifi::loci::add_TL_to_trill_rule) /* consonants: the trill's tilt by its F4, through the tilt rule (the Finnish form; the Portuguese binds ::eses61::sources::add_TL_to_trill_rule) */ \
-  X(todo, addStreamArraySsVal, -) /* consonants: the trill tilt's track writer (Portuguese binds ::lang_common::acoustic::addStreamArraySsVal_rule) */ \
-  X(todo, doAV, -) /* consonants: the palatal lateral's voicing pieces (Portuguese binds ::lang_common::acoustic::doAV_counting_rule) */ \
+  X(shared, addStreamArraySsVal, ::lang_common::acoustic::addStreamArraySsVal_rule) /* consonants: the trill tilt's track writer (bound from UK English: counts what a track refuses) */ \
+  X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* consonants: the palatal lateral's voicing pieces (the UK English writer, counting what the AV track refuses) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
-  X(todo, insert_acoustic_vals, -) /* acoustic: the segment's tracks (Portuguese binds ::lang_common::acoustic::insert_acoustic_vals_rule) */ \
-  X(todo, doF, -) /* acoustic: track writers (Portuguese binds ::lang_common::acoustic::doF_rule) */ \
-  X(todo, do_non_son_amps, -) /* acoustic: the obstruents' sources (Portuguese binds ::eses61::consonants::do_non_son_amps_rule) */ \
-  X(todo, do_pt_voicing, -) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (Portuguese binds ::lang_common::speech::do_pt_voicing_rule) */ \
-  X(todo, modulate_burst, -) /* acoustic: a long unaspirated burst's shape (Portuguese binds ::lang_common::acoustic::modulate_burst_rule) */ \
-  X(todo, do_release, -) /* acoustic: the release after a segment (Portuguese binds ::eses61::sources::portuguese_form::do_release_rule) */ \
-  X(todo, adjust_AV_for_fem_voice, -) /* sources: nucleus voicing (Portuguese binds ::lang_common::speech::adjust_AV_for_fem_voice_rule) */ \
-  X(todo, doFNP, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) */ \
-  X(todo, doFNZ, -) /* sources: track writers (Portuguese binds &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) */ \
-  X(todo, assign_acoustic_vals, -) /* acoustic pass: the segment's targets (Portuguese binds ::lang_common::acoustic::assign_acoustic_vals_rule) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
+  X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: sources: the obstruents' sources and the burst (bound from Castilian) */ \
+  X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
+  X(shared, do_release, ::enus61::speech::do_release_rule) /* acoustic: the release after a segment (bound from UK English, US English's body: aspiration and voicing over the stretch after the segment) */ \
+  X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* sources: nucleus voicing (bound from US English) */ \
+  X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \
+  X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic pass: the segment's targets (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::fifi::sources::set_seg_default_acoustic_vals_rule) /* acoustic pass: the segment reset, the shared reset with the Finnish h and release */ \
-  X(todo, set_word_default_acoustic_vals, -) /* acoustic pass: the word's voice defaults (Portuguese binds ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) */ \
-  X(todo, init_syll_acoustic_vars, -) /* acoustic pass: the syllable's start (Portuguese binds ::enus61::init_syll_acoustic_vars_rule) */ \
-  X(todo, insert_syll_level_vals, -) /* acoustic pass: the syllable's tracks (Portuguese binds ::enus61::insert_syll_level_vals_rule) */ \
-  X(todo, set_phone_offset_vals, -) /* acoustic pass: the phone's times (Portuguese binds ::lang_common::acoustic::set_phone_offset_vals_rule) */ \
-  X(todo, set_num_formants, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_num_formants_rule) */ \
-  X(todo, set_klattparms, -) /* acoustic pass: the synthesizer's settings (Portuguese binds ::lang_common::acoustic::set_klattparms_rule) */ \
-  X(todo, define_all_params_for_silence, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::define_all_params_for_silence_rule) */ \
-  X(todo, set_end_of_pause_trans, -) /* acoustic pass: pauses (Portuguese binds ::lang_common::speech::set_end_of_pause_trans_rule) */ \
-  X(todo, synthesizeRange, -) /* acoustic pass: the range handed to synthesis (Portuguese binds ::lang_common::acoustic::synthesizeRange_rule) */ \
-  X(todo, callInternalSynthesizer, -) /* acoustic pass: the synthesizer's call (Portuguese binds ::lang_common::acoustic::callInternalSynthesizer_rule) */ \
+  X(shared, set_word_default_acoustic_vals, ::lang_common::acoustic::french_form::set_word_default_acoustic_vals_rule) /* acoustic pass: the word's voice defaults (bound from US English, its French form: a locked tilt or aspiration level kept) */ \
+  X(shared, init_syll_acoustic_vars, ::enus61::init_syll_acoustic_vars_rule) /* acoustic pass: the syllable's start (bound from US English) */ \
+  X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
+  X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic pass: the phone's times (bound from US English) */ \
+  X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
+  X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
-  X(todo, add_filtered_val, -) /* acoustic pass: track writers (Portuguese binds &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) */ \
+  X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \
   X(todo, hyphen, -) /* sentence loop: normalization: dashes (Italian binds ::lang_common::text::hyphen_rule) */ \
   X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
   X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
@@ -766,34 +766,6 @@
   X(shared, fin_ph_Z, ::fifi::loci::fin_ph_Z_rule) /* acoustic: loci: fricatives */ \
   X(shared, fin_alv_sibilant_Fv, ::fifi::loci::fin_alv_sibilant_Fv_rule) /* acoustic: loci: alveolar sibilants */ \
   /* ---- acoustic: shared ---- */ \
-  X(todo, dur_expr, -) /* acoustic: shared */ \
-  X(todo, placePhoneme, -) /* acoustic: shared */ \
-  X(todo, placePhonemeText, -) /* acoustic: shared */ \
-  X(todo, chunk_start, -) /* acoustic: shared */ \
-  X(todo, chunk_end, -) /* acoustic: shared */ \
-  X(todo, sent_end, -) /* acoustic: shared */ \
-  X(todo, in_pause, -) /* acoustic: shared */ \
-  X(todo, nuc_start, -) /* acoustic: shared */ \
-  X(todo, nuc_end, -) /* acoustic: shared */ \
-  X(todo, vowel_start, -) /* acoustic: shared */ \
-  X(todo, vowel_end, -) /* acoustic: shared */ \
-  X(todo, syll_start, -) /* acoustic: shared */ \
-  X(todo, syll_end, -) /* acoustic: shared */ \
-  X(todo, phr_start, -) /* acoustic: shared */ \
-  X(todo, klatt_voice, -) /* acoustic: shared */ \
-  X(todo, word_initial_h, -) /* acoustic: shared */ \
-  X(todo, AV_stream, -) /* acoustic: shared */ \
-  X(todo, AH_stream, -) /* acoustic: shared */ \
-  X(todo, TL_stream, -) /* acoustic: shared */ \
-  X(todo, OQ_stream, -) /* acoustic: shared */ \
-  X(todo, DI_stream, -) /* acoustic: shared */ \
-  X(todo, A2F_stream, -) /* acoustic: shared */ \
-  X(todo, syll_mark, -) /* acoustic: shared */ \
-  X(todo, syll_pos, -) /* acoustic: shared */ \
-  X(todo, prev_vowel_end, -) /* acoustic: shared */ \
-  X(todo, prev_nuc_end, -) /* acoustic: shared */ \
-  X(todo, do_glot_onset, -) /* acoustic: shared */ \
-  X(todo, lang_dialect, -) /* acoustic: shared */ \
-  X(todo, level_setting, -) /* acoustic: shared */ \
-  X(todo, phone, -) /* acoustic: shared */ \
+  X(shared, word_initial_h, ::enus61::word_initial_h_uk_rule) /* acoustic: shared: an h before a word's first phone (bound from UK English) */ \
+  X(shared, do_glot_onset, ::lang_common::acoustic::do_glot_onset_french_rule) /* acoustic: shared: a glottal onset's open quotient and diplophonia (bound from French) */ \
   /* the list ends here */

@@ -25,6 +25,7 @@ RVM_TABLE(ReleaseVoicing, RELEASE_VOICING_COLUMNS, RELEASE_VOICING_ROWS);
   X(Real, seg_dur, "seg_dur") X(Real, t_seg_start, "t_seg_start") X(Real, t_seg_end, "t_seg_end")             \
   X(Short, a2f_trans, "A2F_trans") X(Short, a3f_trans, "A3F_trans") X(Short, a4f_trans, "A4F_trans")          \
   X(Short, a5f_trans, "A5F_trans") X(Short, a6f_trans, "A6F_trans") X(Short, ab_trans, "AB_trans")            \
+  X(Short, a6f_burst, "A6F_burst")                                                                            \
   X(Value, after_h, "phone.after=h") X(Value, after_hh, "phone.after=hh") X(Value, voiced, "phone.voicing=voic") \
   X(Value, stop, "phone.manner_of_artic=stop") X(Value, son, "phone.sonority=son")                            \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Rule, h_amps, "do_h_amps")                                   \
@@ -39,7 +40,11 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const FinSegDefaultsUses& u) {
   u.onset_ptr.set(r, u.seg_start_ptr.get(r));
   u.offset_ptr.set(r, u.seg_end_ptr.get(r));
   lang_common::acoustic::segment_reset::reset_segment(r, u);
-  for (const auto* zero : {&u.a2f_trans, &u.a3f_trans, &u.a4f_trans, &u.a5f_trans, &u.a6f_trans, &u.ab_trans})
+  // The edge noise's parallel amplitudes, and the burst's A6F: the shared
+  // reset's five burst names reach A2F_burst to A5F_burst only, and a
+  // stop's A6F_burst left standing would carry into every later burst.
+  for (const auto* zero :
+       {&u.a2f_trans, &u.a3f_trans, &u.a4f_trans, &u.a5f_trans, &u.a6f_trans, &u.ab_trans, &u.a6f_burst})
     zero->set(r, int16_t{0});
   // The phones on either side of the segment's end (0: none).
   const uint32_t start = u.seg_start_ptr.get(r), end = u.seg_end_ptr.get(r);

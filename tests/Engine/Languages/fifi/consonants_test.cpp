@@ -36,7 +36,7 @@ class ConsonantLine : public frfr61_test::PhoneLine {
     set_ptr("seg_start_ptr", marks_[current_]);
     set_ptr("seg_end_ptr", marks_[current_ + 1]);
     set_ptr("gap_end", marks_[current_ + 1]);
-    set_ptr("chunk_start_ptr", marks_.front());
+    set_ptr("chunk_start", marks_.front());
     set_ptr("chunk_end_ptr", marks_.back());
     set_ptr("syll_end_ptr", syllable_end());
     for (const char* f : {"F1_onset", "F1_offset", "F2_onset", "F2_offset", "F3_onset", "F3_offset", "F4_onset",

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Languages/fifi/fifi_program.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/io/rvm_logio.h"
@@ -58,6 +59,39 @@ class SourceLine : public frfr61_test::PhoneLine {
     const uint8_t n = static_cast<uint8_t>(value("phone", field, v));
     ASSERT_EQ(vmark(in_, stream("phone"), rvm::field_number(manifest(), "phone", field), marks_[i], marks_[i + 1], &n),
               1);
+  }
+  // A 16-bit field of phone i.
+  void put_short(std::size_t i, const char* field, int16_t v) {
+    rvm::LangScope scope(program_->lang);
+    ASSERT_EQ(vmark(in_, stream("phone"), rvm::field_number(manifest(), "phone", field), marks_[i], marks_[i + 1], &v),
+              1);
+  }
+  // The segment's times (ms), and the parameter tracks opened with the
+  // program's names of them.
+  void times(int start_ms, int dur_ms) {
+    rvm::set_int(in_, handle("t_seg_start"), start_ms * 10000);
+    rvm::set_int(in_, handle("t_seg_end"), (start_ms + dur_ms) * 10000);
+    rvm::set_int(in_, handle("seg_dur"), dur_ms * 10000);
+    rvm::set_int(in_, handle("t_prev_end"), start_ms * 10000);
+  }
+  void open_tracks() {
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
+    for (const auto& [name, track] : {std::pair{"av_array", rvm_tracks::AV}, {"ah_array", rvm_tracks::AH},
+                                      {"tl_array", rvm_tracks::TL}, {"oq_array", rvm_tracks::OQ},
+                                      {"di_array", rvm_tracks::DI}, {"af_array", rvm_tracks::AF},
+                                      {"a1f_array", rvm_tracks::A1F}, {"a2f_array", rvm_tracks::A2F},
+                                      {"a3f_array", rvm_tracks::A3F}, {"a4f_array", rvm_tracks::A4F},
+                                      {"a5f_array", rvm_tracks::A5F}, {"ab_array", rvm_tracks::AB}})
+      set_global(name, static_cast<int16_t>(track));
+  }
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  Points track(int t) {
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
   }
   // The line's morphs: a root up to phone `at`, a suffix from there.
   void morph_break(std::size_t at) {
@@ -120,12 +154,13 @@ TEST_F(SourceLine, SegmentResetPreparesTheHOfTheNextPhone) {
   lay("t *a t");
   set_global("F4_default", 3500);
   set_global("B2_default", 90);
-  for (const char* g : {"F1_onset", "F4_offset", "AV", "AF", "A6F", "AF_burst", "AV_done", "AF_done", "OQ"})
+  for (const char* g : {"F1_onset", "F4_offset", "AV", "AF", "A6F", "AF_burst", "A2F_burst", "A6F_burst", "AV_done",
+                        "AF_done", "OQ"})
     set_global(g, 77);
   run_rule("set_seg_default_acoustic_vals");
-  EXPECT_EQ(values({"F1_onset", "F4_onset", "F4_offset", "B2", "FNP", "FNZ", "AV", "AF", "A6F", "AF_burst", "AV_nuc",
-                    "AV_done", "AF_done", "OQ", "AF_trans", "trans_before"}),
-            "-1 3500 -1 90 200 200 0 0 0 0 -1 0 0 -1 -1 -1");
+  EXPECT_EQ(values({"F1_onset", "F4_onset", "F4_offset", "B2", "FNP", "FNZ", "AV", "AF", "A6F", "AF_burst", "A2F_burst",
+                    "A6F_burst", "AV_nuc", "AV_done", "AF_done", "OQ", "AF_trans", "trans_before"}),
+            "-1 3500 -1 90 200 200 0 0 0 0 0 0 -1 0 0 -1 -1 -1");
 }
 
 // The nucleus's voicing at its start and end: the base by the first
@@ -339,6 +374,65 @@ TEST_F(SourceLine, PhonemeIndexMarksTheRangeAndTheSentenceEnd) {
   EXPECT_EQ(heard, (Marks{{'l', 0}, {0xA4, 0}}));
 }
 
+// An obstruent's sources end where its burst starts, the burst's length
+// the phone's duration: a long unaspirated burst is shaped and a short or
+// aspirated one held, either with no voicing; a burst of no length is
+// dropped, and a fricative that wrote its own noise leaves the burst's
+// stretch empty.
+TEST_F(SourceLine, ObstruentSourcesEndAtTheBurst) {
+  const struct {
+    const char* what;
+    int duration;
+    bool aspirated, fric_done;
+    int release;  // where the segment's own values end (ms)
+    int16_t burst_af;
+    Points av;
+  } cases[] = {
+      {"long burst", 20, false, false, 170, 60, {{100, 0}, {170, 0}, {170, 0}, {190, 0}}},
+      {"short burst", 12, false, false, 178, 60, {{100, 0}, {178, 0}, {178, 0}, {190, 0}}},
+      {"aspirated long burst", 25, true, false, 165, 60, {{100, 0}, {165, 0}, {165, 0}, {190, 0}}},
+      {"no burst length", 0, false, false, 190, 0, {{100, 0}, {190, 0}}},
+      {"own frication", 12, false, true, 178, 60, {{100, 0}, {178, 0}}},
+  };
+  for (const auto& c : cases) {
+    lay("a *t a");
+    open_tracks();
+    times(100, 90);
+    put_short(1, "duration", static_cast<int16_t>(c.duration));
+    if (c.aspirated) put(1, "transition", "asp");
+    run_rule("set_seg_default_acoustic_vals");
+    set_global("OQ_default", 40);
+    set_global("AF_burst", 60);
+    set_global("AF_done", c.fric_done ? 1 : 0);
+    run_rule("do_non_son_amps");
+    EXPECT_EQ(global("AF_burst"), c.burst_af) << c.what;
+    EXPECT_EQ(track(rvm_tracks::OQ), (Points{{100, 40}, {c.release, 40}})) << c.what;
+    EXPECT_EQ(track(rvm_tracks::AV), c.av) << c.what;
+  }
+}
+
+// A sonorant nucleus's voicing is laid once, from its first segment; a
+// voice all breath gets none, but its tilt, aspiration and source.
+TEST_F(SourceLine, NucleusSourcesAndAFullyBreathyVoice) {
+  for (const int breathi : {50, 100}) {
+    lay("t *a t");
+    open_tracks();
+    times(100, 80);
+    run_rule("set_seg_default_acoustic_vals");
+    set_global("syll_part", global("NUCLEUS"));
+    set_ptr("acous_nuc_start", marks_[1]);
+    set_ptr("acous_nuc_end", marks_[2]);
+    set_global("AH_voice", 6);
+    set_global("TL_voice", 4);
+    voice("breathi", static_cast<int16_t>(breathi));
+    run_rule("do_son_amps");
+    EXPECT_EQ(track(rvm_tracks::AV).empty(), breathi == 100) << breathi;
+    EXPECT_FALSE(track(rvm_tracks::AH).empty()) << breathi;
+    EXPECT_FALSE(track(rvm_tracks::TL).empty()) << breathi;
+    EXPECT_EQ(track(rvm_tracks::OQ), (Points{{100, 0}, {180, 0}})) << breathi;
+  }
+}
+
 // The value tables hold a row per row of the rules' tables.
 TEST(FinnishSourceData, TableRows) {
   rvm::DataStore store;
@@ -355,9 +449,11 @@ TEST(FinnishSourceData, TableRows) {
                                           {"fin_nucleus_start_context", 7},
                                           {"fin_nucleus_end_context", 6},
                                           {"fin_h_aspiration", 29},
+                                          {"fin_h_corrections", 5},
                                           {"fin_tilt_release_share", 5},
                                           {"fin_tilt_frication", 2},
-                                          {"fin_female_vowel_breathiness", 4}});
+                                          {"fin_female_vowel_breathiness", 4},
+                                          {"fin_female_vowel_corrections", 4}});
 }
 
 }  // namespace

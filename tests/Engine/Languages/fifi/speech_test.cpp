@@ -6,9 +6,15 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Runtime/acoustic/rvm_stream_array.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace fifi_speech_test {
 namespace {
@@ -62,6 +68,140 @@ TEST_F(FinnishSpeech, TheSharedStepsRunUpToTheFinnishRules) {
   const std::size_t phones = chart_tokens("phone").size();
   EXPECT_EQ(phones, 9u) << phone_text();
   EXPECT_GE(chart_tokens("Ms").size(), phones);
+}
+
+// ---- The acoustic pass ------------------------------------------------------
+
+using Points = std::vector<std::pair<int32_t, int32_t>>;
+constexpr int32_t kRealOne = 10000;
+
+// A line of phones laid on the Finnish program (the French programs'
+// segment chart), with the voice's tract and breathiness and the tracks
+// open.
+class FinnishAcoustic : public frfr61_test::SegmentChart {
+ protected:
+  FinnishAcoustic() : SegmentChart(Finnish::kDialect) { voice_record_ = "voice_rec"; }
+
+  void prepare(const std::string& line) {
+    lay_line(line);
+    run("set_global_constants");
+    voice("vocal_tract", 0);
+    voice("breathi", 0);
+    open_tracks();
+  }
+  // Cells of the test: kinds in order, then their values (ms for reals,
+  // marks for pointers); freed with the test's arena block.
+  uint32_t cells(std::initializer_list<std::pair<int32_t, int32_t>> vars) {
+    auto* at = static_cast<unsigned char*>(pvv_arena_calloc(vars.size(), 8));
+    blocks_.push_back(at);
+    std::size_t i = 0;
+    for (const auto& [kind, v] : vars) {
+      rvm::set_var_type(at + 8 * i, kind);
+      if (kind == rvm::kTypeShort)
+        rvm::set_var_short(at + 8 * i, static_cast<int16_t>(v));
+      else
+        pvv::store<int32_t>(at + 8 * i, 4, kind == rvm::kTypeReal ? v * kRealOne : v);
+      ++i;
+    }
+    return pvv::ref(at);
+  }
+  void TearDown() override {
+    for (unsigned char* b : blocks_) pvv_arena_free(b);
+    SegmentChart::TearDown();
+  }
+  std::vector<unsigned char*> blocks_;
+};
+
+// A pause at the input's end holds every track at its silence value over
+// the pause: a neutral tract with no source.
+TEST_F(FinnishAcoustic, APauseIsSilentOnEveryTrack) {
+  prepare("*a #");
+  EXPECT_EQ(run_silence(1, 2, 1000, 1100), 0);
+  const std::pair<int, int32_t> expected[] = {
+      {rvm_tracks::F0, 1000}, {rvm_tracks::F1, 500}, {rvm_tracks::F5, 4500}, {rvm_tracks::B3, 100},
+      {rvm_tracks::FNZ, 270}, {rvm_tracks::OQ, 50},  {rvm_tracks::AV, 0},    {rvm_tracks::AH, 0},
+      {rvm_tracks::AF, 0},    {rvm_tracks::AB, 0}};
+  for (const auto& [t, v] : expected) EXPECT_EQ(track_points(t), (Points{{1000, v}, {1100, v}})) << t;
+  EXPECT_EQ(word("breakpoints_dropped"), 0);
+}
+
+// A point earlier than its track's last is lost while the writer answers
+// success, as the value rules expect: both writers the Finnish rules put
+// their sources through (the voicing's and the other tracks') count it
+// and say it on the log, and the count starts again with the next
+// utterance.
+TEST_F(FinnishAcoustic, ALostTrackPointIsCountedPerUtterance) {
+  prepare("*a #");
+  const int32_t a = static_cast<int32_t>(marks_[0]), b = static_cast<int32_t>(marks_[1]);
+  const struct {
+    const char* writer;
+    int track;
+    std::string said;
+  } writers[] = {{"doAV", rvm_tracks::AV, "fifi: a breakpoint of AV at 50 ms was lost"},
+                 {"addStreamArraySsVal", rvm_tracks::AH, "fifi: a breakpoint of AH at 50 ms was lost"}};
+  for (const auto& w : writers) {
+    set_global("av_array", rvm_tracks::AV);
+    auto put = [&](int16_t db, int start_ms, int end_ms) {
+      uint32_t at = 0;
+      int32_t answer = 0;
+      log();
+      if (std::string(w.writer) == "doAV") {
+        at = cells({{rvm::kTypeShort, db}, {rvm::kTypeReal, start_ms}, {rvm::kTypeReal, end_ms},
+                    {rvm::kTypePointer, a}, {rvm::kTypePointer, b}});
+        answer = run("doAV", at, at + 8, at + 16, at + 24, at + 32);
+      } else {
+        at = cells({{rvm::kTypeInt, w.track}, {rvm::kTypeInt, db}, {rvm::kTypeReal, start_ms},
+                    {rvm::kTypeReal, end_ms}});
+        answer = run("addStreamArraySsVal", at, at + 8, at + 16, at + 24);
+      }
+      EXPECT_EQ(answer, 0) << w.writer;
+      return log();
+    };
+    put(50, 100, 200);
+    EXPECT_EQ(word("breakpoints_dropped"), 0) << w.writer;
+    const std::string said = put(40, 50, 60);
+    EXPECT_EQ(word("breakpoints_dropped"), 1) << w.writer;
+    EXPECT_EQ(said.rfind(w.said, 0), 0u) << said;
+    EXPECT_EQ(track_points(w.track), (Points{{100, 50}, {200, 50}})) << w.writer;
+    ASSERT_EQ(run("init_fin_vars"), 0);
+    EXPECT_EQ(word("breakpoints_dropped"), 0) << w.writer;
+  }
+}
+
+// An F0 target whose time is not after the last target's is dropped while
+// insert_f0 answers success; the Finnish program counts it per utterance
+// and says it on the log, and a target after the last is placed on the F0
+// track.
+TEST_F(FinnishAcoustic, AnF0TargetThatComesTooLateIsCountedPerUtterance) {
+  prepare("*a t a #");
+  if (const std::string missing = rules_not_built({"set_f0_range_ptrs"}); !missing.empty()) {
+    GTEST_SKIP() << "waits for " << missing;
+  }
+  set_ptr("syll_start_ptr", marks_[0]);
+  set_ptr("syll_end_ptr", marks_[3]);
+  rvm::set_int(in_, handle("syll_start"), 100 * kRealOne);
+  rvm::set_int(in_, handle("f0_base"), 120 * kRealOne);
+  rvm::set_int(in_, handle("f0_wind"), 0);
+  set_global("syll_num_in_phrase", 1);
+  set_global("f0_array", rvm_tracks::F0);
+  auto target = [&](int32_t last_ms) {
+    rvm::set_int(in_, handle("last_f0_time"), last_ms * kRealOne);
+    const uint32_t at = cells({{rvm::kTypePointer, static_cast<int32_t>(marks_[1])}, {rvm::kTypeShort, 50},
+                               {rvm::kTypeShort, 50}});
+    log();
+    EXPECT_EQ(run_quietly("insert_f0", at, at + 8, at + 16), 0);
+    return log();
+  };
+  const std::string said = target(500);
+  EXPECT_EQ(word("f0_targets_dropped"), 1);
+  EXPECT_NE(said.find("F0 target at 100 ms dropped: not after the last at 500 ms (1 dropped)"), std::string::npos)
+      << said;
+  EXPECT_TRUE(track_points(rvm_tracks::F0).empty());
+  target(0);
+  EXPECT_EQ(word("f0_targets_dropped"), 1);
+  EXPECT_EQ(track_points(rvm_tracks::F0), (Points{{100, 120}}));
+  ASSERT_EQ(run("init_fin_vars"), 0);
+  EXPECT_EQ(word("f0_targets_dropped"), 0);
 }
 
 }  // namespace
