@@ -56,7 +56,7 @@ RVM_TABLE(OpenVoicing, R_VALUE, OPEN_ROWS);
   FIN_SEGMENT_USES(X)                                                                                           \
   FIN_FORMANT_USES(X)                                                                                           \
   FIN_FEATURE_USES(X)                                                                                           \
-  X(Ptr, chunk_start, "chunk_start_ptr") X(Ptr, chunk_end, "chunk_end_ptr") X(Ptr, syll_start, "syll_start_ptr") \
+  X(Ptr, chunk_start, "chunk_start") X(Ptr, chunk_end, "chunk_end_ptr") X(Ptr, syll_start, "syll_start_ptr") \
   X(Real, start_time, "seg_start_time") X(Real, end_time, "seg_end_time") X(Real, dur, "seg_dur")              \
   X(Short, syll_mark, "syll_mark") X(Short, num_formants, "num_formants") X(Short, TL_voice, "TL_voice")        \
   X(Short, AH_voice, "AH_voice") X(TokenField, breathi, "voice_rec.breathi")                                   \
@@ -181,9 +181,9 @@ bool fin_trill_Fv(rvm::Rule& r, const TrillUses& u) {
 void derive_beside_consonant(rvm::Rule& r, const TrillUses& u, bool left) {
   const TrillCase c(r, u);
   if (!c.at(left ? c.prev : c.next, is(u.con) && !is(u.glid))) return;
-  for (const rvm::use::Short* g : left ? std::initializer_list<const rvm::use::Short*>{&u.F1_start, &u.F2_start, &u.F3_start, &u.F4_start}
-                                       : std::initializer_list<const rvm::use::Short*>{&u.F1_end, &u.F2_end, &u.F3_end, &u.F4_end})
-    g->set(r, int16_t{-2});
+  const rvm::use::Short* const onsets[] = {&u.F1_start, &u.F2_start, &u.F3_start, &u.F4_start};
+  const rvm::use::Short* const offsets[] = {&u.F1_end, &u.F2_end, &u.F3_end, &u.F4_end};
+  for (const rvm::use::Short* g : left ? onsets : offsets) g->set(r, int16_t{-2});
 }
 
 bool fin_ph_r(rvm::Rule& r, const TrillUses& u) {
