@@ -234,6 +234,8 @@ TEST_F(ConsonantLine, LateralTargetsFollowTheirNeighbours) {
       // After u (a vowel that lowers F4), the F4 onset capped; the offset
       // the column's; before u the offset capped.
       {"fin_ph_l", "u *l a", "F1_onset=280 F1_offset=400 F2_onset=900 F4_onset=3200 F4_offset=-1"},
+      // After u, an l before y: the pair's high F1 onset comes down.
+      {"fin_ph_l", "u *l y", "F1_onset=325 F1_offset=400 F2_onset=925 AV=43 TL_done=1"},
       // Before an l and a non-vowel every offset derived; after an l the
       // onsets.
       {"fin_ph_l", "t *l l t", "F1_offset=-2 F2_offset=-2 F3_offset=-2 F4_offset=-2 F2_onset=1050 AV=49"},
