@@ -47,14 +47,13 @@ struct Consonant : itit61::consonants::SegmentCase<U> {
   void put(const rvm::use::Short& g, int16_t v) const { put(r, g, v); }
   void add(const rvm::use::Short& g, int v) const { g.set(r, static_cast<int16_t>(g.get(r) + v)); }
   int16_t get(const rvm::use::Short& g) const { return g.get(r); }
-  // The mean of two values as a real, stored truncated toward zero.
-  static int16_t mean(int16_t a, int16_t b) {
-    return ((rvm::Real(a) + rvm::Real(b)) * rvm::Real::raw(5000)).stored_short();
-  }
-  // A voice default times a factor in ten-thousandths, stored truncated.
-  static int16_t times(int16_t v, int16_t factor) {
-    return (rvm::Real(v) * rvm::Real::raw(int32_t{factor})).stored_short();
-  }
+  // A real stored into a target: truncated toward zero, a value within
+  // 0.0001 below a whole number counting as that number.
+  static int16_t stored(rvm::Real v) { return static_cast<int16_t>(v.to_int()); }
+  // The mean of two values, as a real.
+  static int16_t mean(int16_t a, int16_t b) { return stored((rvm::Real(a) + rvm::Real(b)) * rvm::Real::raw(5000)); }
+  // A voice default times a factor in ten-thousandths.
+  static int16_t times(int16_t v, int16_t factor) { return stored(rvm::Real(v) * rvm::Real::raw(int32_t{factor})); }
   // A formant held level: the onset takes the mean and the offset goes
   // unset, where both are targets.
   void steady(const rvm::use::Short& on, const rvm::use::Short& off) const {

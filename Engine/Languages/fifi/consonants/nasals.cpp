@@ -74,7 +74,7 @@ RVM_TABLE(GValues, NASAL_VALUE_COLUMNS, G_VALUE_ROWS);
   FIN_TIME_USES(X)                                        \
   X(Stream, morph, "morph")                               \
   X(Ptr, gap_end, "gap_end")                              \
-  X(Ptr, chunk_start, "chunk_start_ptr")                  \
+  X(Ptr, chunk_start, "chunk_start")                  \
   X(Ptr, chunk_end, "chunk_end_ptr")                      \
   X(Short, B1, "B1")                                      \
   X(Short, B2, "B2")                                      \

@@ -91,7 +91,7 @@ RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
   FIN_SEGMENT_USES(X)                                     \
   FIN_FORMANT_USES(X)                                     \
   X(Ptr, gap_end, "gap_end")                              \
-  X(Ptr, chunk_start, "chunk_start_ptr")                  \
+  X(Ptr, chunk_start, "chunk_start")                  \
   X(Ptr, chunk_end, "chunk_end_ptr")                      \
   X(Ptr, syll_end, "syll_end_ptr")                        \
   X(Short, AF_burst, "AF_burst")                          \

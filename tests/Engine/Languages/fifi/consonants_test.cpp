@@ -3,6 +3,7 @@
 // bursts each rule leaves by context, and the rows of its value tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <sstream>
@@ -11,10 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/fifi/fifi.h"
 #include "Engine/Languages/fifi/fifi_program.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
+#include "Engine/Runtime/program/rvm_lang.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "tests/Engine/Languages/common/data_tables.h"
+#include "tests/Engine/Languages/common/heard_speech.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace fifi_consonants_test {
@@ -36,7 +41,7 @@ class ConsonantLine : public frfr61_test::PhoneLine {
     set_ptr("seg_start_ptr", marks_[current_]);
     set_ptr("seg_end_ptr", marks_[current_ + 1]);
     set_ptr("gap_end", marks_[current_ + 1]);
-    set_ptr("chunk_start_ptr", marks_.front());
+    set_ptr("chunk_start", marks_.front());
     set_ptr("chunk_end_ptr", marks_.back());
     set_ptr("syll_end_ptr", syllable_end());
     for (const char* f : {"F1_onset", "F1_offset", "F2_onset", "F2_offset", "F3_onset", "F3_offset", "F4_onset",
@@ -229,6 +234,8 @@ TEST_F(ConsonantLine, LateralTargetsFollowTheirNeighbours) {
       // After u (a vowel that lowers F4), the F4 onset capped; the offset
       // the column's; before u the offset capped.
       {"fin_ph_l", "u *l a", "F1_onset=280 F1_offset=400 F2_onset=900 F4_onset=3200 F4_offset=-1"},
+      // After u, an l before y: the pair's high F1 onset comes down.
+      {"fin_ph_l", "u *l y", "F1_onset=325 F1_offset=400 F2_onset=925 AV=43 TL_done=1"},
       // Before an l and a non-vowel every offset derived; after an l the
       // onsets.
       {"fin_ph_l", "t *l l t", "F1_offset=-2 F2_offset=-2 F3_offset=-2 F4_offset=-2 F2_onset=1050 AV=49"},
@@ -340,6 +347,45 @@ TEST_F(ConsonantLine, PointFricationMarksTheFricationSubmitted) {
     EXPECT_EQ(run_quietly("point_af", pvv::ref(cell)), 0);
     EXPECT_EQ(global("AF_done"), 1) << at_end;
   }
+}
+
+// The frames of a word spoken whole: how many frames after its first
+// voiced one are silent (no voicing, no frication) before the next sound,
+// and whether that sound is a burst (frication without voicing).
+struct Closure {
+  int silent = 0;
+  bool burst_after = false;
+};
+int32_t keep_frame(void* user, const int32_t* values, int32_t) {
+  std::array<int32_t, 62> f{};
+  for (int i = 0; i < 62; ++i) f[i] = values[i];
+  static_cast<std::vector<std::array<int32_t, 62>>*>(user)->push_back(f);
+  return 0;
+}
+Closure closure_of(const char* word) {
+  constexpr int kAV = 2, kAF = 8;
+  std::vector<std::array<int32_t, 62>> frames;
+  program_test::Heard unused;
+  program_test::speak_through_driver(kFinnish, word, &unused, {}, &keep_frame, &frames);
+  std::size_t k = 0;
+  while (k < frames.size() && frames[k][kAV] == 0) ++k;
+  while (k < frames.size() && frames[k][kAV] > 0) ++k;
+  Closure c;
+  for (; k < frames.size() && frames[k][kAV] == 0 && frames[k][kAF] == 0; ++k) ++c.silent;
+  c.burst_after = k < frames.size() && frames[k][kAF] > 0;
+  return c;
+}
+
+// A stop's closure after a vowel is silent up to its burst, and a
+// geminate's closure is longer than a single stop's.
+TEST_F(ConsonantLine, AGeminateClosureIsSilentUpToItsBurstAndLongerThanASingleOne) {
+  PV_WAITS_FOR("assign_cons_durs", "assign_nuc_durs", "find_nucleus");
+  ASSERT_EQ(rvm_lang_register_fifi(), 0);
+  const Closure single = closure_of("kuka"), geminate = closure_of("kukka");
+  EXPECT_GT(single.silent, 2);
+  EXPECT_GT(geminate.silent, single.silent + 2);
+  EXPECT_TRUE(single.burst_after);
+  EXPECT_TRUE(geminate.burst_after);
 }
 
 // Each value table of the stage has the rows of the rule it serves.
