@@ -420,6 +420,40 @@ TEST_F(LociLine, TheFricativesSetTheirOwnValues) {
   }
 }
 
+// The noise of s and S is shaped over the segment (lower at its edges,
+// higher in its middle), except for S before another S or at the end of
+// the chart, and for either s of a geminate, whose frication is one
+// point of its own.
+TEST_F(LociLine, TheSibilantsNoiseIsShapedUnlessGeminateOrLast) {
+  PV_WAITS_FOR("modulate_noise", "addStreamArraySsVal");
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const struct {
+    const char* rule;
+    const char* line;
+    Points af;
+  } cases[] = {
+      {"fin_ph_S", "a *S a", {{0, 51}, {30, 61}, {60, 51}}},
+      {"fin_ph_S", "a *S S", {}},
+      {"fin_ph_S", "a *S", {}},
+      {"fin_ph_s", "a *s a", {{0, 47}, {30, 57}, {60, 47}}},
+  };
+  for (const auto& c : cases) {
+    lay(c.line);
+    if (streamArrayCount(in_) == 0) {
+      ASSERT_EQ(createStreamArrays(in_, rvm_tracks::kStandardCount), 1);
+    }
+    set_global("af_array", rvm_tracks::AF);
+    for (const auto& [g, t] : {std::pair{"a2f_array", rvm_tracks::A2F}, {"a3f_array", rvm_tracks::A3F},
+                               {"a4f_array", rvm_tracks::A4F}, {"a5f_array", rvm_tracks::A5F}, {"ab_array", rvm_tracks::AB}})
+      if (handle(g) != -1) set_global(g, static_cast<int16_t>(t));
+    run_rule(c.rule, c.line);
+    Points got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, rvm_tracks::AF, &time, &value) == 1) got.emplace_back(time, value);
+    EXPECT_EQ(got, c.af) << c.line;
+  }
+}
+
 // A voiced fricative other than after r is voiced up to its middle.
 TEST_F(LociLine, VAndZAreVoicedToTheirMiddle) {
   for (const char* rule : {"fin_ph_v", "fin_ph_z"}) {
