@@ -464,7 +464,7 @@
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track  */ \
   X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule) /* speech: tones: the pending third target (bound from Castilian, under the Portuguese names) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* durations: the syllable's phones (bound from US English) */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* durations: the time stream (bound from the common folder) */ \
+  X(shared, insert_dur, ::lang_common::durations::insert_dur_counted_rule) /* durations: the time stream (the common folder's, in the form that counts a duration the stream refuses) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* durations: the burst (bound from UK English) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* durations: the time stream (bound from UK English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* durations: the speaking rate (bound from French) */ \
@@ -501,7 +501,7 @@
   X(shared, insert_syll_level_vals, ::enus61::insert_syll_level_vals_rule) /* acoustic pass: the syllable's tracks (bound from US English) */ \
   X(shared, set_phone_offset_vals, ::lang_common::acoustic::set_phone_offset_vals_rule) /* acoustic pass: the phone's times (bound from US English) */ \
   X(shared, set_num_formants, ::lang_common::acoustic::set_num_formants_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
-  X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English) */ \
+  X(shared, set_klattparms, ::lang_common::acoustic::finnish_form::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English, in a Finnish form that marks a female tract's head over 30 too) */ \
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \

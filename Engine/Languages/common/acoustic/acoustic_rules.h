@@ -85,6 +85,11 @@ RVM_SHARED_DECL(apply_speed_val);
 namespace portuguese_form {
 RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 }  // namespace portuguese_form
+// The Finnish form of the synthesizer's settings: a female tract's head
+// over 30 marked too (voice_settings.cpp).
+namespace finnish_form {
+RVM_SHARED_DECL(set_klattparms);
+}  // namespace finnish_form
 
 // The breakpoint writers that count what a track refuses (breakpoints.cpp).
 RVM_SHARED_DECL(addStreamArraySsVal);

@@ -42,9 +42,16 @@ using source_steps::k;
   X(Real, b5f, "b5f_setting") \
   X(Rule, set_num_formants, "set_num_formants")
 RVM_USES(KlattUses, KLATT_USES);
+// The Finnish form also marks a female tract whose head is over 30, which
+// the Finnish sibilants' frication reads.
+#define FINNISH_KLATT_USES(X) KLATT_USES(X) X(Short, head_over_30, "head_over_30")
+RVM_USES(FinnishKlattUses, FINNISH_KLATT_USES);
 
-bool set_klattparms(rvm::Rule& r, const KlattUses& u) {
+template <class U>
+bool set_klattparms(rvm::Rule& r, const U& u) {
   const int32_t tract = u.tract.get(r);
+  if constexpr (requires { u.head_over_30; })
+    u.head_over_30.set(r, static_cast<int16_t>(tract == 1 && u.head.get(r) > 30 ? 1 : 0));
   u.sample_rate.set(r, u.sr.get(r));
   u.small_head.set(r, 0);
   if (tract == 1) {
@@ -214,7 +221,7 @@ bool set_word_default_acoustic_vals(rvm::Rule& r, const U& u) {
 
 }  // namespace
 
-RVM_SHARED(set_klattparms);
+RVM_SHARED_AS(set_klattparms, set_klattparms<KlattUses>);
 RVM_SHARED(set_num_formants);
 RVM_SHARED_AS(set_word_default_acoustic_vals, set_word_default_acoustic_vals<WordDefaultsUses>);
 RVM_SHARED_DECL(set_word_default_acoustic_vals_german);
@@ -226,5 +233,10 @@ constexpr ::rvm::SharedRule set_word_default_acoustic_vals_rule =
     ::rvm::shared_rule<::lang_common::acoustic::set_word_default_acoustic_vals<FrenchWordDefaultsUses>>(
         "set_word_default_acoustic_vals");
 }  // namespace french_form
+namespace finnish_form {
+RVM_SHARED_DECL(set_klattparms);
+constexpr ::rvm::SharedRule set_klattparms_rule =
+    ::rvm::shared_rule<::lang_common::acoustic::set_klattparms<FinnishKlattUses>>("set_klattparms");
+}  // namespace finnish_form
 
 }  // namespace lang_common::acoustic

@@ -7,6 +7,9 @@ namespace lang_common::durations {
 
 extern const rvm::SharedRule insert_dur_rule, insert_transitions_rule, distribute_nucdur_rule, apply_speed_anno_rule,
     stretch_focus_rule;
+// insert_dur in the form that counts a duration the time stream refuses
+// (durations_dropped) and says it on the log (insert_dur.cpp).
+extern const rvm::SharedRule insert_dur_counted_rule;
 
 }  // namespace lang_common::durations
 

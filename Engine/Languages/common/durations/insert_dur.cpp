@@ -3,6 +3,8 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
+#include <string>
+
 namespace lang_common::durations {
 namespace {
 
@@ -16,12 +18,32 @@ namespace {
   X(Rule, focus, "stretch_focus")                 \
   X(Rule, speed, "apply_speed_anno")
 RVM_USES(InsertDurUses, INSERT_DUR_USES);
+// The same, with a count of the durations the time stream refused.
+#define INSERT_DUR_COUNTED_USES(X) INSERT_DUR_USES(X) X(Int, dropped, "durations_dropped")
+RVM_USES(InsertDurCountedUses, INSERT_DUR_COUNTED_USES);
+
+// A duration the time stream did not take: counted, and said on the error
+// log with its value, so that a trace shows what was lost (its callers
+// never look at the answer).
+template <class U>
+void note_dropped_dur(rvm::Rule& r, const U& u, rvm::Real value, const char* why) {
+  if constexpr (requires { u.dropped; }) {
+    if (r.error_raised()) return;
+    const int32_t n = u.dropped.get(r) + 1;
+    u.dropped.set(r, n);
+    rvm::note_line(r.instance(), "a duration of " + std::to_string(value.to_int()) + " ms was lost: " + why + " (" +
+                                     std::to_string(n) + " dropped)");
+  }
+}
 
 // The value is the caller's, so the stretch and the speed work on a copy:
 // the caller's variable keeps what it handed over.
-bool insert_dur(rvm::Rule& r, const InsertDurUses& u, rvm::RealVar value, rvm::PtrVar from, rvm::PtrVar to,
-                rvm::IntVar kind) {
-  if (from.get() == 0 || to.get() == 0) return false;
+template <class U>
+bool insert_dur(rvm::Rule& r, const U& u, rvm::RealVar value, rvm::PtrVar from, rvm::PtrVar to, rvm::IntVar kind) {
+  if (from.get() == 0 || to.get() == 0) {
+    note_dropped_dur(r, u, value.get(), "a bound of its span is unset");
+    return false;
+  }
   const rvm::RealVar d = r.real_local(value.get());
   r.call(u.focus, d);  // fails, leaving d, outside a focused syllable
   r.call(u.speed, d, to);
@@ -34,13 +56,18 @@ bool insert_dur(rvm::Rule& r, const InsertDurUses& u, rvm::RealVar value, rvm::P
   bool done = false;
   for (int attempt = 0; attempt < 2 && !done; ++attempt)
     done = r.insert_token(u.ms, cell.at, from, to, rvm::kRangeTwoRegisters);
-  if (!done) return false;
+  if (!done) {
+    note_dropped_dur(r, u, v, "the time stream refused its span");
+    return false;
+  }
   if (kind.get() == u.kind_burst.get(r)) u.burst_dur.set(r, v.stored_int());
   return true;
 }
 
 }  // namespace
 
-extern const rvm::SharedRule insert_dur_rule = rvm::shared_rule<insert_dur, 2>("insert_dur");
+extern const rvm::SharedRule insert_dur_rule = rvm::shared_rule<insert_dur<InsertDurUses>, 2>("insert_dur");
+extern const rvm::SharedRule insert_dur_counted_rule =
+    rvm::shared_rule<insert_dur<InsertDurCountedUses>, 2>("insert_dur");
 
 }  // namespace lang_common::durations

@@ -44,17 +44,19 @@ bool set_fin_global_constants(rvm::Rule& r, const SetFinUses& u) {
   return true;
 }
 
-#define INIT_FIN_USES(X)                        \
-  X(Short, language, "current_language")        \
-  X(Short, finnish, "finnish_language")         \
-  X(Int, f0_dropped, "f0_targets_dropped")    \
-  X(Int, breakpoints_dropped, "breakpoints_dropped")
+#define INIT_FIN_USES(X)                             \
+  X(Short, language, "current_language")             \
+  X(Short, finnish, "finnish_language")              \
+  X(Int, f0_dropped, "f0_targets_dropped")           \
+  X(Int, breakpoints_dropped, "breakpoints_dropped") \
+  X(Int, durations_dropped, "durations_dropped")
 RVM_USES(InitFinUses, INIT_FIN_USES);
 
-// Finnish in force. The F0 targets dropped for coming too late and the
-// track points refused (earlier than a track's last) are counted anew for
-// each utterance.
+// Finnish in force. The durations the time stream refused, the F0 targets
+// dropped for coming too late and the track points refused (earlier than
+// a track's last) are counted anew for each utterance.
 bool init_fin_vars(rvm::Rule& r, const InitFinUses& u) {
+  u.durations_dropped.set(r, 0);
   u.f0_dropped.set(r, 0);
   u.breakpoints_dropped.set(r, 0);
   u.language.set(r, u.finnish.get(r));

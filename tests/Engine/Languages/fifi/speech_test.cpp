@@ -1,7 +1,8 @@
 // The Finnish speech stage's frame: the shared speech, duration,
-// transition, pause and intonation drivers bound into the program run a
-// Finnish sentence through their steps and reach the Finnish hooks, and
-// the F0 targets a track refuses are counted per utterance.
+// transition, pause, intonation and acoustic-pass drivers bound into the
+// program run a Finnish sentence through their steps and reach the Finnish
+// hooks; a pause's silence; the track points and F0 targets a track
+// refuses are counted per utterance.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,14 +52,18 @@ TEST_F(FinnishSpeech, TheSharedStepsRunUpToTheFinnishRules) {
         "find_acoustic_nuc", "assign_phone_durs", "set_syll_offset_vals", "insert_dur", "generate_intonation",
         "init_word_inton_vars", "init_phrase_inton_vars", "estimate_nsylls", "init_nuclwrd_vars", "init_voice_vars",
         "init_syll_inton_vars", "is_target_syll", "nucl_f0", "realize_prenucl_tone", "insert_target_t3",
-        "insert_phrase_final_tones", "insert_preset_phrase_tone", "insert_f0"}) {
+        "insert_phrase_final_tones", "insert_preset_phrase_tone", "insert_f0", "generate_acoustic_vals",
+        "set_klattparms", "set_word_default_acoustic_vals", "init_syll_acoustic_vars", "insert_syll_level_vals",
+        "set_phone_offset_vals", "assign_acoustic_vals", "synthesizeRange", "handle_pause",
+        "define_all_params_for_silence"}) {
     EXPECT_EQ(said.find(std::string("the rule ") + driver + " is not built"), std::string::npos) << driver;
   }
   // Each step reached the Finnish hooks it calls: the h rule from the
   // phrase-level step, the transition, nucleus and duration hooks from the
-  // durations' driver, the phrase-initial tone from the intonation's.
+  // durations' driver, the phrase-initial tone from the intonation's, the
+  // segment reset and the consonants' hook from the acoustic pass.
   for (const char* hook : {"mark_h", "get_trans_dur", "find_nucleus", "assign_cons_durs", "assign_nuc_durs",
-                           "phr_initial_F0"}) {
+                           "phr_initial_F0", "set_seg_default_acoustic_vals", "con_vals"}) {
     if (rules_not_built({hook}).empty()) continue;  // built since: its driver reached it all the same
     EXPECT_NE(said.find(std::string("the rule ") + hook + " is not built yet"), std::string::npos) << hook << "\n"
                                                                                                  << said;
@@ -166,6 +171,30 @@ TEST_F(FinnishAcoustic, ALostTrackPointIsCountedPerUtterance) {
     ASSERT_EQ(run("init_fin_vars"), 0);
     EXPECT_EQ(word("breakpoints_dropped"), 0) << w.writer;
   }
+}
+
+// A duration the time stream does not take is lost while its callers go
+// on: the Finnish program counts it per utterance and says it on the log;
+// one the stream takes is an Ms segment of its whole milliseconds.
+TEST_F(FinnishAcoustic, ALostDurationIsCountedPerUtterance) {
+  prepare("*a t a #");
+  const int32_t kind = global("dur_kind_segment");
+  auto dur = [&](int ms, uint32_t from, uint32_t to) {
+    const uint32_t at = cells({{rvm::kTypeReal, ms}, {rvm::kTypePointer, static_cast<int32_t>(from)},
+                               {rvm::kTypePointer, static_cast<int32_t>(to)}, {rvm::kTypeInt, kind}});
+    log();
+    run_quietly("insert_dur", at, at + 8, at + 16, at + 24);
+    return log();
+  };
+  EXPECT_EQ(dur(50, marks_[0], marks_[1]), "");
+  EXPECT_EQ(word("durations_dropped"), 0);
+  EXPECT_EQ(chart_tokens("Ms").size(), 1u);
+  const std::string said = dur(50, 0, marks_[2]);
+  EXPECT_EQ(word("durations_dropped"), 1);
+  EXPECT_EQ(said, "fifi: a duration of 50 ms was lost: a bound of its span is unset (1 dropped)\n");
+  EXPECT_EQ(chart_tokens("Ms").size(), 1u);
+  ASSERT_EQ(run("init_fin_vars"), 0);
+  EXPECT_EQ(word("durations_dropped"), 0);
 }
 
 // An F0 target whose time is not after the last target's is dropped while
