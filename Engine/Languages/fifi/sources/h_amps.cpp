@@ -3,8 +3,10 @@
 // aspiration between its two neighbours, at the end of the segment before
 // it or, at the start of a stretch, before the first phone. Its level
 // comes from the neighbours (table fin_h_aspiration of sources.data), less
-// a share of the voice's tilt, pulled toward 50 by a breathy voice, and
-// corrected for the syllable and a female voice.
+// a share of the voice's tilt, pulled toward 50 by a breathy voice (the
+// breathiness the voice's record gives, from which the word's tilt and
+// aspiration are set too), and corrected for the syllable and a female
+// voice.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
@@ -43,7 +45,7 @@ constexpr int kBreathShare = 80;
 
 #define FIN_H_USES(X)                                                                                         \
   X(Stream, phone, "phone") X(Short, AH_release, "AH_release") X(Short, TL_voice, "TL_voice")                 \
-  X(Short, breathiness, "voice_breathiness") X(Short, syll_mark, "syll_mark")                                 \
+  X(TokenField, breathiness, "klatt_voice.breathi") X(Short, syll_mark, "syll_mark")                          \
   X(TokenField, tract, "klatt_voice.vocal_tract") X(Value, stop, "phone.manner_of_artic=stop")                \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Value, fric, "phone.manner_of_artic=fric")                   \
   X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                       \

@@ -42,8 +42,6 @@ RVM_TABLE(NucleusStart, NUCLEUS_CONTEXT_COLUMNS, NUCLEUS_START_ROWS);
   R(before_Q1, "before_Q1")
 RVM_TABLE(NucleusEnd, NUCLEUS_END_COLUMNS, NUCLEUS_END_ROWS);
 
-// The syllable position of a phrase's last syllable.
-constexpr int kPhraseFinal = 1;
 // The fall from the start to the end: in a phrase's last syllable, before
 // an unrounded offglide (whose start is lowered too), otherwise.
 constexpr int kFinalFall = 5;
@@ -81,7 +79,8 @@ inline uint32_t phone_before_token(rvm::Rule& r, uint32_t token, int32_t phone) 
 #define NUC_AV_USES(X)                                                                                        \
   X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start") X(Ptr, nuc_end, "nuc_end")                         \
   X(Short, AV_nuc, "AV_nuc") X(Short, AV_nuc_end, "AV_nuc_end") X(Short, syll_pos, "syll_pos")                \
-  X(Short, syll_mark, "syll_mark") X(TokenField, tract, "klatt_voice.vocal_tract")                            \
+  X(Short, phrase_final, "SYLL_PHRASE_FINAL") X(Short, syll_mark, "syll_mark")                               \
+  X(TokenField, tract, "klatt_voice.vocal_tract")                                                             \
   X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                       \
   X(Value, low, "phone.place_of_artic=low") X(Value, round, "phone.rounding=round")                           \
   X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                               \
@@ -119,7 +118,7 @@ bool get_stanfin_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
   r.call(u.vow_vow);
   r.call(u.fem);
   auto add = [&](const rvm::use::Short& g, int d) { g.set(r, static_cast<int16_t>(g.get(r) + d)); };
-  if (u.syll_pos.get(r) == kPhraseFinal) {
+  if (u.syll_pos.get(r) == u.phrase_final.get(r)) {
     u.AV_nuc_end.set(r, static_cast<int16_t>(u.AV_nuc.get(r) - kFinalFall));
   } else if (is(n.last, u.glide) && !is(n.last, u.round)) {
     u.AV_nuc_end.set(r, static_cast<int16_t>(u.AV_nuc.get(r) - kGlideFall));

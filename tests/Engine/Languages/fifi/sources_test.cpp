@@ -38,7 +38,7 @@ class SourceLine : public frfr61_test::PhoneLine {
     set_ptr("seg_end_ptr", marks_[current_ + 1]);
     set_ptr("nuc_start", marks_[current_]);
     set_ptr("nuc_end", marks_[current_ + nucleus]);
-    for (const char* g : {"TL_voice", "AH_voice", "voice_breathiness", "syll_pos", "level_setting", "AH_release",
+    for (const char* g : {"TL_voice", "AH_voice", "syll_pos", "level_setting", "AH_release",
                           "AF", "AV", "TL", "AH", "TL_voice_locked", "AH_voice_locked", "TL_done", "AH_done"})
       set_global(g, 0);
     set_global("syll_mark", 1);
@@ -257,7 +257,7 @@ TEST_F(SourceLine, HAspirationByNeighboursAndVoice) {
   for (const auto& c : cases) {
     lay(c.line);
     set_global("TL_voice", static_cast<int16_t>(c.tilt));
-    set_global("voice_breathiness", static_cast<int16_t>(c.breath));
+    voice("breathi", static_cast<int16_t>(c.breath));
     set_global("syll_mark", static_cast<int16_t>(c.syll_mark));
     voice("vocal_tract", c.female ? 1 : 0);
     run_rule("do_h_amps", ptr_cell(0, marks_[current_]));
