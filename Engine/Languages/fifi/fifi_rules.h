@@ -151,7 +151,9 @@
   X(shared, word_level_rules, ::lang_common::words::word_level_rules_rule) /* hooks: word stage (the word loop, bound from German) */ \
   X(shared, post_comma_phrase, ::fifi::phrasing::post_comma_phrase_rule) /* hooks: phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(shared, first_postnucl_accent, ::fifi::intonation::first_postnucl_accent_rule) /* hooks: speech: tones */ \
-  X(todo, phrase_level_printouts, -) /* hooks: later: phrasing */ \
+  X(shared, phrase_level_printouts, ::lang_common::words::phrase_level_printouts_rule) /* hooks: phrasing: the category pass's trace (bound from US English, as French binds it) */ \
+  X(shared, print_normalized_inp, ::lang_common::words::print_normalized_inp_rule) /* hooks: phrasing: the trace's text of the phrase (bound from US English) */ \
+  X(shared, print_interword_chars, ::lang_common::words::print_interword_chars_rule) /* hooks: phrasing: the trace's characters between words (bound from US English) */ \
   X(shared, init_lang_vars, ::fifi::frame::init_lang_vars_rule) /* hooks: start-up */ \
   X(shared, reset_lang_sent_vars, ::fifi::frame::reset_lang_sent_vars_rule) /* hooks: start-up */ \
   X(shared, set_lang_global_constants, ::fifi::frame::set_lang_global_constants_rule) /* hooks: start-up */ \
