@@ -29,6 +29,7 @@ RVM_TABLE(ReleaseVoicing, RELEASE_VOICING_COLUMNS, RELEASE_VOICING_ROWS);
   X(Value, after_h, "phone.after=h") X(Value, after_hh, "phone.after=hh") X(Value, voiced, "phone.voicing=voic") \
   X(Value, stop, "phone.manner_of_artic=stop") X(Value, son, "phone.sonority=son")                            \
   X(Value, nasal, "phone.manner_of_artic=nas") X(Rule, h_amps, "do_h_amps")                                   \
+  X(Stream, ms, "Ms") X(Field, burst_ms, "phone.duration")                                                    \
   X(Table<ReleaseVoicing>, release, "fin_release_voicing")
 RVM_USES(FinSegDefaultsUses, FIN_SEG_DEFAULTS_USES);
 
@@ -51,6 +52,14 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const FinSegDefaultsUses& u) {
   const uint32_t end_on_phone = end == 0 ? 0 : r.context(end, u.phone);
   const uint32_t self = start == 0 ? 0 : r.next_token(r.context(start, u.phone), u.phone);
   const uint32_t next = end_on_phone == 0 ? 0 : r.next_token(end_on_phone, u.phone);
+  // A stop's release burst is the duration stage's last Ms token before
+  // the stop's end, its length in the phone's duration: the burst's writes
+  // start at that token's left mark. Left empty, the short burst's
+  // frication had no start to be written from and was lost.
+  if (self != 0 && end != 0 && r.field(self, u.burst_ms) > 0) {
+    const uint32_t burst = r.next_token(r.context(end, u.ms, rvm::Dir::left), u.ms, rvm::Dir::left);
+    if (burst != 0) u.burst_ptr.set(r, rvm::tok_left(burst));
+  }
   auto is = [&](uint32_t t, const auto&... v) { return t != 0 && (r.token_is(t, v) && ...); };
   auto boundary = [&](int32_t stream) { return end_on_phone != 0 && r.boundary_over_marks(end_on_phone, u.phone, stream); };
   // The h the next phone carries, inside the word, is this segment's end.

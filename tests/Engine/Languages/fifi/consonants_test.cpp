@@ -388,6 +388,19 @@ TEST_F(ConsonantLine, AGeminateClosureIsSilentUpToItsBurstAndLongerThanASingleOn
   EXPECT_TRUE(geminate.burst_after);
 }
 
+// The short bursts of p and t (under 16 ms, held rather than shaped)
+// reach the frication track too: they start at the burst's own mark,
+// which the segment's reset finds on the time stream.
+TEST_F(ConsonantLine, AShortBurstIsHeardAfterItsClosure) {
+  PV_WAITS_FOR("assign_cons_durs", "assign_nuc_durs", "find_nucleus");
+  ASSERT_EQ(rvm_lang_register_fifi(), 0);
+  for (const char* word : {"tapa", "tappa", "pata", "patta"}) {
+    const Closure c = closure_of(word);
+    EXPECT_GT(c.silent, 2) << word;
+    EXPECT_TRUE(c.burst_after) << word;
+  }
+}
+
 // Each value table of the stage has the rows of the rule it serves.
 TEST(ConsonantTables, EachTableHasItsRows) {
   program_test::expect_table_rows(fifi_data_files, fifi::kStreams.manifest, fifi::kStreams.count,
