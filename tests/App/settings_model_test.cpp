@@ -222,6 +222,7 @@ TEST_F(SettingsModelTest, SampleSentences) {
       {"engb", "Tovin (Kavro)", "This is Tovin, speaking British English."},
       {"frca", "Tovin (Kavro)", "Bonjour, je m'appelle Tovin. Voici ma voix en français."},
       {"esus", "Tovin (Kavro)", "Hola, soy Tovin. Esta es mi voz en español."},
+      {"fifi", "Tovin (Kavro)", "Hei, olen Tovin. Tämä on suomenkielinen ääneni."},
       {"jajp", "Tovin (Kavro)", "こんにちは。日本語の声です。"},
       {"zhcn", "Tovin (Kavro)", "你好，这是中文的声音。"},
       {"kokr", "Tovin (Kavro)", "안녕하세요. 한국어 목소리입니다."},

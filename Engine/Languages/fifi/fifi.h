@@ -2,8 +2,8 @@
 //
 // Its record binds the Finnish declaration list (fifi_rules.h) against
 // the Finnish streams, globals and data. The engine library answers
-// Finnish requests with it once the build option PV_FIFI_REGISTERED is
-// on (off until Finnish speaks); the trace tool and the tests link its
+// Finnish requests with it while the build option PV_FIFI_REGISTERED is
+// on (the default); the trace tool and the tests link its
 // registration (pv_lang_fifi_registration) or call
 // rvm_lang_register_fifi() themselves.
 #pragma once

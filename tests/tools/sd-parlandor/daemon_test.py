@@ -93,8 +93,8 @@ def speaking(speechd, module, pace, check, daemons):
     check(any(v[0] == "tovin" and v[1] == "en-US" for v in voices), "tovin en-US listed")
     # Only languages that speak are listed, and a message in a language of
     # the catalogue that cannot speak yet fails rather than ending silently.
-    check({"en-US", "en-GB", "es-ES", "es-MX", "el-GR"} <= languages, "languages listed: %r" % sorted(languages))
-    silent = [t for t in ("de-DE", "ja-JP", "fr-FR", "it-IT", "fi-FI") if t not in languages]
+    check({"en-US", "en-GB", "es-ES", "es-MX", "el-GR", "fi-FI"} <= languages, "languages listed: %r" % sorted(languages))
+    silent = [t for t in ("de-DE", "ja-JP", "fr-FR", "it-IT", "ko-KR") if t not in languages]
     if silent:
         c.c.set_language(silent[0])
         c.start("1 2 3.")

@@ -59,6 +59,7 @@ const std::vector<Guard>& guards() {
       {"frca61", 0x30001, {"identity-sentences.txt"}, {4, 2, 3}, {11025, 22050}},
       {"itit61", 0x50000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
       {"ptbr", 0x70000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
+      {"fifi", 0x90000, {"identity-sentences.txt"}, {1, 2, 3}, {11025, 22050}},
   };
   return table;
 }
