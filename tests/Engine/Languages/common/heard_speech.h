@@ -12,6 +12,7 @@
 
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
 #include "tests/Engine/Languages/elgr61/greek_request.h"
 
@@ -90,6 +91,48 @@ inline void expect_word_marks_in_order(const Heard& heard, const std::vector<kav
     if (i == 1) { EXPECT_GE(heard.indices[i].second, heard.indices[i - 1].second); }
     if (i > 1) { EXPECT_GT(heard.indices[i].second, heard.indices[i - 1].second) << i; }
   }
+}
+
+// The frames of a sentence spoken through the driver: every pitch,
+// formant, bandwidth and amplitude in the range of a voice (a track value
+// carried over from the wrong segment, a negative amplitude or an unset
+// formant shows here), and the sentence both voiced and with frication.
+inline int32_t keep_klatt_frame(void* user, const int32_t* values, int32_t) {
+  kavro_klatt_frame f{};
+  for (int i = 0; i < 62; ++i) f.v[i] = values[i];
+  static_cast<std::vector<kavro_klatt_frame>*>(user)->push_back(f);
+  return 0;
+}
+inline void expect_frames_a_voice_can_have(int32_t dialect, const char* text, std::size_t min_frames) {
+  std::vector<kavro_klatt_frame> frames;
+  Heard unused;
+  speak_through_driver(dialect, text, &unused, {}, &keep_klatt_frame, &frames);
+  ASSERT_GT(frames.size(), min_frames);
+  const struct {
+    const char* name;
+    int channel, low, high;
+  } ranges[] = {{"av", 2, 0, 80},       {"oq", 3, 0, 100},    {"tl", 4, 0, 60},     {"ah", 7, 0, 80},
+                {"af", 8, 0, 80},       {"f1", 9, 150, 1300}, {"b1", 10, 20, 1000}, {"f2", 13, 500, 3300},
+                {"b2", 14, 20, 1500},   {"f3", 15, 1300, 4200}, {"b3", 16, 20, 1500}, {"f4", 17, 2400, 5000},
+                {"f5", 19, 3000, 6000}, {"fnp", 27, 150, 800}, {"fnz", 29, 150, 1500}, {"a2f", 36, 0, 80},
+                {"a5f", 39, 0, 80},     {"a6f", 40, 0, 80},   {"ab", 43, 0, 80}};
+  int voiced = 0, fricated = 0;
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    const kavro_klatt_frame& f = frames[k];
+    for (const auto& c : ranges) {
+      EXPECT_GE(f.v[c.channel], c.low) << c.name << " at frame " << k;
+      EXPECT_LE(f.v[c.channel], c.high) << c.name << " at frame " << k;
+    }
+    if (f.v[2] > 0) {
+      ++voiced;
+      // A voiced frame has a pitch: 60 to 400 Hz, in tenths.
+      EXPECT_GE(f.v[1], 600) << "f0 at frame " << k;
+      EXPECT_LE(f.v[1], 4000) << "f0 at frame " << k;
+    }
+    if (f.v[8] > 0) ++fricated;
+  }
+  EXPECT_GT(voiced, static_cast<int>(frames.size()) / 2);
+  EXPECT_GT(fricated, 10);
 }
 
 }  // namespace program_test
