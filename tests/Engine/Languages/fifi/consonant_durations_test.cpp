@@ -173,7 +173,7 @@ TEST_F(ConsonantRules, SetcdurKeepsToItsLimit) {
   }
 }
 
-// The Parts' worked durations, each through its own rules: a geminate's
+// The worked durations, each through its own rules: a geminate's
 // half, a phrase-initial p, a word-final b's burst, an unstressed long
 // high vowel, a back-vowel nucleus's front glide.
 TEST_F(ConsonantRules, TheWorkedDurations) {
