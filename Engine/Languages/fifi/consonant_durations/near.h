@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_handles.h"
@@ -16,32 +17,13 @@ namespace fifi::consonant_durations {
 // The phone features every duration rule may test: the classes, the
 // features of sound, the h marks, and the names the rules test.
 #define FIN_PHONE_FEATURES(X)                                        \
+  FIN_PHONE_VALUES(X)                                                \
   X(Stream, phone, "phone")                                          \
   X(Stream, syllable, "syllable")                                    \
   X(Stream, word, "word")                                            \
   X(Stream, morph, "morph")                                          \
   X(Stream, inton_phr, "inton_phr")                                  \
   X(Field, stress, "phone.stress")                                   \
-  X(Value, vow, "phone.class=vow")                                   \
-  X(Value, con, "phone.class=con")                                   \
-  X(Value, glide, "phone.class=glide")                               \
-  X(Value, voic, "phone.voicing=voic")                               \
-  X(Value, son, "phone.sonority=son")                                \
-  X(Value, long_, "phone.length=long")                               \
-  X(Value, stop, "phone.manner_of_artic=stop")                       \
-  X(Value, fric, "phone.manner_of_artic=fric")                       \
-  X(Value, nas, "phone.manner_of_artic=nas")                         \
-  X(Value, glid, "phone.manner_of_artic=glid")                       \
-  X(Value, alv, "phone.place_of_artic=alv")                          \
-  X(Value, vel, "phone.place_of_artic=vel")                          \
-  X(Value, high, "phone.place_of_artic=high")                        \
-  X(Value, mid, "phone.place_of_artic=mid")                          \
-  X(Value, low, "phone.place_of_artic=low")                          \
-  X(Value, front, "phone.backness=front")                            \
-  X(Value, back, "phone.backness=back")                              \
-  X(Value, round, "phone.rounding=round")                            \
-  X(Value, after_h, "phone.after=h")                                 \
-  X(Value, after_hh, "phone.after=hh")                               \
   X(Value, name_t, "phone.name=t")                                   \
   X(Value, name_k, "phone.name=k")                                   \
   X(Value, name_g, "phone.name=g")                                   \

@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/fifi/consonants/consonant_case.h"
 #include "Engine/Languages/fifi/consonants/consonants.h"
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -69,6 +70,7 @@ RVM_TABLE(NValues, NASAL_VALUE_COLUMNS, N_VALUE_ROWS);
 RVM_TABLE(GValues, NASAL_VALUE_COLUMNS, G_VALUE_ROWS);
 
 #define NASAL_USES(X)                                     \
+  FIN_PHONE_VALUES(X)                                     \
   FIN_SEGMENT_USES(X)                                     \
   FIN_FORMANT_USES(X)                                     \
   FIN_TIME_USES(X)                                        \
@@ -96,26 +98,6 @@ RVM_TABLE(GValues, NASAL_VALUE_COLUMNS, G_VALUE_ROWS);
   X(Short, TL_stream, "TL_stream")                        \
   X(TokenField, tract, "voice_rec.vocal_tract")           \
   X(Field, stress, "phone.stress")                        \
-  X(Value, vow, "phone.class=vow")                        \
-  X(Value, con, "phone.class=con")                        \
-  X(Value, glide, "phone.class=glide")                    \
-  X(Value, voic, "phone.voicing=voic")                    \
-  X(Value, son, "phone.sonority=son")                     \
-  X(Value, stop, "phone.manner_of_artic=stop")            \
-  X(Value, fric, "phone.manner_of_artic=fric")            \
-  X(Value, glid, "phone.manner_of_artic=glid")            \
-  X(Value, lab, "phone.place_of_artic=lab")               \
-  X(Value, alv, "phone.place_of_artic=alv")               \
-  X(Value, pal, "phone.place_of_artic=pal")               \
-  X(Value, vel, "phone.place_of_artic=vel")               \
-  X(Value, high, "phone.place_of_artic=high")             \
-  X(Value, mid, "phone.place_of_artic=mid")               \
-  X(Value, low, "phone.place_of_artic=low")               \
-  X(Value, front, "phone.backness=front")                 \
-  X(Value, back, "phone.backness=back")                   \
-  X(Value, h, "phone.after=h")                            \
-  X(Value, hh, "phone.after=hh")                          \
-  X(Value, round, "phone.rounding=round")                 \
   X(Value, unround, "phone.rounding=~round")              \
   X(Value, named_m, "phone.name=m")                       \
   X(Value, named_n, "phone.name=n")                       \
@@ -199,7 +181,7 @@ bool fin_ph_m(rvm::Rule& r, const NasalUses& u) {
   // The run of m and the phones outside it.
   const rvm::Place run_first = c.at(c.prev, is(u.named_m)) ? c.prev : c.self;
   const rvm::Place before = c.before_run(u.named_m), beyond = c.after_run(u.named_m);
-  const rvm::Pred rows[] = {is(u.h) || is(u.hh),
+  const rvm::Pred rows[] = {is(u.after_h) || is(u.after_hh),
                             is(u.alv),
                             is(u.front) && is(u.low),
                             (is(u.front) && is(u.unround)) || is(u.pal),
@@ -239,7 +221,7 @@ bool fin_ph_m(rvm::Rule& r, const NasalUses& u) {
   }
   // Voicing.
   const bool prev_son = c.son(c.prev), next_son = c.son(c.next);
-  const bool between = c.at(c.self, !is(u.h) && !is(u.hh)) && prev_son &&
+  const bool between = c.at(c.self, !is(u.after_h) && !is(u.after_hh)) && prev_son &&
                        (next_son || (c.at(c.next, is(u.named_m)) && c.son(c.after)));
   const int16_t plain = female ? v[V::AV_female].value : v[V::AV].value;
   if (between) {

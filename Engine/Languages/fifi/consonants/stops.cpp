@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/fifi/consonants/consonant_case.h"
 #include "Engine/Languages/fifi/consonants/consonants.h"
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Runtime/program/rvm_table.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -88,6 +89,7 @@ RVM_TABLE(KAspiration, K_ASPIRATION_COLUMNS, K_ASPIRATION_ROWS);
 RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
 
 #define STOP_USES(X)                                      \
+  FIN_PHONE_VALUES(X)                                     \
   FIN_SEGMENT_USES(X)                                     \
   FIN_FORMANT_USES(X)                                     \
   X(Ptr, gap_end, "gap_end")                              \
@@ -104,24 +106,6 @@ RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
   X(Short, A2F, "A2F")                                    \
   X(Short, A3F, "A3F")                                    \
   X(Short, AH_release, "AH_release")                      \
-  X(Value, vow, "phone.class=vow")                        \
-  X(Value, con, "phone.class=con")                        \
-  X(Value, glide, "phone.class=glide")                    \
-  X(Value, voic, "phone.voicing=voic")                    \
-  X(Value, son, "phone.sonority=son")                     \
-  X(Value, stop, "phone.manner_of_artic=stop")            \
-  X(Value, nas, "phone.manner_of_artic=nas")              \
-  X(Value, glid, "phone.manner_of_artic=glid")            \
-  X(Value, alv, "phone.place_of_artic=alv")               \
-  X(Value, pal, "phone.place_of_artic=pal")               \
-  X(Value, vel, "phone.place_of_artic=vel")               \
-  X(Value, high, "phone.place_of_artic=high")             \
-  X(Value, mid, "phone.place_of_artic=mid")               \
-  X(Value, low, "phone.place_of_artic=low")               \
-  X(Value, front, "phone.backness=front")                 \
-  X(Value, back, "phone.backness=back")                   \
-  X(Value, round, "phone.rounding=round")                 \
-  X(Value, asp, "phone.transition=asp")                   \
   X(Value, named_i, "phone.name=i")                       \
   X(Value, named_e, "phone.name=e")                       \
   X(Value, named_j, "phone.name=j")                       \
@@ -162,24 +146,12 @@ RVM_TABLE(VoiceBar, VOICE_BAR_COLUMNS, VOICE_BAR_ROWS);
 RVM_USES(StopUses, STOP_USES);
 
 #define BURST_SPECTRUM_USES(X)                            \
+  FIN_PHONE_VALUES(X)                                     \
   FIN_SEGMENT_USES(X)                                     \
   X(Short, AF_burst, "AF_burst")                          \
   X(Short, A3F_burst, "A3F_burst")                        \
   X(Short, A4F_burst, "A4F_burst")                        \
   X(Short, A5F_burst, "A5F_burst")                        \
-  X(Value, vow, "phone.class=vow")                        \
-  X(Value, glide, "phone.class=glide")                    \
-  X(Value, voic, "phone.voicing=voic")                    \
-  X(Value, stop, "phone.manner_of_artic=stop")            \
-  X(Value, nas, "phone.manner_of_artic=nas")              \
-  X(Value, pal, "phone.place_of_artic=pal")               \
-  X(Value, vel, "phone.place_of_artic=vel")               \
-  X(Value, high, "phone.place_of_artic=high")             \
-  X(Value, mid, "phone.place_of_artic=mid")               \
-  X(Value, low, "phone.place_of_artic=low")               \
-  X(Value, front, "phone.backness=front")                 \
-  X(Value, back, "phone.backness=back")                   \
-  X(Value, round, "phone.rounding=round")                 \
   X(Value, named_j, "phone.name=j")                       \
   X(Streams, syllable_edge, "consonants.syllable_edge")   \
   X(Text, ph_k, "fin_ph.k")                               \
@@ -192,13 +164,10 @@ RVM_USES(StopUses, STOP_USES);
 RVM_USES(BurstSpectrumUses, BURST_SPECTRUM_USES);
 
 #define VOICE_BAR_USES(X)                                 \
+  FIN_PHONE_VALUES(X)                                     \
   FIN_SEGMENT_USES(X)                                     \
   X(Short, AV, "AV")                                      \
   X(Short, TL, "TL")                                      \
-  X(Value, vow, "phone.class=vow")                        \
-  X(Value, glide, "phone.class=glide")                    \
-  X(Value, nas, "phone.manner_of_artic=nas")              \
-  X(Value, vel, "phone.place_of_artic=vel")               \
   X(Text, ph_b, "fin_ph.b")                               \
   X(Text, ph_d, "fin_ph.d")                               \
   X(Text, ph_g, "fin_ph.g")                               \

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Languages/fifi/transitions/transitions.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -20,32 +21,11 @@ namespace {
 using rvm::IntVar;
 
 #define FIN_TRANS_CONTEXT(X)                      \
+  FIN_PHONE_VALUES(X)                             \
   X(Stream, phone, "phone")                       \
   X(Field, stress, "phone.stress")                \
   X(Field, name, "phone.name")                    \
-  X(Value, vow, "phone.class=vow")                \
-  X(Value, con, "phone.class=con")                \
-  X(Value, glide, "phone.class=glide")            \
-  X(Value, voic, "phone.voicing=voic")            \
-  X(Value, son, "phone.sonority=son")             \
-  X(Value, stop, "phone.manner_of_artic=stop")    \
-  X(Value, fric, "phone.manner_of_artic=fric")    \
-  X(Value, nas, "phone.manner_of_artic=nas")      \
-  X(Value, glid, "phone.manner_of_artic=glid")    \
-  X(Value, lab, "phone.place_of_artic=lab")       \
-  X(Value, alv, "phone.place_of_artic=alv")       \
-  X(Value, pal, "phone.place_of_artic=pal")       \
-  X(Value, vel, "phone.place_of_artic=vel")       \
-  X(Value, high, "phone.place_of_artic=high")     \
-  X(Value, mid, "phone.place_of_artic=mid")       \
-  X(Value, low, "phone.place_of_artic=low")       \
-  X(Value, front, "phone.backness=front")         \
-  X(Value, back, "phone.backness=back")           \
-  X(Value, round, "phone.rounding=round")         \
-  X(Value, long_, "phone.length=long")            \
   X(Value, glot, "phone.after=glot")              \
-  X(Value, after_h, "phone.after=h")              \
-  X(Value, after_hh, "phone.after=hh")            \
   X(Value, name_j, "phone.name=j")                \
   X(Value, name_l, "phone.name=l")                \
   X(Value, name_m, "phone.name=m")                \
@@ -156,7 +136,6 @@ RVM_SHARED_LOCALS(get_fin_trans_dur, 2);
 // (the tokens from cur_phone_start to cur_phone_end) or leaves it as it
 // is; no case clears a mark.
 #define FIN_TRANS_FEATURES_USES(X) FIN_TRANS_CONTEXT(X)   \
-  X(Value, asp, "phone.transition=asp")                   \
   X(Value, tvoic, "phone.transition=tvoic")               \
   X(Streams, phrase_edge, "transitions.phrase_edge")
 RVM_USES(FinTransFeaturesUses, FIN_TRANS_FEATURES_USES);
