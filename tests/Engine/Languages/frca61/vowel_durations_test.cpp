@@ -290,13 +290,16 @@ TEST_F(CanadianVowels, PhraseOfOneSyllable) {
   }
 }
 
-// The whole sequence on the long vowels of "pâte", "fête", "maître" and
-// the short ones of "patte", "faite", "mettre", each alone in a phrase:
-// the long one is longer in every pair.
+// The whole sequence on the long vowels of "pâte", "fête", "maître",
+// "mâle", "pâle" and the short ones of "patte", "faite", "mettre", "malle",
+// "pale", each alone in a phrase: the long one is longer in every pair,
+// also before a final l, where the phrase-final lengthening stops the long
+// one at its 220 ms cap.
 TEST_F(CanadianVowels, LongVowelsAreLongerInTheSameFrame) {
   const struct {
     const char *long_chart, *short_chart;
-  } pairs[] = {{"p A/1 t #", "p a/1 t #"}, {"f E^long/1 t #", "f E/1 t #"}, {"m E^long/1 t r #", "m E/1 t r #"}};
+  } pairs[] = {{"p A/1 t #", "p a/1 t #"}, {"f E^long/1 t #", "f E/1 t #"}, {"m E^long/1 t r #", "m E/1 t r #"},
+                {"m A/1 l #", "m a/1 l #"}, {"p A/1 l #", "p a/1 l #"}};
   for (const auto& p : pairs) {
     double ms[2];
     for (int k = 0; k < 2; ++k) {
