@@ -82,7 +82,6 @@
 
 #define FIFI_RULES(X) \
   X(shared, tok_dict, ::fifi::text::tok_dict_rule) /* hooks: text (the Finnish token dictionary when Finnish is in force) */ \
-  X(todo, find_proclitic, -) /* hooks: text */ \
   X(shared, char_name, ::fifi::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::fifi::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::fifi::letters::normalize_letters_rule) /* hooks: letters */ \
@@ -92,11 +91,7 @@
   X(shared, convert_single_digit, ::fifi::numbers::convert_single_digit_rule) /* hooks: numbers */ \
   X(shared, convert_double, ::fifi::numbers::convert_double_rule) /* hooks: numbers */ \
   X(shared, convert_hundreds, ::fifi::numbers::convert_hundreds_rule) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
   X(shared, convert_monetary_exp, ::fifi::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
-  X(todo, convert_roman_num, -) /* hooks: amounts */ \
   X(empty, lang_hyphen_between_nums, -) /* amounts: Finnish reads a hyphen between numbers as the reader does */ \
   X(shared, insert_spr_phone, ::fifi::text::insert_spr_phone_rule) /* hooks: text (the Finnish symbols when Finnish is in force) */ \
   X(shared, breakup_spr_phones, ::enus61::breakup_spr_phones_rule) /* hooks: speech (bound from US English: a phonetic input's phones are whole) */ \
@@ -112,7 +107,6 @@
   X(shared, find_lang_obligatory_phrase, ::fifi::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, find_lang_potential_phrase, ::fifi::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, apply_lang_comma_rules, ::fifi::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
-  X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
   X(shared, isitWH, ::fifi::phrasing::isitWH_rule) /* hooks: phrasing: questions (the common body Italian binds, with the Finnish language) */ \
   X(shared, isitAlt, ::fifi::phrasing::isitAlt_rule) /* hooks: phrasing: questions (the same body as isitWH) */ \
   X(shared, adjust_lg_specific_accents, ::fifi::phrase_stress::adjust_lg_specific_accents_rule) /* hooks: accents */ \
@@ -261,10 +255,10 @@
   X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::plain_form::read_punct_by_name_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
-  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, parenthesis, ::lang_common::text::plain_form::parenthesis_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
@@ -318,12 +312,9 @@
   X(shared, convert_numbers, ::enus61::convert_numbers_grouped_lone_digit_rule) /* numbers: cardinals (bound from US English, with the lone digit's reader) */ \
   X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_lone_digit_rule) /* numbers: large (bound from US English, with the lone digit's reader) */ \
   X(shared, spell_out_large_num, ::fifi::numbers::spell_out_large_num_rule) /* numbers: 13 digits or more (the Finnish reading: the last digit a word) */ \
-  X(todo, insert_hundreds_ending, -) /* numbers: gender (Portuguese binds ::eses61::numbers::insert_hundreds_ending_rule) */ \
   X(shared, convert_digits_to_words, ::fifi::numbers::convert_digits_to_words_rule) /* numbers: the digit token's entry (the Finnish entry) */ \
   X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
-  X(todo, copy_string, -) /* numbers: fractions (Portuguese binds ::lang_common::text::copy_string_rule) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
-  X(todo, convert_roman_nums, -) /* amounts (Portuguese binds ::eses61::numbers::convert_roman_nums_rule) */ \
   X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English, as Portuguese binds it) */ \
   X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
@@ -368,12 +359,9 @@
   X(shared, insert_userdict_root, ::lang_common::words::german_form::insert_userdict_root_rule) /* word stage: a spelled user root (as the Portuguese program binds it) */ \
   X(shared, create_syllables, ::fifi::letter_rules::create_syllables_rule) /* stress: syllables */ \
   X(shared, assign_syll_onset, ::fifi::letter_rules::assign_syll_onset_rule) /* stress: syllables */ \
-  X(todo, find_last_syll, -) /* stress: syllables (Portuguese binds (::lang_common::words::find_last_syll_rule)) */ \
   X(shared, assign_stress, ::fifi::letter_rules::assign_stress_rule) /* stress: word stress */ \
   X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* stress: word stress (bound from German) */ \
   X(shared, mark_word_stress, (::lang_common::stress::german_form::mark_word_stress_rule)) /* stress: word stress marks (as the Portuguese program binds it) */ \
-  X(todo, insert_penult_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_penult_stress_rule)) */ \
-  X(todo, insert_final_stress, -) /* stress: word stress (Portuguese binds (::lang_common::frame::insert_final_stress_rule)) */ \
   X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (as the Portuguese program binds it) */ \
   X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German, as the Portuguese program binds it) */ \
   X(shared, mark_word_categories, (::lang_common::words::finnish_form::mark_word_categories_rule)) /* categories: the pass (the shared driver in its Finnish form: clitics off before the dictionary) */ \
@@ -385,7 +373,6 @@
   X(shared, coord_conj, ::fifi::phrasing::coord_conj_rule) /* phrasing: breaks */ \
   X(shared, said_phrase, ::fifi::phrasing::said_phrase_rule) /* phrasing: commas (the common folder's body, with the Finnish rules) */ \
   X(shared, comma_at_end_quote, ::fifi::phrasing::comma_at_end_quote_rule) /* phrasing: quotations */ \
-  X(todo, follows_end_quote, -) /* phrasing: quotations (Portuguese binds ::itit61::phrasing::follows_end_quote_rule) */ \
   X(shared, precedes_end_quote, ::fifi::phrasing::precedes_end_quote_rule) /* phrasing: quotations (the common folder's body, with the Finnish marks) */ \
   X(shared, adjust_word_stress, ::fifi::phrase_stress::adjust_word_stress_rule) /* accents: phrase stress (the common folder's steps) */ \
   X(shared, destress_verbs, ::fifi::phrase_stress::destress_verbs_rule) /* phrase stress: the word chain */ \
@@ -511,8 +498,6 @@
   X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \
   X(shared, hyphen, ::lang_common::text::hyphen_rule) /* sentence loop: normalization: dashes (bound from US English, as Italian binds it) */ \
   X(shared, shortdash, ::lang_common::text::shortdash_rule) /* sentence loop: normalization: a single dash (bound from French, as Italian binds it) */ \
-  X(todo, add_point_digits, -) /* sentence loop: a point's digits read by name */ \
-  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (reached only in English and French) */ \
   /* ---- text ---- */ \
   X(shared, fin_tok_dict, ::fifi::text::fin_tok_dict_rule) /* text */ \
   X(shared, fin_symbols, ::fifi::text::fin_symbols_rule) /* text */ \

@@ -83,7 +83,6 @@
 
 #define PTBR_RULES(X) \
   X(shared, tok_dict, ::ptbr::text::tok_dict_rule) /* hooks: text */ \
-  X(todo, find_proclitic, -) /* hooks: text */ \
   X(shared, char_name, ::ptbr::letters::char_name_rule) /* hooks: letters */ \
   X(shared, abbr, ::ptbr::letters::abbr_rule) /* hooks: letters */ \
   X(shared, normalize_letters, ::ptbr::letters::normalize_letters_rule) /* hooks: letters */ \
@@ -93,16 +92,11 @@
   X(shared, convert_single_digit, ::ptbr::numbers::convert_single_digit_rule) /* hooks: numbers */ \
   X(shared, convert_double, ::ptbr::numbers::convert_double_rule) /* hooks: numbers */ \
   X(shared, convert_hundreds, ::ptbr::numbers::convert_hundreds_rule) /* hooks: numbers */ \
-  X(todo, convert_thousands, -) /* hooks: numbers */ \
-  X(todo, convert_millions, -) /* hooks: numbers */ \
-  X(todo, convert_billions, -) /* hooks: numbers */ \
   X(shared, convert_monetary_exp, ::ptbr::amounts::convert_monetary_exp_rule) /* hooks: amounts */ \
   X(shared, convert_roman_num, ::ptbr::amounts::convert_roman_num_rule) /* hooks: amounts */ \
   X(shared, lang_hyphen_between_nums, ::ptbr::amounts::lang_hyphen_between_nums_rule) /* hooks: amounts */ \
   X(shared, insert_spr_phone, ::ptbr::text::insert_spr_phone_rule) /* hooks: text */ \
-  X(todo, breakup_spr_phones, -) /* hooks: later: speech */ \
   X(shared, lang_specific_SPR, ::ptbr::text::lang_specific_SPR_rule) /* hooks: text */ \
-  X(todo, strip_clitics, -) /* hooks: word stage */ \
   X(shared, gramm_cat_dict_lookup, ::ptbr::categories::gramm_cat_dict_lookup_rule) /* hooks: categories */ \
   X(shared, mark_function_word, ::ptbr::categories::mark_function_word_rule) /* hooks: categories */ \
   X(shared, mark_content_word, ::ptbr::content_words::mark_content_word_rule) /* hooks: categories: content words */ \
@@ -113,7 +107,6 @@
   X(shared, find_lang_obligatory_phrase, ::ptbr::phrasing::find_lang_obligatory_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, find_lang_potential_phrase, ::ptbr::phrasing::find_lang_potential_phrase_rule) /* hooks: phrasing: breaks */ \
   X(shared, apply_lang_comma_rules, ::ptbr::phrasing::apply_lang_comma_rules_rule) /* hooks: phrasing: commas */ \
-  X(todo, get_lang_nuclear_accent, -) /* hooks: later: phrasing */ \
   X(shared, isitWH, ::ptbr::phrasing::isitWH_rule) /* hooks: phrasing: questions */ \
   X(shared, isitAlt, ::ptbr::phrasing::isitAlt_rule) /* hooks: phrasing: questions */ \
   X(shared, adjust_lg_specific_accents, ::ptbr::accents::adjust_lg_specific_accents_rule) /* hooks: accents */ \
@@ -266,10 +259,10 @@
   X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, punctuation, ::lang_common::text::punctuation_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, read_punct_by_name, ::lang_common::text::plain_form::read_punct_by_name_rule) /* sentence loop: normalization (bound from US English, without the decimal point only English, French and German read) */ \
   X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, parenthesis, ::lang_common::text::parenthesis_rule) /* sentence loop: normalization (bound from German) */ \
+  X(shared, parenthesis, ::lang_common::text::plain_form::parenthesis_rule) /* sentence loop: normalization (bound from German, without the telephone number only English and French read) */ \
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, email_address, ::lang_common::text::email_address_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* sentence loop: normalization (bound from US English) */ \
@@ -307,7 +300,6 @@
   X(shared, spell_out_alphanum, ::lang_common::text::spell_out_alphanum_rule) /* sentence loop: spelling (bound from US English) */ \
   X(kernel, single_chars_count_inp, &::rvm::native::single_chars_count_inp) /* sentence loop: characters by name (bound from UK English) */ \
   X(shared, single_chars_forced_syn, ::lang_common::text::single_chars_forced_syn_rule) /* sentence loop: characters by name (bound from UK English) */ \
-  X(todo, convert_phone_number, -) /* sentence loop: telephone numbers (no Portuguese reading; reached only in English and French) */ \
   X(shared, reset_phrase_vars, (::lang_common::phrasing::reset_phrase_vars_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(shared, apply_comma_phr_rules, (::lang_common::phrasing::apply_comma_phr_rules_rule)) /* sentence loop: phrasing (bound from US English) */ \
   X(shared, insert_major_phrase, (::lang_common::phrasing::insert_major_phrase_rule)) /* sentence loop: phrasing (bound from US English) */ \
@@ -315,7 +307,6 @@
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* sentence loop: normalization (bound from Castilian) */ \
   X(shared, set_specific_word_stress, ::lang_common::text::set_specific_word_stress_keeping_annotation_rule) /* sentence loop: words (bound from Castilian) */ \
-  X(todo, add_point_digits, -) /* numbers (C): a point's digits read by name */ \
   X(shared, adjust_words_in_phrase, ::dede61::stress::adjust_words_in_phrase_rule) /* accents: the phrase-level stress of the phrase builder (bound from German) */ \
   X(shared, phrase_level_rules, ::eses61::speech::phrase_level_rules_rule) /* speech: the phrase-level step of the text module (bound from Castilian) */ \
   X(shared, run_speech_module, ::lang_common::speech::run_speech_module_rule) /* speech: the speech stage the stage driver runs (bound from US English) */ \
@@ -713,7 +704,7 @@
   X(kernel, set_min_token_vals, &::rvm::native::set_min_token_vals) /* phrasing: breaks (bound from UK English) */ \
   X(shared, absval, (::lang_common::phrasing::absval_rule)) /* phrasing: breaks (bound from US English) */ \
   /* ---- GROUP E: accents ---- */ \
-  X(shared, get_nuclear_accent, (::lang_common::stress::german_form::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from German) */ \
+  X(shared, get_nuclear_accent, (::lang_common::stress::get_nuclear_accent_rule)) /* accents: the nuclear accent (bound from Castilian: no Portuguese rule moves the nucleus, which only Italian, German and Mandarin do) */ \
   X(shared, init_word_vars, ::lang_common::speech::portuguese_form::init_word_vars_rule) /* speech: word set-up (the common folder's French form, under the Portuguese names) */ \
   /* ---- GROUP S: speech ---- */ \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* speech: the phrase-level step (bound from US English) */ \

@@ -252,20 +252,27 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar tok, rvm::P
   X(Value, period, "inp.name=.")                \
   X(Value, comma, "inp.name=,")                 \
   X(Value, semicolon, "inp.name=;")             \
-  X(Short, language, "current_language")        \
-  X(Short, lang_english, "lang_english")        \
-  X(Short, lang_french, "lang_french")          \
-  X(Short, lang_german, "lang_german")          \
   X(Streams, word_only, "word_stream")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, in_quotes, "in_quotes")               \
   X(Rule, in_brackets, "in_brackets")           \
   X(Rule, single_chars, "single_chars")         \
-  X(Rule, point_digits, "add_point_digits")     \
   X(Rule, separate, "separate_tokens")
-RVM_USES(ByNameUses, BY_NAME_USES);
+RVM_USES(PlainByNameUses, BY_NAME_USES);
+// English, French and German read a point before a digit inside a word
+// as a decimal point; a program in none of them leaves the reader out
+// of its uses and the test with it.
+#define POINT_DIGITS_BY_NAME_USES(X)            \
+  BY_NAME_USES(X)                               \
+  X(Short, language, "current_language")        \
+  X(Short, lang_english, "lang_english")        \
+  X(Short, lang_french, "lang_french")          \
+  X(Short, lang_german, "lang_german")          \
+  X(Rule, point_digits, "add_point_digits")
+RVM_USES(ByNameUses, POINT_DIGITS_BY_NAME_USES);
 
-bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool read_punct_by_name(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (!(r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct))) return false;
   int run = 0;
   while (r.token_next(u.inp) && r.is(u.punct) && r.over_token()) ++run;
@@ -282,13 +289,15 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar tok, rvm:
   }
   auto first = [&] { return r.scan(tok, u.inp, rvm::rightwards) && r.token_next(u.inp); };
   // A point before a digit inside a word: a decimal point.
-  const int16_t language = u.language.get(r);
-  if ((language == u.lang_english.get(r) || language == u.lang_french.get(r) || language == u.lang_german.get(r)) &&
-      first() && r.is(u.period) && r.over_token() && r.token_next(u.inp) && r.is(u.digit)) {
-    next.set(r, end.get());
-    r.call(u.point_digits, tok, next);
-    r.call(u.separate, next);
-    return true;
+  if constexpr (requires { u.point_digits; }) {
+    const int16_t language = u.language.get(r);
+    if ((language == u.lang_english.get(r) || language == u.lang_french.get(r) || language == u.lang_german.get(r)) &&
+        first() && r.is(u.period) && r.over_token() && r.token_next(u.inp) && r.is(u.digit)) {
+      next.set(r, end.get());
+      r.call(u.point_digits, tok, next);
+      r.call(u.separate, next);
+      return true;
+    }
   }
   // The left context: a letter, or the end of a number that starts a word.
   bool context = false;
@@ -340,7 +349,14 @@ RVM_SHARED(build_phrase_final_structure);
 RVM_SHARED(in_brackets);
 RVM_SHARED_LOCALS(ellipsis, 4);
 RVM_SHARED_LOCALS(punctuation, 4);
-RVM_SHARED_LOCALS(read_punct_by_name, 4);
+RVM_SHARED_DECL(read_punct_by_name);
+constexpr ::rvm::SharedRule read_punct_by_name_rule =
+    ::rvm::shared_rule<read_punct_by_name<ByNameUses>, 4>("read_punct_by_name");
 RVM_SHARED(in_quotes);
+namespace plain_form {
+RVM_SHARED_DECL(read_punct_by_name);
+constexpr ::rvm::SharedRule read_punct_by_name_rule =
+    ::rvm::shared_rule<read_punct_by_name<PlainByNameUses>, 4>("read_punct_by_name");
+}  // namespace plain_form
 
 }  // namespace lang_common::text

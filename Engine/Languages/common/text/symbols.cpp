@@ -122,7 +122,6 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   X(Text, dropped, "parenthesis.dropped")                  \
   X(Ptr, input_end, "input_end")                           \
   X(Short, language, "current_language")                   \
-  X(Short, english, "lang_english")                        \
   X(Short, spanish, "lang_spanish")                         \
   X(Short, french, "lang_french")                          \
   X(Short, chinese, "lang_chinese")                         \
@@ -130,7 +129,6 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   X(Short, number, "tk_number")                            \
   X(Short, end_class, "phrase_end_class")                  \
   X(Short, pe_comma, "pe_comma")                           \
-  X(Rule, phone_number, "convert_phone_number")            \
   X(Rule, in_quotes, "in_quotes")                          \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, beg_of_word, "beg_of_word")                      \
@@ -138,11 +136,18 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
   X(Rule, by_name, "single_chars")                         \
   X(Rule, skip_delimiters, "skip_delimiters")              \
   X(Rule, final_structure, "build_phrase_final_structure")
-RVM_USES(ParenthesisUses, PARENTHESIS_USES);
+RVM_USES(PlainParenthesisUses, PARENTHESIS_USES);
+// English and French read a telephone number that opens with a bracket;
+// a program in neither leaves the reader out of its uses.
+#define PHONE_PARENTHESIS_USES(X)   \
+  PARENTHESIS_USES(X)               \
+  X(Short, english, "lang_english") \
+  X(Rule, phone_number, "convert_phone_number")
+RVM_USES(ParenthesisUses, PHONE_PARENTHESIS_USES);
 // The French programs end the phrase at the end of a remark in brackets
 // with a break of its own kind.
 #define FRENCH_PARENTHESIS_USES(X) \
-  PARENTHESIS_USES(X)              \
+  PHONE_PARENTHESIS_USES(X)        \
   X(Short, paren_kind, "phrase_kind_paren")
 RVM_USES(FrenchParenthesisUses, FRENCH_PARENTHESIS_USES);
 
@@ -158,13 +163,15 @@ bool parenthesis(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     next.set(r, tok.get());
     for (int n = 0; n < kMaxInputRun && next_is(r, u, next, u.open_paren) && past_one(r, u, next, next); ++n) {
     }
-    if (language == u.english.get(r) || language == u.french.get(r)) {
-      // The reader moves its own end only when it succeeds.
-      q.set(r, next.get());
-      if (r.call(u.phone_number, tok, q)) {
-        next.set(r, q.get());
-        u.kind.set(r, u.number.get(r));
-        return true;
+    if constexpr (requires { u.phone_number; }) {
+      if (language == u.english.get(r) || language == u.french.get(r)) {
+        // The reader moves its own end only when it succeeds.
+        q.set(r, next.get());
+        if (r.call(u.phone_number, tok, q)) {
+          next.set(r, q.get());
+          u.kind.set(r, u.number.get(r));
+          return true;
+        }
       }
     }
     // The literal where the word before it was closed ("item(s)"): dropped.
@@ -641,6 +648,9 @@ RVM_SHARED_AS(slash, slash<FrenchSlashUses>);
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);
 }  // namespace italian_form
+namespace plain_form {
+RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);
+}  // namespace plain_form
 RVM_SHARED(quote_mark);
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);

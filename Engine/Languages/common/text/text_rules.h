@@ -128,6 +128,11 @@ RVM_SHARED_DECL(ellipsis);
 RVM_SHARED_DECL(punctuation);
 RVM_SHARED_DECL(read_punct_by_name);
 RVM_SHARED_DECL(in_quotes);
+// Without the decimal point inside a word, which only English, French and
+// German read.
+namespace plain_form {
+RVM_SHARED_DECL(read_punct_by_name);
+}  // namespace plain_form
 
 // Symbols, dashes, slashes, quotes and the single-character modes
 // (symbols.cpp).
@@ -157,6 +162,11 @@ RVM_SHARED_DECL(slash);
 namespace italian_form {
 RVM_SHARED_DECL(slash);
 }  // namespace italian_form
+// Without the telephone number in brackets, which only English and French
+// read.
+namespace plain_form {
+RVM_SHARED_DECL(parenthesis);
+}  // namespace plain_form
 
 // Web and e-mail addresses and paths (addresses.cpp).
 RVM_SHARED_DECL(URL);

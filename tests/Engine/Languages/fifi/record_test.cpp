@@ -30,9 +30,10 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(fi.instance_size, 4356);
   EXPECT_EQ(fi.rule_count, fifi::program_rules().rule_count);
   // The hooks the shared stages call come first, in the shared drivers'
-  // order; the entry points follow the start-up hooks.
-  const char* const hooks[] = {"tok_dict", "find_proclitic", "char_name", "abbr", "normalize_letters"};
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(fifi::rule_index(hooks[k]), k) << hooks[k];
+  // order (less those no body of the program calls, such as the Italian
+  // proclitic's); the entry points follow the start-up hooks.
+  const char* const hooks[] = {"tok_dict", "char_name", "abbr", "normalize_letters"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(fifi::rule_index(hooks[k]), k) << hooks[k];
   EXPECT_EQ(fifi::rule_index("RvmProc_start"), fifi::rule_index("set_lang_global_constants") + 1);
   for (const char* name : {"RvmProc_main", "RvmProc_registerLanguages", "register_fin_phones", "init_rvm",
                            "reset_fin_sent_vars", "init_fin_vars", "reset_token_vars", "init_fin_textnorm_vars",

@@ -61,6 +61,17 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_LT(rvm::kGlobalsStart + last + 48, it.instance_size);
 }
 
+// Every row stands for a built rule: a rule the Italian bodies never call
+// has no row, and a shared body's reader of another language is left out
+// of the form the program binds, so no row is waiting to be written.
+TEST(Record, EveryRowIsBuilt) {
+  const rvm::ProgramRules& rules = itit61::program_rules();
+  std::string todo;
+  for (int i = 0; i < rules.rule_count; ++i)
+    if (rules.kinds[i] == rvm::RowKind::todo) todo += std::string(" ") + rules.rules[i].name;
+  EXPECT_EQ(todo, "");
+}
+
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
   packed_data::expect_image_of_texts(itit61_data_files, itit61_data_image, "itit61.data", itit61::kStreams,
                                      &pv::text::narrow_to_cp1252);

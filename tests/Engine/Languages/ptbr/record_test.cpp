@@ -32,10 +32,11 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(pt.instance_size, 4232);
   EXPECT_EQ(pt.rule_count, ptbr::program_rules().rule_count);
   // The hooks the shared stages call come first, in the shared drivers'
-  // order; the entry points follow the start-up hooks.
-  const char* const hooks[] = {"tok_dict", "find_proclitic", "char_name", "abbr", "normalize_letters"};
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(ptbr::rule_index(hooks[k]), k) << hooks[k];
-  EXPECT_EQ(ptbr::rule_index("symbolic_rules"), 36);
+  // order (less those no body of the program calls, such as the Italian
+  // proclitic's); the entry points follow the start-up hooks.
+  const char* const hooks[] = {"tok_dict", "char_name", "abbr", "normalize_letters"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(ptbr::rule_index(hooks[k]), k) << hooks[k];
+  EXPECT_EQ(ptbr::rule_index("symbolic_rules"), 29);
   EXPECT_EQ(ptbr::rule_index("RvmProc_start"), ptbr::rule_index("set_lang_global_constants") + 1);
   for (const char* name : {"RvmProc_main", "RvmProc_registerLanguages", "register_por_phones", "init_rvm",
                            "reset_por_sent_vars", "init_por_vars", "init_por_word_vars", "print_prompt",
@@ -73,6 +74,17 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   std::printf("ptbr: %d globals (the module has 771), the last cell at byte %d of %d\n", m.global_count,
               static_cast<int>(rvm::kGlobalsStart + last), pt.instance_size);
   EXPECT_LT(rvm::kGlobalsStart + last + 48, pt.instance_size);
+}
+
+// Every row stands for a built rule: a rule the Portuguese bodies never call
+// has no row, and a shared body's reader of another language is left out
+// of the form the program binds, so no row is waiting to be written.
+TEST(Record, EveryRowIsBuilt) {
+  const rvm::ProgramRules& rules = ptbr::program_rules();
+  std::string todo;
+  for (int i = 0; i < rules.rule_count; ++i)
+    if (rules.kinds[i] == rvm::RowKind::todo) todo += std::string(" ") + rules.rules[i].name;
+  EXPECT_EQ(todo, "");
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
