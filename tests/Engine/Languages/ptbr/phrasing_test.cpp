@@ -388,15 +388,15 @@ TEST_F(Phrasing, ACommaAfterAClosingQuotationMark) {
     int word;  // the word the comma follows
     int32_t rc;
   } cases[] = {
-      {"(«)^vou/verb^( », )^disse/verb Ana/nounadj", 0, 0},
+      {"(«)^vou/verb^(», )^disse/verb Ana/nounadj", 0, 0},
       {"(\")^vou/verb^(\", )^disse/verb Ana/nounadj", 0, 0},
       {"(“)^vou/verb amanhã/adv^(”, )^disse/verb Ana/nounadj", 1, 0},
       {"(')^vou/verb^(', )^disse/verb", 0, 0},
       // The quotation must open the sentence; no closing mark of its
       // style may stand inside it.
       {"ontem/adv (\")^vou/verb^(\", )^disse/verb", 1, kNo},
-      {"(«)^vou/verb^( »)^e/coord volto/verb^( », )^disse/verb", 2, kNo},
-      {"vou/verb^( », )^disse/verb", 0, kNo},
+      {"(«)^vou/verb^(»)^e/coord volto/verb^(», )^disse/verb", 2, kNo},
+      {"vou/verb^(», )^disse/verb", 0, kNo},
       {"(«)^vou/verb^(, )^disse/verb", 0, kNo},
   };
   for (const Case& c : cases) {
@@ -408,7 +408,7 @@ TEST_F(Phrasing, ACommaAfterAClosingQuotationMark) {
 }
 
 TEST_F(Phrasing, AQuotationClosedByACommaFallsToALowBoundaryAndAnnouncesItsReportingClause) {
-  lay_boundary("(«)^vou/verb^( », )^disse/verb Ana/nounadj", 0);
+  lay_boundary("(«)^vou/verb^(», )^disse/verb Ana/nounadj", 0);
   set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
   set_global("phrase_pause", 150);
   EXPECT_EQ(run_quietly("comma_at_end_quote", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
@@ -431,7 +431,7 @@ TEST_F(Phrasing, AFinalMarkInsideAClosingQuotation) {
       {"(\")^vem/verb^(?\")", 0},
       {"(\")^vem/verb^(!\")", 0},
       {"(“)^vem/verb^(?”)", 0},
-      {"(«)^vem/verb^(? »)", 0},
+      {"(«)^vem/verb^(?»)", 0},
       {"(«)^vem/verb^(?\")", kNo},
       {"vem/verb^(?\")", kNo},
       {"(\")^vem/verb^(?)", kNo},
@@ -609,6 +609,10 @@ TEST_F(Sentences, AQuotationClosedByACommaFallsBeforeItsReportingClause) {
       {"«Vou», disse Ana.", "[v o u] ,/HLS/l/lb [d i s s e a n a] ./HLS/l/lb"},
       {"\"Vou\", disse Ana.", "[v o u] ,/HLS/l/lb [d i s s e a n a] ./HLS/l/lb"},
       {"“Vou”, disse Ana.", "[v o u] ,/HLS/l/lb [d i s s e a n a] ./HLS/l/lb"},
+      // A question mark inside the closing mark ends the quoted question
+      // (its rise) and is not read out, the guillemet as the straight quote.
+      {"«Vens?», disse Ana.", "[v e n s] ?/L/h/hb [d i s s e a n a] ./noneZero/h/hb"},
+      {"\"Vens?\", disse Ana.", "[v e n s] ?/L/h/hb [d i s s e a n a] ./noneZero/h/hb"},
       // Without a quotation the comma phrase keeps the comma's rise.
       {"Vou, disse Ana.", "[v o u] ,/L/h/hb [d i s s e a n a] ./HLS/l/lb"},
   };
