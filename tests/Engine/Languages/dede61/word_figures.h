@@ -358,7 +358,15 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
       static const std::map<std::pair<std::string, std::string>, std::string> kJoined = {
           {{"A", "I"}, "aj"}, {{"A", "U"}, "aw"}, {{"O", "I"}, "oj"}, {{"p", "f"}, "P"},
           {{"t", "s"}, "T"},  {{"t", "S"}, "C"},  {{"d", "Z"}, "J"}};
-      const std::size_t n = r.phones.size();
+      // A diphthong with a glottal onset has it on both halves: the second
+      // half's onset is the first's, not one of its own.
+      std::size_t n = r.phones.size();
+      if (n >= 4 && r.phones[n - 2] == "?" && r.phones[n - 4] == "?" &&
+          kJoined.count({r.phones[n - 3], r.phones[n - 1]}) != 0) {
+        r.phones.erase(r.phones.end() - 2);
+        starts.erase(starts.end() - 2);
+        n = r.phones.size();
+      }
       if (n >= 2 && r.phones[n - 2] != "?") {
         const auto j = kJoined.find({r.phones[n - 2], r.phones[n - 1]});
         if (j != kJoined.end()) {

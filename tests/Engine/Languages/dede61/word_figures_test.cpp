@@ -170,6 +170,10 @@ TEST(WordSpeaker, ReadsThePhonesAndMorphsTheChartHolds) {
   EXPECT_EQ(joined(speaker.speak("aber").reading.phones), "? a b R");
   // A split pair reads as the one phone it was.
   EXPECT_EQ(joined(speaker.speak("zeit").reading.phones), "T aj t");
+  // A diphthong's glottal onset, which both its halves carry, is read
+  // once, before the one phone.
+  EXPECT_EQ(joined(speaker.speak("Eule").reading.phones), "? oj l @");
+  EXPECT_EQ(joined(speaker.speak("Verein").reading.phones), "f E R ? aj n");
 }
 
 void hold_figures(const dede61_words::Figures& f, const std::map<std::string, double>& record, const std::string& mode) {
