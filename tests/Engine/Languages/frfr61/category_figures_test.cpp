@@ -163,10 +163,34 @@ TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
   EXPECT_GE(ambiguous_share, kRecordedAmbiguousShare - 0.01);
 }
 
+// Through the sentence loop, the capital of a sentence's first word makes
+// no proper name of it (the imperative keeps its verb reading), while a
+// capital inside the sentence does; each program's sentence start is the
+// first word, not where the reading walk has got to.
+template <class Fixture>
+void sentence_start_cases(Fixture& f) {
+  const struct {
+    const char* text;
+    std::vector<std::string> categories;
+  } cases[] = {
+      {"Regarde ces nuages.", {"verb", "dem", "nounadj"}},
+      {"Mange ta soupe, Paul.", {"verb", "pro", "nounadj", "nounadj"}},
+      {"Je vois Marie.", {"pro", "verb", "nounadj"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const Word& w : f.read_words(c.text)) got.push_back(w.category);
+    EXPECT_EQ(got, c.categories) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
 }
+
+TEST_F(FrenchCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
+TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
