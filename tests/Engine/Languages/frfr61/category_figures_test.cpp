@@ -97,12 +97,13 @@ bool ambiguous(const std::string& letters) {
   return ends("ent") || ends("tions") || ends("ant");
 }
 
-// Measured on 2026-12-30 on the 119 sentences, with the elided words split
-// off by the proclitic rule: 602 of 674 words right (89.3%), 195 of the 223
-// ambiguous forms (87.4%). The aims are 95% and 90%; raise these when the
-// rules get better.
-constexpr double kRecordedShare = 602.0 / 674;
-constexpr double kRecordedAmbiguousShare = 195.0 / 223;
+// Measured on 2026-12-31 on the 119 sentences, with the elided words split
+// off by the proclitic rule, the sentence's first word read from the
+// sentence's origin and the content-word sets of that day: 624 of 674 words
+// right (92.6%), 207 of the 223 ambiguous forms (92.8%). The aims are 95%
+// and 90%; raise these when the rules get better.
+constexpr double kRecordedShare = 624.0 / 674;
+constexpr double kRecordedAmbiguousShare = 207.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
