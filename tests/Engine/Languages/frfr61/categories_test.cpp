@@ -426,7 +426,7 @@ TEST_F(FrenchCategories, TheTraceShowsThePunctuationThatClosesAPhrase) {
   // At the sentence's start a stretch that shows nothing prints nothing.
   lay("bonjour");
   sprout();
-  run("print_interword_chars", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, ptr("sentence_start")));
+  run("print_interword_chars", ptr_cell(0, rvm::chart(in_)->start_mark), ptr_cell(1, ptr("sentence_origin")));
   EXPECT_EQ(sprout(), "");
 }
 

@@ -1,9 +1,13 @@
 // The share of words of everyday French whose category the word pass gets
 // right, measured on the hand-tagged sentences of data/categories_tagged.txt
-// read through the sentence loop.
+// read through the sentence loop. The reported figures are printed
+// without their misses; PV_FRFR61_CATEGORY_TUNING=PATH measures another
+// table of the same form (the tuning table, data/categories_tuning.txt)
+// and prints each word it misses.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,9 +31,9 @@ struct Sentence {
   std::vector<Word> words;
 };
 
-std::vector<Sentence> tagged_sentences() {
-  std::ifstream in(PV_FRFR61_CATEGORIES_TAGGED);
-  EXPECT_TRUE(in) << PV_FRFR61_CATEGORIES_TAGGED;
+std::vector<Sentence> tagged_sentences(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
   std::vector<Sentence> out;
   std::string line;
   while (std::getline(in, line)) {
@@ -49,11 +53,11 @@ std::vector<Sentence> tagged_sentences() {
 
 template <class Program>
 class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::ProgramOf<Program>> {
- protected:
+ public:
   // The words of every sentence of the text, with the categories the pass
   // gave them: each sentence is read as the sentence loop reads it, spoken
   // (which clears the chart), and the next one read after it.
-  std::vector<Word> read(const std::string& text) {
+  std::vector<Word> read_words(const std::string& text) {
     std::vector<Word> out;
     this->each_sentence(text, [&] {
       const size_t before = out.size();
@@ -67,9 +71,15 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
     return out;
   }
 
-  // The shares of right categories on the table, all words and the
-  // ambiguous forms, printed with the misses.
-  std::pair<double, double> shares(const char* program);
+  // The shares of right categories on a table, all words and the
+  // ambiguous forms, printed (with the misses when asked).
+  std::pair<double, double> shares(const char* program, const std::string& path, bool print_misses);
+  // The tuning table named by the environment, measured with its misses.
+  void tuning(const char* program) {
+    const char* path = std::getenv("PV_FRFR61_CATEGORY_TUNING");
+    if (path == nullptr || *path == 0) GTEST_SKIP() << "PV_FRFR61_CATEGORY_TUNING names no table";
+    shares(program, path, true);
+  }
 };
 using FrenchCategoryFigures = CategoryFiguresOf<French>;
 // The Canadian program over the same table: its categories are French's
@@ -87,12 +97,13 @@ bool ambiguous(const std::string& letters) {
   return ends("ent") || ends("tions") || ends("ant");
 }
 
-// Measured on 2026-12-30 on the 119 sentences, with the elided words split
-// off by the proclitic rule: 602 of 674 words right (89.3%), 195 of the 223
-// ambiguous forms (87.4%). The aims are 95% and 90%; raise these when the
-// rules get better.
-constexpr double kRecordedShare = 602.0 / 674;
-constexpr double kRecordedAmbiguousShare = 195.0 / 223;
+// Measured on 2026-12-31 on the 119 sentences, with the elided words split
+// off by the proclitic rule, the sentence's first word read from the
+// sentence's origin and the content-word sets of that day: 624 of 674 words
+// right (92.6%), 207 of the 223 ambiguous forms (92.8%). The aims are 95%
+// and 90%; raise these when the rules get better.
+constexpr double kRecordedShare = 624.0 / 674;
+constexpr double kRecordedAmbiguousShare = 207.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -103,17 +114,18 @@ constexpr double kRecordedAmbiguousShare = 195.0 / 223;
 // every word after the point where the two strings part (a word respelled
 // or left unread).
 template <class Program>
-std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program) {
-  const std::vector<Sentence> table = tagged_sentences();
-  EXPECT_GE(table.size(), 100u);
-  if (table.size() < 100) return {0, 0};
+std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program, const std::string& path,
+                                                             bool print_misses) {
+  const std::vector<Sentence> table = tagged_sentences(path);
+  EXPECT_FALSE(table.empty()) << path;
+  if (table.empty()) return {0, 0};
   int words = 0, right = 0, ambiguous_words = 0, ambiguous_right = 0;
   std::string misses;
   for (const Sentence& s : table) {
     std::string expected;
     for (const Word& w : s.words) expected += w.letters;
     EXPECT_EQ(expected, letters_of(s.text)) << "the table's words do not spell " << s.text;
-    const std::vector<Word> got = read(s.text);
+    const std::vector<Word> got = read_words(s.text);
     std::string said;
     for (const Word& w : got) said += w.letters;
     size_t agree = 0;
@@ -141,18 +153,48 @@ std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program
   const double ambiguous_share = static_cast<double>(ambiguous_right) / ambiguous_words;
   std::printf("%s: categories right: %d of %d words (%.1f%%), %d of %d ambiguous forms (%.1f%%)\n", program, right,
               words, 100 * share, ambiguous_right, ambiguous_words, 100 * ambiguous_share);
-  std::printf("misses:\n%s", misses.c_str());
+  if (print_misses) std::printf("misses:\n%s", misses.c_str());
   return {share, ambiguous_share};
 }
 
 TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
-  const auto [share, ambiguous_share] = shares("frfr61");
+  const auto [share, ambiguous_share] = shares("frfr61", PV_FRFR61_CATEGORIES_TAGGED, false);
+  EXPECT_GE(tagged_sentences(PV_FRFR61_CATEGORIES_TAGGED).size(), 100u);
   EXPECT_GE(share, kRecordedShare - 0.01);
   EXPECT_GE(ambiguous_share, kRecordedAmbiguousShare - 0.01);
 }
 
+// Through the sentence loop, the capital of a sentence's first word makes
+// no proper name of it (the imperative keeps its verb reading), while a
+// capital inside the sentence does; each program's sentence start is the
+// first word, not where the reading walk has got to.
+template <class Fixture>
+void sentence_start_cases(Fixture& f) {
+  const struct {
+    const char* text;
+    std::vector<std::string> categories;
+  } cases[] = {
+      {"Regarde ces nuages.", {"verb", "dem", "nounadj"}},
+      {"Mange ta soupe, Paul.", {"verb", "pro", "nounadj", "nounadj"}},
+      {"Je vois Marie.", {"pro", "verb", "nounadj"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const Word& w : f.read_words(c.text)) got.push_back(w.category);
+    EXPECT_EQ(got, c.categories) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
-TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) { shares("frca61"); }
+TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
+  shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
+}
+
+TEST_F(FrenchCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
+TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
+
+TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
+TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
 
 }  // namespace
 }  // namespace category_figures_test

@@ -50,9 +50,15 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
   using Base::words_;
 
  public:
-  // The liaison table's figure, printed with its misses: the share right
-  // of the measured obligatory and forbidden cases.
-  double liaison_share(const char* program);
+  // A liaison table's figure, printed (with its misses when asked): the
+  // share right of the measured obligatory and forbidden cases.
+  double liaison_share(const char* program, const std::string& path, bool print_misses);
+  // The tuning table named by the environment, measured with its misses.
+  void liaison_tuning(const char* program) {
+    const char* path = std::getenv("PV_FRFR61_LIAISON_TUNING");
+    if (path == nullptr || *path == 0) GTEST_SKIP() << "PV_FRFR61_LIAISON_TUNING names no table";
+    liaison_share(program, path, true);
+  }
 
  protected:
   // A chart of words ("les/art:def:det ami/nounadj"), each with its phones
@@ -392,7 +398,9 @@ TEST_F(FrenchPhonology, ProcliticsAndTheEuphonicT) {
 // every word of it has phones and the loop makes the same words of it; the
 // others are counted as not measured. The figure
 // recorded in data/liaison_figure.txt may not get worse by more than a
-// point.
+// point. Its misses are not printed; PV_FRFR61_LIAISON_TUNING=PATH
+// measures another table of the same form (the tuning table,
+// data/liaison_tuning.txt) and prints its misses.
 struct TableCase {
   std::string kind, text;
   int word;
@@ -417,9 +425,9 @@ std::vector<std::string> phones_of(const std::string& s) {
   return out;
 }
 
-std::vector<TableCase> liaison_table() {
-  std::ifstream in(PV_FRFR61_LIAISON_TABLE);
-  EXPECT_TRUE(in) << PV_FRFR61_LIAISON_TABLE;
+std::vector<TableCase> liaison_table(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
   std::vector<TableCase> out;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -471,10 +479,10 @@ std::string canadian_folded(const std::string& p) {
 }
 
 template <class Program>
-double PhonologyOf<Program>::liaison_share(const char* program) {
+double PhonologyOf<Program>::liaison_share(const char* program, const std::string& path, bool print_misses) {
   const auto folded = [](const std::string& p) { return Program::kDialect == 0x30001 ? canadian_folded(p) : p; };
-  const std::vector<TableCase> table = liaison_table();
-  EXPECT_GE(table.size(), 150u);
+  const std::vector<TableCase> table = liaison_table(path);
+  EXPECT_FALSE(table.empty()) << path;
   Figure strict, optional, other;
   std::string misses, unmeasured;
   for (const TableCase& c : table) {
@@ -523,13 +531,16 @@ double PhonologyOf<Program>::liaison_share(const char* program) {
               "measured, %d not measured\n",
               optional.right, optional.measured, optional.total - optional.measured, other.right, other.measured,
               other.total - other.measured);
-  std::printf("misses:\n%snot measured (the loop parts them into other words, or a word has no phones):%s\n", misses.c_str(),
-              unmeasured.c_str());
+  if (print_misses) {
+    std::printf("misses:\n%snot measured (the loop parts them into other words, or a word has no phones):%s\n",
+                misses.c_str(), unmeasured.c_str());
+  }
   return strict.share();
 }
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
-  const double share = liaison_share("frfr61");
+  EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
+  const double share = liaison_share("frfr61", PV_FRFR61_LIAISON_TABLE, false);
   std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
   ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
   double recorded = 0;
@@ -540,7 +551,10 @@ TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
 }
 
 // Reported beside the French figure; the aim is French's within a point.
-TEST_F(CanadianPhonology, LiaisonTableFigureIsReported) { liaison_share("frca61"); }
+TEST_F(CanadianPhonology, LiaisonTableFigureIsReported) { liaison_share("frca61", PV_FRFR61_LIAISON_TABLE, false); }
+
+TEST_F(FrenchPhonology, LiaisonTuningTableIsMeasuredWithItsMisses) { liaison_tuning("frfr61"); }
+TEST_F(CanadianPhonology, LiaisonTuningTableIsMeasuredWithItsMisses) { liaison_tuning("frca61"); }
 
 }  // namespace
 }  // namespace phonology_test

@@ -155,7 +155,7 @@ class WordChartOf : public program_test::ProgramOf<Program> {
       }
     }
     set_ptr("major_phrase_start", start(0));
-    set_ptr("sentence_start", start(0));
+    set_ptr("sentence_origin", start(0));
   }
   uint32_t after(int k) const { return mark_after("inp", k); }
   uint32_t start(int w) const { return after(words_[w].a); }
