@@ -12,6 +12,11 @@ categories, its intonation phrases), and compared with the table:
 - breaks placed: the share of the program's breaks that stand where the
   table has one.
 
+The table is the one --table names: the hand-tagged table above (the
+reported figures; run without --misses), or the tuning sentences of
+tests/Engine/Languages/fifi/data/tuning-sentences.txt, the table the data
+is tuned on, where --misses shows what to mend.
+
 With --check FILE the run fails (status 1) when a figure is more than a
 point below the one FILE records; --misses prints each sentence that
 differs. --voikko reports libvoikko's word classes on the same words

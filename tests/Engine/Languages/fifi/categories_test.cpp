@@ -289,10 +289,11 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   } cases[] = {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
-      {"ennen", "adv/adpos"},         {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"sisällä", "adv/adpos"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
+      {"lyhyesti", "adv/non"},        {"testi", "nounadj/non"},        // a stem in e, a word of one syllable
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -326,6 +327,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"johtuu", "verb/non"},         // asked of johtua
       {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
       {"saavat", "verb/non"},         // saada
+      {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
