@@ -5,6 +5,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -220,9 +221,14 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"pöydänkulma", "nounadj", "root:pöydän root:kulma"},
       // A construct first part before the longer listed one.
       {"kansainvälinen", "nounadj", "root:kansain root:välinen"},
+      // A genitive first part; the longest listed part, which leaves
+      // the last part whole (maa would split maailma).
+      {"maanviljelys", "nounadj", "root:maan root:viljelys"},
+      {"koulumaailma", "nounadj", "root:koulu root:maailma"},
       // A word listed as no compound, a first part with a suffix after
       // it, a word too short to split.
       {"kirjasto", "nounadj", "root:kirjasto"},
+      {"seuraava", "nounadj", "root:seuraava"},
       {"kotiin", "nounadj", "root:kotiin"},
       {"talot", "nounadj", "root:talot"},
       // Adverbs are split; verbs and nouns made from verbs are not.
@@ -387,6 +393,49 @@ TEST(WordStageData, CompoundEntriesSplitInsideTheirKeys) {
     EXPECT_EQ(right, 255) << line;
   }
   EXPECT_GT(entries, 0);
+}
+
+// A span listed as no compound is asked only at ends three or more letters
+// past the split point, so one that begins with a listed first part must
+// reach that far past the longest such part, or it rules nothing out.
+TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
+  std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/word_stage.data");
+  ASSERT_TRUE(in.good());
+  std::vector<std::string> parts, no_seam;
+  std::vector<std::string>* into = nullptr;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string word;
+    if (!(fields >> word)) continue;
+    if (word == "set") {
+      std::string name, number, stream;
+      fields >> name >> number >> stream;
+      into = name == "compounds.no_seam" ? &no_seam
+             : name == "compounds.first_parts" || name == "compounds.construct_parts" ? &parts
+                                                                                      : nullptr;
+    } else if (word != "+") {
+      into = nullptr;
+      continue;
+    }
+    if (into != nullptr)
+      while (fields >> word) into->push_back(word);
+  }
+  ASSERT_FALSE(parts.empty());
+  ASSERT_FALSE(no_seam.empty());
+  auto letters = [](const std::string& s) {
+    int n = 0;
+    for (char ch : s) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+  };
+  for (const std::string& span : no_seam) {
+    int longest = 0;
+    for (const std::string& part : parts)
+      if (part.size() < span.size() && span.compare(0, part.size(), part) == 0)
+        longest = std::max(longest, letters(part));
+    if (longest > 0) {
+      EXPECT_GE(letters(span), longest + 3) << span;
+    }
+  }
 }
 
 }  // namespace
