@@ -47,6 +47,7 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                           \
   X(Value, acute, "inp.accent=acute")                   \
   X(Value, proclitic, "word.clitic=procl")                       \
+  X(Set, y_subjects, "char.y_subjects")                          \
   X(Short, spell_mode, "spell_mode")                             \
   X(Short, spell_off, "spell_mode_off")                               \
   X(Short, spell_alnum, "spell_mode_alphanumeric")                           \
@@ -150,8 +151,12 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   // The preposition à, named only where it is spelled or quoted.
   if (action == u.a_a_grave) return spelling || r.call(u.in_quotes, left, right) ? &u.a_grave_name : nullptr;
   if (action == u.a_y) {
-    // The pronoun y after a clitic (il y a), before a hyphen (allons-y),
-    // an apostrophe or a period.
+    // The pronoun y after an elided clitic (j'y, n'y), before a hyphen
+    // (y a-t-il), an apostrophe or a period. A lone y after a subject
+    // pronoun (il y a, on y va) or bound to an imperative (allez-y) is the
+    // pronoun too: the clitic mark covers only the elided clitics, so
+    // without these two tests the commonest phrase with y was read with
+    // the letter's name.
     if (spelling) return &u.y;
     const uint32_t before_word = r.context(left.get(), u.word, rvm::Dir::left);
     const uint32_t prev_word = before_word != 0 ? r.next_token(before_word, u.word, rvm::Dir::left) : 0;
@@ -159,6 +164,11 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     if (after != 0 && (r.token_named(after, u.name_hyphen) || r.token_named(after, u.elision) ||
                        r.token_named(after, u.initial_period)))
       return nullptr;
+    if (prev_word != 0 && r.in_set(u.y_subjects, u.inp, r.ptr_local(rvm::tok_left(prev_word)),
+                                   r.ptr_local(rvm::tok_right(prev_word))))
+      return nullptr;
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    if (before != 0 && r.token_named(before, u.name_hyphen)) return nullptr;
     return &u.y;
   }
   if (action == u.a_period) {
@@ -222,7 +232,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_char_name, 2);
+RVM_SHARED_LOCALS(fren_char_name, 4);
 // In another language the characters are left as they are.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
 

@@ -74,6 +74,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // A lone letter the character names leave as it is (the text
       // stage counts its characters through the input layout).
       {"Il est " SENTENCE_TEST_A_GRAVE " Paris.", "il est " SENTENCE_TEST_A_GRAVE " paris"},
+      // The pronoun y is no letter after a subject pronoun, an elided
+      // clitic or a hyphen; the letter keeps its name elsewhere.
+      {"Il y a un chat.", "il y a un chat"},
+      {"On y va.", "on y va"},
+      {"Il n'y a rien.", "il n' y a rien"},
+      {"Allez-y vite.", "allez y vite"},
+      {"La lettre y est rare.", "la lettre i grec est rare"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
       {"Le XIXe si" SENTENCE_TEST_E_GRAVE "cle.", "le dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle"},
       {"Pi vaut 3,14.", "pi vaut trois virgule quatorze"},
