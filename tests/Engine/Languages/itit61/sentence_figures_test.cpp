@@ -36,10 +36,10 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // Recorded again on 2026-12-31 on the 119 sentences, after the function
 // words, verb forms, adverbs and noun stems chosen on the tuning table, the
 // capital È and the closing guillemet mended, and the modals scored as the
-// reader's verbs: 698 of 777 scored words with the reader's category
-// (89.8%; 83.7% before), 34 of 43 breaks right (79.1%; 34 of 44 before).
+// reader's verbs: 699 of 777 scored words with the reader's category
+// (90.0%; 83.7% before), 34 of 43 breaks right (79.1%; 34 of 44 before).
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 698.0 / 777;
+constexpr double kRecordedCategoryShare = 699.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
