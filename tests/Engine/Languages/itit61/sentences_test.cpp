@@ -73,6 +73,19 @@ TEST_F(SentenceReadings, NoMarkIsNamedBeforeAGuillemetNorACapitalE) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
 
+// Dati is the noun, not da with the enclitic ti read as an unstressed
+// preposition.
+TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
+  std::string reading;
+  each_sentence(narrow("I dati sono chiari."), [&] {
+    for (uint32_t w : chart_tokens("word"))
+      if (letters_of(names_over(w, "inp")) == "dati")
+        reading = token_value(w, "word", "category") + " " + std::to_string(token_field(w, "word", "stress_level"));
+    return !reading.empty();
+  });
+  EXPECT_EQ(reading, "nounadj 1");
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
