@@ -533,7 +533,7 @@ TEST_F(Quotes, ACommaAfterAClosingQuotationMark) {
     int word;  // the word the comma follows
     int32_t rc;
   } cases[] = {
-      {"(«)^arrivo/verb^( », )^disse/verb Marco/nounadj", 0, 0},
+      {"(«)^arrivo/verb^(», )^disse/verb Marco/nounadj", 0, 0},
       {"(\")^arrivo/verb^(\", )^disse/verb Marco/nounadj", 0, 0},
       {"(\")^vengo/verb domani/adv^(\", )^disse/verb Marco/nounadj", 1, 0},
       {"(')^arrivo/verb^(', )^disse/verb", 0, 0},
@@ -542,7 +542,7 @@ TEST_F(Quotes, ACommaAfterAClosingQuotationMark) {
       {"ieri/adv (\")^arrivo/verb^(\", )^disse/verb", 1, kNo},
       {"(')^l'^arrivo/verb^(', )^disse/verb", 1, kNo},
       // The closing mark without its opening one, and no closing mark.
-      {"arrivo/verb^( », )^disse/verb", 0, kNo},
+      {"arrivo/verb^(», )^disse/verb", 0, kNo},
       {"(«)^arrivo/verb^(, )^disse/verb", 0, kNo},
   };
   for (const Case& c : cases) {
@@ -554,7 +554,7 @@ TEST_F(Quotes, ACommaAfterAClosingQuotationMark) {
 }
 
 TEST_F(Quotes, AQuotationClosedByACommaFallsAndAnnouncesItsReportingClause) {
-  lay_comma("(«)^arrivo/verb^( », )^disse/verb Marco/nounadj", 0);
+  lay_comma("(«)^arrivo/verb^(», )^disse/verb Marco/nounadj", 0);
   set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
   set_global("phr_pause_dur", 150);
   EXPECT_EQ(run_quietly("comma_at_end_quote", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);

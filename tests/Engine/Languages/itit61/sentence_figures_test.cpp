@@ -1,9 +1,13 @@
 // How close the Italian categories and phrase breaks come to a reader's,
 // measured on the hand-tagged sentences of data/sentences_tagged.txt read
-// through the sentence loop.
+// through the sentence loop. PV_ITIT61_SENTENCE_TUNING=<file> measures
+// another table instead (the tuning table, data/sentences_tuning.txt) and
+// prints its misses, holding nothing; the measured table's misses are never
+// printed, so that no one tunes on it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,30 +21,41 @@ using Italian = program_test::Of<0x50000>;
 class SentenceFigures : public tagged_sentences::Reader<Italian> {
  protected:
   // The reader's proper names are the program's nouns and adjectives of
-  // subcategory proper.
+  // subcategory proper; the reader's auxiliaries are the forms of essere
+  // and avere only, so the modals and the forms of stare and venire the
+  // program reads as auxiliaries are the reader's verbs.
   tagged_sentences::Reading read(const std::string& text) {
     return Reader::read(text, [](const std::string& category, const std::string& subcat) {
-      return category == "nounadj" && subcat == "proper" ? std::string("noun") : category;
+      if (category == "nounadj" && subcat == "proper") return std::string("noun");
+      if (category == "aux" && (subcat == "modal" || subcat == "fras")) return std::string("verb");
+      return category;
     });
   }
 };
 
-// Recorded again on 2026-12-30 on the 119 sentences, after the verb stems
-// were split by what the stem-and-ending test would misread: 650 of 777
-// scored words with the reader's category (83.7%; 82.4% before), 34 of 44
-// breaks right (77.3%; 33 of 43 before). The aims are 95% and 85%; raise
-// these when the rules get better.
-constexpr double kRecordedCategoryShare = 650.0 / 777;
-constexpr double kRecordedBreakShare = 34.0 / 44;
+// Recorded again on 2026-12-31 on the 119 sentences, after the function
+// words, verb forms, adverbs and noun stems chosen on the tuning table, the
+// capital È and the closing guillemet mended, and the modals scored as the
+// reader's verbs: 699 of 777 scored words with the reader's category
+// (90.0%; 83.7% before), 34 of 43 breaks right (79.1%; 34 of 44 before).
+// The aims are 95% and 85%; raise these when the rules get better.
+constexpr double kRecordedCategoryShare = 699.0 / 777;
+constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
-  const std::vector<tagged_sentences::Sentence> table =
-      tagged_sentences::read_table(PV_ITIT61_TEST_DATA "/sentences_tagged.txt");
+  const char* tuning = std::getenv("PV_ITIT61_SENTENCE_TUNING");
+  std::string file = tuning != nullptr ? tuning : "sentences_tagged.txt";
+  if (file.find('/') == std::string::npos) file = std::string(PV_ITIT61_TEST_DATA) + "/" + file;
+  const std::vector<tagged_sentences::Sentence> table = tagged_sentences::read_table(file);
   ASSERT_GE(table.size(), 100u);
   const tagged_sentences::Score got = tagged_sentences::score(table, [&](const std::string& t) { return read(t); });
   std::printf("itit61: categories right: %d of %d words (%.1f%%); breaks right: %d of %d (%.1f%%)\n", got.right,
               got.words, 100 * got.category_share(), got.breaks_right, got.breaks_counted, 100 * got.break_share());
-  std::printf("misses:\n%s", got.misses.c_str());
+  if (tuning != nullptr) {
+    std::printf("costliest misses:\n%s", got.costliest(25).c_str());
+    std::printf("misses:\n%s", got.misses.c_str());
+    return;
+  }
   EXPECT_GE(got.category_share(), kRecordedCategoryShare - 0.01);
   EXPECT_GE(got.break_share(), kRecordedBreakShare - 0.01);
 }

@@ -56,6 +56,36 @@ TEST_F(SentenceReadings, PhraseTypesOfQuestionsAndReportedSpeech) {
   EXPECT_EQ(read("\xc2\xab" "Arrivo\xc2\xbb, disse Marco.").second, ",[arrivo].[disse marco]");
 }
 
+// A question or exclamation mark before a closing guillemet ends the
+// quotation's words, and a capital È is the verb: neither is read out by
+// its character's name.
+TEST_F(SentenceReadings, NoMarkIsNamedBeforeAGuillemetNorACapitalE) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"\xc2\xab" "Dove vai?\xc2\xbb, mi ha chiesto.", "dove vai mi ha chiesto"},
+      {"\xc2\xab" "Vieni!\xc2\xbb, disse.", "vieni disse"},
+      {"\xc2\xab" "Dove vai?\xc2\xbb", "dove vai"},
+      {"\xc3\x88 vero.", "\xc3\xa8 vero"},
+      {"Oggi \xc3\x88 festa.", "oggi \xc3\xa8 festa"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
+}
+
+// Dati is the noun, not da with the enclitic ti read as an unstressed
+// preposition.
+TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
+  std::string reading;
+  each_sentence(narrow("I dati sono chiari."), [&] {
+    for (uint32_t w : chart_tokens("word"))
+      if (letters_of(names_over(w, "inp")) == "dati")
+        reading = token_value(w, "word", "category") + " " + std::to_string(token_field(w, "word", "stress_level"));
+    return !reading.empty();
+  });
+  EXPECT_EQ(reading, "nounadj 1");
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
