@@ -23,4 +23,13 @@ inline std::string unbuilt(const rvm::ProgramRules& program, int (*index)(const 
   return out;
 }
 
+// The names of every todo row of the program, each after a blank; empty
+// when every row stands for a built rule.
+inline std::string todo_rows(const rvm::ProgramRules& program) {
+  std::string out;
+  for (int i = 0; i < program.rule_count; ++i)
+    if (program.kinds[i] == rvm::RowKind::todo) out += std::string(" ") + program.rules[i].name;
+  return out;
+}
+
 }  // namespace program_test

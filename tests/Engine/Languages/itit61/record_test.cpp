@@ -18,6 +18,7 @@
 #include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/unbuilt_rules.h"
 
 namespace record_test {
 namespace {
@@ -65,11 +66,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
 // has no row, and a shared body's reader of another language is left out
 // of the form the program binds, so no row is waiting to be written.
 TEST(Record, EveryRowIsBuilt) {
-  const rvm::ProgramRules& rules = itit61::program_rules();
-  std::string todo;
-  for (int i = 0; i < rules.rule_count; ++i)
-    if (rules.kinds[i] == rvm::RowKind::todo) todo += std::string(" ") + rules.rules[i].name;
-  EXPECT_EQ(todo, "");
+  EXPECT_EQ(program_test::todo_rows(itit61::program_rules()), "");
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
