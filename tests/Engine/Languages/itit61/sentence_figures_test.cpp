@@ -38,8 +38,11 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // capital È and the closing guillemet mended, and the modals scored as the
 // reader's verbs: 699 of 777 scored words with the reader's category
 // (90.0%; 83.7% before), 34 of 43 breaks right (79.1%; 34 of 44 before).
+// Raised on 2026-12-31 after the noun stems, verb forms, participle stems
+// and prepositions chosen on the second tuning table: 717 of 777 (92.3%),
+// breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 699.0 / 777;
+constexpr double kRecordedCategoryShare = 717.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
