@@ -49,6 +49,8 @@ extern const rvm::SharedRule reduce_GA_vowels_british_rule, a_rules_british_rule
     handle_since_uk_rule, handle_things_uk_rule, is_minor_phrase_break_uk_rule, eng_alv_Fv_uk_rule,
     eng_ph_Z_uk_rule, eng_ph_n_uk_rule, eng_ph_p_uk_rule, eng_ph_r_british_rule, eng_ph_t_uk_rule,
     eng_ph_x_british_rule, eng_ph_y_british_rule, eng_ph_z_uk_rule, word_initial_h_uk_rule;
+// The word-initial h as the German program speaks it.
+extern const rvm::SharedRule word_initial_h_german_rule;
 // The phrase's word stress, nuclear accent and accents in turn, which the
 // French programs bind.
 extern const rvm::SharedRule adjust_words_in_phrase_rule;

@@ -9,6 +9,7 @@ namespace lang_common::acoustic {
 // The stage's driver (driver.cpp), a phone's times and target rules
 // (segments.cpp) and the segment reset (segment_defaults.cpp).
 RVM_SHARED_DECL(generate_acoustic_vals);
+RVM_SHARED_DECL(generate_acoustic_vals_german);
 RVM_SHARED_DECL(set_phone_offset_vals);
 RVM_SHARED_DECL(assign_acoustic_vals);
 RVM_SHARED_DECL(set_seg_default_acoustic_vals);

@@ -3,11 +3,13 @@
 // targets by the nucleus or consonant rules, and everything up to its end
 // is handed to the synthesizer, so audio leaves phone by phone. At a word's
 // first syllable the voice is read again, so a voice annotation before the
-// word is heard from its first phone.
+// word is heard from its first phone. The German form speaks an h that
+// begins a word over the gap before the word's first phone.
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/phone_walk.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace lang_common::acoustic {
@@ -35,6 +37,12 @@ namespace {
   X(Short, pre_nucleus, "pre_nucleus") \
   X(Rule, synthesize, "synthesizeRange")
 RVM_USES(GenerateUses, GENERATE_USES);
+#define GENERATE_GERMAN_USES(X) \
+  GENERATE_USES(X) \
+  X(Value, after_h, "phone.after=h") \
+  X(Ptr, word_scan, "word_scan_ptr") \
+  X(Rule, word_initial_h, "word_initial_h")
+RVM_USES(GenerateGermanUses, GENERATE_GERMAN_USES);
 
 // Where the next phone token from a position begins: over the marks of the
 // phone stream; 0 when no phone follows before the chart's end.
@@ -46,7 +54,8 @@ uint32_t before_next_phone(rvm::Rule& r, const P& from, int32_t phone, const rvm
   return rvm::var_pointer(at.at);
 }
 
-bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
+template <class U>
+bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
   if (u.syll_start.get(r) == 0 || u.syll_end.get(r) == 0) return false;
   if (r.synced(u.syll_start, u.word_edge)) {
     r.call(u.klattparms);
@@ -70,6 +79,7 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
       break;
     r.call(u.offsets);
     u.duration.set(r, u.end_time.get(r) - u.start_time.get(r));
+    if constexpr (requires { u.word_initial_h; }) phone_walk::speak_word_initial_h(r, u, u.seg_start);
     r.call(u.assign);
     r.call(u.synthesize, u.mode, u.seg_start, u.seg_end, u.prev_end_time, u.end_time, u.limit);
     rvm::set_var_word(at.at, static_cast<int32_t>(u.seg_end.get(r)));
@@ -81,6 +91,11 @@ bool generate_acoustic_vals(rvm::Rule& r, const GenerateUses& u) {
 
 }  // namespace
 
-RVM_SHARED_LOCALS(generate_acoustic_vals, 8);
+RVM_SHARED_DECL(generate_acoustic_vals);
+constexpr ::rvm::SharedRule generate_acoustic_vals_rule =
+    ::rvm::shared_rule<generate_acoustic_vals<GenerateUses>, 8>("generate_acoustic_vals");
+RVM_SHARED_DECL(generate_acoustic_vals_german);
+constexpr ::rvm::SharedRule generate_acoustic_vals_german_rule =
+    ::rvm::shared_rule<generate_acoustic_vals<GenerateGermanUses>, 8>("generate_acoustic_vals");
 
 }  // namespace lang_common::acoustic

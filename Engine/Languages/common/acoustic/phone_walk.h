@@ -1,6 +1,7 @@
 // The walks of the acoustic stage's drivers over the phone stream: a
 // pointer set to a position, the position one phone on, where the next
-// phone begins, and the duration between two positions.
+// phone begins, the step for an h that begins a word, and the duration
+// between two positions.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,16 @@ void up_to_phone(rvm::Rule& r, const P& from, int32_t phone, const V& at, rvm::D
   if (start == 0 || !r.scan(from, phone, d) || !r.token_next(phone)) return;
   r.up_to_token();
   r.keep_scan(at);
+}
+
+// An h at the start of the word, before the phone whose segment starts at
+// `left`: the word position lies in the gap just before the phone, and the
+// phone says an h precedes it; the walk then speaks the h over that gap.
+template <class U, class P>
+void speak_word_initial_h(rvm::Rule& r, const U& u, const P& left) {
+  const bool after_h = r.scan(left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
+  if (after_h && u.word_scan.get(r) != 0 && r.scan(left, u.phone, rvm::leftwards) && r.at(u.word_scan))
+    r.call(u.word_initial_h);
 }
 
 // The duration on the Ms stream between two positions in whole units, and

@@ -23,6 +23,7 @@ namespace {
 using lang_common::acoustic::phone_walk::one_phone;
 using lang_common::acoustic::phone_walk::put;
 using lang_common::acoustic::phone_walk::up_to_phone;
+using lang_common::acoustic::phone_walk::speak_word_initial_h;
 using rvm::Real;
 
 #define INIT_SYLL_USES(X) \
@@ -144,13 +145,7 @@ bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
     if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
       break;
     r.call(u.offsets);
-    // An h at the start of the word, before this phone: the word position
-    // lies in the gap just before it, and the phone says an h precedes it.
-    if constexpr (requires { u.word_initial_h; }) {
-      const bool after_h = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.after_h);
-      if (after_h && u.word_scan.get(r) != 0 && r.scan(u.left, u.phone, rvm::leftwards) && r.at(u.word_scan))
-        r.call(u.word_initial_h);
-    }
+    if constexpr (requires { u.word_initial_h; }) speak_word_initial_h(r, u, u.left);
     r.call(u.assign);
     // The range reports the phone that follows its start: this one.
     up_to_phone(r, u.left, u.phone, range_start, rvm::leftwards);

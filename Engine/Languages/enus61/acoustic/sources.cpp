@@ -6,7 +6,6 @@
 // common folder's, common/acoustic/sources.cpp).
 #include <cstdint>
 #include <span>
-#include <type_traits>
 
 #include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
@@ -95,12 +94,19 @@ RVM_USES(WordHUses, WORD_H_USES);
   WORD_H_USES(X) \
   X(Rule, add_interval, "addStreamArraySsVal")
 RVM_USES(WordHUkUses, WORD_H_UK_USES);
+// The German form: the British one, with the h's silence written through
+// the program's own voicing rule, which offers each span to the /r/
+// source before the kernel writes it.
+#define WORD_H_GERMAN_USES(X) \
+  WORD_H_UK_USES(X) \
+  X(Rule, doAV, "doAV")
+RVM_USES(WordHGermanUses, WORD_H_GERMAN_USES);
 
 // An h that begins the word, before the current phone: unvoiced, without
 // frication, aspirated over the time before the phone.
 template <class U>
 bool word_initial_h(rvm::Rule& r, const U& u) {
-  constexpr bool british = std::is_same_v<U, WordHUkUses>;
+  constexpr bool british = requires { u.add_interval; };
   r.call(u.do_h_amps, u.word_scan);
   if constexpr (british) {
     r.pointer_over_marks(u.left, u.phone, rvm::leftwards, u.h_left);
@@ -109,7 +115,11 @@ bool word_initial_h(rvm::Rule& r, const U& u) {
     if (r.scan(u.left, u.phone, rvm::leftwards) && r.token_next(u.phone) && r.over_token()) r.keep_scan(u.h_left);
   }
   const rvm::ShortVar zero = r.short_local(0);
-  voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
+  if constexpr (requires { u.doAV; }) {
+    r.call(u.doAV, zero, u.prev_end, u.start, u.h_left, u.left);
+  } else {
+    voicing(r, zero, u.prev_end, u.start, u.h_left, u.left);
+  }
   r.call(u.doAF, zero, u.prev_end, u.start, u.h_left, u.left);
   if constexpr (british) {
     const rvm::IntVar track = r.int_local(u.AH_track.get(r)), value = r.int_local(u.aspiration.get(r));
@@ -261,6 +271,10 @@ RVM_SHARED_AS(word_initial_h, acoustic::word_initial_h<acoustic::WordHUses>);
 RVM_SHARED_DECL(word_initial_h_uk);
 constexpr ::rvm::SharedRule word_initial_h_uk_rule =
     ::rvm::shared_rule<acoustic::word_initial_h<acoustic::WordHUkUses>>("word_initial_h");
+// The German form, which the German program binds in its row.
+RVM_SHARED_DECL(word_initial_h_german);
+constexpr ::rvm::SharedRule word_initial_h_german_rule =
+    ::rvm::shared_rule<acoustic::word_initial_h<acoustic::WordHGermanUses>>("word_initial_h");
 RVM_SHARED(do_voice_bar);
 RVM_SHARED(adjust_eng_female_breathiness);
 RVM_SHARED(eng_glot_stop);

@@ -1,7 +1,8 @@
 // The German acoustic stage's driver and dispatch on phone fixtures: the
 // target rule each phone reaches, the female voice's B1 floor and
-// breathiness step, the variety gate, and the syllable part through a
-// nucleus of a vowel and a liquid.
+// breathiness step, the variety gate, the syllable part through a
+// nucleus of a vowel and a liquid, and, on whole sentences, the h that
+// begins a word.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/dede61/dede61.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
@@ -370,6 +372,61 @@ TEST_F(DriverDispatch, TheResetLeavesNothingOfThePhoneBefore) {
   const std::string said_h = run_said("set_seg_default_acoustic_vals");
   if (unbuilt("do_h_amps")) {
     EXPECT_NE(said_h.find(said_unbuilt("do_h_amps")), std::string::npos) << said_h;
+  }
+}
+
+// Whole sentences through the engine's road, the tracks kept with the
+// chart (the trace's way).
+class SpokenTracks : public dede61_test::GermanChart {
+ protected:
+  void speak(const char* text) {
+    TearDown();
+    SetUp();
+    read_sentence(dede61_test::windows_1252(text).c_str());
+    set_global("synthesis_off_a", 1);
+    rvm::LangScope scope(program_->lang);
+    testing::internal::CaptureStderr();
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << text << ": " << lacking;
+    testing::internal::GetCapturedStderr();
+  }
+  std::vector<std::pair<int32_t, int32_t>> track(int t) {
+    rvm::LangScope scope(program_->lang);
+    std::vector<std::pair<int32_t, int32_t>> got;
+    int32_t time = 0, value = 0;
+    while (arrayStreamNextVal(in_, t, &time, &value) == 1) got.emplace_back(time, value);
+    return got;
+  }
+};
+
+// The spans an h is spoken over: aspiration held at one level while the
+// voicing is held at 0 over the same two points, a voiced phone after.
+int h_spans(const std::vector<std::pair<int32_t, int32_t>>& ah, const std::vector<std::pair<int32_t, int32_t>>& av) {
+  int n = 0;
+  for (std::size_t k = 0; k + 1 < ah.size(); ++k) {
+    const auto [t0, v0] = ah[k];
+    const auto [t1, v1] = ah[k + 1];
+    if (v0 <= 0 || v0 != v1 || t1 <= t0) continue;
+    for (std::size_t i = 0; i + 1 < av.size(); ++i)
+      if (av[i] == std::pair{t0, 0} && av[i + 1] == std::pair{t1, 0} && i + 2 < av.size() && av[i + 2].second > 0) {
+        ++n;
+        break;
+      }
+  }
+  return n;
+}
+
+// A word that begins with an h gets one h span more than the same
+// sentence with the word's h left out, between the phone before and the
+// word's first vowel: the walk speaks the h of a word's start, as the
+// segment before speaks one inside a word.
+TEST_F(SpokenTracks, AWordInitialHIsSpokenBeforeItsWord) {
+  for (const auto& [with_h, without_h] :
+       {std::pair{"Das Haus ist hier.", "Das Aus ist hier."}, std::pair{"Ich sah Hanna.", "Ich sah Anna."}}) {
+    speak(with_h);
+    const int spoken = h_spans(track(global("AH_track")), track(global("AV_track")));
+    speak(without_h);
+    EXPECT_EQ(spoken, h_spans(track(global("AH_track")), track(global("AV_track"))) + 1) << with_h;
   }
 }
 

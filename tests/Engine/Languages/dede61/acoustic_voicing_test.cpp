@@ -63,7 +63,7 @@ class VoicingChart : public dede61_test::GermanChart {
   // intonation-phrase boundary, "[" "]" the nucleus, "{" "}" the segment,
   // "<" the sentence's start, "~n" a stretch of n ms without a phone,
   // "(" ")" a word (with "(-1" its stress level), "g:x" a phone after a
-  // glottal mark.
+  // glottal mark, "h:x" a phone after an h.
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     uint32_t last = rvm::chart(in_)->start_mark, word_from = 0;
@@ -106,8 +106,8 @@ class VoicingChart : public dede61_test::GermanChart {
         last = mark;
       } else {
         std::string after;
-        if (t.starts_with("g:")) {
-          after = "glot";
+        if (t.starts_with("g:") || t.starts_with("h:")) {
+          after = t.front() == 'g' ? "glot" : "h";
           t.erase(0, 2);
         }
         const bool stressed = t.front() == '\'';
@@ -406,6 +406,27 @@ TEST_F(VoicingChart, HAspirationFollowsTheNucleus) {
     ASSERT_EQ(run("do_h_amps", ptr_cell(0, ptr("seg_end_ptr"))), pvv::kRuleSucceeded);
     EXPECT_EQ(global("nuc_AV"), 50);
     EXPECT_EQ(global("release_AH"), c.release_AH) << c.opening << " tilt " << c.breathy_TL;
+  }
+}
+
+// An h that begins a word is spoken over the stretch before the word's
+// first phone, from the end of the phone before (over the stretch's mark):
+// no voicing, no frication, and the aspiration the h rule gives by the
+// nucleus after it (50 dB: 41 at a phrase's start, 44 inside).
+TEST_F(VoicingChart, AWordInitialHIsAspiratedOverTheStretchBeforeItsWord) {
+  for (const auto& [opening, AH] : {std::pair{"|", 41}, std::pair{".", 44}}) {
+    fresh();
+    lay("< ( t ) " + std::string(opening) + " ~80 ( { [ h:'a ] } n ) .");
+    set_global("syll_stress", 1);
+    set_real("prev_seg_end", 100);
+    times(180, 260, 300);
+    const uint32_t t_end = rvm::tok_right(chart_tokens("phone")[0]);
+    ASSERT_EQ(run("word_initial_h"), pvv::kRuleSucceeded);
+    EXPECT_EQ(global("release_AH"), AH) << opening;
+    EXPECT_EQ(ptr("h_left_ptr"), t_end) << opening;
+    EXPECT_EQ(track(global("AH_track")), (Points{{100, AH}, {180, AH}})) << opening;
+    EXPECT_EQ(track(global("AV_track")), (Points{{100, 0}, {180, 0}})) << opening;
+    EXPECT_EQ(track(global("AF_track")), (Points{{100, 0}, {180, 0}})) << opening;
   }
 }
 
