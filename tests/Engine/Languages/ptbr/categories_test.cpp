@@ -396,6 +396,23 @@ TEST_F(Categories, TheDriverRunsTheFirstStageThenThePassesOrTheLoneWord) {
   EXPECT_EQ(phones_of(1), "u~");
   EXPECT_EQ(global("category_pass"), 3);
 
+  // The quantifiers the dictionary has no action for are determiners, and
+  // nouns after a definite article; the noun after one is read as after an
+  // article (cada conta).
+  const struct {
+    const char* text;
+    size_t word;
+    const char* category;
+  } phrases[] = {
+      {"cada conta", 0, "bare"},         {"cada conta", 1, "nounadj"}, {"nenhuma coisa", 0, "bare"},
+      {"várias vezes", 0, "bare"},       {"os vários", 1, "nounadj"},
+  };
+  for (const auto& p : phrases) {
+    lay(p.text, 0);
+    EXPECT_EQ(run_quietly("mark_word_categories"), 0) << p.text;
+    EXPECT_EQ(category(p.word), p.category) << p.text << ", word " << p.word;
+  }
+
   lay("de/category=nounadj/level=1 ontem", 0);
   EXPECT_EQ(run_quietly("mark_word_categories"), 0);
   EXPECT_EQ(category(0), "nounadj");
