@@ -14,7 +14,9 @@ t_stems, set 166 of the t stripper: the present-tense third person
 singular without its t (macht: mach), but none of a form in -tt; a stem one of whose shorter final
 parts is a stem already is left out (the stripper looks the shortest part
 up first), and so is a stem that begins fewer than two of the lexicon's
-verb forms (one word, not a context).
+verb forms (one word, not a context), and so are the stems of the strong
+verbs whose vowel is short only before the t (gilt, hält, schilt: cut,
+the stem's vowel would read long before its one consonant).
 
 dative_plurals, set 158 of the n stripper: the dative plurals in -ern and
 -eln that are their plural and an n (Kindern, Vögeln), of six letters at
@@ -35,6 +37,10 @@ NOTICE = """# Data CC BY-SA 4.0 (the package's dist/LICENSE.txt: from Morphy,
 def load(lexicon, package, name):
     with open(os.path.join(lexicon, package + "-3.4.0", "package", "dist", name), encoding="utf-8") as f:
         return json.load(f)
+
+
+# Third persons whose vowel the t keeps short (gelten, halten, schelten).
+SHORT_BEFORE_T = {"gil", "häl", "schil"}
 
 
 def t_stems(lexicon):
@@ -62,7 +68,7 @@ def t_stems(lexicon):
         # in the doubled t, and a cut would split the tt over two morphs.
         if w.endswith("t") and not w.endswith("tt") and len(w) >= 3 and w[:-1].isalpha():
             stems.add(w[:-1])
-    kept = {s for s in stems
+    kept = {s for s in stems - SHORT_BEFORE_T
             if not any(s[i:] in stems for i in range(1, len(s) - 1))
             and sum(1 for w in forms if w.startswith(s)) >= 2}
     head = ["# The verb stems before a final t (set 166): the present-tense third",
