@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -231,6 +235,18 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"seuraava", "nounadj", "root:seuraava"},
       {"kotiin", "nounadj", "root:kotiin"},
       {"talot", "nounadj", "root:talot"},
+      // A listed first part and a suffix no root begins with: words
+      // made from the part (-inen, -ttelu, -llinen, -stin), and a plural
+      // case, which is no noun suffix sequence alone.
+      {"metsäinen", "nounadj", "root:metsäinen"},
+      {"kiskottelu", "nounadj", "root:kiskottelu"},
+      {"paineellinen", "nounadj", "root:paineellinen"},
+      {"savustin", "nounadj", "root:savustin"},
+      {"taloissa", "nounadj", "root:taloissa"},
+      // Such a word listed as a first part itself; a root that begins
+      // like a suffix but with none of those starts (ilta).
+      {"laivastosaarto", "nounadj", "root:laivasto root:saarto"},
+      {"kesäillan", "nounadj", "root:kesä root:illan"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -436,6 +452,80 @@ TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
       EXPECT_GE(letters(span), longest + 3) << span;
     }
   }
+}
+
+// The words made from a first part and a suffix no root begins with are
+// ruled out by spans written from the two lists: a first part added
+// without writing its spans anew would split them again (metsä|inen).
+TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
+  std::map<std::string, std::set<std::string>> sets;
+  {
+    std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/word_stage.data");
+    ASSERT_TRUE(in.good());
+    std::set<std::string>* into = nullptr;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string word;
+      if (!(fields >> word)) continue;
+      if (word == "set") {
+        std::string name, number, stream;
+        fields >> name >> number >> stream;
+        into = &sets[name];
+      } else if (word != "+") {
+        into = nullptr;
+      }
+      if (into != nullptr)
+        while (fields >> word) into->insert(word);
+    }
+  }
+  std::vector<std::string> starts;
+  {
+    std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/no_seam_starts.txt");
+    ASSERT_TRUE(in.good());
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      for (std::string start; fields >> start;) starts.push_back(start);
+    }
+  }
+  ASSERT_FALSE(starts.empty());
+  const std::set<std::string>& first = sets["compounds.first_parts"];
+  const std::set<std::string>& no_seam = sets["compounds.no_seam"];
+  std::set<std::string> parts = first;
+  parts.insert(sets["compounds.construct_parts"].begin(), sets["compounds.construct_parts"].end());
+  auto has_any = [](const std::string& s, std::initializer_list<const char*> letters) {
+    for (const char* l : letters)
+      if (s.find(l) != std::string::npos) return true;
+    return false;
+  };
+  auto ends_in_vowel = [](const std::string& s) {
+    for (const char* v : {"a", "e", "i", "o", "u", "y", "ä", "ö"})
+      if (s.size() >= std::strlen(v) && s.compare(s.size() - std::strlen(v), std::string::npos, v) == 0) return true;
+    return false;
+  };
+  int checked = 0;
+  std::vector<std::string> missing;
+  for (const std::string& part : first) {
+    if (!ends_in_vowel(part)) continue;
+    const bool back = has_any(part, {"a", "o", "u"});
+    const bool front = !back || has_any(part, {"ä", "ö", "y"});
+    for (const std::string& start : starts) {
+      const bool back_start = has_any(start, {"a", "o", "u"});
+      const bool front_start = has_any(start, {"ä", "ö", "y"});
+      if ((back_start && !back) || (front_start && !front)) continue;
+      const std::string span = part + start;
+      bool longer_part = false;
+      for (std::size_t k = part.size() + 1; k < span.size() && !longer_part; ++k)
+        longer_part = parts.count(span.substr(0, k)) != 0;
+      if (longer_part) continue;
+      ++checked;
+      if (no_seam.count(span) == 0) missing.push_back(span);
+    }
+  }
+  EXPECT_GT(checked, 0);
+  // One named: a list not written anew misses thousands.
+  EXPECT_TRUE(missing.empty()) << missing.size() << " spans missing (tools/fifi-no-seam-spans/generate.py writes "
+                               << "them), the first " << (missing.empty() ? std::string() : missing.front());
 }
 
 }  // namespace
