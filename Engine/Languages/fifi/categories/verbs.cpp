@@ -475,14 +475,24 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
 #define IS_ANTAA_VERB_USES(X)                                                                        \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
-  X(Set, s40, "verbs.antaa_5") X(Set, s44, "verbs.antaa_9")
+  X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s43, "verbs.antaa_8")             \
+  X(Set, s44, "verbs.antaa_9")                                                                       \
+  X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
+  X(Texts, own_inflection, "antaa.inflection_1..antaa.inflection_6")                                 \
+  X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
+  X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
+  X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
+  X(Texts, imperative, "antaa.imperative_1 antaa.imperative_2")                                      \
+  X(Texts, geminate, "antaa.geminate_1 antaa.geminate_2 antaa.geminate_3")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
 // (antaa, annan), before the past's o (antoi) and before the passive
-// participle's e (annettu); a word whose inflection ends as a case of a
-// noun does (talossa, talolla) is none of them.
-bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar) {
+// participle's e (annettu), the model verbs themselves by their letters,
+// the weak grade's d before the vowel (tiedä, unohda) and the plural
+// imperative (antakaa); a word whose inflection ends as a case of a noun
+// does (talossa, talolla) is none of them.
+bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
   const int e = letter_at(r, u.inp, w, e_mark.get());
@@ -490,9 +500,34 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
   const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  auto inflection_begins = [&](const rvm::use::Texts& list) {
+    for (const Text& t : list)
+      if (p.after(v, {&t}) >= 0) return true;
+    return false;
+  };
   // 1. The stem vowel before V: antaa, antavat.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+  // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
+  for (const Text* a : pair)
+    for (const Text& c : u.own_middle)
+      if (p.before(v, {a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
+  // 5. ottaa itself (otta-, ota-), before the same endings.
+  for (const Text* a : pair)
+    for (const Text& c : u.take_middle)
+      if (p.before(v, {a, &c, &u.take_first}) == 0 && inflection_begins(u.own_inflection)) return true;
+  // 6. The weak grade's d before the stem vowel that ends the word, where
+  // the infinitive's -da was cut: tiedä, pidä, unohda. The word is the
+  // verb whatever its ending looked like.
+  bool weak_d_stem = p.before(v, {&u.weak_d_after_prefix, &u.weak_d_prefix}) == 0;
+  for (const Text& s : u.weak_d_stems) weak_d_stem = weak_d_stem || p.before(v, {&s}) == 0;
+  if (weak_d_stem)
+    if (const int d = p.after(v, {&VL[16]}); d >= 0)
+      for (const Text* a : pair)
+        if (p.after(d, {a}) == w.size()) {
+          flag.set(r, 0);
+          return true;
+        }
   // 7. The letters' end is a noun's inessive or adessive: the rule fails.
   for (const Text* a : pair)
     for (const Text* c : {&VL[5], &VL[6]})
@@ -500,9 +535,24 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 8. The stem vowel after a doubled t: autta-, odotta-; the set decides.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &VL[7], &VL[7]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s39, b);
+  // 9. The stem vowel after a doubled p: tappaa; the set decides (hyppää
+  // is left to huomata's strong grade).
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
   // 12. The past's o or ö: antoi, muistoi.
   for (const Text* o : {&VL[1], &VL[20]})
     if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
+  // 13. The plural imperative, -kaa after the stem vowel: antakaa. The
+  // stem's set decides, or a strong grade's doubled consonant before it
+  // (odottakaa, lopettakaa); else the rule fails.
+  for (const Text* a : pair)
+    for (const Text& k : u.imperative)
+      if (const int b = p.before(v, {a, &k}); b >= 0 && p.more_before(b, 1)) {
+        if (p.stem_in(u.s43, b)) return true;
+        for (const Text& g : u.geminate)
+          if (p.before(b, {&g}) >= 1) return true;
+        return false;
+      }
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})
@@ -526,16 +576,28 @@ bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrV
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
-  // 2. A vowel stem before t, a vowel: decided by the stem.
-  if (p.vowel_and_more(v, 0) && p.after(v, {&VL[7]}) >= 0) {
-    const int k = p.after(v, {&VL[7]});
-    for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
-      if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
-  }
+  // 2. A vowel stem before t or tt, a vowel: decided by the stem
+  // (huomata, huomattu).
+  if (p.vowel_and_more(v, 0))
+    for (const int k : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]})})
+      for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
+        if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
+  // The stem's n or t doubled across V, after the stem vowel, where the
+  // participles' endings were cut: huomannut, pelännyt. The stem before
+  // the doubled letter decides.
+  for (const Text* c : {&VL[3], &VL[7]})
+    if (const int b = p.before(v, {c}); b >= 1 && w.is(b - 1, u.vow) && p.after(v, {c}) >= 0)
+      return p.stem_in(u.s66, u.s68, b);
   // The stem's vowel doubled before the personal ending: huomaan.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
-  // 6. The past: huomasi, pelkäsi.
+  // 6. The stem's vowel doubled across V where the third person's vowel
+  // was cut (lisää, huomaa), and not before an e.
+  for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 &&
+                                         p.after(v + 1, {&VL[4]}) < 0 && p.stem_in(u.s66, u.s67, v))
+      return true;
+  // The past: huomasi, pelkäsi.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
       return p.stem_in(u.s66, u.s67, b + 1);

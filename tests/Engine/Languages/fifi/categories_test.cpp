@@ -365,6 +365,51 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_NE(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
 }
 
+// The antaa and huomata classes' patterns, each with words of its own:
+// the model verbs by their letters, the weak grade's d where -da was cut,
+// the doubled p and the plural imperative deciding, the past's o, the
+// weak grade's doubled n; huomata's doubled consonant and doubled vowel
+// across the boundary. A word antaa refuses at a deciding test is still
+// offered to huomata (hyppää).
+TEST_F(Categories, TheAntaaAndHuomataPatterns) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"annat", "verb/non"},     {"antavat", "verb/non"},   {"annamme", "verb/non"},    // antaa itself
+      {"ottavat", "verb/non"},   {"otat", "verb/non"},                                  // ottaa itself
+      {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
+      {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
+      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},                                // the past's o
+      {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
+      {"tallennan", "verb/non"},                                                        // the weak grade's nn
+      {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
+      {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
+      {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+  // The weak grade's d clears the flag a deverbal ending set; the other
+  // patterns hand it back as it came.
+  lay("tiedä antavat");
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 3)), ptr_cell(2, to(0)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 0);
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 4)), ptr_cell(2, to(1)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 1);
+  // huomata: the stem's n doubled across the boundary (the participle's
+  // ending cut), the stem before it deciding.
+  lay("huomannut tuomannut");
+  EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 6)), short_cell(2, 0)), 0);
+  EXPECT_NE(run_quietly("is_huomata_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 6)), short_cell(2, 0)), 0);
+  // A doubled p whose stem no set holds: antaa fails, huomata decides.
+  lay("hyppää");
+  EXPECT_NE(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), ptr_cell(2, to(0)), short_cell(3, 0)), 0);
+  EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), short_cell(2, 0)), 0);
+}
+
 // The two-way categories: the word w of each text settled from its
 // neighbours in the phrase ("|" ends a phrase).
 TEST_F(Categories, TwoWayCategoriesAreSettledFromTheNeighbours) {
