@@ -539,9 +539,12 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // is left to huomata's strong grade).
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
-  // 12. The past's o or ö: antoi, muistoi.
+  // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
+  // has no i after its o).
   for (const Text* o : {&VL[1], &VL[20]})
-    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
+    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
+                                         p.stem_in(u.s40, b))
+      return true;
   // 13. The plural imperative, -kaa after the stem vowel: antakaa. The
   // stem's set decides, or a strong grade's doubled consonant before it
   // (odottakaa, lopettakaa); else the rule fails.

@@ -380,7 +380,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"ottavat", "verb/non"},   {"otat", "verb/non"},                                  // ottaa itself
       {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
-      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},                                // the past's o
+      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       {"tallennan", "verb/non"},                                                        // the weak grade's nn
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
