@@ -294,6 +294,9 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
       {"lyhyesti", "adv/non"},        {"testi", "nounadj/non"},        // a stem in e, a word of one syllable
+      {"aisti", "nounadj/non"},       {"muisti", "nounadj/non"},       // a falling diphthong in i
+      {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
+      {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
