@@ -568,11 +568,12 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
 
 #define IS_HUOMATA_VERB_USES(X)                                                                      \
   RECOGNISER_USES(X)                                                                                 \
-  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")
+  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")    \
+  X(Texts, plural, "huomata.plural_1..huomata.plural_4") X(Text, conditional, "huomata.conditional")
 RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
 
 // huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
-// vowel of huomaan, huomaavat, and the past's -si.
+// vowel of huomaan, huomaavat, the past's -si and the conditional's -isi.
 bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
@@ -591,6 +592,21 @@ bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrV
   for (const Text* c : {&VL[3], &VL[7]})
     if (const int b = p.before(v, {c}); b >= 1 && w.is(b - 1, u.vow) && p.after(v, {c}) >= 0)
       return p.stem_in(u.s66, u.s68, b);
+  // 3. The past's s before the plural persons' i: huomasivat,
+  // tapasimme; the stem before the s is asked.
+  if (const int b = p.before(v, {&VL[5]}); b >= 1 && w.is(b - 1, u.vow))
+    if (const int k = p.after(v, {&VL[10]}); k >= 0)
+      for (const Text& t : u.plural)
+        if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
+  // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
+  // without its lengthened vowel), hyppäisi (a strong grade's doubled
+  // consonant), huomaisi. Once -isi follows a vowel stem, the stem
+  // decides.
+  if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
+    return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
+           (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
+            p.stem_in(u.s67, v)) ||
+           p.stem_in(u.s66, u.s68, v);
   // The stem's vowel doubled before the personal ending: huomaan.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
@@ -600,8 +616,8 @@ bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrV
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 &&
                                          p.after(v + 1, {&VL[4]}) < 0 && p.stem_in(u.s66, u.s67, v))
       return true;
-  // The past: huomasi, pelkäsi.
-  for (const Text* a : {&VL[2], &VL[11]})
+  // The past: huomasi, pelkäsi, halusi, siivosi.
+  for (const Text* a : {&VL[2], &VL[11], &VL[1], &VL[20], &VL[18], &VL[19]})
     if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
       return p.stem_in(u.s66, u.s67, b + 1);
   return false;

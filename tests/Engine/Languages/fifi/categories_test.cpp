@@ -372,7 +372,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p and the plural imperative deciding, the past's o, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
-// across the boundary. A word antaa refuses at a deciding test is still
+// across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
 TEST_F(Categories, TheAntaaAndHuomataPatterns) {
   const struct {
@@ -388,6 +388,10 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tallennan", "verb/non"},                                                        // the weak grade's nn
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
+      {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
+      {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
+      {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
+      {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
   };
   for (const auto& c : cases) {
