@@ -482,8 +482,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
-  X(Texts, imperative, "antaa.imperative_1 antaa.imperative_2")                                      \
-  X(Texts, geminate, "antaa.geminate_1 antaa.geminate_2 antaa.geminate_3")
+  X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
@@ -539,21 +538,27 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // is left to huomata's strong grade).
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+  // 11. The plural imperative, -akaa, -äkää: antakaa, muistakaa. The
+  // strong grade's stem, which the past's o follows too, decides.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
   // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
   // has no i after its o).
   for (const Text* o : {&VL[1], &VL[20]})
     if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
                                          p.stem_in(u.s40, b))
       return true;
-  // 13. The plural imperative, -kaa after the stem vowel: antakaa. The
-  // stem's set decides, or a strong grade's doubled consonant before it
-  // (odottakaa, lopettakaa); else the rule fails.
+  // 13. The third infinitive's illative, -maan, -mään: antamaan,
+  // jättämään, syömään. A stem of set 43 (those that end in no a or ä)
+  // decides, or one of three letters or more ending in a or ä after a
+  // consonant (kamaan, ohjelmaan, draamaan are nouns'); else the rule
+  // fails.
   for (const Text* a : pair)
-    for (const Text& k : u.imperative)
-      if (const int b = p.before(v, {a, &k}); b >= 0 && p.more_before(b, 1)) {
+    for (const Text& m : u.third_infinitive)
+      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1) && p.after(v, {&VL[3]}) == w.size()) {
         if (p.stem_in(u.s43, b)) return true;
-        for (const Text& g : u.geminate)
-          if (p.before(b, {&g}) >= 1) return true;
+        for (const Text* c : pair)
+          if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
         return false;
       }
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.

@@ -370,7 +370,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
 
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
-// the doubled p and the plural imperative deciding, the past's o, the
+// the doubled p, the plural imperative and the third infinitive deciding,
+// the past's o, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -385,6 +386,9 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
+      {"annoin", "verb/non"},    {"muistetaan", "verb/non"},
+      {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
+      {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
       {"tallennan", "verb/non"},                                                        // the weak grade's nn
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
