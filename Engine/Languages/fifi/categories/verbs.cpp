@@ -507,6 +507,10 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 1. The stem vowel before V: antaa, antavat.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan;
+  // the weak stems the passive's e follows too (rakennetaan) decide.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a}); b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b)) return true;
   // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
   for (const Text* a : pair)
     for (const Text& c : u.own_middle)

@@ -386,7 +386,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
-      {"annoin", "verb/non"},    {"muistetaan", "verb/non"},
+      {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
       {"tallennan", "verb/non"},                                                        // the weak grade's nn
