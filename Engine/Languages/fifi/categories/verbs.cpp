@@ -482,7 +482,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
-  X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
+  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
@@ -520,8 +520,9 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
     for (const Text& c : u.take_middle)
       if (p.before(v, {a, &c, &u.take_first}) == 0 && inflection_begins(u.own_inflection)) return true;
   // 6. The weak grade's d before the stem vowel that ends the word, where
-  // the infinitive's -da was cut: tiedä, pidä, unohda. The word is the
-  // verb whatever its ending looked like.
+  // the infinitive's -da was cut: tiedä, pidä, unohda. The flag is
+  // cleared: these letters are a form of the verb, never a noun made
+  // from it.
   bool weak_d_stem = p.before(v, {&u.weak_d_after_prefix, &u.weak_d_prefix}) == 0;
   for (const Text& s : u.weak_d_stems) weak_d_stem = weak_d_stem || p.before(v, {&s}) == 0;
   if (weak_d_stem)
@@ -542,6 +543,11 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // is left to huomata's strong grade).
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+  // 10. The letters end in the weak grade's nn or rr and the stem vowel,
+  // the imperative of a weak stem of set 37 (tallenna, kanna).
+  for (const Text* a : pair)
+    for (const Text& c : u.weak_doubled)
+      if (const int b = spelled_before(w, e, {a, &c}); b >= 2 && p.stem_in(u.s37, b)) return true;
   // 11. The plural imperative, -akaa, -äkää: antakaa, muistakaa. The
   // strong grade's stem, which the past's o follows too, decides.
   for (const Text* a : pair)
