@@ -475,14 +475,23 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
 #define IS_ANTAA_VERB_USES(X)                                                                        \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
-  X(Set, s40, "verbs.antaa_5") X(Set, s44, "verbs.antaa_9")
+  X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s43, "verbs.antaa_8")             \
+  X(Set, s44, "verbs.antaa_9")                                                                       \
+  X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
+  X(Texts, own_inflection, "antaa.inflection_1..antaa.inflection_6")                                 \
+  X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
+  X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
+  X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
+  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
 // (antaa, annan), before the past's o (antoi) and before the passive
-// participle's e (annettu); a word whose inflection ends as a case of a
-// noun does (talossa, talolla) is none of them.
-bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar) {
+// participle's e (annettu), the model verbs themselves by their letters,
+// the weak grade's d before the vowel (tiedä, unohda) and the plural
+// imperative (antakaa); a word whose inflection ends as a case of a noun
+// does (talossa, talolla) is none of them.
+bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
   const int e = letter_at(r, u.inp, w, e_mark.get());
@@ -490,9 +499,39 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
   const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  auto inflection_begins = [&](const rvm::use::Texts& list) {
+    for (const Text& t : list)
+      if (p.after(v, {&t}) >= 0) return true;
+    return false;
+  };
   // 1. The stem vowel before V: antaa, antavat.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan;
+  // the weak stems the passive's e follows too (rakennetaan) decide.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a}); b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b)) return true;
+  // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
+  for (const Text* a : pair)
+    for (const Text& c : u.own_middle)
+      if (p.before(v, {a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
+  // 5. ottaa itself (otta-, ota-), before the same endings.
+  for (const Text* a : pair)
+    for (const Text& c : u.take_middle)
+      if (p.before(v, {a, &c, &u.take_first}) == 0 && inflection_begins(u.own_inflection)) return true;
+  // 6. The weak grade's d before the stem vowel that ends the word, where
+  // the infinitive's -da was cut: tiedä, pidä, unohda. The flag is
+  // cleared: these letters are a form of the verb, never a noun made
+  // from it.
+  bool weak_d_stem = p.before(v, {&u.weak_d_after_prefix, &u.weak_d_prefix}) == 0;
+  for (const Text& s : u.weak_d_stems) weak_d_stem = weak_d_stem || p.before(v, {&s}) == 0;
+  if (weak_d_stem)
+    if (const int d = p.after(v, {&VL[16]}); d >= 0)
+      for (const Text* a : pair)
+        if (p.after(d, {a}) == w.size()) {
+          flag.set(r, 0);
+          return true;
+        }
   // 7. The letters' end is a noun's inessive or adessive: the rule fails.
   for (const Text* a : pair)
     for (const Text* c : {&VL[5], &VL[6]})
@@ -500,9 +539,38 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 8. The stem vowel after a doubled t: autta-, odotta-; the set decides.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &VL[7], &VL[7]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s39, b);
-  // 12. The past's o or ö: antoi, muistoi.
+  // 9. The stem vowel after a doubled p: tappaa; the set decides (hyppää
+  // is left to huomata's strong grade).
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+  // 10. The letters end in the weak grade's nn or rr and the stem vowel,
+  // the imperative of a weak stem of set 37 (tallenna, kanna).
+  for (const Text* a : pair)
+    for (const Text& c : u.weak_doubled)
+      if (const int b = spelled_before(w, e, {a, &c}); b >= 2 && p.stem_in(u.s37, b)) return true;
+  // 11. The plural imperative, -akaa, -äkää: antakaa, muistakaa. The
+  // strong grade's stem, which the past's o follows too, decides.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
+  // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
+  // has no i after its o).
   for (const Text* o : {&VL[1], &VL[20]})
-    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
+    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
+                                         p.stem_in(u.s40, b))
+      return true;
+  // 13. The third infinitive's illative, -maan, -mään: antamaan,
+  // jättämään, syömään. A stem of set 43 (those that end in no a or ä)
+  // decides, or one of three letters or more ending in a or ä after a
+  // consonant (kamaan, ohjelmaan, draamaan are nouns'); else the rule
+  // fails.
+  for (const Text* a : pair)
+    for (const Text& m : u.third_infinitive)
+      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1) && p.after(v, {&VL[3]}) == w.size()) {
+        if (p.stem_in(u.s43, b)) return true;
+        for (const Text* c : pair)
+          if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
+        return false;
+      }
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})
@@ -515,28 +583,56 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
 
 #define IS_HUOMATA_VERB_USES(X)                                                                      \
   RECOGNISER_USES(X)                                                                                 \
-  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")
+  X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")    \
+  X(Texts, plural, "huomata.plural_1..huomata.plural_4") X(Text, conditional, "huomata.conditional")
 RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
 
 // huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
-// vowel of huomaan, huomaavat, and the past's -si.
+// vowel of huomaan, huomaavat, the past's -si and the conditional's -isi.
 bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
-  // 2. A vowel stem before t, a vowel: decided by the stem.
-  if (p.vowel_and_more(v, 0) && p.after(v, {&VL[7]}) >= 0) {
-    const int k = p.after(v, {&VL[7]});
-    for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
-      if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
-  }
+  // 2. A vowel stem before t or tt, a vowel: decided by the stem
+  // (huomata, huomattu).
+  if (p.vowel_and_more(v, 0))
+    for (const int k : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]})})
+      for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
+        if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
+  // The stem's n or t doubled across V, after the stem vowel, where the
+  // participles' endings were cut: huomannut, pelännyt. The stem before
+  // the doubled letter decides.
+  for (const Text* c : {&VL[3], &VL[7]})
+    if (const int b = p.before(v, {c}); b >= 1 && w.is(b - 1, u.vow) && p.after(v, {c}) >= 0)
+      return p.stem_in(u.s66, u.s68, b);
+  // 3. The past's s before the plural persons' i: huomasivat,
+  // tapasimme; the stem before the s is asked.
+  if (const int b = p.before(v, {&VL[5]}); b >= 1 && w.is(b - 1, u.vow))
+    if (const int k = p.after(v, {&VL[10]}); k >= 0)
+      for (const Text& t : u.plural)
+        if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
+  // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
+  // without its lengthened vowel), hyppäisi (a strong grade's doubled
+  // consonant), huomaisi. Once -isi follows a vowel stem, the stem
+  // decides.
+  if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
+    return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
+           (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
+            p.stem_in(u.s67, v)) ||
+           p.stem_in(u.s66, u.s68, v);
   // The stem's vowel doubled before the personal ending: huomaan.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
-  // 6. The past: huomasi, pelkäsi.
+  // 6. The stem's vowel doubled across V where the third person's vowel
+  // was cut (lisää, huomaa), and not before an e.
   for (const Text* a : {&VL[2], &VL[11]})
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 &&
+                                         p.after(v + 1, {&VL[4]}) < 0 && p.stem_in(u.s66, u.s67, v))
+      return true;
+  // The past: huomasi, pelkäsi, halusi, siivosi.
+  for (const Text* a : {&VL[2], &VL[11], &VL[1], &VL[20], &VL[18], &VL[19]})
     if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
       return p.stem_in(u.s66, u.s67, b + 1);
   return false;

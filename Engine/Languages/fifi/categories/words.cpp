@@ -315,10 +315,11 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Value, vow, "inp.letter_type=vow")                                                               \
   X(Value, con, "inp.letter_type=con")                                                               \
   X(Value, letter_h, "inp.name=h")                                                                   \
-  X(Texts, short_endings, "sti.short_1 sti.short_2")                                                 \
+  X(Texts, short_endings, "sti.short_1..sti.short_8")                                                \
   X(Set, sti_nouns, "sti.nouns")                                                                     \
   X(Set, ii_adverbs, "sti.ii_adverbs")                                                               \
-  X(Texts, E, "sti_E1..sti_E9")
+  X(Texts, E, "sti_E1..sti_E9")                                                                      \
+  X(Text, de, "sti.de") X(Text, de_after, "sti.de_after") X(Texts, de_rests, "sti.de_rest_1..sti.de_rest_3")
 RVM_USES(HandleStiUses, HANDLE_STI_USES);
 
 // A -sti word's stem: a noun's (risti, Kirsti, lasti, turisti), or an
@@ -340,7 +341,17 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   // one letter before them.
   const auto& E = u.E;
   if (w.ends(n, E[1])) return give(w.in(u.ii_adverbs, 0, n - E[1].count) ? u.adv : u.nounadj);
-  for (int e = 2; e <= 9; ++e)
+  for (int e = 2; e <= 3; ++e)
+    if (w.ends(n, E[e]) && n - E[e].count >= 1) return give(u.adv);
+  // The numerals' -desti (kahdesti, uudesti, viidesti): after a given
+  // letter, or with a rest that is one of a few numerals' stems exactly.
+  if (const int k = spelled_before(w, n, {&u.de}); k >= 0) {
+    if (letter_is(w, k - 1, u.de_after)) return give(u.adv);
+    for (const Text& rest : u.de_rests)
+      if (spelled_before(w, k, {&rest}) == 0) return give(u.adv);
+    return give(u.nounadj);
+  }
+  for (int e = 4; e <= 9; ++e)
     if (w.ends(n, E[e]) && n - E[e].count >= 1) return give(u.adv);
   return true;
 }

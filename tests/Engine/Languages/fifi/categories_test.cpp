@@ -294,6 +294,9 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
       {"lyhyesti", "adv/non"},        {"testi", "nounadj/non"},        // a stem in e, a word of one syllable
+      {"aisti", "nounadj/non"},       {"muisti", "nounadj/non"},       // a falling diphthong in i
+      {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
+      {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -363,6 +366,59 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_EQ(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
   lay("raatua");
   EXPECT_NE(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+}
+
+// The antaa and huomata classes' patterns, each with words of its own:
+// the model verbs by their letters, the weak grade's d where -da was cut,
+// the doubled p, the plural imperative and the third infinitive deciding,
+// the past's o, the
+// weak grade's doubled n; huomata's doubled consonant and doubled vowel
+// across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
+// offered to huomata (hyppää).
+TEST_F(Categories, TheAntaaAndHuomataPatterns) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"annat", "verb/non"},     {"antavat", "verb/non"},   {"annamme", "verb/non"},    // antaa itself
+      {"ottavat", "verb/non"},   {"otat", "verb/non"},                                  // ottaa itself
+      {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
+      {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
+      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
+      {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
+      {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
+      {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
+      {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
+      {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
+      {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
+      {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
+      {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
+      {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
+      {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
+      {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
+      {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+  // The weak grade's d clears the flag a deverbal ending set; the other
+  // patterns hand it back as it came.
+  lay("tiedä antavat");
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 3)), ptr_cell(2, to(0)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 0);
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 4)), ptr_cell(2, to(1)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 1);
+  // huomata: the stem's n doubled across the boundary (the participle's
+  // ending cut), the stem before it deciding.
+  lay("huomannut tuomannut");
+  EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 6)), short_cell(2, 0)), 0);
+  EXPECT_NE(run_quietly("is_huomata_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 6)), short_cell(2, 0)), 0);
+  // A doubled p whose stem no set holds: antaa fails, huomata decides.
+  lay("hyppää");
+  EXPECT_NE(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), ptr_cell(2, to(0)), short_cell(3, 0)), 0);
+  EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), short_cell(2, 0)), 0);
 }
 
 // The two-way categories: the word w of each text settled from its
