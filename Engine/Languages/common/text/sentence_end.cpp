@@ -41,6 +41,7 @@ constexpr char kOpeningBrackets[] = "sentence_end.open_paren sentence_end.open_b
   X(Text, closing, "sentence_end.closing")                  \
   X(Text, blank, "sentence_end.blank")                      \
   X(Text, two_blanks, "sentence_end.two_blanks")            \
+  X(Text, period, "sentence_end.period")                    \
   X(Text, period_blank, "sentence_end.period_blank")
 RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 
@@ -126,9 +127,14 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
     }
   }
   // 5. After a spelled token or an abbreviation that keeps the sentence
-  // open, nothing more ends it; otherwise a period, a blank, an optional
-  // opening sign and a capital do.
+  // open, nothing more ends it; otherwise a period that the text read
+  // ends with does (without it a last word that can be an abbreviation,
+  // "perto do mar.", was read as the abbreviation, and a last number as
+  // an ordinal), and so do a period, a blank, an optional opening sign
+  // and a capital.
   if (u.token_kind.get(r) == u.spelled.get(r) || u.open_abbr.get(r) == 1) return false;
+  m.restart();
+  if (m.take(u.period) && m.at_end()) return true;
   m.restart();
   if (!m.take(u.period_blank)) return false;
   m.take_one({&u.opening_quotes, &u.opening_brackets});

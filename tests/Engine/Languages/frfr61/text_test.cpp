@@ -290,8 +290,8 @@ TEST_F(FrenchText, ADiskWordBeforeALetter) {
 
 // Whether the punctuation after a position ends the sentence: a question
 // or exclamation mark before a capital, the end or a closing sign; a
-// period before a blank and a capital, unless the token before was
-// spelled.
+// period before a blank and a capital, or the period the text ends with,
+// unless the token before was spelled.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
   const struct {
     const char* text;
@@ -304,6 +304,8 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
       {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
       {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
       {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
+      {"fin.", 3, {}, true},        {"fin.", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin. ", 3, {}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
