@@ -238,6 +238,9 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"min.", 3, "tt_number", "minutes.", false},
       {"min.", 3, "", "", false},
       {"min.", 3, "tt_slash", "", false},
+      {"sem.", 3, "", "", false},  // every entry of a kind, not its first alone
+      {"km.", 2, "", "", false},
+      {"km.", 2, "tt_slash", "kilom\xc3\xa8tres.", false},
       {"h.", 1, "tt_slash", "heure.", false},
       {"h.", 1, "tt_number", "heure.", false},
       {"h.", 1, "tt_spelled", "", false},
@@ -247,6 +250,11 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
+      // The sea at a sentence's end, before the next sentence or at the
+      // text's end, is no day.
+      {"mer. Puis", 3, "", "", false},
+      {"mer.", 3, "", "", false},
+      {"mer. 3", 3, "", "mercredi. 3", false},
       {"S. Jean", 1, "", "saint. Jean", true},
       {"S. de la Salle", 1, "", "saint. de la Salle", true},
       {"S. jean", 1, "", "", false},
@@ -256,6 +264,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
   for (const auto& c : cases) {
     fresh();
     lay(c.text);
+    set_ptr("input_end", ptr("input_sentinel"));
     if (*c.before != 0) set_global("prev_token_kind", global(c.before));
     const bool expanded = *c.expanded != 0;
     EXPECT_EQ(on_span("fren_abbr", 0, c.letters), expanded ? 0 : kFailed) << c.text;
