@@ -205,8 +205,9 @@ TEST_F(FrenchCategories, InThePassesTheDisambiguationDictionaryDecides) {
       {"il dit oui", "dit", 1, 0, "verb", "non", "infl", "sg"},
       // An infinitive after an object pronoun, else a noun.
       {"je me souviens de se souvenir", "souvenir", 1, 0, "verb", "non", "inf", "nonapp"},
-      {"le dîner est prêt", "dîner", 1, 0, "nounadj", "non", "no", "sg"},
-      {"dîner", "dîner", 1, 0, "nounadj", "non", "no", "sg"},
+      // dîner as the letter pass leaves it, without its circumflex.
+      {"le diner est prêt", "diner", 1, 0, "nounadj", "non", "no", "sg"},
+      {"diner", "diner", 1, 0, "nounadj", "non", "no", "sg"},
       // A noun after de, au or à, a modal after il.
       {"au su de tous", "su", 1, 0, "nounadj", "non", "no", "sg"},
       {"du dû", "dû", 1, 0, "nounadj", "non", "no", "sg"},
