@@ -208,6 +208,8 @@ TEST_F(FrenchCategories, InThePassesTheDisambiguationDictionaryDecides) {
       // dîner as the letter pass leaves it, without its circumflex.
       {"le diner est prêt", "diner", 1, 0, "nounadj", "non", "no", "sg"},
       {"diner", "diner", 1, 0, "nounadj", "non", "no", "sg"},
+      // excellent, which its -ent ending would make a verb.
+      {"c'est excellent", "excellent", 1, 0, "nounadj", "non", "no", "sg"},
       // A noun after de, au or à, a modal after il.
       {"au su de tous", "su", 1, 0, "nounadj", "non", "no", "sg"},
       {"du dû", "dû", 1, 0, "nounadj", "non", "no", "sg"},
