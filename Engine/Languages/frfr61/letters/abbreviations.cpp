@@ -65,9 +65,22 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
 #define FREN_ABBR_CASE(X, n) \
   if (action == u.a_##n) expansion = &u.e_##n;
   FREN_ABBR_PLAIN(FREN_ABBR_CASE, X)
-  if (after_number) FREN_ABBR_AFTER_NUMBER(FREN_ABBR_CASE, X)
-  if (after_number || before == u.slash.get(r)) FREN_ABBR_AFTER_SLASH(FREN_ABBR_CASE, X)
-  if (!r.call(u.ambiguous, end)) FREN_ABBR_AMBIGUOUS(FREN_ABBR_CASE, X)
+  // Each kind's list expands to one test an entry: the braces hold the
+  // whole list under its context (without them only the first entry was).
+  if (after_number) {
+    FREN_ABBR_AFTER_NUMBER(FREN_ABBR_CASE, X)
+  }
+  if (after_number || before == u.slash.get(r)) {
+    FREN_ABBR_AFTER_SLASH(FREN_ABBR_CASE, X)
+  }
+  // An ordinary word too: a word where ambig_abbr says so, or where its
+  // period ends the text read.
+#define FREN_ABBR_IS(X, n) action == u.a_##n ||
+  if ((FREN_ABBR_AMBIGUOUS(FREN_ABBR_IS, X) false) && !abbr_context::period_ends_text(r, u, end.get()) &&
+      !r.call(u.ambiguous, end)) {
+    FREN_ABBR_AMBIGUOUS(FREN_ABBR_CASE, X)
+  }
+#undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
 #define FREN_ABBR_TITLE_CASE(X, n) \
   if (action == u.a_##n) {         \

@@ -48,6 +48,8 @@ using rvm::use::Text;
   X(Value, acute, "inp.accent=acute")                   \
   X(Value, proclitic, "word.clitic=procl")                       \
   X(Set, y_subjects, "char.y_subjects")                          \
+  X(Set, y_verbs, "char.y_verbs")                                \
+  X(Text, y_blank, "char.y_blank")                               \
   X(Short, spell_mode, "spell_mode")                             \
   X(Short, spell_off, "spell_mode_off")                               \
   X(Short, spell_alnum, "spell_mode_alphanumeric")                           \
@@ -116,6 +118,21 @@ bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, cons
   return n != 0 && r.token_named(n, t);
 }
 
+// The longest word the next-word test reads.
+constexpr int kMaxWordLetters = 8;
+
+// The letters right after the blank make a word of the set.
+bool next_word_in(rvm::Rule& r, const FrenCharNameUses& u, uint32_t blank, const rvm::use::Set& set) {
+  const uint32_t from = rvm::tok_right(blank);
+  uint32_t to = from;
+  for (int k = 0; k < kMaxWordLetters; ++k) {
+    const uint32_t t = r.next_token(to, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    to = rvm::tok_right(t);
+  }
+  return to != from && r.in_set(set, u.inp, r.ptr_local(from), r.ptr_local(to));
+}
+
 // The name an action gives its characters here, or null where the action
 // refuses them. Called with the range's first character.
 const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action, const PtrVar& left,
@@ -169,6 +186,10 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
       return nullptr;
     const uint32_t before = r.token_before(left.get(), u.inp);
     if (before != 0 && r.token_named(before, u.name_hyphen)) return nullptr;
+    // Opening the sentence before a form of avoir or en, y is the pronoun
+    // of il y a said without its il (Y a-t-il un problème ?).
+    if (prev_word == 0 && after != 0 && r.token_named(after, u.y_blank) && next_word_in(r, u, after, u.y_verbs))
+      return nullptr;
     return &u.y;
   }
   if (action == u.a_period) {

@@ -222,6 +222,8 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},
+      {"mer.", 3, "", ""},  // its period ends the text: the sea
+      {"mer. 3", 3, "", "mercredi. 3"},
       {"S. Jean", 1, "", "saint. Jean", true},
       {"S. jean", 1, "", ""},
       {"P. Dupont", 1, "", ""},  // the French father's title

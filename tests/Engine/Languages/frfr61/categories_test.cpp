@@ -47,6 +47,9 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       {"deux amis", "deux", "nounadj", "non", "num", "pl", 1, "d eu z+"},
       {"trop aimé", "trop", "adv", "degree", "no", "nonapp", -1, "t r o p+"},
       {"il est à l'est", "à", "prep", "a", "no", "nonapp", -1, "a"},
+      // A contracted article is an article, its preposition in its cat2.
+      {"le pain du jour", "du", "art", "de", "det", "sg", -1, "d y"},
+      {"il parle aux amis", "aux", "art", "a", "det", "pl", -1, "o z+"},
       {"si tu viens", "si", "undef", "non", "subord", "nonapp", -1, "s i"},
       {"il part car il pleut", "car", "undef", "non", "coord", "nonapp", -1, "k a r"},
   };
@@ -205,8 +208,11 @@ TEST_F(FrenchCategories, InThePassesTheDisambiguationDictionaryDecides) {
       {"il dit oui", "dit", 1, 0, "verb", "non", "infl", "sg"},
       // An infinitive after an object pronoun, else a noun.
       {"je me souviens de se souvenir", "souvenir", 1, 0, "verb", "non", "inf", "nonapp"},
-      {"le dîner est prêt", "dîner", 1, 0, "nounadj", "non", "no", "sg"},
-      {"dîner", "dîner", 1, 0, "nounadj", "non", "no", "sg"},
+      // dîner as the letter pass leaves it, without its circumflex.
+      {"le diner est prêt", "diner", 1, 0, "nounadj", "non", "no", "sg"},
+      {"diner", "diner", 1, 0, "nounadj", "non", "no", "sg"},
+      // excellent, which its -ent ending would make a verb.
+      {"c'est excellent", "excellent", 1, 0, "nounadj", "non", "no", "sg"},
       // A noun after de, au or à, a modal after il.
       {"au su de tous", "su", 1, 0, "nounadj", "non", "no", "sg"},
       {"du dû", "dû", 1, 0, "nounadj", "non", "no", "sg"},

@@ -100,9 +100,11 @@ bool ambiguous(const std::string& letters) {
 // Measured on 2026-12-31 on the 119 sentences, with the elided words split
 // off by the proclitic rule, the sentence's first word read from the
 // sentence's origin and the content-word sets of that day: 624 of 674 words
-// right (92.6%), 207 of the 223 ambiguous forms (92.8%). The aims are 95%
-// and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 624.0 / 674;
+// right (92.6%), 207 of the 223 ambiguous forms (92.8%); later that day,
+// with the contracted articles read as articles, the abbreviation and î
+// mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223.
+// The aims are 95% and 90%; raise these when the rules get better.
+constexpr double kRecordedShare = 635.0 / 674;
 constexpr double kRecordedAmbiguousShare = 207.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end

@@ -450,6 +450,8 @@ TEST_F(FrenchContentWords, NumeralsAndWordsBeforeTheNoun) {
       {"deux", true, 2, "undef prenom num nonapp"},    {"vingt", true, 2, "undef prenom num nonapp"},
       {"premier", true, 0, "undef prenom num nonapp"},  // premier keeps its number
       {"grand", true, 0, "undef prenom no nonapp"},     {"grande", true, 0, "undef prenom no nonapp"},
+      // gros and mauvais without the s the plural step takes off them.
+      {"gros", true, 0, "undef prenom no nonapp"},      {"mauvais", true, 0, "undef prenom no nonapp"},
       {"un", false, 0, "undef non no nonapp"},          {"maison", false, 0, "undef non no nonapp"},
   };
   for (const auto& c : cases) {

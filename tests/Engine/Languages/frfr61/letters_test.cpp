@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
+#include "Engine/Runtime/program/rvm_record.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 #include "Engine/Text/cp1252.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/common/word_lists.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
 
 namespace letters_test {
@@ -238,6 +241,9 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"min.", 3, "tt_number", "minutes.", false},
       {"min.", 3, "", "", false},
       {"min.", 3, "tt_slash", "", false},
+      {"sem.", 3, "", "", false},  // every entry of a kind, not its first alone
+      {"km.", 2, "", "", false},
+      {"km.", 2, "tt_slash", "kilom\xc3\xa8tres.", false},
       {"h.", 1, "tt_slash", "heure.", false},
       {"h.", 1, "tt_number", "heure.", false},
       {"h.", 1, "tt_spelled", "", false},
@@ -247,6 +253,11 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
+      // The sea at a sentence's end, before the next sentence or at the
+      // text's end, is no day.
+      {"mer. Puis", 3, "", "", false},
+      {"mer.", 3, "", "", false},
+      {"mer. 3", 3, "", "mercredi. 3", false},
       {"S. Jean", 1, "", "saint. Jean", true},
       {"S. de la Salle", 1, "", "saint. de la Salle", true},
       {"S. jean", 1, "", "", false},
@@ -256,6 +267,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
   for (const auto& c : cases) {
     fresh();
     lay(c.text);
+    set_ptr("input_end", ptr("input_sentinel"));
     if (*c.before != 0) set_global("prev_token_kind", global(c.before));
     const bool expanded = *c.expanded != 0;
     EXPECT_EQ(on_span("fren_abbr", 0, c.letters), expanded ? 0 : kFailed) << c.text;
@@ -295,6 +307,21 @@ TEST_F(FrenchLetters, LettersFrenchDoesNotWriteBecomeTheOnesItSays) {
     EXPECT_EQ(on_span("normalize_fren_letters", 0, n), 0) << c.word;
     EXPECT_EQ(text(), cp1252(c.rewritten)) << c.word;
   }
+}
+
+// The rewrite leaves no î in either program (Canada keeps the circumflex
+// as the i's accent), so a set member written with it is read by no
+// word: every set the stages after the rewrite read spells î as i. The
+// text stage's sets and the rewrite's own letters read the text before it.
+TEST(FrenchLetterSets, NoSetReadAfterTheRewriteSpellsICircumflex) {
+  const rvm::ProgramData data = rvm::read_packed_data(frfr61_data_image, frfr61::kStreams);
+  ASSERT_TRUE(data.ok) << data.error;
+  const int walked = word_lists::each_set_member(
+      data, frfr61::kStreamTable, {""}, [](const std::string& file, const std::string& set, const std::string& member) {
+        if (file.rfind("text/", 0) == 0 || file.rfind("letters/", 0) == 0) return;
+        EXPECT_EQ(member.find('\xee'), std::string::npos) << file << ": the set " << set << " lists " << member;
+      });
+  EXPECT_GT(walked, 100);
 }
 
 // An apostrophe that closes the span goes, and the walk stops with the

@@ -206,6 +206,10 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"accent/nounadj:noun:0:sg aigu/nounadj:adj", {"a k s a~ t+", "e g y"}, "a k s a~ t / e g y"},
       {"de/prep temps/nounadj:noun:0:sg en/prep temps/nounadj:noun", {"d x", "t a~ z+", "a~", "t a~ z+"},
        "d x / t a~ z / a~ / t a~"},
+      // quand links to est (quand est-ce que); petit à petit links.
+      {"quand/adv:wh est/verb:be", {"k a~ t+", "E t+"}, "k a~ t / E"},
+      {"petit/nounadj:adj à/prep petit/nounadj:adj", {"p oe t i t+", "a", "p oe t i t+"},
+       "p oe t i t / a / p oe t i"},
       // tout: linked before a noun or adjective, not after a definite
       // article; before en when tout is an adverb.
       {"tout/adv:tout entier/nounadj:adj", {"t u t+", "a~ t j e"}, "t u t / a~ t j e"},

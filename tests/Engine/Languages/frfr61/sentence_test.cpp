@@ -81,6 +81,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il n'y a rien.", "il n' y a rien"},
       {"Allez-y vite.", "allez y vite"},
       {"La lettre y est rare.", "la lettre i grec est rare"},
+      // Opening the sentence before a form of avoir, the pronoun of il y
+      // a said without its il.
+      {"Y a-t-il un probl" SENTENCE_TEST_E_GRAVE "me ?", "y a t il un probl" SENTENCE_TEST_E_GRAVE "me"},
+      {"Y en a-t-il ?", "y en a t il"},
+      {"Y est une lettre.", "i grec est une lettre"},
+      // The sea at the text's end is no day's abbreviation.
+      {"Il regarde la mer.", "il regarde la mer"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
       {"Le XIXe si" SENTENCE_TEST_E_GRAVE "cle.", "le dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle"},
       {"Pi vaut 3,14.", "pi vaut trois virgule quatorze"},
