@@ -87,11 +87,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (after_number || after_slash) {
     FREN_ABBR_AFTER_SLASH(FRCA_ABBR_WHEN, X)
   }
-  // Taken for a word where ambig_abbr says so, or where its period ends the
-  // text read: nothing is expanded.
+  // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
-  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !context::period_ends_text(r, u, end.get()) &&
-      !r.call(u.ambiguous, end)) {
+  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
     FREN_ABBR_AMBIGUOUS(FRCA_ABBR_WHEN, X)
   }
 #undef FRCA_ABBR_IS

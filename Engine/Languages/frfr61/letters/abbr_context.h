@@ -41,7 +41,6 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
   X(Text, stop, "abbr.context_stop")                                         \
-  X(Ptr, input_end, "input_end")                                             \
   X(Action, a_month, "abbreviations:mar")                                    \
   X(Text, month_after_number, "abbr.mar.after_number")                       \
   X(Text, month_else, "abbr.mar")                                            \
@@ -95,17 +94,6 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
   bool follows = capitalised(r, u, past);
   for (const rvm::use::Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
   return past != 0 && follows;
-}
-
-// The period right after the letters is the last character of the text
-// read. It ends the sentence, but the sentence-end test reads a period as
-// an end only before a blank and a capital, so at the text's end it would
-// leave "la mer." a day.
-template <class U>
-bool period_ends_text(const rvm::Rule& r, const U& u, uint32_t at) {
-  const uint32_t past = after_literal(r, u, at, u.stop);
-  const uint32_t end = u.input_end.get(r);
-  return past != 0 && end != 0 && r.only_marks_between(past, end, u.inp);
 }
 
 }  // namespace frfr61::letters::abbr_context

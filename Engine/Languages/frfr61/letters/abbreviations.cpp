@@ -73,11 +73,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (after_number || before == u.slash.get(r)) {
     FREN_ABBR_AFTER_SLASH(FREN_ABBR_CASE, X)
   }
-  // An ordinary word too: a word where ambig_abbr says so, or where its
-  // period ends the text read.
+  // An ordinary word too where ambig_abbr says so (its period ending the
+  // sentence: "la mer.").
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||
-  if ((FREN_ABBR_AMBIGUOUS(FREN_ABBR_IS, X) false) && !abbr_context::period_ends_text(r, u, end.get()) &&
-      !r.call(u.ambiguous, end)) {
+  if ((FREN_ABBR_AMBIGUOUS(FREN_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
     FREN_ABBR_AMBIGUOUS(FREN_ABBR_CASE, X)
   }
 #undef FREN_ABBR_IS
