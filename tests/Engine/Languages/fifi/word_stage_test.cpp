@@ -411,13 +411,12 @@ TEST(WordStageData, CompoundEntriesSplitInsideTheirKeys) {
   EXPECT_GT(entries, 0);
 }
 
-// A span listed as no compound is asked only at ends three or more letters
-// past the split point, so one that begins with a listed first part must
-// reach that far past the longest such part, or it rules nothing out.
-TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
+// The word stage's sets by name, each with its members in the order
+// written (a set's lines go on with "+").
+std::map<std::string, std::vector<std::string>> word_stage_sets() {
+  std::map<std::string, std::vector<std::string>> sets;
   std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/word_stage.data");
-  ASSERT_TRUE(in.good());
-  std::vector<std::string> parts, no_seam;
+  EXPECT_TRUE(in.good());
   std::vector<std::string>* into = nullptr;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
@@ -426,16 +425,24 @@ TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
     if (word == "set") {
       std::string name, number, stream;
       fields >> name >> number >> stream;
-      into = name == "compounds.no_seam" ? &no_seam
-             : name == "compounds.first_parts" || name == "compounds.construct_parts" ? &parts
-                                                                                      : nullptr;
+      into = &sets[name];
     } else if (word != "+") {
       into = nullptr;
-      continue;
     }
     if (into != nullptr)
       while (fields >> word) into->push_back(word);
   }
+  return sets;
+}
+
+// A span listed as no compound is asked only at ends three or more letters
+// past the split point, so one that begins with a listed first part must
+// reach that far past the longest such part, or it rules nothing out.
+TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
+  auto sets = word_stage_sets();
+  std::set<std::string> parts(sets["compounds.first_parts"].begin(), sets["compounds.first_parts"].end());
+  parts.insert(sets["compounds.construct_parts"].begin(), sets["compounds.construct_parts"].end());
+  const std::vector<std::string>& no_seam = sets["compounds.no_seam"];
   ASSERT_FALSE(parts.empty());
   ASSERT_FALSE(no_seam.empty());
   auto letters = [](const std::string& s) {
@@ -445,9 +452,8 @@ TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
   };
   for (const std::string& span : no_seam) {
     int longest = 0;
-    for (const std::string& part : parts)
-      if (part.size() < span.size() && span.compare(0, part.size(), part) == 0)
-        longest = std::max(longest, letters(part));
+    for (std::size_t k = 1; k < span.size(); ++k)
+      if (parts.count(span.substr(0, k)) != 0) longest = std::max(longest, letters(span.substr(0, k)));
     if (longest > 0) {
       EXPECT_GE(letters(span), longest + 3) << span;
     }
@@ -459,25 +465,7 @@ TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
 // without writing its spans anew would split them again (metsä|inen).
 TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
   std::map<std::string, std::set<std::string>> sets;
-  {
-    std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/word_stage.data");
-    ASSERT_TRUE(in.good());
-    std::set<std::string>* into = nullptr;
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream fields(line);
-      std::string word;
-      if (!(fields >> word)) continue;
-      if (word == "set") {
-        std::string name, number, stream;
-        fields >> name >> number >> stream;
-        into = &sets[name];
-      } else if (word != "+") {
-        into = nullptr;
-      }
-      if (into != nullptr)
-        while (fields >> word) into->insert(word);
-    }
-  }
+  for (const auto& [name, members] : word_stage_sets()) sets[name].insert(members.begin(), members.end());
   std::vector<std::string> starts;
   {
     std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/no_seam_starts.txt");
