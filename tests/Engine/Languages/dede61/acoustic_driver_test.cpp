@@ -384,11 +384,7 @@ class SpokenTracks : public dede61_test::GermanChart {
     SetUp();
     read_sentence(dede61_test::windows_1252(text).c_str());
     set_global("synthesis_off_a", 1);
-    rvm::LangScope scope(program_->lang);
-    testing::internal::CaptureStderr();
-    std::string lacking;
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << text << ": " << lacking;
-    testing::internal::GetCapturedStderr();
+    speak_words_quietly(text);
   }
   std::vector<std::pair<int32_t, int32_t>> track(int t) {
     rvm::LangScope scope(program_->lang);

@@ -19,6 +19,7 @@
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "Engine/Languages/common/text/text_rules.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
 
 namespace dede61_test {
@@ -31,6 +32,16 @@ using program_test::windows_1252;
 
 class GermanChart : public program_test::ProgramOf<German> {
  protected:
+  // The words of the sentence read in go through the whole road, the
+  // stages' messages kept off the test's output; a word that does not get
+  // through fails the test, naming `what` and the rules it lacked.
+  void speak_words_quietly(const char* what = "") {
+    rvm::LangScope scope(program_->lang);
+    testing::internal::CaptureStderr();
+    std::string lacking;
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << what << ": " << lacking;
+    testing::internal::GetCapturedStderr();
+  }
   // The phone named so after the mark `last`: its token, and the new mark
   // after it in `next` (0 when it could not be laid). Runs under the
   // program's scope.

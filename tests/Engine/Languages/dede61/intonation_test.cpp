@@ -380,13 +380,7 @@ TEST_F(Intonation, ASentenceOnTheRoadGetsItsTargets) {
     read_sentence(dede61_test::windows_1252(text).c_str());
     // The tracks stay with the chart (the trace's way), not handed on.
     set_global("synthesis_off_a", 1);
-    {
-      rvm::LangScope scope(program_->lang);
-      testing::internal::CaptureStderr();
-      std::string lacking;
-      EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << text << ": " << lacking;
-      testing::internal::GetCapturedStderr();
-    }
+    speak_words_quietly(text);
     const auto got = targets();
     EXPECT_GE(got.size(), 3u) << text;
     for (std::size_t i = 1; i < got.size(); ++i) EXPECT_GT(got[i].first, got[i - 1].first) << text;

@@ -406,11 +406,7 @@ class GermanTransitionsRoad : public GermanTransitions {
  protected:
   void speak(const char* text) {
     read_sentence(text);
-    rvm::LangScope scope(program_->lang);
-    testing::internal::CaptureStderr();
-    std::string lacking;
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
-    testing::internal::GetCapturedStderr();
+    speak_words_quietly(text);
   }
   // The phone stream from the chart's start: each phone's name, "_" for
   // each step from a mark to a mark (an empty span).

@@ -187,11 +187,8 @@ TEST_F(GermanWords, TheSentenceLoopRunsEachWordThroughThePipelineOnce) {
   {
     rvm::LangScope scope(program_->lang);
     set_global("environment_mode", static_cast<int16_t>(global("env_no_speech")));
-    testing::internal::CaptureStderr();
-    std::string lacking;
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
-    testing::internal::GetCapturedStderr();
   }
+  speak_words_quietly("Da kam er.");
   EXPECT_EQ(syllable_values(), "0 1 0");
 }
 
