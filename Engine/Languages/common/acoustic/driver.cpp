@@ -41,6 +41,9 @@ RVM_USES(GenerateUses, GENERATE_USES);
   GENERATE_USES(X) \
   X(Value, after_h, "phone.after=h") \
   X(Ptr, word_scan, "word_scan_ptr") \
+  X(Ptr, chart_start, "chart_start") \
+  X(Ptr, sentence_start, "phrase_ref_ptr") \
+  X(Ptr, prev_seg_right, "prev_seg_right_ptr") \
   X(Rule, word_initial_h, "word_initial_h")
 RVM_USES(GenerateGermanUses, GENERATE_GERMAN_USES);
 
@@ -70,6 +73,12 @@ bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
   // The walk ends before the first phone of the next syllable.
   const uint32_t end = before_next_phone(r, last, u.phone, stop);
   rvm::set_var_word(at.at, static_cast<int32_t>(u.syll_start.get(r)));
+  // The lead-in the speech stage times before an h that opens the
+  // sentence lies before the sentence's first phone: counted as a gap from
+  // the chart's start, the phone starts after it and the h is heard over it.
+  if constexpr (requires { u.word_initial_h; })
+    if (u.syll_start.get(r) == u.sentence_start.get(r))
+      rvm::set_var_word(u.prev_seg_right.cell(r), static_cast<int32_t>(u.chart_start.get(r)));
   for (uint32_t left = before_next_phone(r, at, u.phone, at); left != 0 && left != end;
        left = before_next_phone(r, at, u.phone, at)) {
     if (r.error_raised()) return false;

@@ -236,7 +236,10 @@ bool insert_transitions(rvm::Rule& r, const transitions::InsertTransitionsUses& 
          r.only_marks_between(u.chart_start.get(r), u.lead_in_start.get(r), u.phone))) {
       d.set(r, 0);
       r.call(u.h_dur, u.lead_in_start, u.syll_start, d);
-      timed(u.lead_in_start, u.syll_start);
+      // The span ends where the h's phone starts: the syllable's own mark
+      // may be the chart's start, left of the marks before the phone, and
+      // a span up to it would be empty, the h then taking no time.
+      timed(u.lead_in_start, at);
     }
   }
   // 4. The phones from the first one on, up to where the next syllable's

@@ -426,5 +426,21 @@ TEST_F(SpokenTracks, AWordInitialHIsSpokenBeforeItsWord) {
   }
 }
 
+// An h that opens the sentence is heard over the lead-in the speech stage
+// times before its vowel (80 ms for a stressed word): the voicing starts
+// after it, not at the sentence's first millisecond.
+TEST_F(SpokenTracks, AnOpeningHDelaysTheVoicingByItsLeadIn) {
+  for (const char* text : {"Haus ist hier.", "Herr Müller kommt."}) {
+    speak(text);
+    int32_t voiced = -1;
+    for (const auto& [time, value] : track(global("AV_track")))
+      if (value > 0) {
+        voiced = time;
+        break;
+      }
+    EXPECT_GE(voiced, 80) << text;
+  }
+}
+
 }  // namespace
 }  // namespace acoustic_driver_test

@@ -457,5 +457,21 @@ TEST_F(GermanTransitionsRoad, EveryTransitionHasAnEmptySpanBeforeTheRealPhone) {
   EXPECT_EQ(transition_after(0), 45);
 }
 
+// On the road the first syllable starts at the chart's start, before the
+// marks that lead to its first phone: the lead-in before an opening h is
+// the span up to that phone, and takes get_h_dur's time (a stressed word's
+// stressed first syllable: 80 ms); a sentence opening on another phone
+// has nothing before it.
+TEST_F(GermanTransitionsRoad, AnOpeningHTakesItsLeadIn) {
+  for (const auto& [text, lead_in] : {std::pair{"Haus.", 80}, std::pair{"Herr Meier kommt.", 80}, std::pair{"Das Haus.", 0}}) {
+    TearDown();
+    SetUp();
+    speak(text);
+    const std::vector<uint32_t> t = chart_tokens("phone");
+    ASSERT_FALSE(t.empty()) << text;
+    EXPECT_EQ(ms_between(rvm::chart(in_)->start_mark, rvm::tok_left(t[0])), lead_in) << text;
+  }
+}
+
 }  // namespace
 }  // namespace transitions_test
