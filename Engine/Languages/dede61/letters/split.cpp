@@ -32,9 +32,9 @@ using Text = rvm::use::Text;
   X(Text, T, "letter_phone.T")                \
   X(Text, C, "letter_phone.C")                \
   X(Text, J, "letter_phone.J")                \
-  X(Text, A_I, "split_phone.A_I")             \
-  X(Text, A_U, "split_phone.A_U")             \
-  X(Text, O_I, "split_phone.O_I")             \
+  X(Text, A_j, "split_phone.A_j")             \
+  X(Text, A_w, "split_phone.A_w")             \
+  X(Text, O_j, "split_phone.O_j")             \
   X(Text, p_f, "split_phone.p_f")             \
   X(Text, t_s, "split_phone.t_s")             \
   X(Text, t_S, "split_phone.t_S")             \
@@ -48,9 +48,9 @@ struct Split {
   bool keeps_onset;  // the diphthongs keep a glottal onset on both halves
 };
 constexpr Split kSplits[] = {
-    {&SplitUses::aj, &SplitUses::A_I, &SplitUses::ghost_aj, true},
-    {&SplitUses::aw, &SplitUses::A_U, &SplitUses::ghost_aw, true},
-    {&SplitUses::oj, &SplitUses::O_I, &SplitUses::ghost_oj, true},
+    {&SplitUses::aj, &SplitUses::A_j, &SplitUses::ghost_aj, true},
+    {&SplitUses::aw, &SplitUses::A_w, &SplitUses::ghost_aw, true},
+    {&SplitUses::oj, &SplitUses::O_j, &SplitUses::ghost_oj, true},
     {&SplitUses::P, &SplitUses::p_f, &SplitUses::ghost_P, false},
     {&SplitUses::T, &SplitUses::t_s, &SplitUses::ghost_T, false},
     {&SplitUses::C, &SplitUses::t_S, &SplitUses::ghost_C, false},

@@ -291,7 +291,7 @@ TEST_F(Letters, DiphthongsAndAffricatesSplit) {
   set_ptr("cur_word_end", mark);
   add_phone(mark, "oj", "", "", &next);  // the next word's
   EXPECT_EQ(run("break_into_stanger_phones"), 0);
-  EXPECT_EQ(phone_text(), "A I t s n oj");
+  EXPECT_EQ(phone_text(), "A j t s n oj");
   const int glot = value("phone", "after", "glot");
   const std::vector<std::pair<const char*, int>> expected = {
       {"+aj", glot}, {"+aj", glot}, {"+T", 0}, {"+T", 0}, {"undefined", 0}};

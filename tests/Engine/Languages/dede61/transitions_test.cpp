@@ -473,5 +473,20 @@ TEST_F(GermanTransitionsRoad, AnOpeningHTakesItsLeadIn) {
   }
 }
 
+// A diphthong ends in its glide (A w, A j), which the nucleus takes in:
+// the word after it keeps its own time. With the second half a vowel the
+// next syllable's start was carried back into the diphthong, and the
+// vowel of "ist" after "Haus" was left the 3 ms minimum while the
+// diphthong's phones were timed again.
+TEST_F(GermanTransitionsRoad, AWordAfterADiphthongKeepsItsTime) {
+  speak("Das Haus ist hier.");
+  EXPECT_EQ(phones_and_spans().substr(0, 27), "d _ A _ s _ A _ w _ s _ I _");
+  const std::vector<uint32_t> t = chart_tokens("phone");
+  ASSERT_GE(t.size(), 7u);
+  // d A s (h) A w s I: the glide and the I of ist.
+  EXPECT_GT(phone_ms(4), 10);
+  EXPECT_GT(phone_ms(6), 10);
+}
+
 }  // namespace
 }  // namespace transitions_test

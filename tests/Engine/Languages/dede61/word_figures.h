@@ -356,7 +356,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
       // into the phone pairs the speech stage times; the reference names
       // them as one sound, so a pair counts as the phone it was split from.
       static const std::map<std::pair<std::string, std::string>, std::string> kJoined = {
-          {{"A", "I"}, "aj"}, {{"A", "U"}, "aw"}, {{"O", "I"}, "oj"}, {{"p", "f"}, "P"},
+          {{"A", "j"}, "aj"}, {{"A", "w"}, "aw"}, {{"O", "j"}, "oj"}, {{"p", "f"}, "P"},
           {{"t", "s"}, "T"},  {{"t", "S"}, "C"},  {{"d", "Z"}, "J"}};
       // A diphthong with a glottal onset has it on both halves: the second
       // half's onset is the first's, not one of its own.

@@ -131,8 +131,8 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Das Restaurant ist okay.", 3, "root", "o k e"},
       {"Ein Computer.", 1, "root", "k O m p j u t R"},
       {"Der B\xfcro.", 1, "root", "b y r o"},
-      {"Am Staubecken.", 1, "root suf", "S t A U b E k @ n"},
-      {"Das Haus.", 1, "root", "h A U s"},
+      {"Am Staubecken.", 1, "root suf", "S t A w b E k @ n"},
+      {"Das Haus.", 1, "root", "h A w s"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -156,11 +156,11 @@ TEST_F(GermanWords, ThePipelineRunsItsStepsInOrder) {
     const char* phones;
   } cases[] = {
       {"Restaurant.", "root", "r E s t o r a~"},
-      {"Haus.", "root", "h A U s"},
+      {"Haus.", "root", "h A w s"},
       {"Kinder.", "root infl", "k I n d R"},
       // A compound's parts each read their own letters: the t of Rat takes
       // no h of Haus with it.
-      {"Rathaus.", "root root", "r a t h A U s"},
+      {"Rathaus.", "root root", "r a t h A w s"},
   };
   for (const auto& c : cases) {
     TearDown();
@@ -553,7 +553,7 @@ TEST_F(GermanWords, NumberWordsStressTheirUnitAndTheirTens) {
   } cases[] = {
       {"siebenundzwanzig.", "z i b @ n U n t t s v A n t s I X", "1 0 0 2 0"},
       {"vierundzwanzig.", "f i r U n t t s v A n t s I X", "1 0 2 0"},
-      {"dreiundvierzig.", "d r A I U n t f i R t s I X", "1 0 2 0"},
+      {"dreiundvierzig.", "d r A j U n t f i R t s I X", "1 0 2 0"},
       {"einundzwanzig.", nullptr, "1 0 2 0"},
       {"neunundneunzig.", nullptr, "1 0 2 0"},
       {"zweiundachtzig.", nullptr, "1 0 2 0"},
