@@ -66,6 +66,10 @@ TEST_F(Categories, TheDictionaryGivesPhonesCategoryAndTheFunctionWordsStress) {
       {"quanti sono", 0, "wh", 0, "k w a n t i"},
       {"ma dice", 0, "conj/coord", -1, "m a"},
       {"mentre dice", 0, "conj/subord", 0, "m e n t r e"},
+      // The coordinators the break rules read by their letters must be
+      // coordinators (oppure may always break; però ends like a past verb).
+      {"oppure resta", 0, "conj/coord", 0, "o p p u r e"},
+      {"però resta", 0, "conj/coord", 0, "p e r c"},
       {"ogni casa", 0, "quant", -1, "o N N i"},
       {"non dice", 0, "adv", -1, "n o n"},
       {"è qui", 0, "aux/be", -1, "E"},

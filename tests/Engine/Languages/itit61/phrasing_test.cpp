@@ -789,6 +789,11 @@ TEST_F(Sentences, PhrasesAndTheirTones) {
       // A yes/no question; a semicolon.
       {"Quante case hai?", "[q u a n t e c a s e h a i] ?/LSH/h/hb"},
       {"Io mangio; tu bevi.", "[i o m a n g i o] ;/HLS/l/lb [t u b e v i] ./H/l/lb"},
+      // A long stretch without commas breaks before oppure, which the
+      // dictionary makes a coordinator.
+      {"Stasera guardiamo un bel film alla televisione oppure andiamo a teatro con i nostri amici.",
+       "[s t a s e r a g u a r d i a m o u n b e l f i l m a l l a t e l e v i s i o n e] ,/H/l/lb "
+       "[o p p u r e a n d i a m o a t e a t r o c o n i n o s t r i a m i c i] ./H/l/lb"},
   };
   for (const Case& c : cases) EXPECT_EQ(phrases_of(frfr61_marked::narrow(c.text)), c.phrases) << c.text;
 }

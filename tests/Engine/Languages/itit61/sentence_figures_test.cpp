@@ -50,7 +50,8 @@ TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
   std::string file = tuning != nullptr ? tuning : "sentences_tagged.txt";
   if (file.find('/') == std::string::npos) file = std::string(PV_ITIT61_TEST_DATA) + "/" + file;
   const std::vector<tagged_sentences::Sentence> table = tagged_sentences::read_table(file);
-  ASSERT_GE(table.size(), 100u);
+  // The reported table holds at least 100 sentences; a tuning table may be smaller.
+  ASSERT_GE(table.size(), tuning != nullptr ? 1u : 100u);
   const tagged_sentences::Score got = tagged_sentences::score(table, [&](const std::string& t) { return read(t); });
   std::printf("itit61: categories right: %d of %d words (%.1f%%); breaks right: %d of %d (%.1f%%)\n", got.right,
               got.words, 100 * got.category_share(), got.breaks_right, got.breaks_counted, 100 * got.break_share());
