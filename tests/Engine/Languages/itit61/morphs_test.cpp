@@ -164,6 +164,10 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"damelo", "root:dame clit:lo", "l o", 0, 4},
       {"portandolo", "root:portando clit:lo", "l o", 0, 8},
       {"fattosi", "root:fatto clit:si", "s i", 0, 5},
+      // A listed imperative takes its pronoun; portale, a noun, is not
+      // one of them.
+      {"chiamami", "root:chiama clit:mi", "m i", 0, 6},
+      {"portale", "root:portale", "", 0, 7},
       {"dimlo", "root:dimlo", "", 0, 5},
       {"lo", "root:lo", "", 0, 2},
       {"quello", "root:quello", "", 0, 6},
