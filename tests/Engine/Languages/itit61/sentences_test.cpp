@@ -86,6 +86,34 @@ TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
   EXPECT_EQ(reading, "nounadj 1");
 }
 
+// Words that are adverbs and adjectives both: prima is the adverb but
+// after an article or a preposition with one; forte, basso and sicuro
+// are adjectives after their noun or essere.
+TEST_F(SentenceReadings, AdverbsThatAreAdjectivesTooByTheWordBefore) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Finisco prima di sera.", "prima", "adv"},
+      {"Arrivo due giorni prima.", "prima", "adv"},
+      {"\xc3\x88 la prima volta.", "prima", "nounadj"},
+      {"Leggo sulla prima pagina.", "prima", "nounadj"},
+      {"Il vento forte soffia.", "forte", "nounadj"},
+      {"Lo stipendio \xc3\xa8 basso.", "basso", "nounadj"},
+      {"Sei sicuro?", "sicuro", "nounadj"},
+  };
+  for (const auto& c : cases) {
+    std::string reading;
+    each_sentence(narrow(c.text), [&] {
+      for (uint32_t w : chart_tokens("word"))
+        if (letters_of(names_over(w, "inp")) == c.word) reading = token_value(w, "word", "category");
+      return !reading.empty();
+    });
+    EXPECT_EQ(reading, c.category) << c.text;
+  }
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
