@@ -90,6 +90,13 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       {"er/pro//0 will/verb/modal/0 es/pro//0 voll/adv//1 machen/verb//1", 3},
       {"er/pro//0 will/verb/modal/0 hoch/adv//1 springen/verb//1", 3},
       {"ich/pro//0 mÃ¶" "chte/verb/modal/0 ihn/pro//0 gern/adv//1 kennen/verb//1", 4},
+      // An adverb of manner or duration takes it from a plain verb; one of
+      // time leaves it there; a verb with a stressed first part keeps it.
+      {"wir/pro//0 haben/aux/hav/0 lange/adjadv//1 gewartet/verb//1", 2},
+      {"er/pro//0 hat/aux/hav/0 es/pro//0 sofort/adv//1 erkannt/verb//1", 3},
+      {"er/pro//0 ist/aux/be/0 schnell/adjadv//1 gelaufen/verb//1", 2},
+      {"er/pro//0 hat/aux/hav/0 es/pro//0 gestern/adv//1 gekauft/verb//1", 4},
+      {"er/pro//0 ist/aux/be/0 schnell/adjadv//1 weggelaufen/verb//1", 3},
       // An unstressed adverb leaves it on the verb.
       {"er/pro//0 hat/aux/hav/0 es/pro//0 schon/adv//0 gesehen/verb//1", 4},
       // A number word before a light verb, and "in Acht nehmen".
