@@ -119,6 +119,11 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       // noun's construction is excluded.
       {"er/pro//0 gibt/verb//0 das/det/def/0 Geheimnis/noun//1 preis/prep//1", 3},
       {"er/pro//0 gibt/verb//0 zum/prep//0 Beispiel/noun//1 preis/prep//1", 4},
+      // So does a verb's particle left at the end; after an adverb the
+      // particle keeps it.
+      {"mach/verb//1 die/det/def/0 T\xc3\xbcr/noun//1 zu/prep/zu/1", 2},
+      {"er/pro//0 nimmt/verb//0 den/det/def/0 Hund/noun//1 mit/prep//1", 3},
+      {"ich/pro//0 rufe/verb//1 dich/pro/obj/0 morgen/adv//1 an/prep//1", 4},
       // A da-word after a noun, after an unstressed verb, after a stressed
       // verb; and after the noun that closes the phrase before, which
       // keeps its own nucleus.
