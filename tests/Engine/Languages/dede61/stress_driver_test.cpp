@@ -275,6 +275,8 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Sie kam in der 2. Nacht.", "sie kam in der zweiten nacht"},
       {"Er kam nach der 4. Abstimmung.", "er kam nach der vierten abstimmung"},
       {"Er kam auf der 3. Seite.", "er kam auf der dritten seite"},
+      {"Er kam in der 2. Ausstellung.", "er kam in der zweiten ausstellung"},
+      {"Der 2. Wagen kam.", "der zweite wagen kam"},
       {"Er sah der 2. Lehrerin zu.", "er sah der zweiten lehrerin zu"},
       {"Er sprach mit ihrer 2. Frau.", "er sprach mit ihrer zweiten frau"},
       {"Er hat einen 2. Versuch.", "er hat einen zweiten versuch"},
