@@ -48,8 +48,12 @@ using pv::text::put_utf8;
 // after the nucleus is deaccented by the program and keeps its 1 in the
 // table), 30 of 44 ordinals. Before any of them: 0 phrases (no nucleus),
 // 964 words, 10 ordinals (the "-e" form the text stage spells).
-constexpr double kRecordedNucleusShare = 82.9;
-constexpr double kRecordedStressShare = 91.5;
+// Measured again on 2026-12-31 after the adverbs of manner and duration
+// took a clause-final verb's accent and a particle after a noun gave the
+// accent back to the noun: 177 phrases, 953 words (the words after an
+// earlier nucleus are deaccented), 30 ordinals.
+constexpr double kRecordedNucleusShare = 84.3;
+constexpr double kRecordedStressShare = 91.2;
 constexpr double kRecordedOrdinalShare = 68.2;
 constexpr double kTolerance = 1.0;
 
