@@ -90,6 +90,13 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       {"er/pro//0 will/verb/modal/0 es/pro//0 voll/adv//1 machen/verb//1", 3},
       {"er/pro//0 will/verb/modal/0 hoch/adv//1 springen/verb//1", 3},
       {"ich/pro//0 mÃ¶" "chte/verb/modal/0 ihn/pro//0 gern/adv//1 kennen/verb//1", 4},
+      // An adverb of manner or duration takes it from a plain verb; one of
+      // time leaves it there; a verb with a stressed first part keeps it.
+      {"wir/pro//0 haben/aux/hav/0 lange/adjadv//1 gewartet/verb//1", 2},
+      {"er/pro//0 hat/aux/hav/0 es/pro//0 sofort/adv//1 erkannt/verb//1", 3},
+      {"er/pro//0 ist/aux/be/0 schnell/adjadv//1 gelaufen/verb//1", 2},
+      {"er/pro//0 hat/aux/hav/0 es/pro//0 gestern/adv//1 gekauft/verb//1", 4},
+      {"er/pro//0 ist/aux/be/0 schnell/adjadv//1 weggelaufen/verb//1", 3},
       // An unstressed adverb leaves it on the verb.
       {"er/pro//0 hat/aux/hav/0 es/pro//0 schon/adv//0 gesehen/verb//1", 4},
       // A number word before a light verb, and "in Acht nehmen".
@@ -112,6 +119,11 @@ TEST_F(Nucleus, TheLastStressedWordOrTheWordItsConstructionNamesTakesTheNucleus)
       // noun's construction is excluded.
       {"er/pro//0 gibt/verb//0 das/det/def/0 Geheimnis/noun//1 preis/prep//1", 3},
       {"er/pro//0 gibt/verb//0 zum/prep//0 Beispiel/noun//1 preis/prep//1", 4},
+      // So does a verb's particle left at the end; after an adverb the
+      // particle keeps it.
+      {"mach/verb//1 die/det/def/0 T\xc3\xbcr/noun//1 zu/prep/zu/1", 2},
+      {"er/pro//0 nimmt/verb//0 den/det/def/0 Hund/noun//1 mit/prep//1", 3},
+      {"ich/pro//0 rufe/verb//1 dich/pro/obj/0 morgen/adv//1 an/prep//1", 4},
       // A da-word after a noun, after an unstressed verb, after a stressed
       // verb; and after the noun that closes the phrase before, which
       // keeps its own nucleus.

@@ -12,9 +12,10 @@
 // level or above, as the trace marks it.
 //
 // A figure that falls more than a point below the one recorded here fails
-// the test. PV_DEDE61_STRESS_MISSES=1 prints the dev table's misses (the
-// table to tune on); =report prints the report table's too, for the one
-// who records the figures.
+// the test. PV_DEDE61_STRESS_MISSES=1 prints the dev tables' misses (the
+// tables to tune on: phrase_stress_dev.tsv, ordinal_contexts_dev.tsv);
+// =report prints the report tables' too, for the one who records the
+// figures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,8 +48,12 @@ using pv::text::put_utf8;
 // after the nucleus is deaccented by the program and keeps its 1 in the
 // table), 30 of 44 ordinals. Before any of them: 0 phrases (no nucleus),
 // 964 words, 10 ordinals (the "-e" form the text stage spells).
-constexpr double kRecordedNucleusShare = 82.9;
-constexpr double kRecordedStressShare = 91.5;
+// Measured again on 2026-12-31 after the adverbs of manner and duration
+// took a clause-final verb's accent and a particle after a noun gave the
+// accent back to the noun: 177 phrases, 953 words (the words after an
+// earlier nucleus are deaccented), 30 ordinals.
+constexpr double kRecordedNucleusShare = 84.3;
+constexpr double kRecordedStressShare = 91.2;
 constexpr double kRecordedOrdinalShare = 68.2;
 constexpr double kTolerance = 1.0;
 
@@ -281,35 +286,52 @@ TEST_F(GermanPhraseStress, NucleusAndWordStressAgainstTheReadersTable) {
   EXPECT_GE(share(f.words_right, f.words), kRecordedStressShare - kTolerance);
 }
 
-TEST_F(GermanPhraseStress, OrdinalsTakeTheEndingOfTheirContext) {
-  const bool show = !std::string(misses_wanted()).empty() && std::string(misses_wanted()) != "0";
+// An ordinal table's contexts through the program: how many of them get
+// the word the table gives (misses printed when asked).
+struct OrdinalFigures {
   int right = 0, all = 0;
-  for (const auto& [line, text] : data_lines("ordinal_contexts.tsv")) {
-    const std::vector<std::string> f = tab_fields(text);
-    const std::vector<Word> words = f.size() == 3 ? words_of(f[0]) : std::vector<Word>{};
-    const int ordinal = f.size() == 3 ? named_word(words, f[1]) : -1;
-    if (ordinal < 0 || !has_digit(words[ordinal].text)) {
-      ADD_FAILURE() << "ordinal_contexts.tsv:" << line << ": not a sentence, an ordinal of it and its word";
-      continue;
+};
+
+class GermanOrdinals : public SentenceReader {
+ protected:
+  OrdinalFigures measure(const std::string& name, bool show) {
+    OrdinalFigures out;
+    for (const auto& [line, text] : data_lines(name)) {
+      const std::vector<std::string> f = tab_fields(text);
+      const std::vector<Word> words = f.size() == 3 ? words_of(f[0]) : std::vector<Word>{};
+      const int ordinal = f.size() == 3 ? named_word(words, f[1]) : -1;
+      if (ordinal < 0 || !has_digit(words[ordinal].text)) {
+        ADD_FAILURE() << name << ":" << line << ": not a sentence, an ordinal of it and its word";
+        continue;
+      }
+      ++out.all;
+      const Reading got = read(f[0]);
+      const auto at = align(words, got.words);
+      std::string spelt;
+      if (!at.empty())
+        for (int k = at[ordinal].first; k < at[ordinal].second; ++k) spelt += got.words[k];
+      if (spelt == lowered(f[2])) {
+        ++out.right;
+        continue;
+      }
+      if (show)
+        std::printf("%s:%d: %s: %s for %s, the program's words \"%s\"\n", name.c_str(), line,
+                    printable(f[0]).c_str(), printable(f[2]).c_str(), f[1].c_str(),
+                    printable(joined(got.words)).c_str());
     }
-    ++all;
-    const Reading got = read(f[0]);
-    const auto at = align(words, got.words);
-    std::string spelt;
-    if (!at.empty())
-      for (int k = at[ordinal].first; k < at[ordinal].second; ++k) spelt += got.words[k];
-    if (spelt == lowered(f[2])) {
-      ++right;
-      continue;
-    }
-    if (show)
-      std::printf("ordinal_contexts.tsv:%d: %s: %s for %s, the program's words \"%s\"\n", line,
-                  printable(f[0]).c_str(), printable(f[2]).c_str(), f[1].c_str(),
-                  printable(joined(got.words)).c_str());
+    return out;
   }
-  ASSERT_GE(all, 40);
-  const double measured = share(right, all);
-  std::printf("ordinal endings: %d of %d contexts right (%.1f%%; recorded %.1f%%)\n", right, all, measured,
+};
+
+TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
+  const std::string wanted = misses_wanted();
+  const OrdinalFigures dev = measure("ordinal_contexts_dev.tsv", !wanted.empty() && wanted != "0");
+  std::printf("ordinal endings, dev table: %d of %d contexts right (%.1f%%)\n", dev.right, dev.all,
+              share(dev.right, dev.all));
+  const OrdinalFigures f = measure("ordinal_contexts.tsv", wanted == "report");
+  ASSERT_GE(f.all, 40);
+  const double measured = share(f.right, f.all);
+  std::printf("ordinal endings: %d of %d contexts right (%.1f%%; recorded %.1f%%)\n", f.right, f.all, measured,
               kRecordedOrdinalShare);
   EXPECT_GE(measured, kRecordedOrdinalShare - kTolerance);
 }
