@@ -44,6 +44,7 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"jogadores", "nounadj nondef noSC pl 0"},
       {"entradas", "nounadj nondef noSC pl 0"},
       {"cidades", "nounadj nondef noSC pl 0"},
+      {"irmãos", "nounadj nondef noSC pl 0"},
       {"melhores", "nounadj nondef degree pl 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
@@ -68,6 +69,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"cantou", "verb inflect noSC sg 0"},
       {"cantamos", "verb inflect noSC pl 0"},
       {"cantasse", "verb inflect noSC sg 0"},
+      {"chegassem", "verb inflect noSC pl 0"},
+      {"significa", "verb inflect noSC sg 0"},
       {"compõem", "verb inflect noSC pl 0"},
       {"supunha", "verb inflect noSC sg 0"},
       {"fala", "verb inflect noSC sg 0"},
