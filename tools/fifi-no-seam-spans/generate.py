@@ -28,7 +28,12 @@ def starts():
 
 def takes(part, start):
     """The start's harmony suits the part: a back start after a back vowel,
-    a front start after a part with none, e and i after any."""
+    a front start after a part with none, e and i after any. A start
+    written with = goes only after a part ending in its first letter."""
+    if start.startswith("="):
+        if part[-1] != start[1]:
+            return False
+        start = start[1:]
     harmonic = set(start) & (BACK | FRONT)
     if not harmonic:
         return True
@@ -45,7 +50,7 @@ def made_spans(parts, all_parts, suffix_starts):
         if p[-1] not in VOWELS:
             continue
         for s in suffix_starts:
-            w = p + s
+            w = p + s.lstrip("=")
             if takes(p, s) and not any(w[:k] in all_parts for k in range(len(p) + 1, len(w))):
                 spans.add(w)
     return spans

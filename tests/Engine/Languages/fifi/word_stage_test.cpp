@@ -247,6 +247,16 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // like a suffix but with none of those starts (ilta).
       {"laivastosaarto", "nounadj", "root:laivasto root:saarto"},
       {"kesäillan", "nounadj", "root:kesä root:illan"},
+      {"juhlaillan", "nounadj", "root:juhla root:illan"},
+      // Longer starts of suffixes that begin like a root (maine, liike),
+      // and the same vowel on both sides of the point, which a seam
+      // would have written with a hyphen.
+      {"kotimainen", "nounadj", "root:kotimainen"},
+      {"liikehdintä", "nounadj", "root:liikehdintä"},
+      {"korvaaja", "nounadj", "root:korvaaja"},
+      // A first part's genitive is the longer part: the rest begins
+      // with a root's consonant, not with nv.
+      {"hymynväre", "nounadj", "root:hymyn root:väre"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -497,7 +507,14 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
     if (!ends_in_vowel(part)) continue;
     const bool back = has_any(part, {"a", "o", "u"});
     const bool front = !back || has_any(part, {"ä", "ö", "y"});
-    for (const std::string& start : starts) {
+    for (std::string start : starts) {
+      // A start written with = goes only after a part ending in its first
+      // letter: where the same vowel meets across a seam a hyphen is written.
+      if (start[0] == '=') {
+        start.erase(0, 1);
+        const std::size_t n = (static_cast<unsigned char>(start[0]) & 0x80) != 0 ? 2 : 1;
+        if (part.size() < n || part.compare(part.size() - n, n, start, 0, n) != 0) continue;
+      }
       const bool back_start = has_any(start, {"a", "o", "u"});
       const bool front_start = has_any(start, {"ä", "ö", "y"});
       if ((back_start && !back) || (front_start && !front)) continue;
