@@ -3,11 +3,14 @@
 
 Reads the first parts (set 77) and the no-compound spans (set 78) of
 Engine/Languages/fifi/word_stage/word_stage.data and the suffix starts of
-no_seam_starts.txt beside it; every first part ending in a vowel, joined
-to each start its vowel harmony takes, becomes a span of set 78 (unless
-a longer first part begins it). The spans written by hand come first, in
+no_seam_starts.txt beside it; every first part, joined to each start its
+ending and its vowel harmony take, becomes a span of set 78 (unless a
+longer first part begins it). The spans written by hand come first, in
 their order (one a made span covers is dropped); the made ones follow,
-sorted, so a second run changes nothing. Run from the repository root
+sorted, so a second run changes nothing. The tool cannot tell a span it
+made before from one written by hand: after taking a first part or a
+start out, take its spans out of set 78 too, or they stay as if written
+by hand. Run from the repository root
 after changing the first parts or the starts:
 
   tools/fifi-no-seam-spans/generate.py
@@ -28,7 +31,20 @@ def starts():
 
 def takes(part, start):
     """The start's harmony suits the part: a back start after a back vowel,
-    a front start after a part with none, e and i after any."""
+    a front start after a part with none, e and i after any. A start
+    written with = goes only after a part ending in its first letter, one
+    written with + only after a part ending in a consonant, any other only
+    after a part ending in a vowel."""
+    if start.startswith("="):
+        if part[-1] != start[1]:
+            return False
+        start = start[1:]
+    elif start.startswith("+"):
+        if part[-1] in VOWELS:
+            return False
+        start = start[1:]
+    elif part[-1] not in VOWELS:
+        return False
     harmonic = set(start) & (BACK | FRONT)
     if not harmonic:
         return True
@@ -42,10 +58,8 @@ def made_spans(parts, all_parts, suffix_starts):
     is split off first, and the span ends too near its end to be asked."""
     spans = set()
     for p in parts:
-        if p[-1] not in VOWELS:
-            continue
         for s in suffix_starts:
-            w = p + s
+            w = p + s.lstrip("=+")
             if takes(p, s) and not any(w[:k] in all_parts for k in range(len(p) + 1, len(w))):
                 spans.add(w)
     return spans

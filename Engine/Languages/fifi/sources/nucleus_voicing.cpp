@@ -8,6 +8,7 @@
 // fin_nucleus_end_context of sources.data.
 #include <cstdint>
 
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Languages/fifi/sources/sources.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -80,11 +81,8 @@ inline uint32_t phone_before_token(rvm::Rule& r, uint32_t token, int32_t phone) 
   X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start") X(Ptr, nuc_end, "nuc_end")                         \
   X(Short, AV_nuc, "AV_nuc") X(Short, AV_nuc_end, "AV_nuc_end") X(Short, syll_pos, "syll_pos")                \
   X(Short, phrase_final, "SYLL_PHRASE_FINAL") X(Short, syll_mark, "syll_mark")                               \
-  X(TokenField, tract, "klatt_voice.vocal_tract")                                                             \
-  X(Value, high, "phone.place_of_artic=high") X(Value, mid, "phone.place_of_artic=mid")                       \
-  X(Value, low, "phone.place_of_artic=low") X(Value, round, "phone.rounding=round")                           \
-  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                               \
-  X(Value, glide, "phone.class=glide") X(Rule, vow_vow, "adjust_AV_for_vow_vow_sequence")                     \
+  X(TokenField, tract, "klatt_voice.vocal_tract") FIN_PHONE_VALUES(X)                                         \
+  X(Rule, vow_vow, "adjust_AV_for_vow_vow_sequence")                                                          \
   X(Rule, fem, "adjust_AV_for_fem_voice") X(Rule, misc, "adjust_AV_for_misc")                                 \
   X(Table<NucleusVoicing>, base, "fin_nucleus_voicing")
 RVM_USES(NucAVUses, NUC_AV_USES);
@@ -170,11 +168,8 @@ bool adjust_AV_for_vow_vow_sequence(rvm::Rule& r, const VowVowUses& u) {
 #define MISC_USES(X)                                                                                          \
   X(Stream, phone, "phone") X(Ptr, nuc_start, "nuc_start") X(Ptr, nuc_end, "nuc_end")                         \
   X(Short, AV_nuc, "AV_nuc") X(Short, AV_nuc_end, "AV_nuc_end") X(Short, level_setting, "level_setting")      \
-  X(TokenField, tract, "klatt_voice.vocal_tract") X(Field, stress, "phone.stress")                            \
-  X(Value, high, "phone.place_of_artic=high") X(Value, front, "phone.backness=front")                         \
-  X(Value, back, "phone.backness=back") X(Value, round, "phone.rounding=round")                               \
-  X(Value, nasal, "phone.manner_of_artic=nas") X(Value, con, "phone.class=con")                               \
-  X(Value, voiced, "phone.voicing=voic") X(Value, long_, "phone.length=long") X(Value, i_name, "phone.name=i") \
+  X(TokenField, tract, "klatt_voice.vocal_tract") X(Field, stress, "phone.stress") FIN_PHONE_VALUES(X)        \
+  X(Value, i_name, "phone.name=i")                                                                            \
   X(Value, u_name, "phone.name=u") X(Value, o_name, "phone.name=o") X(Text, ph_i, "stanfin_ph.i")             \
   X(Text, ph_u, "stanfin_ph.u") X(Text, ph_U, "stanfin_ph.U") X(Text, Q1, "Q1")                       \
   X(Text, Q2, "Q2") X(Text, Q20, "Q20") X(Text, Q21, "Q21") X(Text, Q22, "Q22") \
@@ -213,7 +208,7 @@ bool adjust_AV_for_misc(rvm::Rule& r, const MiscUses& u) {
       u.AV_nuc.set(r, u.start[A::after_Q1].level);
   } else if (named(n.before, u.Q20) && high_front && !is(n.first, u.round) && av >= u.start[A::after_Q20].from) {
     u.AV_nuc.set(r, u.start[A::after_Q20].level);
-  } else if (female && is(n.before, u.nasal) && high_front) {
+  } else if (female && is(n.before, u.nas) && high_front) {
     add(u.AV_nuc, u.start[A::female_after_nasal].change);
   } else if (female && named(n.before, u.Q2) && high_front) {
     add(u.AV_nuc, u.start[A::female_after_Q2].change);
@@ -231,9 +226,9 @@ bool adjust_AV_for_misc(rvm::Rule& r, const MiscUses& u) {
   const int end = u.AV_nuc_end.get(r);
   const uint32_t before_last = phone_before_token(r, n.last, u.phone);
   if (is(n.last, u.i_name) && !is(n.last, u.long_) && stress_is(n.last, 0) && is(before_last, u.con) &&
-      !is(before_last, u.voiced) && named(n.after, u.Q21) && end >= u.end[B::final_i_before_Q21].from) {
+      !is(before_last, u.voic) && named(n.after, u.Q21) && end >= u.end[B::final_i_before_Q21].from) {
     u.AV_nuc_end.set(r, u.end[B::final_i_before_Q21].level);
-  } else if (female && is(n.after, u.nasal)) {
+  } else if (female && is(n.after, u.nas)) {
     add(u.AV_nuc_end, u.end[B::female_before_nasal].change);
   } else if (female && is(n.first, u.i_name) && stress_is(n.first, 1) && named(second, u.Q1)) {
     add(u.AV_nuc_end, u.end[B::female_stressed_i_before_Q1].change);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/fifi/frame/phone_values.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_handles.h"
@@ -21,15 +22,8 @@ namespace fifi::vowels {
   X(Short, F2_end, "F2_offset") X(Short, F3_start, "F3_onset") X(Short, F3_end, "F3_offset")                       \
   X(Short, F4_start, "F4_onset") X(Short, F4_end, "F4_offset") X(Short, F5_start, "F5_onset")                      \
   X(Short, B1, "B1") X(Short, B2, "B2") X(Short, B3, "B3") X(Short, B4, "B4") X(Short, B5, "B5")                     \
-  X(Field, stress, "phone.stress") X(Value, vow, "phone.class=vow") X(Value, con, "phone.class=con")               \
-  X(Value, glide, "phone.class=glide") X(Value, voic, "phone.voicing=voic") X(Value, son, "phone.sonority=son")    \
-  X(Value, nas, "phone.manner_of_artic=nas") X(Value, lab, "phone.place_of_artic=lab")                            \
-  X(Value, alv, "phone.place_of_artic=alv") X(Value, pal, "phone.place_of_artic=pal")                             \
-  X(Value, vel, "phone.place_of_artic=vel") X(Value, high, "phone.place_of_artic=high")                           \
-  X(Value, mid, "phone.place_of_artic=mid") X(Value, low, "phone.place_of_artic=low")                             \
-  X(Value, front, "phone.backness=front") X(Value, back, "phone.backness=back")                                   \
-  X(Value, round, "phone.rounding=round") X(Value, long_, "phone.length=long") X(Value, after_h, "phone.after=h") \
-  X(Value, after_hh, "phone.after=hh") X(Value, named_r, "phone.name=r") X(Value, named_R, "phone.name=R")        \
+  X(Field, stress, "phone.stress") FIN_PHONE_VALUES(X)                                                           \
+  X(Value, named_r, "phone.name=r") X(Value, named_R, "phone.name=R")        \
   X(Value, named_l, "phone.name=l") X(Value, named_j, "phone.name=j") X(Value, named_d, "phone.name=d")           \
   X(Value, named_t, "phone.name=t") X(Value, named_k, "phone.name=k") X(Value, named_w, "phone.name=w")           \
   X(Value, named_u, "phone.name=u") X(Value, named_o, "phone.name=o") X(Value, named_e, "phone.name=e")           \

@@ -247,6 +247,22 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // like a suffix but with none of those starts (ilta).
       {"laivastosaarto", "nounadj", "root:laivasto root:saarto"},
       {"kesäillan", "nounadj", "root:kesä root:illan"},
+      // Longer starts of suffixes that begin like a root (maine, liike),
+      // a start a root's inflection shares (ilta, illan) taken for the
+      // verbs made from a part (-illa),
+      // and the same vowel on both sides of the point, which a seam
+      // would have written with a hyphen.
+      {"kotimainen", "nounadj", "root:kotimainen"},
+      {"kuvailla", "nounadj", "root:kuvailla"},
+      {"liikehdintä", "nounadj", "root:liikehdintä"},
+      {"korvaaja", "nounadj", "root:korvaaja"},
+      // A part ending in a consonant takes its own starts: the verb made
+      // from it, and the compound it begins.
+      {"mainostaa", "nounadj", "root:mainostaa"},
+      {"mainoskampanja", "nounadj", "root:mainos root:kampanja"},
+      // A first part's genitive is the longer part: the rest begins
+      // with a root's consonant, not with nv.
+      {"hymynväre", "nounadj", "root:hymyn root:väre"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -494,10 +510,23 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
   int checked = 0;
   std::vector<std::string> missing;
   for (const std::string& part : first) {
-    if (!ends_in_vowel(part)) continue;
     const bool back = has_any(part, {"a", "o", "u"});
     const bool front = !back || has_any(part, {"ä", "ö", "y"});
-    for (const std::string& start : starts) {
+    for (std::string start : starts) {
+      // A start written with = goes only after a part ending in its first
+      // letter (where the same vowel meets across a seam a hyphen is
+      // written), one written with + only after a part ending in a
+      // consonant (raitis|taa), any other after a part ending in a vowel.
+      if (start[0] == '=') {
+        start.erase(0, 1);
+        const std::size_t n = (static_cast<unsigned char>(start[0]) & 0x80) != 0 ? 2 : 1;
+        if (part.size() < n || part.compare(part.size() - n, n, start, 0, n) != 0) continue;
+      } else if (start[0] == '+') {
+        start.erase(0, 1);
+        if (ends_in_vowel(part)) continue;
+      } else if (!ends_in_vowel(part)) {
+        continue;
+      }
       const bool back_start = has_any(start, {"a", "o", "u"});
       const bool front_start = has_any(start, {"ä", "ö", "y"});
       if ((back_start && !back) || (front_start && !front)) continue;
