@@ -187,6 +187,35 @@ void sentence_start_cases(Fixture& f) {
   }
 }
 
+// Words the French category dictionary holds but the Canadian one cannot
+// (its actions are fixed, one pronunciation each) fall through to the
+// later taggers; there the disambiguation dictionary, the function-word
+// sets and the adverb sets must read them as French's dictionary does.
+// Without those entries the Canadian program read car as a noun, left
+// souvent and celle without a category and took combien for a noun.
+template <class Fixture>
+void words_past_the_dictionary(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Je reste ici car il pleut.", "car", "conj"},
+      {"Or il pleuvait.", "or", "conj"},
+      {"Il vient souvent chez nous.", "souvent", "adv"},
+      {"Nous allons souvent au cinéma.", "souvent", "adv"},
+      {"Combien coûte ce livre ?", "combien", "adv"},
+      {"Tu en veux combien ?", "combien", "adv"},
+      {"Je prends celle de Marie.", "celle", "pro"},
+  };
+  for (const auto& c : cases) {
+    std::string got = "(not read)";
+    for (const Word& w : f.read_words(narrow(c.text)))
+      if (w.letters == letters_of(narrow(c.word))) got = w.category;
+    EXPECT_EQ(got, c.category) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -194,6 +223,9 @@ TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
 
 TEST_F(FrenchCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
 TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
+
+TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
