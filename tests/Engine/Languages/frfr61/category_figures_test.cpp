@@ -207,6 +207,12 @@ void words_past_the_dictionary(Fixture& f) {
       {"Combien coûte ce livre ?", "combien", "adv"},
       {"Tu en veux combien ?", "combien", "adv"},
       {"Je prends celle de Marie.", "celle", "pro"},
+      // Participles and nouns that the Canadian dictionary once held as
+      // prepositions, whatever their context.
+      {"Il a vu sa mère.", "vu", "verb"},
+      {"J'ai passé une bonne journée.", "passé", "verb"},
+      {"Le passé ne revient pas.", "passé", "nounadj"},
+      {"Le côté gauche est cassé.", "côté", "nounadj"},
   };
   for (const auto& c : cases) {
     std::string got = "(not read)";
