@@ -222,6 +222,26 @@ void words_past_the_dictionary(Fixture& f) {
   }
 }
 
+// A sentence of one word runs no pass: the one-word rule settles what the
+// passes would have (the answer si, the waiting merci, the question que).
+template <class Fixture>
+void one_word_sentences(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* category;
+  } cases[] = {
+      {"Si !", "interj"},
+      {"Merci !", "interj"},
+      {"Que ?", "adv"},
+      {"Maison.", "nounadj"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Word> got = f.read_words(c.text);
+    ASSERT_EQ(got.size(), 1u) << c.text;
+    EXPECT_EQ(got[0].category, c.category) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -232,6 +252,9 @@ TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) {
 
 TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+
+TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
