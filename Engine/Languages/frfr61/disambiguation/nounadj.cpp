@@ -98,7 +98,8 @@ bool is_nounadj_from_context(Rule& r, const NounadjContextUses& u, ShortVar numb
   X(Short, last_pass, "disambig_passes")                   \
   X(Rule, gramm_disambig_dict, "fren_gramm_cat_disambig_dict") \
   X(Rule, functword, "disambig_fren_functword")            \
-  X(Field, stress_level, "word.stress_level")
+  X(Field, stress_level, "word.stress_level")               \
+  X(Rule, in_quotes, "in_quotes")
 RVM_USES(SingleUses, SINGLE_USES);
 // A phrase of one word: an untagged word or one left between noun and
 // verb is a noun; one left between adverb and noun or adjective is the
@@ -109,12 +110,14 @@ RVM_USES(SingleUses, SINGLE_USES);
 // Que ? the question). The dictionary's mark is a wait, no category: a
 // word its action leaves waiting is a noun. The word keeps the stress the
 // loop gave it, as a word alone in its sentence keeps its dictionary
-// stress: only its category is settled here.
+// stress: only its category is settled here. A quoted word, which the
+// tagging leaves alone, is left to the noun reading.
 bool disambig_fren_single_word(Rule& r, const SingleUses& u, PtrVar start, PtrVar end) {
   Around a(r, u);
   const uint32_t w = a.self(start.get());
   const bool waiting = a.is(w, u.disambig_dict);
-  if (waiting || a.is(w, u.undef)) {
+  if ((waiting || a.is(w, u.undef)) && w != 0 &&
+      !r.call(u.in_quotes, r.ptr_local(rvm::tok_left(w)), r.ptr_local(rvm::tok_right(w)))) {
     const int16_t pass = u.pass.get(r);
     const int32_t stress = r.field(w, u.stress_level);
     u.pass.set(r, u.last_pass.get(r));

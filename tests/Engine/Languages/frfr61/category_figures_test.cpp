@@ -223,7 +223,8 @@ void words_past_the_dictionary(Fixture& f) {
 }
 
 // A sentence of one word runs no pass: the one-word rule settles what the
-// passes would have (the answer si, the waiting merci, the question que).
+// passes would have (the answer si, the waiting merci, the question que);
+// a quoted word, which the tagging leaves alone, stays a noun.
 template <class Fixture>
 void one_word_sentences(Fixture& f) {
   const struct {
@@ -234,6 +235,7 @@ void one_word_sentences(Fixture& f) {
       {"Merci !", "interj"},
       {"Que ?", "adv"},
       {"Maison.", "nounadj"},
+      {"\"Si\"", "nounadj"},
   };
   for (const auto& c : cases) {
     const std::vector<Word> got = f.read_words(c.text);
