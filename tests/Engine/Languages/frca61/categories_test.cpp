@@ -77,6 +77,9 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       {"lors de son départ", "lors", "prep", "non", "no", "nonapp", 1, "l c r"},
       {"la France versus le Canada", "versus", "prep", "non", "no", "nonapp", 1, "v E r s y s"},
       {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", -1, "l E"},
+      // A compound reaches the dictionary in its parts.
+      {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
+      {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
   });
   for (const char* word : {"vu", "passé", "côté"}) {
     lay((std::string("il a ") + word).c_str());
