@@ -213,6 +213,9 @@ void words_past_the_dictionary(Fixture& f) {
       {"J'ai passé une bonne journée.", "passé", "verb"},
       {"Le passé ne revient pas.", "passé", "nounadj"},
       {"Le côté gauche est cassé.", "côté", "nounadj"},
+      // The parts of a compound, which reach the rules apart.
+      {"Il va au-delà des mers.", "delà", "prep"},
+      {"Quelques-uns sont venus.", "uns", "pro"},
   };
   for (const auto& c : cases) {
     std::string got = "(not read)";
