@@ -103,8 +103,9 @@ bool ambiguous(const std::string& letters) {
 // right (92.6%), 207 of the 223 ambiguous forms (92.8%); later that day,
 // with the contracted articles read as articles, the abbreviation and î
 // mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223;
-// later still, with qu' settled by the dispatch and the one-word phrase
-// settled as the last pass would, 636 of 674 (94.4%), 208 of 223 (93.3%).
+// later still, with the third round (qu' in the dispatch, the one-word
+// phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
+// (93.3%).
 // The aims are 95% and 90%; raise these when the rules get better.
 constexpr double kRecordedShare = 636.0 / 674;
 constexpr double kRecordedAmbiguousShare = 208.0 / 223;
