@@ -92,15 +92,41 @@ bool is_nounadj_from_context(Rule& r, const NounadjContextUses& u, ShortVar numb
   return true;
 }
 
-#define SINGLE_USES(X) FREN_WORD_VALUES(X)
+#define SINGLE_USES(X)                                     \
+  FREN_WORD_VALUES(X)                                      \
+  X(Short, pass, "disambig_pass")                          \
+  X(Short, last_pass, "disambig_passes")                   \
+  X(Rule, gramm_disambig_dict, "fren_gramm_cat_disambig_dict") \
+  X(Rule, functword, "disambig_fren_functword")            \
+  X(Field, stress_level, "word.stress_level")               \
+  X(Rule, in_quotes, "in_quotes")
 RVM_USES(SingleUses, SINGLE_USES);
 // A phrase of one word: an untagged word or one left between noun and
 // verb is a noun; one left between adverb and noun or adjective is the
-// adverb (Bien. Vraiment.).
+// adverb (Bien. Vraiment.). No pass runs for it, so what a pass would
+// settle is settled first, as the last pass would: a word the loop marked
+// for the disambiguation dictionary (Merci ! Demain.) has its entry's
+// action run, an untagged function word its decider (Si ! the answer;
+// Que ? the question). The dictionary's mark is a wait, no category: a
+// word its action leaves waiting is a noun. The word keeps the stress the
+// loop gave it, as a word alone in its sentence keeps its dictionary
+// stress: only its category is settled here. A quoted word, which the
+// tagging leaves alone, is left to the noun reading.
 bool disambig_fren_single_word(Rule& r, const SingleUses& u, PtrVar start, PtrVar end) {
   Around a(r, u);
   const uint32_t w = a.self(start.get());
-  if (a.is(w, u.undef) || a.is(w, u.noun_verb)) r.mark(u.nounadj, start, end);
+  const bool waiting = a.is(w, u.disambig_dict);
+  if ((waiting || a.is(w, u.undef)) && w != 0 &&
+      !r.call(u.in_quotes, r.ptr_local(rvm::tok_left(w)), r.ptr_local(rvm::tok_right(w)))) {
+    const int16_t pass = u.pass.get(r);
+    const int32_t stress = r.field(w, u.stress_level);
+    u.pass.set(r, u.last_pass.get(r));
+    r.call(waiting ? u.gramm_disambig_dict : u.functword, start, end);
+    u.pass.set(r, pass);
+    const uint32_t settled = a.self(start.get());
+    if (settled != 0 && r.field(settled, u.stress_level) != stress) r.mark(u.stress_level, stress, start, end);
+  }
+  if (a.is(w, u.undef) || a.is(w, u.noun_verb) || a.is(w, u.disambig_dict)) r.mark(u.nounadj, start, end);
   else if (a.is(w, u.noun_adv) || a.is(w, u.adj_adv)) r.mark(u.adv, start, end);
   return true;
 }

@@ -29,7 +29,7 @@ RVM_USES(FunctwordHookUses, FUNCTWORD_HOOK_USES);
   X(Text, car, "functword.car")                     \
   X(Text, qu, "functword.qu")                       \
   X(Text, e, "functword.e")                         \
-  X(Text, i, "functword.i")                         \
+  X(Text, apostrophe, "functword.apostrophe")       \
   X(Text, si, "functword.si")                       \
   X(Text, soit, "functword.soit")                   \
   X(Text, s, "functword.s")                         \
@@ -69,7 +69,7 @@ bool disambig_fren_functword(rvm::Rule& r, const DispatchUses& u, PtrVar word_le
   if (spelled({&u.car})) return run(u.car_rule);
   if (r.token_is(self, u.en) && rvm::tok_right(self) == word_right.get()) return run(u.en_rule);
   if (r.token_is(self, u.le)) return run(u.le_rule);
-  if (spelled({&u.qu, &u.e}) || spelled({&u.qu, &u.i})) return run(u.que_rule);
+  if (spelled({&u.qu, &u.e}) || spelled({&u.qu, &u.apostrophe})) return run(u.que_rule);
   if (spelled({&u.si})) return run(u.si_rule);
   if (spelled({&u.soit})) return run(u.soit_rule);
   if (spelled({&u.s, &u.on}) || spelled({&u.t, &u.on})) return run(u.pos_pron_rule);

@@ -71,7 +71,20 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       // The spoken pronouns and adverbs of Canadian French.
       {"c' est moé", "moé", "pro", "non", "disj", "sg", 1, "m w e"},
       {"j' aime pas pantoute", "pantoute", "adv", "degree", "vp", "nonapp", 1, "p a~ t u t"},
+      // The fixed prepositions are words that are nothing else; vu, passé
+      // and côté, participles and nouns in most of their uses, are none
+      // of them (the content-word rules read them).
+      {"lors de son départ", "lors", "prep", "non", "no", "nonapp", 1, "l c r"},
+      {"la France versus le Canada", "versus", "prep", "non", "no", "nonapp", 1, "v E r s y s"},
+      {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", -1, "l E"},
+      // A compound reaches the dictionary in its parts.
+      {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
+      {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
   });
+  for (const char* word : {"vu", "passé", "côté"}) {
+    lay((std::string("il a ") + word).c_str());
+    EXPECT_NE(on("fren_gramm_cat_dict", at(word)), 0) << word;
+  }
 }
 
 TEST_F(CanadianCategories, MemeHasItsLongVowelBetweenItsPhones) {

@@ -102,10 +102,13 @@ bool ambiguous(const std::string& letters) {
 // sentence's origin and the content-word sets of that day: 624 of 674 words
 // right (92.6%), 207 of the 223 ambiguous forms (92.8%); later that day,
 // with the contracted articles read as articles, the abbreviation and î
-// mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223.
+// mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223;
+// later still, with the third round (qu' in the dispatch, the one-word
+// phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
+// (93.3%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 635.0 / 674;
-constexpr double kRecordedAmbiguousShare = 207.0 / 223;
+constexpr double kRecordedShare = 636.0 / 674;
+constexpr double kRecordedAmbiguousShare = 208.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -187,6 +190,66 @@ void sentence_start_cases(Fixture& f) {
   }
 }
 
+// Words the French category dictionary holds but the Canadian one cannot
+// (its actions are fixed, one pronunciation each) fall through to the
+// later taggers; there the disambiguation dictionary, the function-word
+// sets and the adverb sets must read them as French's dictionary does.
+// Without those entries the Canadian program read car as a noun, left
+// souvent and celle without a category and took combien for a noun.
+template <class Fixture>
+void words_past_the_dictionary(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Je reste ici car il pleut.", "car", "conj"},
+      {"Or il pleuvait.", "or", "conj"},
+      {"Il vient souvent chez nous.", "souvent", "adv"},
+      {"Nous allons souvent au cinéma.", "souvent", "adv"},
+      {"Combien coûte ce livre ?", "combien", "adv"},
+      {"Tu en veux combien ?", "combien", "adv"},
+      {"Je prends celle de Marie.", "celle", "pro"},
+      // Participles and nouns that the Canadian dictionary once held as
+      // prepositions, whatever their context.
+      {"Il a vu sa mère.", "vu", "verb"},
+      {"J'ai passé une bonne journée.", "passé", "verb"},
+      {"Le passé ne revient pas.", "passé", "nounadj"},
+      {"Le côté gauche est cassé.", "côté", "nounadj"},
+      // The parts of a compound, which reach the rules apart.
+      {"Il va au-delà des mers.", "delà", "prep"},
+      {"Quelques-uns sont venus.", "uns", "pro"},
+  };
+  for (const auto& c : cases) {
+    std::string got = "(not read)";
+    for (const Word& w : f.read_words(narrow(c.text)))
+      if (w.letters == letters_of(narrow(c.word))) got = w.category;
+    EXPECT_EQ(got, c.category) << c.text;
+  }
+}
+
+// A sentence of one word runs no pass: the one-word rule settles what the
+// passes would have (the answer si, the waiting merci, the question que);
+// a quoted word, which the tagging leaves alone, stays a noun.
+template <class Fixture>
+void one_word_sentences(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* category;
+  } cases[] = {
+      {"Si !", "interj"},
+      {"Merci !", "interj"},
+      {"Que ?", "adv"},
+      {"Maison.", "nounadj"},
+      {"\"Si\"", "nounadj"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Word> got = f.read_words(c.text);
+    ASSERT_EQ(got.size(), 1u) << c.text;
+    EXPECT_EQ(got[0].category, c.category) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -194,6 +257,12 @@ TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
 
 TEST_F(FrenchCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
 TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }
+
+TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+
+TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }

@@ -614,7 +614,11 @@ TEST_F(FrenchContentWords, TheDriverTriesItsTaggersInOrder) {
   EXPECT_EQ(driver("parler"), "verb lexical inf");
   EXPECT_EQ(driver("maison"), "nounadj non no");
   EXPECT_EQ(driver("toujours"), "adv non vp");
-  EXPECT_EQ(driver("souvent"), "undef non no");  // the -ent tagger leaves it to the later rules
+  EXPECT_EQ(driver("lent"), "undef non no");  // the -ent tagger leaves it to the later rules
+  // souvent, whose stem the -ent tagger leaves too, is the disambiguation
+  // dictionary's before that (for the Canadian category dictionary, which
+  // lacks it).
+  EXPECT_EQ(driver("souvent"), "disambigDict non no");
   EXPECT_EQ(driver("fini"), "undef non pastpart");
   EXPECT_EQ(driver("rapidement"), "adv ment no");
 }

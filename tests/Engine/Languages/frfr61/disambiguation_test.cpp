@@ -334,7 +334,14 @@ TEST_F(Disambiguation, TheOnlyWordOfAMajorPhrase) {
       {"bien/adj_adv", 0, 1, "adv non no nonapp"},
       {"vraiment/noun_adv", 0, 1, "adv non no nonapp"},
       {"face/noun_prep", 0, 1, "noun_prep non no nonapp"},
-      {"est/disambigDict", 0, 1, "disambigDict non no nonapp"},
+      // What a pass would settle is settled as the last pass would: a word
+      // waiting for the disambiguation dictionary has its entry's action
+      // run, an untagged function word its decider. A word the loop marked
+      // waiting never keeps the mark.
+      {"est/disambigDict", 0, 1, "verb be infl nonapp"},
+      {"merci/disambigDict", 0, 1, "interj non no nonapp"},
+      {"si", 0, 1, "interj non no nonapp"},
+      {"que", 0, 1, "adv wh no nonapp"},
   });
 }
 

@@ -449,6 +449,10 @@ TEST_F(FunctionWords, TheDispatchSettlesEachAmbiguousFunctionWord) {
       {"tiens/-", 0, "verb/lexical/infl/sg"},
       {"je/pro/subj les/art/le/det tiens/-", 2, "verb/lexical/infl/sg"},
       {"les/art/le/det tiens/-", 1, "nounadj/noun/pl"},
+      // que and its elided qu', past the start of the major phrase: the
+      // relative.
+      {"livre/nounadj que/- je/pro/subj", 1, "relpro/wh"},
+      {"crois/verb/lexical/infl qu'/- il/pro/subj", 1, "relpro/wh"},
       // No row: nothing.
       {"maison/-", 0, "undef"},
       {"ast/-", 0, "undef"},
