@@ -110,6 +110,14 @@ bool ambiguous(const std::string& letters) {
 constexpr double kRecordedShare = 636.0 / 674;
 constexpr double kRecordedAmbiguousShare = 208.0 / 223;
 
+// The letter pass writes î as i before the words are made (dîner is read
+// over d i n e r), so the two sides' letters are compared with î and i as
+// one letter; else every word after a î would count as parted.
+bool same_letter(char expected, char said) {
+  const auto folded = [](char c) { return static_cast<unsigned char>(c) == 0xEE ? 'i' : c; };
+  return folded(expected) == folded(said);
+}
+
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
 // signs dropped), and a tagged word counts as right only when the program
@@ -134,7 +142,7 @@ std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program
     std::string said;
     for (const Word& w : got) said += w.letters;
     size_t agree = 0;
-    while (agree < expected.size() && agree < said.size() && expected[agree] == said[agree]) ++agree;
+    while (agree < expected.size() && agree < said.size() && same_letter(expected[agree], said[agree])) ++agree;
     size_t at = 0;
     for (const Word& w : s.words) {
       const size_t from = at;
@@ -167,6 +175,21 @@ TEST_F(FrenchCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
   EXPECT_GE(tagged_sentences(PV_FRFR61_CATEGORIES_TAGGED).size(), 100u);
   EXPECT_GE(share, kRecordedShare - 0.01);
   EXPECT_GE(ambiguous_share, kRecordedAmbiguousShare - 0.01);
+}
+
+// A word the letter pass respells (î read as i) is no parting point: the
+// words after it are still compared. Measured on a table of one sentence
+// whose words all get their reading.
+TEST_F(FrenchCategoryFigures, AWordWithICircumflexKeepsTheWordsAfterItAligned) {
+  const std::string path = ::testing::TempDir() + "frfr61_circumflex_table.txt";
+  {
+    std::ofstream out(path);
+    out << "Il aime le d\xc3\xaener du soir.\n  il pro\n  aime verb\n  le art\n  d\xc3\xaener nounadj\n  du art\n"
+           "  soir nounadj\n";
+  }
+  const auto [share, ambiguous_share] = shares("frfr61", path, false);
+  EXPECT_DOUBLE_EQ(share, 1.0);
+  std::remove(path.c_str());
 }
 
 // Through the sentence loop, the capital of a sentence's first word makes
