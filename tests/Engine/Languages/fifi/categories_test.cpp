@@ -371,7 +371,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p, the plural imperative and the third infinitive deciding,
-// the past's o, the
+// the past's o, the past's i after the stem's consonant, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -396,6 +396,9 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
+      {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
+      {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
+      {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
   };
   for (const auto& c : cases) {
