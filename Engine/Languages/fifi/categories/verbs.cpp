@@ -561,11 +561,15 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
   // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
-  // has no i after its o).
-  for (const Text* o : {&VL[1], &VL[20]})
+  // has no i after its o), or with the i before V where the person's n
+  // or t was cut: nauroit, kantoin.
+  for (const Text* o : {&VL[1], &VL[20]}) {
     if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
                                          p.stem_in(u.s40, b))
       return true;
+    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s40, b))
+      return true;
+  }
   // 13. The third infinitive's illative, -maan, -mään: antamaan,
   // jättämään, syömään. A stem of set 43 (those that end in no a or ä after a consonant)
   // decides, or one of three letters or more ending in a or ä after a

@@ -385,6 +385,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
+      {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
