@@ -516,10 +516,11 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // consonant: osti, soitin, rakensi (V after the i), ostimme, lähtivät
   // (V before it, where a plural person's ending was cut). The past stems
   // of set 42 decide; a noun's i after a consonant (lasi, kivi) has no
-  // stem there, and a second i after V is the plural's illative
-  // (juhliin), no past.
-  const bool i_after = p.after(v, {&VL[10]}) >= 0;
-  for (const int b : {i_after ? -1 : p.before(v, {&VL[10]}), i_after ? v : -1})
+  // stem there, and a second i and an n after V are the plural's
+  // illative (juhliin), no past; a second i alone is the present's long
+  // vowel (toimii).
+  const bool illative = p.after(v, {&VL[10], &VL[3]}) >= 0;
+  for (const int b : {illative ? -1 : p.before(v, {&VL[10]}), p.after(v, {&VL[10]}) >= 0 ? v : -1})
     if (b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s42, b)) return true;
   // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
   for (const Text* a : pair)

@@ -400,7 +400,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
       {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
-      {"tuliin", "nounadj/non"},  // the plural's illative after a past stem's letters
+      {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
   };
   for (const auto& c : cases) {
