@@ -399,6 +399,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
+      {"opiskelija", "nounadj/deverbal"},  // a deverbal ending's flag passes through the past's stems
       {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
       {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
