@@ -475,7 +475,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
 #define IS_ANTAA_VERB_USES(X)                                                                        \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
-  X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s43, "verbs.antaa_8")             \
+  X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s42, "verbs.antaa_7") X(Set, s43, "verbs.antaa_8")             \
   X(Set, s44, "verbs.antaa_9")                                                                       \
   X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
   X(Texts, own_inflection, "antaa.inflection_1..antaa.inflection_6")                                 \
@@ -488,8 +488,9 @@ RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
 // (antaa, annan), before the past's o (antoi) and before the passive
 // participle's e (annettu), the model verbs themselves by their letters,
-// the weak grade's d before the vowel (tiedä, unohda) and the plural
-// imperative (antakaa); a word whose inflection ends as a case of a noun
+// the weak grade's d before the vowel (tiedä, unohda), the plural
+// imperative (antakaa) and the past's i after the stem's consonant (osti,
+// jätti); a word whose inflection ends as a case of a noun
 // does (talossa, talolla) is none of them.
 bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
@@ -511,6 +512,16 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // the weak stems the passive's e follows too (rakennetaan) decide.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b)) return true;
+  // 3. The past's i where the stem vowel gave way, after the stem's last
+  // consonant: osti, soitin, rakensi (V after the i), ostimme, lähtivät
+  // (V before it, where a plural person's ending was cut). The past stems
+  // of set 42 decide; a noun's i after a consonant (lasi, kivi) has no
+  // stem there, and a second i and an n after V are the plural's
+  // illative (juhliin), no past; a second i alone is the present's long
+  // vowel (toimii).
+  const bool illative = p.after(v, {&VL[10], &VL[3]}) >= 0;
+  for (const int b : {illative ? -1 : p.before(v, {&VL[10]}), p.after(v, {&VL[10]}) >= 0 ? v : -1})
+    if (b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s42, b)) return true;
   // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
   for (const Text* a : pair)
     for (const Text& c : u.own_middle)
@@ -553,13 +564,17 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
   // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
-  // has no i after its o).
-  for (const Text* o : {&VL[1], &VL[20]})
+  // has no i after its o), or with the i before V where the person's n
+  // or t was cut: nauroit, kantoin.
+  for (const Text* o : {&VL[1], &VL[20]}) {
     if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
                                          p.stem_in(u.s40, b))
       return true;
+    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s40, b))
+      return true;
+  }
   // 13. The third infinitive's illative, -maan, -mään: antamaan,
-  // jättämään, syömään. A stem of set 43 (those that end in no a or ä)
+  // jättämään, syömään. A stem of set 43 (those that end in no a or ä after a consonant)
   // decides, or one of three letters or more ending in a or ä after a
   // consonant (kamaan, ohjelmaan, draamaan are nouns'); else the rule
   // fails.

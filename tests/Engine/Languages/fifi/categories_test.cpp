@@ -371,7 +371,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p, the plural imperative and the third infinitive deciding,
-// the past's o, the
+// the past's o, the past's i after the stem's consonant, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -385,6 +385,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
+      {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
@@ -396,6 +397,11 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
+      {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
+      {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
+      {"opiskelija", "nounadj/deverbal"},  // a deverbal ending's flag passes through the past's stems
+      {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
+      {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
   };
   for (const auto& c : cases) {
