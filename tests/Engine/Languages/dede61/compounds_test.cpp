@@ -167,6 +167,31 @@ TEST_F(Compounds, ARootSpanInsideTheWordIsCut) {
   }
 }
 
+// A last part ends where the strippers left the root span, before its
+// ending: the part sets hold its stem (zimm of Zimmer, löff of Löffel),
+// and a part that is itself a compound is taken whole before a shorter
+// part inside it (Automat, not Auto). The seams of loans are refused at
+// the letters after them (Pan-toff-el, Ban-dit).
+TEST_F(Compounds, AStemBeforeItsEndingIsALastPart) {
+  struct Case {
+    const char* text;
+    int ending;  // letters the strippers took off the end
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"Hotelzimmer", 2, "hotel|zimmer"},
+      {"Teel\xf6" "ffel", 2, "tee|l\xf6" "ffel"},
+      {"Geldautomat", 0, "geld|automat"},
+      {"Pantoffel", 2, "pantoffel"},
+      {"Bandit", 0, "bandit"},
+  };
+  for (const Case& c : cases) {
+    take(c.text);
+    search(0, last_ - base_ - c.ending);
+    EXPECT_EQ(cuts(), c.cut) << c.text;
+  }
+}
+
 TEST_F(Compounds, WordsThatAreNoCompoundAreNotCut) {
   for (const char* text : {"fenster", "haus", "tisch", "freiheit"}) {
     take(text);
