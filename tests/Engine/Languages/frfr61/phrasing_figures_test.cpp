@@ -144,20 +144,21 @@ bool question(const std::string& type) { return type == "?" || type == "wh?" || 
 // 33 of 46 breaks right (71.7%), 167 of 179 phrase types (93.3%), 20 of
 // 22 question kinds (90.9%), 140 of 317 words' stress classes (44.2%),
 // 298 of 317 words stressed or not as the table has them (94.0%). The
-// program's scale has no level of its own for a function word: the
-// category dictionary puts them at -1, where the destressing rules also
-// put titles, so the three classes mostly part where the scale does not
-// (146 of the 177 misses are function words read at -1); whether a word
-// keeps its accent is the figure a listener hears.
+// stress classes were then read from the level alone (0 unstressed, -1
+// destressed), which counted nearly every function word, left at -1 by
+// tagging, as destressed. Measured again on 2026-12-31 with the classes
+// read as stress_class reads them, the rules unchanged: 34 of 45 breaks
+// (75.6%), 168 of 179 phrase types (93.9%), 20 of 22 question kinds,
+// 279 of 317 stress classes (88.0%), 299 of 317 stressed or not (94.3%).
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
 // table does not mark them.
-constexpr double kRecordedBreakShare = 33.0 / 46;
-constexpr double kRecordedTypeShare = 167.0 / 179;
+constexpr double kRecordedBreakShare = 34.0 / 45;
+constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 20.0 / 22;
-constexpr double kRecordedStressShare = 140.0 / 317;
-constexpr double kRecordedAccentedShare = 298.0 / 317;
+constexpr double kRecordedStressShare = 279.0 / 317;
+constexpr double kRecordedAccentedShare = 299.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
