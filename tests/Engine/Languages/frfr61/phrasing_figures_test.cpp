@@ -1,10 +1,14 @@
 // How close the French phrasing comes to a reader's: the intonation-phrase
 // breaks, the phrase types and question kinds, and the words' stress
 // classes, measured on the hand-marked sentences of data/phrases_marked.txt
-// read through the sentence loop.
+// read through the sentence loop. The reported figures are printed without
+// their misses; PV_FRFR61_PHRASING_TUNING=PATH measures another table of
+// the same form (the tuning table, data/phrases_tuning.txt) and prints each
+// break, type and stress class it misses.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -34,9 +38,9 @@ struct Sentence {
   std::vector<Word> words;  // only on the stress-marked sentences
 };
 
-std::vector<Sentence> marked_sentences() {
-  std::ifstream in(PV_FRFR61_PHRASES_MARKED);
-  EXPECT_TRUE(in) << PV_FRFR61_PHRASES_MARKED;
+std::vector<Sentence> marked_sentences(const std::string& path) {
+  std::ifstream in(path);
+  EXPECT_TRUE(in) << path;
   std::vector<Sentence> out;
   std::string line;
   while (std::getline(in, line)) {
@@ -68,8 +72,22 @@ std::vector<Sentence> marked_sentences() {
 
 struct Reading {
   std::vector<Phrase> phrases;
-  std::vector<std::pair<std::string, int>> words;  // letters, stress level
+  std::vector<std::pair<std::string, char>> words;  // letters, stress class
 };
+
+// A word's stress class as the table means it. The program's level says
+// only whether the word keeps its accent (1 and above); below that, 0 and
+// -1 are both where tagging leaves a function word and where the phrase
+// rules put a content word that leans on its neighbour (a title or a
+// clitic-like verb goes to -1, most others to 0). So a word that has lost
+// its accent is destressed when its category is a content word's, and
+// unstressed when it is a function word's.
+char stress_class(int level, const std::string& category) {
+  if (level >= 1) return 's';
+  static const std::set<std::string> content = {"verb",    "nounadj",  "adv",       "adj_adv",
+                                                 "noun_adv", "noun_verb", "undef", "interj"};
+  return content.count(category) ? 'd' : 'u';
+}
 
 // The five shares the table measures.
 struct Shares {
@@ -90,14 +108,22 @@ class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
         if (!phrase.letters.empty()) out.phrases.push_back(phrase);
       }
       for (uint32_t w : this->chart_tokens("word"))
-        out.words.push_back({letters_of(this->names_over(w, "inp")), this->token_field(w, "word", "stress_level")});
+        out.words.push_back({letters_of(this->names_over(w, "inp")),
+                             stress_class(this->token_field(w, "word", "stress_level"),
+                                          this->token_value(w, "word", "category"))});
       return out.words.size() != before;
     });
     return out;
   }
 
-  // The table's shares, printed with the misses.
-  Shares shares(const char* program);
+  // A table's shares, printed (with the misses when asked).
+  Shares shares(const char* program, const std::string& path, bool print_misses);
+  // The tuning table named by the environment, measured with its misses.
+  void tuning(const char* program) {
+    const char* path = std::getenv("PV_FRFR61_PHRASING_TUNING");
+    if (path == nullptr || *path == 0) GTEST_SKIP() << "PV_FRFR61_PHRASING_TUNING names no table";
+    shares(program, path, true);
+  }
 };
 using FrenchPhrasingFigures = PhrasingFiguresOf<French>;
 // The Canadian program over the same table: French's phrasing, with its
@@ -118,20 +144,21 @@ bool question(const std::string& type) { return type == "?" || type == "wh?" || 
 // 33 of 46 breaks right (71.7%), 167 of 179 phrase types (93.3%), 20 of
 // 22 question kinds (90.9%), 140 of 317 words' stress classes (44.2%),
 // 298 of 317 words stressed or not as the table has them (94.0%). The
-// program's scale has no level of its own for a function word: the
-// category dictionary puts them at -1, where the destressing rules also
-// put titles, so the three classes mostly part where the scale does not
-// (146 of the 177 misses are function words read at -1); whether a word
-// keeps its accent is the figure a listener hears.
+// stress classes were then read from the level alone (0 unstressed, -1
+// destressed), which counted nearly every function word, left at -1 by
+// tagging, as destressed. Measured again on 2026-12-31 with the classes
+// read as stress_class reads them, the rules unchanged: 34 of 45 breaks
+// (75.6%), 168 of 179 phrase types (93.9%), 20 of 22 question kinds,
+// 279 of 317 stress classes (88.0%), 299 of 317 stressed or not (94.3%).
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
 // table does not mark them.
-constexpr double kRecordedBreakShare = 33.0 / 46;
-constexpr double kRecordedTypeShare = 167.0 / 179;
+constexpr double kRecordedBreakShare = 34.0 / 45;
+constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 20.0 / 22;
-constexpr double kRecordedStressShare = 140.0 / 317;
-constexpr double kRecordedAccentedShare = 298.0 / 317;
+constexpr double kRecordedStressShare = 279.0 / 317;
+constexpr double kRecordedAccentedShare = 299.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
@@ -148,12 +175,14 @@ constexpr double kRecordedAccentedShare = 298.0 / 317;
 //   phrases.
 // - Stress: a marked word counts as right only when the program has a word
 //   over exactly the same letters (a form read as one word where the table
-//   has two is wrong) whose level maps to the same class: 1 and above
-//   stressed, 0 unstressed, -1 and below destressed.
+//   has two is wrong) in the same class (stress_class: 1 and above
+//   stressed; below 1, a content word destressed and a function word
+//   unstressed).
 template <class Program>
-Shares PhrasingFiguresOf<Program>::shares(const char* program) {
-  const std::vector<Sentence> table = marked_sentences();
-  EXPECT_GE(table.size(), 100u);
+Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string& path, bool print_misses) {
+  const std::vector<Sentence> table = marked_sentences(path);
+  EXPECT_FALSE(table.empty()) << path;
+  if (table.empty()) return {};
   int breaks_right = 0, breaks_counted = 0, types = 0, types_right = 0, questions = 0, questions_right = 0;
   int words = 0, words_right = 0, accented_right = 0, marked = 0;
   std::string misses;
@@ -213,7 +242,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program) {
       char cls = '-';
       size_t g = 0;
       for (const auto& p : got.words) {
-        if (g == from && g + p.first.size() == to && to <= agree) cls = p.second >= 1 ? 's' : p.second == 0 ? 'u' : 'd';
+        if (g == from && g + p.first.size() == to && to <= agree) cls = p.second;
         g += p.first.size();
       }
       ++words;
@@ -224,7 +253,9 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program) {
       from = to;
     }
   }
-  EXPECT_GE(marked, 50);
+  if (!print_misses) {
+    EXPECT_GE(marked, 50);
+  }
   const double break_share = breaks_counted ? static_cast<double>(breaks_right) / breaks_counted : 1.0;
   const double type_share = static_cast<double>(types_right) / types;
   const double question_share = static_cast<double>(questions_right) / questions;
@@ -235,12 +266,13 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program) {
               100 * type_share, questions_right, questions, 100 * question_share);
   std::printf("stress classes right: %d of %d words (%.1f%%)\n", words_right, words, 100 * stress_share);
   std::printf("stressed or not right: %d of %d words (%.1f%%)\n", accented_right, words, 100 * accented_share);
-  std::printf("misses:\n%s", misses.c_str());
+  if (print_misses) std::printf("misses:\n%s", misses.c_str());
   return {break_share, type_share, question_share, stress_share, accented_share};
 }
 
 TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
-  const Shares got = shares("frfr61");
+  EXPECT_GE(marked_sentences(PV_FRFR61_PHRASES_MARKED).size(), 100u);
+  const Shares got = shares("frfr61", PV_FRFR61_PHRASES_MARKED, false);
   EXPECT_GE(got.breaks, kRecordedBreakShare - 0.01);
   EXPECT_GE(got.types, kRecordedTypeShare - 0.01);
   EXPECT_GE(got.questions, kRecordedQuestionShare - 0.01);
@@ -249,7 +281,12 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
 }
 
 // Reported beside the French figures; the aim is French's within a point.
-TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressAreReported) { shares("frca61"); }
+TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressAreReported) {
+  shares("frca61", PV_FRFR61_PHRASES_MARKED, false);
+}
+
+TEST_F(FrenchPhrasingFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
+TEST_F(CanadianPhrasingFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
 
 }  // namespace
 }  // namespace phrasing_figures_test
