@@ -22,6 +22,7 @@ namespace {
 using French = program_test::Of<0x30000>;
 using frfr61_marked::letters_of;
 using frfr61_marked::narrow;
+using frfr61_marked::same_letter;
 
 struct Word {
   std::string letters, category;
@@ -109,14 +110,6 @@ bool ambiguous(const std::string& letters) {
 // The aims are 95% and 90%; raise these when the rules get better.
 constexpr double kRecordedShare = 636.0 / 674;
 constexpr double kRecordedAmbiguousShare = 208.0 / 223;
-
-// The letter pass writes î as i before the words are made (dîner is read
-// over d i n e r), so the two sides' letters are compared with î and i as
-// one letter; else every word after a î would count as parted.
-bool same_letter(char expected, char said) {
-  const auto folded = [](char c) { return static_cast<unsigned char>(c) == 0xEE ? 'i' : c; };
-  return folded(expected) == folded(said);
-}
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and

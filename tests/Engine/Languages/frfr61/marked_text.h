@@ -23,6 +23,14 @@ inline std::string letters_of(const std::string& s) {
   return out;
 }
 
+// The letter pass writes î as i before the words are made (dîner is read
+// over d i n e r), so an alignment compares the two sides with î and i as
+// one letter; else every word after a î would count as parted.
+inline bool same_letter(char expected, char said) {
+  const auto folded = [](char c) { return static_cast<unsigned char>(c) == 0xEE ? 'i' : c; };
+  return folded(expected) == folded(said);
+}
+
 // A line of a table (UTF-8) in the program's Windows-1252.
 inline std::string narrow(const std::string& utf8) {
   std::string s, error;

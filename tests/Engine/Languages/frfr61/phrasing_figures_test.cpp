@@ -24,6 +24,7 @@ namespace {
 using French = program_test::Of<0x30000>;
 using frfr61_marked::letters_of;
 using frfr61_marked::narrow;
+using frfr61_marked::same_letter;
 
 struct Word {
   std::string letters;
@@ -202,7 +203,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
     std::string said_words;
     for (const auto& w : got.words) said_words += w.first;
     size_t agree = 0;
-    while (agree < expected.size() && agree < said_words.size() && expected[agree] == said_words[agree]) ++agree;
+    while (agree < expected.size() && agree < said_words.size() && same_letter(expected[agree], said_words[agree])) ++agree;
 
     const std::set<size_t> want = breaks_of(s.phrases), have = breaks_of(got.phrases);
     for (size_t b : want) {
