@@ -171,6 +171,8 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"certains amis", "z"},     {"certains livres", "E~"}, {"certains héros", "E~"},
         {"plusieurs enfants", "z"}, {"plusieurs livres", "r"}, {"divers objets", "z"},
         {"très utile", "z"},        {"très haut", "E"},        {"très occupé", "z"},
+        // plus, which the category dictionary reads but does not say.
+        {"plus intéressant", "z"},  {"plus grand", "y"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
