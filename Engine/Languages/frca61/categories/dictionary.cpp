@@ -655,7 +655,10 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
       if (!r.mark(u.clitic_not, word, word_end)) return false;
     }
   }
-  r.insert(u.root, word, word_end);
+  // A word its action gave no phones (plus) takes no root morph: the word
+  // stage then reads it (its homograph entry says it by its neighbours)
+  // instead of leaving it unsaid as a word already pronounced.
+  if (r.token_after(word.get(), u.phone, word_end.get()) != 0) r.insert(u.root, word, word_end);
   if (w.cat2 == u.cat2_neg.value) u.ne_pending.set(r, 0);
   return true;
 }

@@ -177,8 +177,8 @@ bool noun_phrase_liaison(rvm::Rule& r, const NounPhraseUses& u, ShortVar) {
     if (r.token_is(current, u.num) && r.token_is(next, u.num)) return false;
     if (r.token_is(current, u.nounadj) && r.token_is(current, u.pl) && !r.token_is(next, u.sg)) return true;
     // Back over the run of nouns and adjectives that ends with this word;
-    // the word before the run decides (les anciens élèves: the run starts
-    // after the article, and a prenominal word before it links).
+    // the run's first word decides (un ancien élève, un bon ami: the run
+    // starts after the article, and a prenominal word at its head links).
     uint32_t w = current, before = r.token_before(rvm::tok_left(current), u.word);
     for (int n = 0; r.token_is(before, u.nounadj) && n < 64; ++n) {
       w = before;

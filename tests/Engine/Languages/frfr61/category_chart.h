@@ -151,7 +151,8 @@ class CategoryChart : public program_test::Instance {
     return hits;
   }
   // Lays each phrase, tags its words and compares the word's reading,
-  // phones and root morph.
+  // phones and root morph (none over a word given no phones: the word
+  // stage reads that one).
   template <class Cases>
   void expect_readings(const Cases& cases) {
     for (const Reading& c : cases) {
@@ -165,7 +166,7 @@ class CategoryChart : public program_test::Instance {
       EXPECT_EQ(w.number, c.number);
       EXPECT_EQ(w.stress, c.stress);
       EXPECT_EQ(phones(w), c.phones);
-      EXPECT_EQ(names_over(w.token, "morph"), "root");
+      EXPECT_EQ(names_over(w.token, "morph"), std::string(c.phones).empty() ? "" : "root");
     }
   }
   // What the rules said about themselves (the rules not built yet) since

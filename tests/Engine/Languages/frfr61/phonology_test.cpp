@@ -21,6 +21,8 @@
 namespace phonology_test {
 namespace {
 
+std::vector<std::string> phones_of(const std::string& s);
+
 template <class Program>
 class PhonologyOf : public frfr61_test::WordChartOf<Program> {
   using Base = frfr61_test::WordChartOf<Program>;
@@ -147,6 +149,37 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
     read_sentence(frfr61_marked::narrow(text).c_str());
     run_pass();
     return words_said();
+  }
+  // Written text through the text stage, the word stage and the pass, as
+  // a user's sentence goes: each word's phones.
+  std::vector<std::string> spoken(const std::string& text) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(text).c_str());
+    run_word_stage();
+    run_pass();
+    return word_phones();
+  }
+  // The words whose plural or adverb links before a vowel, in the
+  // category dictionary of one program and the word stage of the other:
+  // the first word's last phone before a vowel and before a consonant or
+  // an aspirated h.
+  void determiners_and_adverbs_link() {
+    const struct {
+      const char* text;
+      const char* last;
+    } cases[] = {
+        {"certains amis", "z"},     {"certains livres", "E~"}, {"certains héros", "E~"},
+        {"plusieurs enfants", "z"}, {"plusieurs livres", "r"}, {"divers objets", "z"},
+        {"très utile", "z"},        {"très haut", "E"},        {"très occupé", "z"},
+        // plus, which the category dictionary reads but does not say.
+        {"plus intéressant", "z"},  {"plus grand", "y"},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      ASSERT_FALSE(words.empty()) << c.text;
+      const std::vector<std::string> first = phones_of(words[0]);
+      EXPECT_EQ(first.empty() ? "" : first.back(), c.last) << c.text << ": " << words[0];
+    }
   }
   std::vector<std::pair<int, int16_t>> stresses_;
 };
@@ -541,6 +574,9 @@ double PhonologyOf<Program>::liaison_share(const char* program, const std::strin
   }
   return strict.share();
 }
+
+TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
+TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
   EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
