@@ -126,7 +126,7 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (l.is(*t) && l.when([&] { return l.take_all({t}); })) return lengthen();
   // 2. The lengthening h, unless a vowel follows it in the morph.
   if (l.when([&] {
-        return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && r.token_next(u.inp) && r.is(u.vow));
+        return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && l.then_type(u.vow));
       }))
     return lengthen();
   // 3. The stem's last letter.

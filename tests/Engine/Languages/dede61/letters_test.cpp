@@ -168,6 +168,15 @@ TEST_F(Letters, VowelLetters) {
   });
 }
 
+// The lengthening h is looked past only inside its morph: at the root's
+// end it is silent before an inflection's vowel (seh|en, froh|e, as before
+// a consonant in geh|t), and an h with a vowel after it in its own morph is
+// read (Uhu).
+TEST_F(Letters, LengtheningHBeforeTheNextMorph) {
+  expect_walks({{"seh|en=infl", 1, "z e"}, {"froh|e=infl", 1, "f r o"}, {"geh|t=infl", 1, "g e"},
+                {"uhu", 0, "u h u"}});
+}
+
 // A consonant is merged only with the same phone of its own morph: the
 // t of mit|tag stays two.
 TEST_F(Letters, DoubledConsonantsStayInsideTheirMorph) {
