@@ -124,6 +124,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
+      // A stem whose t is a root's of its own keeps it (Rast, schalten).
+      {"rast", "noun", "strip_t", "rast"},
+      {"schalt", "verb", "strip_t", "schalt"},
       // The tt of tritt is the stem's: no t of its own is cut.
       {"tritt", "verb", "strip_t", "tritt"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},
