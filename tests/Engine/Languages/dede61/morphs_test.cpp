@@ -112,6 +112,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"Aufstehen", "auf/part/str | stehen", 2},
       {"UNKLAR", "un/pre/str | klar", 0},
       {"zusammenarbeiten", "zusammen/part/str | arbeiten", 2},
+      {"hinzuf\xfcgen", "hinzu/part/str | f\xfcgen", 2},
       {"beenden", "be/pre | enden", 0},
       {"\xfc" "bersetzung", "\xfc" "ber/part/var | setzung", 1},
       {"unklar", "un/pre/str | klar", 0},
