@@ -117,6 +117,11 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
       {"arbeitet", "verb", "strip_verb_adj_infl", "arbeit et:infl"},
       {"dienst", "noun", "strip_verb_adj_infl", "dienst"},
+      // A verb's -et follows t, d, or m or n after a consonant; after
+      // other letters it is the root's (Komet, Rakete).
+      {"regnet", "verb", "strip_verb_adj_infl", "regn et:infl"},
+      {"komet", "noun", "strip_verb_adj_infl", "komet"},
+      {"rakete", "noun", "strip_inflection", "raket e:infl"},
       // A superlative after ch: the ch is no h of a stem in h (nächst,
       // reichst, the -lich adjectives).
       {"n\xe4" "chst", "adj", "strip_verb_adj_infl", "n\xe4" "ch st:infl"},
