@@ -142,9 +142,11 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if ((l.is(u.u_) || l.is(u.y)) && !closed && !root_in(u.u_short_before_ch)) return lengthen();
     return root_in(u.long_before_ch) ? lengthen() : shorten();
   }
-  // 6. Before two consonants (x counts as two).
+  // 6. Before two consonants (x counts as two). A stop or f before l or r
+  // can open the next syllable, which leaves the vowel long (Adler,
+  // Makler, Zebra); an s there closes the vowel's own (Islam, Oslo).
   if (l.when([&] { return (l.after() && l.then_type(u.con) && l.then_type(u.con)) || l.next(u.x); })) {
-    const Text* first = next_of({&u.p, &u.t, &u.s, &u.b, &u.d, &u.g, &u.f, &u.v, &u.c});
+    const Text* first = next_of({&u.p, &u.t, &u.k, &u.b, &u.d, &u.g, &u.f, &u.v, &u.c});
     const auto second_of = [&](std::initializer_list<const Text*> ts, bool ending) {
       return l.when([&] {
         if (!(l.after() && r.over_token())) return false;

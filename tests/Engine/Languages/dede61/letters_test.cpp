@@ -160,6 +160,8 @@ TEST_F(Letters, VowelLetters) {
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
       {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      // Before a stop and l or r long, before s and l short.
+      {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},
       // The reduced e of an open syllable before r or l and a final ei,
       // after a beginning that reads it so, or in a stem that does; else
       // long.
