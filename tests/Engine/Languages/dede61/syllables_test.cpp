@@ -237,7 +237,8 @@ struct SyllableCase {
 
 // Syllables alone: the onset table (sch before p and r, d before l never,
 // the longest onset that fits), the boundaries of the morph analysis kept,
-// a vowel after a vowel a syllable of its own, G never an onset alone, and
+// a vowel after a vowel a syllable of its own, G never an onset, r one
+// before a glide, and
 // the boundary beside a particle moved before its final r.
 TEST_F(Syllables, OnsetsAndCounts) {
   const SyllableCase cases[] = {
@@ -252,6 +253,9 @@ TEST_F(Syllables, OnsetsAndCounts) {
       {"a=a d=d l=l e=@ r=r", ".ad.l@r.", 2},
       {"m=m ä=E: d=d ch=X e=@ n=n", ".mE:d.X@n.", 2},
       {"a=A ng=G e=@ l=l", ".AG@l.", 2},
+      // An r begins a syllable before the glide of an i (Serie), G never.
+      {"s=z e=e r=r i=j e=@", ".ze.rj@.", 2},
+      {"a=A ng=G i=j o=o", ".AG.jo.", 2},
       {"{pre v=f e=E r=r } . {root ei=aj n=n }", ".fEr.ajn.", 2},
       {"{part v=f o=o r=r } . {root/particle a=A n=n }", ".fo.rAn.", 2},
   };
