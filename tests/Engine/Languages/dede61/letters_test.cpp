@@ -161,6 +161,8 @@ TEST_F(Letters, VowelLetters) {
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
       {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
       // Before a stop and l or r long, before s and l short.
+      // Before ch long by stem (Bücher), else short (Küche).
+      {"büch|er=infl", 1, "b y X"}, {"küch|e=infl", 1, "k Y X"},
       {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},
       // The reduced e of an open syllable before r or l and a final ei,
       // after a beginning that reads it so, or in a stem that does; else
