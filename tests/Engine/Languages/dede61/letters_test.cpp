@@ -163,6 +163,8 @@ TEST_F(Letters, VowelLetters) {
       // Before a stop and l or r long, before s and l short.
       // Before ch long by stem (Bücher), else short (Küche).
       {"büch|er=infl", 1, "b y X"}, {"küch|e=infl", 1, "k Y X"},
+      // Before two consonants long by stem (Wüste), else short (Küste).
+      {"wüst|e=infl", 1, "v y s t"}, {"küst|e=infl", 1, "k Y s t"},
       {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},
       // The reduced e of an open syllable before r or l and a final ei,
       // after a beginning that reads it so, or in a stem that does; else
