@@ -141,6 +141,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"anker", "| anker", 0},
       {"abend", "| abend", 0},
       {"antwort", "| antwort", 0},
+      {"hermelin", "| hermelin", 0},
       {"geben", "| geben", 0},
       {"ernte", "| ernte", 0},
       // A word that is only a prefix's letters.

@@ -314,9 +314,12 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
       {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
       {"{root m=m u=u s=z i=i k=k }", ".0mu_.1zik."},
-      // An -isch stem of set 143 after a foreign prefix, whose vowels before
-      // its second-last leave that one unstressed otherwise.
+      // A stem of set 143 after a prefix, whose vowels before its
+      // second-last leave that one unstressed otherwise.
       {"{pre g=g e=e o=o } . < {root l=l o=o g=g i=I sch=S } >", ".0ge.0o.1lo.0gIS."},
+      {"{pre b=b e=@ } . < {root a=A r=r b=b ei=aj t=t } > {infl e=@ n=n }", ".0b@.1?AR.0baj.0t@n."},
+      // A stem of set 140 is never stressed on its last vowel.
+      {"{root h=h ei=aj r=r a=a t=t }", ".1haj.0rAt."},
       {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
       {"{root e=E n=n e=E r=r g=g ie=i }", ".2?E.0nER.1gi."},
