@@ -320,6 +320,7 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{pre b=b e=@ } . < {root a=A r=r b=b ei=aj t=t } > {infl e=@ n=n }", ".0b@.1?AR.0baj.0t@n."},
       // A stem of set 140 is never stressed on its last vowel.
       {"{root h=h ei=aj r=r a=a t=t }", ".1haj.0rAt."},
+      {"{pre v=f e=E r=r } . < {root ä=E n=n d=d e=e r=r } > {infl n=n }", ".0fER.1?En.0de_Rn."},
       {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
       {"{root e=E n=n e=E r=r g=g ie=i }", ".2?E.0nER.1gi."},
