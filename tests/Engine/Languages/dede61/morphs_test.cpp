@@ -142,6 +142,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"abend", "| abend", 0},
       {"antwort", "| antwort", 0},
       {"hermelin", "| hermelin", 0},
+      {"bewegung", "be/pre | wegung", 0},
       {"geben", "| geben", 0},
       {"ernte", "| ernte", 0},
       // A word that is only a prefix's letters.
