@@ -143,6 +143,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"antwort", "| antwort", 0},
       {"hermelin", "| hermelin", 0},
       {"bewegung", "be/pre | wegung", 0},
+      {"umgebung", "um/part/var | gebung", 1},
       {"geben", "| geben", 0},
       {"ernte", "| ernte", 0},
       // A word that is only a prefix's letters.
