@@ -122,6 +122,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"regnet", "verb", "strip_verb_adj_infl", "regn et:infl"},
       {"komet", "noun", "strip_verb_adj_infl", "komet"},
       {"rakete", "noun", "strip_inflection", "raket e:infl"},
+      // -est before -er only after the letters a superlative's follows.
+      {"krankenschwester", "noun", "strip_inflection", "krankenschwest er:infl"},
+      {"hei\xdf" "ester", "adj", "strip_inflection", "hei\xdf est:infl er:infl"},
       // A superlative after ch: the ch is no h of a stem in h (nächst,
       // reichst, the -lich adjectives).
       {"n\xe4" "chst", "adj", "strip_verb_adj_infl", "n\xe4" "ch st:infl"},
