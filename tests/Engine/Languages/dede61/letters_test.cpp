@@ -161,6 +161,8 @@ TEST_F(Letters, VowelLetters) {
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
       {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
       // Before a stop and l or r long, before s and l short.
+      // Before ß long by stem (größer).
+      {"größ|er=infl", 1, "g r oe s"},
       // Before ch long by stem (Bücher), else short (Küche).
       {"büch|er=infl", 1, "b y X"}, {"küch|e=infl", 1, "k Y X"},
       // Before two consonants long by stem (Wüste), else short (Küste).
