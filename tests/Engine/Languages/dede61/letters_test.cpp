@@ -145,6 +145,8 @@ TEST_F(Letters, LoanwordLetters) {
       {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
       {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
+      // A stem of the sets as the strippers leave it, its ending cut.
+      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n T"},
   });
 }
 
