@@ -311,7 +311,9 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root e=e d=d r=r }", ".1?edr."},
       {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
       {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
-      {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
+      {"{root p=p u=u b=b l=l i=i k=k u=U m=m }", ".1pu.0bli_.0kUm."},
+      // An -ium stem, whose i is a glide, on the vowel before it.
+      {"{root s=S t=t u=u d=d i=j u=U m=m }", ".1Stu.0djUm."},
       {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
       {"{root m=m u=u s=z i=i k=k }", ".0mu_.1zik."},
       // A stem of set 143 after a prefix, whose vowels before its
