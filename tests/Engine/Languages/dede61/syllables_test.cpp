@@ -312,6 +312,10 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
       {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
       {"{root p=p u=u b=b l=l i=i k=k u=U m=m }", ".1pu.0bli_.0kUm."},
+      // A doubled consonant that ends the stem: its vowel stressed after a
+      // full vowel and one consonant, not after two (Heil|butt uncut).
+      {"{root m=m o=o d=d e=E ll=l }", ".0mo_.1dEl."},
+      {"{root h=h ei=aj l=l b=b u=U tt=t }", ".1hajl.0bUt."},
       // An -ium stem, whose i is a glide, on the vowel before it.
       {"{root s=S t=t u=u d=d i=j u=U m=m }", ".1Stu.0djUm."},
       {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
