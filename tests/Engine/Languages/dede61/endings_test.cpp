@@ -109,6 +109,8 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
       {"athen", "noun", "strip_inflection", "athen"},
+      {"problem", "noun", "strip_inflection", "problem"},
+      {"festem", "adj", "strip_inflection", "fest em:infl"},
       {"idee", "noun", "strip_inflection", "idee"},
       {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
       {"ende", "noun", "strip_inflection", "end e:infl"},
