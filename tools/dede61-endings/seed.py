@@ -16,7 +16,8 @@ parts is a stem already is left out (the stripper looks the shortest part
 up first), and so is a stem that begins fewer than two of the lexicon's
 verb forms (one word, not a context), and so are the stems of the strong
 verbs whose vowel is short only before the t (gilt, hält, schilt: cut,
-the stem's vowel would read long before its one consonant).
+the stem's vowel would read long before its one consonant), and those
+whose stem and t are the root of a commoner family (rast: Rast, rasten).
 
 dative_plurals, set 158 of the n stripper: the dative plurals in -ern and
 -eln that are their plural and an n (Kindern, Vögeln), of six letters at
@@ -41,6 +42,10 @@ def load(lexicon, package, name):
 
 # Third persons whose vowel the t keeps short (gelten, halten, schelten).
 SHORT_BEFORE_T = {"gil", "häl", "schil"}
+# Third persons whose stem with its t is the root of a commoner word family
+# (rasten, Rast, Morast; schalten, Schalter): cut there, that root's short
+# vowel would read long before its one consonant.
+ROOTS_IN_T = {"ras", "schal"}
 
 
 def t_stems(lexicon):
@@ -68,7 +73,7 @@ def t_stems(lexicon):
         # in the doubled t, and a cut would split the tt over two morphs.
         if w.endswith("t") and not w.endswith("tt") and len(w) >= 3 and w[:-1].isalpha():
             stems.add(w[:-1])
-    kept = {s for s in stems - SHORT_BEFORE_T
+    kept = {s for s in stems - SHORT_BEFORE_T - ROOTS_IN_T
             if not any(s[i:] in stems for i in range(1, len(s) - 1))
             and sum(1 for w in forms if w.startswith(s)) >= 2}
     head = ["# The verb stems before a final t (set 166): the present-tense third",

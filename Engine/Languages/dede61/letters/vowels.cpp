@@ -126,7 +126,7 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (l.is(*t) && l.when([&] { return l.take_all({t}); })) return lengthen();
   // 2. The lengthening h, unless a vowel follows it in the morph.
   if (l.when([&] {
-        return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && r.token_next(u.inp) && r.is(u.vow));
+        return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && l.then_type(u.vow));
       }))
     return lengthen();
   // 3. The stem's last letter.
@@ -142,9 +142,11 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if ((l.is(u.u_) || l.is(u.y)) && !closed && !root_in(u.u_short_before_ch)) return lengthen();
     return root_in(u.long_before_ch) ? lengthen() : shorten();
   }
-  // 6. Before two consonants (x counts as two).
+  // 6. Before two consonants (x counts as two). A stop or f before l or r
+  // can open the next syllable, which leaves the vowel long (Adler,
+  // Makler, Zebra); an s there closes the vowel's own (Islam, Oslo).
   if (l.when([&] { return (l.after() && l.then_type(u.con) && l.then_type(u.con)) || l.next(u.x); })) {
-    const Text* first = next_of({&u.p, &u.t, &u.s, &u.b, &u.d, &u.g, &u.f, &u.v, &u.c});
+    const Text* first = next_of({&u.p, &u.t, &u.k, &u.b, &u.d, &u.g, &u.f, &u.v, &u.c});
     const auto second_of = [&](std::initializer_list<const Text*> ts, bool ending) {
       return l.when([&] {
         if (!(l.after() && r.over_token())) return false;

@@ -149,7 +149,7 @@ enum class Group : uint8_t { plain, guarded, noun };
   P(X, herunter, plain) P(X, herueber, plain) P(X, heraus, plain) P(X, herauf, plain) P(X, herein, plain) P(X, heran, plain)  \
   P(X, herab, plain) P(X, herbei, plain) P(X, herum, plain) P(X, hervor, plain) P(X, her, plain) P(X, hinunter, plain)       \
   P(X, hinueber, plain) P(X, hinaus, plain) P(X, hinauf, plain) P(X, hinein, plain) P(X, hinab, plain) P(X, hinweg, plain)   \
-  P(X, hin, guarded) P(X, voraus, plain) P(X, voran, plain) P(X, vorbei, plain) P(X, vorueber, plain) P(X, vor, guarded)       \
+  P(X, hinzu, plain) P(X, hin, guarded) P(X, voraus, plain) P(X, voran, plain) P(X, vorbei, plain) P(X, vorueber, plain) P(X, vor, guarded)       \
   P(X, umher, plain) P(X, nieder, plain) P(X, weiter, plain) P(X, nach, plain) P(X, fort, plain) P(X, fern, plain)           \
   P(X, drein, plain) P(X, dar, guarded) P(X, heim, plain) P(X, los, plain) P(X, mit, plain) P(X, weg, plain) P(X, bei, plain)   \
   P(X, auf, plain) P(X, aus, plain) P(X, ab, guarded) P(X, an, guarded) P(X, ein, guarded) P(X, ur, noun)

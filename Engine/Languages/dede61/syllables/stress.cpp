@@ -204,6 +204,25 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
         if (!ends(u.unstressed_cluster)) stress(v);
         continue;
       }
+      // A vowel before a doubled consonant letter that ends the stem takes
+      // the stress when a full vowel and at most one consonant stand before
+      // it (Ballett, Modell, Prozess, Zigarett-e, Forell-e): the doubled
+      // letter keeps the vowel short and full, which an unstressed last
+      // syllable of a longer stem is not. Two consonants or a reduced vowel
+      // before it are more likely the seam of a compound not cut (Heil|butt,
+      // Reise|pass) or a first syllable of its own (Kompass).
+      {
+        const uint32_t l1 = r.token_after(rvm::tok_right(v), u.inp);
+        const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
+        std::size_t j = k, between = 0;
+        while (j > 0 && !r.token_is(phones[j - 1], u.vow)) --j, ++between;
+        const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && between <= 1;
+        if (full_before && r.token_is(l1, u.con_letter) && l2 != 0 &&
+            r.token_name(l1, u.inp) == r.token_name(l2, u.inp) && at.same(rvm::tok_right(l2), u.stem_end.get(r))) {
+          stress(v);
+          continue;
+        }
+      }
       // An open last syllable in -ei, -gie or -phie (Bäckerei, Energie,
       // Philosophie) takes the stress.
       if (stem.ending_of(n, u.stressed_open) != nullptr) {

@@ -109,6 +109,8 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"lehrern", "noun", "strip_inflection", "lehr er:infl n:infl"},
       // A stem of the keeping set keeps its ending, an e-final stem its e.
       {"athen", "noun", "strip_inflection", "athen"},
+      {"problem", "noun", "strip_inflection", "problem"},
+      {"festem", "adj", "strip_inflection", "fest em:infl"},
       {"idee", "noun", "strip_inflection", "idee"},
       {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
       {"ende", "noun", "strip_inflection", "end e:infl"},
@@ -117,6 +119,14 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"arbeitest", "verb", "strip_verb_adj_infl", "arbeit est:infl"},
       {"arbeitet", "verb", "strip_verb_adj_infl", "arbeit et:infl"},
       {"dienst", "noun", "strip_verb_adj_infl", "dienst"},
+      // A verb's -et follows t, d, or m or n after a consonant; after
+      // other letters it is the root's (Komet, Rakete).
+      {"regnet", "verb", "strip_verb_adj_infl", "regn et:infl"},
+      {"komet", "noun", "strip_verb_adj_infl", "komet"},
+      {"rakete", "noun", "strip_inflection", "raket e:infl"},
+      // -est before -er only after the letters a superlative's follows.
+      {"krankenschwester", "noun", "strip_inflection", "krankenschwest er:infl"},
+      {"hei\xdf" "ester", "adj", "strip_inflection", "hei\xdf est:infl er:infl"},
       // A superlative after ch: the ch is no h of a stem in h (nächst,
       // reichst, the -lich adjectives).
       {"n\xe4" "chst", "adj", "strip_verb_adj_infl", "n\xe4" "ch st:infl"},
@@ -124,6 +134,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
+      // A stem whose t is a root's of its own keeps it (Rast, schalten).
+      {"rast", "noun", "strip_t", "rast"},
+      {"schalt", "verb", "strip_t", "schalt"},
       // The tt of tritt is the stem's: no t of its own is cut.
       {"tritt", "verb", "strip_t", "tritt"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},

@@ -145,6 +145,8 @@ TEST_F(Letters, LoanwordLetters) {
       {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
       {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
+      // A stem of the sets as the strippers leave it, its ending cut.
+      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n T"},
   });
 }
 
@@ -160,12 +162,29 @@ TEST_F(Letters, VowelLetters) {
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
       {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      // Before a stop and l or r long, before s and l short.
+      // Before ß long by stem (größer).
+      {"größ|er=infl", 1, "g r oe s"},
+      // Before ch long by stem (Bücher), else short (Küche).
+      {"büch|er=infl", 1, "b y X"}, {"küch|e=infl", 1, "k Y X"},
+      // Before two consonants long by stem (Wüste), else short (Küste).
+      {"wüst|e=infl", 1, "v y s t"}, {"küst|e=infl", 1, "k Y s t"},
+      {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},
       // The reduced e of an open syllable before r or l and a final ei,
       // after a beginning that reads it so, or in a stem that does; else
       // long.
       {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
       {"wagemut", 0, "v a g @ m u t"},
   });
+}
+
+// The lengthening h is looked past only inside its morph: at the root's
+// end it is silent before an inflection's vowel (seh|en, froh|e, as before
+// a consonant in geh|t), and an h with a vowel after it in its own morph is
+// read (Uhu).
+TEST_F(Letters, LengtheningHBeforeTheNextMorph) {
+  expect_walks({{"seh|en=infl", 1, "z e"}, {"froh|e=infl", 1, "f r o"}, {"geh|t=infl", 1, "g e"},
+                {"uhu", 0, "u h u"}});
 }
 
 // A consonant is merged only with the same phone of its own morph: the

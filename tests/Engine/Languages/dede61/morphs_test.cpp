@@ -112,6 +112,7 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"Aufstehen", "auf/part/str | stehen", 2},
       {"UNKLAR", "un/pre/str | klar", 0},
       {"zusammenarbeiten", "zusammen/part/str | arbeiten", 2},
+      {"hinzuf\xfcgen", "hinzu/part/str | f\xfcgen", 2},
       {"beenden", "be/pre | enden", 0},
       {"\xfc" "bersetzung", "\xfc" "ber/part/var | setzung", 1},
       {"unklar", "un/pre/str | klar", 0},
@@ -140,6 +141,9 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"anker", "| anker", 0},
       {"abend", "| abend", 0},
       {"antwort", "| antwort", 0},
+      {"hermelin", "| hermelin", 0},
+      {"bewegung", "be/pre | wegung", 0},
+      {"umgebung", "um/part/var | gebung", 1},
       {"geben", "| geben", 0},
       {"ernte", "| ernte", 0},
       // A word that is only a prefix's letters.

@@ -237,7 +237,8 @@ struct SyllableCase {
 
 // Syllables alone: the onset table (sch before p and r, d before l never,
 // the longest onset that fits), the boundaries of the morph analysis kept,
-// a vowel after a vowel a syllable of its own, G never an onset alone, and
+// a vowel after a vowel a syllable of its own, G never an onset, r one
+// before a glide, and
 // the boundary beside a particle moved before its final r.
 TEST_F(Syllables, OnsetsAndCounts) {
   const SyllableCase cases[] = {
@@ -252,6 +253,9 @@ TEST_F(Syllables, OnsetsAndCounts) {
       {"a=a d=d l=l e=@ r=r", ".ad.l@r.", 2},
       {"m=m ä=E: d=d ch=X e=@ n=n", ".mE:d.X@n.", 2},
       {"a=A ng=G e=@ l=l", ".AG@l.", 2},
+      // An r begins a syllable before the glide of an i (Serie), G never.
+      {"s=z e=e r=r i=j e=@", ".ze.rj@.", 2},
+      {"a=A ng=G i=j o=o", ".AG.jo.", 2},
       {"{pre v=f e=E r=r } . {root ei=aj n=n }", ".fEr.ajn.", 2},
       {"{part v=f o=o r=r } . {root/particle a=A n=n }", ".fo.rAn.", 2},
   };
@@ -307,9 +311,22 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{root e=e d=d r=r }", ".1?edr."},
       {"{root r=r e=e l=l i=i g=g i=i o=o n=n }", ".2re_.0li_.0gi_.1on."},
       {"{root p=p e=E r=r s=z o=o n=n }", ".0pER.1zon."},
-      {"{root s=S t=t u=u d=d i=i u=U m=m }", ".1Stu.0di_.0Um."},
+      {"{root p=p u=u b=b l=l i=i k=k u=U m=m }", ".1pu.0bli_.0kUm."},
+      // A doubled consonant that ends the stem: its vowel stressed after a
+      // full vowel and one consonant, not after two (Heil|butt uncut).
+      {"{root m=m o=o d=d e=E ll=l }", ".0mo_.1dEl."},
+      {"{root h=h ei=aj l=l b=b u=U tt=t }", ".1hajl.0bUt."},
+      // An -ium stem, whose i is a glide, on the vowel before it.
+      {"{root s=S t=t u=u d=d i=j u=U m=m }", ".1Stu.0djUm."},
       {"< {root p=p o=o l=l i=i t=t i=i k=k } > {infl e=@ r=r }", ".0po_.1li.0ti_.0kɐ."},
       {"{root m=m u=u s=z i=i k=k }", ".0mu_.1zik."},
+      // A stem of set 143 after a prefix, whose vowels before its
+      // second-last leave that one unstressed otherwise.
+      {"{pre g=g e=e o=o } . < {root l=l o=o g=g i=I sch=S } >", ".0ge.0o.1lo.0gIS."},
+      {"{pre b=b e=@ } . < {root a=A r=r b=b ei=aj t=t } > {infl e=@ n=n }", ".0b@.1?AR.0baj.0t@n."},
+      // A stem of set 140 is never stressed on its last vowel.
+      {"{root h=h ei=aj r=r a=a t=t }", ".1haj.0rAt."},
+      {"{pre v=f e=E r=r } . < {root ä=E n=n d=d e=e r=r } > {infl n=n }", ".0fER.1?En.0de_Rn."},
       {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
       {"{root e=E n=n e=E r=r g=g ie=i }", ".2?E.0nER.1gi."},
