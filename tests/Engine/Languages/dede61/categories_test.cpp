@@ -261,6 +261,46 @@ TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
   }
 }
 
+// Words whose endings would misread them: adverbs and adjectives in -en,
+// -t or -e taken for verb forms (draußen, zufrieden, eiskalt, bitte), words
+// no test read at all (viel, ganz, allein, gib), participles in -ossen
+// taken for adjectives, quantity determiners, and the particle "teil",
+// a preposition as the other particles are, while the noun keeps its
+// capital's category and the dictionary's phones.
+TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+    const char* subcat;
+  } cases[] = {
+      {"Wir haben viel gelacht.", "viel", "adjadv", "viel"},
+      {"Er ist ganz allein.", "ganz", "adjadv", "non"},
+      {"Er ist ganz allein.", "allein", "adjadv", "non"},
+      {"Er war sehr zufrieden.", "zufrieden", "adjadv", "non"},
+      {"Das Wasser ist eiskalt.", "eiskalt", "adjadv", "non"},
+      {"Es ist drau\xdf" "en kalt.", "drau\xdf" "en", "adv", "non"},
+      {"Wir bleiben drinnen.", "drinnen", "adv", "non"},
+      {"Wir gehen zusammen einkaufen.", "zusammen", "adv", "non"},
+      {"Wir haben genug gegessen.", "genug", "adv", "non"},
+      {"Komm bitte her.", "bitte", "adv", "deacc"},
+      {"Gib mir das Buch.", "gib", "verb", "non"},
+      {"Sie hat die T\xfcr geschlossen.", "geschlossen", "verb", "non"},
+      {"Es kommen viele Leute.", "viele", "det", "viel"},
+      {"Er hat nur wenige Freunde.", "wenige", "det", "non"},
+      {"Sie nimmt an dem Kurs teil.", "teil", "prep", "non"},
+      {"Der zweite Teil fehlt.", "teil", "noun", "non"},
+  };
+  for (const auto& c : cases) {
+    categorise(c.text);
+    EXPECT_EQ(at(c.word).category, c.category) << c.text << ": " << c.word;
+    EXPECT_EQ(at(c.word).subcat, c.subcat) << c.text << ": " << c.word;
+  }
+  categorise("Der zweite Teil fehlt.");
+  EXPECT_EQ(names_over(at("teil"), "phone"), "t aj l");
+  EXPECT_EQ(at("teil").stress, 1);
+}
+
 TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   categorise("Da.");
   EXPECT_EQ(at("da").category, "undef");

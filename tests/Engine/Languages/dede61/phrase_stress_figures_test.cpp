@@ -336,6 +336,29 @@ TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
   EXPECT_GE(measured, kRecordedOrdinalShare - kTolerance);
 }
 
+// Words whose category their letters hid, through the whole program: a
+// quantity word before a clause-final verb takes its accent, and a
+// particle left at the phrase's end gives it back to the noun before it.
+TEST_F(GermanPhraseStress, QuantityWordsAndParticlesLeadTheNucleusWhereTheyShould) {
+  const struct {
+    const char* text;
+    const char* nucleus;
+  } cases[] = {
+      {"Sie haben viel gelacht.", "viel"},
+      {"Er hat wenig geschlafen.", "wenig"},
+      {"Wir nehmen an dem Treffen teil.", "treffen"},
+      {"Das Konzert findet im Park statt.", "park"},
+  };
+  for (const auto& c : cases) {
+    const Reading got = read(c.text);
+    const std::vector<bool> nucleus = nuclei(got);
+    std::string on;
+    for (std::size_t i = 0; i < got.words.size(); ++i)
+      if (nucleus[i]) on += (on.empty() ? "" : " ") + got.words[i];
+    EXPECT_EQ(on, c.nucleus) << c.text;
+  }
+}
+
 // Where the nucleus falls in the phrases of the project's test paragraph:
 // printed, one phrase a line, its nucleus in capitals (nothing to compare
 // it with but a reader's ear).
