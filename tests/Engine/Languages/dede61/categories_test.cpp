@@ -263,7 +263,8 @@ TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
 
 // Words whose endings would misread them: adverbs and adjectives in -en,
 // -t or -e taken for verb forms (draußen, zufrieden, eiskalt, bitte), words
-// no test read at all (viel, ganz, allein, gib), participles in -ossen
+// no test read at all (viel, ganz, allein, gib, simpel), an adjective in
+// -er taken for an inflected one (teuer), participles in -ossen
 // taken for adjectives, quantity determiners, and the particle "teil",
 // a preposition as the other particles are, while the noun keeps its
 // capital's category and the dictionary's phones.
@@ -284,6 +285,12 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Wir gehen zusammen einkaufen.", "zusammen", "adv", "non"},
       {"Wir haben genug gegessen.", "genug", "adv", "non"},
       {"Komm bitte her.", "bitte", "adv", "deacc"},
+      // The deaccented particles are found among the adverbs only.
+      {"Das ist etwa so.", "etwa", "adv", "deacc"},
+      {"Er ist wohl krank.", "wohl", "adv", "deacc"},
+      {"Wir treffen uns nachher.", "nachher", "adv", "non"},
+      {"Das Problem ist simpel.", "simpel", "adjadv", "non"},
+      {"Das ist mir zu teuer.", "teuer", "adjadv", "non"},
       {"Gib mir das Buch.", "gib", "verb", "non"},
       {"Sie hat die T\xfcr geschlossen.", "geschlossen", "verb", "non"},
       {"Es kommen viele Leute.", "viele", "det", "viel"},
