@@ -289,6 +289,8 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Das ist etwa so.", "etwa", "adv", "deacc"},
       {"Er ist wohl krank.", "wohl", "adv", "deacc"},
       {"Wir treffen uns nachher.", "nachher", "adv", "non"},
+      {"Sie ist inzwischen verheiratet.", "inzwischen", "adv", "non"},
+      {"Das stimmt \xfc" "berhaupt nicht.", "\xfc" "berhaupt", "adv", "non"},
       {"Das Problem ist simpel.", "simpel", "adjadv", "non"},
       {"Das ist mir zu teuer.", "teuer", "adjadv", "non"},
       {"Gib mir das Buch.", "gib", "verb", "non"},
