@@ -264,9 +264,9 @@ TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
 // Words whose endings would misread them: adverbs and adjectives in -en,
 // -t or -e taken for verb forms (draußen, zufrieden, eiskalt, bitte), words
 // no test read at all (viel, ganz, allein, gib, simpel), an adjective in
-// -er taken for an inflected one (teuer), participles in -ossen
-// taken for adjectives, quantity determiners, and the particle "teil",
-// a preposition as the other particles are, while the noun keeps its
+// -er taken for an inflected one (teuer), participles in -ossen and forms
+// of halten taken for adjectives, quantity determiners, and the particle
+// "teil", a preposition as the other particles are, while the noun keeps its
 // capital's category and the dictionary's phones.
 TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
   const struct {
@@ -295,6 +295,8 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Das ist mir zu teuer.", "teuer", "adjadv", "non"},
       {"Gib mir das Buch.", "gib", "verb", "non"},
       {"Sie hat die T\xfcr geschlossen.", "geschlossen", "verb", "non"},
+      {"Er hat die T\xfcr abgeschlossen.", "abgeschlossen", "verb", "non"},
+      {"Wir haben einen Brief erhalten.", "erhalten", "verb", "non"},
       {"Es kommen viele Leute.", "viele", "det", "viel"},
       {"Er hat nur wenige Freunde.", "wenige", "det", "non"},
       {"Sie nimmt an dem Kurs teil.", "teil", "prep", "non"},
