@@ -297,6 +297,13 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Sie hat die T\xfcr geschlossen.", "geschlossen", "verb", "non"},
       {"Er hat die T\xfcr abgeschlossen.", "abgeschlossen", "verb", "non"},
       {"Wir haben einen Brief erhalten.", "erhalten", "verb", "non"},
+      {"Du sollst das Licht einschalten.", "einschalten", "verb", "non"},
+      // -reich is told by the ending -eich: verbs after str and err.
+      {"Er will die Wand streichen.", "streichen", "verb", "non"},
+      {"Wir wollen das Ziel erreichen.", "erreichen", "verb", "non"},
+      {"Es kamen zahlreiche G\xe4ste.", "zahlreiche", "adj", "non"},
+      {"Wir haben eine kleine Wohnung.", "kleine", "adj", "non"},
+      {"Du musst den Knopf dr\xfc" "cken.", "dr\xfc" "cken", "verb", "non"},
       {"Es kommen viele Leute.", "viele", "det", "viel"},
       {"Er hat nur wenige Freunde.", "wenige", "det", "non"},
       {"Sie nimmt an dem Kurs teil.", "teil", "prep", "non"},
