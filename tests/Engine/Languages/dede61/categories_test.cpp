@@ -308,6 +308,10 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Er hat nur wenige Freunde.", "wenige", "det", "non"},
       {"Sie nimmt an dem Kurs teil.", "teil", "prep", "non"},
       {"Der zweite Teil fehlt.", "teil", "noun", "non"},
+      // A capital opening the sentence is no evidence; the set of frequent
+      // nouns is.
+      {"Kaffee trinke ich gern.", "kaffee", "noun", "non"},
+      {"Wasser ist gesund.", "gesund", "adjadv", "non"},
   };
   for (const auto& c : cases) {
     categorise(c.text);
