@@ -290,6 +290,7 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Er ist wohl krank.", "wohl", "adv", "deacc"},
       {"Wir treffen uns nachher.", "nachher", "adv", "non"},
       {"Sie ist inzwischen verheiratet.", "inzwischen", "adv", "non"},
+      {"Das ist zumindest ehrlich.", "zumindest", "adv", "non"},
       {"Das stimmt \xfc" "berhaupt nicht.", "\xfc" "berhaupt", "adv", "non"},
       {"Das Problem ist simpel.", "simpel", "adjadv", "non"},
       {"Das ist mir zu teuer.", "teuer", "adjadv", "non"},
