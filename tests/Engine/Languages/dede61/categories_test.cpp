@@ -280,6 +280,8 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Er ist ganz allein.", "allein", "adjadv", "non"},
       {"Er war sehr zufrieden.", "zufrieden", "adjadv", "non"},
       {"Das Wasser ist eiskalt.", "eiskalt", "adjadv", "non"},
+      {"Der Stoff ist sanft.", "sanft", "adjadv", "non"},
+      {"Sie ist sehr stolz.", "stolz", "adjadv", "non"},
       {"Es ist drau\xdf" "en kalt.", "drau\xdf" "en", "adv", "non"},
       {"Wir bleiben drinnen.", "drinnen", "adv", "non"},
       {"Wir gehen zusammen einkaufen.", "zusammen", "adv", "non"},
