@@ -52,8 +52,12 @@ using pv::text::put_utf8;
 // took a clause-final verb's accent and a particle after a noun gave the
 // accent back to the noun: 177 phrases, 953 words (the words after an
 // earlier nucleus are deaccented), 30 ordinals.
-constexpr double kRecordedNucleusShare = 84.3;
-constexpr double kRecordedStressShare = 91.2;
+// Measured again on 2026-12-31 after the word categories that hid
+// adverbs, quantity words and particles were mended: 180 phrases, 951
+// words (a verb after a quantity word that takes its accent is
+// deaccented, as is a particle after the nucleus), 30 ordinals.
+constexpr double kRecordedNucleusShare = 85.7;
+constexpr double kRecordedStressShare = 91.0;
 constexpr double kRecordedOrdinalShare = 68.2;
 constexpr double kTolerance = 1.0;
 
