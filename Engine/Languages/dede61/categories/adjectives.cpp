@@ -102,7 +102,7 @@ bool is_attributive_adj(rvm::Rule& r, const AttributiveUses& u, PtrVar start, Pt
 // (nervös, freundlich, erfolgreich) and two after two letters at least
 // (aktiv, massiv).
 constexpr char kAdjectiveStemEndings[] =
-    "inflected_adjective.oes inflected_adjective.lich inflected_adjective.isch inflected_adjective.reich "
+    "inflected_adjective.oes inflected_adjective.lich inflected_adjective.isch inflected_adjective.klein "
     "inflected_adjective.stark";
 constexpr char kLongerAdjectiveStemEndings[] = "inflected_adjective.tiv inflected_adjective.siv";
 #define INFLECTED_ADJ_USES(X)                           \

@@ -261,6 +261,71 @@ TEST_F(GermanCategories, StressedPronounsWeissPastTensesAndSentenceAdverbs) {
   }
 }
 
+// Words whose endings would misread them: adverbs and adjectives in -en,
+// -t or -e taken for verb forms (draußen, zufrieden, eiskalt, bitte), words
+// no test read at all (viel, ganz, allein, gib, simpel), an adjective in
+// -er taken for an inflected one (teuer), participles in -ossen and forms
+// of halten taken for adjectives, quantity determiners, and the particle
+// "teil", a preposition as the other particles are, while the noun keeps its
+// capital's category and the dictionary's phones.
+TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+    const char* subcat;
+  } cases[] = {
+      {"Wir haben viel gelacht.", "viel", "adjadv", "viel"},
+      {"Er ist ganz allein.", "ganz", "adjadv", "non"},
+      {"Er ist ganz allein.", "allein", "adjadv", "non"},
+      {"Er war sehr zufrieden.", "zufrieden", "adjadv", "non"},
+      {"Das Wasser ist eiskalt.", "eiskalt", "adjadv", "non"},
+      {"Der Stoff ist sanft.", "sanft", "adjadv", "non"},
+      {"Sie ist sehr stolz.", "stolz", "adjadv", "non"},
+      {"Es ist drau\xdf" "en kalt.", "drau\xdf" "en", "adv", "non"},
+      {"Wir bleiben drinnen.", "drinnen", "adv", "non"},
+      {"Wir gehen zusammen einkaufen.", "zusammen", "adv", "non"},
+      {"Wir haben genug gegessen.", "genug", "adv", "non"},
+      {"Komm bitte her.", "bitte", "adv", "deacc"},
+      // The deaccented particles are found among the adverbs only.
+      {"Das ist etwa so.", "etwa", "adv", "deacc"},
+      {"Er ist wohl krank.", "wohl", "adv", "deacc"},
+      {"Wir treffen uns nachher.", "nachher", "adv", "non"},
+      {"Sie ist inzwischen verheiratet.", "inzwischen", "adv", "non"},
+      {"Das ist zumindest ehrlich.", "zumindest", "adv", "non"},
+      {"Das stimmt \xfc" "berhaupt nicht.", "\xfc" "berhaupt", "adv", "non"},
+      {"Das Problem ist simpel.", "simpel", "adjadv", "non"},
+      {"Das ist mir zu teuer.", "teuer", "adjadv", "non"},
+      {"Gib mir das Buch.", "gib", "verb", "non"},
+      {"Sie hat die T\xfcr geschlossen.", "geschlossen", "verb", "non"},
+      {"Er hat die T\xfcr abgeschlossen.", "abgeschlossen", "verb", "non"},
+      {"Wir haben einen Brief erhalten.", "erhalten", "verb", "non"},
+      {"Du sollst das Licht einschalten.", "einschalten", "verb", "non"},
+      // -reich is told by the ending -eich: verbs after str and err.
+      {"Er will die Wand streichen.", "streichen", "verb", "non"},
+      {"Wir wollen das Ziel erreichen.", "erreichen", "verb", "non"},
+      {"Es kamen zahlreiche G\xe4ste.", "zahlreiche", "adj", "non"},
+      {"Wir haben eine kleine Wohnung.", "kleine", "adj", "non"},
+      {"Du musst den Knopf dr\xfc" "cken.", "dr\xfc" "cken", "verb", "non"},
+      {"Es kommen viele Leute.", "viele", "det", "viel"},
+      {"Er hat nur wenige Freunde.", "wenige", "det", "non"},
+      {"Sie nimmt an dem Kurs teil.", "teil", "prep", "non"},
+      {"Der zweite Teil fehlt.", "teil", "noun", "non"},
+      // A capital opening the sentence is no evidence; the set of frequent
+      // nouns is.
+      {"Kaffee trinke ich gern.", "kaffee", "noun", "non"},
+      {"Wasser ist gesund.", "gesund", "adjadv", "non"},
+  };
+  for (const auto& c : cases) {
+    categorise(c.text);
+    EXPECT_EQ(at(c.word).category, c.category) << c.text << ": " << c.word;
+    EXPECT_EQ(at(c.word).subcat, c.subcat) << c.text << ": " << c.word;
+  }
+  categorise("Der zweite Teil fehlt.");
+  EXPECT_EQ(names_over(at("teil"), "phone"), "t aj l");
+  EXPECT_EQ(at("teil").stress, 1);
+}
+
 TEST_F(GermanCategories, AOneWordPhraseGetsNoWalk) {
   categorise("Da.");
   EXPECT_EQ(at("da").category, "undef");

@@ -34,7 +34,11 @@ using namespace dede61_sentences;
 // breaks were written, with the strong participles in -onnen and -angen
 // read as verbs: 1,020 of 1,099 words right, 851 of 885 word gaps (before
 // any of them, 0 words and 832 gaps: phrases broke only at punctuation).
-constexpr double kRecordedCategoryShare = 92.8;
+// Measured again on 2026-12-31 after the adverbs and adjectives whose
+// endings read them as verbs or inflected adjectives, the words no test
+// read, the participles and forms of halten, the quantity determiners and
+// the particle teil were given their categories: 1,030 words, 851 gaps.
+constexpr double kRecordedCategoryShare = 93.7;
 constexpr double kRecordedBreakShare = 96.2;
 constexpr double kTolerance = 1.0;
 

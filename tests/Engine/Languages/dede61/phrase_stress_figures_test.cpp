@@ -52,8 +52,12 @@ using pv::text::put_utf8;
 // took a clause-final verb's accent and a particle after a noun gave the
 // accent back to the noun: 177 phrases, 953 words (the words after an
 // earlier nucleus are deaccented), 30 ordinals.
-constexpr double kRecordedNucleusShare = 84.3;
-constexpr double kRecordedStressShare = 91.2;
+// Measured again on 2026-12-31 after the word categories that hid
+// adverbs, quantity words and particles were mended: 180 phrases, 951
+// words (a verb after a quantity word that takes its accent is
+// deaccented, as is a particle after the nucleus), 30 ordinals.
+constexpr double kRecordedNucleusShare = 85.7;
+constexpr double kRecordedStressShare = 91.0;
 constexpr double kRecordedOrdinalShare = 68.2;
 constexpr double kTolerance = 1.0;
 
@@ -334,6 +338,29 @@ TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
   std::printf("ordinal endings: %d of %d contexts right (%.1f%%; recorded %.1f%%)\n", f.right, f.all, measured,
               kRecordedOrdinalShare);
   EXPECT_GE(measured, kRecordedOrdinalShare - kTolerance);
+}
+
+// Words whose category their letters hid, through the whole program: a
+// quantity word before a clause-final verb takes its accent, and a
+// particle left at the phrase's end gives it back to the noun before it.
+TEST_F(GermanPhraseStress, QuantityWordsAndParticlesLeadTheNucleusWhereTheyShould) {
+  const struct {
+    const char* text;
+    const char* nucleus;
+  } cases[] = {
+      {"Sie haben viel gelacht.", "viel"},
+      {"Er hat wenig geschlafen.", "wenig"},
+      {"Wir nehmen an dem Treffen teil.", "treffen"},
+      {"Das Konzert findet im Park statt.", "park"},
+  };
+  for (const auto& c : cases) {
+    const Reading got = read(c.text);
+    const std::vector<bool> nucleus = nuclei(got);
+    std::string on;
+    for (std::size_t i = 0; i < got.words.size(); ++i)
+      if (nucleus[i]) on += (on.empty() ? "" : " ") + got.words[i];
+    EXPECT_EQ(on, c.nucleus) << c.text;
+  }
 }
 
 // Where the nucleus falls in the phrases of the project's test paragraph:
