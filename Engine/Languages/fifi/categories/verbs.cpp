@@ -82,11 +82,12 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, inf_a, "verb_VL2")                                                                \
   X(Text, inf_ae, "verb_VL11")                                                              \
   X(Set, deverbal, "suffixes.deverbal")                                                     \
-  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23 inflection.p24 inflection.p25 inflection.p26 inflection.p27 inflection.p28 inflection.p29 inflection.p30 inflection.p31")                                                 \
+  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23")                                                 \
   X(Texts, after_vowel_or_h, "inflection.h1 inflection.h2 inflection.h3")                                 \
   X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
-  X(Texts, short_personal, "inflection.n1 inflection.n2")
+  X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
+  X(Texts, third_infinitive, "inflection.m1..inflection.m8")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -108,7 +109,8 @@ Letters whole_word(rvm::Rule& r, const U& u, uint32_t within) {
 }
 
 // From the end of the word's letters (V), leftwards: a deverbal noun's
-// ending (the flag 1), else the personal and tense endings, the
+// ending (the flag 1), else the third infinitive's cases, the personal
+// and tense endings, the
 // infinitive's -da after a vowel or h and -ta after a vowel or s, the
 // doubled -lla, -rra, -nna, -n and -t after a vowel, and the infinitive's
 // or third person's final vowel; a word ending in a consonant with none
@@ -127,6 +129,9 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
       if (n - t.count >= before && w.ends(n, t)) return n - t.count;
     return -1;
   };
+  // The third infinitive's cases want a stem of three letters: sa-massa
+  // is the inessive of sama.
+  if (const int k = ending(u.third_infinitive, 3); k >= 0) return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
