@@ -330,6 +330,10 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"johtuu", "verb/non"},         // asked of johtua
       {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
       {"saavat", "verb/non"},         // saada
+      {"mennä", "verb/non"},          {"purra", "verb/non"},          // one-syllable stems before -nna, -rra
+      {"lukemassa", "verb/non"},      {"puhumalla", "verb/non"},      {"syömättä", "verb/non"},  // the third infinitive's cases
+      {"ostamassa", "verb/non"},      {"kävelemällä", "verb/non"},
+      {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
@@ -360,6 +364,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
   EXPECT_EQ(cell_value(1), 0);
   EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
+  // The third infinitive's cases cut after three letters or more: sa- is
+  // too short a stem, and samassa keeps its letters whole.
+  lay("lukemassa samassa");
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(0, 4));
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(1)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), to(1));
   // A recogniser whose letters hold decides by its set: johtua's -tt-
   // stems are asked of set 54 and then of 56, a miss fails.
   lay("kaatua");
@@ -396,6 +407,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
+      {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
