@@ -591,6 +591,12 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
           if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
         return false;
       }
+  // 14. The letters end in the agent participle's -maa, -mää, the
+  // third infinitive's letters without the illative's n: tekemää,
+  // syömää. The stems of set 43 decide (ohjelmaa, a noun's, has none).
+  for (const Text* a : pair)
+    for (const Text& m : u.third_infinitive)
+      if (const int b = spelled_before(w, e, {a, &m}); b >= 2 && p.stem_in(u.s43, b)) return true;
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})
