@@ -295,6 +295,8 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
       {"lyhyesti", "adv/non"},        {"testi", "nounadj/non"},        // a stem in e, a word of one syllable
       {"aisti", "nounadj/non"},       {"muisti", "nounadj/non"},       // a falling diphthong in i
+      {"journalisti", "nounadj/non"}, {"optimisti", "nounadj/non"},   // a short i after a consonant
+      {"tarkasti", "adv/non"},        // no past stem before its i
       {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
       {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
   };
