@@ -216,6 +216,7 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"joko", 4, "undef"},        // jo + ko: no two-letter stem in o
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
+      {"kenellekään", 11, "pro2"}, // a case of ken before kaan
       {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
       {"talossakohan", 7, "undef"},  // the longest ending: kohan
       {"kissa", 5, "undef"},       {"kin", 3, "undef"},       {"sankin", 6, "undef"},
@@ -341,7 +342,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
       {"tarvita", "verb/non"},        // tarvita
-      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
+      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       {"laajeni", "verb/non"},  // laajeta
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
