@@ -86,7 +86,8 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, after_vowel_or_h, "inflection.h1 inflection.h2 inflection.h3")                                 \
   X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
-  X(Texts, short_personal, "inflection.n1 inflection.n2")
+  X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
+  X(Texts, third_infinitive, "inflection.m1..inflection.m8")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -108,7 +109,8 @@ Letters whole_word(rvm::Rule& r, const U& u, uint32_t within) {
 }
 
 // From the end of the word's letters (V), leftwards: a deverbal noun's
-// ending (the flag 1), else the personal and tense endings, the
+// ending (the flag 1), else the third infinitive's cases, the personal
+// and tense endings, the
 // infinitive's -da after a vowel or h and -ta after a vowel or s, the
 // doubled -lla, -rra, -nna, -n and -t after a vowel, and the infinitive's
 // or third person's final vowel; a word ending in a consonant with none
@@ -127,6 +129,9 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
       if (n - t.count >= before && w.ends(n, t)) return n - t.count;
     return -1;
   };
+  // The third infinitive's cases want a stem of three letters: sa-massa
+  // is the inessive of sama.
+  if (const int k = ending(u.third_infinitive, 3); k >= 0) return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
@@ -586,6 +591,12 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
           if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
         return false;
       }
+  // 14. The letters end in the agent participle's -maa, -mää, the
+  // third infinitive's letters without the illative's n: tekemää,
+  // syömää. The stems of set 43 decide (ohjelmaa, a noun's, has none).
+  for (const Text* a : pair)
+    for (const Text& m : u.third_infinitive)
+      if (const int b = spelled_before(w, e, {a, &m}); b >= 2 && p.stem_in(u.s43, b)) return true;
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})

@@ -315,7 +315,7 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Value, vow, "inp.letter_type=vow")                                                               \
   X(Value, con, "inp.letter_type=con")                                                               \
   X(Value, letter_h, "inp.name=h")                                                                   \
-  X(Texts, short_endings, "sti.short_1..sti.short_8")                                                \
+  X(Texts, short_endings, "sti.short_1..sti.short_16")                                                \
   X(Set, sti_nouns, "sti.nouns")                                                                     \
   X(Set, ii_adverbs, "sti.ii_adverbs")                                                               \
   X(Texts, E, "sti_E1..sti_E9")                                                                      \

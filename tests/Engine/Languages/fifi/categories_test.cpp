@@ -216,6 +216,7 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"joko", 4, "undef"},        // jo + ko: no two-letter stem in o
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
+      {"kenellekään", 11, "pro2"}, // a case of ken before kaan
       {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
       {"talossakohan", 7, "undef"},  // the longest ending: kohan
       {"kissa", 5, "undef"},       {"kin", 3, "undef"},       {"sankin", 6, "undef"},
@@ -295,6 +296,8 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
       {"lyhyesti", "adv/non"},        {"testi", "nounadj/non"},        // a stem in e, a word of one syllable
       {"aisti", "nounadj/non"},       {"muisti", "nounadj/non"},       // a falling diphthong in i
+      {"journalisti", "nounadj/non"}, {"optimisti", "nounadj/non"},   // a short i after a consonant
+      {"tarkasti", "adv/non"},        // no past stem before its i
       {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
       {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
   };
@@ -330,12 +333,16 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"johtuu", "verb/non"},         // asked of johtua
       {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
       {"saavat", "verb/non"},         // saada
+      {"mennä", "verb/non"},          {"purra", "verb/non"},          // one-syllable stems before -nna, -rra
+      {"lukemassa", "verb/non"},      {"puhumalla", "verb/non"},      {"syömättä", "verb/non"},  // the third infinitive's cases
+      {"ostamassa", "verb/non"},      {"kävelemällä", "verb/non"},
+      {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
       {"tarvita", "verb/non"},        // tarvita
-      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       // laajeta
+      {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       {"laajeni", "verb/non"},  // laajeta
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
@@ -360,6 +367,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
   EXPECT_EQ(cell_value(1), 0);
   EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
+  // The third infinitive's cases cut after three letters or more: sa- is
+  // too short a stem, and samassa keeps its letters whole.
+  lay("lukemassa samassa");
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), inside(0, 4));
+  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(1)), short_cell(1, 0)), 0);
+  EXPECT_EQ(pointer_in_cell(0), to(1));
   // A recogniser whose letters hold decides by its set: johtua's -tt-
   // stems are asked of set 54 and then of 56, a miss fails.
   lay("kaatua");
@@ -390,12 +404,14 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
+      {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
+      {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
