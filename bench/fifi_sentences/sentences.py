@@ -45,15 +45,23 @@ def table(path):
     return rows
 
 
+def read_category(category, subcat):
+    # The tables tag a relative pronoun pro2_rel, the mark the category
+    # stage starts it with; the disambiguation then settles it as a pro of
+    # subcategory rel (or, read otherwise, as pro2). So a pro of
+    # subcategory rel is the table's pro2_rel.
+    return 'pro2_rel' if category == 'pro' and subcat == 'rel' else category
+
+
 def traced(trace, text):
     out = subprocess.run([trace, '-v', 'fifi', '--words', '--phrases', '--', text], capture_output=True,
                          text=True).stdout
     words, cats, breaks = [], [], set()
     for line in out.splitlines():
         if line.startswith('words:'):
-            for m in re.finditer(r' (\S+)\(\d+ (\w+)/', line):
+            for m in re.finditer(r' (\S+)\(\d+ (\w+)/(\w+)', line):
                 words.append(m.group(1).lower())
-                cats.append(m.group(2))
+                cats.append(read_category(m.group(2), m.group(3)))
         elif line.startswith('intonation:'):
             count = 0
             phrases = re.findall(r'\[([^\]]*)\]', line)
