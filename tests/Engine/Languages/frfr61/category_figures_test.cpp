@@ -277,33 +277,31 @@ void one_word_sentences(Fixture& f) {
 // decides: a participle after est read as a finite verb made the compass
 // point of it (said [Est]); the first name opening a sentence was a verb;
 // the modal infinitive after a verb was a noun; dépend and sonne had no
-// category; l'or was the conjunction in the Canadian program, which reads
-// or through the disambiguation dictionary (the French one tags it first,
-// as a conjunction whatever stands before it).
+// category; l'or was the conjunction (the French category dictionary read
+// it so whatever stood before it, the Canadian program's disambiguation
+// entry too).
 template <class Fixture>
-void readings_heard_wrong(Fixture& f, bool canadian) {
+void readings_heard_wrong(Fixture& f) {
   const struct {
     const char* text;
     const char* word;
     const char* category;
-    bool canadian_only;
   } cases[] = {
-      {"Une personne est venue.", "est", "verb", false},
-      {"Une femme est venue ici.", "est", "verb", false},
-      {"Marie est partie.", "marie", "nounadj", false},
-      {"Marie chante.", "marie", "nounadj", false},
-      {"Elle se marie demain.", "marie", "verb", false},
-      {"Je veux pouvoir partir.", "pouvoir", "verb", false},
-      {"Le pouvoir corrompt.", "pouvoir", "nounadj", false},
-      {"Il arrive au pouvoir.", "pouvoir", "nounadj", false},
-      {"Il faut savoir attendre.", "savoir", "verb", false},
-      {"Ça dépend.", "dépend", "verb", false},
-      {"Le facteur sonne.", "sonne", "verb", false},
-      {"J'aime l'or.", "or", "nounadj", true},
-      {"L'or brille.", "or", "nounadj", true},
+      {"Une personne est venue.", "est", "verb"},
+      {"Une femme est venue ici.", "est", "verb"},
+      {"Marie est partie.", "marie", "nounadj"},
+      {"Marie chante.", "marie", "nounadj"},
+      {"Elle se marie demain.", "marie", "verb"},
+      {"Je veux pouvoir partir.", "pouvoir", "verb"},
+      {"Le pouvoir corrompt.", "pouvoir", "nounadj"},
+      {"Il arrive au pouvoir.", "pouvoir", "nounadj"},
+      {"Il faut savoir attendre.", "savoir", "verb"},
+      {"Ça dépend.", "dépend", "verb"},
+      {"Le facteur sonne.", "sonne", "verb"},
+      {"J'aime l'or.", "or", "nounadj"},
+      {"L'or brille.", "or", "nounadj"},
   };
   for (const auto& c : cases) {
-    if (c.canadian_only && !canadian) continue;
     std::string got = "(not read)";
     for (const Word& w : f.read_words(narrow(c.text)))
       if (w.letters == letters_of(narrow(c.word))) got = w.category;
@@ -322,8 +320,8 @@ TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) {
 TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 
-TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this, false); }
-TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this, true); }
+TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
+TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
