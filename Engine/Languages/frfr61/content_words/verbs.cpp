@@ -194,7 +194,7 @@ RVM_SHARED(mark_verbs_from_sets);
   X(Short, pl, "number_pl")                                 \
   X(Text, not_a_form, "cw.ien")                           \
   X(Texts, last, "cw.s cw.t")            \
-  X(Texts, sg_cores, "cw.in cw.ien cw.enue")          \
+  X(Texts, sg_cores, "cw.in cw.ien cw.enai")          \
   X(Text, subjunctive, "cw.ienne")                        \
   X(Texts, pl_endings, "cw.enons cw.enions cw.enez cw.eniez") \
   X(Set, stems, "verbs.enir_stems")

@@ -286,13 +286,16 @@ bool disambiguate_est(Rule& r, const EstUses& u, PtrVar left, PtrVar right) {
     }
     if (r.call(u.is_proper_name, left)) return true;
     // The rest, in order: qui est (the verb); est's (a noun before a verb);
-    // a verb after it (l'est devient: the noun); est-il, est-ce (the verb);
+    // a finite verb after it (ici l'est devient: the noun; a participle
+    // after it is the verb's own, une personne est venue); est-il, est-ce
+    // (the verb);
     // in brackets, after a preposition (the noun); opening the sentence
     // or before a noun or adjective, the verb, as when nothing holds.
     if (prev != 0 && d.spelled(prev, u.qui)) return false;
     if (d.reads(right.get(), rvm::rightwards, {&u.apostrophe, &u.s}) && d.is(d.after(right.get(), true), u.verb))
       return true;
-    if (d.is(d.next(true), u.verb)) return true;
+    const uint32_t after = d.next(true);
+    if (d.is(after, u.verb) && d.is(after, u.infl)) return true;
     for (const Text& t : u.inversions)
       if (d.reads(right.get(), rvm::rightwards, {&u.hyphen, &t}, true)) return false;
     if (r.call(u.is_in_parentheses, left, right)) return true;

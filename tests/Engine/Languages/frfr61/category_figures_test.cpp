@@ -266,6 +266,42 @@ void one_word_sentences(Fixture& f) {
   }
 }
 
+// Readings a listener hears as wrong, each from the data of the rule that
+// decides: a participle after est read as a finite verb made the compass
+// point of it (said [Est]); the first name opening a sentence was a verb;
+// the modal infinitive after a verb was a noun; dépend and sonne had no
+// category; l'or was the conjunction (the French category dictionary read
+// it so whatever stood before it, the Canadian program's disambiguation
+// entry too).
+template <class Fixture>
+void readings_heard_wrong(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Une personne est venue.", "est", "verb"},
+      {"Une femme est venue ici.", "est", "verb"},
+      {"Marie est partie.", "marie", "nounadj"},
+      {"Marie chante.", "marie", "nounadj"},
+      {"Elle se marie demain.", "marie", "verb"},
+      {"Je veux pouvoir partir.", "pouvoir", "verb"},
+      {"Le pouvoir corrompt.", "pouvoir", "nounadj"},
+      {"Il arrive au pouvoir.", "pouvoir", "nounadj"},
+      {"Il faut savoir attendre.", "savoir", "verb"},
+      {"Ça dépend.", "dépend", "verb"},
+      {"Le facteur sonne.", "sonne", "verb"},
+      {"J'aime l'or.", "or", "nounadj"},
+      {"L'or brille.", "or", "nounadj"},
+  };
+  for (const auto& c : cases) {
+    std::string got = "(not read)";
+    for (const Word& w : f.read_words(narrow(c.text)))
+      if (w.letters == letters_of(narrow(c.word))) got = w.category;
+    EXPECT_EQ(got, c.category) << c.text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -276,6 +312,9 @@ TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) {
 
 TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+
+TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
+TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }

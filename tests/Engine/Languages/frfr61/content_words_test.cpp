@@ -203,8 +203,9 @@ TEST_F(FrenchContentWords, TheEnirClassGivesItsNumberByItsEnding) {
     int16_t number;
   } cases[] = {
       {"viens", true, 1},    {"vient", true, 1},    {"tiens", true, 1},   {"vienne", true, 1},
-      {"viennes", true, 1},  {"venue", true, 1},    {"venons", true, 2},  {"tenions", true, 2},
+      {"viennes", true, 1},  {"venait", true, 1},   {"venons", true, 2},  {"tenions", true, 2},
       {"revenez", true, 2},  {"souteniez", true, 2},
+      {"venue", false, 0},  {"venu", false, 0},  // a participle is no finite form
       {"maintien", false, 0},  // -ien is no form, whatever the stem
       {"chiens", false, 0},    // the first ending's stem is no -enir stem
       {"ien", false, 0},       {"enons", false, 0},  // no stem letter

@@ -146,6 +146,12 @@ TEST_F(Disambiguation, TheAntFormsAndEst) {
       {"Paul/nounadj est grand/nounadj", 1, 1, "verb be infl nonapp"},
       {"est^(-)^il", 0, 1, "verb be infl nonapp"},
       {"qui est", 1, 1, "verb be infl nonapp"},
+      // A finite verb after it makes the compass point (ici l'est
+      // devient); a participle after it is the verb's own, whatever its
+      // category (une personne est venue).
+      {"ici/adv l'/art:le est devient/verb:lexical:infl", 2, 1, "nounadj non no nonapp"},
+      {"une/art:indef:det personne/nounadj est venue/verb:lexical:pastpart", 2, 1, "verb be infl nonapp"},
+      {"une/art:indef:det personne/nounadj est venue/verb:0:pastpart", 2, 1, "verb be infl nonapp"},
   });
 }
 
