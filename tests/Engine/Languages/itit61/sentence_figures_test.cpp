@@ -44,8 +44,11 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // Raised on 2026-12-31 after the coordinators, adverbs, imperatives,
 // participle and noun stems chosen on the third tuning table: 720 of 777
 // (92.7%), breaks as they were.
+// Raised on 2026-12-31 after the noun and participle stems and the verb
+// form chosen on the fourth tuning table: 722 of 777 (92.9%), breaks as
+// they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 720.0 / 777;
+constexpr double kRecordedCategoryShare = 722.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {

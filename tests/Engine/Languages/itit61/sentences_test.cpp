@@ -114,6 +114,33 @@ TEST_F(SentenceReadings, AdverbsThatAreAdjectivesTooByTheWordBefore) {
   }
 }
 
+// An irregular participle whose feminine and plural are a common noun
+// (spesa, spese: speso of spendere) is that noun after an article, which
+// is then the article, and the verb after an auxiliary, alone or with an
+// adverb between.
+TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Vado a fare la spesa.", "spesa", "nounadj"},
+      {"Vado a fare la spesa.", "la", "det"},
+      {"Le spese sono alte.", "spese", "nounadj"},
+      {"Ho speso troppo.", "speso", "verb"},
+      {"Abbiamo gi\xc3\xa0 speso tutto.", "speso", "verb"},
+  };
+  for (const auto& c : cases) {
+    std::string reading;
+    each_sentence(narrow(c.text), [&] {
+      for (uint32_t w : chart_tokens("word"))
+        if (letters_of(names_over(w, "inp")) == c.word) reading = token_value(w, "word", "category");
+      return !reading.empty();
+    });
+    EXPECT_EQ(reading, c.category) << c.text << " / " << c.word;
+  }
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
