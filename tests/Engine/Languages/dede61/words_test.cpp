@@ -624,6 +624,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... or like an inflection (-est).
       {"Vogelnest.", "vog:root el:suf nest:root"},
       {"Schwimmweste.", "schwimm:root west:root e:infl"},
+      // ... or like a final syllable (-el).
+      {"Verkehrsampel.", "ver:pre kehr:root s:infl amp:root el:suf"},
       // A first part that begins like a particle (nach, ein) or prefix (ent).
       {"Nachthemd.", "nacht:root hemd:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
