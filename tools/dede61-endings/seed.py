@@ -18,6 +18,8 @@ verb forms (one word, not a context), and so are the stems of the strong
 verbs whose vowel is short only before the t (gilt, hält, schilt: cut,
 the stem's vowel would read long before its one consonant), and those
 whose stem and t are the root of a commoner family (rast: Rast, rasten).
+A stem the lexicon gives with an inseparable prefix that the morph
+analysis cuts first (beweg, begehr) is written without it (weg, gehr).
 
 dative_plurals, set 158 of the n stripper: the dative plurals in -ern and
 -eln that are their plural and an n (Kindern, Vögeln), of six letters at
