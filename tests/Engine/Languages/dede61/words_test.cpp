@@ -626,9 +626,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Schwimmweste.", "schwimm:root west:root e:infl"},
       // ... or like a final syllable (-el).
       {"Verkehrsampel.", "ver:pre kehr:root s:infl amp:root el:suf"},
-      // A first part that begins like a particle (nach, ein) or prefix (ent).
+      // A first part that begins like a particle (nach) or prefix (ent, ge).
       {"Nachthemd.", "nacht:root hemd:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
+      {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
       // Loans cut nowhere.
       {"Paprika.", "paprika:root"},
       {"Architekt.", "architekt:root"},
@@ -636,6 +637,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Information.", "information:root"},
       {"Konflikt.", "konflikt:root"},
       {"Kastanie.", "kastanie:root"},
+      {"Thermometer.", "thermometer:root"},
+      {"Ventil.", "ventil:root"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
