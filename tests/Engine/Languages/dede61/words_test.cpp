@@ -626,8 +626,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Schwimmweste.", "schwimm:root west:root e:infl"},
       // ... or like a final syllable (-el).
       {"Verkehrsampel.", "ver:pre kehr:root s:infl amp:root el:suf"},
-      // A first part that begins like a particle (nach) or prefix (ent, ge).
+      // A first part that begins like a particle (nach, mit) or prefix (ent, ge).
       {"Nachthemd.", "nacht:root hemd:root"},
+      {"Mitternacht.", "mitt:root er:infl nacht:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
       {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
       // Loans cut nowhere.
@@ -646,6 +647,7 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"habend.", "hab:root end:suf"},
       {"Spezialist.", "spezial:root ist:suf"},
       {"nachtragen.", "nach:part trag:root en:infl"},
+      {"mitteilen.", "mit:part teil:root en:infl"},
   };
   for (const auto& [text, morphs] : cases) {
     TearDown();
