@@ -109,6 +109,28 @@ class GermanWords : public dede61_test::GermanChart {
     return rvm::tok_data(phone)[streams()[stream("phone")].field_offsets[0]] == value("phone", "name", name);
   }
 
+  // The k-th word's morphs with their letters: "preis:root list:root e:infl".
+  std::string morphs_of(std::size_t k) const {
+    const uint32_t w = word_token(k);
+    if (w == 0) return "?";
+    const std::string text = letters();
+    std::string out;
+    for (uint32_t m : tokens_over(w, "morph")) {
+      const int from = place_of(rvm::tok_left(m)), to = place_of(rvm::tok_right(m));
+      out += (out.empty() ? "" : " ") + (from >= 0 && to >= from ? text.substr(from, to - from) : "?") + ":" +
+             streams()[stream("morph")].fields[0].value_names[token_value("morph", m)];
+    }
+    return out;
+  }
+  // The letters before a mark (over the marks standing at one place), or -1.
+  int place_of(uint32_t mark) const {
+    const int is = stream("inp");
+    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
+      for (uint32_t x = mark_after("inp", k); x != 0 && rvm::is_mark(x); x = rvm::right(in_, x, is))
+        if (x == mark) return k;
+    return -1;
+  }
+
   std::string said_;
   int32_t rc_ = 0;
 };
@@ -583,6 +605,56 @@ TEST_F(GermanWords, ACompoundsLaterPartTakesItsOwnWordsLevel) {
     EXPECT_EQ(rc_, 0) << said_;
     EXPECT_EQ(over(1, "morph"), "root root") << text;
     EXPECT_EQ(syllable_values(), stress) << text;
+  }
+}
+
+// Words whose later part only looks like an ending, a suffix, or whose
+// first letters only look like a particle or prefix, keep those letters
+// for the compound search, which cuts them where their parts meet; loans
+// keep the letters after a false seam together; and a stem the t
+// stripper knows is found after the prefix is cut. Words that do carry
+// the ending, suffix or particle keep losing it.
+TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
+  const std::pair<const char*, const char*> cases[] = {
+      // A later part that ends like a suffix (-ist, -end, -lein).
+      {"Preisliste.", "preis:root list:root e:infl"},
+      {"Holzkiste.", "holz:root kist:root e:infl"},
+      {"Tanzabend.", "tanz:root abend:root"},
+      {"W\xe4" "scheleine.", "w\xe4" "sch:root e:infl lein:root e:infl"},
+      // ... or like an inflection (-est).
+      {"Vogelnest.", "vog:root el:suf nest:root"},
+      {"Schwimmweste.", "schwimm:root west:root e:infl"},
+      // ... or like a final syllable (-el).
+      {"Verkehrsampel.", "ver:pre kehr:root s:infl amp:root el:suf"},
+      // A first part that begins like a particle (nach, mit) or prefix (ent, ge).
+      {"Nachthemd.", "nacht:root hemd:root"},
+      {"Mitternacht.", "mitt:root er:infl nacht:root"},
+      {"Ententeich.", "ent:root en:infl teich:root"},
+      {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
+      // Loans cut nowhere.
+      {"Paprika.", "paprika:root"},
+      {"Architekt.", "architekt:root"},
+      {"Hypothek.", "hypothek:root"},
+      {"Information.", "information:root"},
+      {"Konflikt.", "konflikt:root"},
+      {"Kastanie.", "kastanie:root"},
+      {"Thermometer.", "thermometer:root"},
+      {"Ventil.", "ventil:root"},
+      // The stem after its prefix, before the t.
+      {"bewegt.", "be:pre weg:root t:infl"},
+      {"begehrt.", "be:pre gehr:root t:infl"},
+      // The ending, suffix and particle where they are one.
+      {"habend.", "hab:root end:suf"},
+      {"Spezialist.", "spezial:root ist:suf"},
+      {"nachtragen.", "nach:part trag:root en:infl"},
+      {"mitteilen.", "mit:part teil:root en:infl"},
+  };
+  for (const auto& [text, morphs] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(morphs_of(0), morphs) << text;
   }
 }
 
