@@ -603,6 +603,13 @@ TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and
 TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
+// certain before its noun links with its vowel denasalised in France; the
+// Canadian category dictionary gives certain no liaison consonant.
+TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
+  const std::vector<std::string> words = spoken("un certain âge");
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(words[1], "s E r t E n");
+}
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
   EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
