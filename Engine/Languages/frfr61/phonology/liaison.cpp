@@ -46,7 +46,8 @@ RVM_SHARED(liaison_rules);
   X(Ptr, next_end, "next_word_end")                \
   X(Ptr, next_root_end, "next_root_end")           \
   X(Text, glide_letter, "liaison.glide_letter")    \
-  X(Set, glide_roots, "liaison.glide_roots")
+  X(Set, glide_roots, "liaison.glide_roots")       \
+  X(Set, refusing, "liaison.refusing_words")
 RVM_USES(PhoneContextUses, PHONE_CONTEXT_USES);
 
 bool liaison_phone_context(rvm::Rule& r, const PhoneContextUses& u) {
@@ -54,6 +55,9 @@ bool liaison_phone_context(rvm::Rule& r, const PhoneContextUses& u) {
   if (next == 0) return false;
   const std::vector<uint32_t> phones = phones_between(r, u.phone, next, u.next_end.get(r));
   const uint32_t first = phones.empty() ? 0 : phones.front();
+  // onze and oui begin with a vowel but take no liaison, as if their h
+  // were aspirated.
+  if (r.in_set(u.refusing, u.inp, u.next, u.next_end)) return false;
   if (r.token_is(first, u.vowel)) return true;
   const uint32_t letter = r.token_after(next, u.inp);
   if (r.token_is(first, u.glide) && r.token_named(letter, u.glide_letter) &&

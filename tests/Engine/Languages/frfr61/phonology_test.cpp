@@ -181,6 +181,25 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
       EXPECT_EQ(first.empty() ? "" : first.back(), c.last) << c.text << ": " << words[0];
     }
   }
+  // An adjective said before its noun links to it; after a singular noun
+  // nothing links: the second word's last phone.
+  void prenominal_adjectives_link() {
+    const struct {
+      const char* text;
+      const char* last;
+    } cases[] = {
+        {"un excellent ami", "t"},
+        {"un excellent élève", "t"},
+        {"un ancien ami", "n"},
+        {"un enfant excellent", "a~"},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      ASSERT_EQ(words.size(), 3u) << c.text;
+      const std::vector<std::string> second = phones_of(words[1]);
+      EXPECT_EQ(second.empty() ? "" : second.back(), c.last) << c.text << ": " << words[1];
+    }
+  }
   std::vector<std::pair<int, int16_t>> stresses_;
 };
 using FrenchPhonology = PhonologyOf<frfr61_test::French>;
@@ -232,6 +251,9 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"soldat/nounadj:noun:0:sg anglais/nounadj:adj", {"s c l d a t+", "a~ g l E"}, "s c l d a / a~ g l E"},
       {"soldats/nounadj:noun:0:pl anglais/nounadj:adj", {"s c l d a z+", "a~ g l E"}, "s c l d a z / a~ g l E"},
       {"vingt/nounadj:0:num onze/nounadj:0:num", {"v E~ t+", "o~ z"}, "v E~ / o~ z"},
+      // onze and oui take no liaison, though they begin with a vowel.
+      {"les/art:def:det onze/nounadj:0:num", {"l e z+", "o~ z"}, "l e / o~ z"},
+      {"les/art:def:det oui/nounadj:noun:0:pl", {"l e z+", "w i"}, "l e / w i"},
       // written joined: Etats-Unis links; a subject pronoun after a
       // hyphen links on to a verb.
       {"Etats/nounadj:proper^(-)^Unis/nounadj:proper", {"e t a z+", "y n i"}, "e t a z / y n i"},
@@ -239,6 +261,8 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"accent/nounadj:noun:0:sg aigu/nounadj:adj", {"a k s a~ t+", "e g y"}, "a k s a~ t / e g y"},
       {"de/prep temps/nounadj:noun:0:sg en/prep temps/nounadj:noun", {"d x", "t a~ z+", "a~", "t a~ z+"},
        "d x / t a~ z / a~ / t a~"},
+      // rien à (rien à dire, rien à faire) links as a fixed expression.
+      {"rien/pro:neg à/prep dire/verb:0:inf", {"r j E~ n+", "a", "d i r"}, "r j E~ n / a / d i r"},
       // quand links to est (quand est-ce que); petit à petit links.
       {"quand/adv:wh est/verb:be", {"k a~ t+", "E t+"}, "k a~ t / E"},
       {"petit/nounadj:adj à/prep petit/nounadj:adj", {"p oe t i t+", "a", "p oe t i t+"},
@@ -577,6 +601,15 @@ double PhonologyOf<Program>::liaison_share(const char* program, const std::strin
 
 TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
+TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
+TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
+// certain before its noun links with its vowel denasalised in France; the
+// Canadian category dictionary gives certain no liaison consonant.
+TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
+  const std::vector<std::string> words = spoken("un certain âge");
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_EQ(words[1], "s E r t E n");
+}
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
   EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
