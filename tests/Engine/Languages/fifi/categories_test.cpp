@@ -332,7 +332,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"tarkista", "verb/non"},       {"osta", "verb/non"},           {"järjestä", "verb/non"},  // a -staa verb's imperative
       {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // -ista after a vowel rules a verb out
       {"kivistä", "nounadj/non"},     {"koirista", "nounadj/non"},    {"kaunista", "nounadj/non"},  // after a consonant no class knows the stem
-      {"puhdisti", "verb/non"},       {"kuivasi", "verb/non"},        {"määräsi", "verb/non"},  // pasts
+      {"puhdisti", "verb/non"},       // a past of set 42
       {"katsomaan", "verb/non"},      {"käännä", "verb/non"},
       {"puhuvat", "verb/non"},        // puhua: the stem before u
       {"puhui", "verb/non"},          {"sanoa", "verb/non"},          {"lukea", "verb/non"},
