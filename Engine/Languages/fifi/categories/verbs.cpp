@@ -25,7 +25,7 @@ using rvm::use::Value;
   X(Value, adv_verb, "word.category=adv_verb")                                              \
   X(Value, deverbal, "word.subcat=deverbal")                                                \
   X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
-  X(Texts, excluded, "is_verb.x1 is_verb.x2 is_verb.x3 is_verb.x4 is_verb.x5 is_verb.x6")                                                    \
+  X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
   X(Texts, participles, "is_verb.p1 is_verb.p2 is_verb.p3")                                              \
   X(Texts, nominal_before, "is_verb.n1")                                        \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \

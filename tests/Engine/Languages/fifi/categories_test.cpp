@@ -327,7 +327,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   } cases[] = {
       {"puhuisimme", "verb/non"},     // the conditional's ending
       {"ainut", "nounadj/non"},       // a participle's ending after ai
-      {"vastaan", "adpos_verb/non"},  {"tuli", "nounadj_verb/non"},   {"alkaen", "adv_verb/non"},
+      {"vastaan", "adpos_verb/non"},  {"alkaen", "adv_verb/non"},
+      {"tuli", "verb/non"},           // tulla's past, far more often than the noun
+      {"tarkista", "verb/non"},       {"osta", "verb/non"},           {"järjestä", "verb/non"},  // a -staa verb's imperative
+      {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // -ista after a vowel rules a verb out
+      {"kivistä", "nounadj/non"},     {"koirista", "nounadj/non"},    {"kaunista", "nounadj/non"},  // after a consonant no class knows the stem
+      {"puhdisti", "verb/non"},       // a past of set 42
+      {"katsomaan", "verb/non"},      {"käännä", "verb/non"},
       {"puhuvat", "verb/non"},        // puhua: the stem before u
       {"puhui", "verb/non"},          {"sanoa", "verb/non"},          {"lukea", "verb/non"},
       {"johtuu", "verb/non"},         // asked of johtua
@@ -352,6 +358,11 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
     EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
     EXPECT_EQ(reading(0), c.reading) << c.word;
   }
+  // Set 34's word, which the driver reads as a number before it asks
+  // is_verb, is a noun or a verb to is_verb itself.
+  lay("sata/level=1");
+  EXPECT_EQ(run_quietly("is_verb", ptr_cell(0, from(0)), ptr_cell(1, to(0)), ptr_cell(2, to(0))), 0);
+  EXPECT_EQ(reading(0), "nounadj_verb/non");
   // A clitic taken off: the verb's letters end before it (the boundary's
   // search starts inside the word).
   lay("tuletko/level=1 huomenna/level=1");
