@@ -337,7 +337,9 @@ bool consonant_r_source(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::Shor
 bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVar value, rvm::RealVar start,
                          rvm::RealVar end) {
   const int32_t a = array.get(), val = value.get();
-  if (old_r_source_of(r, u) == 1 && a == u.ah_array.get(r)) {
+  // The array first: the source class is a rule of its own, and only the
+  // aspiration track asks for it (most values written are of other tracks).
+  if (a == u.ah_array.get(r) && old_r_source_of(r, u) == 1) {
     // The split source: aspiration rises and falls twice over the r.
     const int32_t s = u.seg_start.get(r).word(), e = u.seg_end.get(r).word(), d = e - s;
     const int32_t s70 = s + 7 * d / 10;
