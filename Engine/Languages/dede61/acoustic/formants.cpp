@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/breakpoints.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/acoustic/filters.h"
@@ -87,7 +88,8 @@ RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
   X(Value, pause, "phone.name=#")                          \
   X(Rule, old_r_source, "old_r_source")                    \
   X(Table<GerTargets>, targets, "ger_formant_targets")     \
-  X(Table<GerFinalAF2>, final_a_f2s, "ger_final_a_f2")
+  X(Table<GerFinalAF2>, final_a_f2s, "ger_final_a_f2")  \
+  FRIC_USES(X)
 RVM_USES(GerFormantUses, GER_FORMANT_USES);
 using U = GerFormantUses;
 
@@ -334,16 +336,15 @@ bool consonant_r_source(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::Shor
   return value.set(r, static_cast<int16_t>(r_source(r, u, array.get(), value.get())));
 }
 
-bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVar value, rvm::RealVar start,
-                         rvm::RealVar end) {
-  const int32_t a = array.get(), val = value.get();
+// The value writer: a consonantal r's source adjustments, and the split
+// source of the old r, whose aspiration rises and falls twice over it.
+void append_value(rvm::Rule& r, const U& u, int32_t a, int32_t val, Real start, Real end) {
   // The array first: the source class is a rule of its own, and only the
   // aspiration track asks for it (most values written are of other tracks).
   if (a == u.ah_array.get(r) && old_r_source_of(r, u) == 1) {
-    // The split source: aspiration rises and falls twice over the r.
     const int32_t s = u.seg_start.get(r).word(), e = u.seg_end.get(r).word(), d = e - s;
     const int32_t s70 = s + 7 * d / 10;
-    const int32_t from = start.get().word(), to = end.get().word();
+    const int32_t from = start.word(), to = end.word();
     if (d >= 60000 && s70 + 20000 < e) {
       if (val == 27 && from == s && to < e) {
         const auto piece = [&](int32_t v, int32_t p, int32_t q) {
@@ -353,12 +354,32 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
         piece(49, s + d / 5 + 10000, s + d / 2);
         piece(28, s + d / 2 + 10000, s70 + 10000);
         piece(53, s70 + 20000, e);
-        return true;
+        return;
       }
-      if (val == 52 && from > s && to == e) return true;
+      if (val == 52 && from > s && to == e) return;
     }
   }
-  put(r, u, a, val, start.get(), end.get());
+  put(r, u, a, val, start, end);
+}
+
+bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVar value, rvm::RealVar start,
+                         rvm::RealVar end) {
+  append_value(r, u, array.get(), value.get(), start.get(), end.get());
+  return true;
+}
+
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
+// common writing, each parallel amplitude through the value writer (the
+// /r/ source, the count of refused breakpoints), then AF through doAF.
+// The writer is this file's own, so each value goes to it straight rather
+// than through a rule call of its own: six a segment add up.
+bool do_fric_amps(rvm::Rule& r, const U& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  const auto write = [&](const rvm::use::Short& track, int32_t value, Real from, Real to) {
+    append_value(r, u, track.get(r), value, from, to);
+  };
+  lang_common::acoustic::segment_writer::fric_amps(r, u, write, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
   return true;
 }
 
@@ -383,6 +404,7 @@ RVM_SHARED(doF);
 RVM_SHARED_AS(filter_endpoint, run_filters);
 RVM_SHARED(run_filters);
 RVM_SHARED(addStreamArraySsVal);
+RVM_SHARED(do_fric_amps);
 RVM_SHARED(consonant_r_source);
 RVM_SHARED(final_text_a);
 RVM_SHARED(final_a_f2);
