@@ -38,7 +38,7 @@ RVM_TABLE(GerTargets, GER_TARGET_COLUMNS, GER_TARGET_ROWS);
 RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
 
 #define GER_FORMANT_USES(X)                                \
-  X(Stream, phone, "phone")                                \
+  INSERT_USES(X)                                           \
   X(Stream, inp, "inp")                                    \
   X(Stream, syllable, "syllable")                          \
   X(Field, syllable_value, "syllable.name")                \
@@ -368,6 +368,16 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
   return true;
 }
 
+// insert_acoustic_vals(): the common writing of the segment, each
+// bandwidth through the German voice filter. The filter is this file's
+// own, so a bandwidth goes to it straight rather than through the
+// run_filters rule: five a segment add up.
+bool insert_acoustic_vals(rvm::Rule& r, const U& u) {
+  lang_common::acoustic::segment_writer::insert_segment(
+      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, track, value)); });
+  return true;
+}
+
 // do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
 // common writing, each parallel amplitude through the value writer (the
 // /r/ source, the count of refused breakpoints), then AF through doAF.
@@ -404,6 +414,7 @@ RVM_SHARED(doF);
 RVM_SHARED_AS(filter_endpoint, run_filters);
 RVM_SHARED(run_filters);
 RVM_SHARED(addStreamArraySsVal);
+RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
 RVM_SHARED(do_fric_amps);
 RVM_SHARED(consonant_r_source);
 RVM_SHARED(final_text_a);
