@@ -369,12 +369,13 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
 }
 
 // insert_acoustic_vals(): the common writing of the segment, each
-// bandwidth through the German voice filter. The filter is this file's
-// own, so a bandwidth goes to it straight rather than through the
-// run_filters rule: five a segment add up.
+// formant through doF and each bandwidth through the German voice filter.
+// Both are this file's own, so a formant and a bandwidth go to them
+// straight rather than through a rule call each: ten a segment add up.
 bool insert_acoustic_vals(rvm::Rule& r, const U& u) {
   lang_common::acoustic::segment_writer::insert_segment(
-      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, track, value)); });
+      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, track, value)); },
+      [&](rvm::ShortVar track, rvm::ShortVar on, rvm::ShortVar off) { doF(r, u, track, on, off); });
   return true;
 }
 
