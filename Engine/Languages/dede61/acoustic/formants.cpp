@@ -10,12 +10,15 @@
 
 #include "Engine/Languages/common/acoustic/breakpoints.h"
 #include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/acoustic/filters.h"
+#include "Engine/Languages/dede61/acoustic/phone_neighbours.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -27,6 +30,7 @@ namespace {
 
 using rvm::Real;
 using lang_common::acoustic::put_track;
+using lang_common::acoustic::source_steps::segment_layout;
 
 #define GER_TARGET_COLUMNS(C) C(value, F1) C(value, F2) C(value, F3)
 #define GER_TARGET_ROWS(R)                                                                  \
@@ -36,6 +40,11 @@ RVM_TABLE(GerTargets, GER_TARGET_COLUMNS, GER_TARGET_ROWS);
 #define GER_F2_COLUMNS(C) C(value, F2)
 #define GER_F2_ROWS(R) R(labial, "labial") R(alveolar, "alveolar") R(velar, "velar") R(other, "other")
 RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
+#define OBS_AF_COLUMNS(C) C(value, value)
+#define OBS_AF_ROWS(R) \
+  R(affricate_mark, "affricate_mark") R(s_before_nasal, "s_before_nasal") R(four_r_default, "four_r_default")
+RVM_TABLE(FricationGains, OBS_AF_COLUMNS, OBS_AF_ROWS);
+
 
 #define GER_FORMANT_USES(X)                                \
   INSERT_USES(X)                                           \
@@ -89,6 +98,13 @@ RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
   X(Rule, old_r_source, "old_r_source")                    \
   X(Table<GerTargets>, targets, "ger_formant_targets")     \
   X(Table<GerFinalAF2>, final_a_f2s, "ger_final_a_f2")  \
+  X(Stream, word, "word")                                  \
+  X(Ptr, seg_start_ptr, "seg_start_ptr")                   \
+  X(Value, s, "phone.name=s")                              \
+  X(Value, ghost_T, "phone.diaph_ghost=+T")                \
+  X(Short, av_array, "av_array")                           \
+  X(Rule, r_voicing, "consonant_r_voicing")                \
+  X(Table<FricationGains>, gains, "ger_frication_gains")   \
   FRIC_USES(X)
 RVM_USES(GerFormantUses, GER_FORMANT_USES);
 using U = GerFormantUses;
@@ -394,6 +410,88 @@ bool do_fric_amps(rvm::Rule& r, const U& u, rvm::ShortVar a1f, rvm::ShortVar a2f
   return true;
 }
 
+// ---- The voicing and frication entries. ----------------------------------------
+// The runtime's voicing and frication kernels with the German gains (a
+// consonantal /r/ a little louder, a captured word-final -a a little
+// softer, the affricate marks a request may ask for, /s/ before a nasal,
+// the labiodentals by output rate). The r and -a tests they read are this
+// file's, asked straight rather than through a rule call each.
+
+// The voicing kernel offers each interval to the /r/ voicing rule first;
+// the kernel runs inside doAV, whose rule frame the offer runs in.
+thread_local rvm::Rule* offering_rule = nullptr;
+thread_local const U* offering_uses = nullptr;
+
+// 1 when the /r/ voicing rule wrote the interval itself.
+int32_t offer_to_r_voicing(void*, int32_t track, int32_t value, int32_t a, int32_t b) {
+  rvm::Rule* r = offering_rule;
+  if (r == nullptr) return 0;
+  const rvm::IntVar t = r->int_local(track), v = r->int_local(value);
+  const rvm::RealVar from = r->real_local(Real::raw(a)), to = r->real_local(Real::raw(b));
+  return r->call(offering_uses->r_voicing, t, v, from, to) ? 1 : 0;
+}
+
+bool doAV(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar from, rvm::PtrVar to) {
+  const int32_t gain = (is_consonant_r(r, u) ? 1 : 0) - (is_final_text_a(r, u, current_phone(r, u)) ? 1 : 0);
+  const rvm_segment_layout* l = r.native(segment_layout);
+  if (l == nullptr) return false;
+  rvm::Rule* const outer_rule = offering_rule;
+  const U* const outer_uses = offering_uses;
+  offering_rule = &r;
+  offering_uses = &u;
+  const int32_t answer = r.native(kavro61_segment_voicing_custom, l, value.offset(), start.offset(), end.offset(),
+                                  from.offset(), to.offset(), gain, &offer_to_r_voicing);
+  offering_rule = outer_rule;
+  offering_uses = outer_uses;
+  return answer == 0;
+}
+
+// The affricate mark of the t and s of a word-initial or v-joined ts, and
+// of the v after it.
+bool affricate_marked(rvm::Rule& r, const U& u, uint32_t cur) {
+  const int32_t ph = u.phone;
+  const auto is_tT = [&](uint32_t x) { return r.token_is(x, u.t) && r.token_is(x, u.ghost_T); };
+  const auto is_sT = [&](uint32_t x) { return r.token_is(x, u.s) && r.token_is(x, u.ghost_T); };
+  const auto plain_v = [&](uint32_t x) { return r.token_is(x, u.v) && r.token_is(x, u.ghost_none); };
+  const auto marked_t = [&](uint32_t t) {
+    if (phones::boundary_before(r, t, ph, u.word)) return true;
+    const uint32_t s = phones::next(r, t, ph), v = phones::next(r, s, ph);
+    return is_sT(s) && plain_v(v) && !phones::boundary_before(r, v, ph, u.syllable);
+  };
+  if (is_tT(cur)) return marked_t(cur);
+  if (is_sT(cur)) {
+    const uint32_t t = phones::previous(r, cur, ph);
+    return is_tT(t) && marked_t(t);
+  }
+  if (plain_v(cur) && !phones::boundary_before(r, cur, ph, u.syllable)) {
+    const uint32_t s = phones::previous(r, cur, ph), t = phones::previous(r, s, ph);
+    return is_sT(s) && is_tT(t);
+  }
+  return false;
+}
+
+bool doAF(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar from, rvm::PtrVar to) {
+  const int32_t ph = u.phone;
+  const auto& t = u.gains;
+  const uint32_t cur = phones::current(r, u.seg_start_ptr.get(r), ph);
+  const bool markers = r.native(kavro61_german_affricate_markers) != 0;
+  int32_t gain = (is_consonant_r(r, u) ? 1 : 0) +
+                 (markers && affricate_marked(r, u, cur) ? t[FricationGains::affricate_mark].value : 0);
+  const uint32_t next = phones::next(r, cur, ph);
+  if (r.token_is(cur, u.s) && r.token_is(cur, u.ghost_none) && phones::boundary_before(r, cur, ph, u.word) &&
+      next != 0 && !phones::boundary_before(r, next, ph, u.syllable) && r.token_is_any(next, u.m, u.n))
+    gain += t[FricationGains::s_before_nasal].value;
+  else if (r.token_is_any(cur, u.f, u.v))
+    gain += r.native(kavro61_labiodental_gain);
+  const int32_t fallback = is_number_four_r(r, u) ? t[FricationGains::four_r_default].value : 0;
+  const rvm_segment_layout* l = r.native(segment_layout);
+  if (l == nullptr) return false;
+  return r.native(kavro61_segment_frication_gain_default, l, value.offset(), start.offset(), end.offset(),
+                  from.offset(), to.offset(), gain, fallback) == 0;
+}
+
 // The context tests as rules: a test succeeds when it holds; the two that
 // answer a number write it into their one parameter.
 bool final_text_a(rvm::Rule& r, const U& u) { return is_final_text_a(r, u, current_phone(r, u)); }
@@ -417,6 +515,8 @@ RVM_SHARED(run_filters);
 RVM_SHARED(addStreamArraySsVal);
 RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
 RVM_SHARED(do_fric_amps);
+RVM_SHARED_LOCALS(doAV, 8);
+RVM_SHARED(doAF);
 RVM_SHARED(consonant_r_source);
 RVM_SHARED(final_text_a);
 RVM_SHARED(final_a_f2);
