@@ -347,6 +347,15 @@ bool run_filters(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::ShortVar va
   return value.set(r, filter(r, u, array.get(), value.get()));
 }
 
+// get_amp_scale(param, value, scale): one dB per 200 Hz that the voice's
+// filter moves the formant, toward zero; the filter asked straight, beside
+// it here.
+bool get_amp_scale(rvm::Rule& r, const U& u, rvm::ShortVar param, rvm::ShortVar value, rvm::ShortVar scale) {
+  const int32_t shift = filter(r, u, param.get(), value.get()) - value.get();
+  scale.set(r, shift == 0 ? 0 : (Real(shift) * Real::raw(50)).to_int());
+  return true;
+}
+
 // consonant_r_source(array, value): the value the /r/ source writes.
 bool consonant_r_source(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::ShortVar value) {
   return value.set(r, static_cast<int16_t>(r_source(r, u, array.get(), value.get())));
@@ -512,6 +521,7 @@ RVM_SHARED(doF);
 // reach the plain filter through it.
 RVM_SHARED_AS(filter_endpoint, run_filters);
 RVM_SHARED(run_filters);
+RVM_SHARED(get_amp_scale);
 RVM_SHARED(addStreamArraySsVal);
 RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
 RVM_SHARED(do_fric_amps);
