@@ -49,9 +49,11 @@ namespace lang_common::acoustic::segment_writer {
   X(Rule, non_son_amps, "do_non_son_amps") \
   X(Rule, release, "do_release")
 // The writing itself, for any view with these rows; filter(track, value)
-// is the program's voice filter of a bandwidth.
-template <class U, class Filter>
-void insert_segment(rvm::Rule& r, const U& u, Filter filter) {
+// is the program's voice filter of a bandwidth, and formant(track, on,
+// off) writes a formant's targets (the doF rule, or a program's own doF
+// body called straight when the writing sits beside it).
+template <class U, class Filter, class Formant>
+void insert_segment(rvm::Rule& r, const U& u, Filter filter, Formant formant) {
   const rvm::use::Short* formants[5][3] = {{&u.F1_track, &u.F1s, &u.F1e},
                                            {&u.F2_track, &u.F2s, &u.F2e},
                                            {&u.F3_track, &u.F3s, &u.F3e},
@@ -60,7 +62,7 @@ void insert_segment(rvm::Rule& r, const U& u, Filter filter) {
   for (const auto& f : formants) {
     const rvm::ShortVar track = r.short_local(f[0]->get(r)), on = r.short_local(f[1]->get(r)),
                         off = r.short_local(f[2]->get(r));
-    r.call(u.doF, track, on, off);
+    formant(track, on, off);
   }
   // Bandwidths hold over the whole phone, through the voice filter.
   const rvm::use::Short* bandwidths[5][2] = {
@@ -73,6 +75,12 @@ void insert_segment(rvm::Rule& r, const U& u, Filter filter) {
   const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
   r.call(sonorant ? u.son_amps : u.non_son_amps);
   r.call(u.release);
+}
+template <class U, class Filter>
+void insert_segment(rvm::Rule& r, const U& u, Filter filter) {
+  insert_segment(r, u, filter, [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
+    r.call(u.doF, track, on, off);
+  });
 }
 
 // do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right).

@@ -4,8 +4,8 @@
 // segment's duration, the release time, the release's parallel
 // amplitudes, no burst start, and the aspiration of an h that follows
 // within the word, which the h rule gives the end of this segment. The
-// writing of a segment and of a frication's amplitudes is the common
-// folder's with the German voice filter and value writer.
+// writing of a segment and of a frication's amplitudes is beside the
+// German voice filter and value writer (formants.cpp).
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/phone_walk.h"
@@ -58,39 +58,6 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const DrvSegDefaultsUses& u) {
   return true;
 }
 
-// The writing of the segment, the bandwidths through the German voice
-// filter (run_filters: the head size, the female tract, 8000 Hz).
-#define DRV_INSERT_USES(X) \
-  INSERT_USES(X)           \
-  X(Rule, run_filters, "run_filters")
-RVM_USES(DrvInsertUses, DRV_INSERT_USES);
-
-bool insert_acoustic_vals(rvm::Rule& r, const DrvInsertUses& u) {
-  lang_common::acoustic::segment_writer::insert_segment(r, u, [&](int32_t track, int32_t value) {
-    const rvm::ShortVar array = r.short_local(static_cast<int16_t>(track));
-    const rvm::ShortVar v = r.short_local(static_cast<int16_t>(value));
-    r.call(u.run_filters, array, v);
-    return static_cast<int32_t>(v.get());
-  });
-  return true;
-}
-
-// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
-// common writing, each parallel amplitude through the German value writer
-// (the /r/ source, the count of refused breakpoints), then AF through doAF.
-#define DRV_FRIC_USES(X) \
-  FRIC_USES(X)           \
-  X(Rule, append, "addStreamArraySsVal")
-RVM_USES(DrvFricUses, DRV_FRIC_USES);
-
-bool do_fric_amps(rvm::Rule& r, const DrvFricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
-                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
-                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  const lang_common::acoustic::source_steps::TrackWriter put(r, u.append);
-  lang_common::acoustic::segment_writer::fric_amps(r, u, put, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
-  return true;
-}
-
 // modulate_nas_AV(): the common step, the voicing through doAV.
 #define DRV_NAS_AV_USES(X) \
   NAS_AV_USES(X)           \
@@ -127,14 +94,10 @@ bool do_pt_voicing(rvm::Rule& r, const DrvPtVoicingUses& u) {
 }  // namespace
 }  // namespace driver
 
-using driver::do_fric_amps;
-using driver::insert_acoustic_vals;
 using driver::modulate_nas_AV;
 using driver::do_pt_voicing;
 using driver::set_seg_default_acoustic_vals;
 RVM_SHARED(set_seg_default_acoustic_vals);
-RVM_SHARED_LOCALS(insert_acoustic_vals, 28);
-RVM_SHARED(do_fric_amps);
 RVM_SHARED(modulate_nas_AV);
 RVM_SHARED_LOCALS(do_pt_voicing, 2);
 

@@ -9,12 +9,16 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/breakpoints.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/acoustic/tracks.h"
 #include "Engine/Languages/dede61/acoustic/acoustic_rules.h"
 #include "Engine/Languages/dede61/acoustic/filters.h"
+#include "Engine/Languages/dede61/acoustic/phone_neighbours.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -26,6 +30,7 @@ namespace {
 
 using rvm::Real;
 using lang_common::acoustic::put_track;
+using lang_common::acoustic::source_steps::segment_layout;
 
 #define GER_TARGET_COLUMNS(C) C(value, F1) C(value, F2) C(value, F3)
 #define GER_TARGET_ROWS(R)                                                                  \
@@ -35,9 +40,14 @@ RVM_TABLE(GerTargets, GER_TARGET_COLUMNS, GER_TARGET_ROWS);
 #define GER_F2_COLUMNS(C) C(value, F2)
 #define GER_F2_ROWS(R) R(labial, "labial") R(alveolar, "alveolar") R(velar, "velar") R(other, "other")
 RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
+#define OBS_AF_COLUMNS(C) C(value, value)
+#define OBS_AF_ROWS(R) \
+  R(affricate_mark, "affricate_mark") R(s_before_nasal, "s_before_nasal") R(four_r_default, "four_r_default")
+RVM_TABLE(FricationGains, OBS_AF_COLUMNS, OBS_AF_ROWS);
+
 
 #define GER_FORMANT_USES(X)                                \
-  X(Stream, phone, "phone")                                \
+  INSERT_USES(X)                                           \
   X(Stream, inp, "inp")                                    \
   X(Stream, syllable, "syllable")                          \
   X(Field, syllable_value, "syllable.name")                \
@@ -87,7 +97,15 @@ RVM_TABLE(GerFinalAF2, GER_F2_COLUMNS, GER_F2_ROWS);
   X(Value, pause, "phone.name=#")                          \
   X(Rule, old_r_source, "old_r_source")                    \
   X(Table<GerTargets>, targets, "ger_formant_targets")     \
-  X(Table<GerFinalAF2>, final_a_f2s, "ger_final_a_f2")
+  X(Table<GerFinalAF2>, final_a_f2s, "ger_final_a_f2")  \
+  X(Stream, word, "word")                                  \
+  X(Ptr, seg_start_ptr, "seg_start_ptr")                   \
+  X(Value, s, "phone.name=s")                              \
+  X(Value, ghost_T, "phone.diaph_ghost=+T")                \
+  X(Short, av_array, "av_array")                           \
+  X(Rule, r_voicing, "consonant_r_voicing")                \
+  X(Table<FricationGains>, gains, "ger_frication_gains")   \
+  FRIC_USES(X)
 RVM_USES(GerFormantUses, GER_FORMANT_USES);
 using U = GerFormantUses;
 
@@ -329,19 +347,29 @@ bool run_filters(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::ShortVar va
   return value.set(r, filter(r, u, array.get(), value.get()));
 }
 
+// get_amp_scale(param, value, scale): one dB per 200 Hz that the voice's
+// filter moves the formant, toward zero; the filter asked straight, beside
+// it here.
+bool get_amp_scale(rvm::Rule& r, const U& u, rvm::ShortVar param, rvm::ShortVar value, rvm::ShortVar scale) {
+  const int32_t shift = filter(r, u, param.get(), value.get()) - value.get();
+  scale.set(r, shift == 0 ? 0 : (Real(shift) * Real::raw(50)).to_int());
+  return true;
+}
+
 // consonant_r_source(array, value): the value the /r/ source writes.
 bool consonant_r_source(rvm::Rule& r, const U& u, rvm::ShortVar array, rvm::ShortVar value) {
   return value.set(r, static_cast<int16_t>(r_source(r, u, array.get(), value.get())));
 }
 
-bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVar value, rvm::RealVar start,
-                         rvm::RealVar end) {
-  const int32_t a = array.get(), val = value.get();
-  if (old_r_source_of(r, u) == 1 && a == u.ah_array.get(r)) {
-    // The split source: aspiration rises and falls twice over the r.
+// The value writer: a consonantal r's source adjustments, and the split
+// source of the old r, whose aspiration rises and falls twice over it.
+void append_value(rvm::Rule& r, const U& u, int32_t a, int32_t val, Real start, Real end) {
+  // The array first: the source class is a rule of its own, and only the
+  // aspiration track asks for it (most values written are of other tracks).
+  if (a == u.ah_array.get(r) && old_r_source_of(r, u) == 1) {
     const int32_t s = u.seg_start.get(r).word(), e = u.seg_end.get(r).word(), d = e - s;
     const int32_t s70 = s + 7 * d / 10;
-    const int32_t from = start.get().word(), to = end.get().word();
+    const int32_t from = start.word(), to = end.word();
     if (d >= 60000 && s70 + 20000 < e) {
       if (val == 27 && from == s && to < e) {
         const auto piece = [&](int32_t v, int32_t p, int32_t q) {
@@ -351,13 +379,126 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
         piece(49, s + d / 5 + 10000, s + d / 2);
         piece(28, s + d / 2 + 10000, s70 + 10000);
         piece(53, s70 + 20000, e);
-        return true;
+        return;
       }
-      if (val == 52 && from > s && to == e) return true;
+      if (val == 52 && from > s && to == e) return;
     }
   }
-  put(r, u, a, val, start.get(), end.get());
+  put(r, u, a, val, start, end);
+}
+
+bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVar value, rvm::RealVar start,
+                         rvm::RealVar end) {
+  append_value(r, u, array.get(), value.get(), start.get(), end.get());
   return true;
+}
+
+// insert_acoustic_vals(): the common writing of the segment, each
+// formant through doF and each bandwidth through the German voice filter.
+// Both are this file's own, so a formant and a bandwidth go to them
+// straight rather than through a rule call each: ten a segment add up.
+bool insert_acoustic_vals(rvm::Rule& r, const U& u) {
+  lang_common::acoustic::segment_writer::insert_segment(
+      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, track, value)); },
+      [&](rvm::ShortVar track, rvm::ShortVar on, rvm::ShortVar off) { doF(r, u, track, on, off); });
+  return true;
+}
+
+// do_fric_amps(a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right): the
+// common writing, each parallel amplitude through the value writer (the
+// /r/ source, the count of refused breakpoints), then AF through doAF.
+// The writer is this file's own, so each value goes to it straight rather
+// than through a rule call of its own: six a segment add up.
+bool do_fric_amps(rvm::Rule& r, const U& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                  rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                  rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  const auto write = [&](const rvm::use::Short& track, int32_t value, Real from, Real to) {
+    append_value(r, u, track.get(r), value, from, to);
+  };
+  lang_common::acoustic::segment_writer::fric_amps(r, u, write, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+  return true;
+}
+
+// ---- The voicing and frication entries. ----------------------------------------
+// The runtime's voicing and frication kernels with the German gains (a
+// consonantal /r/ a little louder, a captured word-final -a a little
+// softer, the affricate marks a request may ask for, /s/ before a nasal,
+// the labiodentals by output rate). The r and -a tests they read are this
+// file's, asked straight rather than through a rule call each.
+
+// The voicing kernel offers each interval to the /r/ voicing rule first;
+// the kernel runs inside doAV, whose rule frame the offer runs in.
+thread_local rvm::Rule* offering_rule = nullptr;
+thread_local const U* offering_uses = nullptr;
+
+// 1 when the /r/ voicing rule wrote the interval itself.
+int32_t offer_to_r_voicing(void*, int32_t track, int32_t value, int32_t a, int32_t b) {
+  rvm::Rule* r = offering_rule;
+  if (r == nullptr) return 0;
+  const rvm::IntVar t = r->int_local(track), v = r->int_local(value);
+  const rvm::RealVar from = r->real_local(Real::raw(a)), to = r->real_local(Real::raw(b));
+  return r->call(offering_uses->r_voicing, t, v, from, to) ? 1 : 0;
+}
+
+bool doAV(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar from, rvm::PtrVar to) {
+  const int32_t gain = (is_consonant_r(r, u) ? 1 : 0) - (is_final_text_a(r, u, current_phone(r, u)) ? 1 : 0);
+  const rvm_segment_layout* l = r.native(segment_layout);
+  if (l == nullptr) return false;
+  rvm::Rule* const outer_rule = offering_rule;
+  const U* const outer_uses = offering_uses;
+  offering_rule = &r;
+  offering_uses = &u;
+  const int32_t answer = r.native(kavro61_segment_voicing_custom, l, value.offset(), start.offset(), end.offset(),
+                                  from.offset(), to.offset(), gain, &offer_to_r_voicing);
+  offering_rule = outer_rule;
+  offering_uses = outer_uses;
+  return answer == 0;
+}
+
+// The affricate mark of the t and s of a word-initial or v-joined ts, and
+// of the v after it.
+bool affricate_marked(rvm::Rule& r, const U& u, uint32_t cur) {
+  const int32_t ph = u.phone;
+  const auto is_tT = [&](uint32_t x) { return r.token_is(x, u.t) && r.token_is(x, u.ghost_T); };
+  const auto is_sT = [&](uint32_t x) { return r.token_is(x, u.s) && r.token_is(x, u.ghost_T); };
+  const auto plain_v = [&](uint32_t x) { return r.token_is(x, u.v) && r.token_is(x, u.ghost_none); };
+  const auto marked_t = [&](uint32_t t) {
+    if (phones::boundary_before(r, t, ph, u.word)) return true;
+    const uint32_t s = phones::next(r, t, ph), v = phones::next(r, s, ph);
+    return is_sT(s) && plain_v(v) && !phones::boundary_before(r, v, ph, u.syllable);
+  };
+  if (is_tT(cur)) return marked_t(cur);
+  if (is_sT(cur)) {
+    const uint32_t t = phones::previous(r, cur, ph);
+    return is_tT(t) && marked_t(t);
+  }
+  if (plain_v(cur) && !phones::boundary_before(r, cur, ph, u.syllable)) {
+    const uint32_t s = phones::previous(r, cur, ph), t = phones::previous(r, s, ph);
+    return is_sT(s) && is_tT(t);
+  }
+  return false;
+}
+
+bool doAF(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm::RealVar end,
+          rvm::PtrVar from, rvm::PtrVar to) {
+  const int32_t ph = u.phone;
+  const auto& t = u.gains;
+  const uint32_t cur = phones::current(r, u.seg_start_ptr.get(r), ph);
+  const bool markers = r.native(kavro61_german_affricate_markers) != 0;
+  int32_t gain = (is_consonant_r(r, u) ? 1 : 0) +
+                 (markers && affricate_marked(r, u, cur) ? t[FricationGains::affricate_mark].value : 0);
+  const uint32_t next = phones::next(r, cur, ph);
+  if (r.token_is(cur, u.s) && r.token_is(cur, u.ghost_none) && phones::boundary_before(r, cur, ph, u.word) &&
+      next != 0 && !phones::boundary_before(r, next, ph, u.syllable) && r.token_is_any(next, u.m, u.n))
+    gain += t[FricationGains::s_before_nasal].value;
+  else if (r.token_is_any(cur, u.f, u.v))
+    gain += r.native(kavro61_labiodental_gain);
+  const int32_t fallback = is_number_four_r(r, u) ? t[FricationGains::four_r_default].value : 0;
+  const rvm_segment_layout* l = r.native(segment_layout);
+  if (l == nullptr) return false;
+  return r.native(kavro61_segment_frication_gain_default, l, value.offset(), start.offset(), end.offset(),
+                  from.offset(), to.offset(), gain, fallback) == 0;
 }
 
 // The context tests as rules: a test succeeds when it holds; the two that
@@ -380,7 +521,12 @@ RVM_SHARED(doF);
 // reach the plain filter through it.
 RVM_SHARED_AS(filter_endpoint, run_filters);
 RVM_SHARED(run_filters);
+RVM_SHARED(get_amp_scale);
 RVM_SHARED(addStreamArraySsVal);
+RVM_SHARED_LOCALS(insert_acoustic_vals, 16);
+RVM_SHARED(do_fric_amps);
+RVM_SHARED_LOCALS(doAV, 8);
+RVM_SHARED(doAF);
 RVM_SHARED(consonant_r_source);
 RVM_SHARED(final_text_a);
 RVM_SHARED(final_a_f2);

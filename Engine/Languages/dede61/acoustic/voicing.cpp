@@ -280,30 +280,14 @@ bool modify_breathiness_for_femV(rvm::Rule& r, const FemaleUses& u) {
   return true;
 }
 
-#define VOI_AMP_SCALE_USES(X) X(Rule, run_filters, "run_filters")
-RVM_USES(AmpScaleUses, VOI_AMP_SCALE_USES);
-
-// One dB per 200 Hz that the voice's filter moves the formant, toward
-// zero.
-bool get_amp_scale(rvm::Rule& r, const AmpScaleUses& u, rvm::ShortVar param, rvm::ShortVar value,
-                   rvm::ShortVar scale) {
-  const rvm::ShortVar filtered = r.short_local(value.get());
-  r.call(u.run_filters, param, filtered);
-  const int32_t shift = filtered.get() - value.get();
-  scale.set(r, shift == 0 ? 0 : (Real(shift) * Real::raw(50)).to_int());
-  return true;
-}
-
 }  // namespace
 }  // namespace voicing
 
-using voicing::get_amp_scale;
 using voicing::get_nuc_AV;
 using voicing::get_stanger_nuc_AV;
 using voicing::modify_breathiness_for_femV;
 RVM_SHARED(get_nuc_AV);
 RVM_SHARED(get_stanger_nuc_AV);
 RVM_SHARED(modify_breathiness_for_femV);
-RVM_SHARED(get_amp_scale);
 
 }  // namespace dede61::acoustic
