@@ -41,14 +41,6 @@ class Compounds : public dede61_test::GermanChart {
     for (const char* g : {"cur_word_end", "whole_word_end", "root_end"}) set_ptr(g, end_);
     set_global("compound_parts", 1);
   }
-  // The input place of a mark (the letters before it), or -1.
-  int place_of(uint32_t mark) const {
-    const int is = stream("inp");
-    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
-      for (uint32_t x = mark_after("inp", k); x != 0 && rvm::is_mark(x); x = rvm::right(in_, x, is))
-        if (x == mark) return k;
-    return -1;
-  }
   // The mark k letters into the word.
   uint32_t at(int k) const { return mark_after("inp", base_ + k); }
   // The word's letters with a bar where the stream (by default the

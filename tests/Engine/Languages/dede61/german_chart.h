@@ -210,6 +210,14 @@ class GermanChart : public program_test::ProgramOf<German> {
   // letters of inp; the mark after its n-th letter.
   std::pair<int, int> letters_of(int k) const { return edges_[static_cast<std::size_t>(k)]; }
   uint32_t inside(int k, int n) const { return mark_after("inp", letters_of(k).first + n); }
+  // The letters before a mark (over the marks standing at one place), or -1.
+  int place_of(uint32_t mark) const {
+    const int is = stream("inp");
+    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
+      for (uint32_t x = mark_after("inp", k); x != 0 && rvm::is_mark(x); x = rvm::right(in_, x, is))
+        if (x == mark) return k;
+    return -1;
+  }
   // A one-byte field of word k by its value's name; its stress level; the
   // type of phrase p by its value's name.
   void set_word(int k, const char* field, const std::string& v) {

@@ -122,14 +122,6 @@ class GermanWords : public dede61_test::GermanChart {
     }
     return out;
   }
-  // The letters before a mark (over the marks standing at one place), or -1.
-  int place_of(uint32_t mark) const {
-    const int is = stream("inp");
-    for (int k = 0; k <= static_cast<int>(letters().size()); ++k)
-      for (uint32_t x = mark_after("inp", k); x != 0 && rvm::is_mark(x); x = rvm::right(in_, x, is))
-        if (x == mark) return k;
-    return -1;
-  }
 
   std::string said_;
   int32_t rc_ = 0;

@@ -33,6 +33,16 @@ class SentenceReadings : public frfr61_marked::SentenceReader<program_test::Prog
     });
     return {words, phrases};
   }
+  // The category the sentence loop gives the word spelled `word` in text.
+  std::string category_of(const char* text, const std::string& word) {
+    std::string reading;
+    each_sentence(narrow(text), [&] {
+      for (uint32_t w : chart_tokens("word"))
+        if (letters_of(names_over(w, "inp")) == word) reading = token_value(w, "word", "category");
+      return !reading.empty();
+    });
+    return reading;
+  }
 };
 
 // The number one the reader leaves short takes the form its noun asks for
@@ -103,15 +113,7 @@ TEST_F(SentenceReadings, AdverbsThatAreAdjectivesTooByTheWordBefore) {
       {"Lo stipendio \xc3\xa8 basso.", "basso", "nounadj"},
       {"Sei sicuro?", "sicuro", "nounadj"},
   };
-  for (const auto& c : cases) {
-    std::string reading;
-    each_sentence(narrow(c.text), [&] {
-      for (uint32_t w : chart_tokens("word"))
-        if (letters_of(names_over(w, "inp")) == c.word) reading = token_value(w, "word", "category");
-      return !reading.empty();
-    });
-    EXPECT_EQ(reading, c.category) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text;
 }
 
 // An irregular participle whose feminine and plural are a common noun
@@ -130,15 +132,7 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
       {"Ho speso troppo.", "speso", "verb"},
       {"Abbiamo gi\xc3\xa0 speso tutto.", "speso", "verb"},
   };
-  for (const auto& c : cases) {
-    std::string reading;
-    each_sentence(narrow(c.text), [&] {
-      for (uint32_t w : chart_tokens("word"))
-        if (letters_of(names_over(w, "inp")) == c.word) reading = token_value(w, "word", "category");
-      return !reading.empty();
-    });
-    EXPECT_EQ(reading, c.category) << c.text << " / " << c.word;
-  }
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
 // A text the fuzzer found: its unstressed syllable before a stressed
