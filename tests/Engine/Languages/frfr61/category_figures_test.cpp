@@ -72,6 +72,15 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
     return out;
   }
 
+  // The category the pass gives the word spelled `word` in text (UTF-8
+  // both), "(not read)" when no word of the text is spelled so.
+  std::string category_of(const char* text, const char* word) {
+    std::string got = "(not read)";
+    for (const Word& w : read_words(narrow(text)))
+      if (w.letters == letters_of(narrow(word))) got = w.category;
+    return got;
+  }
+
   // The shares of right categories on a table, all words and the
   // ambiguous forms, printed (with the misses when asked).
   std::pair<double, double> shares(const char* program, const std::string& path, bool print_misses);
@@ -236,12 +245,7 @@ void words_past_the_dictionary(Fixture& f) {
       {"Il va au-delà des mers.", "delà", "prep"},
       {"Quelques-uns sont venus.", "uns", "pro"},
   };
-  for (const auto& c : cases) {
-    std::string got = "(not read)";
-    for (const Word& w : f.read_words(narrow(c.text)))
-      if (w.letters == letters_of(narrow(c.word))) got = w.category;
-    EXPECT_EQ(got, c.category) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
 
 // A sentence of one word runs no pass: the one-word rule settles what the
@@ -294,12 +298,7 @@ void readings_heard_wrong(Fixture& f) {
       {"J'aime l'or.", "or", "nounadj"},
       {"L'or brille.", "or", "nounadj"},
   };
-  for (const auto& c : cases) {
-    std::string got = "(not read)";
-    for (const Word& w : f.read_words(narrow(c.text)))
-      if (w.letters == letters_of(narrow(c.word))) got = w.category;
-    EXPECT_EQ(got, c.category) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
 
 // Reported beside the French figures; the aim is French's within a point.
