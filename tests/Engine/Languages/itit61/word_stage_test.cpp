@@ -150,6 +150,9 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"ultimo", "u l t i m o"}, "'ul.ti.mo"},
       {{"ventesimo", "v e n t E z i m o"}, "ven.'tE.zi.mo"},
       {{"austriaco", "a w s t r i a k o"}, "aw.'stri.a.ko"},
+      {{"parlavano", "p a r l a v a n o"}, "par.'la.va.no"},
+      {{"avevano", "a v e v a n o"}, "a.'ve.va.no"},
+      {{"dormivano", "d o r m i v a n o"}, "dor.'mi.va.no"},
       {{"area", "a r e a"}, "'a.re.a"},
       // ... and where it says no.
       {{"amico", "a m i k o"}, "a.'mi.ko"},
@@ -160,6 +163,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"fagiolo", "f a J - c l o"}, "fa.'dZc.lo"},
       {{"studiolo", "s t u d i c l o"}, "stu.di.'c.lo"},
       {{"idea", "i d E a"}, "i.'dE.a"},
+      {{"divano", "d i v a n o"}, "di.'va.no"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
 }
