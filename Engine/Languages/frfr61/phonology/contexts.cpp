@@ -31,7 +31,6 @@ RVM_SHARED(liaison_expressions);
   X(Value, prep, "word.category=prep")           \
   X(Value, nounadj, "word.category=nounadj")     \
   X(Value, verb, "word.category=verb")           \
-  X(Value, undef, "word.category=undef")         \
   X(Value, det, "word.cat3=det")                 \
   X(Value, disj, "word.cat3=disj")               \
   X(Value, be, "word.cat2=be")                   \
@@ -55,9 +54,7 @@ bool adv_liaison(rvm::Rule& r, const AdvLiaisonUses& u) {
   const Letters w(r, u.inp, u.start.get(r), u.end.get(r), a, b);
   auto begins = [&](const rvm::use::Text& t) { return w.size() >= t.count && w.begins(0, t) && w.size() == t.count; };
   if (r.token_is(next, u.prep)) return begins(u.moins) || begins(u.trop) || begins(u.plus);
-  // A word the categories left open after an adverb is most often the
-  // adjective or participle it grades (bien élevé, très usé).
-  if (r.token_is_any(next, u.nounadj, u.adv, u.verb, u.det, u.undef))
+  if (r.token_is_any(next, u.nounadj, u.adv, u.verb, u.det))
     return !(begins(u.bien) && r.token_is(next, u.det));
   const uint32_t after = r.token_after(u.end.get(r), u.word);
   const uint32_t before = r.token_before(r.context(u.start.get(r), u.word, Dir::left), u.word);
@@ -132,9 +129,7 @@ bool tout_liaison(rvm::Rule& r, const ToutLiaisonUses& u) {
   const uint32_t next = word_at(r, u.word, u.next.get(r));
   const uint32_t next2 = word_at(r, u.word, u.next2.get(r));
   if (r.token_is(next, u.prep)) {
-    // tout en before a gerund (tout en parlant) links as tout en haut does.
-    if (r.token_is(next, u.en))
-      return r.token_is(current, u.adv) || r.token_is(prev, u.nounadj) || r.token_is(next2, u.verb);
+    if (r.token_is(next, u.en)) return r.token_is(current, u.adv) || r.token_is(prev, u.nounadj);
     if (r.token_named(r.token_after(u.next.get(r), u.inp), u.a_grave)) {
       if (u.next2_end.get(r) != null && r.in_set(u.after_a, u.inp, u.next2, u.next2_end)) return true;
       if (u.next3_end.get(r) != null && next2 != 0 && r.in_set(u.after_a, u.inp, u.next2, u.next3_end)) return true;

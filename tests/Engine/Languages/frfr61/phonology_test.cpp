@@ -175,10 +175,8 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"plus intéressant", "z"},  {"plus grand", "y"},
         // a number before the plural of a noun known by its singular,
         // which the verb endings once took (vingt hommes); les uns, whose
-        // uns is a pronoun; an adverb before a word the categories leave
-        // open; tout en before a gerund.
+        // uns is a pronoun.
         {"vingt hommes", "t"},      {"cent hommes", "t"},      {"les uns", "z"},
-        {"bien élevé", "n"},        {"tout en parlant", "t"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -267,10 +265,6 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       // its phrase plus links to a subject pronoun, elsewhere not.
       {"plus/adv à/prep", {"p l y z+", "a"}, "p l y z / a"},
       {"assez/adv à/prep", {"a s e z+", "a"}, "a s e / a"},
-      // a word the categories left open after an adverb links; a
-      // conjunction does not.
-      {"bien/adv élevé/undef", {"b j E~ n+", "e l v e"}, "b j E~ n / e l v e"},
-      {"bien/adv et/conj", {"b j E~ n+", "e"}, "b j E~ / e"},
       {"plus/adv il/pro:subj", {"p l y z+", "i l"}, "p l y z / i l"},
       {"mais/conj plus/adv il/pro:subj", {"m E", "p l y z+", "i l"}, "m E / p l y / i l"},
       // quand and dont before a pronoun or determiner, not before a verb.
@@ -303,9 +297,6 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"tout/adv:tout en/prep:en", {"t u t+", "a~"}, "t u t / a~"},
       {"tout/pro:tout en/prep:en", {"t u t+", "a~"}, "t u / a~"},
       {"tout/adv:tout à/prep fait/nounadj:noun", {"t u t+", "a", "f E"}, "t u t / a / f E"},
-      // tout en links before a gerund, not before a noun (tout en ordre).
-      {"tout/pro:tout en/prep:en parlant/verb", {"t u t+", "a~", "p a r l a~"}, "t u t / a~ / p a r l a~"},
-      {"tout/pro:tout en/prep:en ordre/nounadj:noun", {"t u t+", "a~", "c r d r"}, "t u / a~ / c r d r"},
       // after "il y a" (the a left untagged here, so that only that test
       // bars the liaison) tout does not link before à.
       {"il/pro:subj y/pro:y a tout/pro:tout à/prep faire/verb:0:inf", {"i l", "i", "a", "t u t+", "a", "f E r"},
