@@ -120,7 +120,16 @@ bool vingt(rvm::Rule& r, const U& u) {
   reached.set(r, read_letters(r, u, r.last_mark(r.context(u.match_start.get(r), u.word, rvm::Dir::left), u.word,
                                                 rvm::Dir::left),
                               u.vingt_prev, rvm::Dir::left));
-  const bool after_quatre = reached.get() != 0 && r.synced(reached, u.vingt_boundary);
+  // The letters must end where a word of the listed stream begins, marks
+  // aside: at the start of a text the word's boundary lies past the
+  // chart's opening marks, where a test at the position alone misses it
+  // (Quatre-vingt-deux opening a sentence took vingt's t).
+  bool after_quatre = reached.get() != 0;
+  for (int k = 0; after_quatre && k < u.vingt_boundary.count; ++k) {
+    const int32_t s = u.vingt_boundary.data()[k];
+    after_quatre = r.on_stream(reached.get(), s) || r.boundary_over_marks(reached.get(), u.inp, s, rvm::Dir::right) ||
+                   r.boundary_over_marks(reached.get(), u.inp, s, rvm::Dir::left);
+  }
   if (after_quatre) return true;
   const PtrVar first = r.ptr_local(), second = r.ptr_local();
   const bool unit = r.test([&] {

@@ -173,12 +173,35 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"très utile", "z"},        {"très haut", "E"},        {"très occupé", "z"},
         // plus, which the category dictionary reads but does not say.
         {"plus intéressant", "z"},  {"plus grand", "y"},
+        // a number before the plural of a noun known by its singular,
+        // which the verb endings once took (vingt hommes); les uns, whose
+        // uns is a pronoun.
+        {"vingt hommes", "t"},      {"cent hommes", "t"},      {"les uns", "z"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
       ASSERT_FALSE(words.empty()) << c.text;
       const std::vector<std::string> first = phones_of(words[0]);
       EXPECT_EQ(first.empty() ? "" : first.back(), c.last) << c.text << ": " << words[0];
+    }
+  }
+  // vingt after quatre keeps no t of its own, before a unit or at the
+  // end, also when quatre opens the text (the word boundary then lies
+  // past the chart's opening marks); elsewhere a unit after it takes one.
+  void vingt_counts() {
+    const struct {
+      const char* text;
+      const char* vingt;
+    } cases[] = {
+        {"quatre-vingt-deux", "v E~"},     {"quatre-vingt-un", "v E~"},
+        {"il a quatre-vingt-deux ans", "v E~"}, {"vingt-deux", "v E~ t"},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      std::size_t at = 0;
+      while (at < words.size() && words[at].rfind("v ", 0) != 0) ++at;
+      ASSERT_LT(at, words.size()) << c.text;
+      EXPECT_EQ(words[at], c.vingt) << c.text;
     }
   }
   // An adjective said before its noun links to it; after a singular noun
@@ -601,6 +624,8 @@ double PhonologyOf<Program>::liaison_share(const char* program, const std::strin
 
 TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
+TEST_F(FrenchPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
+TEST_F(CanadianPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
 TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 // certain before its noun links with its vowel denasalised in France; the
