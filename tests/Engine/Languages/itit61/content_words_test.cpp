@@ -90,6 +90,10 @@ TEST_F(ContentWords, TheWordTestsGiveTheFirstCategory) {
       {"mark_ital_content_word", "d'acqua", "nounadj"},
       {"mark_ital_content_word", "l'ultimo", "nounadj"},
       {"is_unambig_nounadj", "l'ho", "fails undef"},
+      // The auxiliaries' forms after an elided clitic the dictionary of
+      // function words does not hold: l'hanno, c'erano.
+      {"mark_ital_content_word", "l'hanno", "aux/hav"},
+      {"mark_ital_content_word", "c'erano", "aux/be"},
   });
 }
 
