@@ -83,6 +83,17 @@ TEST_F(ContentWords, TheWordTestsGiveTheFirstCategory) {
       {"is_ital_nounadj", "accarezza", "fails undef"},
       {"is_ital_nounadj", "cambiamento", "nounadj"},
       {"is_unambig_nounadj", "tu", "fails undef"},
+      // The stem tests read from the word's first letter, so an elided
+      // article or di stays in front of the stem: l'ombrello, d'acqua (a
+      // noun's stem), l'ultimo (an adjective's); l'ho is none of them.
+      {"mark_ital_content_word", "l'ombrello", "nounadj"},
+      {"mark_ital_content_word", "d'acqua", "nounadj"},
+      {"mark_ital_content_word", "l'ultimo", "nounadj"},
+      {"is_unambig_nounadj", "l'ho", "fails undef"},
+      // The auxiliaries' forms after an elided clitic the dictionary of
+      // function words does not hold: l'hanno, c'erano.
+      {"mark_ital_content_word", "l'hanno", "aux/hav"},
+      {"mark_ital_content_word", "c'erano", "aux/be"},
   });
 }
 
@@ -203,6 +214,20 @@ TEST_F(ContentWords, AdverbNounOrPrepositionByItsNeighbours) {
     lay(words[i].first);
     EXPECT_EQ(ask(d, words[i].second), expected[i]) << words[i].first;
   }
+}
+
+// Dentro is a word of three readings, not a function word: the passes
+// hand it to its decider, which makes it the preposition before an
+// article and a noun, the adverb at the phrase's end, both stressed.
+TEST_F(ContentWords, DentroIsDecidedByItsNeighbours) {
+  lay("le chiavi dentro il cassetto");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(2), "prep");
+  EXPECT_EQ(stress(2), 0);
+  lay("vieni dentro");
+  run_quietly("mark_word_categories");
+  EXPECT_EQ(reading(1), "adv");
+  EXPECT_EQ(stress(1), 0);
 }
 
 // The adjective-or-infinitive test marks nothing and reports 0 without a

@@ -47,8 +47,12 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // Raised on 2026-12-31 after the noun and participle stems and the verb
 // form chosen on the fourth tuning table: 722 of 777 (92.9%), breaks as
 // they were.
+// Raised on 2026-12-31 after the noun and adjective stems after an elided
+// l' and d', the auxiliaries after an elided clitic and dentro as a word
+// of three readings, chosen on the five tuning tables: 726 of 777
+// (93.4%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 722.0 / 777;
+constexpr double kRecordedCategoryShare = 726.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
