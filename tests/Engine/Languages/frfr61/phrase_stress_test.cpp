@@ -167,6 +167,8 @@ TEST_F(PhraseStress, TitlesBeforeANameAndHyphenatedWords) {
   expect_word("destress_titles", {
       {"le/art:def:det docteur/nounadj Martin/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
       {"madame/nounadj Dupont/nounadj:proper", "1 1", 0, "", "-1 1"},
+      {"le/art:def:det commissaire/nounadj Maigret/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
+      {"l/art:def:det^(')^oncle/nounadj Paul/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
       {"le/art:def:det docteur/nounadj arrive/verb", "-1 1 1", 1, "", "-1 1 1"},
       {"le/art:def:det voisin/nounadj Martin/nounadj:proper", "-1 1 1", 1, "", "-1 1 1"},
   });
