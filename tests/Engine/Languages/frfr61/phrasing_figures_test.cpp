@@ -189,9 +189,10 @@ constexpr double kRecordedAccentedShare = 299.0 / 317;
 //   program's breaks the table does not have, so a break missed and one
 //   put where a reader makes none both count against it.
 // - Types: each table phrase is judged by the program phrase that holds its
-//   last letter, so that a type is judged apart from the break before it;
-//   the question kinds are the same count over the table's ?, wh? and alt?
-//   phrases.
+//   last letter, so that a type is judged apart from the break before it,
+//   when the two sides' letters agree up to there (î and i alike, as for
+//   the words); the question kinds are the same count over the table's ?,
+//   wh? and alt? phrases.
 // - Stress: a marked word counts as right only when the program has a word
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) in the same class (stress_class: 1 and above
