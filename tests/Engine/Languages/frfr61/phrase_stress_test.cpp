@@ -271,6 +271,7 @@ TEST_F(PhraseStress, AdverbsLeaningOnTheirNeighbours) {
       {"il/pro:subj veut/verb plus/nounadj::compare de/prep:de pain/nounadj", "-1 1 1 -1 1", 2, "", "-1 1 0 -1 1"},
       {"tout/adv:tout à/prep:a fait/nounadj", "1 -1 1", 0, "", "0 -1 1"},
       {"tout/adv:tout à/prep:a faire/verb::inf", "1 -1 1", 0, "", "1 -1 1"},
+      {"tout/adv:tout à/prep:a l/art:def:det^(' )^heure/nounadj", "1 -1 -1 1", 0, "", "0 -1 -1 1"},
       {"très/adv:degree bien/adv", "1 1", 0, "", "0 1"},
       {"là/adv:place:disj bas/adv", "1 1", 0, "", "1 1"},
       {"fait/verb comment/adv:wh mauvais/nounadj", "1 1 1", 1, "", "1 0 1"},
