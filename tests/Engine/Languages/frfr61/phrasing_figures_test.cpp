@@ -169,6 +169,10 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // read as stress_class reads them, the rules unchanged: 34 of 45 breaks
 // (75.6%), 168 of 179 phrase types (93.9%), 20 of 22 question kinds,
 // 279 of 317 stress classes (88.0%), 299 of 317 stressed or not (94.3%).
+// Measured again at the end of the second phrasing round (more verbs of
+// saying, tags, forms of address and titles, literals that match the
+// text's elided words, phrase types judged with î read as i): the same
+// figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
