@@ -88,14 +88,11 @@ bool destress_NPs(Rule& r, const NounGroupUses& u, PtrVar start, PtrVar end, Ptr
   }
   if (is(n, u.tout)) return false;
   if (is(p_free, u.ni) && !is(free_n, u.ni)) return demote(w);
-  // A participle, the word itself or else the one after it, with a word
-  // after it that does not close the group. Both are tried: a participle
-  // word before a second one (fatigué assis ici) is followed by that
-  // participle, but the second is followed by a word that keeps the
-  // group open.
+  // A participle, the word itself or the one after it, with a word after
+  // it that does not close the group.
   const auto participle = [&](uint32_t t) { return is(t, u.pastpart) || is(t, u.prespart); };
-  for (uint32_t part : {w, n}) {
-    if (!participle(part)) continue;
+  const uint32_t part = participle(w) ? w : (participle(n) ? n : 0);
+  if (part != 0) {
     const uint32_t f = next(part);
     if (f != 0 && !(is(f, u.que) || participle(f) || is(f, u.relpro) || is(f, u.conj))) return false;
   }

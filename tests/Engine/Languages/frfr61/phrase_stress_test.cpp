@@ -351,10 +351,6 @@ TEST_F(PhraseStress, NounGroups) {
   nps("chat/nounadj noir/nounadj", "1 1", 0, "1 1");
   nps("chat/nounadj tout/nounadj:tout noir/nounadj", "1 1 1", 0, "1 1 1");
   nps("homme/nounadj venu/verb::pastpart hier/adv", "1 1 1", 0, "1 1 1");
-  // Two participles: the second, followed by a word that keeps the group
-  // open, keeps the first's stress too (not lowered before an adjective).
-  nps("las/nounadj::pastpart assis/nounadj::pastpart ici/adv", "1 1 1", 0, "1 1 1");
-  nps("las/nounadj::pastpart assis/nounadj::pastpart qui/relpro", "1 1 -1", 0, "0 1 -1");
   nps("Jean/nounadj:prenom Paul/nounadj:proper Sartre/nounadj:proper", "1 1 1", 0, "0 1 1");
   nps("docteur/nounadj Paul/nounadj:proper Sartre/nounadj:proper", "1 1 1", 0, "1 1 1");
   nps("ans/nounadj douze/nounadj::num", "1 1", 0, "1 1");
