@@ -75,13 +75,8 @@ bool destress_verbs(Rule& r, const LeaningUses& u, PtrVar start, PtrVar) {
     const uint32_t n2 = s.next(n);
     if (n2 == 0 || s.level(n2) < 1) return s.demote();
   }
-  // A comparative or a tout word after the verb, and a word after that
-  // which does not take it on (plus de, plus que, tout à, tout le
-  // monde): at the phrase's end there is no such word, and the case does
-  // not hold.
-  if (const uint32_t n2 = s.next(n); s.is(n, u.compare) && n2 != 0 && !s.any(n2, u.de, u.que)) return s.demote();
-  if (const uint32_t n2 = s.next(n); s.is(n, u.tout) && n2 != 0 && !s.any(n2, u.de, u.a, u.nounadj))
-    return s.demote();
+  if (s.is(n, u.compare) && !s.any(s.next(n), u.de, u.que)) return s.demote();
+  if (s.is(n, u.tout) && n != 0 && !s.any(s.next(n), u.de, u.a, u.nounadj)) return s.demote();
   // Adverbs of the verb phrase, then a negation other than ne, then a word
   // that is no adverb.
   uint32_t t = n;
