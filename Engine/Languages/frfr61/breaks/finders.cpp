@@ -66,7 +66,9 @@ bool noun_phrase(rvm::Rule& r, const NounPhraseUses& u, PtrVar start, PtrVar, Sh
   const uint32_t w = near.at(start.get());
   if (!near.is(w, u.det3) || near.is(w, u.prep)) return false;
   const uint32_t wp = near.before_mark(start.get()), wn = near.next(w), wn2 = near.next(wn);
-  if (in.left(start.get(), u.fixed_before) && in.at_word_boundary()) return true;
+  // "exactement la même": read leftwards from the end of the gap before
+  // the determiner, that is from the end of the word before it.
+  if (in.ends(all.before_mark(start.get()), u.fixed_before) && in.at_word_boundary()) return true;
   // "un très grand": the determiner goes with its degree word.
   if (apart(w, wn) && near.is(wn, u.adv) && near.is(wn, u.degree2) && near.is(wn2, u.nounadj)) return true;
   // "Jean de la Fontaine", "Louis du Bellay": a particle in a name.

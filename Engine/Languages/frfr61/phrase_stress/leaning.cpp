@@ -20,7 +20,7 @@ using rvm::use::Value;
   X(Text, before_verb, "destress_FW.en")               \
   X(Text, tout_a1, "destress_adv.fait")                \
   X(Text, tout_a2, "destress_adv.coup")                \
-  X(Text, tout_a3, "destress_adv.envers")              \
+  X(Text, tout_a3, "destress_adv.heure")               \
   X(Text, branch, "destress_adv.pres")                 \
   X(Text, after_a, "destress_adv.after_a")             \
   X(Text, before_branch, "destress_adv.peu")

@@ -153,6 +153,8 @@ TEST_F(Breaks, ObligatoryBreaks) {
       // Two finite verbs in a row.
       {"je/pro:subj crois/verb:lexical:infl viens/verb:lexical:infl", 2, 0, 1},
       {"je/pro:subj veux/verb:modal:infl viens/verb:lexical:infl", 2, kNo, 0},
+      // An inserted semble-t-il after avoir.
+      {"il/pro:subj a/verb:hav:infl semble/verb:lexical:infl^(-)^t^(-)^il/pro:subj perdu/verb::pastpart", 2, 0, 1},
       // The coordinator of a series after its comma, and without one.
       {"des/art:indef:det pommes/nounadj^(, )^poires/nounadj et/conj:0:coord cerises/nounadj", 3, 0, 1},
       {"des/art:indef:det pommes/nounadj poires/nounadj et/conj:0:coord cerises/nounadj", 3, kNo, 0},
@@ -211,6 +213,10 @@ TEST_F(Breaks, NounPhrases) {
       {"les/art:def:det enfants/nounadj tous/pro:tout les/art:def:det jours/nounadj", 3, 0, 2, 2, 3},
       {"Jean/nounadj:proper de/art:0:det la/art:def:det Fontaine/nounadj:proper", 1, 0, 0},
       {"un/art:indef:det homme/nounadj un/art:indef:det très/adv:degree grand/nounadj", 2, 0, 0},
+      // An adverb that takes the determiner into its group, and a noun
+      // after à that goes with it: no break, and no later finder.
+      {"un/art:indef:det homme/nounadj exactement/adv la/art:def:det même/nounadj", 3, 0, 0},
+      {"un/art:indef:det livre/nounadj à/prep:a propos/nounadj des/art:indef:det enfants/nounadj", 4, 0, 0},
   });
 }
 

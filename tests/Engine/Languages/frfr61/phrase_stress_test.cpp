@@ -167,6 +167,8 @@ TEST_F(PhraseStress, TitlesBeforeANameAndHyphenatedWords) {
   expect_word("destress_titles", {
       {"le/art:def:det docteur/nounadj Martin/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
       {"madame/nounadj Dupont/nounadj:proper", "1 1", 0, "", "-1 1"},
+      {"le/art:def:det commissaire/nounadj Maigret/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
+      {"l/art:def:det^(')^oncle/nounadj Paul/nounadj:proper", "-1 1 1", 1, "", "-1 -1 1"},
       {"le/art:def:det docteur/nounadj arrive/verb", "-1 1 1", 1, "", "-1 1 1"},
       {"le/art:def:det voisin/nounadj Martin/nounadj:proper", "-1 1 1", 1, "", "-1 1 1"},
   });
@@ -264,6 +266,7 @@ TEST_F(PhraseStress, AdverbsLeaningOnTheirNeighbours) {
       {"il/pro:subj veut/verb plus/nounadj::compare de/prep:de pain/nounadj", "-1 1 1 -1 1", 2, "", "-1 1 0 -1 1"},
       {"tout/adv:tout à/prep:a fait/nounadj", "1 -1 1", 0, "", "0 -1 1"},
       {"tout/adv:tout à/prep:a faire/verb::inf", "1 -1 1", 0, "", "1 -1 1"},
+      {"tout/adv:tout à/prep:a l/art:def:det^(' )^heure/nounadj", "1 -1 -1 1", 0, "", "0 -1 -1 1"},
       {"très/adv:degree bien/adv", "1 1", 0, "", "0 1"},
       {"là/adv:place:disj bas/adv", "1 1", 0, "", "1 1"},
       {"fait/verb comment/adv:wh mauvais/nounadj", "1 1 1", 1, "", "1 0 1"},

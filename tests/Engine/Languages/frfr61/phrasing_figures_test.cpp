@@ -141,6 +141,24 @@ std::set<size_t> breaks_of(const std::vector<Phrase>& phrases) {
 
 bool question(const std::string& type) { return type == "?" || type == "wh?" || type == "alt?"; }
 
+// The type of the program phrase that holds the table phrase's last
+// letter (the table's phrases end at `end`), or "(no phrase)" when the
+// program's letters up to there are not the table's. The letters are
+// compared as the word alignment compares them (the program writes î as
+// i), so a sentence with a dîner or a plaît has its types judged too.
+std::string type_ending_at(const std::vector<Phrase>& got, const std::string& said, const std::string& expected,
+                           size_t end) {
+  if (end > said.size() || end > expected.size()) return "(no phrase)";
+  for (size_t i = 0; i < end; ++i)
+    if (!same_letter(expected[i], said[i])) return "(no phrase)";
+  size_t at = 0;
+  for (const Phrase& g : got) {
+    if (end > at && end <= at + g.letters.size()) return g.type;
+    at += g.letters.size();
+  }
+  return "(no phrase)";
+}
+
 // Recorded on 2026-12-30 on the 138 sentences (58 of them stress-marked):
 // 33 of 46 breaks right (71.7%), 167 of 179 phrase types (93.3%), 20 of
 // 22 question kinds (90.9%), 140 of 317 words' stress classes (44.2%),
@@ -151,6 +169,10 @@ bool question(const std::string& type) { return type == "?" || type == "wh?" || 
 // read as stress_class reads them, the rules unchanged: 34 of 45 breaks
 // (75.6%), 168 of 179 phrase types (93.9%), 20 of 22 question kinds,
 // 279 of 317 stress classes (88.0%), 299 of 317 stressed or not (94.3%).
+// Measured again at the end of the second phrasing round (more verbs of
+// saying, tags, forms of address and titles, literals that match the
+// text's elided words, phrase types judged with î read as i): the same
+// figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
@@ -171,9 +193,10 @@ constexpr double kRecordedAccentedShare = 299.0 / 317;
 //   program's breaks the table does not have, so a break missed and one
 //   put where a reader makes none both count against it.
 // - Types: each table phrase is judged by the program phrase that holds its
-//   last letter, so that a type is judged apart from the break before it;
-//   the question kinds are the same count over the table's ?, wh? and alt?
-//   phrases.
+//   last letter, so that a type is judged apart from the break before it,
+//   when the two sides' letters agree up to there (î and i alike, as for
+//   the words); the question kinds are the same count over the table's ?,
+//   wh? and alt? phrases.
 // - Stress: a marked word counts as right only when the program has a word
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) in the same class (stress_class: 1 and above
@@ -220,13 +243,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
     size_t end = 0;
     for (const Phrase& p : s.phrases) {
       end += p.letters.size();
-      std::string type = "(no phrase)";
-      size_t at = 0;
-      for (const Phrase& g : got.phrases) {
-        if (end > at && end <= at + g.letters.size() && end <= said.size() && said.compare(0, end, expected, 0, end) == 0)
-          type = g.type;
-        at += g.letters.size();
-      }
+      const std::string type = type_ending_at(got.phrases, said, expected, end);
       const bool ok = type == p.type;
       ++types;
       types_right += ok;
@@ -269,6 +286,21 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
   std::printf("stressed or not right: %d of %d words (%.1f%%)\n", accented_right, words, 100 * accented_share);
   if (print_misses) std::printf("misses:\n%s", misses.c_str());
   return {break_share, type_share, question_share, stress_share, accented_share};
+}
+
+// A table phrase is judged by the program phrase that holds its last
+// letter, the two sides' letters alike up to there (î and i alike).
+TEST(PhrasingFiguresAlignment, ATypeIsJudgedByThePhraseHoldingTheLastLetter) {
+  const std::string table = narrow("aprèsledînernousregardons");
+  const std::string said = narrow("aprèsledinernousregardons");
+  const std::vector<Phrase> got = {{",", narrow("aprèsledi")}, {".", narrow("nernousregardons")}};
+  const struct {
+    size_t end;
+    const char* type;
+  } rows[] = {{9, ","}, {12, "."}, {25, "."}, {26, "(no phrase)"}};
+  for (const auto& row : rows) EXPECT_EQ(type_ending_at(got, said, table, row.end), row.type) << row.end;
+  // Letters that differ otherwise leave the phrase unjudged.
+  EXPECT_EQ(type_ending_at(got, narrow("aprèslediner"), narrow("aprèsladiner"), 12), "(no phrase)");
 }
 
 TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {

@@ -128,6 +128,17 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       // rises), and the quotation before it continues into it.
       {"\"Viens ici,\" dit-elle.", "[viens ici] ./none/h/hb [dit elle] ./none/l/lb"},
       {"\"Tu viens ?\" demande-t-il.", "[tu viens] ./L/h/hb [demande t il] ./none/h/hb"},
+      // A reflexive verb of saying is found by its verb, its pronoun a word
+      // of its own.
+      {"Je viens, s'\xe9" "cria-t-elle.", "[je viens] ./none/h/hb [s' \xe9" "cria t elle] ./none/l/lb"},
+      // Asking tags of two, three and four words; a form of address of two
+      // words, and a name after a leave-taking.
+      {"Il est l\xe0, tu crois ?", "[il est l\xe0] ./none/h/hb [tu crois] ?/none/l/hb"},
+      {"Tu pars, c'est \xe7" "a ?", "[tu pars] ./none/h/hb [c' est \xe7" "a] ?/none/l/hb"},
+      {"Il est l\xe0, tu ne penses pas ?", "[il est l\xe0] ./none/h/hb [tu ne penses pas] ?/none/l/hb"},
+      {"Bonjour, mon capitaine, vous allez bien ?",
+       "[bonjour] ./none/h/hb [mon capitaine] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
+      {"Pardon, Paul, je passe.", "[pardon] ./none/h/hb [paul] ,/none/l/hb [je passe] ./none/l/lb"},
   };
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
