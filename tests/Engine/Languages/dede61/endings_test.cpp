@@ -111,6 +111,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"athen", "noun", "strip_inflection", "athen"},
       {"problem", "noun", "strip_inflection", "problem"},
       {"festem", "adj", "strip_inflection", "fest em:infl"},
+      // The s of -los is the suffix's, never an ending.
+      {"harmlos", "adj", "strip_inflection", "harmlos"},
+      {"arbeitslos", "adj", "strip_inflection", "arbeitslos"},
       {"idee", "noun", "strip_inflection", "idee"},
       {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
       {"ende", "noun", "strip_inflection", "end e:infl"},

@@ -637,6 +637,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"begehrt.", "be:pre gehr:root t:infl"},
       // The ending, suffix and particle where they are one.
       {"habend.", "hab:root end:suf"},
+      {"arbeitslos.", "arbeit:root s:infl los:suf"},
+      {"harmlos.", "harm:root los:suf"},
       {"Spezialist.", "spezial:root ist:suf"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
