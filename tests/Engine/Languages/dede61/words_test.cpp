@@ -623,6 +623,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mitternacht.", "mitt:root er:infl nacht:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
       {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
+      // A later part with a prefix, whose letters hide a false seam before
+      // a part (gesch-wind).
+      {"Lichtgeschwindigkeit.", "licht:root ge:pre schwind:root ig:suf keit:suf"},
       // Loans cut nowhere.
       {"Paprika.", "paprika:root"},
       {"Architekt.", "architekt:root"},
