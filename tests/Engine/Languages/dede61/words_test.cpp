@@ -626,6 +626,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
       {"Lichtgeschwindigkeit.", "licht:root ge:pre schwind:root ig:suf keit:suf"},
+      // A first part in -der keeps its d: no later part begins with der
+      // (son-derzeich).
+      {"Sonderzeichen.", "sond:root er:infl zeich:root en:infl"},
       // Loans cut nowhere.
       {"Paprika.", "paprika:root"},
       {"Architekt.", "architekt:root"},
