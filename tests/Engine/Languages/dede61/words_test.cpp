@@ -645,6 +645,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"habend.", "hab:root end:suf"},
       {"arbeitslos.", "arbeit:root s:infl los:suf"},
       {"harmlos.", "harm:root los:suf"},
+      // ... and the stem before -los still loses its last syllable.
+      {"zweifellos.", "zweif:root el:suf los:suf"},
+      {"Hindernis.", "hind:root er:suf nis:suf"},
       {"Spezialist.", "spezial:root ist:suf"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
@@ -659,3 +662,4 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
 }
 
 }  // namespace
+
