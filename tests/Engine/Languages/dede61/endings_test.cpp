@@ -195,14 +195,15 @@ TEST_F(GermanEndings, TheSuffixDictionaryGivesPhonesMorphAndSyllable) {
   EXPECT_EQ(run("ger_suffixes", ptr_cell(0, u), ptr_cell(1, ptr("root_end"))), 0);
   EXPECT_FALSE(rvm::in_stream(in_, u, stream("syllable"))) << "the d begins the suffix's syllable";
   // The -ig of ruhig is [IX], of ruhige [Ig], at a part's end [IX] again;
-  // -end is [@nt] but before a vowel, -los [los] but before a vowel.
+  // -end is [@nt] but before a vowel, and so are -los [los] and -mäßig.
   const struct {
     const char* word;
     int cut, end;
     const char* phones;
   } ig[] = {{"ruhig", 3, 5, "I X"},     {"ruhige", 3, 5, "I g"},         {"k\xf6niglich", 3, 5, "I g"},
             {"spannend", 5, 8, "@ n t"}, {"spannende", 5, 8, "@ n d"},
-            {"harmlos", 4, 7, "l o s"},  {"harmlose", 4, 7, "l o z"}};
+            {"harmlos", 4, 7, "l o s"},  {"harmlose", 4, 7, "l o z"},
+            {"regelm\xe4\xdf" "ig", 5, 10, "m E: s I X"}, {"regelm\xe4\xdf" "ige", 5, 10, "m E: s I g"}};
   for (const auto& c : ig) {
     lay(c.word, "adj");
     EXPECT_EQ(run("ger_suffixes", ptr_cell(0, mark_after("inp", c.cut)), ptr_cell(1, mark_after("inp", c.end))), 0);
