@@ -147,6 +147,11 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Der B\xfcro.", 1, "root", "b y r o"},
       {"Am Staubecken.", 1, "root suf", "S t A w b E k @ n"},
       {"Das Haus.", 1, "root", "h A w s"},
+      // A root's final obstruent is devoiced at the syllable's end only.
+      {"Das Pferd.", 1, "root", "p f e R t"},
+      {"Die Pferde.", 1, "root infl", "p f e R d @"},
+      {"Sie ist naiv.", 2, "root", "n A i f"},
+      {"Das naive Kind.", 1, "root infl", "n A i v @"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -252,12 +257,12 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       {"Charaktere.", 0, 9, nullptr, "k a r A k t e r"},
       {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
       {"Weg.", 0, 3, "adv", "v E k"},
-      {"Weg.", 0, 3, "noun", "v e k"},
+      {"Weg.", 0, 3, "noun", "v e g"},  // devoiced at the syllable's end, not before -e
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
       {"Lektorinnen.", 0, 6, nullptr, "l E k t o r"},
-      {"naiv.", 0, 4, nullptr, "n a i f"},
+      {"naiv.", 0, 4, nullptr, "n a i v"},
   };
   for (const Case& c : cases) {
     TearDown();
