@@ -152,6 +152,9 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Die Pferde.", 1, "root infl", "p f e R d @"},
       {"Sie ist naiv.", 2, "root", "n A i f"},
       {"Das naive Kind.", 1, "root infl", "n A i v @"},
+      // A root whose -el no stripper may cut has the reduced vowel there.
+      {"Die Inseln.", 1, "root infl", "I n z @ l n"},
+      {"Der Igel.", 1, "root", "i g @ l"},
   };
   for (const WordReading& c : cases) {
     TearDown();
