@@ -155,6 +155,8 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // A root whose -el no stripper may cut has the reduced vowel there.
       {"Die Inseln.", 1, "root infl", "I n z @ l n"},
       {"Der Igel.", 1, "root", "i g @ l"},
+      // A feminine noun's plural -n is cut, and the -er before it.
+      {"Die Federn.", 1, "root infl infl", "f e d R n"},
   };
   for (const WordReading& c : cases) {
     TearDown();
