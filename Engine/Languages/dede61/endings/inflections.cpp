@@ -34,7 +34,7 @@ bool is_noun(rvm::Rule& r, const U& u, const P& word_at) {
   X(Text, s, "endings.s")                          \
   X(Text, i, "endings.i")                          \
   X(Text, ch, "endings.ch")                        \
-  X(Text, ni, "endings.ni")                        \
+  X(Text, lo, "endings.lo")                        \
   X(Text, u_, "endings.u")                         \
   X(Set, stems_kept, "words.set_160")              \
   X(Set, e_stems, "words.set_161")                 \
@@ -86,7 +86,11 @@ bool strip_inflection(rvm::Rule& r, const StripInflectionUses& u) {
   bool strip = true;
   if (alt == E6) {
     if (l < 3) return false;
-    for (const rvm::use::Text* x : {&u.ch, &u.ni, &u.u_, &u.i, &u.s})
+    // The s of -chs, -los, -us, -is and -ss is the stem's or the suffix's
+    // (Fuchs, harmlos, Virus, Iris and Ergebnis, Fluss); the letters say
+    // so without blocking the last syllable's strip, which the stem before
+    // -los still needs (zweifel-los, kost-en-los).
+    for (const rvm::use::Text* x : {&u.ch, &u.lo, &u.u_, &u.i, &u.s})
       if (t.ends(l, *x)) return false;
     if (t.is(l - 1, u.vow) && !t.ends(l, u.e) && t.is(l - 2, u.vow)) return false;
   } else if (t.ends(l, u.i) && t.is(l - 2, u.con)) {

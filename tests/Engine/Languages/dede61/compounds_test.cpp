@@ -286,6 +286,9 @@ TEST_F(Compounds, AnInitialPartIsPlausible) {
       {"Verkehr", 3, false},        // a prefix is no part
       {"Zeitung", 4, false},        // an ending
       {"Haust\xfcr", 7, true},      // nothing after the cut
+      {"Sonderzug", 3, false},      // no part begins with der or rer:
+      {"F\xfchrerschein", 3, false},  // the -er stays with its first part
+      {"F\xfchrerschein", 4, true},
   };
   for (const Case& c : cases) {
     take(c.text);

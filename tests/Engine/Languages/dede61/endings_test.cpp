@@ -111,6 +111,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"athen", "noun", "strip_inflection", "athen"},
       {"problem", "noun", "strip_inflection", "problem"},
       {"festem", "adj", "strip_inflection", "fest em:infl"},
+      // The s of -los is the suffix's, never an ending.
+      {"harmlos", "adj", "strip_inflection", "harmlos"},
+      {"arbeitslos", "adj", "strip_inflection", "arbeitslos"},
       {"idee", "noun", "strip_inflection", "idee"},
       {"kaffees", "noun", "strip_inflection", "kaffee s:infl"},
       {"ende", "noun", "strip_inflection", "end e:infl"},
@@ -192,13 +195,15 @@ TEST_F(GermanEndings, TheSuffixDictionaryGivesPhonesMorphAndSyllable) {
   EXPECT_EQ(run("ger_suffixes", ptr_cell(0, u), ptr_cell(1, ptr("root_end"))), 0);
   EXPECT_FALSE(rvm::in_stream(in_, u, stream("syllable"))) << "the d begins the suffix's syllable";
   // The -ig of ruhig is [IX], of ruhige [Ig], at a part's end [IX] again;
-  // -end is [@nt] but before a vowel.
+  // -end is [@nt] but before a vowel, and so are -los [los] and -mäßig.
   const struct {
     const char* word;
     int cut, end;
     const char* phones;
   } ig[] = {{"ruhig", 3, 5, "I X"},     {"ruhige", 3, 5, "I g"},         {"k\xf6niglich", 3, 5, "I g"},
-            {"spannend", 5, 8, "@ n t"}, {"spannende", 5, 8, "@ n d"}};
+            {"spannend", 5, 8, "@ n t"}, {"spannende", 5, 8, "@ n d"},
+            {"harmlos", 4, 7, "l o s"},  {"harmlose", 4, 7, "l o z"},
+            {"regelm\xe4\xdf" "ig", 5, 10, "m E: s I X"}, {"regelm\xe4\xdf" "ige", 5, 10, "m E: s I g"}};
   for (const auto& c : ig) {
     lay(c.word, "adj");
     EXPECT_EQ(run("ger_suffixes", ptr_cell(0, mark_after("inp", c.cut)), ptr_cell(1, mark_after("inp", c.end))), 0);

@@ -167,6 +167,8 @@ TEST_F(Letters, VowelLetters) {
       {"größ|er=infl", 1, "g r oe s"},
       // Before ch long by stem (Bücher), else short (Küche).
       {"büch|er=infl", 1, "b y X"}, {"küch|e=infl", 1, "k Y X"},
+      // ... also before the consonant of the next morph (Buchstabe).
+      {"buch|stab", 1, "b u x S t a b"}, {"bruch|stück", 1, "b r U x S t Y k"},
       // Before two consonants long by stem (Wüste), else short (Küste).
       {"wüst|e=infl", 1, "v y s t"}, {"küst|e=infl", 1, "k Y s t"},
       {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},

@@ -147,6 +147,16 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Der B\xfcro.", 1, "root", "b y r o"},
       {"Am Staubecken.", 1, "root suf", "S t A w b E k @ n"},
       {"Das Haus.", 1, "root", "h A w s"},
+      // A root's final obstruent is devoiced at the syllable's end only.
+      {"Das Pferd.", 1, "root", "p f e R t"},
+      {"Die Pferde.", 1, "root infl", "p f e R d @"},
+      {"Sie ist naiv.", 2, "root", "n A i f"},
+      {"Das naive Kind.", 1, "root infl", "n A i v @"},
+      // A root whose -el no stripper may cut has the reduced vowel there.
+      {"Die Inseln.", 1, "root infl", "I n z @ l n"},
+      {"Der Igel.", 1, "root", "i g @ l"},
+      // A feminine noun's plural -n is cut, and the -er before it.
+      {"Die Federn.", 1, "root infl infl", "f e d R n"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -252,12 +262,12 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       {"Charaktere.", 0, 9, nullptr, "k a r A k t e r"},
       {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
       {"Weg.", 0, 3, "adv", "v E k"},
-      {"Weg.", 0, 3, "noun", "v e k"},
+      {"Weg.", 0, 3, "noun", "v e g"},  // devoiced at the syllable's end, not before -e
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
       {"Lektorinnen.", 0, 6, nullptr, "l E k t o r"},
-      {"naiv.", 0, 4, nullptr, "n a i f"},
+      {"naiv.", 0, 4, nullptr, "n a i v"},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -623,6 +633,12 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mitternacht.", "mitt:root er:infl nacht:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
       {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
+      // A later part with a prefix, whose letters hide a false seam before
+      // a part (gesch-wind).
+      {"Lichtgeschwindigkeit.", "licht:root ge:pre schwind:root ig:suf keit:suf"},
+      // A first part in -der keeps its d: no later part begins with der
+      // (son-derzeich).
+      {"Sonderzeichen.", "sond:root er:infl zeich:root en:infl"},
       // Loans cut nowhere.
       {"Paprika.", "paprika:root"},
       {"Architekt.", "architekt:root"},
@@ -637,6 +653,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"begehrt.", "be:pre gehr:root t:infl"},
       // The ending, suffix and particle where they are one.
       {"habend.", "hab:root end:suf"},
+      {"arbeitslos.", "arbeit:root s:infl los:suf"},
+      {"harmlos.", "harm:root los:suf"},
+      // ... and the stem before -los still loses its last syllable.
+      {"zweifellos.", "zweif:root el:suf los:suf"},
+      {"Hindernis.", "hind:root er:suf nis:suf"},
       {"Spezialist.", "spezial:root ist:suf"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
@@ -651,3 +672,4 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
 }
 
 }  // namespace
+
