@@ -27,7 +27,8 @@ using rvm::use::Value;
   X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
   X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
   X(Texts, participles, "is_verb.p1 is_verb.p2 is_verb.p3")                                              \
-  X(Texts, nominal_before, "is_verb.n1")                                        \
+  X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
+  X(Text, verbal_before_nominal, "is_verb.verbal_before")                                   \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \
@@ -46,12 +47,14 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
     for (const Text& t : u.excluded)
       if (ends_with_two_before(t)) return false;
   }
-  // A participle's ending: a noun or adjective after its nominal pieces.
+  // A participle's ending: a noun or adjective after its nominal pieces
+  // (ainut; linnut, koneet, the plurals of lintu, kone), but a verb's
+  // again where a given letter stands before the piece (hallinnut).
   for (const Text& t : u.participles) {
     if (result != nullptr || !ends_with_two_before(t)) continue;
     result = &u.verb;
     for (const Text& p : u.nominal_before)
-      if (w.ends(n - t.count, p)) result = &u.nounadj;
+      if (w.ends(n - t.count, p) && !w.ends(n - t.count - p.count, u.verbal_before_nominal)) result = &u.nounadj;
   }
   if (result == nullptr) {
     if (r.in_set(u.adpos_verbs, u.inp, word, right)) result = &u.adpos_verb;
@@ -87,7 +90,8 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
   X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
-  X(Texts, third_infinitive, "inflection.m1..inflection.m8")
+  X(Texts, third_infinitive, "inflection.m1..inflection.m8")                              \
+  X(Set, ma_nouns, "inflection.ma_nouns")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -129,9 +133,13 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
       if (n - t.count >= before && w.ends(n, t)) return n - t.count;
     return -1;
   };
-  // The third infinitive's cases want a stem of three letters: sa-massa
-  // is the inessive of sama.
-  if (const int k = ending(u.third_infinitive, 3); k >= 0) return move_to(k);
+  // The third infinitive's cases want a stem of three letters (sa-massa
+  // is the inessive of sama), or of two vowels (ui-massa); the letters
+  // before the case may be a noun in -ma of their own (satamassa,
+  // voimassa), which leaves the other endings to try.
+  if (const int k = ending(u.third_infinitive, 2); k >= 0 && (k >= 3 || (w.is(0, u.vow) && w.is(1, u.vow))) &&
+                                                    !w.in(u.ma_nouns, 0, n - 3))
+    return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);

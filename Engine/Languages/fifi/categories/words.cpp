@@ -99,6 +99,7 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
   NUMBER_LETTERS_USES(X)                              \
+  X(Set, verb_forms, "number.verb_forms")             \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
 
@@ -156,6 +157,11 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   if (p.get() != word.get()) {
     const PtrVar q = r.ptr_local(word.get());
     if (!r.call(u.find_cardinal_number, q, p)) return false;
+  } else if (r.in_set(u.verb_forms, u.inp, word, right)) {
+    // A number word alone that is far more often a verb's form (sataa,
+    // it rains) is left to the verb tests; after another number word
+    // (kolmesataa) it is the numeral.
+    return false;
   }
   return numeral();
 }

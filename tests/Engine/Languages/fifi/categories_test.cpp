@@ -159,6 +159,7 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
       {"se", "dem/se", -1, "s e", "~long ~long"},
       {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
       {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
+      {"joskin", "conj/coord", 0, "j o s k i n", "~long ~long ~long ~long ~long ~long"},
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -300,6 +301,20 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"tarkasti", "adv/non"},        // no past stem before its i
       {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
       {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
+      {"protesti", "nounadj/non"},    {"manifesti", "nounadj/non"},   // a loan's -testi, -festi
+      // The stem endings in order: an adjective's stem before each, and a
+      // name's -resti that no rest of its ending makes an adverb.
+      {"tylysti", "adv/non"},         {"hienosti", "adv/non"},        {"suuresti", "adv/non"},
+      {"nuoresti", "adv/non"},        {"bukaresti", "nounadj/non"},   {"varmasti", "adv/non"},
+      {"lämpimästi", "adv/non"},      {"tiukasti", "adv/non"},        {"pahasti", "adv/non"},
+      {"vanhasti", "adv/non"},        {"kamalasti", "adv/non"},       {"reilusti", "adv/non"},
+      {"hullusti", "adv/non"},        {"hurjasti", "adv/non"},        {"tyhjästi", "adv/non"},
+      {"ihanasti", "adv/non"},        {"kevyesti", "adv/non"},        {"avoimesti", "adv/non"},
+      {"helposti", "adv/non"},        {"tyylikkäästi", "adv/non"},    {"oudosti", "adv/non"},
+      {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},
+      {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
+      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
+      {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -343,6 +358,11 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"lukemassa", "verb/non"},      {"puhumalla", "verb/non"},      {"syömättä", "verb/non"},  // the third infinitive's cases
       {"ostamassa", "verb/non"},      {"kävelemällä", "verb/non"},
       {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
+      {"satamassa", "nounadj/non"},   {"voimassa", "nounadj/non"},    // nouns in -ma whose cases spell it
+      {"uimassa", "verb/non"},        // a stem of two vowels
+      {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
+      {"hallinnut", "verb/non"},      {"tullut", "verb/non"},         {"ostaneet", "verb/non"},  // the participles'
+      {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it

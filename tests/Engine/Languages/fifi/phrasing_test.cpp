@@ -322,6 +322,13 @@ TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
   EXPECT_EQ(phrases_of("Tulen heti, h\xE4n s\xF6i."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s \xF6 i] ./H/l/lb");
 }
 
+// sitten (then, ago) is an adverb, no conjunction that must break before
+// a phrase boundary; joskin is the coordinating conjunction of its action.
+TEST_F(Sentences, AnAdverbAtTheEndMakesNoBreak) {
+  EXPECT_EQ(phrases_of("He muuttivat kaksi vuotta sitten."),
+            "[h e m u u t t i v a t k a k s i v u o t t a s i t t e n] ./H/l/lb");
+}
+
 // The sentence after the first begins with the token the sentence end was
 // judged by: its first word opens the sentence's phrase too.
 TEST_F(Sentences, EachSentencesFirstWordIsInItsPhrase) {
