@@ -26,9 +26,9 @@ using rvm::use::Value;
   X(Value, deverbal, "word.subcat=deverbal")                                                \
   X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
   X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
-  X(Texts, participles, "is_verb.p1 is_verb.p2 is_verb.p3")                                              \
+  X(Texts, participles, "is_verb.p1..is_verb.p4")                                              \
   X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
-  X(Text, verbal_before_nominal, "is_verb.verbal_before")                                   \
+  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2")                                   \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \
@@ -49,12 +49,14 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   }
   // A participle's ending: a noun or adjective after its nominal pieces
   // (ainut; linnut, koneet, the plurals of lintu, kone), but a verb's
-  // again where a given letter stands before the piece (hallinnut).
+  // again where one of a few letters stands before the piece (hallinnut,
+  // rikkonut).
   for (const Text& t : u.participles) {
     if (result != nullptr || !ends_with_two_before(t)) continue;
     result = &u.verb;
     for (const Text& p : u.nominal_before)
-      if (w.ends(n - t.count, p) && !w.ends(n - t.count - p.count, u.verbal_before_nominal)) result = &u.nounadj;
+      if (w.ends(n - t.count, p) && w.ending_of(n - t.count - p.count, u.verbal_before_nominal) == nullptr)
+        result = &u.nounadj;
   }
   if (result == nullptr) {
     if (r.in_set(u.adpos_verbs, u.inp, word, right)) result = &u.adpos_verb;

@@ -291,7 +291,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   } cases[] = {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
-      {"sisällä", "adv/adpos"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
@@ -361,7 +361,9 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"satamassa", "nounadj/non"},   {"voimassa", "nounadj/non"},    // nouns in -ma whose cases spell it
       {"uimassa", "verb/non"},        // a stem of two vowels
       {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
-      {"hallinnut", "verb/non"},      {"tullut", "verb/non"},         {"ostaneet", "verb/non"},  // the participles'
+      {"hallinnut", "verb/non"},      {"rikkonut", "verb/non"},       {"rikkoneet", "verb/non"},  // the participles'
+      {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
+      {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
