@@ -651,13 +651,14 @@ bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrV
         if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
   // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
   // without its lengthened vowel), hyppäisi (a strong grade's doubled
-  // consonant), huomaisi. Once -isi follows a vowel stem, the stem
+  // consonant), huomaisi, pelkäisi (a strong stem of set 67 whose grade
+  // doubles no letter). Once -isi follows a vowel stem, the stem
   // decides.
   if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
     return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
            (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
             p.stem_in(u.s67, v)) ||
-           p.stem_in(u.s66, u.s68, v);
+           p.stem_in(u.s66, u.s67, v) || p.stem_in(u.s68, v);
   // The stem's vowel doubled before the personal ending: huomaan.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);

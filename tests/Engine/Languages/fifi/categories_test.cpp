@@ -437,12 +437,14 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
+      {"huomaamaan", "verb/non"}, {"tapaamaan", "verb/non"}, {"hyppäämään", "verb/non"},  // a long vowel's stem of set 43
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
+      {"pelkäisi", "verb/non"},  // after a strong grade no doubled letter shows
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
