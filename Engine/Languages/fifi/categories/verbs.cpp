@@ -93,7 +93,9 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
   X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
   X(Texts, third_infinitive, "inflection.m1..inflection.m8")                              \
-  X(Set, ma_nouns, "inflection.ma_nouns")
+  X(Set, ma_nouns, "inflection.ma_nouns")                                                  \
+  X(Texts, plural_imperative, "inflection.k1 inflection.k2")                                \
+  X(Text, doubled_k, "inflection.k_doubled")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -143,6 +145,10 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
                                                     !w.in(u.ma_nouns, 0, n - 3))
     return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
+  // The plural imperative's -kaa, -kää after a stem of three letters or
+  // more (tulkaa, syökää; alkaa keeps its -aa), not where its k is a
+  // doubled k's second (paikkaa, hyökkää).
+  if (const int k = ending(u.plural_imperative, 3); k >= 0 && !letter_is(w, k - 1, u.doubled_k)) return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
   if (const int k = ending(u.after_vowel_or_s, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))

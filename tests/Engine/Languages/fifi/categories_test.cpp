@@ -434,6 +434,9 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
+      {"tulkaa", "verb/non"},    {"syökää", "verb/non"},    {"istukaa", "verb/non"},    // its -kaa after any stem
+      {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // a noun's, a doubled k's
+      {"alkaa", "verb/non"},     // too short a stem: antaa's alk-
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
