@@ -95,6 +95,8 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, third_infinitive, "inflection.m1..inflection.m8")                              \
   X(Set, ma_nouns, "inflection.ma_nouns")                                                  \
   X(Texts, plural_imperative, "inflection.k1 inflection.k2")                                \
+  X(Texts, passive_d, "inflection.pd1 inflection.pd2")                                      \
+  X(Texts, passive_n, "inflection.pn1 inflection.pn2") X(Text, letter_n_piece, "verb_VL3")    \
   X(Text, doubled_k, "inflection.k_doubled")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
@@ -145,6 +147,11 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
                                                     !w.in(u.ma_nouns, 0, n - 3))
     return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
+  // The passive's -daan, -dään after a vowel or h (nähdään, syödään), and
+  // -naan, -nään after the doubled n of mennä, panna (mennään).
+  if (const int k = ending(u.passive_d, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h)))
+    return move_to(k);
+  if (const int k = ending(u.passive_n, 2); k >= 0 && letter_is(w, k - 1, u.letter_n_piece)) return move_to(k);
   // The plural imperative's -kaa, -kää after a stem of three letters or
   // more (tulkaa, syökää; alkaa keeps its -aa), not where its k is a
   // doubled k's second (paikkaa, hyökkää).

@@ -291,7 +291,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   } cases[] = {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
-      {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"onneksi", "adv/non"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
@@ -437,6 +437,8 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tulkaa", "verb/non"},    {"syökää", "verb/non"},    {"istukaa", "verb/non"},    // its -kaa after any stem
       {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // a noun's, a doubled k's
       {"alkaa", "verb/non"},     // too short a stem: antaa's alk-
+      {"nähdään", "verb/non"},   {"syödään", "verb/non"},   {"mennään", "verb/non"},    // the passive's -daan, -naan
+      {"kanadaan", "nounadj/non"}, {"aikanaan", "nounadj/non"}, {"paikallaan", "nounadj/non"},  // a noun's case
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
