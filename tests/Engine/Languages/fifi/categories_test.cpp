@@ -445,6 +445,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"huomaamaan", "verb/non"}, {"tapaamaan", "verb/non"}, {"hyppäämään", "verb/non"},  // a long vowel's stem of set 43
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
+      {"ymmärrä", "verb/non"},   // and rr
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
