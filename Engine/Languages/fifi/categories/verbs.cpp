@@ -97,7 +97,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, plural_imperative, "inflection.k1 inflection.k2")                                \
   X(Texts, passive_d, "inflection.pd1 inflection.pd2")                                      \
   X(Texts, passive_n, "inflection.pn1 inflection.pn2") X(Text, letter_n_piece, "verb_VL3")    \
-  X(Text, doubled_k, "inflection.k_doubled")
+  X(Set, one_syllable_stems, "verbs.saada_2")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -153,9 +153,12 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
     return move_to(k);
   if (const int k = ending(u.passive_n, 2); k >= 0 && letter_is(w, k - 1, u.letter_n_piece)) return move_to(k);
   // The plural imperative's -kaa, -kää after a stem of three letters or
-  // more (tulkaa, syökää; alkaa keeps its -aa), not where its k is a
-  // doubled k's second (paikkaa, hyökkää).
-  if (const int k = ending(u.plural_imperative, 3); k >= 0 && !letter_is(w, k - 1, u.doubled_k)) return move_to(k);
+  // more that ends in a vowel or h (syökää, kertokaa, tehkää), or is a
+  // one-syllable consonant stem of set 64 (tulkaa, menkää, nouskaa); after
+  // another consonant the k is the stem's (jatkaa, pelkää, paikkaa).
+  if (const int k = ending(u.plural_imperative, 3);
+      k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h) || w.in(u.one_syllable_stems, 0, k)))
+    return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
   if (const int k = ending(u.after_vowel_or_s, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))

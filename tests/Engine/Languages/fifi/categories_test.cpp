@@ -435,8 +435,9 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       {"tulkaa", "verb/non"},    {"syökää", "verb/non"},    {"istukaa", "verb/non"},    // its -kaa after any stem
-      {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // a noun's, a doubled k's
-      {"alkaa", "verb/non"},     // too short a stem: antaa's alk-
+      {"menkää", "verb/non"},    {"nouskaa", "verb/non"},   // a one-syllable stem of set 64
+      {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // the k a stem's own
+      {"jatkaa", "verb/non"},    {"pelkää", "verb/non"},    {"alkaa", "verb/non"},
       {"nähdään", "verb/non"},   {"syödään", "verb/non"},   {"mennään", "verb/non"},    // the passive's -daan, -naan
       {"kanadaan", "nounadj/non"}, {"aikanaan", "nounadj/non"}, {"paikallaan", "nounadj/non"},  // a noun's case
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
