@@ -200,6 +200,7 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   X(Set, adverbs, "words.adverbs")                                                                   \
   X(Text, N2, "verb_VL3")                                                                            \
   X(Texts, A, "adverb_A1..adverb_A10")                                                               \
+  X(Text, comparative, "adverb.comparative")                                                         \
   X(Rule, is_adposition, "is_adposition")
 RVM_USES(IsAdverbUses, IS_ADVERB_USES);
 
@@ -212,7 +213,7 @@ bool is_adverb(rvm::Rule& r, const IsAdverbUses& u, PtrVar word, PtrVar right, P
                       with_two_before({&u.N2, &A[4]}) || with_two_before({&u.N2, &A[5], &A[6]}) ||
                       with_two_before({&u.N2, &A[7], &A[6]}) || with_two_before({&A[1], &A[2]}) ||
                       with_two_before({&A[1], &A[8]}) || with_two_before({&A[1], &A[9]}) ||
-                      with_two_before({&A[1], &A[10]});
+                      with_two_before({&A[1], &A[10]}) || spelled_before(w, n, {&u.comparative}) >= 3;
   if (!adverb || !r.mark(u.adv, word, after)) return false;
   r.call(u.is_adposition, word, right, after);
   return true;
@@ -327,7 +328,8 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Texts, ea, "sti.ea sti.eae")                                                                     \
   X(Text, ly, "sti.ly") X(Text, ly_rest, "sti.ly_rest")                                              \
   X(Text, ii, "sti.ii") X(Set, ii_adverbs, "sti.ii_adverbs")                                         \
-  X(Text, no, "sti.no") X(Text, no_rest, "sti.no_rest")                                              \
+  X(Text, kae, "sti.kae") X(Text, kae_rest, "sti.kae_rest")                                         \
+  X(Text, no, "sti.no") X(Texts, no_rests, "sti.no_rest_1 sti.no_rest_2")                            \
   X(Text, de, "sti.de") X(Text, de_after, "sti.de_after") X(Texts, de_rests, "sti.de_rest_1..sti.de_rest_3") \
   X(Text, re, "sti.re") X(Texts, re_rests, "sti.re_rest_1 sti.re_rest_2")                            \
   X(Text, m, "sti.m") X(Set, ma_adverbs, "sti.ma_adverbs")                                           \
@@ -342,7 +344,6 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Text, po, "sti.po") X(Texts, po_rests, "sti.po_rest_1 sti.po_rest_2")                            \
   X(Text, kkaeae, "sti.kkaeae")                                                                      \
   X(Text, udo, "sti.udo") X(Text, udo_rest, "sti.udo_rest")                                          \
-  X(Text, ju, "sti.ju") X(Text, ju_rest, "sti.ju_rest")                                              \
   X(Text, ra, "sti.ra") X(Text, ra_rest, "sti.ra_rest")                                              \
   X(Texts, vowel_endings, "sti.vowel_1..sti.vowel_6")
 RVM_USES(HandleStiUses, HANDLE_STI_USES);
@@ -380,8 +381,8 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   if (const int k = ending({&u.ly}); k >= 0) return choose(k == 0 || rest_is(k, u.ly_rest));
   // 3. A long i: kauniisti, tiiviisti; kiisti is none.
   if (const int k = ending({&u.ii}); k >= 0) return choose(rest_in_set(k, u.ii_adverbs));
-  // 4. -nosti: hienosti; innosti is a past.
-  if (const int k = ending({&u.no}); k >= 0) return choose(rest_is(k, u.no_rest));
+  // 4. -kästi: jyrkästi.
+  if (const int k = ending({&u.kae}); k >= 0) return choose(rest_is(k, u.kae_rest));
   // 5. The numerals' -desti (kahdesti, uudesti, viidesti): after a given
   // letter, or with a rest that is one of a few numerals' stems exactly.
   if (const int k = ending({&u.de}); k >= 0) return choose(letter_is(w, k - 1, u.de_after) || rest_in(k, u.de_rests));
@@ -396,8 +397,8 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   if (const int k = ending({&u.ha}); k >= 0) return choose(rest_in(k, u.ha_rests));
   // 10. -lasti: kamalasti; pelasti and kalasti are pasts.
   if (const int k = ending({&u.la}); k >= 0) return choose(rest_in_set(k, u.la_adverbs));
-  // 11. -lusti: reilusti, hullusti.
-  if (const int k = ending({&u.lu}); k >= 0) return choose(rest_in(k, u.lu_rests));
+  // 11. -nosti: hienosti, huonosti; innosti is a past.
+  if (const int k = ending({&u.no}); k >= 0) return choose(rest_in(k, u.no_rests));
   // 12. -jasti, -jästi: hurjasti, laajasti, by their stems.
   for (const Text* a : {&u.A, &u.B})
     if (const int k = ending({a, &u.j}); k >= 0) return choose(rest_in_set(k, u.ja_adverbs));
@@ -413,8 +414,8 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   if (const int k = ending({&u.kkaeae}); k >= 0) return choose(k > 0);
   // 18. -udosti: oudosti.
   if (const int k = ending({&u.udo}); k >= 0) return choose(rest_is(k, u.udo_rest));
-  // 19. -justi: rajusti.
-  if (const int k = ending({&u.ju}); k >= 0) return choose(rest_is(k, u.ju_rest));
+  // 19. -lusti: reilusti, hullusti.
+  if (const int k = ending({&u.lu}); k >= 0) return choose(rest_in(k, u.lu_rests));
   // 20. -rasti: ahkerasti, ankarasti; harrasti is a past.
   if (const int k = ending({&u.ra}); k >= 0) return choose(k > 0 && !rest_is(k, u.ra_rest));
   // An adjective's other vowel stems make an adverb after one letter more

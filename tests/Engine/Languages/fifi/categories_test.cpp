@@ -311,7 +311,9 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"hullusti", "adv/non"},        {"hurjasti", "adv/non"},        {"tyhjästi", "adv/non"},
       {"ihanasti", "adv/non"},        {"kevyesti", "adv/non"},        {"avoimesti", "adv/non"},
       {"helposti", "adv/non"},        {"tyylikkäästi", "adv/non"},    {"oudosti", "adv/non"},
-      {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},
+      {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},       {"huonosti", "adv/non"},
+      {"jyrkästi", "adv/non"},
+      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
