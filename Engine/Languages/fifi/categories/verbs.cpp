@@ -26,8 +26,9 @@ using rvm::use::Value;
   X(Value, deverbal, "word.subcat=deverbal")                                                \
   X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
   X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
-  X(Texts, participles, "is_verb.p1 is_verb.p2 is_verb.p3")                                              \
-  X(Texts, nominal_before, "is_verb.n1")                                        \
+  X(Texts, participles, "is_verb.p1..is_verb.p4")                                              \
+  X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
+  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2")                                   \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \
@@ -46,12 +47,16 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
     for (const Text& t : u.excluded)
       if (ends_with_two_before(t)) return false;
   }
-  // A participle's ending: a noun or adjective after its nominal pieces.
+  // A participle's ending: a noun or adjective after its nominal pieces
+  // (ainut; linnut, koneet, the plurals of lintu, kone), but a verb's
+  // again where one of a few letters stands before the piece (hallinnut,
+  // rikkonut).
   for (const Text& t : u.participles) {
     if (result != nullptr || !ends_with_two_before(t)) continue;
     result = &u.verb;
     for (const Text& p : u.nominal_before)
-      if (w.ends(n - t.count, p)) result = &u.nounadj;
+      if (w.ends(n - t.count, p) && w.ending_of(n - t.count - p.count, u.verbal_before_nominal) == nullptr)
+        result = &u.nounadj;
   }
   if (result == nullptr) {
     if (r.in_set(u.adpos_verbs, u.inp, word, right)) result = &u.adpos_verb;
@@ -87,7 +92,12 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
   X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
-  X(Texts, third_infinitive, "inflection.m1..inflection.m8")
+  X(Texts, third_infinitive, "inflection.m1..inflection.m8")                              \
+  X(Set, ma_nouns, "inflection.ma_nouns")                                                  \
+  X(Texts, plural_imperative, "inflection.k1 inflection.k2")                                \
+  X(Texts, passive_d, "inflection.pd1 inflection.pd2")                                      \
+  X(Texts, passive_n, "inflection.pn1 inflection.pn2") X(Text, letter_n_piece, "verb_VL3")    \
+  X(Set, one_syllable_stems, "verbs.saada_2")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -129,10 +139,26 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
       if (n - t.count >= before && w.ends(n, t)) return n - t.count;
     return -1;
   };
-  // The third infinitive's cases want a stem of three letters: sa-massa
-  // is the inessive of sama.
-  if (const int k = ending(u.third_infinitive, 3); k >= 0) return move_to(k);
+  // The third infinitive's cases want a stem of three letters (sa-massa
+  // is the inessive of sama), or of two vowels (ui-massa); the letters
+  // before the case may be a noun in -ma of their own (satamassa,
+  // voimassa), which leaves the other endings to try.
+  if (const int k = ending(u.third_infinitive, 2); k >= 0 && (k >= 3 || (w.is(0, u.vow) && w.is(1, u.vow))) &&
+                                                    !w.in(u.ma_nouns, 0, n - 3))
+    return move_to(k);
   if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
+  // The passive's -daan, -dään after a vowel or h (nähdään, syödään), and
+  // -naan, -nään after the doubled n of mennä, panna (mennään).
+  if (const int k = ending(u.passive_d, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h)))
+    return move_to(k);
+  if (const int k = ending(u.passive_n, 2); k >= 0 && letter_is(w, k - 1, u.letter_n_piece)) return move_to(k);
+  // The plural imperative's -kaa, -kää after a stem of three letters or
+  // more that ends in a vowel or h (syökää, kertokaa, tehkää), or is a
+  // one-syllable consonant stem of set 64 (tulkaa, menkää, nouskaa); after
+  // another consonant the k is the stem's (jatkaa, pelkää, paikkaa).
+  if (const int k = ending(u.plural_imperative, 3);
+      k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h) || w.in(u.one_syllable_stems, 0, k)))
+    return move_to(k);
   if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
   if (const int k = ending(u.after_vowel_or_s, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))
@@ -641,13 +667,14 @@ bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrV
         if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
   // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
   // without its lengthened vowel), hyppäisi (a strong grade's doubled
-  // consonant), huomaisi. Once -isi follows a vowel stem, the stem
+  // consonant), huomaisi, pelkäisi (a strong stem of set 67 whose grade
+  // doubles no letter). Once -isi follows a vowel stem, the stem
   // decides.
   if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
     return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
            (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
             p.stem_in(u.s67, v)) ||
-           p.stem_in(u.s66, u.s68, v);
+           p.stem_in(u.s66, u.s67, v) || p.stem_in(u.s68, v);
   // The stem's vowel doubled before the personal ending: huomaan.
   for (const Text* a : {&VL[2], &VL[11]})
     if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);

@@ -99,6 +99,7 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
   NUMBER_LETTERS_USES(X)                              \
+  X(Set, verb_forms, "number.verb_forms")             \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
 
@@ -156,6 +157,11 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   if (p.get() != word.get()) {
     const PtrVar q = r.ptr_local(word.get());
     if (!r.call(u.find_cardinal_number, q, p)) return false;
+  } else if (r.in_set(u.verb_forms, u.inp, word, right)) {
+    // A number word alone that is far more often a verb's form (sataa,
+    // it rains) is left to the verb tests; after another number word
+    // (kolmesataa) it is the numeral.
+    return false;
   }
   return numeral();
 }
@@ -194,6 +200,7 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   X(Set, adverbs, "words.adverbs")                                                                   \
   X(Text, N2, "verb_VL3")                                                                            \
   X(Texts, A, "adverb_A1..adverb_A10")                                                               \
+  X(Text, comparative, "adverb.comparative")                                                         \
   X(Rule, is_adposition, "is_adposition")
 RVM_USES(IsAdverbUses, IS_ADVERB_USES);
 
@@ -206,7 +213,7 @@ bool is_adverb(rvm::Rule& r, const IsAdverbUses& u, PtrVar word, PtrVar right, P
                       with_two_before({&u.N2, &A[4]}) || with_two_before({&u.N2, &A[5], &A[6]}) ||
                       with_two_before({&u.N2, &A[7], &A[6]}) || with_two_before({&A[1], &A[2]}) ||
                       with_two_before({&A[1], &A[8]}) || with_two_before({&A[1], &A[9]}) ||
-                      with_two_before({&A[1], &A[10]});
+                      with_two_before({&A[1], &A[10]}) || spelled_before(w, n, {&u.comparative}) >= 3;
   if (!adverb || !r.mark(u.adv, word, after)) return false;
   r.call(u.is_adposition, word, right, after);
   return true;
@@ -315,11 +322,30 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Value, vow, "inp.letter_type=vow")                                                               \
   X(Value, con, "inp.letter_type=con")                                                               \
   X(Value, letter_h, "inp.name=h")                                                                   \
-  X(Texts, short_endings, "sti.short_1..sti.short_16")                                                \
+  X(Text, A, "verb_VL2") X(Text, B, "verb_VL11")                                                     \
+  X(Texts, short_endings, "sti.short_1..sti.short_18")                                               \
   X(Set, sti_nouns, "sti.nouns")                                                                     \
-  X(Set, ii_adverbs, "sti.ii_adverbs")                                                               \
-  X(Texts, E, "sti_E1..sti_E9")                                                                      \
-  X(Text, de, "sti.de") X(Text, de_after, "sti.de_after") X(Texts, de_rests, "sti.de_rest_1..sti.de_rest_3")
+  X(Texts, ea, "sti.ea sti.eae")                                                                     \
+  X(Text, ly, "sti.ly") X(Text, ly_rest, "sti.ly_rest")                                              \
+  X(Text, ii, "sti.ii") X(Set, ii_adverbs, "sti.ii_adverbs")                                         \
+  X(Text, kae, "sti.kae") X(Text, kae_rest, "sti.kae_rest")                                         \
+  X(Text, no, "sti.no") X(Texts, no_rests, "sti.no_rest_1 sti.no_rest_2")                            \
+  X(Text, de, "sti.de") X(Text, de_after, "sti.de_after") X(Texts, de_rests, "sti.de_rest_1..sti.de_rest_3") \
+  X(Text, re, "sti.re") X(Texts, re_rests, "sti.re_rest_1 sti.re_rest_2")                            \
+  X(Text, m, "sti.m") X(Set, ma_adverbs, "sti.ma_adverbs")                                           \
+  X(Text, ka, "sti.ka") X(Set, ka_adverbs, "sti.ka_adverbs")                                         \
+  X(Text, ha, "sti.ha") X(Texts, ha_rests, "sti.ha_rest_1 sti.ha_rest_2")                            \
+  X(Text, la, "sti.la") X(Set, la_adverbs, "sti.la_adverbs")                                         \
+  X(Text, lu, "sti.lu") X(Texts, lu_rests, "sti.lu_rest_1 sti.lu_rest_2")                            \
+  X(Text, j, "sti.j") X(Set, ja_adverbs, "sti.ja_adverbs")                                           \
+  X(Text, na, "sti.na") X(Set, na_adverbs, "sti.na_adverbs")                                         \
+  X(Text, ye, "sti.ye") X(Texts, ye_rests, "sti.ye_rest_1 sti.ye_rest_2")                            \
+  X(Text, oime, "sti.oime") X(Text, oime_rest, "sti.oime_rest")                                      \
+  X(Text, po, "sti.po") X(Texts, po_rests, "sti.po_rest_1 sti.po_rest_2")                            \
+  X(Text, kkaeae, "sti.kkaeae")                                                                      \
+  X(Text, udo, "sti.udo") X(Text, udo_rest, "sti.udo_rest")                                          \
+  X(Text, ra, "sti.ra") X(Text, ra_rest, "sti.ra_rest")                                              \
+  X(Texts, vowel_endings, "sti.vowel_1..sti.vowel_6")
 RVM_USES(HandleStiUses, HANDLE_STI_USES);
 
 // A -sti word's stem: a noun's (risti, Kirsti, lasti, turisti), or an
@@ -329,6 +355,7 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   const Letters w(r, u.inp, word, stem_end);
   const int n = w.size();
   auto give = [&](const Value& v) { category.set(r, static_cast<int16_t>(v.value)); return true; };
+  auto choose = [&](bool adverb) { return give(adverb ? u.adv : u.nounadj); };
   if (n >= 2 && w.is(n - 1, u.con) && !w.is(n - 1, u.letter_h)) return give(u.nounadj);
   int vowels = 0, last_vowel = -1;
   for (int j = 0; j < n; ++j)
@@ -336,23 +363,65 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
   if (vowels == 1 && n - 1 - last_vowel <= 1) return give(u.nounadj);
   if (w.ending_of(n, u.short_endings) != nullptr) return give(u.nounadj);
   if (w.final_part_in({&u.sti_nouns}, 0, n, 3) >= 0) return give(u.nounadj);
-  // The stem endings in order: the first the stem has decides. A long i
-  // asks its word list; the other endings make an adverb with at least
-  // one letter before them.
-  const auto& E = u.E;
-  if (w.ends(n, E[1])) return give(w.in(u.ii_adverbs, 0, n - E[1].count) ? u.adv : u.nounadj);
-  for (int e = 2; e <= 3; ++e)
-    if (w.ends(n, E[e]) && n - E[e].count >= 1) return give(u.adv);
-  // The numerals' -desti (kahdesti, uudesti, viidesti): after a given
+  // The stem endings in order; the first the stem has decides. `rest` is
+  // where the letters before the ending end; a rest "is" a piece when the
+  // piece reaches the word start exactly.
+  auto ending = [&](std::initializer_list<const Text*> parts) { return spelled_before(w, n, parts); };
+  auto rest_is = [&](int rest, const Text& piece) { return spelled_before(w, rest, {&piece}) == 0; };
+  auto rest_in = [&](int rest, const rvm::use::Texts& pieces) {
+    for (const Text& piece : pieces)
+      if (rest_is(rest, piece)) return true;
+    return false;
+  };
+  auto rest_in_set = [&](int rest, const rvm::use::Set& set) { return rest >= 1 && w.in(set, 0, rest); };
+  // 1. -easti, -eästi: nopeasti, selkeästi.
+  for (const Text& t : u.ea)
+    if (const int k = ending({&t}); k >= 1) return give(u.adv);
+  // 2. -lysti: tylysti (lysti, the noun, is a word of one syllable).
+  if (const int k = ending({&u.ly}); k >= 0) return choose(k == 0 || rest_is(k, u.ly_rest));
+  // 3. A long i: kauniisti, tiiviisti; kiisti is none.
+  if (const int k = ending({&u.ii}); k >= 0) return choose(rest_in_set(k, u.ii_adverbs));
+  // 4. -kästi: jyrkästi.
+  if (const int k = ending({&u.kae}); k >= 0) return choose(rest_is(k, u.kae_rest));
+  // 5. The numerals' -desti (kahdesti, uudesti, viidesti): after a given
   // letter, or with a rest that is one of a few numerals' stems exactly.
-  if (const int k = spelled_before(w, n, {&u.de}); k >= 0) {
-    if (letter_is(w, k - 1, u.de_after)) return give(u.adv);
-    for (const Text& rest : u.de_rests)
-      if (spelled_before(w, k, {&rest}) == 0) return give(u.adv);
-    return give(u.nounadj);
-  }
-  for (int e = 4; e <= 9; ++e)
-    if (w.ends(n, E[e]) && n - E[e].count >= 1) return give(u.adv);
+  if (const int k = ending({&u.de}); k >= 0) return choose(letter_is(w, k - 1, u.de_after) || rest_in(k, u.de_rests));
+  // 6. -resti: suuresti, nuoresti; Bukaresti is a name.
+  if (const int k = ending({&u.re}); k >= 0) return choose(rest_in(k, u.re_rests));
+  // 7. -masti, -mästi: varmasti, lämpimästi, by their stems.
+  for (const Text* a : {&u.A, &u.B})
+    if (const int k = ending({a, &u.m}); k >= 0) return choose(rest_in_set(k, u.ma_adverbs));
+  // 8. -kasti: tarkasti, tiukasti; rakasti is a past.
+  if (const int k = ending({&u.ka}); k >= 0) return choose(rest_in_set(k, u.ka_adverbs));
+  // 9. -hasti: pahasti, vanhasti.
+  if (const int k = ending({&u.ha}); k >= 0) return choose(rest_in(k, u.ha_rests));
+  // 10. -lasti: kamalasti; pelasti and kalasti are pasts.
+  if (const int k = ending({&u.la}); k >= 0) return choose(rest_in_set(k, u.la_adverbs));
+  // 11. -nosti: hienosti, huonosti; innosti is a past.
+  if (const int k = ending({&u.no}); k >= 0) return choose(rest_in(k, u.no_rests));
+  // 12. -jasti, -jästi: hurjasti, laajasti, by their stems.
+  for (const Text* a : {&u.A, &u.B})
+    if (const int k = ending({a, &u.j}); k >= 0) return choose(rest_in_set(k, u.ja_adverbs));
+  // 13. -nasti: ihanasti.
+  if (const int k = ending({&u.na}); k >= 0) return choose(rest_in_set(k, u.na_adverbs));
+  // 14. -yesti: lyhyesti, kevyesti.
+  if (const int k = ending({&u.ye}); k >= 0) return choose(rest_in(k, u.ye_rests));
+  // 15. -oimesti: avoimesti.
+  if (const int k = ending({&u.oime}); k >= 0) return choose(rest_is(k, u.oime_rest));
+  // 16. -posti: helposti, halposti.
+  if (const int k = ending({&u.po}); k >= 0) return choose(rest_in(k, u.po_rests));
+  // 17. -kkäästi after a stem: tyylikkäästi, älykkäästi.
+  if (const int k = ending({&u.kkaeae}); k >= 0) return choose(k > 0);
+  // 18. -udosti: oudosti.
+  if (const int k = ending({&u.udo}); k >= 0) return choose(rest_is(k, u.udo_rest));
+  // 19. -lusti: reilusti, hullusti.
+  if (const int k = ending({&u.lu}); k >= 0) return choose(rest_in(k, u.lu_rests));
+  // 20. -rasti: ahkerasti, ankarasti; harrasti is a past.
+  if (const int k = ending({&u.ra}); k >= 0) return choose(k > 0 && !rest_is(k, u.ra_rest));
+  // An adjective's other vowel stems make an adverb after one letter more
+  // (jatkuvasti, hitaasti, selvästi, tuoreesti).
+  for (const Text& t : u.vowel_endings)
+    if (ending({&t}) >= 1) return give(u.adv);
   return true;
 }
 

@@ -159,6 +159,7 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
       {"se", "dem/se", -1, "s e", "~long ~long"},
       {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
       {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
+      {"joskin", "conj/coord", 0, "j o s k i n", "~long ~long ~long ~long ~long ~long"},
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -290,7 +291,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   } cases[] = {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
-      {"sisällä", "adv/adpos"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"onneksi", "adv/non"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
@@ -300,6 +301,22 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"tarkasti", "adv/non"},        // no past stem before its i
       {"tiiviisti", "adv/non"},       {"kahdesti", "adv/non"},         {"uudesti", "adv/non"},
       {"kodesti", "nounadj/non"},     // -desti with none of the numerals' stems
+      {"protesti", "nounadj/non"},    {"manifesti", "nounadj/non"},   // a loan's -testi, -festi
+      // The stem endings in order: an adjective's stem before each, and a
+      // name's -resti that no rest of its ending makes an adverb.
+      {"tylysti", "adv/non"},         {"hienosti", "adv/non"},        {"suuresti", "adv/non"},
+      {"nuoresti", "adv/non"},        {"bukaresti", "nounadj/non"},   {"varmasti", "adv/non"},
+      {"lämpimästi", "adv/non"},      {"tiukasti", "adv/non"},        {"pahasti", "adv/non"},
+      {"vanhasti", "adv/non"},        {"kamalasti", "adv/non"},       {"reilusti", "adv/non"},
+      {"hullusti", "adv/non"},        {"hurjasti", "adv/non"},        {"tyhjästi", "adv/non"},
+      {"ihanasti", "adv/non"},        {"kevyesti", "adv/non"},        {"avoimesti", "adv/non"},
+      {"helposti", "adv/non"},        {"tyylikkäästi", "adv/non"},    {"oudosti", "adv/non"},
+      {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},       {"huonosti", "adv/non"},
+      {"jyrkästi", "adv/non"},
+      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
+      {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
+      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
+      {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -343,6 +360,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"lukemassa", "verb/non"},      {"puhumalla", "verb/non"},      {"syömättä", "verb/non"},  // the third infinitive's cases
       {"ostamassa", "verb/non"},      {"kävelemällä", "verb/non"},
       {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
+      {"satamassa", "nounadj/non"},   {"voimassa", "nounadj/non"},    // nouns in -ma whose cases spell it
+      {"uimassa", "verb/non"},        // a stem of two vowels
+      {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
+      {"hallinnut", "verb/non"},      {"rikkonut", "verb/non"},       {"rikkoneet", "verb/non"},  // the participles'
+      {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
+      {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
+      {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
@@ -412,15 +436,24 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
+      {"tulkaa", "verb/non"},    {"syökää", "verb/non"},    {"istukaa", "verb/non"},    // its -kaa after any stem
+      {"menkää", "verb/non"},    {"nouskaa", "verb/non"},   // a one-syllable stem of set 64
+      {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // the k a stem's own
+      {"jatkaa", "verb/non"},    {"pelkää", "verb/non"},    {"alkaa", "verb/non"},
+      {"nähdään", "verb/non"},   {"syödään", "verb/non"},   {"mennään", "verb/non"},    // the passive's -daan, -naan
+      {"kanadaan", "nounadj/non"}, {"aikanaan", "nounadj/non"}, {"paikallaan", "nounadj/non"},  // a noun's case
       {"annoin", "verb/non"},    {"muistetaan", "verb/non"}, {"rakennan", "verb/non"},  // weak stems of set 44
       {"antamaan", "verb/non"},  {"jättämään", "verb/non"}, {"syömään", "verb/non"},    // the third infinitive
       {"ohjelmaan", "nounadj/non"}, {"kamaan", "nounadj/non"}, {"draamaan", "nounadj/non"},
+      {"huomaamaan", "verb/non"}, {"tapaamaan", "verb/non"}, {"hyppäämään", "verb/non"},  // a long vowel's stem of set 43
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
+      {"ymmärrä", "verb/non"},   // and rr
       {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
+      {"pelkäisi", "verb/non"},  // after a strong grade no doubled letter shows
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o

@@ -50,6 +50,7 @@ TEST_F(Phrasing, AReportingClauseIsASubjectAndAVerbOfSayingThatCloseTheMajorPhra
   } cases[] = {
       {"tulen/verb hän/pro sanoi/verb", 0},
       {"tulen/verb joku/pro2 kysyi/verb", 0},
+      {"tulen/verb hän/pro lupasi/verb", 0},   // promising closes a clause as saying does
       // A possessive, then up to four nouns and adjectives.
       {"tulen/verb minun/:pos vanha/nounadj ystäväni/nounadj sanoi/verb", 0},
       {"tulen/verb se/dem mies/nounadj vastasi/verb", 0},
@@ -320,6 +321,13 @@ TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
   EXPECT_EQ(phrases_of("Tulen heti, h\xE4n sanoi."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s a n o i] ./none/l/lb");
   // A verb that is not one of saying leaves the clause a phrase of its own.
   EXPECT_EQ(phrases_of("Tulen heti, h\xE4n s\xF6i."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s \xF6 i] ./H/l/lb");
+}
+
+// sitten (then, ago) is an adverb, no conjunction that must break before
+// a phrase boundary; joskin is the coordinating conjunction of its action.
+TEST_F(Sentences, AnAdverbAtTheEndMakesNoBreak) {
+  EXPECT_EQ(phrases_of("He muuttivat kaksi vuotta sitten."),
+            "[h e m u u t t i v a t k a k s i v u o t t a s i t t e n] ./H/l/lb");
 }
 
 // The sentence after the first begins with the token the sentence end was
