@@ -1038,7 +1038,8 @@
   X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
   X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
-  X(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  FRCA(shared, nucleus_vals, ::frfr61::acoustic::canada_form::nucleus_vals_rule) /* acoustic: dispatch (its Canadian form: runs the Canadian vowel dispatch) */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
   FRCA(shared, stanfren_vals, ::frfr61::acoustic::canada_form::stanfren_vals_rule) /* acoustic: dispatch (its Canadian form: the Canadian vowels) */ \
