@@ -791,7 +791,7 @@
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::frfr61::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset */ \
-  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::french_form::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English; its French form writes each formant straight through the doF beside it) */ \
   X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
@@ -1038,7 +1038,8 @@
   X(kernel, doAV, &::rvm::native::doAV) /* acoustic: track writers */ \
   X(kernel, doAF, &::kavro_frfr61_doAF) /* acoustic: track writers (the runtime's French frication wrapper) */ \
   X(shared, con_vals, ::frfr61::acoustic::con_vals_rule) /* acoustic: dispatch */ \
-  X(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  FRFR(shared, nucleus_vals, ::frfr61::acoustic::nucleus_vals_rule) /* acoustic: dispatch */ \
+  FRCA(shared, nucleus_vals, ::frfr61::acoustic::canada_form::nucleus_vals_rule) /* acoustic: dispatch (its Canadian form: runs the Canadian vowel dispatch) */ \
   X(shared, fren_con_vals, ::frfr61::acoustic::fren_con_vals_rule) /* acoustic: dispatch */ \
   FRFR(shared, stanfren_vals, ::frfr61::acoustic::stanfren_vals_rule) /* acoustic: dispatch */ \
   FRCA(shared, stanfren_vals, ::frfr61::acoustic::canada_form::stanfren_vals_rule) /* acoustic: dispatch (its Canadian form: the Canadian vowels) */ \

@@ -11,6 +11,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
@@ -106,7 +107,8 @@ RVM_USES(DoFUses, DO_F_USES);
 // One formant or bandwidth track over the segment: a start target at the
 // start, an end target at the end; an end of -1 holds the start over the
 // segment, 0 or -2 writes nothing at that end, so the track runs on.
-bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
+template <class U>
+bool write_formant(rvm::Rule& r, const U& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
   if (r.error_raised()) return false;
   const int32_t t = track.get();
   int32_t s = start.get(), e = end.get();
@@ -128,6 +130,27 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
     else
       r.submit_interval(t, v, t1, t1);
   }
+  return true;
+}
+
+bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
+  return write_formant(r, u, track, start, end);
+}
+
+// insert_acoustic_vals() of the French programs, which bind this doF: the
+// common writing (segment_writer.h), each formant straight to the doF
+// body here rather than through a rule call of its own (five a segment).
+#define FRENCH_INSERT_USES(X) \
+  INSERT_USES(X)              \
+  X(Real, duration, "seg_duration")
+RVM_USES(FrenchInsertUses, FRENCH_INSERT_USES);
+
+bool insert_acoustic_vals_french(rvm::Rule& r, const FrenchInsertUses& u) {
+  segment_writer::insert_segment(
+      r, u, [&](int32_t track, int32_t value) { return r.native(filter_endpoint, track, value); },
+      [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
+        write_formant(r, u, track, on, off);
+      });
   return true;
 }
 
@@ -256,5 +279,9 @@ RVM_SHARED_DECL(PhonemeIndex_german);
 constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
     ::rvm::shared_rule<PhonemeIndex<GermanPhonemeIndexUses, true>, 8>("PhonemeIndex");
 RVM_SHARED(callInternalSynthesizer);
+namespace french_form {
+constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
+    ::rvm::shared_rule<insert_acoustic_vals_french, 16>("insert_acoustic_vals");
+}  // namespace french_form
 
 }  // namespace lang_common::acoustic

@@ -20,9 +20,10 @@ RVM_SHARED_DECL(nucleus_vals);
 RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 RVM_SHARED_DECL(fren_con_vals);
 RVM_SHARED_DECL(stanfren_vals);
-// The Canadian program binds the vowel dispatch in its own form: its own
-// vowel rules after the five both programs share.
+// The Canadian program binds the vowel dispatch, and its hook, in their
+// own forms: its own vowel rules after the five both programs share.
 namespace canada_form {
+RVM_SHARED_DECL(nucleus_vals);
 RVM_SHARED_DECL(stanfren_vals);
 }  // namespace canada_form
 

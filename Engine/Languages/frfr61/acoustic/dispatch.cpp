@@ -30,25 +30,6 @@ bool dispatch(rvm::Rule& r, uint32_t phone, std::initializer_list<Target> member
   return lang_common::acoustic::run_first_named(r, phone, members);
 }
 
-// ---- The hooks: the French rules answer only while French is in force.
-
-#define HOOK_USES(X) \
-  X(Short, language, "lang_id") \
-  X(Short, french, "lang_french") \
-  X(Rule, fren_con_vals, "fren_con_vals") \
-  X(Rule, stanfren_vals, "stanfren_vals")
-RVM_USES(HookUses, HOOK_USES);
-
-bool con_vals(rvm::Rule& r, const HookUses& u) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.fren_con_vals);
-  return true;
-}
-
-bool nucleus_vals(rvm::Rule& r, const HookUses& u) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.stanfren_vals);
-  return true;
-}
-
 // ---- The segment reset: the shared reset, then the French segment's own
 // state (its duration, the copies of its ends the placement rules pass,
 // no burst and no voiced release of its own).
@@ -127,7 +108,8 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const FrenchResetUses& u) {
   X(Rule, insert, "insert_acoustic_vals")
 RVM_USES(ConUses, CON_USES);
 
-bool fren_con_vals(rvm::Rule& r, const ConUses& u) {
+template <class U>
+bool fren_con_vals_body(rvm::Rule& r, const U& u) {
   dispatch(r, phone_at(r, u),
            {{u.p, u.ph_p},         {u.b, u.ph_b},    {u.t, u.ph_t},   {u.d, u.ph_d},   {u.k, u.ph_k},
             {u.g, u.ph_g},         {u.f, u.ph_f},    {u.v, u.ph_v},   {u.s, u.ph_s},   {u.z, u.ph_z},
@@ -249,24 +231,27 @@ RVM_USES(CanadaVowelUses, CANADA_VOWEL_USES);
 
 // The vowels of the program's own dialect, after the five both share: a
 // nasal glide by its features, then France's vowels or Canada's (a long E
-// by its length before the E's literal).
-bool dialect_vowels(rvm::Rule& r, const VowelUses& u, uint32_t phone) {
-  if (u.dialect.get(r) != u.standard.get(r)) return false;
-  if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
-  return dispatch(r, phone,
-                  {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}, {u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe},
-                   {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas}, {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas},
-                   {u.o_nas, u.ph_o_nas}});
-}
-bool dialect_vowels(rvm::Rule& r, const CanadaVowelUses& u, uint32_t phone) {
-  if (u.dialect.get(r) != u.canadian.get(r)) return false;
-  if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
-  if (dispatch(r, phone, {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}})) return true;
-  if (r.token_is(phone, u.named_E) && r.token_is(phone, u.long_)) return r.call(u.ph_E_long), true;
-  return dispatch(r, phone,
-                  {{u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe}, {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas},
-                   {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas}, {u.o_nas, u.ph_o_nas}, {u.I, u.ph_I},
-                   {u.A, u.ph_A}, {u.Y, u.ph_Y}, {u.U, u.ph_U}});
+// by its length before the E's literal). U: either program's view, or a
+// hook's that holds it.
+template <class U>
+bool dialect_vowels(rvm::Rule& r, const U& u, uint32_t phone) {
+  if constexpr (requires { u.canadian; }) {
+    if (u.dialect.get(r) != u.canadian.get(r)) return false;
+    if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
+    if (dispatch(r, phone, {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}})) return true;
+    if (r.token_is(phone, u.named_E) && r.token_is(phone, u.long_)) return r.call(u.ph_E_long), true;
+    return dispatch(r, phone,
+                    {{u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe}, {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas},
+                     {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas}, {u.o_nas, u.ph_o_nas}, {u.I, u.ph_I},
+                     {u.A, u.ph_A}, {u.Y, u.ph_Y}, {u.U, u.ph_U}});
+  } else {
+    if (u.dialect.get(r) != u.standard.get(r)) return false;
+    if (r.token_is(phone, u.nasalized) && r.token_is(phone, u.glide)) return r.call(u.nas_glide), true;
+    return dispatch(r, phone,
+                    {{u.i, u.ph_i}, {u.e, u.ph_e}, {u.a, u.ph_a}, {u.E, u.ph_E}, {u.c, u.ph_c}, {u.oe, u.ph_oe},
+                     {u.eu, u.ph_eu}, {u.a_nas, u.ph_a_nas}, {u.E_nas, u.ph_E_nas}, {u.oe_nas, u.ph_oe_nas},
+                     {u.o_nas, u.ph_o_nas}});
+  }
 }
 
 template <class U>
@@ -295,14 +280,46 @@ bool stanfren_vals_body(rvm::Rule& r, const U& u) {
   return true;
 }
 
+// ---- The hooks: the French rules answer only while French is in force.
+// Each hook's view holds its dispatch's, so it runs the dispatch's body
+// straight rather than through a rule call of its own (a call a phone).
+
+#define LANGUAGE_IN_FORCE_USES(X) \
+  X(Short, language, "lang_id")    \
+  X(Short, french, "lang_french")
+#define CON_HOOK_USES(X) \
+  CON_USES(X)            \
+  LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(ConHookUses, CON_HOOK_USES);
+#define VOWEL_HOOK_USES(X) \
+  VOWEL_USES(X)            \
+  LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(VowelHookUses, VOWEL_HOOK_USES);
+#define CANADA_VOWEL_HOOK_USES(X) \
+  CANADA_VOWEL_USES(X)            \
+  LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(CanadaVowelHookUses, CANADA_VOWEL_HOOK_USES);
+
+bool con_vals(rvm::Rule& r, const ConHookUses& u) {
+  if (u.language.get(r) == u.french.get(r)) fren_con_vals_body(r, u);
+  return true;
+}
+
+template <class U>
+bool nucleus_vals_body(rvm::Rule& r, const U& u) {
+  if (u.language.get(r) == u.french.get(r)) stanfren_vals_body(r, u);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(con_vals);
-RVM_SHARED(nucleus_vals);
+RVM_SHARED_AS(nucleus_vals, nucleus_vals_body<VowelHookUses>);
 RVM_SHARED(set_seg_default_acoustic_vals);
-RVM_SHARED(fren_con_vals);
+RVM_SHARED_AS(fren_con_vals, fren_con_vals_body<ConUses>);
 RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<VowelUses>);
 namespace canada_form {
+RVM_SHARED_AS(nucleus_vals, nucleus_vals_body<CanadaVowelHookUses>);
 RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<CanadaVowelUses>);
 }  // namespace canada_form
 

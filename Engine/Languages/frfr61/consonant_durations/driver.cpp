@@ -2,7 +2,6 @@
 // consonant rules share. Both French programs bind these; the Canadian
 // one times its consonants with rules of its own of the same names, which
 // the walk reaches by name.
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/speech/consonant_pass.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Languages/frfr61/consonant_durations/consonant_durations.h"
@@ -11,13 +10,6 @@
 namespace frfr61::consonant_durations {
 
 using rvm::PtrVar;
-
-
-// assign_cons_durs(first, last): the French walk while French is in force;
-// in another language nothing, and the caller goes on.
-#define ASSIGN_CONS_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_cons_durs")
-RVM_USES(AssignConsUses, ASSIGN_CONS_USES);
-RVM_SHARED_AS(assign_cons_durs, (lang_common::frame::language_hook<AssignConsUses, PtrVar, PtrVar>));
 
 // fren_cons_durs(first, last): every consonant between the two positions,
 // timed by the rule its phone selects (in this order) and entered on the
@@ -79,7 +71,8 @@ RVM_SHARED_AS(assign_cons_durs, (lang_common::frame::language_hook<AssignConsUse
   X(Rule, ph_j, "fren_ph_j_dur")
 RVM_USES(FrenConsDursUses, FREN_CONS_DURS_USES);
 
-bool fren_cons_durs(rvm::Rule& r, const FrenConsDursUses& u, PtrVar first, PtrVar last) {
+template <class U>
+bool fren_cons_durs_body(rvm::Rule& r, const U& u, PtrVar first, PtrVar last) {
   const lang_common::speech::ConsonantMember members[] = {
       {u.p, u.ph_p}, {u.t, u.ph_t}, {u.k, u.ph_k}, {u.b, u.ph_b}, {u.d, u.ph_d}, {u.g, u.ph_g},
       {u.w, u.ph_w}, {u.H, u.ph_H}, {u.l, u.ph_l}, {u.r_, u.ph_r}, {u.f, u.ph_f}, {u.v, u.ph_v},
@@ -96,7 +89,25 @@ bool fren_cons_durs(rvm::Rule& r, const FrenConsDursUses& u, PtrVar first, PtrVa
                                     lang_common::speech::Unmatched::untimed);
   return true;
 }
-RVM_SHARED_LOCALS(fren_cons_durs, 2);
+RVM_SHARED_DECL(fren_cons_durs);
+constexpr ::rvm::SharedRule fren_cons_durs_rule =
+    ::rvm::shared_rule<fren_cons_durs_body<FrenConsDursUses>, 2>("fren_cons_durs");
+
+// assign_cons_durs(first, last): the French walk while French is in force
+// (its body run straight: the hook's view holds its rows, so a stretch
+// costs no rule call of its own for it); in another language nothing, and
+// the caller goes on.
+#define ASSIGN_CONS_USES(X)                \
+  FREN_CONS_DURS_USES(X)                   \
+  X(Short, in_force, "current_language")   \
+  X(Short, language_code, "lang_french")
+RVM_USES(AssignConsUses, ASSIGN_CONS_USES);
+
+bool assign_cons_durs(rvm::Rule& r, const AssignConsUses& u, PtrVar first, PtrVar last) {
+  if (u.in_force.get(r) == u.language_code.get(r)) fren_cons_durs_body(r, u, first, last);
+  return true;
+}
+RVM_SHARED_LOCALS(assign_cons_durs, 2);
 
 // before_h_aspire(): the consonant is followed, inside its intonation
 // phrase, by the mute e and a phone that opens on a glottal onset (a

@@ -4,7 +4,7 @@
 // groups them: s with a stop and a liquid, an obstruent with r or l (and a
 // glide), the Greek pairs, then one consonant, one glide.
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <vector>
 
 #include "Engine/Languages/common/phrasing/phrase_words.h"
@@ -48,53 +48,79 @@ inline uint32_t fenced_phone_after(const rvm::Rule& r, int32_t phone, const rvm:
   X(Text, C9, "syllables.onset_C9")
 RVM_USES(CodaUses, CODA_USES);
 
+// One phone's test in an onset pattern: it spells one of the literals,
+// it is one phone of a two-phone literal, or it is a glide or a consonant.
+struct Term {
+  enum Kind { spells, pair_phone, glide, consonant } kind;
+  std::span<const rvm::use::Text* const> texts{};
+  int half = 0;  // pair_phone: which phone of the literal
+};
+
+bool term_holds(const rvm::Rule& r, const CodaUses& u, const Term& t, uint32_t p) {
+  switch (t.kind) {
+    case Term::spells:
+      for (const rvm::use::Text* x : t.texts)
+        if (r.token_named(p, *x)) return true;
+      return false;
+    case Term::pair_phone:
+      return t.texts[0]->count == 2 && r.token_name(p, u.phone) == t.texts[0]->data()[t.half];
+    case Term::glide:
+      return r.token_is(p, u.glid);
+    case Term::consonant:
+      return r.token_is(p, u.con);
+  }
+  return false;
+}
+
 // How many phones at the end of the run (the phones before the next
 // vowel) the first onset pattern that matches takes; 0 when none does.
+// The patterns are built on the stack: the rule runs at every vowel.
 std::size_t onset_length(const rvm::Rule& r, const CodaUses& u, const std::vector<uint32_t>& run) {
-  using Test = std::function<bool(uint32_t)>;
-  auto is = [&](const rvm::use::Text& t) -> Test { return [&r, &t](uint32_t p) { return r.token_named(p, t); }; };
-  auto one_of = [&](std::initializer_list<const rvm::use::Text*> ts) -> Test {
-    std::vector<const rvm::use::Text*> list(ts);
-    return [&r, list](uint32_t p) {
-      for (const rvm::use::Text* t : list)
-        if (r.token_named(p, *t)) return true;
-      return false;
-    };
-  };
+  const rvm::use::Text* const x[] = {&u.C1, &u.C2, &u.C3, &u.C4};
+  const rvm::use::Text* const y[] = {&u.C5, &u.C6, &u.C7, &u.C1, &u.C2, &u.C3, &u.C8, &u.C4};
+  const rvm::use::Text* const z[] = {&u.C5, &u.C7, &u.C1, &u.C3, &u.C4};
+  const rvm::use::Text* const s[] = {&u.S};
+  const rvm::use::Text* const r1[] = {&u.R1};
+  const rvm::use::Text* const r2[] = {&u.R2};
+  const rvm::use::Text* const c1[] = {&u.C1};
+  const rvm::use::Text* const c7[] = {&u.C7};
+  const rvm::use::Text* const c9[] = {&u.C9};
+  const rvm::use::Text* const p1[] = {&u.P1};
+  const rvm::use::Text* const p2[] = {&u.P2};
+  const Term X{Term::spells, x}, Y{Term::spells, y}, Z{Term::spells, z}, S{Term::spells, s}, R1{Term::spells, r1},
+      R2{Term::spells, r2}, C1{Term::spells, c1}, C7{Term::spells, c7}, C9{Term::spells, c9};
+  const Term G{Term::glide}, con{Term::consonant};
   // A pair is read from the vowel outwards: its first phone is the one
   // nearest the vowel, so it stands second in the onset.
-  auto pair_phone = [&](const rvm::use::Text& t, int i) -> Test {
-    return [&r, &t, i, &u](uint32_t p) { return t.count == 2 && r.token_name(p, u.phone) == t.data()[i]; };
+  const Term P1_1{Term::pair_phone, p1, 1}, P1_0{Term::pair_phone, p1, 0};
+  const Term P2_1{Term::pair_phone, p2, 1}, P2_0{Term::pair_phone, p2, 0};
+  struct Onset {
+    Term terms[3];
+    std::size_t size;
   };
-  const Test G = [&](uint32_t p) { return r.token_is(p, u.glid); };
-  const Test con = [&](uint32_t p) { return r.token_is(p, u.con); };
-  const Test X = one_of({&u.C1, &u.C2, &u.C3, &u.C4});
-  const Test Y = one_of({&u.C5, &u.C6, &u.C7, &u.C1, &u.C2, &u.C3, &u.C8, &u.C4});
-  const Test Z = one_of({&u.C5, &u.C7, &u.C1, &u.C3, &u.C4});
-  const Test S = is(u.S), R1 = is(u.R1), R2 = is(u.R2), C1 = is(u.C1), C7 = is(u.C7), C9 = is(u.C9);
-  const std::vector<std::vector<Test>> onsets = {
-      {pair_phone(u.P1, 1), pair_phone(u.P1, 0)},
-      {S, X, R1},
-      {S, X, R2},
-      {S, X},
-      {Y, R1, G},
-      {Y, R1},
-      {Z, R2, G},
-      {Z, R2},
-      {C1, C9},
-      {C7, C9},
-      {pair_phone(u.P2, 1), pair_phone(u.P2, 0), G},
-      {pair_phone(u.P2, 1), pair_phone(u.P2, 0)},
-      {con, G},
-      {con},
-      {G},
+  const Onset onsets[] = {
+      {{P1_1, P1_0}, 2},
+      {{S, X, R1}, 3},
+      {{S, X, R2}, 3},
+      {{S, X}, 2},
+      {{Y, R1, G}, 3},
+      {{Y, R1}, 2},
+      {{Z, R2, G}, 3},
+      {{Z, R2}, 2},
+      {{C1, C9}, 2},
+      {{C7, C9}, 2},
+      {{P2_1, P2_0, G}, 3},
+      {{P2_1, P2_0}, 2},
+      {{con, G}, 2},
+      {{con}, 1},
+      {{G}, 1},
   };
-  for (const std::vector<Test>& onset : onsets) {
-    if (onset.size() > run.size()) continue;
-    const std::size_t from = run.size() - onset.size();
+  for (const Onset& onset : onsets) {
+    if (onset.size > run.size()) continue;
+    const std::size_t from = run.size() - onset.size;
     bool all = true;
-    for (std::size_t i = 0; i < onset.size() && all; ++i) all = onset[i](run[from + i]);
-    if (all) return onset.size();
+    for (std::size_t i = 0; i < onset.size && all; ++i) all = term_holds(r, u, onset.terms[i], run[from + i]);
+    if (all) return onset.size;
   }
   return 0;
 }

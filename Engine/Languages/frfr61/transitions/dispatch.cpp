@@ -1,16 +1,23 @@
 // The transition hook, its French dispatcher (both French programs), the
 // release marks and the nasal glide's transition (France).
-#include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/transitions/transitions.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 
 namespace frfr61::transitions {
 
-// get_trans_dur(dur): the French rule while French is in force, on a copy
-// written back; any other language leaves the value as it came.
-#define FREN_TRANS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "get_fren_trans_dur")
-RVM_USES(TransHookUses, FREN_TRANS_HOOK_USES);
-RVM_SHARED_AS(get_trans_dur, (lang_common::frame::language_hook<TransHookUses, rvm::IntVar>));
+// What fren_trans_features reads beyond the sides and the four features
+// the dispatch reads too.
+#define FREN_FEATURES_OWN(X)                           \
+  X(Short, dialect, "fren_dialect")                    \
+  X(Short, canada, "dialect_canfren")                  \
+  X(Short, asp_dur, "asp_dur")                         \
+  X(Value, ghost_0, "phone.diaph_ghost=+0")            \
+  X(Table<AspTrans>, asp_ms, "trans_asp_ms")           \
+  X(Value, voic, "phone.voicing=voic")                 \
+  X(Value, name_r, "phone.name=r")                     \
+  X(Value, name_pause, "phone.name=#")                 \
+  X(Value, asp, "phone.transition=asp")                \
+  X(Value, tvoic, "phone.transition=tvoic")
 
 // get_fren_trans_dur(dur): the release mark, then 30 ms unless the rule of
 // cur's class, the first of the list that holds, gives another value.
@@ -25,7 +32,6 @@ RVM_SHARED_AS(get_trans_dur, (lang_common::frame::language_hook<TransHookUses, r
   X(Value, name_l, "phone.name=l")                     \
   X(Text, r_phone, "speech.r")                         \
   X(Text, pause, "speech.pause")                       \
-  X(Rule, features, "fren_trans_features")             \
   X(Rule, vowel, "get_fren_vow_trans_dur")             \
   X(Rule, nasal_glide, "get_fren_nasal_glide_trans_dur") \
   X(Rule, nasal, "get_fren_nas_trans_dur")             \
@@ -35,11 +41,18 @@ RVM_SHARED_AS(get_trans_dur, (lang_common::frame::language_hook<TransHookUses, r
   X(Rule, fricative, "get_fren_fric_trans_dur")        \
   X(Rule, sonorant, "get_fren_son_trans_dur")          \
   X(Rule, pause_rule, "get_pause_trans_dur")          \
-  X(Table<DispatchTrans>, ms, "trans_start_ms")
+  X(Table<DispatchTrans>, ms, "trans_start_ms")        \
+  FREN_FEATURES_OWN(X)
 RVM_USES(DispatchUses, FREN_DISPATCH_USES);
 
-bool get_fren_trans_dur(rvm::Rule& r, const DispatchUses& u, rvm::IntVar dur) {
-  r.call(u.features);
+template <class U>
+bool fren_trans_features_body(rvm::Rule& r, const U& u);
+
+// The features rule runs straight from here, beside it (its rows are in
+// the view), rather than through a rule call a transition.
+template <class U>
+bool get_fren_trans_dur_body(rvm::Rule& r, const U& u, rvm::IntVar dur) {
+  fren_trans_features_body(r, u);
   const rvm::IntVar d = r.int_local(u.ms[DispatchTrans::start].ms);
   const Around a{r, u};
   const uint32_t c = a.cur;
@@ -56,30 +69,39 @@ bool get_fren_trans_dur(rvm::Rule& r, const DispatchUses& u, rvm::IntVar dur) {
   if (rule != nullptr) r.call(*rule, d);
   return dur.set(r, d.get());
 }
-RVM_SHARED_LOCALS(get_fren_trans_dur, 1);
+RVM_SHARED_DECL(get_fren_trans_dur);
+constexpr ::rvm::SharedRule get_fren_trans_dur_rule =
+    ::rvm::shared_rule<get_fren_trans_dur_body<DispatchUses>, 1>("get_fren_trans_dur");
+
+// get_trans_dur(dur): the French rule while French is in force (its body
+// run straight: the hook's view holds its rows); any other language
+// leaves the value as it came.
+#define FREN_TRANS_HOOK_USES(X)                   \
+  FREN_DISPATCH_USES(X)                           \
+  X(Short, in_force, "current_language")          \
+  X(Short, language_code, "lang_french")
+RVM_USES(TransHookUses, FREN_TRANS_HOOK_USES);
+
+bool get_trans_dur(rvm::Rule& r, const TransHookUses& u, rvm::IntVar dur) {
+  if (u.in_force.get(r) == u.language_code.get(r)) get_fren_trans_dur_body(r, u, dur);
+  return true;
+}
+RVM_SHARED_LOCALS(get_trans_dur, 1);
 
 // fren_trans_features(): the first case that holds decides; "keep" leaves
 // the mark cur already has. In Canada a voiceless stop released into the
 // ghost of a dropped high vowel (+0) is aspirated, with a fixed aspiration.
 #define FREN_FEATURES_USES(X)                          \
   FREN_TRANS_SIDES(X)                                  \
-  X(Short, dialect, "fren_dialect")                    \
-  X(Short, canada, "dialect_canfren")                  \
-  X(Short, asp_dur, "asp_dur")                         \
-  X(Value, ghost_0, "phone.diaph_ghost=+0")            \
-  X(Table<AspTrans>, asp_ms, "trans_asp_ms")           \
-  X(Value, voic, "phone.voicing=voic")                 \
+  FREN_FEATURES_OWN(X)                                 \
   X(Value, stop, "phone.manner_of_artic=stop")         \
   X(Value, fric, "phone.manner_of_artic=fric")         \
   X(Value, nas, "phone.manner_of_artic=nas")           \
-  X(Value, name_r, "phone.name=r")                     \
-  X(Value, name_pause, "phone.name=#")                 \
-  X(Value, asp, "phone.transition=asp")                \
-  X(Value, tvoic, "phone.transition=tvoic")            \
   X(Text, pause, "speech.pause")
 RVM_USES(FeaturesUses, FREN_FEATURES_USES);
 
-bool fren_trans_features(rvm::Rule& r, const FeaturesUses& u) {
+template <class U>
+bool fren_trans_features_body(rvm::Rule& r, const U& u) {
   const Around a{r, u};
   const uint32_t c = a.cur, n = a.next;
   auto mark = [&](const rvm::use::Value& v) {
@@ -101,7 +123,7 @@ bool fren_trans_features(rvm::Rule& r, const FeaturesUses& u) {
   if (closure(c) && closure(n)) return true;                                                   // 5
   return mark(u.tvoic);                                                                        // 6
 }
-RVM_SHARED(fren_trans_features);
+RVM_SHARED_AS(fren_trans_features, fren_trans_features_body<FeaturesUses>);
 
 // get_fren_nasal_glide_trans_dur(dur): after N. In Canada the glide of an
 // unstressed syllable closes almost at once onto a stop.
