@@ -244,6 +244,12 @@ void words_past_the_dictionary(Fixture& f) {
       // The parts of a compound, which reach the rules apart.
       {"Il va au-delà des mers.", "delà", "prep"},
       {"Quelques-uns sont venus.", "uns", "pro"},
+      // car the noun after a determiner (the Canadian dictionary once held
+      // donc where car's undecided action is, which left donc without a
+      // category and made car a conjunction whatever stood before it).
+      {"Le car part de la place.", "car", "nounadj"},
+      {"Il prend le car.", "car", "nounadj"},
+      {"Il pleut, donc je reste.", "donc", "conj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
@@ -297,6 +303,21 @@ void readings_heard_wrong(Fixture& f) {
       {"Le facteur sonne.", "sonne", "verb"},
       {"J'aime l'or.", "or", "nounadj"},
       {"L'or brille.", "or", "nounadj"},
+      // mort was a finite verb by a short stem (as mord is), so est
+      // before it was the compass point; parti a noun after est.
+      {"Le chat est mort.", "est", "verb"},
+      {"Il est parti sans rien dire.", "parti", "verb"},
+      // maintenant a participle after a verb; a plural adjective in -es
+      // after two consonants a verb of the second singular; everyday
+      // verbs after a noun subject, which only their stems tell; a day
+      // without a category.
+      {"Il travaille maintenant à Paris.", "maintenant", "adv"},
+      {"Les émotions sont fortes.", "fortes", "nounadj"},
+      {"Les nuits sont tristes.", "tristes", "nounadj"},
+      {"Le médecin examine le patient.", "examine", "verb"},
+      {"Le chat miaule.", "miaule", "verb"},
+      {"Mon voisin tond la pelouse.", "tond", "verb"},
+      {"Nous partons samedi.", "samedi", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
