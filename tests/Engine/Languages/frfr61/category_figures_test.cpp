@@ -318,6 +318,10 @@ void readings_heard_wrong(Fixture& f) {
       {"Le chat miaule.", "miaule", "verb"},
       {"Mon voisin tond la pelouse.", "tond", "verb"},
       {"Nous partons samedi.", "samedi", "nounadj"},
+      {"La maîtresse corrige les cahiers.", "corrige", "verb"},
+      // The time word as the letter pass leaves it, without its apostrophe.
+      {"Aujourd'hui, je travaille.", "aujourd'hui", "adv"},
+      {"C'est pour aujourd'hui.", "aujourd'hui", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
