@@ -322,6 +322,13 @@ void readings_heard_wrong(Fixture& f) {
       // The time word as the letter pass leaves it, without its apostrophe.
       {"Aujourd'hui, je travaille.", "aujourd'hui", "adv"},
       {"C'est pour aujourd'hui.", "aujourd'hui", "adv"},
+      // Nouns in -er that were infinitives (so en before hiver was the
+      // pronoun), a noun and an adverb no set held.
+      {"Il fait froid en hiver.", "hiver", "nounadj"},
+      {"Il fait froid en hiver.", "en", "prep"},
+      {"Il est en danger.", "danger", "nounadj"},
+      {"Tu as tort.", "tort", "nounadj"},
+      {"Il parle plutôt bien.", "plutôt", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
