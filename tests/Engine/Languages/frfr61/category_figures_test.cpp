@@ -329,6 +329,13 @@ void readings_heard_wrong(Fixture& f) {
       {"Il est en danger.", "danger", "nounadj"},
       {"Tu as tort.", "tort", "nounadj"},
       {"Il parle plutôt bien.", "plutôt", "adv"},
+      // Finite forms no ending tells; a participle among them is read by
+      // its auxiliary, so that est before it stays the verb.
+      {"Le garçon sourit.", "sourit", "verb"},
+      {"Le garçon grimpe.", "grimpe", "verb"},
+      {"Le garçon découvre la mer.", "découvre", "verb"},
+      {"Le garçon peint.", "peint", "verb"},
+      {"Le plat est cuit.", "est", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
