@@ -336,6 +336,11 @@ void readings_heard_wrong(Fixture& f) {
       {"Le garçon découvre la mer.", "découvre", "verb"},
       {"Le garçon peint.", "peint", "verb"},
       {"Le plat est cuit.", "est", "verb"},
+      {"Les garçons vont à l'école.", "vont", "verb"},
+      {"Cela suffit.", "suffit", "verb"},
+      // vrai was a future in -rai (serai, parlerai).
+      {"C'est vrai.", "vrai", "nounadj"},
+      {"Ce n'est pas grave.", "grave", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
