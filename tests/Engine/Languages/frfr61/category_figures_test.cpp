@@ -341,6 +341,12 @@ void readings_heard_wrong(Fixture& f) {
       // vrai was a future in -rai (serai, parlerai).
       {"C'est vrai.", "vrai", "nounadj"},
       {"Ce n'est pas grave.", "grave", "nounadj"},
+      // -ent and -ment words that the endings' verb and adverb patterns
+      // took: le then read as the pronoun before the verb it made.
+      {"Le serpent dort.", "serpent", "nounadj"},
+      {"Le serpent dort.", "le", "art"},
+      {"Un homme violent.", "violent", "nounadj"},
+      {"Il a un sentiment étrange.", "sentiment", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
