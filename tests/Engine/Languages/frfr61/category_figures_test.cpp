@@ -347,6 +347,11 @@ void readings_heard_wrong(Fixture& f) {
       {"Le serpent dort.", "le", "art"},
       {"Un homme violent.", "violent", "nounadj"},
       {"Il a un sentiment étrange.", "sentiment", "nounadj"},
+      // Time words with no verb before them, which the disambiguation
+      // dictionary's action read as adjectives.
+      {"Demain, nous partons.", "demain", "adv"},
+      {"Il se lève très tôt.", "tôt", "adv"},
+      {"Nous partirons plus tard.", "tard", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
