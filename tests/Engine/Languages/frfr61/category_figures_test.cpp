@@ -352,6 +352,11 @@ void readings_heard_wrong(Fixture& f) {
       {"Demain, nous partons.", "demain", "adv"},
       {"Il se lève très tôt.", "tôt", "adv"},
       {"Nous partirons plus tard.", "tard", "adv"},
+      // A plural verb in -ment read as an adverb (vraiment), a noun in
+      // -ant as a participle, a noun without a category.
+      {"Les exceptions confirment la règle.", "confirment", "verb"},
+      {"Un étudiant arrive.", "étudiant", "nounadj"},
+      {"Les élections ont lieu demain.", "lieu", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
