@@ -376,6 +376,22 @@ TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings
 TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+
+// leur is a pronoun, determiner or object, and a noun after the article;
+// its entry once wrote no category, which the subcategory step, deciding
+// only its cat2, never gave it. (The Canadian dictionary's action of its
+// sound writes none either: that reading is the Canadian table's.)
+TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) {
+  const struct {
+    const char* text;
+    const char* category;
+  } cases[] = {
+      {"Ils ont perdu leur chien.", "pro"},
+      {"Je leur parle.", "pro"},
+      {"C'est le leur.", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, "leur"), c.category) << c.text;
+}
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
