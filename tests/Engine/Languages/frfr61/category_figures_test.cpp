@@ -361,6 +361,24 @@ void readings_heard_wrong(Fixture& f) {
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
 
+// leur is a pronoun, determiner or object, and a noun after the article.
+// The French entry once wrote no category and the Canadian dictionary held
+// it under an action that writes neither a category nor the cat2 the
+// subcategory step reads; that step decides only the cat2, so leur was
+// left without a category.
+template <class Fixture>
+void leur_cases(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* category;
+  } cases[] = {
+      {"Ils ont perdu leur chien.", "pro"},
+      {"Je leur parle.", "pro"},
+      {"C'est le leur.", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, "leur"), c.category) << c.text;
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -377,21 +395,8 @@ TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readin
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
-// leur is a pronoun, determiner or object, and a noun after the article;
-// its entry once wrote no category, which the subcategory step, deciding
-// only its cat2, never gave it. (The Canadian dictionary's action of its
-// sound writes none either: that reading is the Canadian table's.)
-TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) {
-  const struct {
-    const char* text;
-    const char* category;
-  } cases[] = {
-      {"Ils ont perdu leur chien.", "pro"},
-      {"Je leur parle.", "pro"},
-      {"C'est le leur.", "nounadj"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, "leur"), c.category) << c.text;
-}
+TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
+TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
