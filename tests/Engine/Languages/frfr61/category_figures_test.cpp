@@ -357,6 +357,11 @@ void readings_heard_wrong(Fixture& f) {
       {"Les exceptions confirment la règle.", "confirment", "verb"},
       {"Un étudiant arrive.", "étudiant", "nounadj"},
       {"Les élections ont lieu demain.", "lieu", "nounadj"},
+      // personne the negative pronoun after a ne, else the noun (French's
+      // dictionary lacked it, and it had no category after ne).
+      {"Je ne vois personne.", "personne", "pro"},
+      {"Une personne est venue.", "personne", "nounadj"},
+      {"Allons au cinéma ce soir.", "allons", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
