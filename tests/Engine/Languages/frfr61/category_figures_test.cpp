@@ -362,6 +362,10 @@ void readings_heard_wrong(Fixture& f) {
       {"Je ne vois personne.", "personne", "pro"},
       {"Une personne est venue.", "personne", "nounadj"},
       {"Allons au cinéma ce soir.", "allons", "verb"},
+      // A future in -ront after a noun subject: the noun rule took the n
+      // before its t for a noun's (pont, front).
+      {"Les garçons viendront demain.", "viendront", "verb"},
+      {"Le mont Blanc.", "mont", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
