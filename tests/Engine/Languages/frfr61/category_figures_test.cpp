@@ -115,10 +115,12 @@ bool ambiguous(const std::string& letters) {
 // mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223;
 // later still, with the third round (qu' in the dispatch, the one-word
 // phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
-// (93.3%).
+// (93.3%); with the fourth round's sets (verbs after a noun subject,
+// -es adjectives, -er, -ent, -ment and -ant nouns, the time words, leur
+// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 636.0 / 674;
-constexpr double kRecordedAmbiguousShare = 208.0 / 223;
+constexpr double kRecordedShare = 641.0 / 674;
+constexpr double kRecordedAmbiguousShare = 209.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
