@@ -15,7 +15,7 @@ namespace {
 using rvm::PtrVar;
 
 // How an action goes beyond writing its reading.
-enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part };
+enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro };
 enum class DictLiaison : uint8_t { none, z, t, n, x, p, on, ond };
 enum class DictStress : uint8_t { u, s };
 
@@ -168,6 +168,10 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
     }                                                                                                        \
     if (DictKind::kind == DictKind::ne_part && u.ne_flag.get(r) == 1) {                                              \
       w.category = u.cat_part.value;                                                                         \
+      w.cat2 = u.cat2_neg.value;                                                                             \
+    }                                                                                                        \
+    if (DictKind::kind == DictKind::ne_pro && u.ne_flag.get(r) == 1) {                                               \
+      w.category = u.cat_pro.value;                                                                          \
       w.cat2 = u.cat2_neg.value;                                                                             \
     }                                                                                                        \
   }

@@ -33,7 +33,7 @@ using rvm::use::Text;
   X(Texts, not_final, "cw.n cw.x cw.z cw.r cw.d")                             \
   X(Text, ais, "cw.ais")                                                      \
   X(Text, t, "cw.t")                                                          \
-  X(Texts, before_t_consonants, "cw.n cw.c cw.p cw.s")                        \
+  X(Texts, before_t_consonants, "cw.f cw.c cw.p cw.s")                        \
   X(Texts, before_t_vowels, "cw.a cw.o cw.u")                                 \
   X(Text, l, "cw.l")                                                          \
   X(Texts, before_l, "cw.a cw.o")                                             \

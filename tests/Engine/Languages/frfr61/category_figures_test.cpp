@@ -115,10 +115,12 @@ bool ambiguous(const std::string& letters) {
 // mends and the sets of the second round, 635 of 674 (94.2%), 207 of 223;
 // later still, with the third round (qu' in the dispatch, the one-word
 // phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
-// (93.3%).
+// (93.3%); with the fourth round's sets (verbs after a noun subject,
+// -es adjectives, -er, -ent, -ment and -ant nouns, the time words, leur
+// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 636.0 / 674;
-constexpr double kRecordedAmbiguousShare = 208.0 / 223;
+constexpr double kRecordedShare = 641.0 / 674;
+constexpr double kRecordedAmbiguousShare = 209.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -244,6 +246,12 @@ void words_past_the_dictionary(Fixture& f) {
       // The parts of a compound, which reach the rules apart.
       {"Il va au-delà des mers.", "delà", "prep"},
       {"Quelques-uns sont venus.", "uns", "pro"},
+      // car the noun after a determiner (the Canadian dictionary once held
+      // donc where car's undecided action is, which left donc without a
+      // category and made car a conjunction whatever stood before it).
+      {"Le car part de la place.", "car", "nounadj"},
+      {"Il prend le car.", "car", "nounadj"},
+      {"Il pleut, donc je reste.", "donc", "conj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
@@ -297,8 +305,89 @@ void readings_heard_wrong(Fixture& f) {
       {"Le facteur sonne.", "sonne", "verb"},
       {"J'aime l'or.", "or", "nounadj"},
       {"L'or brille.", "or", "nounadj"},
+      // mort was a finite verb by a short stem (as mord is), so est
+      // before it was the compass point; parti a noun after est.
+      {"Le chat est mort.", "est", "verb"},
+      {"Il est parti sans rien dire.", "parti", "verb"},
+      // maintenant a participle after a verb; a plural adjective in -es
+      // after two consonants a verb of the second singular; everyday
+      // verbs after a noun subject, which only their stems tell; a day
+      // without a category.
+      {"Il travaille maintenant à Paris.", "maintenant", "adv"},
+      {"Les émotions sont fortes.", "fortes", "nounadj"},
+      {"Les nuits sont tristes.", "tristes", "nounadj"},
+      {"Le médecin examine le patient.", "examine", "verb"},
+      {"Le chat miaule.", "miaule", "verb"},
+      {"Mon voisin tond la pelouse.", "tond", "verb"},
+      {"Nous partons samedi.", "samedi", "nounadj"},
+      {"La maîtresse corrige les cahiers.", "corrige", "verb"},
+      // The time word as the letter pass leaves it, without its apostrophe.
+      {"Aujourd'hui, je travaille.", "aujourd'hui", "adv"},
+      {"C'est pour aujourd'hui.", "aujourd'hui", "adv"},
+      // Nouns in -er that were infinitives (so en before hiver was the
+      // pronoun), a noun and an adverb no set held.
+      {"Il fait froid en hiver.", "hiver", "nounadj"},
+      {"Il fait froid en hiver.", "en", "prep"},
+      {"Il est en danger.", "danger", "nounadj"},
+      {"Tu as tort.", "tort", "nounadj"},
+      {"Il parle plutôt bien.", "plutôt", "adv"},
+      // Finite forms no ending tells; a participle among them is read by
+      // its auxiliary, so that est before it stays the verb.
+      {"Le garçon sourit.", "sourit", "verb"},
+      {"Le garçon grimpe.", "grimpe", "verb"},
+      {"Le garçon découvre la mer.", "découvre", "verb"},
+      {"Le garçon peint.", "peint", "verb"},
+      {"Le plat est cuit.", "est", "verb"},
+      {"Les garçons vont à l'école.", "vont", "verb"},
+      {"Cela suffit.", "suffit", "verb"},
+      // vrai was a future in -rai (serai, parlerai).
+      {"C'est vrai.", "vrai", "nounadj"},
+      {"Ce n'est pas grave.", "grave", "nounadj"},
+      // -ent and -ment words that the endings' verb and adverb patterns
+      // took: le then read as the pronoun before the verb it made.
+      {"Le serpent dort.", "serpent", "nounadj"},
+      {"Le serpent dort.", "le", "art"},
+      {"Un homme violent.", "violent", "nounadj"},
+      {"Il a un sentiment étrange.", "sentiment", "nounadj"},
+      // Time words with no verb before them, which the disambiguation
+      // dictionary's action read as adjectives.
+      {"Demain, nous partons.", "demain", "adv"},
+      {"Il se lève très tôt.", "tôt", "adv"},
+      {"Nous partirons plus tard.", "tard", "adv"},
+      // A plural verb in -ment read as an adverb (vraiment), a noun in
+      // -ant as a participle, a noun without a category.
+      {"Les exceptions confirment la règle.", "confirment", "verb"},
+      {"Un étudiant arrive.", "étudiant", "nounadj"},
+      {"Les élections ont lieu demain.", "lieu", "nounadj"},
+      // personne the negative pronoun after a ne, else the noun (French's
+      // dictionary lacked it, and it had no category after ne).
+      {"Je ne vois personne.", "personne", "pro"},
+      {"Une personne est venue.", "personne", "nounadj"},
+      {"Allons au cinéma ce soir.", "allons", "verb"},
+      // A future in -ront after a noun subject: the noun rule took the n
+      // before its t for a noun's (pont, front).
+      {"Les garçons viendront demain.", "viendront", "verb"},
+      {"Le mont Blanc.", "mont", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+}
+
+// leur is a pronoun, determiner or object, and a noun after the article.
+// The French entry once wrote no category and the Canadian dictionary held
+// it under an action that writes neither a category nor the cat2 the
+// subcategory step reads; that step decides only the cat2, so leur was
+// left without a category.
+template <class Fixture>
+void leur_cases(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* category;
+  } cases[] = {
+      {"Ils ont perdu leur chien.", "pro"},
+      {"Je leur parle.", "pro"},
+      {"C'est le leur.", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, "leur"), c.category) << c.text;
 }
 
 // Reported beside the French figures; the aim is French's within a point.
@@ -316,6 +405,9 @@ TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings
 TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+
+TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
+TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
