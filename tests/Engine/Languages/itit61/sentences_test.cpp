@@ -135,9 +135,10 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
-// A noun that is the verb's first singular too (aiuto, controllo) is a
-// noun after an article or a preposition and the verb after a clitic,
-// while the verb's other forms stay verbs; an infinitive after senza,
+// A noun that is the verb's first singular too (aiuto, controllo,
+// bisogno) is a noun after an article, a preposition or avere and the
+// verb after a clitic, while the verb's other forms stay verbs (aiuta,
+// aiutato, the impersonal bisogna); an infinitive after senza,
 // which the infinitive's decider does not read, keeps the verb the
 // tagging pass gave it.
 TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
@@ -154,6 +155,8 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Il controllo dei biglietti si fa sul treno.", "controllo", "nounadj"},
       {"Io controllo la posta.", "controllo", "verb"},
       {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
+      {"Ho bisogno di te.", "bisogno", "nounadj"},
+      {"Non bisogna correre.", "bisogna", "verb"},
       {"Esce senza dire niente.", "dire", "verb"},
       {"Senza studiare non passi.", "studiare", "verb"},
   };
