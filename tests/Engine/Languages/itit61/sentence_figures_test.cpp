@@ -51,8 +51,12 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // l' and d', the auxiliaries after an elided clitic and dentro as a word
 // of three readings, chosen on the five tuning tables: 726 of 777
 // (93.4%), breaks as they were.
+// Raised on 2026-12-31 after the nouns that are verb forms too moved to the
+// ambiguous verb stems, the infinitives no ending test reads made whole
+// verb forms, and the noun and adjective stems chosen on the six tuning
+// tables: 728 of 777 (93.7%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 726.0 / 777;
+constexpr double kRecordedCategoryShare = 728.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {

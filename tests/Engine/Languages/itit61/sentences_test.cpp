@@ -135,6 +135,34 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// A noun that is the verb's first singular too (aiuto, controllo,
+// bisogno) is a noun after an article, a preposition or avere and the
+// verb after a clitic, while the verb's other forms stay verbs (aiuta,
+// aiutato, the impersonal bisogna); an infinitive after senza,
+// which the infinitive's decider does not read, keeps the verb the
+// tagging pass gave it.
+TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Ti ringrazio per il tuo aiuto.", "aiuto", "nounadj"},
+      {"Ha bisogno di aiuto.", "aiuto", "nounadj"},
+      {"Ti aiuto io.", "aiuto", "verb"},
+      {"Lui aiuta la mamma.", "aiuta", "verb"},
+      {"Mi ha aiutato molto.", "aiutato", "verb"},
+      {"Il controllo dei biglietti si fa sul treno.", "controllo", "nounadj"},
+      {"Io controllo la posta.", "controllo", "verb"},
+      {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
+      {"Ho bisogno di te.", "bisogno", "nounadj"},
+      {"Non bisogna correre.", "bisogna", "verb"},
+      {"Esce senza dire niente.", "dire", "verb"},
+      {"Senza studiare non passi.", "studiare", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
