@@ -260,6 +260,16 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // from it, and the compound it begins.
       {"mainostaa", "nounadj", "root:mainostaa"},
       {"mainoskampanja", "nounadj", "root:mainos root:kampanja"},
+      // Starts that follow a part ending in a consonant (a construct
+      // part's too) and the -inen word's s-forms after a part ending in
+      // i: words made from the part, where the same part still begins a
+      // compound.
+      {"suomalaistua", "nounadj", "root:suomalaistua"},
+      {"aatelisuus", "nounadj", "root:aatelisuus"},
+      {"lammasmainen", "nounadj", "root:lammasmainen"},
+      {"kivisyys", "nounadj", "root:kivisyys"},
+      {"henkisesti", "nounadj", "root:henkisesti"},
+      {"juutalaisvaino", "nounadj", "root:juutalais root:vaino"},
       // A first part's genitive is the longer part: the rest begins
       // with a root's consonant, not with nv.
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
