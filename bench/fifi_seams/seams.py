@@ -63,10 +63,18 @@ def reference_seams(voikko, word):
         bases = analysis.get("WORDBASES")
         if not bases:
             continue
-        seams, at = [], 0
-        for surface, base in re.findall(r"\+([^+(]*)\(([^)]*)\)", bases):
-            if at > 0 and not base.startswith("+") and surface:
+        # Every part's letters count towards the places, a part with no
+        # base given (a prefix such as epä or tele, the o of a verb's -o
+        # noun: "+kest(kestää)(+o)+o+kerma(kerma)") too; a seam is where a
+        # part whose base is a root begins after a part with a base, so a
+        # word that only a prefix begins is no compound.
+        seams, at, based = [], 0, False
+        for surface, groups in re.findall(r"\+([^+(]*)((?:\([^)]*\))*)", bases):
+            base = groups[1:groups.find(")")] if groups else None
+            if base is not None and based and not base.startswith("+") and surface:
                 seams.append(at)
+            if base is not None and surface:
+                based = True
             at += len(surface)
         return seams
     return None

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Finnish no-compound spans made from a first part and a suffix start.
 
-Reads the first parts (set 77) and the no-compound spans (set 78) of
+Reads the first parts (set 77), the construct parts (set 88) and the
+no-compound spans (set 78) of
 Engine/Languages/fifi/word_stage/word_stage.data and the suffix starts of
-no_seam_starts.txt beside it; every first part, joined to each start its
+no_seam_starts.txt beside it; every first or construct part, joined to each start its
 ending and its vowel harmony take, becomes a span of set 78 (unless a
 longer first part begins it). The spans written by hand come first, in
 their order (one a made span covers is dropped); the made ones follow,
@@ -81,8 +82,11 @@ def main():
             last[current] = i
         else:
             current = None
-    parts = sets["compounds.first_parts"]
-    made = made_spans(parts, set(parts) | set(sets["compounds.construct_parts"]), starts())
+    # The construct parts take the starts too: a genitive or an -is
+    # attribute ends in a consonant, so only the starts written with +
+    # follow one (suomalais|tua, aatelis|uus are words made from it).
+    parts = sets["compounds.first_parts"] + sets["compounds.construct_parts"]
+    made = made_spans(parts, set(parts), starts())
     by_hand = [w for w in sets["compounds.no_seam"] if w not in made]
     head = lines[first["compounds.no_seam"]].split()[:4]
     rows = [by_hand[:8]] + [by_hand[k:k + PER_LINE] for k in range(8, len(by_hand), PER_LINE)]

@@ -260,6 +260,16 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // from it, and the compound it begins.
       {"mainostaa", "nounadj", "root:mainostaa"},
       {"mainoskampanja", "nounadj", "root:mainos root:kampanja"},
+      // Starts that follow a part ending in a consonant (a construct
+      // part's too) and the -inen word's s-forms after a part ending in
+      // i: words made from the part, where the same part still begins a
+      // compound.
+      {"suomalaistua", "nounadj", "root:suomalaistua"},
+      {"aatelisuus", "nounadj", "root:aatelisuus"},
+      {"lammasmainen", "nounadj", "root:lammasmainen"},
+      {"kivisyys", "nounadj", "root:kivisyys"},
+      {"henkisesti", "nounadj", "root:henkisesti"},
+      {"juutalaisvaino", "nounadj", "root:juutalais root:vaino"},
       // A first part's genitive is the longer part: the rest begins
       // with a root's consonant, not with nv.
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
@@ -476,9 +486,10 @@ TEST(WordStageData, NoSeamSpansReachPastTheirFirstPart) {
   }
 }
 
-// The words made from a first part and a suffix no root begins with are
-// ruled out by spans written from the two lists: a first part added
-// without writing its spans anew would split them again (metsä|inen).
+// The words made from a first or construct part and a suffix no root
+// begins with are ruled out by spans written from the lists: a part added
+// without writing its spans anew would split them again (metsä|inen,
+// suomalais|tua).
 TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
   std::map<std::string, std::set<std::string>> sets;
   for (const auto& [name, members] : word_stage_sets()) sets[name].insert(members.begin(), members.end());
@@ -493,9 +504,8 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
     }
   }
   ASSERT_FALSE(starts.empty());
-  const std::set<std::string>& first = sets["compounds.first_parts"];
   const std::set<std::string>& no_seam = sets["compounds.no_seam"];
-  std::set<std::string> parts = first;
+  std::set<std::string> parts = sets["compounds.first_parts"];
   parts.insert(sets["compounds.construct_parts"].begin(), sets["compounds.construct_parts"].end());
   auto has_any = [](const std::string& s, std::initializer_list<const char*> letters) {
     for (const char* l : letters)
@@ -509,7 +519,7 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
   };
   int checked = 0;
   std::vector<std::string> missing;
-  for (const std::string& part : first) {
+  for (const std::string& part : parts) {
     const bool back = has_any(part, {"a", "o", "u"});
     const bool front = !back || has_any(part, {"ä", "ö", "y"});
     for (std::string start : starts) {
