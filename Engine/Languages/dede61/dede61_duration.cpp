@@ -1,7 +1,6 @@
 #include "Engine/Languages/dede61/dede61_duration.h"
 
 #include <initializer_list>
-#include <mutex>
 
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Languages/dede61/dede61_program.h"
@@ -31,10 +30,12 @@ struct Places {
   int front[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
+// Looked up at the first call; a later call reads the names found (the
+// static's guard is one load, where a once-flag call takes a library call
+// and the thread's storage each time, and the tests ask at every phone).
 const Places& places() {
-  static Places p;
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static const Places found = [] {
+    Places p;
     const rvm::Manifest& m = dede61::manifest();
     p.phone = rvm::stream_number(m, "phone");
     p.word = rvm::stream_number(m, "word");
@@ -59,8 +60,9 @@ const Places& places() {
     p.A = ph("A"), p.v = ph("v"), p.d = ph("d"), p.I = ph("I"), p.R = ph("R"), p.w = ph("w"), p.hash = ph("#");
     const char* front[] = {"i", "I", "e", "E", "E:", "y", "Y", "oe", "OE", "E~"};
     for (int k = 0; k < 10; ++k) p.front[k] = ph(front[k]);
-  });
-  return p;
+    return p;
+  }();
+  return found;
 }
 
 int32_t field(uint32_t phone, int f) { return phone == 0 ? -1 : rvm::kernel_field(places().phone, phone, f); }

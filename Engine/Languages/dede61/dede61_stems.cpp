@@ -1,7 +1,6 @@
 #include "Engine/Languages/dede61/dede61_stems.h"
 
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "Engine/Command/generation/kavro61_worker.h"
@@ -34,10 +33,12 @@ struct Places {
   int after_none = -1;
 };
 
+// Looked up at the first call; a later call reads the names found (the
+// static's guard is one load, where a once-flag call takes a library call
+// and the thread's storage each time, and every letter read asks).
 const Places& places() {
-  static Places p;
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static const Places found = [] {
+    Places p;
     const rvm::Manifest& m = dede61::manifest();
     p.inp = rvm::stream_number(m, "inp");
     p.phone = rvm::stream_number(m, "phone");
@@ -56,8 +57,9 @@ const Places& places() {
     p.p_f = ph("f"), p.p_o = ph("o"), p.p_i = ph("i"), p.p_r = ph("r"), p.p_R = ph("R"), p.p_g = ph("g");
     p.p_U = ph("U"), p.p_n = ph("n"), p.p_Y = ph("Y"), p.p_b = ph("b"), p.p_k = ph("k"), p.p_x = ph("x"), p.p_C = ph("C");
     p.after_none = rvm::value_number(m, "phone", "after", "undefined");
-  });
-  return p;
+    return p;
+  }();
+  return found;
 }
 
 int32_t field_of(uint32_t token, int stream, int field) {
@@ -249,9 +251,11 @@ void capture_final_a(void* in, const Phones& ph) {
 }
 
 
-// A table word as the folded word text spells it.
+// A table word as the folded word text spells it: a letter a code, so
+// it is as long as its codes.
 std::string spelled(void* in, const dede61::RepairWord& w) {
   std::string out;
+  out.reserve(static_cast<std::size_t>(w.count));
   for (int k = 0; k < w.count; ++k) {
     int32_t c = rvm::input_character(in, w.codes[k]);
     if ((c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC) c += 32;
@@ -260,9 +264,14 @@ std::string spelled(void* in, const dede61::RepairWord& w) {
   return out;
 }
 bool starts(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
+// Table words longer than the text, which cannot begin it, are not spelled.
+bool longer(const dede61::RepairWord& w, const std::string& text) {
+  return static_cast<std::size_t>(w.count) > text.size();
+}
 // The rest of text after a member of the table that begins it, or false.
 bool after_one_of(void* in, const std::string& text, const std::vector<dede61::RepairWord>& table, std::string* rest) {
   for (const dede61::RepairWord& w : table) {
+    if (longer(w, text)) continue;
     const std::string h = spelled(in, w);
     if (!h.empty() && starts(text, h)) {
       *rest = text.substr(h.size());
@@ -273,7 +282,7 @@ bool after_one_of(void* in, const std::string& text, const std::vector<dede61::R
 }
 bool one_of(void* in, const std::string& text, const std::vector<dede61::RepairWord>& table) {
   for (const dede61::RepairWord& w : table)
-    if (spelled(in, w) == text) return true;
+    if (static_cast<std::size_t>(w.count) == text.size() && spelled(in, w) == text) return true;
   return false;
 }
 

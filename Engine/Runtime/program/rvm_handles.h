@@ -212,9 +212,10 @@ struct Token : Global<kCodeCompound, 0> {
   }
 };
 
-// A field of a token-variable global ("cur_phrase.type"): read and set
-// through the variable's field selector, as the rules' own operations do
-// (the selector is reset afterwards); set trails inside a test.
+// A field of a token-variable global ("cur_phrase.type"): read at the
+// field's place in the token, set through the variable's field selector as
+// the rules' own operations do (the selector is reset afterwards); set
+// trails inside a test.
 struct TokenField {
   static constexpr NeedKind kKind = NeedKind::TokenField;
   static constexpr uint8_t kCode = 0;
@@ -227,12 +228,14 @@ struct TokenField {
     // field, has no such field to read: it reads as undefined instead of
     // reading past the token's data.
     const int16_t t = var_type(cell);
-    if (t < 0 || field < 0 || static_cast<uint32_t>(field) >= stream_decl(t)->field_count) return kUndefinedInt;
-    set_var_selector(cell, static_cast<int16_t>(field));
-    rvm_value_ref ref{};
-    value_ref(&ref, cell);
+    if (t < 0 || field < 0) return kUndefinedInt;
+    const rvm_stream_decl* d = stream_decl(t);
+    if (static_cast<uint32_t>(field) >= d->field_count) return kUndefinedInt;
+    // Where the selector would lead, read straight from the stream's
+    // declaration: a voice's fields are read for every value a segment
+    // writes. The selector is left reset, as a selected read leaves it.
     set_var_selector(cell, kNoSelector);
-    return read_scalar(ref.data, ref.type);
+    return read_scalar(var_data(cell) + d->field_offsets[field], d->fields[field].type);
   }
   template <class R>
     requires(!std::is_pointer_v<R>)

@@ -33,8 +33,16 @@
 // answers false only when its start is not on the stream. Loops are
 // statements, like test: their steps cut the stack back, so a loop never
 // sits inside a test's condition or an alternative. A token loop's body
-// runs as in a test (its assignments are trailed) until the next step cuts
-// back what it left; a number loop's body runs outside any test.
+// runs as in a test until the next step cuts back what it left; a number
+// loop's body runs outside any test.
+//
+// An assignment is trailed (its old value kept for a backtrack) only while
+// a construct of the running rule is open: a test's condition, an
+// alternative, a search's body. Outside one, however the machine's test
+// flag stands, nothing could give the value back: the trail would lie
+// below every choice a later construct backtracks to, and the next test or
+// the rule's exit would cut it away unwalked (a called rule's trails go at
+// its exit, so a caller's failing test never undid them either).
 //
 // A rule error (rvm_raise_error) lands in the running rule, which fails
 // (94); its exit then finds the error flag set and raises on into its
@@ -156,7 +164,7 @@ class Rule {
     if (kRuleChecks && alternatives_ > 0) pvv_fatal("pvv: a test was opened inside an alternative of first_of\n");
     const uint32_t l = label();
     starttest(in_, l);
-    if (std::forward<Cond>(cond)()) return true;
+    if (opened(std::forward<Cond>(cond))) return true;
     back_to(l);
     return false;
   }
@@ -194,7 +202,7 @@ class Rule {
     bspush_boa(in_);
     bspush_ca(in_, stop);
     for (;;) {
-      if (body(again)) {
+      if (opened([&] { return body(again); })) {
         bspush_nboa(in_);
         return true;
       }
@@ -254,7 +262,9 @@ class Rule {
   void assign_from(void* variable, const rvm_value_ref& from) {
     rvm_value_ref to{};
     value_ref(&to, variable);
-    if (chart(in_)->in_test != 0) vpush_var(in_, &to);
+    // Trailed only inside an open construct of this run (see the top of
+    // this file): no other trail is ever walked.
+    if (open_ > 0 && chart(in_)->in_test != 0) vpush_var(in_, &to);
     vassign(&to, &from);
   }
 
@@ -863,7 +873,7 @@ class Rule {
     else
       bspush_ca(in_, l);
     ++alternatives_;
-    const bool held = std::forward<Alt>(alt)();
+    const bool held = opened(std::forward<Alt>(alt));
     --alternatives_;
     if (held) return true;
     back_to(l);
@@ -883,6 +893,17 @@ class Rule {
     if (backtrack_function(in_, &level) != l) fail();
   }
 
+  // Runs the part of a construct during which it is open (the guard also
+  // closes it when a rule error leaves through the landing).
+  template <class F>
+  bool opened(F&& part) {
+    struct Guard {
+      int& depth;
+      ~Guard() { --depth; }
+    } guard{++open_};
+    return std::forward<F>(part)();
+  }
+
   void* in_;
   unsigned char* frame_;
   FrameLayout layout_;
@@ -890,6 +911,9 @@ class Rule {
   const pvv_thread_ctx* ctx_;
   uint32_t next_label_ = 1;
   int alternatives_ = 0;
+  // The constructs of this run open now: a test's condition, an
+  // alternative, a search's body.
+  int open_ = 0;
   int used_locals_ = 0;
 };
 

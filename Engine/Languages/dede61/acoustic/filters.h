@@ -18,6 +18,11 @@ struct Voice {
   bool female;
 };
 
+// The tracks a correction of the voice can move: F0-F5 (head size, a
+// female voice's raising, 8000 Hz) and B3-B5 (head size, 8000 Hz, the r
+// after long oe). Every other track's value goes through as it stands.
+constexpr bool moves(int32_t track) { return (track >= 0 && track <= 5) || (track >= kB3 && track <= kB5); }
+
 // A widened bandwidth stays a bandwidth: the tracks hold 16-bit values,
 // and eight times a bandwidth above 4095 would wrap to a negative one.
 constexpr int32_t held(int32_t v) { return v > 32767 ? 32767 : v < -32768 ? -32768 : v; }

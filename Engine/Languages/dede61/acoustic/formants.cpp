@@ -143,8 +143,8 @@ bool is_final_text_a(rvm::Rule& r, const U&, uint32_t phone) {
   return phone != 0 && r.native(kavro61_german_final_matches, phone, rvm::tok_right(phone)) != 0;
 }
 
-int16_t final_a_f2_of(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u), prev = previous_phone(r, u, cur);
+int16_t final_a_f2_of(rvm::Rule& r, const U& u, uint32_t cur) {
+  const uint32_t prev = previous_phone(r, u, cur);
   const auto& t = u.final_a_f2s;
   if (cur == 0 || prev == 0) return t[GerFinalAF2::other].F2;
   if (r.token_is_any(prev, u.p, u.b, u.f, u.v, u.m, u.w)) return t[GerFinalAF2::labial].F2;
@@ -153,22 +153,19 @@ int16_t final_a_f2_of(rvm::Rule& r, const U& u) {
   return t[GerFinalAF2::other].F2;
 }
 
-int16_t e_after_i_of(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u);
+int16_t e_after_i_of(rvm::Rule& r, const U& u, uint32_t cur) {
   if (!r.token_is(cur, u.e) || !r.token_is(previous_phone(r, u, cur), u.i)) return 0;
   const uint32_t next = next_phone(r, u, cur);
   if (r.token_is(next, u.r) && at_input_boundary(r, u, next) && !spine_flag(r, rvm::tok_left(next))) return 2;
   return 1;
 }
 
-bool is_e_j_glide(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u);
+bool is_e_j_glide(rvm::Rule& r, const U& u, uint32_t cur) {
   return r.token_is(cur, u.j) && r.token_is(cur, u.ghost_none) && !at_input_boundary(r, u, cur) &&
          r.token_is(previous_phone(r, u, cur), u.E);
 }
 
-bool is_unstressed_e_before_r(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u);
+bool is_unstressed_e_before_r(rvm::Rule& r, const U& u, uint32_t cur) {
   if (!r.token_is(cur, u.e)) return false;
   const uint32_t next = next_phone(r, u, cur);
   if (!(r.token_is(next, u.r) || consonantal_R(r, u, next)) || at_input_boundary(r, u, next)) return false;
@@ -176,14 +173,12 @@ bool is_unstressed_e_before_r(rvm::Rule& r, const U& u) {
   return syllable != 0 && r.field(syllable, u.syllable_value) == 0;
 }
 
-bool is_r_after_long_oe(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u);
+bool is_r_after_long_oe(rvm::Rule& r, const U& u, uint32_t cur) {
   return (r.token_is(cur, u.r) || consonantal_R(r, u, cur)) && !at_input_boundary(r, u, cur) &&
          r.token_is(previous_phone(r, u, cur), u.oe);
 }
 
-bool is_reduced_r_after_y_o(rvm::Rule& r, const U& u) {
-  const uint32_t cur = current_phone(r, u);
+bool is_reduced_r_after_y_o(rvm::Rule& r, const U& u, uint32_t cur) {
   if (!vocalic_R(r, u, cur) || spine_flag(r, rvm::tok_left(cur))) return false;
   if (!r.token_is_any(previous_phone(r, u, cur), u.o, u.y, u.oe)) return false;
   const uint32_t next = next_phone(r, u, cur);
@@ -191,10 +186,9 @@ bool is_reduced_r_after_y_o(rvm::Rule& r, const U& u) {
 }
 
 // The phones of "vier" before "und", f i r U n t, the U without an after
-// mark: the r (at = 2) or the U (at = 3) is the current phone.
-bool in_four_und(rvm::Rule& r, const U& u, int at) {
+// mark: the r (at = 2) or the U (at = 3) is the phone cur.
+bool in_four_und(rvm::Rule& r, const U& u, uint32_t cur, int at) {
   const rvm::use::Value* word[] = {&u.f, &u.i, &u.r, &u.U, &u.n, &u.t};
-  const uint32_t cur = current_phone(r, u);
   if (cur == 0 || !r.token_is(cur, *word[at])) return false;
   uint32_t x = cur;
   for (int k = at - 1; k >= 0; --k)
@@ -205,8 +199,8 @@ bool in_four_und(rvm::Rule& r, const U& u, int at) {
   const uint32_t vowel = at == 3 ? cur : next_phone(r, u, cur);
   return r.token_is(vowel, u.after_none);
 }
-bool is_number_four_r(rvm::Rule& r, const U& u) { return in_four_und(r, u, 2); }
-bool is_number_four_und(rvm::Rule& r, const U& u) { return in_four_und(r, u, 3); }
+bool is_number_four_r(rvm::Rule& r, const U& u, uint32_t cur) { return in_four_und(r, u, cur, 2); }
+bool is_number_four_und(rvm::Rule& r, const U& u, uint32_t cur) { return in_four_und(r, u, cur, 3); }
 
 // The phone begins its syllable: its left mark is a boundary of the
 // syllable stream.
@@ -221,7 +215,7 @@ bool is_consonant_r(rvm::Rule& r, const U& u) {
   const uint32_t cur = current_phone(r, u);
   if (!r.token_is(cur, u.r)) return false;
   const uint32_t prev = previous_phone(r, u, cur);
-  return syllable_initial(r, u, cur) || prev == 0 || !r.token_is(prev, u.vow) || is_number_four_r(r, u);
+  return syllable_initial(r, u, cur) || prev == 0 || !r.token_is(prev, u.vow) || is_number_four_r(r, u, cur);
 }
 
 // The /r/ source class of the phone, from the duration stage's rule; a
@@ -233,27 +227,50 @@ int16_t old_r_source_of(rvm::Rule& r, const U& u) {
 
 // ---- The filter and the writers. ---------------------------------------------
 
-int16_t filter(rvm::Rule& r, const U& u, int32_t array, int32_t value) {
+// What the filter reads of the voice in force and of the phone's upper
+// formants: read once for all the values of a segment's writing, which
+// changes none of it.
+struct VoiceFilter {
+  filters::Voice voice;  // female: not a male voice, as head size asks
+  bool female;           // the female gender, as the 8000 Hz correction asks
+  int32_t rate;
+  bool F4_own, F5_own;
+};
+VoiceFilter voice_filter(rvm::Rule& r, const U& u) {
+  const int32_t gender = u.gender.get(r);
+  return VoiceFilter{{u.hed_size.get(r), u.vocal_tract.get(r), u.scale_percent.get(r), gender != kMale},
+                     gender == kFemale,
+                     u.sr.get(r),
+                     u.f4_initial.get(r) > 0 || u.f4_final.get(r) > 0,
+                     u.f5_initial.get(r) > 0 || u.f5_final.get(r) > 0};
+}
+
+int16_t filter(rvm::Rule& r, const U& u, const VoiceFilter& f, int32_t array, int32_t value) {
+  // B1, B2 and the tracks after B5 no correction moves.
+  if (!filters::moves(array)) return static_cast<int16_t>(value);
   int32_t v = value;
-  if (array == kB3 && v >= 1 && is_r_after_long_oe(r, u)) v = 200;
-  const int32_t tract = u.vocal_tract.get(r);
-  const bool female = u.gender.get(r) == kFemale;
-  const filters::Voice voice{u.hed_size.get(r), tract, u.scale_percent.get(r), u.gender.get(r) != kMale};
+  if (array == kB3 && v >= 1 && is_r_after_long_oe(r, u, current_phone(r, u))) v = 200;
+  const filters::Voice& voice = f.voice;
   if (voice.head != 50) v = filters::head_size(array, v, voice);
-  if (array >= 1 && array <= 5 && female) {
+  if (array >= 1 && array <= 5 && f.female) {
     // The renderer's raising of a female voice's formants, nothing else of
     // its filter: head size and rate are neutral here.
     kavro_voice_filter raise{50, 1, 11025, 100, 0};
-    if (u.f4_initial.get(r) > 0 || u.f4_final.get(r) > 0) raise.flags |= 8;
-    if (u.f5_initial.get(r) > 0 || u.f5_final.get(r) > 0) raise.flags |= 16;
+    if (f.F4_own) raise.flags |= 8;
+    if (f.F5_own) raise.flags |= 16;
     v = kavro_voice_filter_endpoint(&raise, array, v);
   }
-  if (u.sr.get(r) == 8000) v = filters::eight_khz(array, v, filters::Voice{voice.head, tract, voice.scale, female});
+  if (f.rate == 8000) v = filters::eight_khz(array, v, filters::Voice{voice.head, voice.tract, voice.scale, f.female});
   return static_cast<int16_t>(v);
+}
+// One value on its own.
+int16_t filter(rvm::Rule& r, const U& u, int32_t array, int32_t value) {
+  if (!filters::moves(array)) return static_cast<int16_t>(value);
+  return filter(r, u, voice_filter(r, u), array, value);
 }
 
 int32_t r_source(rvm::Rule& r, const U& u, int32_t array, int32_t value) {
-  if (array == u.a2f_array.get(r) && value == 0 && is_number_four_r(r, u)) return 50;
+  if (array == u.a2f_array.get(r) && value == 0 && is_number_four_r(r, u, current_phone(r, u))) return 50;
   const bool ah = array == u.ah_array.get(r), di = array == u.di_array.get(r);
   if (!(ah || di) || !is_consonant_r(r, u)) return value;
   const int16_t s = old_r_source_of(r, u);
@@ -274,9 +291,9 @@ void put(rvm::Rule& r, const U& u, int32_t array, int32_t value, Real from, Real
 
 // ---- The rules. ---------------------------------------------------------------
 
-bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, rvm::ShortVar second) {
-  const int32_t F = formant.get();
-  int32_t x = first.get(), y = second.get();
+// doF's steps for formant F from x to y of the phone cur, through the
+// voice filter f.
+void write_formant(rvm::Rule& r, const U& u, const VoiceFilter& f, uint32_t cur, int32_t F, int32_t x, int32_t y) {
   const bool F1_3 = F >= 1 && F <= 3;
   const auto& tab = u.targets;
   const auto value_for = [&](GerTargets::Row row) -> int32_t {
@@ -288,9 +305,9 @@ bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, r
   };
   // 1. A captured word-final -a runs three quarters of the way to its
   // targets, its F2 onset by the consonant before it.
-  if (F1_3 && is_final_text_a(r, u, current_phone(r, u))) {
+  if (F1_3 && is_final_text_a(r, u, cur)) {
     const int32_t t = value_for(GerTargets::final_a);
-    const int32_t g = F == 2 ? final_a_f2_of(r, u) : t;
+    const int32_t g = F == 2 ? final_a_f2_of(r, u, cur) : t;
     const int32_t x0 = x;
     if (x > 0) x = (x + 3 * g) / 4;
     if (y > 0) y = (y + 3 * t) / 4;
@@ -298,7 +315,7 @@ bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, r
   }
   // 2. e after i.
   if ((F == 1 || F == 2) && x > 0) {
-    if (const int16_t e = e_after_i_of(r, u); e != 0) {
+    if (const int16_t e = e_after_i_of(r, u, cur); e != 0) {
       if (F == 1) {
         x = e == 2 ? 400 : 370;
       } else if (e == 2) {
@@ -308,21 +325,21 @@ bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, r
     }
   }
   // 3. The e/j glide, from the request's glide options.
-  if (F1_3 && is_e_j_glide(r, u)) {
+  if (F1_3 && is_e_j_glide(r, u, cur)) {
     const pvv_glide_options o = pvv_tls.glide_options;
     both(F == 1 ? (6 * o.dial1 - 300) / 5 + 285 : F == 2 ? 2400 - 6 * o.dial2 : 3050 - 4 * (o.dial2 + o.dial3));
   }
   // 4. Unstressed e before r.
-  if (F == 2 && is_unstressed_e_before_r(r, u)) both(2150);
+  if (F == 2 && is_unstressed_e_before_r(r, u, cur)) both(2150);
   // 5. The r of "vier" and the U after it.
   if (F1_3) {
-    if (is_number_four_r(r, u)) both(value_for(GerTargets::four_r));
-    else if (is_number_four_und(r, u)) both(value_for(GerTargets::four_und));
+    if (is_number_four_r(r, u, cur)) both(value_for(GerTargets::four_r));
+    else if (is_number_four_und(r, u, cur)) both(value_for(GerTargets::four_und));
   }
   // 6. r after long oe.
-  if (F1_3 && is_r_after_long_oe(r, u)) both(value_for(GerTargets::r_after_oe));
+  if (F1_3 && is_r_after_long_oe(r, u, cur)) both(value_for(GerTargets::r_after_oe));
   // 7. Vocalic r after long o, y, oe.
-  if (F1_3 && is_reduced_r_after_y_o(r, u)) {
+  if (F1_3 && is_reduced_r_after_y_o(r, u, cur)) {
     if (x > 0) x = value_for(GerTargets::vocalic_r_first);
     if (y > 0) y = value_for(GerTargets::vocalic_r_second);
   }
@@ -333,12 +350,16 @@ bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, r
       x = static_cast<uint16_t>(x + y) / 2;
       y = -1;
     }
-    const int16_t v = filter(r, u, F, x);
+    const int16_t v = filter(r, u, f, F, x);
     put_track(r, F, v, t0, t0);
     if (y == -1) put_track(r, F, v, t1, t1);
   }
   // 9.
-  if (y > 0) put_track(r, F, filter(r, u, F, y), x == -1 ? t0 : t1, t1);
+  if (y > 0) put_track(r, F, filter(r, u, f, F, y), x == -1 ? t0 : t1, t1);
+}
+
+bool doF(rvm::Rule& r, const U& u, rvm::ShortVar formant, rvm::ShortVar first, rvm::ShortVar second) {
+  write_formant(r, u, voice_filter(r, u), current_phone(r, u), formant.get(), first.get(), second.get());
   return true;
 }
 
@@ -397,10 +418,15 @@ bool addStreamArraySsVal(rvm::Rule& r, const U& u, rvm::IntVar array, rvm::IntVa
 // formant through doF and each bandwidth through the German voice filter.
 // Both are this file's own, so a formant and a bandwidth go to them
 // straight rather than through a rule call each: ten a segment add up.
+// The phone and the voice they read are the same for all ten.
 bool insert_acoustic_vals(rvm::Rule& r, const U& u) {
+  const VoiceFilter f = voice_filter(r, u);
+  const uint32_t cur = current_phone(r, u);
   lang_common::acoustic::segment_writer::insert_segment(
-      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, track, value)); },
-      [&](rvm::ShortVar track, rvm::ShortVar on, rvm::ShortVar off) { doF(r, u, track, on, off); });
+      r, u, [&](int32_t track, int32_t value) { return static_cast<int32_t>(filter(r, u, f, track, value)); },
+      [&](rvm::ShortVar track, rvm::ShortVar on, rvm::ShortVar off) {
+        write_formant(r, u, f, cur, track.get(), on.get(), off.get());
+      });
   return true;
 }
 
@@ -494,7 +520,7 @@ bool doAF(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm
     gain += t[FricationGains::s_before_nasal].value;
   else if (r.token_is_any(cur, u.f, u.v))
     gain += r.native(kavro61_labiodental_gain);
-  const int32_t fallback = is_number_four_r(r, u) ? t[FricationGains::four_r_default].value : 0;
+  const int32_t fallback = is_number_four_r(r, u, current_phone(r, u)) ? t[FricationGains::four_r_default].value : 0;
   const rvm_segment_layout* l = r.native(segment_layout);
   if (l == nullptr) return false;
   return r.native(kavro61_segment_frication_gain_default, l, value.offset(), start.offset(), end.offset(),
@@ -504,14 +530,16 @@ bool doAF(rvm::Rule& r, const U& u, rvm::ShortVar value, rvm::RealVar start, rvm
 // The context tests as rules: a test succeeds when it holds; the two that
 // answer a number write it into their one parameter.
 bool final_text_a(rvm::Rule& r, const U& u) { return is_final_text_a(r, u, current_phone(r, u)); }
-bool final_a_f2(rvm::Rule& r, const U& u, rvm::ShortVar f2) { return f2.set(r, final_a_f2_of(r, u)); }
-bool e_after_i(rvm::Rule& r, const U& u, rvm::ShortVar answer) { return answer.set(r, e_after_i_of(r, u)); }
-bool e_j_glide(rvm::Rule& r, const U& u) { return is_e_j_glide(r, u); }
-bool unstressed_e_before_r(rvm::Rule& r, const U& u) { return is_unstressed_e_before_r(r, u); }
-bool r_after_long_oe(rvm::Rule& r, const U& u) { return is_r_after_long_oe(r, u); }
-bool reduced_r_after_y_o(rvm::Rule& r, const U& u) { return is_reduced_r_after_y_o(r, u); }
-bool number_four_r(rvm::Rule& r, const U& u) { return is_number_four_r(r, u); }
-bool number_four_und(rvm::Rule& r, const U& u) { return is_number_four_und(r, u); }
+bool final_a_f2(rvm::Rule& r, const U& u, rvm::ShortVar f2) { return f2.set(r, final_a_f2_of(r, u, current_phone(r, u))); }
+bool e_after_i(rvm::Rule& r, const U& u, rvm::ShortVar answer) {
+  return answer.set(r, e_after_i_of(r, u, current_phone(r, u)));
+}
+bool e_j_glide(rvm::Rule& r, const U& u) { return is_e_j_glide(r, u, current_phone(r, u)); }
+bool unstressed_e_before_r(rvm::Rule& r, const U& u) { return is_unstressed_e_before_r(r, u, current_phone(r, u)); }
+bool r_after_long_oe(rvm::Rule& r, const U& u) { return is_r_after_long_oe(r, u, current_phone(r, u)); }
+bool reduced_r_after_y_o(rvm::Rule& r, const U& u) { return is_reduced_r_after_y_o(r, u, current_phone(r, u)); }
+bool number_four_r(rvm::Rule& r, const U& u) { return is_number_four_r(r, u, current_phone(r, u)); }
+bool number_four_und(rvm::Rule& r, const U& u) { return is_number_four_und(r, u, current_phone(r, u)); }
 bool consonant_r(rvm::Rule& r, const U& u) { return is_consonant_r(r, u); }
 
 }  // namespace

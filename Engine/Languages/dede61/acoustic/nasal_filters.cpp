@@ -135,6 +135,10 @@ int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int3
   if (lang == nullptr) return value;
   const nasal_filters::KernelFilter& k = nasal_filters::kernel_filter(lang);
   if (k.rule < 0 || k.track == -1 || k.value == -1) return value;
+  // A track no correction of the voice moves (the nasal pole and zero the
+  // kernels write above all) comes back from the rule as it went in, in
+  // 16 bits: it is given back so without a rule run each.
+  if (!filters::moves(track)) return static_cast<int16_t>(value);
   rvm::set_short(in, k.track, static_cast<int16_t>(track));
   rvm::set_short(in, k.value, static_cast<int16_t>(value));
   // A short global's cell begins two bytes before its value.

@@ -31,6 +31,7 @@ RVM_USES(RepairStemUses, REPAIR_STEM_USES);
 RepairWord word_of(const rvm::use::Text& t) { return RepairWord{t.data(), t.count}; }
 std::vector<RepairWord> words_of(const rvm::use::Texts& family) {
   std::vector<RepairWord> out;
+  out.reserve(family.member.size());
   for (const rvm::use::Text& t : family) out.push_back(word_of(t));
   return out;
 }

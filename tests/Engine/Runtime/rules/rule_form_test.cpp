@@ -369,6 +369,46 @@ TEST_F(RuleForm, ASearchRetriesOneScanStepFurther) {
   expect_balanced();
 }
 
+// What a failed construct gives back: the assignments made while it was
+// open, and no other. After a test the machine stays in a test: an
+// assignment between two tests, and one of a rule called inside a test,
+// stay when a later test fails (the called rule's is gone with its
+// return), while a search's body, open or not inside a test, runs again
+// with its own assignment undone.
+TEST_F(RuleForm, AFailedConstructGivesBackOnlyWhatWasAssignedWhileItWasOpen) {
+  const uint32_t m1 = mark(kInp, start_, end_);
+  void* between = short_var(0, 0);
+  void* called = short_var(1, 0);
+  void* runs = short_var(2, 0);
+  auto sets_called = [&](void* in, uint32_t) {
+    return rvm::run_rule(in, {}, 0, [&](rvm::Rule& r) {
+      r.assign(called, rvm::kTypeShort, 7);
+      return true;
+    });
+  };
+  ASSERT_EQ(rvm::run_rule(in_, {}, 1, [&](rvm::Rule& r) {
+              const rvm::PtrVar at = r.ptr_local();
+              EXPECT_TRUE(r.test([] { return true; }));
+              r.assign(between, rvm::kTypeShort, 1);
+              EXPECT_FALSE(r.test([&] { return r.call(sets_called) && false; }));
+              // From the start: the body keeps the scan (leaving its
+              // choice), counts its runs and holds at m1.
+              settle_lpta(in_, rvm::chart(in_)->start_mark);
+              if (setscan_r(in_, kInp) != 0) return false;
+              EXPECT_TRUE(r.search([&](uint32_t again) {
+                savescptr(in_, again, at.cell(r));
+                r.assign(runs, rvm::kTypeShort, rvm::var_short(runs) + 1);
+                return at.get() == m1;
+              }));
+              return true;
+            }),
+            0);
+  EXPECT_EQ(rvm::var_short(between), 1);
+  EXPECT_EQ(rvm::var_short(called), 7);
+  EXPECT_EQ(rvm::var_short(runs), 1) << "the body ran at the start and at m1, the first count undone";
+  expect_balanced();
+}
+
 TEST_F(RuleForm, AFullPointerListRefusesTheRuleWithoutRunningIt) {
   rvm::bt(in_)->pointer_count = rvm::kMaxPointerVars;
   EXPECT_EQ(committed(in_, 0), 94);
