@@ -368,12 +368,15 @@ void readings_heard_wrong(Fixture& f) {
       // before its t for a noun's (pont, front).
       {"Les garçons viendront demain.", "viendront", "verb"},
       {"Le mont Blanc.", "mont", "nounadj"},
-      // A participle after as, which the Canadian dictionary leaves
-      // without the auxiliary's reading when the participle is tagged:
-      // mangé and vu were left without a category.
+      // A participle after as or été, which the Canadian program leaves
+      // without the auxiliary's reading when the participle is tagged (its
+      // dictionary gives as none and has no été): the participle was left
+      // without a category.
       {"Tu as mangé la pomme.", "mangé", "verb"},
       {"As-tu vu le film ?", "vu", "verb"},
       {"Tu m'as menti.", "menti", "verb"},
+      {"J'ai été surpris.", "surpris", "verb"},
+      {"Nous avons été trompés.", "trompés", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
