@@ -159,8 +159,8 @@ bool disambig_number(rvm::Rule& r, const DisambigNumberUses& u, PtrVar word_left
   X(Value, hav, "word.cat2=hav")                     \
   X(Value, be, "word.cat2=be")                       \
   X(Value, con, "inp.letter_type=con")               \
-  X(Text, ont, "aux.ont")                            \
-  X(Text, es, "aux.es")                              \
+  X(Text, ete, "aux.ete")                            \
+  X(Text, as, "aux.as")                              \
   X(Text, avions, "aux.avions")                      \
   X(Text, ent, "aux.ent")                            \
   X(Text, i, "aux.i")                                \
@@ -180,7 +180,7 @@ bool is_auxiliary(rvm::Rule& r, const AuxUses& u, uint32_t token) {
       if (!r.text(*t)) return false;
     return r.at(to);
   };
-  return spelled({&u.ont}, false) || spelled({&u.es}, false) || spelled({&u.avions}, false) ||
+  return spelled({&u.ete}, false) || spelled({&u.as}, false) || spelled({&u.avions}, false) ||
          spelled({&u.ent}, false) || spelled({&u.i, &u.ent}, true) || spelled({&u.o, &u.i, &u.ent}, true);
 }
 

@@ -81,6 +81,22 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
     return got;
   }
 
+  // The same for another field of the word (cat2, cat3).
+  std::string field_of(const char* text, const char* word, const char* field) {
+    std::string got = "(not read)";
+    this->each_sentence(narrow(text), [&] {
+      bool read = false;
+      for (uint32_t w : this->chart_tokens("word")) {
+        std::string chars;
+        for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
+        if (letters_of(chars) == letters_of(narrow(word))) got = this->token_value(w, "word", field);
+        read = true;
+      }
+      return read;
+    });
+    return got;
+  }
+
   // The shares of right categories on a table, all words and the
   // ambiguous forms, printed (with the misses when asked).
   std::pair<double, double> shares(const char* program, const std::string& path, bool print_misses);
@@ -368,8 +384,40 @@ void readings_heard_wrong(Fixture& f) {
       // before its t for a noun's (pont, front).
       {"Les garçons viendront demain.", "viendront", "verb"},
       {"Le mont Blanc.", "mont", "nounadj"},
+      // A participle after as or été, which the Canadian program leaves
+      // without the auxiliary's reading when the participle is tagged (its
+      // dictionary gives as none and has no été): the participle was left
+      // without a category.
+      {"Tu as mangé la pomme.", "mangé", "verb"},
+      {"As-tu vu le film ?", "vu", "verb"},
+      {"Tu m'as menti.", "menti", "verb"},
+      {"J'ai été surpris.", "surpris", "verb"},
+      {"Nous avons été trompés.", "trompés", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+}
+
+// Adverbs the French category dictionary holds and the Canadian one does
+// not reach the adverb sets there: they must get the French dictionary's
+// subcategory (the degree adverbs were plain ones, the time adverbs had
+// no time reading), which the stress and phrase rules read.
+template <class Fixture>
+void adverb_subcategories(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* cat2;
+  } cases[] = {
+      {"Il est assez grand.", "assez", "degree"},
+      {"Elle chante aussi fort que lui.", "aussi", "degree"},
+      {"Il pleut encore.", "encore", "tim"},
+      {"Nous avons attendu longtemps.", "longtemps", "tim"},
+      {"Parfois il chante.", "parfois", "tim"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.category_of(c.text, c.word), "adv") << c.text;
+    EXPECT_EQ(f.field_of(c.text, c.word, "cat2"), c.cat2) << c.text;
+  }
 }
 
 // leur is a pronoun, determiner or object, and a noun after the article.
@@ -405,6 +453,9 @@ TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings
 TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 
 TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+
+TEST_F(FrenchCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
+TEST_F(CanadianCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
 
 TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }

@@ -288,14 +288,16 @@ TEST_F(FunctionWords, NumberAgreesWithTheDeterminersAround) {
 }
 
 // An auxiliary before a participle: tagged or spelled as one of the
-// untagged forms, across adverbs and particles and one inverted subject,
-// within the phrase.
+// untagged forms (as and été, which the Canadian dictionary leaves without
+// an auxiliary's cat2), across adverbs and particles and one inverted
+// subject, within the phrase.
 TEST_F(FunctionWords, AnAuxiliaryIsFoundBeforeItsParticiple) {
   const std::pair<const char*, int32_t> cases[] = {
       {"ils/pro/subj ont/verb/hav/infl mangé", 0},
       {"ont/verb/hav/infl ils/pro/subj mangé", 0},
       {"il/pro/subj est/verb/be/infl vite/adv/ment/vp mangé", 0},
-      {"ont bien/adv/ment mangé", 0},
+      {"as bien/adv/ment mangé", 0},
+      {"été surpris", 0},
       {"soient partis", 0},
       {"avions/- mangé", 0},
       {"ils/pro/subj mangent/verb/lexical/infl mangé", pvv::kRuleFailed},
