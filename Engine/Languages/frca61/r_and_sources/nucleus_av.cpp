@@ -194,16 +194,6 @@ bool high_vowel_av(rvm::Rule& r, const HighVowelUses& u, rvm::PtrVar nucleus, rv
   return value.set(r, static_cast<int16_t>(v));
 }
 
-#define NUC_HOOK_USES(X) \
-  X(Short, dialect, "dialect_id") X(Short, canadian, "dialect_canadian") X(Rule, canadian_rule, "get_canfren_nuc_AV")
-RVM_USES(NucHookUses, NUC_HOOK_USES);
-
-// The Canadian values in this dialect.
-bool get_stanfren_nuc_AV(rvm::Rule& r, const NucHookUses& u) {
-  if (u.dialect.get(r) == u.canadian.get(r)) r.call(u.canadian_rule);
-  return true;
-}
-
 #define NUC_AV_USES(X)                                                                                           \
   X(Stream, phone, "phone") X(Value, nasalized, "phone.nasality=nasalized") X(Text, lit_a, "acoustic.v_lit_a")   \
   X(Text, lit_f, "acoustic.v_lit_f") X(Text, lit_m, "acoustic.v_lit_m") X(Text, j_nuc, "acoustic.ph_fren_ph_j_nuc") \
@@ -213,7 +203,8 @@ bool get_stanfren_nuc_AV(rvm::Rule& r, const NucHookUses& u) {
   X(Rule, phrase_final, "adjust_AV_IP_final") X(Table<NucleusAVSteps>, steps, "canfren_nucleus_av_steps")
 RVM_USES(NucAVUses, NUC_AV_USES);
 
-bool get_canfren_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
+template <class U>
+bool canfren_nuc_AV_body(rvm::Rule& r, const U& u) {
   using S = NucleusAVSteps;
   const auto db = [&](S::Row row) { return u.steps[row].db; };
   u.end.set(r, int16_t{0});
@@ -238,6 +229,16 @@ bool get_canfren_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
     pull(u.start, S::pull_f);
   else if (r.token_named(N, u.lit_f))
     pull(u.end, S::pull_f);
+  return true;
+}
+
+#define NUC_HOOK_USES(X) NUC_AV_USES(X) X(Short, dialect, "dialect_id") X(Short, canadian, "dialect_canadian")
+RVM_USES(NucHookUses, NUC_HOOK_USES);
+
+// The Canadian values in this dialect, run in the dialect test's own call
+// (it is made once per vowel; a call of its own would only add a frame).
+bool get_stanfren_nuc_AV(rvm::Rule& r, const NucHookUses& u) {
+  if (u.dialect.get(r) == u.canadian.get(r)) canfren_nuc_AV_body(r, u);
   return true;
 }
 
@@ -317,7 +318,7 @@ bool adjust_nasal_tilt(rvm::Rule& r, const NasalTiltUses& u) {
 RVM_SHARED(get_vow_AV);
 RVM_SHARED(high_vowel_av);
 RVM_SHARED(get_stanfren_nuc_AV);
-RVM_SHARED(get_canfren_nuc_AV);
+RVM_SHARED_AS(get_canfren_nuc_AV, canfren_nuc_AV_body<NucAVUses>);
 RVM_SHARED(adjust_AV_IP_final);
 RVM_SHARED(adjust_nasal_tilt);
 

@@ -23,16 +23,6 @@ bool get_nuc_AV(rvm::Rule& r, const NucHookUses& u) {
   return true;
 }
 
-#define NUC_DIALECT_USES(X) \
-  X(Short, dialect, "dialect_id") X(Short, standard, "dialect_standard") X(Rule, standard_rule, "get_parfren_nuc_AV")
-RVM_USES(NucDialectUses, NUC_DIALECT_USES);
-
-// The French of France's values.
-bool get_stanfren_nuc_AV(rvm::Rule& r, const NucDialectUses& u) {
-  if (u.dialect.get(r) == u.standard.get(r)) r.call(u.standard_rule);
-  return true;
-}
-
 #define NUC_AV_COLUMNS(C) C(value, AV)
 #define NUC_AV_ROWS(R)                                                                                          \
   R(schwa_nondel, "schwa_nondel") R(schwa_final_after_W3, "schwa_final_after_W3")                               \
@@ -118,7 +108,8 @@ uint32_t over(rvm::Rule& r, uint32_t mark, int32_t stream) {
 // The reducible vowel's level by its neighbours: before the pause it all
 // but vanishes after a cluster, and before a word-final unstressed oe
 // between consonants.
-NucleusAV::Row schwa_row(rvm::Rule& r, const NucAVUses& u, uint32_t V, uint32_t P, uint32_t P2, uint32_t N,
+template <class U>
+NucleusAV::Row schwa_row(rvm::Rule& r, const U& u, uint32_t V, uint32_t P, uint32_t P2, uint32_t N,
                          uint32_t N2) {
   using A = NucleusAV;
   if (r.token_is(V, u.nondel)) return A::schwa_nondel;
@@ -136,7 +127,8 @@ NucleusAV::Row schwa_row(rvm::Rule& r, const NucAVUses& u, uint32_t V, uint32_t 
   return A::schwa;
 }
 
-bool get_parfren_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
+template <class U>
+bool parfren_nuc_AV_body(rvm::Rule& r, const U& u) {
   using A = NucleusAV;
   using S = NucleusAVSteps;
   u.second.set(r, int16_t{0});
@@ -199,10 +191,21 @@ bool get_parfren_nuc_AV(rvm::Rule& r, const NucAVUses& u) {
   return u.second.set(r, second);
 }
 
+#define NUC_DIALECT_USES(X) \
+  NUC_AV_USES(X) X(Short, dialect, "dialect_id") X(Short, standard, "dialect_standard")
+RVM_USES(NucDialectUses, NUC_DIALECT_USES);
+
+// The French of France's values, run in the dialect test's own call (it
+// is made once per vowel; a call of its own would only add a frame).
+bool get_stanfren_nuc_AV(rvm::Rule& r, const NucDialectUses& u) {
+  if (u.dialect.get(r) == u.standard.get(r)) parfren_nuc_AV_body(r, u);
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED(get_nuc_AV);
 RVM_SHARED(get_stanfren_nuc_AV);
-RVM_SHARED(get_parfren_nuc_AV);
+RVM_SHARED_AS(get_parfren_nuc_AV, parfren_nuc_AV_body<NucAVUses>);
 
 }  // namespace frfr61::sources
