@@ -56,16 +56,17 @@ template <class Program>
 class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::ProgramOf<Program>> {
  public:
   // The words of every sentence of the text, with the categories the pass
-  // gave them: each sentence is read as the sentence loop reads it, spoken
-  // (which clears the chart), and the next one read after it.
-  std::vector<Word> read_words(const std::string& text) {
+  // gave them (or, when named, another field of the word in their place):
+  // each sentence is read as the sentence loop reads it, spoken (which
+  // clears the chart), and the next one read after it.
+  std::vector<Word> read_words(const std::string& text, const char* field = "category") {
     std::vector<Word> out;
     this->each_sentence(text, [&] {
       const size_t before = out.size();
       for (uint32_t w : this->chart_tokens("word")) {
         std::string chars;
         for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
-        out.push_back({letters_of(chars), this->token_value(w, "word", "category")});
+        out.push_back({letters_of(chars), this->token_value(w, "word", field)});
       }
       return out.size() != before;
     });
@@ -74,26 +75,13 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
 
   // The category the pass gives the word spelled `word` in text (UTF-8
   // both), "(not read)" when no word of the text is spelled so.
-  std::string category_of(const char* text, const char* word) {
-    std::string got = "(not read)";
-    for (const Word& w : read_words(narrow(text)))
-      if (w.letters == letters_of(narrow(word))) got = w.category;
-    return got;
-  }
+  std::string category_of(const char* text, const char* word) { return field_of(text, word, "category"); }
 
   // The same for another field of the word (cat2, cat3).
   std::string field_of(const char* text, const char* word, const char* field) {
     std::string got = "(not read)";
-    this->each_sentence(narrow(text), [&] {
-      bool read = false;
-      for (uint32_t w : this->chart_tokens("word")) {
-        std::string chars;
-        for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
-        if (letters_of(chars) == letters_of(narrow(word))) got = this->token_value(w, "word", field);
-        read = true;
-      }
-      return read;
-    });
+    for (const Word& w : read_words(narrow(text), field))
+      if (w.letters == letters_of(narrow(word))) got = w.category;
     return got;
   }
 
