@@ -49,6 +49,7 @@ using rvm::use::Text;
   X(Value, proclitic, "word.clitic=procl")                       \
   X(Set, y_subjects, "char.y_subjects")                          \
   X(Set, y_verbs, "char.y_verbs")                                \
+  X(Set, y_infinitives, "char.y_infinitives")                    \
   X(Text, y_blank, "char.y_blank")                               \
   X(Short, spell_mode, "spell_mode")                             \
   X(Short, spell_off, "spell_mode_off")                               \
@@ -186,6 +187,10 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
       return nullptr;
     const uint32_t before = r.token_before(left.get(), u.inp);
     if (before != 0 && r.token_named(before, u.name_hyphen)) return nullptr;
+    // Between a verb and its infinitive (on peut y aller, il faut y
+    // penser) y is the infinitive's pronoun: no subject stands before it
+    // there, and the letter's name was said in the commonest of them.
+    if (after != 0 && r.token_named(after, u.y_blank) && next_word_in(r, u, after, u.y_infinitives)) return nullptr;
     // Opening the sentence before a form of avoir or en, y is the pronoun
     // of il y a said without its il (Y a-t-il un problème ?).
     if (prev_word == 0 && after != 0 && r.token_named(after, u.y_blank) && next_word_in(r, u, after, u.y_verbs))
@@ -253,7 +258,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_char_name, 4);
+RVM_SHARED_LOCALS(fren_char_name, 6);
 // In another language the characters are left as they are.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
 

@@ -80,6 +80,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"On y va.", "on y va"},
       {"Il n'y a rien.", "il n' y a rien"},
       {"Allez-y vite.", "allez y vite"},
+      {"On peut y aller.", "on peut y aller"},
+      {"Il faut y penser.", "il faut y penser"},
+      {"\xc7" "a y est.", "\xe7" "a y est"},
       {"La lettre y est rare.", "la lettre i grec est rare"},
       // Opening the sentence before a form of avoir, the pronoun of il y
       // a said without its il.
