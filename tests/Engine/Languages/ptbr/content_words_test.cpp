@@ -84,6 +84,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"compõem", "verb inflect noSC pl 0"},
       {"supunha", "verb inflect noSC sg 0"},
       {"fala", "verb inflect noSC sg 0"},
+      // ... before the noun endings: -ina would read a noun.
+      {"termina", "verb inflect noSC sg 0"},
       // The auxiliaries: estar, ser and haver unstressed.
       {"estavam", "verb inflect estar pl -1"},
       {"é", "verb inflect ser sg -1"},

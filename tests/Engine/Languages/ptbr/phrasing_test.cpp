@@ -286,6 +286,10 @@ TEST_F(Phrasing, AReportingClauseClosesItsMajorPhrase) {
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect", 1, true, 0},
       {"vou/verb:inflect | ela/0:pro:subj falou/noun_verb", 1, true, 0},
       {"vou/verb:inflect | Ana/0:pro:prop_name perguntou/verb:inflect", 1, true, 0},
+      // Verbs of saying by their stems, in any form ("..., ela reclamou").
+      {"vou/verb:inflect | ela/0:pro:subj reclamou/verb:inflect", 1, true, 0},
+      {"vou/verb:inflect | ele/0:pro:subj prometia/verb:inflect", 1, true, 0},
+      {"vou/verb:inflect | ela/0:pro:subj suspirou/verb:inflect", 1, true, 0},
       // Not at the major phrase's end, or a word more.
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect", 1, false, kNo},
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect ontem/adv", 1, true, kNo},
