@@ -228,7 +228,7 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, vel, "content_words.adj_ending_vel")                    \
   X(Texts, vel_vowels, "content_words.vel_a content_words.vel_i") \
   X(Text, eir, "content_words.noun_ending_eir")                   \
-  X(Text, ns, "content_words.adj_ending_ns")                      \
+  X(Text, ad, "content_words.noun_ending_ad")                     \
   X(Text, suffix_a, "content_words.suffix_a")                     \
   X(Texts, s_or_z, "text.plural content_words.stem_end_z")        \
   X(Text, esa_e, "content_words.noun_ending_esa_e")               \
@@ -246,7 +246,7 @@ RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 // The endings that make a noun or an adjective, in their order: those of
 // the whole word first (carros, nações, biologia, mão, amor), then those of
 // the stem the plural leaves (papel, mulher, homem, turismo, economia, salário,
-// possível, brasileiro, tenso, famoso, beleza, presidente, artista,
+// possível, brasileiro, advogado, famoso, beleza, presidente, artista,
 // paulistense, música, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {
   const Letters w(r, u.inp, word, after);
@@ -273,7 +273,7 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
     found = one_of(k, u.last_letters) >= 0 || then(one_of(k, u.long_last), 3) || at(k, u.ismo) >= 0 ||
             at(k, u.ia) >= 0 || then(at(one_of(k, u.suffixes), u.ari), 2) ||
             then(one_of(at(k, u.vel), u.vel_vowels), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
-            then(at(one_of(k, u.suffixes), u.ns), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
+            then(at(one_of(k, u.suffixes), u.ad), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
             then(at(one_of(at(k, u.suffix_a), u.s_or_z), u.esa_e), 1) || then(at(one_of(k, u.suffixes), u.ia), 1) ||
             then(at(k, u.nte), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||
             then(at(one_of(k, u.suffixes_a_first), u.ic), 2) ||
