@@ -230,6 +230,7 @@ TEST_F(Phrasing, TagsAndVocativesAreSaidAsTheTailOfThePhraseBefore) {
   } cases[] = {
       {"tag_phrase", "vem/verb:inflect | né/adv", 1, 0, 2},
       {"tag_phrase", "vem/verb:inflect | não/neg é/verb:inflect", 1, 0, 2},
+      {"tag_phrase", "vem/verb:inflect | certo/nounadj", 1, 0, 2},
       {"tag_phrase", "vem/verb:inflect | talvez/adv", 1, kNo, 0},
       {"tag_phrase", "vem/verb:inflect | não/neg é/verb:inflect mesmo/adv", 1, kNo, 0},
       // A name after a word that is no name, no number and not its
@@ -241,6 +242,8 @@ TEST_F(Phrasing, TagsAndVocativesAreSaidAsTheTailOfThePhraseBefore) {
       {"vocative_phrase", "são/verb:inflect três/nounadj:0:num | Maria/nounadj:0:prop_name", 2, kNo, 0},
       {"vocative_phrase", "ela/0:pro:subj viu/verb:inflect Pedro/nounadj:0:prop_name | senhor/nounadj", 3, 0, 3},
       {"vocative_phrase", "vem/verb:inflect | meu/0:0:poss amor/nounadj", 1, 0, 3},
+      {"vocative_phrase", "vem/verb:inflect | mamãe/nounadj", 1, 0, 3},
+      {"vocative_phrase", "vem/verb:inflect | minha/0:0:poss mãe/nounadj", 1, 0, 3},
       {"vocative_phrase", "vem/verb:inflect | amor/nounadj meu/0:0:poss", 1, kNo, 0},
   };
   for (const Case& c : cases) {
