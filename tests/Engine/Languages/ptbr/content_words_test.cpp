@@ -48,6 +48,17 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"melhores", "nounadj nondef degree pl 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
+      {"viagens", "nounadj nondef noSC pl 0"},
+      // A plural in -os is a noun or adjective whatever its stem (litros,
+      // cansados had no mark at all), the -os of a verb form its verb's.
+      {"litros", "nounadj nondef noSC pl 0"},
+      {"cansados", "nounadj nondef noSC pl 0"},
+      {"queríamos", "verb inflect noSC pl 0"},
+      {"países", "nounadj nondef noSC pl 0"},
+      {"bons", "nounadj nondef noSC pl 0"},
+      {"famosa", "nounadj nondef noSC sg 0"},
+      {"advogado", "nounadj nondef noSC sg 0"},
+      {"chegadas", "nounadj nondef noSC pl 0"},
       {"biologia", "nounadj nondef noSC sg 0"},
       {"mulher", "nounadj nondef noSC sg 0"},
       {"papel", "nounadj nondef noSC sg 0"},
@@ -74,6 +85,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"compõem", "verb inflect noSC pl 0"},
       {"supunha", "verb inflect noSC sg 0"},
       {"fala", "verb inflect noSC sg 0"},
+      // ... before the noun endings: -ina would read a noun.
+      {"termina", "verb inflect noSC sg 0"},
       // The auxiliaries: estar, ser and haver unstressed.
       {"estavam", "verb inflect estar pl -1"},
       {"é", "verb inflect ser sg -1"},

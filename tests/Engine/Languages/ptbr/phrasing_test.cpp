@@ -230,6 +230,7 @@ TEST_F(Phrasing, TagsAndVocativesAreSaidAsTheTailOfThePhraseBefore) {
   } cases[] = {
       {"tag_phrase", "vem/verb:inflect | né/adv", 1, 0, 2},
       {"tag_phrase", "vem/verb:inflect | não/neg é/verb:inflect", 1, 0, 2},
+      {"tag_phrase", "vem/verb:inflect | certo/nounadj", 1, 0, 2},
       {"tag_phrase", "vem/verb:inflect | talvez/adv", 1, kNo, 0},
       {"tag_phrase", "vem/verb:inflect | não/neg é/verb:inflect mesmo/adv", 1, kNo, 0},
       // A name after a word that is no name, no number and not its
@@ -241,6 +242,8 @@ TEST_F(Phrasing, TagsAndVocativesAreSaidAsTheTailOfThePhraseBefore) {
       {"vocative_phrase", "são/verb:inflect três/nounadj:0:num | Maria/nounadj:0:prop_name", 2, kNo, 0},
       {"vocative_phrase", "ela/0:pro:subj viu/verb:inflect Pedro/nounadj:0:prop_name | senhor/nounadj", 3, 0, 3},
       {"vocative_phrase", "vem/verb:inflect | meu/0:0:poss amor/nounadj", 1, 0, 3},
+      {"vocative_phrase", "vem/verb:inflect | mamãe/nounadj", 1, 0, 3},
+      {"vocative_phrase", "vem/verb:inflect | minha/0:0:poss mãe/nounadj", 1, 0, 3},
       {"vocative_phrase", "vem/verb:inflect | amor/nounadj meu/0:0:poss", 1, kNo, 0},
   };
   for (const Case& c : cases) {
@@ -286,6 +289,10 @@ TEST_F(Phrasing, AReportingClauseClosesItsMajorPhrase) {
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect", 1, true, 0},
       {"vou/verb:inflect | ela/0:pro:subj falou/noun_verb", 1, true, 0},
       {"vou/verb:inflect | Ana/0:pro:prop_name perguntou/verb:inflect", 1, true, 0},
+      // Verbs of saying by their stems, in any form ("..., ela reclamou").
+      {"vou/verb:inflect | ela/0:pro:subj reclamou/verb:inflect", 1, true, 0},
+      {"vou/verb:inflect | ele/0:pro:subj prometia/verb:inflect", 1, true, 0},
+      {"vou/verb:inflect | ela/0:pro:subj suspirou/verb:inflect", 1, true, 0},
       // Not at the major phrase's end, or a word more.
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect", 1, false, kNo},
       {"vou/verb:inflect | ela/0:pro:subj disse/verb:inflect ontem/adv", 1, true, kNo},
