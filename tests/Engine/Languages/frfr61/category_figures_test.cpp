@@ -430,7 +430,7 @@ void leur_cases(Fixture& f) {
 // no dictionary held: fort, held as a degree adverb, was an adverb before
 // its noun and after est; devoirs and pouvoirs, held as noun-or-verb
 // words the rule of that pair reads by -oir, kept the undecided category;
-// the adverbs of Canadian speech (icitte, asteure, itou, drette) had none
+// the adverbs of Canadian speech (icitte, asteure, itou, pis, drette) had none
 // or a noun's, and ben was a noun.
 template <class Fixture>
 void words_the_dictionary_misread(Fixture& f) {
@@ -452,6 +452,8 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Je viens itou.", "itou", "adv"},
       {"Va drette là.", "drette", "adv"},
       {"C'est ben beau.", "ben", "adv"},
+      {"Il est venu pis il est reparti.", "pis", "adv"},
+      {"Tant pis pour lui.", "pis", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
