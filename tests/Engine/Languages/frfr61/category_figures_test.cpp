@@ -431,7 +431,8 @@ void leur_cases(Fixture& f) {
 // its noun and after est; devoirs and pouvoirs, held as noun-or-verb
 // words the rule of that pair reads by -oir, kept the undecided category;
 // the adverbs of Canadian speech (icitte, asteure, itou, pis, drette) had none
-// or a noun's, and ben was a noun.
+// or a noun's, and ben was a noun; its everyday verbs after a noun subject
+// had none (but a noun of the same letters stays a noun).
 template <class Fixture>
 void words_the_dictionary_misread(Fixture& f) {
   const struct {
@@ -454,6 +455,13 @@ void words_the_dictionary_misread(Fixture& f) {
       {"C'est ben beau.", "ben", "adv"},
       {"Il est venu pis il est reparti.", "pis", "adv"},
       {"Tant pis pour lui.", "pis", "adv"},
+      // Verbs of Canadian speech after a noun subject, and a noun the
+      // noun rules had no word for.
+      {"Mon chum jase avec sa blonde.", "jase", "verb"},
+      {"Ma mère magasine.", "magasine", "verb"},
+      {"Le magasin est fermé.", "magasin", "nounadj"},
+      {"Une chicane a éclaté.", "chicane", "nounadj"},
+      {"Il travaille au même endroit.", "endroit", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
