@@ -71,6 +71,11 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       // The spoken pronouns and adverbs of Canadian French.
       {"c' est moé", "moé", "pro", "non", "disj", "sg", 1, "m w e"},
       {"j' aime pas pantoute", "pantoute", "adv", "degree", "vp", "nonapp", 1, "p a~ t u t"},
+      {"c' est ben beau", "ben", "adv", "degree", "vp", "nonapp", 1, "b E~"},
+      // Nouns and verbs the noun-or-verb rule settles by their letters.
+      {"nous avions faim", "avions", "noun_verb", "non", "no", "nonapp", 1, "a v j o~ z+"},
+      {"les lions dorment", "lions", "noun_verb", "non", "no", "nonapp", 1, "l j o~ z+"},
+      {"une robe pareille", "pareille", "nounadj", "non", "no", "sg", 1, "p a r E j"},
       // The fixed prepositions are words that are nothing else; vu, passé
       // and côté, participles and nouns in most of their uses, are none
       // of them (the content-word rules read them).
@@ -81,7 +86,10 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
       {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
   });
-  for (const char* word : {"vu", "passé", "côté"}) {
+  // fort, an adjective as often as an adverb, the plural nouns in -oirs,
+  // which the noun-or-verb rule cannot settle, and certain, whose liaison
+  // n the liaison rules give, are none of them either.
+  for (const char* word : {"vu", "passé", "côté", "fort", "devoirs", "pouvoirs", "certain"}) {
     lay((std::string("il a ") + word).c_str());
     EXPECT_NE(on("fren_gramm_cat_dict", at(word)), 0) << word;
   }

@@ -426,6 +426,46 @@ void leur_cases(Fixture& f) {
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, "leur"), c.category) << c.text;
 }
 
+// Words whose category the Canadian dictionary once fixed wrong, or that
+// no dictionary held: fort, held as a degree adverb, was an adverb before
+// its noun and after est; devoirs and pouvoirs, held as noun-or-verb
+// words the rule of that pair reads by -oir, kept the undecided category;
+// the adverbs of Canadian speech (icitte, asteure, itou, pis, drette) had none
+// or a noun's, and ben was a noun; its everyday verbs after a noun subject
+// had none (but a noun of the same letters stays a noun).
+template <class Fixture>
+void words_the_dictionary_misread(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il est très fort.", "fort", "nounadj"},
+      {"Un café fort.", "fort", "nounadj"},
+      {"Il parle fort.", "fort", "adv"},
+      {"Il a fini ses devoirs.", "devoirs", "nounadj"},
+      {"Les pouvoirs du roi.", "pouvoirs", "nounadj"},
+      {"Nous avions faim.", "avions", "verb"},
+      {"Les avions volent.", "avions", "nounadj"},
+      {"Les lions dorment.", "lions", "nounadj"},
+      {"Il reste icitte.", "icitte", "adv"},
+      {"Asteure, on mange.", "asteure", "adv"},
+      {"Je viens itou.", "itou", "adv"},
+      {"Va drette là.", "drette", "adv"},
+      {"C'est ben beau.", "ben", "adv"},
+      {"Il est venu pis il est reparti.", "pis", "adv"},
+      {"Tant pis pour lui.", "pis", "adv"},
+      // Verbs of Canadian speech after a noun subject, and a noun the
+      // noun rules had no word for.
+      {"Mon chum jase avec sa blonde.", "jase", "verb"},
+      {"Ma mère magasine.", "magasine", "verb"},
+      {"Le magasin est fermé.", "magasin", "nounadj"},
+      {"Une chicane a éclaté.", "chicane", "nounadj"},
+      {"Il travaille au même endroit.", "endroit", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -448,6 +488,8 @@ TEST_F(CanadianCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcatego
 TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
+
+TEST_F(CanadianCategoryFigures, WordsTheCanadianDictionaryMisreadAreReadByTheirUse) { words_the_dictionary_misread(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }

@@ -177,6 +177,9 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         // which the verb endings once took (vingt hommes); les uns, whose
         // uns is a pronoun.
         {"vingt hommes", "t"},      {"cent hommes", "t"},      {"les uns", "z"},
+        // certain, whose nasal vowel opens before its liaison n (the
+        // Canadian dictionary once gave it fixed phones without the n).
+        {"certain âge", "n"},       {"certain livre", "E~"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
