@@ -55,8 +55,12 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // ambiguous verb stems, the infinitives no ending test reads made whole
 // verb forms, and the noun and adjective stems chosen on the six tuning
 // tables: 728 of 777 (93.7%), breaks as they were.
+// Raised on 2026-12-31 after proprio and ora as adverbs that are nouns or
+// adjectives too, mangi as a verb form and the noun stems of impiegato,
+// posto, ore and uomo, chosen on the seven tuning tables: 729 of 777
+// (93.8%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 728.0 / 777;
+constexpr double kRecordedCategoryShare = 729.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
