@@ -177,6 +177,11 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         // which the verb endings once took (vingt hommes); les uns, whose
         // uns is a pronoun.
         {"vingt hommes", "t"},      {"cent hommes", "t"},      {"les uns", "z"},
+        // avions, the noun after a determiner or a number (which the
+        // auxiliary's sets once took for the verb), and the verb after
+        // its subject; bien grading the adjective or participle after it.
+        {"des avions", "z"},        {"deux avions", "z"},      {"nous avions", "z"},
+        {"bien utile", "n"},        {"bien élevé", "n"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -634,6 +639,20 @@ TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
   const std::vector<std::string> words = spoken("un certain âge");
   ASSERT_EQ(words.size(), 3u);
   EXPECT_EQ(words[1], "s E r t E n");
+}
+
+// A first name in -ent said with its nasal vowel, the -ent of a verb
+// though it opens the sentence, and nothing linked after it.
+TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {{"Vincent arrive", "v E~ s a~"}, {"Laurent attend", "l c r a~"}, {"Florent est là", "f l c r a~"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_FALSE(words.empty()) << c.text;
+    EXPECT_EQ(words[0], c.name) << c.text;
+  }
 }
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
