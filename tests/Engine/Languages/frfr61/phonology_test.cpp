@@ -182,6 +182,9 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         // its subject; bien grading the adjective or participle after it.
         {"des avions", "z"},        {"deux avions", "z"},      {"nous avions", "z"},
         {"bien utile", "n"},        {"bien élevé", "n"},
+        // plural nouns in -es after consonants, which the verb endings
+        // took where no determiner stood before them.
+        {"deux insectes", "z"},     {"trois exemples", "z"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -295,6 +298,9 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"quand/adv:wh est/verb:be", {"k a~ t+", "E t+"}, "k a~ t / E"},
       {"petit/nounadj:adj à/prep petit/nounadj:adj", {"p oe t i t+", "a", "p oe t i t+"},
        "p oe t i t / a / p oe t i"},
+      // bien au contraire links, where no adverb links to au.
+      {"bien/adv:degree au/prep contraire/nounadj:noun", {"b j E~ n+", "o", "k o~ t r E r"},
+       "b j E~ n / o / k o~ t r E r"},
       // tout: linked before a noun or adjective, not after a definite
       // article; before en when tout is an adverb.
       {"tout/adv:tout entier/nounadj:adj", {"t u t+", "a~ t j e"}, "t u t / a~ t j e"},
