@@ -223,6 +223,12 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"un excellent élève", "t"},
         {"un ancien ami", "n"},
         {"un enfant excellent", "a~"},
+        // more adjectives said before the noun: faux, nombreux, joyeux,
+        // prochain (its nasal vowel then oral).
+        {"un faux ami", "z"},
+        {"de nombreux enfants", "z"},
+        {"un joyeux anniversaire", "z"},
+        {"le prochain arrêt", "n"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
