@@ -185,6 +185,8 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         // plural nouns in -es after consonants, which the verb endings
         // took where no determiner stood before them.
         {"deux insectes", "z"},     {"trois exemples", "z"},
+        // an aspirated h the root dictionary's entry now marks.
+        {"des harengs", "e"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -448,6 +450,24 @@ TEST_F(FrenchPhonology, AspiratedH) {
 
 // Through the sentence loop: the function words' phones and liaison
 // consonants are the category dictionary's.
+// The whole text stage, which runs the pass again as the words come: the
+// word before an aspirated h keeps its schwa, also when the pass is run
+// again after the h's marker has gone (the schwa was then dropped before
+// the vowel the marker left).
+TEST_F(FrenchPhonology, ASchwaBeforeAnAspiratedHStaysThroughTheTextStage) {
+  // The printout's word with its schwa (l0x: l, then the unstressed x).
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {{"le héros", "`[l0x]"}, {"Voici le héros.", "`[l0x]"}, {"de hockey", "`[d0x]"}, {"le hareng", "`[l0x]"}};
+  for (const auto& c : cases) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(c.text).c_str());
+    const std::string said = this->printout();
+    EXPECT_NE(said.find(c.word), std::string::npos) << c.text << ": " << said;
+  }
+}
+
 TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("vous avez"), "v u z / a v e");
   EXPECT_EQ(said("ils ont"), "i l z / o~");
