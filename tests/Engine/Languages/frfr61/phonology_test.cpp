@@ -687,6 +687,20 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
   }
 }
 
+// A fixed expression written with hyphens links as it does written with
+// blanks (a word joined on both sides goes to the expressions).
+TEST_F(FrenchPhonology, HyphenatedExpressionsLink) {
+  const struct {
+    const char* text;
+    const char* first;
+  } cases[] = {{"vingt-et-un", "v E~ t"}, {"mot-à-mot", "m o t"}, {"dos-à-dos", "d o z"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 3u) << c.text;
+    EXPECT_EQ(words[0], c.first) << c.text;
+  }
+}
+
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
   EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
   const double share = liaison_share("frfr61", PV_FRFR61_LIAISON_TABLE, false);
