@@ -689,6 +689,22 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
 
 // A fixed expression written with hyphens links as it does written with
 // blanks (a word joined on both sides goes to the expressions).
+// onze and oui begin as if with an aspirated h: the word before keeps
+// its schwa (le onze, que oui), and oui is said with its glide.
+TEST_F(FrenchPhonology, OnzeAndOuiKeepTheSchwaBeforeThem) {
+  const struct {
+    const char* text;
+    const char* first;
+    const char* second;
+  } cases[] = {{"le onze", "l x", "o~ z"}, {"que oui", "k x", "w i"}, {"le onzième", "l x", "o~ z j E m"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 2u) << c.text;
+    EXPECT_EQ(words[0], c.first) << c.text;
+    EXPECT_EQ(words[1], c.second) << c.text;
+  }
+}
+
 TEST_F(FrenchPhonology, HyphenatedExpressionsLink) {
   const struct {
     const char* text;
