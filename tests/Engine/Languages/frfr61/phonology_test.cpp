@@ -187,6 +187,8 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"deux insectes", "z"},     {"trois exemples", "z"},
         // an aspirated h the root dictionary's entry now marks.
         {"des harengs", "e"},
+        // tout the adverb before the gerund's en.
+        {"tout en parlant", "t"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
