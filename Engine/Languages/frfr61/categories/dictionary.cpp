@@ -15,7 +15,7 @@ namespace {
 using rvm::PtrVar;
 
 // How an action goes beyond writing its reading.
-enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro };
+enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro, adv_before_en };
 enum class DictLiaison : uint8_t { none, z, t, n, x, p, on, ond };
 enum class DictStress : uint8_t { u, s };
 
@@ -54,6 +54,7 @@ enum class DictStress : uint8_t { u, s };
   X(Text, plus_le, "catdict.plus.le")                               \
   X(Text, plus_la, "catdict.plus.la")                               \
   X(Text, plus_les, "catdict.plus.les")                             \
+  X(Text, tout_en, "catdict.tout.en")                               \
   X(Rule, in_quotes, "in_quotes")                                   \
   X(Rule, ant_prep, "disambiguate_ant_prep")                        \
   FRFR61_CATEGORY_VALUES(X)                                         \
@@ -174,6 +175,9 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
       w.category = u.cat_pro.value;                                                                          \
       w.cat2 = u.cat2_neg.value;                                                                             \
     }                                                                                                        \
+    if (DictKind::kind == DictKind::adv_before_en &&                                                               \
+        word_letters_are(r, u, r.next_token(word_end.get(), u.word), u.tout_en))                             \
+      w.category = u.cat_adv.value;                                                                          \
   }
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_CASE, X)
 #undef FREN_CATDICT_ACTION_CASE

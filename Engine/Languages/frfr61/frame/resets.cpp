@@ -151,21 +151,22 @@ RVM_USES(PhnolRulesUses, PHNOL_RULES_USES);
 //
 // The text module runs the pass again each time the word stage has made
 // more words, from where the last pass left the sentence settled
-// (resume): a word reads its neighbours, so the last two words of a pass
-// are walked again by the next (the last now has the word after it, the
-// one before it that word's new state), and the words before them, whose
-// neighbours are settled too, are not walked again (the pass over a
-// settled word changes nothing, and walking the whole sentence at each new
-// word made the pass grow with the square of the sentence). The start is
-// handed back in a global of its own: the pass's first is the caller's,
-// restored when the pass returns.
+// (resume): a word reads the two words after it, and the word stage is a
+// word ahead of the pass, so the last word of a pass is walked again by
+// the next (the word after its next one may have come since), and the
+// words before it are not. Those read their next word as it was before
+// its own turn, as one pass over the sentence reads it; walked again,
+// they would read it after (le héros: the aspirated h's marker gone, the
+// schwa of le was dropped before the vowel it left). Walking the whole
+// sentence at each new word also made the pass grow with the square of
+// the sentence. The start is handed back in a global of its own: the
+// pass's first is the caller's, restored when the pass returns.
 bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rvm::PtrVar first, rvm::PtrVar last) {
   rvm::Walk walk = r.walk();
-  uint32_t previous = 0, latest = 0;
+  uint32_t latest = 0;
   for (uint32_t x = first.get(); x != 0 && x != last.get();) {
     const uint32_t w = r.next_token(x, u.word);
     if (w == 0) break;
-    previous = latest;
     latest = rvm::tok_left(w);
     u.word_start.set(r, rvm::tok_left(w));
     u.word_end.set(r, rvm::tok_right(w));
@@ -175,7 +176,7 @@ bool fren_phnol_rules(rvm::Rule& r, const PhnolRulesUses& u, rvm::ShortVar p, rv
     x = rvm::tok_right(w);
     walk.step();
   }
-  u.resume.set(r, previous);
+  u.resume.set(r, latest);
   return true;
 }
 

@@ -381,6 +381,13 @@ void readings_heard_wrong(Fixture& f) {
       {"Tu m'as menti.", "menti", "verb"},
       {"J'ai été surpris.", "surpris", "verb"},
       {"Nous avons été trompés.", "trompés", "verb"},
+      // Nouns the verb sets and endings took where no determiner stood
+      // before them: avions after a number (the auxiliary's set held it),
+      // a plural in -es after consonants, accent (the -ent of placent).
+      {"Deux avions arrivent.", "avions", "nounadj"},
+      {"Nous avions faim.", "avions", "verb"},
+      {"Trois insectes volent.", "insectes", "nounadj"},
+      {"Il a un fort accent.", "accent", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }

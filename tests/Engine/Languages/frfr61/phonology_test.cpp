@@ -180,6 +180,18 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         // certain, whose nasal vowel opens before its liaison n (the
         // Canadian dictionary once gave it fixed phones without the n).
         {"certain âge", "n"},       {"certain livre", "E~"},
+        // avions, the noun after a determiner or a number (which the
+        // auxiliary's sets once took for the verb), and the verb after
+        // its subject; bien grading the adjective or participle after it.
+        {"des avions", "z"},        {"deux avions", "z"},      {"nous avions", "z"},
+        {"bien utile", "n"},        {"bien élevé", "n"},
+        // plural nouns in -es after consonants, which the verb endings
+        // took where no determiner stood before them.
+        {"deux insectes", "z"},     {"trois exemples", "z"},
+        // an aspirated h the root dictionary's entry now marks.
+        {"des harengs", "e"},
+        // tout the adverb before the gerund's en.
+        {"tout en parlant", "t"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -218,6 +230,12 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
         {"un excellent élève", "t"},
         {"un ancien ami", "n"},
         {"un enfant excellent", "a~"},
+        // more adjectives said before the noun: faux, nombreux, joyeux,
+        // prochain (its nasal vowel then oral).
+        {"un faux ami", "z"},
+        {"de nombreux enfants", "z"},
+        {"un joyeux anniversaire", "z"},
+        {"le prochain arrêt", "n"},
     };
     for (const auto& c : cases) {
       const std::vector<std::string> words = spoken(c.text);
@@ -293,6 +311,9 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"quand/adv:wh est/verb:be", {"k a~ t+", "E t+"}, "k a~ t / E"},
       {"petit/nounadj:adj à/prep petit/nounadj:adj", {"p oe t i t+", "a", "p oe t i t+"},
        "p oe t i t / a / p oe t i"},
+      // bien au contraire links, where no adverb links to au.
+      {"bien/adv:degree au/prep contraire/nounadj:noun", {"b j E~ n+", "o", "k o~ t r E r"},
+       "b j E~ n / o / k o~ t r E r"},
       // tout: linked before a noun or adjective, not after a definite
       // article; before en when tout is an adverb.
       {"tout/adv:tout entier/nounadj:adj", {"t u t+", "a~ t j e"}, "t u t / a~ t j e"},
@@ -434,6 +455,24 @@ TEST_F(FrenchPhonology, AspiratedH) {
 
 // Through the sentence loop: the function words' phones and liaison
 // consonants are the category dictionary's.
+// The whole text stage, which runs the pass again as the words come: the
+// word before an aspirated h keeps its schwa, also when the pass is run
+// again after the h's marker has gone (the schwa was then dropped before
+// the vowel the marker left).
+TEST_F(FrenchPhonology, ASchwaBeforeAnAspiratedHStaysThroughTheTextStage) {
+  // The printout's word with its schwa (l0x: l, then the unstressed x).
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {{"le héros", "`[l0x]"}, {"Voici le héros.", "`[l0x]"}, {"de hockey", "`[d0x]"}, {"le hareng", "`[l0x]"}};
+  for (const auto& c : cases) {
+    fresh();
+    read_sentence(frfr61_marked::narrow(c.text).c_str());
+    const std::string said = this->printout();
+    EXPECT_NE(said.find(c.word), std::string::npos) << c.text << ": " << said;
+  }
+}
+
 TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("vous avez"), "v u z / a v e");
   EXPECT_EQ(said("ils ont"), "i l z / o~");
@@ -637,6 +676,50 @@ TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
   const std::vector<std::string> words = spoken("un certain âge");
   ASSERT_EQ(words.size(), 3u);
   EXPECT_EQ(words[1], "s E r t E n");
+}
+
+// A first name in -ent said with its nasal vowel, the -ent of a verb
+// though it opens the sentence, and nothing linked after it.
+TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {{"Vincent arrive", "v E~ s a~"}, {"Laurent attend", "l c r a~"}, {"Florent est là", "f l c r a~"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_FALSE(words.empty()) << c.text;
+    EXPECT_EQ(words[0], c.name) << c.text;
+  }
+}
+
+// A fixed expression written with hyphens links as it does written with
+// blanks (a word joined on both sides goes to the expressions).
+// onze and oui begin as if with an aspirated h: the word before keeps
+// its schwa (le onze, que oui), and oui is said with its glide.
+TEST_F(FrenchPhonology, OnzeAndOuiKeepTheSchwaBeforeThem) {
+  const struct {
+    const char* text;
+    const char* first;
+    const char* second;
+  } cases[] = {{"le onze", "l x", "o~ z"}, {"que oui", "k x", "w i"}, {"le onzième", "l x", "o~ z j E m"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 2u) << c.text;
+    EXPECT_EQ(words[0], c.first) << c.text;
+    EXPECT_EQ(words[1], c.second) << c.text;
+  }
+}
+
+TEST_F(FrenchPhonology, HyphenatedExpressionsLink) {
+  const struct {
+    const char* text;
+    const char* first;
+  } cases[] = {{"vingt-et-un", "v E~ t"}, {"mot-à-mot", "m o t"}, {"dos-à-dos", "d o z"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 3u) << c.text;
+    EXPECT_EQ(words[0], c.first) << c.text;
+  }
 }
 
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {

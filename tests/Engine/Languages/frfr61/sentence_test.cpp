@@ -78,6 +78,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // clitic or a hyphen; the letter keeps its name elsewhere.
       {"Il y a un chat.", "il y a un chat"},
       {"On y va.", "on y va"},
+      // after the other subjects too: ça y est, qui y va.
+      {"\xc7" "a y est.", "\xe7" "a y est"},
+      {"Qui y va ?", "qui y va"},
       {"Il n'y a rien.", "il n' y a rien"},
       {"Allez-y vite.", "allez y vite"},
       {"On peut y aller.", "on peut y aller"},

@@ -243,9 +243,10 @@ TEST_F(Start, ThePhonologyPassVisitsEachWordOnce) {
   EXPECT_EQ(ptr("word_end"), second_end);
   EXPECT_EQ(global("word_is_spr"), 0) << "reset after each word";
   // The pass hands back where the text module's next pass starts: the
-  // word before the last it walked, whose neighbour has changed since;
-  // the words before it are settled and are not walked again.
-  EXPECT_EQ(ptr("phnol_resume"), ptr("chart_start"));
+  // last word it walked, whose second word after may come later; the
+  // words before it read their next word as one pass would and are not
+  // walked again.
+  EXPECT_EQ(ptr("phnol_resume"), second_start);
 }
 
 // The program's first instance copies its stores into the arena; with no
