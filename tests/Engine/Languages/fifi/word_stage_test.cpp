@@ -256,6 +256,9 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"kuvailla", "nounadj", "root:kuvailla"},
       {"liikehdintä", "nounadj", "root:liikehdintä"},
       {"korvaaja", "nounadj", "root:korvaaja"},
+      // The same vowel across the point: a part's illative before the
+      // verbal noun it begins in one word (kokoon|pano, not koko|onpano).
+      {"kokoonpano", "nounadj", "root:kokoonpano"},
       // A part ending in a consonant takes its own starts: the verb made
       // from it, and the compound it begins.
       {"mainostaa", "nounadj", "root:mainostaa"},
