@@ -11,7 +11,8 @@ their order (one a made span covers is dropped); the made ones follow,
 sorted, so a second run changes nothing. The tool cannot tell a span it
 made before from one written by hand: after taking a first part or a
 start out, take its spans out of set 78 too, or they stay as if written
-by hand. Run from the repository root
+by hand. A span written by hand that a longer first part now leaves
+less than three letters past it is dropped. Run from the repository root
 after changing the first parts or the starts:
 
   tools/fifi-no-seam-spans/generate.py
@@ -87,7 +88,14 @@ def main():
     # follow one (suomalais|tua, aatelis|uus are words made from it).
     parts = sets["compounds.first_parts"] + sets["compounds.construct_parts"]
     made = made_spans(parts, set(parts), starts())
-    by_hand = [w for w in sets["compounds.no_seam"] if w not in made]
+    # A span asked only three or more letters past the longest listed part
+    # it begins with: one a part added since no longer reaches that far
+    # would never rule anything out.
+    def reaches(w):
+        longest = max((k for k in range(1, len(w)) if w[:k] in all_parts), default=0)
+        return longest == 0 or len(w) >= longest + 3
+    all_parts = set(parts)
+    by_hand = [w for w in sets["compounds.no_seam"] if w not in made and reaches(w)]
     head = lines[first["compounds.no_seam"]].split()[:4]
     rows = [by_hand[:8]] + [by_hand[k:k + PER_LINE] for k in range(8, len(by_hand), PER_LINE)]
     spans = sorted(made)
