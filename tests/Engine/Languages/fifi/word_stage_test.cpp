@@ -525,6 +525,11 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
       if (s.size() >= std::strlen(v) && s.compare(s.size() - std::strlen(v), std::string::npos, v) == 0) return true;
     return false;
   };
+  auto letters = [](const std::string& w) {
+    int n = 0;
+    for (char ch : w) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+  };
   int checked = 0;
   std::vector<std::string> missing;
   for (const std::string& part : parts) {
@@ -554,7 +559,13 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
         longer_part = parts.count(span.substr(0, k)) != 0;
       if (longer_part) continue;
       ++checked;
-      if (no_seam.count(span) == 0) missing.push_back(span);
+      // Or a shorter span rules it out already, reaching three letters
+      // past the part: the test meets that one first.
+      bool covered = no_seam.count(span) != 0;
+      for (std::size_t k = span.size() - 1; !covered && k > part.size(); --k)
+        covered = (static_cast<unsigned char>(span[k]) & 0xC0) != 0x80 && no_seam.count(span.substr(0, k)) != 0 &&
+                  letters(span.substr(0, k)) >= letters(part) + 3;
+      if (!covered) missing.push_back(span);
     }
   }
   EXPECT_GT(checked, 0);
