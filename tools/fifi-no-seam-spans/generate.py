@@ -11,7 +11,9 @@ their order (one a made span covers is dropped); the made ones follow,
 sorted, so a second run changes nothing. The tool cannot tell a span it
 made before from one written by hand: after taking a first part or a
 start out, take its spans out of set 78 too, or they stay as if written
-by hand. Run from the repository root
+by hand. A span written by hand that a longer first part now leaves
+less than three letters past it is dropped, and so is a span a shorter
+one rules out already. Run from the repository root
 after changing the first parts or the starts:
 
   tools/fifi-no-seam-spans/generate.py
@@ -87,10 +89,25 @@ def main():
     # follow one (suomalais|tua, aatelis|uus are words made from it).
     parts = sets["compounds.first_parts"] + sets["compounds.construct_parts"]
     made = made_spans(parts, set(parts), starts())
-    by_hand = [w for w in sets["compounds.no_seam"] if w not in made]
+    # A span asked only three or more letters past the longest listed part
+    # it begins with: one a part added since no longer reaches that far
+    # would never rule anything out.
+    def reaches(w):
+        longest = max((k for k in range(1, len(w)) if w[:k] in all_parts), default=0)
+        return longest == 0 or len(w) >= longest + 3
+    all_parts = set(parts)
+    by_hand = [w for w in sets["compounds.no_seam"] if w not in made and reaches(w)]
     head = lines[first["compounds.no_seam"]].split()[:4]
     rows = [by_hand[:8]] + [by_hand[k:k + PER_LINE] for k in range(8, len(by_hand), PER_LINE)]
-    spans = sorted(made)
+    # A span a shorter one already rules out is left out: the test asks
+    # every end three or more letters past the longest listed part, and
+    # the shorter one, reaching that far, is met first.
+    kept = set(by_hand) | made
+    def covered(w):
+        longest = max((k for k in range(1, len(w) - 2) if w[:k] in all_parts), default=0)
+        return longest > 0 and any(w[:k] in kept for k in range(longest + 3, len(w)))
+    by_hand = [w for w in by_hand if not covered(w)]
+    spans = sorted(w for w in made if not covered(w))
     rows += [spans[k:k + PER_LINE] for k in range(0, len(spans), PER_LINE)]
     block = [" ".join(head + rows[0])] + ["+ " + " ".join(r) for r in rows[1:] if r]
     lines[first["compounds.no_seam"]:last["compounds.no_seam"] + 1] = block

@@ -256,6 +256,9 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"kuvailla", "nounadj", "root:kuvailla"},
       {"liikehdintä", "nounadj", "root:liikehdintä"},
       {"korvaaja", "nounadj", "root:korvaaja"},
+      // The same vowel across the point: a part's illative before the
+      // verbal noun it begins in one word (kokoon|pano, not koko|onpano).
+      {"kokoonpano", "nounadj", "root:kokoonpano"},
       // A part ending in a consonant takes its own starts: the verb made
       // from it, and the compound it begins.
       {"mainostaa", "nounadj", "root:mainostaa"},
@@ -273,6 +276,11 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // A first part's genitive is the longer part: the rest begins
       // with a root's consonant, not with nv.
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
+      // A rest that begins with letters no root begins with (a pair of
+      // consonants, -inen) ends a stem, whatever found the point: the
+      // listed ohje, a vowel cluster (heroo|inen).
+      {"ohjelmisto", "nounadj", "root:ohjelmisto"},
+      {"herooinen", "nounadj", "root:herooinen"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -517,6 +525,11 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
       if (s.size() >= std::strlen(v) && s.compare(s.size() - std::strlen(v), std::string::npos, v) == 0) return true;
     return false;
   };
+  auto letters = [](const std::string& w) {
+    int n = 0;
+    for (char ch : w) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+  };
   int checked = 0;
   std::vector<std::string> missing;
   for (const std::string& part : parts) {
@@ -546,13 +559,57 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
         longer_part = parts.count(span.substr(0, k)) != 0;
       if (longer_part) continue;
       ++checked;
-      if (no_seam.count(span) == 0) missing.push_back(span);
+      // Or a shorter span rules it out already, reaching three letters
+      // past the part: the test meets that one first.
+      bool covered = no_seam.count(span) != 0;
+      for (std::size_t k = span.size() - 1; !covered && k > part.size(); --k)
+        covered = (static_cast<unsigned char>(span[k]) & 0xC0) != 0x80 && no_seam.count(span.substr(0, k)) != 0 &&
+                  letters(span.substr(0, k)) >= letters(part) + 3;
+      if (!covered) missing.push_back(span);
     }
   }
   EXPECT_GT(checked, 0);
   // One named: a list not written anew misses thousands.
   EXPECT_TRUE(missing.empty()) << missing.size() << " spans missing (tools/fifi-no-seam-spans/generate.py writes "
                                << "them), the first " << (missing.empty() ? std::string() : missing.front());
+}
+
+// The suffix groups rule out any rest they begin, after any part, before
+// the spans are asked: a start one of them begins makes only spans that
+// never decide (lla, ssa and ssä excepted, which the stem decides first).
+TEST(WordStageData, NoSeamStartsBeginWithNoSuffixGroup) {
+  std::set<std::string> groups;
+  {
+    std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/../categories/words.data");
+    ASSERT_TRUE(in.good());
+    bool in_groups = false;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string word;
+      if (!(fields >> word)) continue;
+      if (word == "set") {
+        std::string name, number, stream;
+        fields >> name >> number >> stream;
+        in_groups = name == "suffixes.groups";
+      } else if (word != "+") {
+        in_groups = false;
+      }
+      if (in_groups)
+        while (fields >> word) groups.insert(word);
+    }
+  }
+  ASSERT_TRUE(groups.count("tt") != 0 && groups.count("ine") != 0);
+  std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/no_seam_starts.txt");
+  ASSERT_TRUE(in.good());
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    for (std::string start; fields >> start;) {
+      if (start[0] == '=' || start[0] == '+') start.erase(0, 1);
+      if (start.rfind("lla", 0) == 0 || start.rfind("ssa", 0) == 0 || start.rfind("ssä", 0) == 0) continue;
+      for (std::size_t k = 2; k <= start.size(); ++k) EXPECT_EQ(groups.count(start.substr(0, k)), 0u) << start;
+    }
+  }
 }
 
 }  // namespace
