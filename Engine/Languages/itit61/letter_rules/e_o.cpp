@@ -43,7 +43,7 @@ namespace {
   X(Text, close_o, "o_rules.o")                         \
   X(Text, e_ss, "e_rules.ss")                           \
   X(Text, e_zz, "e_rules.zz")                           \
-  X(Text, e_em, "e_rules.em")                           \
+  X(Text, e_tr, "e_rules.tr")                           \
   X(Text, zi, "e_o_rules.zi")                           \
   X(Text, e_gu, "e_rules.gu")                           \
   X(Text, e_ttr, "e_rules.ttr")                         \
@@ -84,7 +84,7 @@ bool doubled_after(const MidVowel& l, const Run& next) {
 }
 
 // e: the homograph rule's in its roots; è open, é close; the roots' first
-// letters; the word's endings (-esso, -ezza close, -ema open); then open
+// letters; the word's endings (-esso, -ezza close, -etro open); then open
 // before the contexts of the long list (r and most consonants, mb, zi, a
 // vowel or the end, a consonant and two vowels, ttr, after i ...); before a
 // doubled consonant open for b f l r s t and zz, else close; before g and
@@ -104,10 +104,10 @@ E_O_RULE(apply_ital_e_rules) {
   const Run before = l.before(), next = l.after();
   const auto a_or_e = [&](uint32_t x) { return l.is(x, u.a1) || l.is(x, u.e1); };
   const auto i_or_e = [&](uint32_t x) { return l.is(x, u.i1) || l.is(x, u.e1); };
-  // -esso, -ezza at the word's end: close; -ema: open.
+  // -esso, -ezza at the word's end: close; -etro: open.
   if (l.spells(next, 0, u.e_ss) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.close_e);
   if (l.spells(next, 0, u.e_zz) && a_or_e(next[2]) && l.ends_word(next.end[2])) return l.put(u.close_e);
-  if (l.spells(next, 0, u.e_em) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.open_e);
+  if (l.spells(next, 0, u.e_tr) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.open_e);
 
   const bool open =
       after_consonant_l(l, u, before) ||

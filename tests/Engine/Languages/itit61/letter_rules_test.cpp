@@ -365,6 +365,7 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"st[e]sso", "e"},
                                   {"trist[e]zza", "e"},
                                   {"probl[e]ma", "E"},
+                                  {"v[e]tro", "E"},
                                   {"Ven[e]zia", "E"},
                                   {"ser[e]", "E"},
                                   {"chi[e]sa", "E"},
