@@ -166,6 +166,9 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"idea", "i d E a"}, "i.'dE.a"},
       {{"divano", "d i v a n o"}, "di.'va.no"},
       {{"attrice", "a t t r i C e"}, "at.'tri.tSe"},
+      {{"esprimo", "e s p r i m o"}, "e.'spri.mo"},
+      {{"regime", "r e J i m e"}, "re.'dZi.me"},
+      {{"fallace", "f a l l a C e"}, "fal.'la.tSe"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
 }
