@@ -397,6 +397,8 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"pers[o]ne", "o"},
                                   {"fam[o]so", "o"},
                                   {"cu[o]re", "c"},
+                                  {"s[o]no", "o"},
+                                  {"son[o]ro", "c"},
                                   {"er[o]e", "c"},
                                   {"bu[o]no", "c"},
                                   {"p[o]co", "c"},
