@@ -46,7 +46,7 @@ namespace {
   X(Text, e_tr, "e_rules.tr")                           \
   X(Text, zi, "e_o_rules.zi")                           \
   X(Text, e_gu, "e_rules.gu")                           \
-  X(Text, e_ttr, "e_rules.ttr")                         \
+  X(Text, e_str, "e_rules.str")                         \
   X(Text, e_zz_open, "e_rules.zz_open")                           \
   X(Text, e_ra, "e_rules.ra")                           \
   X(Text, o_logh, "o_rules.logh")                       \
@@ -86,7 +86,7 @@ bool doubled_after(const MidVowel& l, const Run& next) {
 // e: the homograph rule's in its roots; è open, é close; the roots' first
 // letters; the word's endings (-esso, -ezza close, -etro open); then open
 // before the contexts of the long list (r and most consonants, mb, zi, a
-// vowel or the end, a consonant and two vowels, ttr, after i ...); before a
+// vowel or the end, a consonant and two vowels, -estra, after i ...); before a
 // doubled consonant open for b f l r s t and zz, else close; before g and
 // n by the letters after them; close elsewhere.
 E_O_RULE(apply_ital_e_rules) {
@@ -119,7 +119,7 @@ E_O_RULE(apply_ital_e_rules) {
       (l.consonant(next[0]) && l.vowel(next[1]) && l.vowel(next[2]) && !l.spells(next, 0, u.e_gu)) ||
       (l.is(next[0], u.m) && (l.is(next[1], u.a1) || l.is(next[1], u.i1)) && l.ends_word(next.end[1])) ||
       [&] {
-        if (!l.spells(next, 0, u.e_ttr)) return false;
+        if (!l.spells(next, 0, u.e_str)) return false;
         const int k = l.is(next[3], u.h) ? 4 : 3;
         return l.vowel(next[k]) && l.ends_word(next.end[k]);
       }() ||

@@ -375,6 +375,7 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"b[e]nna", "e"},
                                   {"mesti[e]re", "E"},
                                   {"sp[e]ttro", "E"},
+                                  {"pal[e]stra", "E"},
                                   {"pr[e]zzo", "E"},
                                   {"[e]bbe", "E"},
                                   {"p[e]nna", "e"},
