@@ -51,7 +51,7 @@ namespace {
   X(Text, e_ra, "e_rules.ra")                           \
   X(Text, o_logh, "o_rules.logh")                       \
   X(Text, o_ce, "o_rules.ce")                           \
-  X(Text, o_sp, "o_rules.sp")                           \
+  X(Text, o_ch, "o_rules.ch")                           \
   X(Text, o_sc, "o_rules.sc")                           \
   X(Set, e_open_roots, "e_rules.open_roots")            \
   X(Set, e_open_denied, "e_rules.open_denied")          \
@@ -192,7 +192,7 @@ E_O_RULE(apply_ital_o_rules) {
   }
   if (doubled_after(l, next) && !l.is_any(next[0], {&u.m, &u.n, &u.r})) return l.put(u.open_o);
   const bool open_late =
-      l.spells(next, 0, u.o_sp) || (l.is(next[0], u.m) && !l.is_any(next[1], {&u.b, &u.p})) ||
+      l.spells(next, 0, u.o_ch) || (l.is(next[0], u.m) && !l.is_any(next[1], {&u.b, &u.p})) ||
       (l.is(next[0], u.r) && !l.is_any(next[1], {&u.l, &u.m, &u.n, &u.s})) ||
       (l.is(next[0], u.l) && l.is_any(next[1], {&u.d, &u.g})) ||
       (l.is(next[0], u.g) && !l.is_any(next[1], {&u.a1, &u.o1, &u.u1, &u.h, &u.n})) || l.spells(next, 0, u.o_sc) ||

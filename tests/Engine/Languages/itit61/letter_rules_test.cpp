@@ -410,6 +410,7 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"n[o]nno", "o"},
                                   {"c[o]rpo", "c"},
                                   {"b[o]sco", "c"},
+                                  {"gi[o]chi", "c"},
                               });
 }
 
