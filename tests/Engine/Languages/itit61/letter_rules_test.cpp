@@ -319,6 +319,8 @@ TEST_F(LetterRules, IAndYAreTheVowelOrTheGlide) {
                                   {"m[i]o", "i"},
                                   {"farmac[i]a", "i"},
                                   {"geograf[i]a", "i"},
+                                  {"poes[i]a", "i"},
+                                  {"melod[i]e", "i"},
                                   {"pizzer[i]a", "i"},
                                   {"ser[i]a", "y"},
                                   {"b[i]ologo", "i"},
