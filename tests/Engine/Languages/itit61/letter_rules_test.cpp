@@ -353,7 +353,9 @@ TEST_F(LetterRules, UIsTheVowelOrTheGlide) {
                                   {"s[u]ola", "w"},
                                   {"[u]va", "u"},
                                   {"ca[u]sa", "w"},
-                                  {"pa[u]ra", "w"},
+                                  {"a[u]la", "w"},
+                                  // paura's u is its stressed vowel (pa-u-ra): a listed root.
+                                  {"pa[u]ra", "u"},
                               });
 }
 
