@@ -43,15 +43,15 @@ namespace {
   X(Text, close_o, "o_rules.o")                         \
   X(Text, e_ss, "e_rules.ss")                           \
   X(Text, e_zz, "e_rules.zz")                           \
-  X(Text, e_em, "e_rules.em")                           \
+  X(Text, e_tr, "e_rules.tr")                           \
   X(Text, zi, "e_o_rules.zi")                           \
   X(Text, e_gu, "e_rules.gu")                           \
-  X(Text, e_ttr, "e_rules.ttr")                         \
+  X(Text, e_str, "e_rules.str")                         \
   X(Text, e_zz_open, "e_rules.zz_open")                           \
   X(Text, e_ra, "e_rules.ra")                           \
   X(Text, o_logh, "o_rules.logh")                       \
   X(Text, o_ce, "o_rules.ce")                           \
-  X(Text, o_sp, "o_rules.sp")                           \
+  X(Text, o_ch, "o_rules.ch")                           \
   X(Text, o_sc, "o_rules.sc")                           \
   X(Set, e_open_roots, "e_rules.open_roots")            \
   X(Set, e_open_denied, "e_rules.open_denied")          \
@@ -84,9 +84,9 @@ bool doubled_after(const MidVowel& l, const Run& next) {
 }
 
 // e: the homograph rule's in its roots; è open, é close; the roots' first
-// letters; the word's endings (-esso, -ezza close, -ema open); then open
+// letters; the word's endings (-esso, -ezza close, -etro open); then open
 // before the contexts of the long list (r and most consonants, mb, zi, a
-// vowel or the end, a consonant and two vowels, ttr, after i ...); before a
+// vowel or the end, a consonant and two vowels, -estra, after i ...); before a
 // doubled consonant open for b f l r s t and zz, else close; before g and
 // n by the letters after them; close elsewhere.
 E_O_RULE(apply_ital_e_rules) {
@@ -104,10 +104,10 @@ E_O_RULE(apply_ital_e_rules) {
   const Run before = l.before(), next = l.after();
   const auto a_or_e = [&](uint32_t x) { return l.is(x, u.a1) || l.is(x, u.e1); };
   const auto i_or_e = [&](uint32_t x) { return l.is(x, u.i1) || l.is(x, u.e1); };
-  // -esso, -ezza at the word's end: close; -ema: open.
+  // -esso, -ezza at the word's end: close; -etro: open.
   if (l.spells(next, 0, u.e_ss) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.close_e);
   if (l.spells(next, 0, u.e_zz) && a_or_e(next[2]) && l.ends_word(next.end[2])) return l.put(u.close_e);
-  if (l.spells(next, 0, u.e_em) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.open_e);
+  if (l.spells(next, 0, u.e_tr) && l.vowel(next[2]) && l.ends_word(next.end[2])) return l.put(u.open_e);
 
   const bool open =
       after_consonant_l(l, u, before) ||
@@ -119,7 +119,7 @@ E_O_RULE(apply_ital_e_rules) {
       (l.consonant(next[0]) && l.vowel(next[1]) && l.vowel(next[2]) && !l.spells(next, 0, u.e_gu)) ||
       (l.is(next[0], u.m) && (l.is(next[1], u.a1) || l.is(next[1], u.i1)) && l.ends_word(next.end[1])) ||
       [&] {
-        if (!l.spells(next, 0, u.e_ttr)) return false;
+        if (!l.spells(next, 0, u.e_str)) return false;
         const int k = l.is(next[3], u.h) ? 4 : 3;
         return l.vowel(next[k]) && l.ends_word(next.end[k]);
       }() ||
@@ -192,7 +192,7 @@ E_O_RULE(apply_ital_o_rules) {
   }
   if (doubled_after(l, next) && !l.is_any(next[0], {&u.m, &u.n, &u.r})) return l.put(u.open_o);
   const bool open_late =
-      l.spells(next, 0, u.o_sp) || (l.is(next[0], u.m) && !l.is_any(next[1], {&u.b, &u.p})) ||
+      l.spells(next, 0, u.o_ch) || (l.is(next[0], u.m) && !l.is_any(next[1], {&u.b, &u.p})) ||
       (l.is(next[0], u.r) && !l.is_any(next[1], {&u.l, &u.m, &u.n, &u.s})) ||
       (l.is(next[0], u.l) && l.is_any(next[1], {&u.d, &u.g})) ||
       (l.is(next[0], u.g) && !l.is_any(next[1], {&u.a1, &u.o1, &u.u1, &u.h, &u.n})) || l.spells(next, 0, u.o_sc) ||

@@ -8,8 +8,8 @@ namespace itit61::letter_rules {
 namespace {
 
 constexpr char kILeftContexts[] =
-    "i_rules.left_graf i_rules.left_sof i_rules.left_onom i_rules.left_pat i_rules.left_craz i_rules.left_atom "
-    "i_rules.left_ometr";
+    "i_rules.left_f i_rules.left_om i_rules.left_pat i_rules.left_craz i_rules.left_metr i_rules.left_es "
+    "i_rules.left_od";
 
 #define VOWEL_USES(X)                                   \
   ITAL_LETTER_USES(X)                                   \

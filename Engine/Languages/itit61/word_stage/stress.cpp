@@ -370,7 +370,8 @@ bool antepenult_stress(rvm::Rule& r, const AntepenultUses& u, PtrVar root_beg, P
       if (root_stem_in(u.penultimate_stems, k)) return false;
     return true;
   }
-  // 11: a word ending in o: -esimo, or a verb's third plural.
+  // 11: a word ending in o: the imperfect's -avano, -evano, -ivano, or a
+  // verb's third plural.
   if (m == 0 || !word.spells(m, u.s8)) return false;
   const std::size_t before_o = m - 1;
   auto root_letters_before = [&](std::size_t k) { return k > root_at ? k - root_at : 0; };

@@ -319,6 +319,8 @@ TEST_F(LetterRules, IAndYAreTheVowelOrTheGlide) {
                                   {"m[i]o", "i"},
                                   {"farmac[i]a", "i"},
                                   {"geograf[i]a", "i"},
+                                  {"poes[i]a", "i"},
+                                  {"melod[i]e", "i"},
                                   {"pizzer[i]a", "i"},
                                   {"ser[i]a", "y"},
                                   {"b[i]ologo", "i"},
@@ -351,7 +353,9 @@ TEST_F(LetterRules, UIsTheVowelOrTheGlide) {
                                   {"s[u]ola", "w"},
                                   {"[u]va", "u"},
                                   {"ca[u]sa", "w"},
-                                  {"pa[u]ra", "w"},
+                                  {"a[u]la", "w"},
+                                  // paura's u is its stressed vowel (pa-u-ra): a listed root.
+                                  {"pa[u]ra", "u"},
                               });
 }
 
@@ -365,6 +369,7 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"st[e]sso", "e"},
                                   {"trist[e]zza", "e"},
                                   {"probl[e]ma", "E"},
+                                  {"v[e]tro", "E"},
                                   {"Ven[e]zia", "E"},
                                   {"ser[e]", "E"},
                                   {"chi[e]sa", "E"},
@@ -372,7 +377,9 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"m[e]nte", "e"},
                                   {"b[e]nda", "E"},
                                   {"b[e]nna", "e"},
+                                  {"mesti[e]re", "E"},
                                   {"sp[e]ttro", "E"},
+                                  {"pal[e]stra", "E"},
                                   {"pr[e]zzo", "E"},
                                   {"[e]bbe", "E"},
                                   {"p[e]nna", "e"},
@@ -394,6 +401,9 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"am[o]re", "o"},
                                   {"pers[o]ne", "o"},
                                   {"fam[o]so", "o"},
+                                  {"cu[o]re", "c"},
+                                  {"s[o]no", "o"},
+                                  {"son[o]ro", "c"},
                                   {"er[o]e", "c"},
                                   {"bu[o]no", "c"},
                                   {"p[o]co", "c"},
@@ -404,6 +414,7 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"n[o]nno", "o"},
                                   {"c[o]rpo", "c"},
                                   {"b[o]sco", "c"},
+                                  {"gi[o]chi", "c"},
                               });
 }
 

@@ -154,6 +154,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"avevano", "a v e v a n o"}, "a.'ve.va.no"},
       {{"dormivano", "d o r m i v a n o"}, "dor.'mi.va.no"},
       {{"area", "a r e a"}, "'a.re.a"},
+      {{"appendice", "a p p E n d i C e"}, "ap.'pEn.di.tSe"},
       // ... and where it says no.
       {{"amico", "a m i k o"}, "a.'mi.ko"},
       {{"vedere", "v e d e r e"}, "ve.'de.re"},
@@ -164,6 +165,10 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"studiolo", "s t u d i c l o"}, "stu.di.'c.lo"},
       {{"idea", "i d E a"}, "i.'dE.a"},
       {{"divano", "d i v a n o"}, "di.'va.no"},
+      {{"attrice", "a t t r i C e"}, "at.'tri.tSe"},
+      {{"esprimo", "e s p r i m o"}, "e.'spri.mo"},
+      {{"regime", "r e J i m e"}, "re.'dZi.me"},
+      {{"fallace", "f a l l a C e"}, "fal.'la.tSe"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.word), c.shown) << c.word.letters;
 }
