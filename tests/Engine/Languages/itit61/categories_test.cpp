@@ -95,8 +95,8 @@ TEST_F(Categories, TheStressStaysWhereThePhraseTheUserOrTheSpellingAsks) {
       {"lo/nounadj/num casa", 0, "nounadj/num", -1, "l o"},
       // Written as a proper name inside the sentence, cosa is a noun that
       // keeps its stress; otherwise it asks a question.
-      {"la ^cosa nostra", 1, "noun", 0, "k c z a"},
-      {"cosa dice", 0, "wh", -1, "k c z a"},
+      {"la ^cosa nostra", 1, "noun", 0, "k c s a"},
+      {"cosa dice", 0, "wh", -1, "k c s a"},
   };
   expect_function_words(cases);
 }
