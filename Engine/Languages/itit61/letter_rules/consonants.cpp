@@ -75,8 +75,15 @@ CONSONANT_RULE(doubling) {
   ConsonantLetter l(r, u, a, b);
   const Run next = l.after(Reading);
   if (l.is(next[0], u.*Own)) {
+    const uint32_t own_end = l.b().get();
     l.take(next.end[0]);
-    return l.put(u.*Doubled) && l.mark(u.geminate);
+    if (l.put(u.*Doubled)) return l.mark(u.geminate);
+    // The second letter already has its phone, an enclitic's (dammi,
+    // fallo, dimmelo: the verb's m before mi): the letter in hand is the
+    // long consonant's first half alone. Left to fail, the verb lost its
+    // consonant and the doubled letter was said single.
+    l.take(own_end);
+    return l.put(u.*Single) && l.mark(u.geminate);
   }
   return l.put(u.*Single);
 }

@@ -487,6 +487,29 @@ TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
   EXPECT_EQ(phones(), "# t r E n o");
 }
 
+TEST_F(LetterRules, AVerbsDoubledConsonantBeforeItsEncliticKeepsItsHalf) {
+  // The enclitic has its phones before the walk: the verb's consonant is
+  // the first half of the long one (dammi, fallo, vattene), not lost.
+  const struct {
+    const char* layout;
+    std::vector<const char*> clitic;
+    const char* phones;
+  } cases[] = {
+      {"dam|mi", {"m", "i"}, "d a m/g m i"},
+      {"fal|lo", {"l", "o"}, "f a l/g l o"},
+      {"vat|tene", {"t", "e", "n", "e"}, "v a t/g t e n e"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    const Laid laid = lay(c.layout, "rk");
+    lay_phones(laid.cuts[1], laid.cuts[2], c.clitic);
+    set_ptr("root_beg", after(0));
+    ASSERT_EQ(run_quietly("generate_ital_diaphons"), 0) << c.layout;
+    EXPECT_EQ(phones(), c.phones) << c.layout;
+  }
+}
+
 TEST_F(LetterRules, AWordNoMorphRuleSplitIsOneRoot) {
   // No morph token: the driver gives the root the word's edges, and the
   // walk reads the word as that root, leaving them there.

@@ -160,6 +160,8 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"dirglielo", "root:dir clit:glielo", "L e l o", 0, 3},
       {"dirlo", "root:dir clit:lo", "l o", 0, 3},
       {"dillo", "root:dil clit:lo", "l o", 0, 3},
+      // The pairs with ne are spelled whole (vattene).
+      {"vattene", "root:vat clit:tene", "t e n e", 0, 3},
       {"dagliela", "root:da clit:gliela", "L e l a", 0, 2},
       {"damelo", "root:dame clit:lo", "l o", 0, 4},
       {"portandolo", "root:portando clit:lo", "l o", 0, 8},
