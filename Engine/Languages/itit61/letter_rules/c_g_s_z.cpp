@@ -43,6 +43,8 @@ namespace {
   X(Text, c_C_i, "c_rules.C_i")                        \
   X(Text, c_C, "c_rules.C")                            \
   X(Text, c_k, "letter_phone.k")                       \
+  X(Text, c_t, "letter_phone.t")                       \
+  X(Text, g_d, "letter_phone.d")                       \
   X(Text, g_d_J, "g_rules.d_J")                        \
   X(Text, g_g_g, "g_rules.g_g")                        \
   X(Text, g_J_i, "g_rules.J_i")                        \
@@ -129,14 +131,22 @@ uint32_t word_start(const rvm::Rule& r, const CgszUses& u) {
 }
 
 // A doubled c or g: before e or i (an i before a vowel taken with them)
-// its long affricate, else its long stop (an h after it taken too).
-bool doubled(CgszLetter& l, const CgszUses& u, const Run& open, const Text& affricate, const Text& stop) {
-  if (const EOrI k = e_or_i(l, u, open, 1); k != kNone) {
+// its long affricate, else its long stop (an h after it taken too). Where
+// the second letter already has its phones, an enclitic's (dacci, facci:
+// the verb's c before ci), the letter in hand is the long sound's first
+// half alone; left to fail, the verb lost its consonant.
+bool doubled(CgszLetter& l, const CgszUses& u, const Run& open, const Text& affricate, const Text& stop,
+             const Text& affricate_half, const Text& stop_half) {
+  const uint32_t own_end = l.b().get();
+  const EOrI k = e_or_i(l, u, open, 1);
+  if (k != kNone) {
     l.take(open.end[k == kIVowel ? 1 : 0]);
-    return l.put(affricate);
+  } else {
+    l.take(open.end[l.is(open[1], u.h) ? 1 : 0]);
   }
-  l.take(open.end[l.is(open[1], u.h) ? 1 : 0]);
-  return l.put(stop);
+  if (l.put(k != kNone ? affricate : stop)) return true;
+  l.take(own_end);
+  return l.put(k != kNone ? affricate_half : stop_half);
 }
 
 // c: cc before e or i the long affricate, cc (cch) and cq long k; c before
@@ -146,7 +156,7 @@ CGSZ_RULE(apply_ital_c_rules) {
   CgszLetter l(r, u, a, b);
   const uint32_t start = word_start(r, u);
   const Run open = l.after(Read::unfenced);
-  if (l.is(open[0], u.c)) return doubled(l, u, open, u.c_t_C, u.c_k_k);
+  if (l.is(open[0], u.c)) return doubled(l, u, open, u.c_t_C, u.c_k_k, u.c_t, u.c_k);
   if (l.is(open[0], u.q)) {
     l.take(open.end[0]);
     return l.put(u.c_k_k);
@@ -177,7 +187,7 @@ CGSZ_RULE(apply_ital_c_rules) {
 CGSZ_RULE(apply_ital_g_rules) {
   CgszLetter l(r, u, a, b);
   const Run open = l.after(Read::unfenced);
-  if (l.is(open[0], u.g)) return doubled(l, u, open, u.g_d_J, u.g_g_g);
+  if (l.is(open[0], u.g)) return doubled(l, u, open, u.g_d_J, u.g_g_g, u.g_d, u.g_g);
   const Run next = l.after();
   const Run before = l.before();
   if (const EOrI k = e_or_i(l, u, next, 0); k != kNone) {

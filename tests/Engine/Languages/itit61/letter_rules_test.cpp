@@ -489,7 +489,8 @@ TEST_F(LetterRules, TheWalkConvertsTheRootsOnly) {
 
 TEST_F(LetterRules, AVerbsDoubledConsonantBeforeItsEncliticKeepsItsHalf) {
   // The enclitic has its phones before the walk: the verb's consonant is
-  // the first half of the long one (dammi, fallo, vattene), not lost.
+  // the first half of the long one (dammi, fallo, vattene, dacci), not
+  // lost.
   const struct {
     const char* layout;
     std::vector<const char*> clitic;
@@ -498,6 +499,7 @@ TEST_F(LetterRules, AVerbsDoubledConsonantBeforeItsEncliticKeepsItsHalf) {
       {"dam|mi", {"m", "i"}, "d a m/g m i"},
       {"fal|lo", {"l", "o"}, "f a l/g l o"},
       {"vat|tene", {"t", "e", "n", "e"}, "v a t/g t e n e"},
+      {"dac|ci", {"C", "i"}, "d a t C i"},
   };
   for (const auto& c : cases) {
     TearDown();
