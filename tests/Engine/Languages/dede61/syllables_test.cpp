@@ -564,6 +564,24 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
   });
 }
 
+// Words whose first letters only look like a prefix keep them in the
+// root, which keeps its short vowel and the stress (Becher, not be-cher);
+// gestern's -ern is cut as the reduced syllable it is, after a particle
+// too. And the roots that are long before two consonants, as the
+// strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen).
+TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
+  expect_road({
+      {"Becher", "b E X R", 0},
+      {"gestern", "g E s t R n", 0},
+      {"vorgestern", "f o R g E s t R n", 0},
+      {"Erde", "? e R d @", 0},
+      {"\xc4rztin", "? E: R T t I n", 0},
+      {"atmen", "? a t m @ n", 0},
+      // Still short before two consonants where no set says otherwise.
+      {"Ente", "? E n t @", 0},
+  });
+}
+
 // Da-words on the whole road: the words around them are read across the
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the
