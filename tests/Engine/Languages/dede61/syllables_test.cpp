@@ -582,6 +582,17 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   });
 }
 
+// The infinitives whose variable particle is inseparable leave the stress
+// to the root; a separable one takes it.
+TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) {
+  expect_road({
+      {"unterschreiben", "? U n t R S r aj b @ n", 2},
+      {"\xfc" "berzeugen", "? y b R T oj g @ n", 2},
+      {"umfassen", "? U m f A s @ n", 1},
+      {"umsteigen", "? U m S t aj g @ n", 0},
+  });
+}
+
 // Da-words on the whole road: the words around them are read across the
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the
