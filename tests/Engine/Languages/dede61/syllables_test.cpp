@@ -582,6 +582,15 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   });
 }
 
+// A loan whose -ie is a long i stresses it, as it stands and before its
+// plural's -en.
+TEST(SyllablesOnTheRoad, ALongFinalIeOfALoanIsStressed) {
+  expect_road({
+      {"Theorie", "t e o r i", 2},
+      {"Theorien", "t e o r i @ n", 2},
+  });
+}
+
 // The infinitives whose variable particle is inseparable leave the stress
 // to the root; a separable one takes it.
 TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) {
