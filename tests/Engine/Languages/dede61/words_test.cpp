@@ -633,6 +633,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mitternacht.", "mitt:root er:infl nacht:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
       {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
+      // A word that only begins like a prefix (ge-ier), and a stem whose
+      // -end is its own (kal-end-er).
+      {"Geier.", "gei:root er:infl"},
+      {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
       {"Lichtgeschwindigkeit.", "licht:root ge:pre schwind:root ig:suf keit:suf"},
