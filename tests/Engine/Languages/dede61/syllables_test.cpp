@@ -565,7 +565,7 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 }
 
 // Words whose first letters only look like a prefix keep them in the
-// root, which keeps its short vowel and the stress (Becher, not be-cher);
+// root, which keeps its vowels and the stress (Becher, not be-cher);
 // gestern's -ern is cut as the reduced syllable it is, after a particle
 // too. And the roots that are long before two consonants, as the
 // strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen).
@@ -574,6 +574,14 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Becher", "b E X R", 0},
       {"gestern", "g E s t R n", 0},
       {"vorgestern", "f o R g E s t R n", 0},
+      // be- would split the eu of Beutel and Beule; beben and Zeremonie
+      // begin with no prefix either.
+      {"Beutel", "b oj t @ l", 0},
+      {"Beule", "b oj l @", 0},
+      {"beben", "b e b @ n", 0},
+      {"Zeremonie", "T e r e m o n i", 3},
+      // Gerste's st is the root's, not a superlative's.
+      {"Gerste", "g E R s t @", 0},
       {"Erde", "? e R d @", 0},
       {"\xc4rztin", "? E: R T t I n", 0},
       {"atmen", "? a t m @ n", 0},
