@@ -568,7 +568,8 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // root, which keeps its vowels and the stress (Becher, not be-cher);
 // gestern's -ern is cut as the reduced syllable it is, after a particle
 // too. And the roots that are long before two consonants, as the
-// strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen).
+// strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen, hust
+// of husten, räts of Rätsel).
 TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   expect_road({
       {"Becher", "b E X R", 0},
@@ -585,6 +586,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Erde", "? e R d @", 0},
       {"\xc4rztin", "? E: R T t I n", 0},
       {"atmen", "? a t m @ n", 0},
+      {"husten", "h u s t @ n", 0},
+      {"R\xe4tsel", "r E: T @ l", 0},
       // Still short before two consonants where no set says otherwise.
       {"Ente", "? E n t @", 0},
   });
@@ -596,6 +599,8 @@ TEST(SyllablesOnTheRoad, ALongFinalIeOfALoanIsStressed) {
   expect_road({
       {"Theorie", "t e o r i", 2},
       {"Theorien", "t e o r i @ n", 2},
+      // ... and an -in that is no feminine ending: long and stressed.
+      {"Kamin", "k A m i n", 1},
   });
 }
 
