@@ -593,14 +593,15 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   });
 }
 
-// A loan whose -ie is a long i stresses it, as it stands and before its
-// plural's -en.
-TEST(SyllablesOnTheRoad, ALongFinalIeOfALoanIsStressed) {
+// The stems the root stress takes whole: a loan whose -ie is a long i
+// stresses it, as it stands and before its plural's -en, as one whose -in
+// is no feminine ending does; Januar passes its long last vowel.
+TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   expect_road({
       {"Theorie", "t e o r i", 2},
       {"Theorien", "t e o r i @ n", 2},
-      // ... and an -in that is no feminine ending: long and stressed.
       {"Kamin", "k A m i n", 1},
+      {"Januar", "j a n U A R", 0},
   });
 }
 
