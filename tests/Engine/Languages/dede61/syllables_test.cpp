@@ -605,6 +605,17 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   });
 }
 
+// The stems before an -ien that is one ending read its i as a glide, and
+// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien).
+TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
+  expect_road({
+      {"Studien", "S t u d j @ n", 0},
+      {"Belgien", "b E l g j @ n", 0},
+      {"Brasilien", "b r A z i l j @ n", 1},
+      {"Kolumbien", "k o l U m b j @ n", 1},
+  });
+}
+
 // The infinitives whose variable particle is inseparable leave the stress
 // to the root; a separable one takes it.
 TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) {
