@@ -569,7 +569,7 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // gestern's -ern is cut as the reduced syllable it is, after a particle
 // too. And the roots that are long before two consonants, as the
 // strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen, hust
-// of husten, räts of Rätsel).
+// of husten, räts of Rätsel, tröst of trösten, keks of Kekse).
 TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   expect_road({
       {"Becher", "b E X R", 0},
@@ -588,6 +588,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"atmen", "? a t m @ n", 0},
       {"husten", "h u s t @ n", 0},
       {"R\xe4tsel", "r E: T @ l", 0},
+      {"tr\xf6sten", "t r oe s t @ n", 0},
+      {"Kekse", "k e k s @", 0},
       // Still short before two consonants where no set says otherwise.
       {"Ente", "? E n t @", 0},
   });
