@@ -636,6 +636,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // A word that only begins like a prefix (ge-ier), and a stem whose
       // -end is its own (kal-end-er).
       {"Geier.", "gei:root er:infl"},
+      // ... or like a particle (her-ing).
+      {"Hering.", "hering:root"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
