@@ -607,6 +607,16 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   });
 }
 
+// A loan stem's e before r in an open syllable reads reduced where its
+// beginning says so.
+TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
+  expect_road({
+      {"Batterie", "b A t @ r i", 2},
+      {"Temperatur", "t E m p @ r A t u R", 3},
+      {"Generation", "g e n @ r A T j o n", 3},
+  });
+}
+
 // The stems before an -ien that is one ending read its i as a glide, and
 // stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien).
 TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
