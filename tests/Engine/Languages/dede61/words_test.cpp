@@ -6,6 +6,7 @@
 // is what the driver's order and the dictionaries decide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -165,6 +166,22 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
     EXPECT_EQ(rc_, 0) << said_;
     EXPECT_EQ(over(c.word, "morph"), c.morphs) << c.text;
     EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text;
+  }
+}
+
+// The -ität roots the dictionary gives their phones read the suffix's
+// long vowel, so the root stress falls on it (Qualit'ät, not Q'ualität).
+TEST_F(GermanWords, ADictionaryRootInItaetIsStressedOnIt) {
+  for (const char* text : {"Die Qualit\xe4t.", "Die Universit\xe4t."}) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::string values = syllable_values();
+    ASSERT_FALSE(values.empty()) << text;
+    // The article's syllable, then the word's: its last syllable primary.
+    EXPECT_EQ(values.substr(values.size() - 1), "1") << text << ": " << values;
+    EXPECT_EQ(std::count(values.begin(), values.end(), '1'), 1) << text << ": " << values;
   }
 }
 
