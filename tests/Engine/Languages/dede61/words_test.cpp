@@ -185,6 +185,24 @@ TEST_F(GermanWords, ADictionaryRootInItaetIsStressedOnIt) {
   }
 }
 
+// The dictionary roots whose stress neither their phones nor their
+// letters tell take it by their whole stem: the French loans on their
+// nasal or their -ett, the -ie loans on the -ie, Familie and Materie on
+// the vowel before their glide.
+TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Balkon.", "0 1"},      {"Restaurant.", "2 0 1"}, {"Ballett.", "0 1"},
+      {"Demokratie.", "2 0 0 1"}, {"Familie.", "0 1 0"},  {"Familien.", "0 1 0"},
+  };
+  for (const auto& [text, stress] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(syllable_values(), stress) << text;
+  }
+}
+
 // The pipeline on a word: a root the dictionary gave its phones keeps them
 // (the letter rules, which would read Restaurant's letters otherwise, are
 // not run on it); a root no dictionary knows goes through the strippers
