@@ -187,12 +187,16 @@ TEST_F(GermanWords, ADictionaryRootInItaetIsStressedOnIt) {
 
 // The dictionary roots whose stress neither their phones nor their
 // letters tell take it by their whole stem: the French loans on their
-// nasal or their -ett, the -ie loans on the -ie, Familie and Materie on
-// the vowel before their glide.
+// nasal or their -ett, the -ie loans on the -ie, Familie on the vowel
+// before its glide.
 TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
   const std::pair<const char*, const char*> cases[] = {
       {"Balkon.", "0 1"},      {"Restaurant.", "2 0 1"}, {"Ballett.", "0 1"},
       {"Demokratie.", "2 0 0 1"}, {"Familie.", "0 1 0"},  {"Familien.", "0 1 0"},
+      // ... an -ee or -eau on it; an e-final root on the vowel before its
+      // e; Chaos and the places in -furt and -land on their first.
+      {"Idee.", "0 1"},        {"Niveau.", "0 1"},      {"Banane.", "0 1 0"},
+      {"Schokolade.", "2 0 1 0"}, {"Chaos.", "1 0"},   {"Deutschland.", "1 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
