@@ -197,8 +197,9 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       // e; Chaos and the places in -furt and -land on their first.
       {"Idee.", "0 1"},        {"Niveau.", "0 1"},      {"Banane.", "0 1 0"},
       {"Schokolade.", "2 0 1 0"}, {"Chaos.", "1 0"},   {"Deutschland.", "1 0"},
-      // The whole words' dictionary alike.
-      {"Download.", "1 0"},    {"Okay.", "0 1"},
+      // The whole words' dictionary alike, and a homograph root: be|inhalt
+      // on its in.
+      {"Download.", "1 0"},    {"Okay.", "0 1"},        {"beinhalten.", "0 1 0 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
