@@ -200,6 +200,8 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       // The whole words' dictionary alike, and a homograph root: be|inhalt
       // on its in.
       {"Download.", "1 0"},    {"Okay.", "0 1"},        {"beinhalten.", "0 1 0 0"},
+      // An -or stem on its -or before an ending only.
+      {"Lektor.", "1 0"},      {"Lektorinnen.", "0 1 0 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
