@@ -202,6 +202,7 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       {"Download.", "1 0"},    {"Okay.", "0 1"},        {"beinhalten.", "0 1 0 0"},
       // An -or stem on its -or before an ending only.
       {"Lektor.", "1 0"},      {"Lektorinnen.", "0 1 0 0"},
+      {"Direktor.", "0 1 0"},  {"Direktoren.", "2 0 1 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
