@@ -639,6 +639,14 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
   });
 }
 
+// zusammen is one stressed particle, never zu and a rest: its own last
+// full vowel takes the stress before the root (Zusammenhang).
+TEST(SyllablesOnTheRoad, ZusammenIsOneParticle) {
+  expect_road({
+      {"Zusammenhang", "T u z A m @ n h A G", 1},
+  });
+}
+
 // Da-words on the whole road: the words around them are read across the
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the
