@@ -581,6 +581,7 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Beule", "b oj l @", 0},
       {"beben", "b e b @ n", 0},
       {"Zeremonie", "T e r e m o n i", 3},
+      {"unten", "? U n t @ n", 0},
       // Gerste's st is the root's, not a superlative's.
       {"Gerste", "g E R s t @", 0},
       {"Erde", "? e R d @", 0},
