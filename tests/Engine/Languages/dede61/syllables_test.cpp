@@ -564,6 +564,90 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
   });
 }
 
+// Words whose first letters only look like a prefix keep them in the
+// root, which keeps its vowels and the stress (Becher, not be-cher);
+// gestern's -ern is cut as the reduced syllable it is, after a particle
+// too. And the roots that are long before two consonants, as the
+// strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen, hust
+// of husten, räts of Rätsel, tröst of trösten, keks of Kekse).
+TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
+  expect_road({
+      {"Becher", "b E X R", 0},
+      {"gestern", "g E s t R n", 0},
+      {"vorgestern", "f o R g E s t R n", 0},
+      // be- would split the eu of Beutel and Beule; beben and Zeremonie
+      // begin with no prefix either.
+      {"Beutel", "b oj t @ l", 0},
+      {"Beule", "b oj l @", 0},
+      {"beben", "b e b @ n", 0},
+      {"Zeremonie", "T e r e m o n i", 3},
+      {"unten", "? U n t @ n", 0},
+      // Gerste's st is the root's, not a superlative's.
+      {"Gerste", "g E R s t @", 0},
+      {"Erde", "? e R d @", 0},
+      {"\xc4rztin", "? E: R T t I n", 0},
+      {"atmen", "? a t m @ n", 0},
+      {"husten", "h u s t @ n", 0},
+      {"R\xe4tsel", "r E: T @ l", 0},
+      {"tr\xf6sten", "t r oe s t @ n", 0},
+      {"Kekse", "k e k s @", 0},
+      // Still short before two consonants where no set says otherwise.
+      {"Ente", "? E n t @", 0},
+  });
+}
+
+// The stems the root stress takes whole: a loan whose -ie is a long i
+// stresses it, as it stands and before its plural's -en, as one whose -in
+// is no feminine ending does; Januar passes its long last vowel.
+TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
+  expect_road({
+      {"Theorie", "t e o r i", 2},
+      {"Theorien", "t e o r i @ n", 2},
+      {"Kamin", "k A m i n", 1},
+      {"Januar", "j a n U A R", 0},
+  });
+}
+
+// A loan stem's e before r in an open syllable reads reduced where its
+// beginning says so.
+TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
+  expect_road({
+      {"Batterie", "b A t @ r i", 2},
+      {"Temperatur", "t E m p @ r A t u R", 3},
+      {"Generation", "g e n @ r A T j o n", 3},
+  });
+}
+
+// The stems before an -ien that is one ending read its i as a glide, and
+// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien).
+TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
+  expect_road({
+      {"Studien", "S t u d j @ n", 0},
+      {"Belgien", "b E l g j @ n", 0},
+      {"Brasilien", "b r A z i l j @ n", 1},
+      {"Kolumbien", "k o l U m b j @ n", 1},
+  });
+}
+
+// The infinitives whose variable particle is inseparable leave the stress
+// to the root; a separable one takes it.
+TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) {
+  expect_road({
+      {"unterschreiben", "? U n t R S r aj b @ n", 2},
+      {"\xfc" "berzeugen", "? y b R T oj g @ n", 2},
+      {"umfassen", "? U m f A s @ n", 1},
+      {"umsteigen", "? U m S t aj g @ n", 0},
+  });
+}
+
+// zusammen is one stressed particle, never zu and a rest: its own last
+// full vowel takes the stress before the root (Zusammenhang).
+TEST(SyllablesOnTheRoad, ZusammenIsOneParticle) {
+  expect_road({
+      {"Zusammenhang", "T u z A m @ n h A G", 1},
+  });
+}
+
 // Da-words on the whole road: the words around them are read across the
 // word boundaries (the driver fences the word stream), and the first word
 // of a sentence opens it although the sentence's start lies before the

@@ -6,6 +6,7 @@
 // is what the driver's order and the dictionaries decide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -165,6 +166,50 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
     EXPECT_EQ(rc_, 0) << said_;
     EXPECT_EQ(over(c.word, "morph"), c.morphs) << c.text;
     EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text;
+  }
+}
+
+// The -ität roots the dictionary gives their phones read the suffix's
+// long vowel, so the root stress falls on it (Qualit'ät, not Q'ualität).
+TEST_F(GermanWords, ADictionaryRootInItaetIsStressedOnIt) {
+  for (const char* text : {"Die Qualit\xe4t.", "Die Universit\xe4t."}) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::string values = syllable_values();
+    ASSERT_FALSE(values.empty()) << text;
+    // The article's syllable, then the word's: its last syllable primary.
+    EXPECT_EQ(values.substr(values.size() - 1), "1") << text << ": " << values;
+    EXPECT_EQ(std::count(values.begin(), values.end(), '1'), 1) << text << ": " << values;
+  }
+}
+
+// The dictionary roots whose stress neither their phones nor their
+// letters tell take it by their whole stem: the French loans on their
+// nasal or their -ett, the -ie loans on the -ie, Familie on the vowel
+// before its glide.
+TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Balkon.", "0 1"},      {"Restaurant.", "2 0 1"}, {"Ballett.", "0 1"},
+      {"Demokratie.", "2 0 0 1"}, {"Familie.", "0 1 0"},  {"Familien.", "0 1 0"},
+      // ... an -ee or -eau on it; an e-final root on the vowel before its
+      // e; Chaos and the places in -furt and -land on their first.
+      {"Idee.", "0 1"},        {"Niveau.", "0 1"},      {"Banane.", "0 1 0"},
+      {"Schokolade.", "2 0 1 0"}, {"Chaos.", "1 0"},   {"Deutschland.", "1 0"},
+      // The whole words' dictionary alike, and a homograph root: be|inhalt
+      // on its in.
+      {"Download.", "1 0"},    {"Okay.", "0 1"},        {"beinhalten.", "0 1 0 0"},
+      // An -or stem on its -or before an ending only.
+      {"Lektor.", "1 0"},      {"Lektorinnen.", "0 1 0 0"},
+      {"Direktor.", "0 1 0"},  {"Direktoren.", "2 0 1 0"},
+  };
+  for (const auto& [text, stress] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(syllable_values(), stress) << text;
   }
 }
 
@@ -633,6 +678,12 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mitternacht.", "mitt:root er:infl nacht:root"},
       {"Ententeich.", "ent:root en:infl teich:root"},
       {"Gem\xfc" "segarten.", "gem\xfc" "s:root e:infl gart:root en:infl"},
+      // A word that only begins like a prefix (ge-ier), and a stem whose
+      // -end is its own (kal-end-er).
+      {"Geier.", "gei:root er:infl"},
+      // ... or like a particle (her-ing).
+      {"Hering.", "hering:root"},
+      {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
       {"Lichtgeschwindigkeit.", "licht:root ge:pre schwind:root ig:suf keit:suf"},
