@@ -264,6 +264,7 @@ TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
       {"tämä", "dem/non", -1},    {"mikä", "wh/non", 0},        {"jotka", "pro/rel", 0},
       {"kaikki", "pro2/non", 1},  {"että", "conj/subord", 0},   {"myös", "adv/non", 0},
       {"emme", "adv/neg", 0},     {"itsellesi", "pro/non", 1},  {"jokaiselle", "pro2/non", 1},  // inflected
+      {"missään", "pro2/non", 1},  {"ellen", "conj/subord", 0},  {"kenestä", "wh/non", 0},
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=2");
