@@ -263,7 +263,8 @@ TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
       {"olen", "aux/non", 0},     {"minua", "pro/non", -1},     {"itse", "pro/non", 1},
       {"tämä", "dem/non", -1},    {"mikä", "wh/non", 0},        {"jotka", "pro/rel", 0},
       {"kaikki", "pro2/non", 1},  {"että", "conj/subord", 0},   {"myös", "adv/non", 0},
-      {"emme", "adv/neg", 0},
+      {"emme", "adv/neg", 0},     {"itsellesi", "pro/non", 1},  {"jokaiselle", "pro2/non", 1},  // inflected
+      {"missään", "pro2/non", 1},  {"ellen", "conj/subord", 0},  {"kenestä", "wh/non", 0},
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=2");
@@ -317,6 +318,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
+      {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -371,7 +373,10 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
-      {"tarvita", "verb/non"},        // tarvita
+      {"tarvita", "verb/non"},        {"tarvitaan", "verb/non"},      {"valitaan", "verb/non"},  // tarvita, its passive
+      {"merkitään", "verb/non"},      {"tarvittiin", "verb/non"},
+      {"luulen", "verb/non"},         {"istutti", "verb/non"},        {"istuttaa", "verb/non"},
+      {"aukeaa", "verb/non"},         {"aukea", "nounadj/non"},       {"aukean", "nounadj/non"},  // aueta's strong grade, the adjective
       {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       {"laajeni", "verb/non"},  // laajeta
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},

@@ -51,6 +51,7 @@ TEST_F(Phrasing, AReportingClauseIsASubjectAndAVerbOfSayingThatCloseTheMajorPhra
       {"tulen/verb hän/pro sanoi/verb", 0},
       {"tulen/verb joku/pro2 kysyi/verb", 0},
       {"tulen/verb hän/pro lupasi/verb", 0},   // promising closes a clause as saying does
+      {"tulen/verb minä/pro sanoin/verb", 0},  // the first person's past
       // A possessive, then up to four nouns and adjectives.
       {"tulen/verb minun/:pos vanha/nounadj ystäväni/nounadj sanoi/verb", 0},
       {"tulen/verb se/dem mies/nounadj vastasi/verb", 0},
