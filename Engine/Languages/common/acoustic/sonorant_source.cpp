@@ -17,6 +17,7 @@ namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
+using track_writer::CountedTrackWriter;
 using track_writer::TrackWriter;
 
 // The French forms (the sonorants' source of both French programs, the
@@ -25,9 +26,9 @@ using track_writer::TrackWriter;
 // addStreamArraySsVal to that writer. The other forms call the writer
 // rule their program binds.
 template <class U>
-TrackWriter track_writer_of(rvm::Rule& r, const U& u) {
+auto track_writer_of(rvm::Rule& r, const U& u) {
   if constexpr (requires { u.dropped; })
-    return TrackWriter(r, u.dropped);
+    return CountedTrackWriter(r, u.dropped);
   else
     return TrackWriter(r, u.append);
 }
@@ -182,7 +183,7 @@ template <class U>
 bool son_amps(rvm::Rule& r, const U& u) {
   // The segment's own tilt or aspiration needs a male or female tract.
   const bool own_tract = u.tract.get(r) == 0 || u.tract.get(r) == 1;
-  const TrackWriter put = track_writer_of(r, u);
+  const auto put = track_writer_of(r, u);
   const rvm::ShortVar value = r.short_local();
   auto voicing = [&](int16_t v, const rvm::RealVar& t0, const rvm::RealVar& t1, uint32_t a, uint32_t b) {
     value.set(r, v);
@@ -374,7 +375,7 @@ int32_t creak_level(rvm::Rule& r, const U& u) {
 template <class U, bool kOpenEnd = false>
 bool do_glot_onset(rvm::Rule& r, const U& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
-  const TrackWriter put = track_writer_of(r, u);
+  const auto put = track_writer_of(r, u);
   const Real t0 = u.start.get(r), t1 = u.end.get(r);
   auto creak = [&](Real a, Real b, int32_t level = 100) {
     put(u.DI_track, level, a, b);

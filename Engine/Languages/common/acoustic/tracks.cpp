@@ -32,7 +32,7 @@ struct FilterPlaces {
   int32_t head, tract, sr;                             // fields of the voice record
   int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
 };
-const FilterPlaces& filter_places() {
+[[gnu::always_inline]] inline const FilterPlaces& filter_places() {
   // A thread keeps the last program's places at hand: a run asks for the
   // same program's again and again.
   thread_local const rvm_lang* last_lang = nullptr;
@@ -77,37 +77,32 @@ namespace {
 
 // The voice filter as the segment in hand asks for it: the voice's head
 // size, tract, rate and formant scale, and whether the segment has F4 and
-// F5 targets of its own. A segment's writing reads it once for all its
-// formants and bandwidths, which change none of what it reads.
-struct SegmentFilter {
-  bool voice;  // false: no program bound by its record runs the rule
-  kavro_voice_filter v;
-};
-SegmentFilter segment_filter(void* in) {
+// F5 targets of its own; false when no program bound by its record runs
+// the rule (there is no voice to filter for). A segment's writing reads it
+// once for all its formants and bandwidths, which change none of what it
+// reads.
+// It and filter_places() are inlined: filter_endpoint runs them for every
+// value of the other writers.
+[[gnu::always_inline]] inline bool segment_filter(void* in, kavro_voice_filter* v) {
   const FilterPlaces& p = filter_places();
-  // No program bound by its record runs the rule: there is no voice to
-  // filter for.
-  if (p.voice == -1) return {false, {}};
-  kavro_voice_filter v{};
-  v.head_size = voice_field(in, p, p.head);
-  v.female = voice_field(in, p, p.tract);
-  v.rate = voice_field(in, p, p.sr);
-  v.formant_scale = rvm::get_short(in, p.offset);
+  if (p.voice == -1) return false;
+  v->head_size = voice_field(in, p, p.head);
+  v->female = voice_field(in, p, p.tract);
+  v->rate = voice_field(in, p, p.sr);
+  v->formant_scale = rvm::get_short(in, p.offset);
   // The female tract's F4 and F5 are raised only in a segment with targets
   // of its own there.
-  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v.flags |= 8;
-  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v.flags |= 16;
-  return {true, v};
-}
-int32_t filtered(const SegmentFilter& f, int32_t track, int32_t value) {
-  if (!f.voice) return value;
-  return static_cast<int16_t>(kavro_voice_filter_endpoint(&f.v, track, value));
+  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v->flags |= 8;
+  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v->flags |= 16;
+  return true;
 }
 
 }  // namespace
 
 int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
-  return filtered(segment_filter(in), track, value);
+  kavro_voice_filter v{};
+  if (!segment_filter(in, &v)) return value;
+  return static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value));
 }
 
 int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int32_t) {
@@ -162,15 +157,19 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
 
 // insert_acoustic_vals() of the French programs, which bind this doF: the
 // common writing (segment_writer.h), each formant straight to the doF
-// body here rather than through a rule call of its own (five a segment).
+// body here rather than through a rule call of its own (five a segment),
+// all ten of the segment's values through one reading of the voice filter.
 #define FRENCH_INSERT_USES(X) \
   INSERT_USES(X)              \
   X(Real, duration, "seg_duration")
 RVM_USES(FrenchInsertUses, FRENCH_INSERT_USES);
 
 bool insert_acoustic_vals_french(rvm::Rule& r, const FrenchInsertUses& u) {
-  const SegmentFilter voice = r.native(segment_filter);
-  const auto filter = [&](int32_t track, int32_t value) { return filtered(voice, track, value); };
+  kavro_voice_filter v{};
+  const bool voice = r.native(segment_filter, &v);
+  const auto filter = [&](int32_t track, int32_t value) -> int32_t {
+    return voice ? static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value)) : value;
+  };
   segment_writer::insert_segment(r, u, filter,
                                  [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
                                    write_formant(r, u, filter, track, on, off);

@@ -16,7 +16,7 @@
 namespace frfr61::sources {
 namespace {
 
-using lang_common::acoustic::track_writer::TrackWriter;
+using lang_common::acoustic::track_writer::CountedTrackWriter;
 using rvm::Real;
 
 #define BURST_SHAPE_COLUMNS(C) C(value, ms)
@@ -121,7 +121,7 @@ bool non_son_amps(rvm::Rule& r, const U& u) {
   };
   // Both French programs bind addStreamArraySsVal to the counting writer,
   // whose steps run here in this call.
-  const TrackWriter write(r, u.dropped);
+  const CountedTrackWriter write(r, u.dropped);
   const auto put = [&](const rvm::use::Short& which, int16_t level, const rvm::RealVar& a, const rvm::RealVar& b) {
     write(which, level, a.get(), b.get());
   };
