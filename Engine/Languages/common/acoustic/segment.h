@@ -77,8 +77,10 @@ class Segment {
   // changes only stops the search); true when one held.
   template <class V>
   bool first(std::span<const rvm::Row<const V*>> rows) const {
+    // One place for the whole list: every row reads the phone in hand.
+    const rvm::Place here = self();
     for (const auto& row : rows)
-      if (row.when(r_, self())) {
+      if (row.when(r_, here)) {
         if (row.value != nullptr) apply(*row.value);
         return true;
       }

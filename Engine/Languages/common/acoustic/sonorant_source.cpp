@@ -17,7 +17,21 @@ namespace lang_common::acoustic {
 namespace {
 
 using rvm::Real;
+using track_writer::CountedTrackWriter;
 using track_writer::TrackWriter;
+
+// The French forms (the sonorants' source of both French programs, the
+// glottal onset that Finnish binds beside them) write through the counting
+// writer's steps in their own call: every program that binds them binds
+// addStreamArraySsVal to that writer. The other forms call the writer
+// rule their program binds.
+template <class U>
+auto track_writer_of(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.dropped; })
+    return CountedTrackWriter(r, u.dropped);
+  else
+    return TrackWriter(r, u.append);
+}
 
 #define UK_SON_AMPS_USES(X)              \
   SONORANT_AMPLITUDE_SHARED_USES(X)      \
@@ -90,7 +104,7 @@ RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
   X(Rule, doAV, "doAV")                               \
   X(Rule, fric_amps, "do_fric_amps")                  \
   X(Rule, glot_onset, "do_glot_onset")                \
-  X(Rule, append, "addStreamArraySsVal")
+  X(Int, dropped, "breakpoints_dropped")
 RVM_USES(FrenchSonAmpsUses, FRENCH_SON_AMPS_USES);
 // The Italian form: the French one, whose voicing after a plain stop waits
 // only while one of the varieties that time it so is in force (Italian and
@@ -169,7 +183,7 @@ template <class U>
 bool son_amps(rvm::Rule& r, const U& u) {
   // The segment's own tilt or aspiration needs a male or female tract.
   const bool own_tract = u.tract.get(r) == 0 || u.tract.get(r) == 1;
-  const TrackWriter put(r, u.append);
+  const auto put = track_writer_of(r, u);
   const rvm::ShortVar value = r.short_local();
   auto voicing = [&](int16_t v, const rvm::RealVar& t0, const rvm::RealVar& t1, uint32_t a, uint32_t b) {
     value.set(r, v);
@@ -327,7 +341,7 @@ RVM_TABLE(GlottalOnset, GLOTTAL_ONSET_COLUMNS, GLOTTAL_ONSET_ROWS);
   X(Short, DI_track, "DI_track")                    \
   X(Real, duration, "seg_dur")                      \
   X(Short, OQ, "oq_default")                        \
-  X(Rule, append, "addStreamArraySsVal")
+  X(Int, dropped, "breakpoints_dropped")
 #define FRENCH_GLOT_ONSET_USES(X)     \
   FRENCH_PROGRAMS_GLOT_ONSET_USES(X) \
   X(Text, pause, "acoustic.P39")     \
@@ -361,7 +375,7 @@ int32_t creak_level(rvm::Rule& r, const U& u) {
 template <class U, bool kOpenEnd = false>
 bool do_glot_onset(rvm::Rule& r, const U& u) {
   const int32_t oq = u.OQ.get(r), creak_oq = oq / 3, di = u.diplo.get(r);
-  const TrackWriter put(r, u.append);
+  const auto put = track_writer_of(r, u);
   const Real t0 = u.start.get(r), t1 = u.end.get(r);
   auto creak = [&](Real a, Real b, int32_t level = 100) {
     put(u.DI_track, level, a, b);

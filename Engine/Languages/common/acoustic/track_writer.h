@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/acoustic/breakpoints.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Runtime/memory/pvv_ref.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
@@ -29,6 +32,33 @@ class TrackWriter {
  private:
   rvm::Rule& r_;
   const rvm::use::Rule& append_;
+  rvm::IntVar track_, value_;
+  rvm::RealVar t0_, t1_;
+};
+
+// The counting writer's own steps (addStreamArraySsVal of the common
+// folder, breakpoints.cpp) run in the caller's call, for a body whose
+// programs all bind that writer: a rule call of its own for every point
+// would only add a frame. The same four locals carry the values, so the
+// writer reads them as it reads its parameters.
+class CountedTrackWriter {
+ public:
+  CountedTrackWriter(rvm::Rule& r, const rvm::use::Int& dropped)
+      : r_(r), dropped_(dropped), track_(r.int_local()), value_(r.int_local()), t0_(r.real_local()),
+        t1_(r.real_local()) {}
+  void operator()(const rvm::use::Short& track, int32_t value, rvm::Real t0, rvm::Real t1) const {
+    track_.set(r_, static_cast<int32_t>(track.get(r_)));
+    value_.set(r_, value);
+    t0_.set(r_, t0);
+    t1_.set(r_, t1);
+    const int32_t answer = r_.native(&::append_interval_reporting, pvv::ref(track_.at), pvv::ref(value_.at),
+                                     pvv::ref(t0_.at), pvv::ref(t1_.at));
+    count_refusal(r_, dropped_, answer, track_.get(), t0_.get());
+  }
+
+ private:
+  rvm::Rule& r_;
+  const rvm::use::Int& dropped_;
   rvm::IntVar track_, value_;
   rvm::RealVar t0_, t1_;
 };

@@ -32,7 +32,7 @@ struct FilterPlaces {
   int32_t head, tract, sr;                             // fields of the voice record
   int32_t offset, f4_start, f4_end, f5_start, f5_end;  // globals
 };
-const FilterPlaces& filter_places() {
+[[gnu::always_inline]] inline const FilterPlaces& filter_places() {
   // A thread keeps the last program's places at hand: a run asks for the
   // same program's again and again.
   thread_local const rvm_lang* last_lang = nullptr;
@@ -73,20 +73,35 @@ int32_t voice_field(void* in, const FilterPlaces& p, int32_t field) {
 
 }  // namespace
 
-int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
+namespace {
+
+// The voice filter as the segment in hand asks for it: the voice's head
+// size, tract, rate and formant scale, and whether the segment has F4 and
+// F5 targets of its own; false when no program bound by its record runs
+// the rule (there is no voice to filter for). A segment's writing reads it
+// once for all its formants and bandwidths, which change none of what it
+// reads.
+// It and filter_places() are inlined: filter_endpoint runs them for every
+// value of the other writers.
+[[gnu::always_inline]] inline bool segment_filter(void* in, kavro_voice_filter* v) {
   const FilterPlaces& p = filter_places();
-  // No program bound by its record runs the rule: there is no voice to
-  // filter for.
-  if (p.voice == -1) return value;
-  kavro_voice_filter v{};
-  v.head_size = voice_field(in, p, p.head);
-  v.female = voice_field(in, p, p.tract);
-  v.rate = voice_field(in, p, p.sr);
-  v.formant_scale = rvm::get_short(in, p.offset);
+  if (p.voice == -1) return false;
+  v->head_size = voice_field(in, p, p.head);
+  v->female = voice_field(in, p, p.tract);
+  v->rate = voice_field(in, p, p.sr);
+  v->formant_scale = rvm::get_short(in, p.offset);
   // The female tract's F4 and F5 are raised only in a segment with targets
   // of its own there.
-  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v.flags |= 8;
-  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v.flags |= 16;
+  if (rvm::get_short(in, p.f4_start) > 0 || rvm::get_short(in, p.f4_end) > 0) v->flags |= 8;
+  if (rvm::get_short(in, p.f5_start) > 0 || rvm::get_short(in, p.f5_end) > 0) v->flags |= 16;
+  return true;
+}
+
+}  // namespace
+
+int32_t filter_endpoint(void* in, int32_t track, int32_t value) {
+  kavro_voice_filter v{};
+  if (!segment_filter(in, &v)) return value;
   return static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value));
 }
 
@@ -107,8 +122,10 @@ RVM_USES(DoFUses, DO_F_USES);
 // One formant or bandwidth track over the segment: a start target at the
 // start, an end target at the end; an end of -1 holds the start over the
 // segment, 0 or -2 writes nothing at that end, so the track runs on.
-template <class U>
-bool write_formant(rvm::Rule& r, const U& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
+// filter(track, value) is the voice filter of an edge's value.
+template <class U, class Filter>
+bool write_formant(rvm::Rule& r, const U& u, const Filter& filter, rvm::ShortVar track, rvm::ShortVar start,
+                   rvm::ShortVar end) {
   if (r.error_raised()) return false;
   const int32_t t = track.get();
   int32_t s = start.get(), e = end.get();
@@ -119,12 +136,12 @@ bool write_formant(rvm::Rule& r, const U& u, rvm::ShortVar track, rvm::ShortVar 
       s = (s + e) / 2;
       e = -1;
     }
-    const int32_t v = r.native(filter_endpoint, t, s);
+    const int32_t v = filter(t, s);
     r.submit_interval(t, v, t0, t0);
     if (e == -1) r.submit_interval(t, v, t1, t1);
   }
   if (e > 0) {
-    const int32_t v = r.native(filter_endpoint, t, e);
+    const int32_t v = filter(t, e);
     if (s == -1)
       r.submit_interval(t, v, t0, t1);
     else
@@ -134,23 +151,29 @@ bool write_formant(rvm::Rule& r, const U& u, rvm::ShortVar track, rvm::ShortVar 
 }
 
 bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
-  return write_formant(r, u, track, start, end);
+  return write_formant(
+      r, u, [&](int32_t t, int32_t value) { return r.native(filter_endpoint, t, value); }, track, start, end);
 }
 
 // insert_acoustic_vals() of the French programs, which bind this doF: the
 // common writing (segment_writer.h), each formant straight to the doF
-// body here rather than through a rule call of its own (five a segment).
+// body here rather than through a rule call of its own (five a segment),
+// all ten of the segment's values through one reading of the voice filter.
 #define FRENCH_INSERT_USES(X) \
   INSERT_USES(X)              \
   X(Real, duration, "seg_duration")
 RVM_USES(FrenchInsertUses, FRENCH_INSERT_USES);
 
 bool insert_acoustic_vals_french(rvm::Rule& r, const FrenchInsertUses& u) {
-  segment_writer::insert_segment(
-      r, u, [&](int32_t track, int32_t value) { return r.native(filter_endpoint, track, value); },
-      [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
-        write_formant(r, u, track, on, off);
-      });
+  kavro_voice_filter v{};
+  const bool voice = r.native(segment_filter, &v);
+  const auto filter = [&](int32_t track, int32_t value) -> int32_t {
+    return voice ? static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value)) : value;
+  };
+  segment_writer::insert_segment(r, u, filter,
+                                 [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
+                                   write_formant(r, u, filter, track, on, off);
+                                 });
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Languages/frfr61/sources/sources.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -15,6 +16,7 @@
 namespace frfr61::sources {
 namespace {
 
+using lang_common::acoustic::track_writer::CountedTrackWriter;
 using rvm::Real;
 
 #define BURST_SHAPE_COLUMNS(C) C(value, ms)
@@ -64,7 +66,7 @@ RVM_TABLE(BurstShape, BURST_SHAPE_COLUMNS, BURST_SHAPE_ROWS);
   X(Rule, fric_amps, "do_fric_amps")                \
   X(Rule, doAV, "doAV")                             \
   X(Rule, pt_voicing, "do_pt_voicing")              \
-  X(Rule, put, "addStreamArraySsVal")               \
+  X(Int, dropped, "breakpoints_dropped")            \
   X(Rule, burst, "modulate_burst")
 #define NON_SON_AMPS_USES(X) NON_SON_AMPS_USES_BODY(X) X(Table<BurstShape>, shape, "fren_burst_shape")
 RVM_USES(NonSonAmpsUses, NON_SON_AMPS_USES);
@@ -110,16 +112,18 @@ bool non_son_amps(rvm::Rule& r, const U& u) {
   }
   const rvm::ShortVar v[7] = {r.short_local(), r.short_local(), r.short_local(), r.short_local(),
                               r.short_local(), r.short_local(), r.short_local()};
-  const rvm::ShortVar track = r.short_local(), value = r.short_local();
+  const rvm::ShortVar value = r.short_local();
   const auto frication = [&](std::initializer_list<const rvm::use::Short*> from, const rvm::RealVar& a,
                              const rvm::RealVar& b, const auto& p, const auto& q) {
     int i = 0;
     for (const rvm::use::Short* s : from) v[i++].set(r, s->get(r));
     r.call(u.fric_amps, v[0], v[1], v[2], v[3], v[4], v[5], v[6], a, b, p, q);
   };
+  // Both French programs bind addStreamArraySsVal to the counting writer,
+  // whose steps run here in this call.
+  const CountedTrackWriter write(r, u.dropped);
   const auto put = [&](const rvm::use::Short& which, int16_t level, const rvm::RealVar& a, const rvm::RealVar& b) {
-    track.set(r, which.get(r)), value.set(r, level);
-    r.call(u.put, track, value, a, b);
+    write(which, level, a.get(), b.get());
   };
   // The stretch before the segment: its gate is trans_pre, its level
   // AF_trans (the two cells no rule sets yet, so it never sounds).

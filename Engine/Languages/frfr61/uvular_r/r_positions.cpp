@@ -5,6 +5,7 @@
 // keep the amplitude rules from placing them again. The values are
 // uvular_r.data's.
 #include "Engine/Languages/common/acoustic/segment.h"
+#include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
 #include "Engine/Languages/frfr61/uvular_r/uvular_r.h"
 #include "Engine/Runtime/program/rvm_table.h"
@@ -69,7 +70,7 @@ RVM_TABLE(RCoarticulation, COARTIC_COLUMNS, COARTIC_ROWS);
   X(Short, av_track, "av_track") X(Short, tl_track, "tl_track") X(Short, a1f_track, "a1f_track")               \
   X(Short, a2f_track, "a2f_track") X(Short, a3f_track, "a3f_track") X(Short, a4f_track, "a4f_track")           \
   X(Short, a5f_track, "a5f_track") X(Short, ab_track, "ab_track") X(Rule, doAV, "doAV") X(Rule, doAF, "doAF")   \
-  X(Rule, put_track, "addStreamArraySsVal") X(Table<RSources>, sources, "r_sources") X(Table<RTimes>, times, "r_times")
+  X(Int, dropped, "breakpoints_dropped") X(Table<RSources>, sources, "r_sources") X(Table<RTimes>, times, "r_times")
 
 // The r in hand: its places, its times and the writers of its values.
 template <class U>
@@ -82,7 +83,7 @@ class R : public Segment<U> {
         from_(r.real_local()),
         to_(r.real_local()),
         value_(r.short_local()),
-        track_(r.short_local()) {}
+        on_track_(r, u.dropped) {}
 
   Real start() const { return u_.seg_start.get(r_); }
   Real end() const { return u_.seg_end.get(r_); }
@@ -106,12 +107,9 @@ class R : public Segment<U> {
   }
   void voicing(int16_t v, Real t1, Real t2) const { write(u_.doAV, v, t1, t2); }
   void frication(int16_t v, Real t) const { write(u_.doAF, v, t, t); }
-  void on_track(const rvm::use::Short& track, int16_t v, Real t1, Real t2) const {
-    track_.set(r_, track.get(r_));
-    value_.set(r_, v);
-    from_.set(r_, t1), to_.set(r_, t2);
-    r_.call(u_.put_track, track_, value_, from_, to_);
-  }
+  // Both French programs bind addStreamArraySsVal to the counting writer,
+  // whose steps run in the r's own call.
+  void on_track(const rvm::use::Short& track, int16_t v, Real t1, Real t2) const { on_track_(track, v, t1, t2); }
   void done(const rvm::use::Short& flag) const { flag.set(r_, int16_t{1}); }
 
  private:
@@ -123,7 +121,8 @@ class R : public Segment<U> {
   rvm::Rule& r_;
   const U& u_;
   rvm::RealVar from_, to_;
-  rvm::ShortVar value_, track_;
+  rvm::ShortVar value_;
+  lang_common::acoustic::track_writer::CountedTrackWriter on_track_;
 };
 
 #define PH_R_USES(X)                                                                                            \

@@ -175,6 +175,40 @@ TEST_F(SourceChart, TheGlottalOnsetAtTheSentencesStartAndInside) {
   }
 }
 
+// A source point earlier than its track's last is lost, counted in
+// breakpoints_dropped, and the rule still succeeds: the glottal onset's
+// and the obstruent body's points reach the counting writer in the rules'
+// own calls. A second run over the same segment writes every point again
+// behind the first run's last.
+TEST_F(SourceChart, ASourcePointBehindItsTracksLastIsCounted) {
+  const struct {
+    const char* rule;
+    const char* chart;
+    Points di;
+    int32_t dropped;  // by the second run
+  } cases[] = {
+      // A creak at 0 and the voice from 21 ms, on DI and OQ: four points
+      // before 51.
+      {"do_glot_onset", "[a^g=51] p", {{0, 100}, {21, 0}, {51, 0}}, 4},
+      // The body's aspiration, open quotient and diplophonia from 50 ms,
+      // the frication and the voicing through their own writers.
+      {"do_non_son_amps", "a [s=40] a", {{50, 0}, {90, 0}}, 3},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.chart);
+    set_global("tl_target_set", 1);
+    set_global("fric_amps_set", 1);
+    set_global("nas_av_done", 1);
+    rvm::set_int(in_, handle("breakpoints_dropped"), 0);
+    ASSERT_EQ(run_quietly(c.rule), pvv::kRuleSucceeded) << c.rule;
+    EXPECT_EQ(word("breakpoints_dropped"), 0) << c.rule;
+    ASSERT_EQ(run_quietly(c.rule), pvv::kRuleSucceeded) << c.rule;
+    EXPECT_EQ(word("breakpoints_dropped"), c.dropped) << c.rule;
+    EXPECT_EQ(track(kDI), c.di) << c.rule;
+  }
+}
+
 // A burst of 16 ms or more, unaspirated, is shaped: 5 dB above its level
 // for 5 ms, its level at 6 ms, 10 dB below at the end; a shorter or an
 // aspirated one is flat, with voice, aspiration and tilt silent.
