@@ -62,7 +62,7 @@ using rvm::use::Text;
   X(Text, l20, "ordinal_case.o_umlaut")                        \
   X(Text, l21, "ordinal_case.u_umlaut")                        \
   X(Text, l22, "ordinal_case.t")                               \
-  X(Text, l23, "ordinal_case.ion")                             \
+  X(Text, l23, "ordinal_case.noun_e")                           \
   X(Text, l24, "ordinal_case.an")                              \
   X(Text, l25, "ordinal_case.e")                               \
   X(Text, l26, "ordinal_case.ur")                              \

@@ -56,9 +56,13 @@ using pv::text::put_utf8;
 // adverbs, quantity words and particles were mended: 180 phrases, 951
 // words (a verb after a quantity word that takes its accent is
 // deaccented, as is a particle after the nucleus), 30 ordinals.
+// Measured again on 2026-12-31 after a feminine's final -e became a noun
+// ending the ordinals' der-word test reads (with the weak masculines in
+// -e among the masculines) and diesem, jedem and their kin took -en after
+// them: 31 ordinals (the phrases were not measured again).
 constexpr double kRecordedNucleusShare = 85.7;
 constexpr double kRecordedStressShare = 91.0;
-constexpr double kRecordedOrdinalShare = 68.2;
+constexpr double kRecordedOrdinalShare = 70.5;
 constexpr double kTolerance = 1.0;
 
 // The level of the nuclear accent; emphasis lies above it.
@@ -332,6 +336,11 @@ TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
   const OrdinalFigures dev = measure("ordinal_contexts_dev.tsv", !wanted.empty() && wanted != "0");
   std::printf("ordinal endings, dev table: %d of %d contexts right (%.1f%%)\n", dev.right, dev.all,
               share(dev.right, dev.all));
+  for (const char* name : {"ordinal_contexts_dev2.tsv", "ordinal_contexts_dev3.tsv"}) {
+    const OrdinalFigures more = measure(name, !wanted.empty() && wanted != "0");
+    std::printf("ordinal endings, %s: %d of %d contexts right (%.1f%%)\n", name, more.right, more.all,
+                share(more.right, more.all));
+  }
   const OrdinalFigures f = measure("ordinal_contexts.tsv", wanted == "report");
   ASSERT_GE(f.all, 40);
   const double measured = share(f.right, f.all);

@@ -283,6 +283,11 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er wurde 3. in der Wertung.", "er wurde dritte in der wertung"},
       {"Ab 1. Januar gilt das.", "ab ersten januar gilt das"},
       {"Wegen 2. Weltkriegs.", "wegen zweiten weltkriegs"},
+      // A feminine by its final -e, a weak masculine that ends so too, and
+      // a demonstrative in -em.
+      {"Er kam in der 2. Kirche.", "er kam in der zweiten kirche"},
+      {"Der 2. Name kam.", "der zweite name kam"},
+      {"An diesem 2. Abend kam er.", "an diesem zweiten abend kam er"},
   };
   for (const auto& c : cases) {
     GermanChart::TearDown();
