@@ -78,6 +78,10 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Tu viens ou tu restes ?", "[tu viens ou tu restes] alt?/none/l/lb"},
       {"Et pourquoi pas ?", "[et pourquoi pas] wh?/none/h/lb"},
       {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/none/h/lb"},
+      // quand asks as the other question words do (its reading is the
+      // subordinator's, with the question word's cat2).
+      {"Quand arrive ton train ?", "[quand arrive ton train] wh?/none/h/lb"},
+      {"Et quand est-ce qu'il part ?", "[et quand est ce qu' il part] wh?/none/h/lb"},
       {"Tu viens ?", "[tu viens] ?/none/h/hb"},
       // Three pickup words are looked past, not a fourth; a preposition
       // makes a wh-question only right before the question word.
