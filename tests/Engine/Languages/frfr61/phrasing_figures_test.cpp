@@ -173,13 +173,17 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // saying, tags, forms of address and titles, literals that match the
 // text's elided words, phrase types judged with î read as i): the same
 // figures.
+// Measured again at the end of the third round (quand read as a question
+// word, more verbs of saying): 33 of 44 breaks (75.0%), 168 of 179 phrase
+// types (93.9%), 21 of 22 question kinds (95.5%), 279 of 317 stress
+// classes (88.0%), 299 of 317 stressed or not (94.3%).
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
 // table does not mark them.
 constexpr double kRecordedBreakShare = 34.0 / 45;
 constexpr double kRecordedTypeShare = 168.0 / 179;
-constexpr double kRecordedQuestionShare = 20.0 / 22;
+constexpr double kRecordedQuestionShare = 21.0 / 22;
 constexpr double kRecordedStressShare = 279.0 / 317;
 constexpr double kRecordedAccentedShare = 299.0 / 317;
 

@@ -78,6 +78,10 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Tu viens ou tu restes ?", "[tu viens ou tu restes] alt?/none/l/lb"},
       {"Et pourquoi pas ?", "[et pourquoi pas] wh?/none/h/lb"},
       {"Avec qui pars-tu ?", "[avec qui pars tu] wh?/none/h/lb"},
+      // quand asks as the other question words do (its reading is the
+      // subordinator's, with the question word's cat2).
+      {"Quand arrive ton train ?", "[quand arrive ton train] wh?/none/h/lb"},
+      {"Et quand est-ce qu'il part ?", "[et quand est ce qu' il part] wh?/none/h/lb"},
       {"Tu viens ?", "[tu viens] ?/none/h/hb"},
       // Three pickup words are looked past, not a fourth; a preposition
       // makes a wh-question only right before the question word.
@@ -131,6 +135,10 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       // A reflexive verb of saying is found by its verb, its pronoun a word
       // of its own.
       {"Je viens, s'\xe9" "cria-t-elle.", "[je viens] ./none/h/hb [s' \xe9" "cria t elle] ./none/l/lb"},
+      // Verbs that report speech in a narrative, in the simple past and
+      // as a participle after the auxiliary.
+      {"\"Je viens,\" pr\xe9" "cisa-t-elle.", "[je viens] ./none/h/hb [pr\xe9" "cisa t elle] ./none/l/lb"},
+      {"\"Il pleut,\" a r\xe9p\xe9t\xe9 Paul.", "[il pleut] ./none/h/hb [a r\xe9p\xe9t\xe9 paul] ./none/l/lb"},
       // Asking tags of two, three and four words; a form of address of two
       // words, and a name after a leave-taking.
       {"Il est l\xe0, tu crois ?", "[il est l\xe0] ./none/h/hb [tu crois] ?/none/l/hb"},
