@@ -445,12 +445,13 @@ TEST(WordStageData, CompoundEntriesSplitInsideTheirKeys) {
   EXPECT_GT(entries, 0);
 }
 
-// The word stage's sets by name, each with its members in the order
-// written (a set's lines go on with "+").
-std::map<std::string, std::vector<std::string>> word_stage_sets() {
+// A data file's sets by name, each with its members in the order written
+// (a set's lines go on with "+"); by default the word stage's.
+std::map<std::string, std::vector<std::string>> word_stage_sets(
+    const std::string& path = PV_FIFI_WORD_STAGE_DIR "/word_stage.data") {
   std::map<std::string, std::vector<std::string>> sets;
-  std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/word_stage.data");
-  EXPECT_TRUE(in.good());
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << path;
   std::vector<std::string>* into = nullptr;
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
@@ -578,26 +579,9 @@ TEST(WordStageData, NoSeamSpansHoldEachFirstPartWithEachSuffixStart) {
 // the spans are asked: a start one of them begins makes only spans that
 // never decide (lla, ssa and ssä excepted, which the stem decides first).
 TEST(WordStageData, NoSeamStartsBeginWithNoSuffixGroup) {
-  std::set<std::string> groups;
-  {
-    std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/../categories/words.data");
-    ASSERT_TRUE(in.good());
-    bool in_groups = false;
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream fields(line);
-      std::string word;
-      if (!(fields >> word)) continue;
-      if (word == "set") {
-        std::string name, number, stream;
-        fields >> name >> number >> stream;
-        in_groups = name == "suffixes.groups";
-      } else if (word != "+") {
-        in_groups = false;
-      }
-      if (in_groups)
-        while (fields >> word) groups.insert(word);
-    }
-  }
+  const std::vector<std::string> listed =
+      word_stage_sets(PV_FIFI_WORD_STAGE_DIR "/../categories/words.data")["suffixes.groups"];
+  const std::set<std::string> groups(listed.begin(), listed.end());
   ASSERT_TRUE(groups.count("tt") != 0 && groups.count("ine") != 0);
   std::ifstream in(PV_FIFI_WORD_STAGE_DIR "/no_seam_starts.txt");
   ASSERT_TRUE(in.good());
