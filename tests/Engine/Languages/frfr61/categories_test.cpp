@@ -52,6 +52,10 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       {"il parle aux amis", "aux", "art", "a", "det", "pl", -1, "o z+"},
       {"si tu viens", "si", "undef", "non", "subord", "nonapp", -1, "s i"},
       {"il part car il pleut", "car", "undef", "non", "coord", "nonapp", -1, "k a r"},
+      // A wh-determiner is an adjective that asks: a phrase opening with it
+      // stresses it only before a verb (quel est, not quel livre).
+      {"quel livre lis tu", "quel", "nounadj", "wh", "det", "sg", -1, "k E l"},
+      {"quelles villes", "quelles", "nounadj", "wh", "det", "pl", -1, "k E l z+"},
   };
   expect_readings(cases);
 }

@@ -147,6 +147,13 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Bonjour, mon capitaine, vous allez bien ?",
        "[bonjour] ./none/h/hb [mon capitaine] ,/none/l/hb [vous allez bien] ?/none/h/hb"},
       {"Pardon, Paul, je passe.", "[pardon] ./none/h/hb [paul] ,/none/l/hb [je passe] ./none/l/lb"},
+      // The speaker's hedge after the clause is a tag; a name after a call
+      // to come is a vocative.
+      {"Il est parti, je crois.", "[il est parti] ./none/h/hb [je crois] ./none/l/lb"},
+      {"Il a raison, il me semble.", "[il a raison] ./none/h/hb [il me semble] ./none/l/lb"},
+      {"Viens ici, Pierre.", "[viens ici] ./none/h/hb [pierre] ./none/l/hb"},
+      {"Merci, professeur.", "[merci] ./none/h/hb [professeur] ./none/l/hb"},
+      {"Viens, mon c\x9cur.", "[viens] ./none/h/hb [mon c\x9cur] ./none/l/hb"},
   };
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
