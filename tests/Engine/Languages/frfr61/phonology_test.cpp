@@ -692,6 +692,29 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
   }
 }
 
+// The Canadian category dictionary's après ends in a liaison z, said
+// before a vowel and dropped before a consonant; depuis has none. The
+// Canadian first names in -ent keep their nasal vowel and link to nothing.
+// hors and hormis begin with an aspirated h: the z of des stays silent
+// and que keeps its vowel before them.
+TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
+  const struct {
+    const char* text;
+    std::size_t word;
+    const char* said;
+  } cases[] = {
+      {"après avoir mangé", 0, "a p r E z"}, {"après la fête", 0, "a p r E"},
+      {"Vincent arrive", 0, "v E~ s a~"},    {"Laurent attend", 0, "l c r a~"},
+      {"Florent est là", 0, "f l c r a~"},   {"des hors-la-loi", 0, "d e"},
+      {"des hors-la-loi", 1, "c r"},         {"que hormis lui", 0, "k x"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_GT(words.size(), c.word) << c.text;
+    EXPECT_EQ(words[c.word], c.said) << c.text;
+  }
+}
+
 // A fixed expression written with hyphens links as it does written with
 // blanks (a word joined on both sides goes to the expressions).
 // onze and oui begin as if with an aspirated h: the word before keeps
