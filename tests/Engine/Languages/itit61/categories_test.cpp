@@ -319,6 +319,23 @@ TEST_F(Categories, TheVerbFormsNeedAStemBeforeTheirEnding) {
   }
 }
 
+// A one-letter stem carries the short everyday verbs' forms alone: the
+// preposition per is no infinitive p-er, though dar, far and dir are.
+TEST_F(Categories, NoOneLetterStemMakesAPrepositionAVerbForm) {
+  const struct {
+    const char* sentence;
+    const char* reading;
+  } cases[] = {
+      {"per/prep", "prep"}, {"dar", "undef/inf"}, {"far", "undef/inf"},
+      {"dir", "undef/inf"}, {"bere", "undef/inf"},
+  };
+  for (const auto& c : cases) {
+    lay(c.sentence);
+    on_word("mark_ital_subcategory", 0);
+    EXPECT_EQ(reading(0), c.reading) << c.sentence;
+  }
+}
+
 // The driver gives a subcategory in its passes, never to a phrase's only
 // word; the participle marked in the first pass is a verb after its
 // auxiliary in the second.
