@@ -70,6 +70,13 @@ TEST_F(Categories, TheDictionaryGivesPhonesCategoryAndTheFunctionWordsStress) {
       // coordinators (oppure may always break; però ends like a past verb).
       {"oppure resta", 0, "conj/coord", 0, "o p p u r e"},
       {"però resta", 0, "conj/coord", 0, "p e r c"},
+      // né joins like words as e does; siccome, benché and purché open a
+      // clause as mentre does, and altro counts as the other quantifiers.
+      {"né tè", 0, "conj/coord", -1, "n e"},
+      {"siccome piove", 0, "conj/subord", 0, "s i k k o m e"},
+      {"benché piova", 0, "conj/subord", 0, "b e n k e"},
+      {"purché venga", 0, "conj/subord", 0, "p u r k e"},
+      {"altri amici", 0, "quant", 0, "a l t r i"},
       {"ogni casa", 0, "quant", -1, "o N N i"},
       {"non dice", 0, "adv", -1, "n o n"},
       {"è qui", 0, "aux/be", -1, "E"},
