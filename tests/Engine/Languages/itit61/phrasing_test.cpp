@@ -794,6 +794,11 @@ TEST_F(Sentences, PhrasesAndTheirTones) {
       {"Stasera guardiamo un bel film alla televisione oppure andiamo a teatro con i nostri amici.",
        "[s t a s e r a g u a r d i a m o u n b e l f i l m a l l a t e l e v i s i o n e] ,/H/l/lb "
        "[o p p u r e a n d i a m o a t e a t r o c o n i n o s t r i a m i c i] ./H/l/lb"},
+      // And before siccome, which the dictionary makes a subordinator,
+      // between a noun and the verb of its clause.
+      {"Siamo rimasti a casa tutto il giorno siccome pioveva molto forte.",
+       "[s i a m o r i m a s t i a c a s a t u t t o i l g i o r n o] ,/H/l/lb "
+       "[s i c c o m e p i o v e v a m o l t o f o r t e] ./H/l/lb"},
   };
   for (const Case& c : cases) EXPECT_EQ(phrases_of(frfr61_marked::narrow(c.text)), c.phrases) << c.text;
 }
