@@ -59,8 +59,13 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // adjectives too, mangi as a verb form and the noun stems of impiegato,
 // posto, ore and uomo, chosen on the seven tuning tables: 729 of 777
 // (93.8%), breaks as they were.
+// Raised on 2026-12-31 after né, siccome, benché and purché as function
+// words, altro and its forms as quantifiers, no as an adverb and the noun
+// stems of appunti, caffè, incendio, progetto, ragione and sciopero,
+// chosen on the eight tuning tables: 730 of 777 (94.0%), breaks as they
+// were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 729.0 / 777;
+constexpr double kRecordedCategoryShare = 730.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
