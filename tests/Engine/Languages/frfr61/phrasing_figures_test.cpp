@@ -177,6 +177,9 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // word, more verbs of saying): 33 of 44 breaks (75.0%), 168 of 179 phrase
 // types (93.9%), 21 of 22 question kinds (95.5%), 279 of 317 stress
 // classes (88.0%), 299 of 317 stressed or not (94.3%).
+// Measured again at the end of the fifth round (the verbs of saying that
+// a narration puts after a quotation read as finite verbs, so that the
+// clause they open is a reporting phrase): the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the

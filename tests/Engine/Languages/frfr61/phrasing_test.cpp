@@ -139,6 +139,12 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       // as a participle after the auxiliary.
       {"\"Je viens,\" pr\xe9" "cisa-t-elle.", "[je viens] ./none/h/hb [pr\xe9" "cisa t elle] ./none/l/lb"},
       {"\"Il pleut,\" a r\xe9p\xe9t\xe9 Paul.", "[il pleut] ./none/h/hb [a r\xe9p\xe9t\xe9 paul] ./none/l/lb"},
+      // The verb of saying before a noun subject or an inverted pronoun
+      // is read as a verb (annonça, promit are no nouns).
+      {"\"Nous partons,\" annon\xe7" "a le capitaine.",
+       "[nous partons] ./none/h/hb [annon\xe7" "a le capitaine] ./none/l/lb"},
+      {"Je viendrai, promit-il.", "[je viendrai] ./none/h/hb [promit il] ./none/l/lb"},
+      {"\"Assez,\" ordonna Paul.", "[assez] ./none/h/hb [ordonna paul] ./none/l/lb"},
       // Asking tags of two, three and four words; a form of address of two
       // words, and a name after a leave-taking.
       {"Il est l\xe0, tu crois ?", "[il est l\xe0] ./none/h/hb [tu crois] ?/none/l/hb"},
