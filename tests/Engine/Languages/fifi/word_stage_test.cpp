@@ -288,6 +288,11 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"a", "nounadj", "root:a"},
       {"krrrrrt", "nounadj", "root:krrrrrt"},
       {"analyysi", "nounadj", "root:analyysi"},
+      // A prefix that makes one word with the root after it, and a loan
+      // whose first syllables break its harmony: no seam at the break.
+      {"epäpuhdas", "nounadj", "root:epäpuhdas"},
+      {"yläpuoli", "nounadj", "root:yläpuoli"},
+      {"etymologia", "nounadj", "root:etymologia"},
   };
   for (const auto& c : cases) {
     fresh_words({c.word}, c.category);
