@@ -278,9 +278,10 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
       // A rest that begins with letters no root begins with (a pair of
       // consonants, -inen) ends a stem, whatever found the point: the
-      // listed ohje, a vowel cluster (heroo|inen).
+      // listed ohje, a vowel cluster (heroo|inen); the -tusten adverbs.
       {"ohjelmisto", "nounadj", "root:ohjelmisto"},
       {"herooinen", "nounadj", "root:herooinen"},
+      {"kasvotusten", "nounadj", "root:kasvotusten"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -288,6 +289,11 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"a", "nounadj", "root:a"},
       {"krrrrrt", "nounadj", "root:krrrrrt"},
       {"analyysi", "nounadj", "root:analyysi"},
+      // A prefix that makes one word with the root after it, and a loan
+      // whose first syllables break its harmony: no seam at the break.
+      {"epäpuhdas", "nounadj", "root:epäpuhdas"},
+      {"yläpuoli", "nounadj", "root:yläpuoli"},
+      {"etymologia", "nounadj", "root:etymologia"},
   };
   for (const auto& c : cases) {
     fresh_words({c.word}, c.category);
