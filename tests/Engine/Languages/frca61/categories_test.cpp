@@ -81,7 +81,9 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       // of them (the content-word rules read them).
       {"lors de son départ", "lors", "prep", "non", "no", "nonapp", 1, "l c r"},
       {"la France versus le Canada", "versus", "prep", "non", "no", "nonapp", 1, "v E r s y s"},
-      {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", -1, "l E"},
+      {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", 1, "l E"},
+      // avec is said without stress before its noun, as in France.
+      {"il part avec eux", "avec", "prep", "non", "no", "nonapp", -1, "a v E k"},
       // A compound reaches the dictionary in its parts.
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
       {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
