@@ -82,8 +82,13 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       {"lors de son départ", "lors", "prep", "non", "no", "nonapp", 1, "l c r"},
       {"la France versus le Canada", "versus", "prep", "non", "no", "nonapp", 1, "v E r s y s"},
       {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", 1, "l E"},
-      // avec is said without stress before its noun, as in France.
+      // The short prepositions are said without stress before their noun,
+      // as in France; the rarer ones keep it.
       {"il part avec eux", "avec", "prep", "non", "no", "nonapp", -1, "a v E k"},
+      {"il part pour Montréal", "pour", "prep", "non", "no", "nonapp", -1, "p u r"},
+      {"jusqu' à demain", "jusqu'", "prep", "non", "no", "nonapp", -1, "Z y s k"},
+      {"jusque là", "jusque", "prep", "non", "no", "nonapp", -1, "Z y s k"},
+      {"quant à lui", "quant", "prep", "non", "no", "nonapp", 1, "k a~"},
       // A compound reaches the dictionary in its parts.
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
       {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
