@@ -89,6 +89,7 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       {"jusqu' à demain", "jusqu'", "prep", "non", "no", "nonapp", -1, "Z y s k"},
       {"jusque là", "jusque", "prep", "non", "no", "nonapp", -1, "Z y s k"},
       {"quant à lui", "quant", "prep", "non", "no", "nonapp", 1, "k a~"},
+      {"depuis un an", "depuis", "prep", "non", "no", "nonapp", -1, "d x p H i z+"},
       // A compound reaches the dictionary in its parts.
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
       {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
