@@ -243,7 +243,8 @@ void sentence_start_cases(Fixture& f) {
 // later taggers; there the disambiguation dictionary, the function-word
 // sets and the adverb sets must read them as French's dictionary does.
 // Without those entries the Canadian program read car as a noun, left
-// souvent and celle without a category and took combien for a noun.
+// souvent and celle without a category (and took combien for a noun; it
+// is now the Canadian dictionary's, below).
 template <class Fixture>
 void words_past_the_dictionary(Fixture& f) {
   const struct {
@@ -255,8 +256,6 @@ void words_past_the_dictionary(Fixture& f) {
       {"Or il pleuvait.", "or", "conj"},
       {"Il vient souvent chez nous.", "souvent", "adv"},
       {"Nous allons souvent au cinéma.", "souvent", "adv"},
-      {"Combien coûte ce livre ?", "combien", "adv"},
-      {"Tu en veux combien ?", "combien", "adv"},
       {"Je prends celle de Marie.", "celle", "pro"},
       // Participles and nouns that the Canadian dictionary once held as
       // prepositions, whatever their context.
@@ -521,6 +520,19 @@ void words_at_the_sentence_edges(Fixture& f) {
   }
 }
 
+// combien asks: French's dictionary reads it as the question adverb, the
+// Canadian one under its stressed question word beside comment (a
+// relative's reading with the question word's cat2); read by the shared
+// adverbs instead, it had no question word's cat2, and "Combien coûte ce
+// livre ?" was read as a yes/no question.
+template <class Fixture>
+void combien_asks(Fixture& f, const char* category) {
+  for (const char* text : {"Combien coûte ce livre ?", "Tu en veux combien ?"}) {
+    EXPECT_EQ(f.category_of(text, "combien"), category) << text;
+    EXPECT_EQ(f.field_of(text, "combien", "cat2"), "wh") << text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -531,6 +543,8 @@ TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) {
 
 TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+TEST_F(FrenchCategoryFigures, CombienIsTheQuestionWord) { combien_asks(*this, "adv"); }
+TEST_F(CanadianCategoryFigures, CombienIsTheQuestionWord) { combien_asks(*this, "relpro"); }
 
 TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
