@@ -123,6 +123,8 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"c' est pas vrai", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       {"il aime pas du tout", "pas", "adv", "neg", "vp", "nonapp", -1, "p A: z+"},
       {"il mange pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
+      // j'ai pas, the negation said without its ne.
+      {"j' ai pas faim", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       // nous autres: the pronoun; les autres: the noun.
       {"nous autres on part", "autres", "pro", "subj_obj", "no", "pl", 1, "o t r z+"},
       {"les autres partent", "autres", "nounadj", "non", "no", "pl", 1, "o t r z+"},

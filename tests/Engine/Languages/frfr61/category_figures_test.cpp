@@ -509,6 +509,8 @@ void words_at_the_sentence_edges(Fixture& f) {
   } pas[] = {
       {"Pas maintenant.", "adv", "neg"},
       {"Pas encore !", "adv", "neg"},
+      // j'ai pas: read back over the blank the text stage puts after j'.
+      {"J'ai pas faim.", "adv", "neg"},
       // Not first, with no ne and none of the words after it that make
       // the negation of it: the noun, as after a determiner.
       {"Alors, pas maintenant.", "nounadj", "non"},
