@@ -28,6 +28,10 @@ using rvm::use::Value;
 #define CA_CATDICT_ACTION_USE(X, code) X(Action, a_##code, "category_dictionary:" #code)
 #define CA_CATDICT_PHONES_USE(X, code) X(Text, p_##code, "catdict." #code)
 
+// The sentence's bounds are the pass's: its first word (the sentence's
+// origin) and the end of its last (where its phrases stop). The text walk's
+// sentence_start has moved past the sentence by the time the pass runs,
+// and its sentence_end is not set yet.
 #define CANADA_CATEGORY_DICT_USES(X)                              \
   FREN_CATEGORY_DICT_FIELDS(X)                                    \
   X(Fence, fence, "inton_phr")                                    \
@@ -52,8 +56,8 @@ using rvm::use::Value;
   X(TokenField, blank_cat3, "default_word_vals.cat3")             \
   X(TokenField, blank_number, "default_word_vals.number")         \
   X(TokenField, blank_clitic, "default_word_vals.clitic")         \
-  X(Ptr, sentence_start, "sentence_start")                        \
-  X(Ptr, sentence_end, "sentence_end")                            \
+  X(Ptr, sentence_start, "sent_start")                            \
+  X(Ptr, sentence_end, "sentence_stop")                           \
   X(Ptr, prev_word, "prev_word")                                  \
   X(Short, ne_pending, "gcat_sent_flag")                          \
   X(Short, destressed, "unstressed_level")                        \
@@ -315,7 +319,7 @@ int run_context_action(rvm::Rule& r, const U& u, int32_t code, Reading& w, const
                  c.reads(word_end.get(), rvm::Dir::left, {&u.k14}, false) ||
                  c.reads(word_end.get(), rvm::Dir::left, {&u.k15}, false)) {
         adv_neg_vp();
-      } else if (c.a.near.reaches(word.get(), u.sentence_start.get(r))) {
+      } else if (c.a.near.reaches(word.get(), r.context(u.sentence_start.get(r), u.word))) {
         adv_neg_vp();
       } else if (c.prev_is(u.cat2_be) && c.a.is(c.a.before_token(c.prev, false), u.cat2_ce)) {
         adv_neg_vp();

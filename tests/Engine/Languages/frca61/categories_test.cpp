@@ -81,7 +81,18 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       // of them (the content-word rules read them).
       {"lors de son départ", "lors", "prep", "non", "no", "nonapp", 1, "l c r"},
       {"la France versus le Canada", "versus", "prep", "non", "no", "nonapp", 1, "v E r s y s"},
-      {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", -1, "l E"},
+      {"Plessis lès Tours", "lès", "prep", "non", "no", "nonapp", 1, "l E"},
+      // The short prepositions are said without stress before their noun,
+      // as in France; the rarer ones keep it.
+      {"il part avec eux", "avec", "prep", "non", "no", "nonapp", -1, "a v E k"},
+      {"il part pour Montréal", "pour", "prep", "non", "no", "nonapp", -1, "p u r"},
+      {"jusqu' à demain", "jusqu'", "prep", "non", "no", "nonapp", -1, "Z y s k"},
+      {"jusque là", "jusque", "prep", "non", "no", "nonapp", -1, "Z y s k"},
+      {"quant à lui", "quant", "prep", "non", "no", "nonapp", 1, "k a~"},
+      {"depuis un an", "depuis", "prep", "non", "no", "nonapp", -1, "d x p H i z+"},
+      // aussi after a pronoun, where the shared rules read a verb.
+      {"moi aussi", "aussi", "adv", "degree", "no", "nonapp", 1, "o s i"},
+      {"il travaille autant", "autant", "adv", "degree", "vp", "nonapp", 1, "o t a~"},
       // A compound reaches the dictionary in its parts.
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},
       {"au -|delà des mers", "delà", "prep", "non", "no", "nonapp", 1, "d x l a"},
@@ -112,6 +123,8 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"c' est pas vrai", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       {"il aime pas du tout", "pas", "adv", "neg", "vp", "nonapp", -1, "p A: z+"},
       {"il mange pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
+      // j'ai pas, the negation said without its ne.
+      {"j' ai pas faim", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       // nous autres: the pronoun; les autres: the noun.
       {"nous autres on part", "autres", "pro", "subj_obj", "no", "pl", 1, "o t r z+"},
       {"les autres partent", "autres", "nounadj", "non", "no", "pl", 1, "o t r z+"},

@@ -88,6 +88,7 @@ class CategoryChart : public program_test::Instance {
     close_phrase();
     set_ptr("sentence_origin", rvm::chart(in_)->start_mark);
     set_ptr("sentence_end", after(last));
+    set_ptr("sentence_stop", after(last));
     set_ptr("major_phrase_start", after(first));
     set_ptr("major_phrase_end", after(last));
   }

@@ -77,6 +77,23 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
   // both), "(not read)" when no word of the text is spelled so.
   std::string category_of(const char* text, const char* word) { return field_of(text, word, "category"); }
 
+  // The stress level the pass leaves on the word spelled `word` in text
+  // (UTF-8 both); 99 when no word of the text is spelled so.
+  int stress_of(const char* text, const char* word) {
+    int got = 99;
+    this->each_sentence(narrow(text), [&] {
+      bool any = false;
+      for (uint32_t w : this->chart_tokens("word")) {
+        std::string chars;
+        for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
+        if (letters_of(chars) == letters_of(narrow(word))) got = this->token_field(w, "word", "stress_level");
+        any = true;
+      }
+      return any;
+    });
+    return got;
+  }
+
   // The same for another field of the word (cat2, cat3).
   std::string field_of(const char* text, const char* word, const char* field) {
     std::string got = "(not read)";
@@ -226,7 +243,8 @@ void sentence_start_cases(Fixture& f) {
 // later taggers; there the disambiguation dictionary, the function-word
 // sets and the adverb sets must read them as French's dictionary does.
 // Without those entries the Canadian program read car as a noun, left
-// souvent and celle without a category and took combien for a noun.
+// souvent and celle without a category (and took combien for a noun; it
+// is now the Canadian dictionary's, below).
 template <class Fixture>
 void words_past_the_dictionary(Fixture& f) {
   const struct {
@@ -238,8 +256,6 @@ void words_past_the_dictionary(Fixture& f) {
       {"Or il pleuvait.", "or", "conj"},
       {"Il vient souvent chez nous.", "souvent", "adv"},
       {"Nous allons souvent au cinéma.", "souvent", "adv"},
-      {"Combien coûte ce livre ?", "combien", "adv"},
-      {"Tu en veux combien ?", "combien", "adv"},
       {"Je prends celle de Marie.", "celle", "pro"},
       // Participles and nouns that the Canadian dictionary once held as
       // prepositions, whatever their context.
@@ -473,6 +489,52 @@ void words_the_dictionary_misread(Fixture& f) {
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
 
+// The Canadian dictionary reads the sentence the pass is tagging, from its
+// first word to its last: the text walk's own start has moved past the
+// sentence by then and its end is not yet set, so a word alone in its
+// sentence lost its stress, and pas opening a sentence with no ne was read
+// as the noun.
+template <class Fixture>
+void words_at_the_sentence_edges(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    int stress;
+  } lone[] = {{"Lui.", "lui", 1}, {"Moi ?", "moi", 1}, {"Lui parle.", "lui", -1}};
+  for (const auto& c : lone) EXPECT_EQ(f.stress_of(c.text, c.word), c.stress) << c.text;
+  const struct {
+    const char* text;
+    const char* category;
+    const char* cat2;
+  } pas[] = {
+      {"Pas maintenant.", "adv", "neg"},
+      {"Pas encore !", "adv", "neg"},
+      // j'ai pas: read back over the blank the text stage puts after j'.
+      {"J'ai pas faim.", "adv", "neg"},
+      // Not first, with no ne and none of the words after it that make
+      // the negation of it: the noun, as after a determiner.
+      {"Alors, pas maintenant.", "nounadj", "non"},
+      {"Le pas de la porte.", "nounadj", "noun"},
+  };
+  for (const auto& c : pas) {
+    EXPECT_EQ(f.category_of(c.text, "pas"), c.category) << c.text;
+    EXPECT_EQ(f.field_of(c.text, "pas", "cat2"), c.cat2) << c.text;
+  }
+}
+
+// combien asks: French's dictionary reads it as the question adverb, the
+// Canadian one under its stressed question word beside comment (a
+// relative's reading with the question word's cat2); read by the shared
+// adverbs instead, it had no question word's cat2, and "Combien coûte ce
+// livre ?" was read as a yes/no question.
+template <class Fixture>
+void combien_asks(Fixture& f, const char* category) {
+  for (const char* text : {"Combien coûte ce livre ?", "Tu en veux combien ?"}) {
+    EXPECT_EQ(f.category_of(text, "combien"), category) << text;
+    EXPECT_EQ(f.field_of(text, "combien", "cat2"), "wh") << text;
+  }
+}
+
 // Reported beside the French figures; the aim is French's within a point.
 TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
   shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
@@ -483,6 +545,8 @@ TEST_F(CanadianCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) {
 
 TEST_F(FrenchCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
 TEST_F(CanadianCategoryFigures, WordsOfTheFrenchDictionaryAloneAreReadAlike) { words_past_the_dictionary(*this); }
+TEST_F(FrenchCategoryFigures, CombienIsTheQuestionWord) { combien_asks(*this, "adv"); }
+TEST_F(CanadianCategoryFigures, CombienIsTheQuestionWord) { combien_asks(*this, "relpro"); }
 
 TEST_F(FrenchCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
 TEST_F(CanadianCategoryFigures, ReadingsAListenerHearsAsWrongAreMended) { readings_heard_wrong(*this); }
@@ -497,6 +561,7 @@ TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cas
 TEST_F(CanadianCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_word_sentences(*this); }
 
 TEST_F(CanadianCategoryFigures, WordsTheCanadianDictionaryMisreadAreReadByTheirUse) { words_the_dictionary_misread(*this); }
+TEST_F(CanadianCategoryFigures, TheDictionaryReadsTheEdgesOfTheSentenceBeingTagged) { words_at_the_sentence_edges(*this); }
 
 TEST_F(FrenchCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
 TEST_F(CanadianCategoryFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frca61"); }
