@@ -65,6 +65,12 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"economias", "nounadj nondef noSC pl 0"},
       {"brasileira", "nounadj nondef noSC sg 0"},
       {"possível", "nounadj nondef noSC sg 0"},
+      // -tivo/-tiva, -nite/-lite and -iforme, which no earlier ending reads;
+      // -ário by its written accent, -ologia by its -ia.
+      {"iniciativas", "nounadj nondef noSC pl 0"},
+      {"rinite", "nounadj nondef noSC sg 0"},
+      {"uniforme", "nounadj nondef noSC sg 0"},
+      {"salário", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
       {"lâmpada", "nounadj nondef noSC sg 0"},
       // Noun-verb homographs: listed (singular), or by the shortest
