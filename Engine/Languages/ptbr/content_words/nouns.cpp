@@ -164,7 +164,7 @@ bool mark_numbers(rvm::Rule& r, const MarkNumbersUses& u, PtrVar word, PtrVar af
   X(Value, degree, "word.subcat=degree")                        \
   X(Short, number_sg, "number_sg")                              \
   X(Short, number_pl, "number_pl")                              \
-  X(Text, singular_ending, "content_words.noun_ending_cao")     \
+  X(Text, singular_ending, "content_words.noun_ending_ose")     \
   X(Text, stem_ending5, "content_words.noun_ending_idade")      \
   X(Text, stem_ending3, "content_words.agent_ending_dor")       \
   X(Text, stem_ending2, "content_words.participle_ending_da")   \

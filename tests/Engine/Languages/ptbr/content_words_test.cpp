@@ -40,6 +40,7 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // Nouns and adjectives from the sets and their endings.
       {"casas", "nounadj nondef noSC pl 0"},
       {"nação", "nounadj nondef noSC sg 0"},
+      {"tuberculose", "nounadj nondef noSC sg 0"},
       {"óculos", "nounadj nondef noSC pl 0"},
       {"jogadores", "nounadj nondef noSC pl 0"},
       {"entradas", "nounadj nondef noSC pl 0"},
