@@ -164,7 +164,7 @@ bool mark_numbers(rvm::Rule& r, const MarkNumbersUses& u, PtrVar word, PtrVar af
   X(Value, degree, "word.subcat=degree")                        \
   X(Short, number_sg, "number_sg")                              \
   X(Short, number_pl, "number_pl")                              \
-  X(Text, singular_ending, "content_words.noun_ending_cao")     \
+  X(Text, singular_ending, "content_words.noun_ending_ose")     \
   X(Text, stem_ending5, "content_words.noun_ending_idade")      \
   X(Text, stem_ending3, "content_words.agent_ending_dor")       \
   X(Text, stem_ending2, "content_words.participle_ending_da")   \
@@ -215,7 +215,7 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Short, number_pl, "number_pl")                                \
   X(Text, plural_os, "content_words.plural_os")                   \
   X(Text, plural_oes, "content_words.plural_oes")                 \
-  X(Text, ologia, "content_words.noun_ending_ologia")             \
+  X(Text, iforme, "content_words.adj_ending_iforme")             \
   X(Text, ao, "content_words.noun_ending_ao")                     \
   X(Text, infinitive, "content_words.stem_end_r")                 \
   X(Texts, last_letters, "content_words.last_l content_words.last_z content_words.last_a_tilde") \
@@ -224,9 +224,9 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, ia, "content_words.noun_ending_ia")                     \
   X(Texts, suffixes, "content_words.suffix_o content_words.suffix_a") \
   X(Texts, suffixes_a_first, "content_words.suffix_a content_words.suffix_o") \
-  X(Text, ari, "content_words.noun_ending_ari")                   \
-  X(Text, vel, "content_words.adj_ending_vel")                    \
-  X(Texts, vel_vowels, "content_words.vel_a content_words.vel_i") \
+  X(Text, tiv, "content_words.noun_ending_tiv")                   \
+  X(Text, ite, "content_words.noun_ending_ite")                    \
+  X(Texts, ite_letters, "content_words.ite_n content_words.ite_l") \
   X(Text, eir, "content_words.noun_ending_eir")                   \
   X(Text, ad, "content_words.noun_ending_ad")                     \
   X(Text, suffix_a, "content_words.suffix_a")                     \
@@ -244,9 +244,9 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
 RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 
 // The endings that make a noun or an adjective, in their order: those of
-// the whole word first (carros, nações, biologia, mão, amor), then those of
-// the stem the plural leaves (papel, mulher, homem, turismo, economia, salário,
-// possível, brasileiro, advogado, famoso, beleza, presidente, artista,
+// the whole word first (carros, nações, uniforme, mão, amor), then those of
+// the stem the plural leaves (papel, mulher, homem, turismo, economia, motivo,
+// rinite, brasileiro, advogado, famoso, beleza, presidente, artista,
 // paulistense, música, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {
   const Letters w(r, u.inp, word, after);
@@ -255,7 +255,7 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
   bool found = true;
   if (w.ends(n, u.plural_os) || w.ends(n, u.plural_oes)) {
     number = u.number_pl.get(r);
-  } else if (w.ends_after(u.ologia, 2) || w.ends(n, u.ao) || w.ends(n, u.infinitive)) {
+  } else if (w.ends_after(u.iforme, 2) || w.ends(n, u.ao) || w.ends(n, u.infinitive)) {
     number = u.number_sg.get(r);
   } else {
     const Stem stem = plural_stem(r, u, w, word, after);
@@ -271,8 +271,8 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
     // At least `least` letters before the place.
     auto then = [](int place, int least) { return place >= least; };
     found = one_of(k, u.last_letters) >= 0 || then(one_of(k, u.long_last), 3) || at(k, u.ismo) >= 0 ||
-            at(k, u.ia) >= 0 || then(at(one_of(k, u.suffixes), u.ari), 2) ||
-            then(one_of(at(k, u.vel), u.vel_vowels), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
+            at(k, u.ia) >= 0 || then(at(one_of(k, u.suffixes), u.tiv), 2) ||
+            then(one_of(at(k, u.ite), u.ite_letters), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
             then(at(one_of(k, u.suffixes), u.ad), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
             then(at(one_of(at(k, u.suffix_a), u.s_or_z), u.esa_e), 1) || then(at(one_of(k, u.suffixes), u.ia), 1) ||
             then(at(k, u.nte), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||

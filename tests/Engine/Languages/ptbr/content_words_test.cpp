@@ -40,6 +40,7 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // Nouns and adjectives from the sets and their endings.
       {"casas", "nounadj nondef noSC pl 0"},
       {"nação", "nounadj nondef noSC sg 0"},
+      {"tuberculose", "nounadj nondef noSC sg 0"},
       {"óculos", "nounadj nondef noSC pl 0"},
       {"jogadores", "nounadj nondef noSC pl 0"},
       {"entradas", "nounadj nondef noSC pl 0"},
@@ -65,6 +66,12 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"economias", "nounadj nondef noSC pl 0"},
       {"brasileira", "nounadj nondef noSC sg 0"},
       {"possível", "nounadj nondef noSC sg 0"},
+      // -tivo/-tiva, -nite/-lite and -iforme, which no earlier ending reads;
+      // -ário by its written accent, -ologia by its -ia.
+      {"iniciativas", "nounadj nondef noSC pl 0"},
+      {"rinite", "nounadj nondef noSC sg 0"},
+      {"uniforme", "nounadj nondef noSC sg 0"},
+      {"salário", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
       {"lâmpada", "nounadj nondef noSC sg 0"},
       // Noun-verb homographs: listed (singular), or by the shortest
