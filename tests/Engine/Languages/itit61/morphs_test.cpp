@@ -190,10 +190,13 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"andarsene", "root:andar clit:sene", "s e n e", 0, 5},
       {"mangiarlo", "root:mangiar clit:lo", "l o", 0, 7},
       {"dormirci", "root:dormir clit:ci", "C i", 0, 6},
+      {"compralo", "root:compra clit:lo", "l o", 0, 6},
+      {"scriverle", "root:scriver clit:le", "l e", 0, 7},
       // Words a listed imperative begins that are no imperative with a
       // pronoun; and -er before ti is a noun's (concerti).
       {"portali", "root:portali", "", 0, 7},
       {"portati", "root:portati", "", 0, 7},
+      {"cercavi", "root:cercavi", "", 0, 7},
       {"concerti", "root:concerti", "", 0, 8},
   };
   for (const Case& c : cases) expect_broken(c);
