@@ -143,6 +143,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"medico", "m E d i k o"}, "'mE.di.ko"},
       {{"pratiche", "p r a t i k - e"}, "'pra.ti.ke"},
       {{"tavolo", "t a v o l o"}, "'ta.vo.lo"},
+      {{"spettacolo", "s p e t t a k o l o"}, "spet.'ta.ko.lo"},
       {{"possibile", "p o s s i b i l e"}, "pos.'si.bi.le"},
       {{"credere", "k r e d e r e"}, "'kre.de.re"},
       {{"numero", "n u m e r o"}, "'nu.me.ro"},
