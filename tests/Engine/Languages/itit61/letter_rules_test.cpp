@@ -389,6 +389,8 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"v[e]rde", "e"},
                                   {"p[e]rla", "E"},
                                   {"f[e]rmo", "e"},
+                                  {"cr[e]do", "e"},
+                                  {"cr[e]dito", "E"},
                               });
 }
 
