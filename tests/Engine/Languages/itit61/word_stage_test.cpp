@@ -127,6 +127,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       // Whole words the lists place.
       {{"gilet", "J i l e t"}, "dZi.'let"},
       {{"genova", "J E n o v a"}, "'dZE.no.va"},
+      {{"analisi", "a n a l i z i"}, "a.'na.li.zi"},
       // Consonant-final roots: the last syllable, but the listed endings
       // and not an -er verb's stem stressed on its e.
       {{"hotel", "- o t E l"}, "o.'tEl"},
@@ -159,6 +160,8 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"crederono", "k r e d e r o n o"}, "kre.'de.ro.no"},
       {{"dormirono", "d o r m i r o n o"}, "dor.'mi.ro.no"},
       {{"area", "a r e a"}, "'a.re.a"},
+      {{"ateo", "a t E o"}, "'a.te.o"},
+      {{"briciola", "b r i C - c l a"}, "'bri.tSo.la"},
       {{"appendice", "a p p E n d i C e"}, "ap.'pEn.di.tSe"},
       // ... and where it says no.
       {{"amico", "a m i k o"}, "a.'mi.ko"},
