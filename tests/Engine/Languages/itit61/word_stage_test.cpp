@@ -175,6 +175,8 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"divano", "d i v a n o"}, "di.'va.no"},
       {{"padovano", "p a d o v a n o"}, "pa.do.'va.no"},
       {{"postino", "p o s t i n o"}, "po.'sti.no"},
+      {{"rovinano", "r o v i n a n o"}, "ro.'vi.na.no"},
+      {{"abbinano", "a b b i n a n o"}, "ab.'bi.na.no"},
       {{"padrone", "p a d r o n e"}, "pa.'dro.ne"},
       {{"attrice", "a t t r i C e"}, "at.'tri.tSe"},
       {{"esprimo", "e s p r i m o"}, "e.'spri.mo"},
