@@ -4,8 +4,9 @@
 // fa', va', sta') with the consonant doubled across the boundary, or a
 // longer form the spelling patterns and the verb sets accept. The string
 // gets its phones and a clitic morph, and the root ends where it begins.
-// After a verb's vowel the me of a pair stays with the verb part
-// (portamelo: the clitic is lo).
+// After a verb's vowel the te of a pair is the second plural's ending and
+// stays with the verb part (portatelo: the clitic is lo), so that the
+// verb keeps its stress.
 #include "Engine/Languages/itit61/morphs/enclitics.inc"
 #include "Engine/Languages/itit61/morphs/morphs.h"
 
@@ -39,7 +40,7 @@ constexpr std::size_t kShortestEnclitic = 2;
   X(Text, not_short_first, "enclitics.not_short_first")                                            \
   X(Text, not_short_rest, "enclitics.not_short_rest")                                              \
   X(Text, r_letter, "enclitics.r")                                                                 \
-  X(Text, me, "enclitics.me")                                                                      \
+  X(Text, te, "enclitics.te")                                                                      \
   X(Texts, a1_endings, "enclitics.end_o enclitics.end_ano enclitics.end_ono")                      \
   X(Texts, a1_at, "enclitics.at_lo enclitics.at_la enclitics.at_li enclitics.at_le")               \
   X(Text, a2_first, "enclitics.a2_first")                                                          \
@@ -131,8 +132,8 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
     const std::size_t last = E - 1;
     if (w.is(last, u.con) && !w.one_of(last, u.r_letter) && w.name(last) != w.name(E)) return false;
     std::size_t e = E;
-    if (w.is(last, u.vow) && w.spells(E, u.me) && E + static_cast<std::size_t>(u.me.count) + 2 <= n)
-      e += static_cast<std::size_t>(u.me.count);
+    if (w.is(last, u.vow) && w.spells(E, u.te) && E + static_cast<std::size_t>(u.te.count) + 2 <= n)
+      e += static_cast<std::size_t>(u.te.count);
     return accept(e);
   }
   auto one_of = [&](std::size_t k, const Text& t) { return k < n && w.one_of(k, t); };
@@ -159,8 +160,8 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
     return accept(E + 2);
   // 3: a participle stem and its vowel.
   if (E >= 1 && w.is(E - 1, u.vow) && in(u.participles, R, E - 1)) return accept(E);
-  // 4: me after an imperative's vowel.
-  if (w.spells(E, u.me) && E + 4 <= n && E >= 2 && one_of(E - 1, u.a4_before)) {
+  // 4: the second plural's te after an imperative's vowel.
+  if (w.spells(E, u.te) && E + 4 <= n && E >= 2 && one_of(E - 1, u.a4_before)) {
     if (verb(R, E - 1)) return accept(E + 2);
     return false;
   }

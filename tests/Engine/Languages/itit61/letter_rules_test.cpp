@@ -389,6 +389,8 @@ TEST_F(LetterRules, EIsOpenOrClose) {
                                   {"v[e]rde", "e"},
                                   {"p[e]rla", "E"},
                                   {"f[e]rmo", "e"},
+                                  {"cr[e]do", "e"},
+                                  {"cr[e]dito", "E"},
                               });
 }
 
@@ -411,7 +413,8 @@ TEST_F(LetterRules, OIsOpenOrClose) {
                                   {"c[o]me", "o"},
                                   {"t[o]mba", "o"},
                                   {"tr[o]ppo", "c"},
-                                  {"n[o]nno", "o"},
+                                  {"s[o]nno", "o"},
+                                  {"n[o]nno", "c"},
                                   {"c[o]rpo", "c"},
                                   {"b[o]sco", "c"},
                                   {"gi[o]chi", "c"},

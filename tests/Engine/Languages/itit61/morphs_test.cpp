@@ -150,8 +150,9 @@ TEST_F(Morphs, APrefixIsSplitOnlyBeforeALegalStem) {
 }
 
 // Enclitics on verb forms: a verb of one syllable doubles the
-// consonant (but r) before them; after a vowel the me of a pair stays
-// with the verb; the longer forms by their patterns. A word that
+// consonant (but r) before them; after a vowel the te of a pair is the
+// second plural's and stays with the verb, a me is the pronoun; the
+// longer forms by their patterns. A word that
 // is all enclitic, one that only looks like a verb form, and a pattern
 // whose stem is no verb keep the whole word one root.
 TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
@@ -163,7 +164,8 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       // The pairs with ne are spelled whole (vattene).
       {"vattene", "root:vat clit:tene", "t e n e", 0, 3},
       {"dagliela", "root:da clit:gliela", "L e l a", 0, 2},
-      {"damelo", "root:dame clit:lo", "l o", 0, 4},
+      {"damelo", "root:da clit:melo", "m e l o", 0, 2},
+      {"datelo", "root:date clit:lo", "l o", 0, 4},
       {"portandolo", "root:portando clit:lo", "l o", 0, 8},
       {"fattosi", "root:fatto clit:si", "s i", 0, 5},
       // A listed imperative takes its pronoun; portale, a noun, is not
@@ -176,7 +178,26 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       // The me pattern after an imperative's vowel decides alone: its
       // stem is no verb, and the imperative pattern after it is not
       // tried.
-      {"prendetemelo", "root:prendetemelo", "", 0, 12},
+      {"prendetemelo", "root:prendete clit:melo", "m e l o", 0, 8},
+      // The second plural keeps its te (portàtelo, prendètelo); an
+      // imperative of the second singular takes the pair whole
+      // (pòrtamelo), and a cut infinitive takes its enclitics after the
+      // r (andàrsene, mangiàrlo).
+      {"portatelo", "root:portate clit:lo", "l o", 0, 7},
+      {"prendetelo", "root:prendete clit:lo", "l o", 0, 8},
+      {"portamelo", "root:porta clit:melo", "m e l o", 0, 5},
+      {"mangiamelo", "root:mangia clit:melo", "m e l o", 0, 6},
+      {"andarsene", "root:andar clit:sene", "s e n e", 0, 5},
+      {"mangiarlo", "root:mangiar clit:lo", "l o", 0, 7},
+      {"dormirci", "root:dormir clit:ci", "C i", 0, 6},
+      {"compralo", "root:compra clit:lo", "l o", 0, 6},
+      {"scriverle", "root:scriver clit:le", "l e", 0, 7},
+      // Words a listed imperative begins that are no imperative with a
+      // pronoun; and -er before ti is a noun's (concerti).
+      {"portali", "root:portali", "", 0, 7},
+      {"portati", "root:portati", "", 0, 7},
+      {"cercavi", "root:cercavi", "", 0, 7},
+      {"concerti", "root:concerti", "", 0, 8},
   };
   for (const Case& c : cases) expect_broken(c);
 }

@@ -96,6 +96,40 @@ TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
   EXPECT_EQ(reading, "nounadj 1");
 }
 
+// A verb form with its enclitics keeps the verb's stress, however many
+// syllables the pronouns add: the second singular's imperative
+// (pòrtamelo), the second plural's (mangiàtelo), a cut infinitive
+// (andàrsene). The stressed syllable is counted from the word's end, after
+// the sentence's rules have run.
+TEST_F(SentenceReadings, AVerbWithItsEncliticsKeepsTheVerbsStress) {
+  const struct {
+    const char* text;
+    const char* word;
+    int from_end;
+  } cases[] = {
+      {"Portamelo subito.", "portamelo", 4},
+      {"Mangiatelo subito.", "mangiatelo", 3},
+      {"Raccontamelo adesso.", "raccontamelo", 4},
+      {"Voglio andarsene presto.", "andarsene", 3},
+      {"Portatelo qui.", "portatelo", 3},
+  };
+  for (const auto& c : cases) {
+    int from_end = 0;
+    each_sentence(narrow(c.text), [&] {
+      run("init_symbolic_vars");
+      run("word_level_rules", ptr_cell(0, ptr("rvm_start")), ptr_cell(1, ptr("inp_end")));
+      for (uint32_t w : chart_tokens("word")) {
+        if (letters_of(names_over(w, "inp")) != c.word) continue;
+        const std::vector<uint32_t> syllables = tokens_over(w, "syllable");
+        for (std::size_t i = 0; i < syllables.size(); ++i)
+          if (token_field(syllables[i], "syllable", "name") == 1) from_end = static_cast<int>(syllables.size() - i);
+      }
+      return false;
+    });
+    EXPECT_EQ(from_end, c.from_end) << c.text;
+  }
+}
+
 // Words that are adverbs and adjectives both: prima is the adverb but
 // after an article or a preposition with one; forte, basso and sicuro
 // are adjectives after their noun or essere.

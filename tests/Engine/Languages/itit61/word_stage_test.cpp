@@ -127,6 +127,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       // Whole words the lists place.
       {{"gilet", "J i l e t"}, "dZi.'let"},
       {{"genova", "J E n o v a"}, "'dZE.no.va"},
+      {{"analisi", "a n a l i z i"}, "a.'na.li.zi"},
       // Consonant-final roots: the last syllable, but the listed endings
       // and not an -er verb's stem stressed on its e.
       {{"hotel", "- o t E l"}, "o.'tEl"},
@@ -143,6 +144,7 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"medico", "m E d i k o"}, "'mE.di.ko"},
       {{"pratiche", "p r a t i k - e"}, "'pra.ti.ke"},
       {{"tavolo", "t a v o l o"}, "'ta.vo.lo"},
+      {{"spettacolo", "s p e t t a k o l o"}, "spet.'ta.ko.lo"},
       {{"possibile", "p o s s i b i l e"}, "pos.'si.bi.le"},
       {{"credere", "k r e d e r e"}, "'kre.de.re"},
       {{"numero", "n u m e r o"}, "'nu.me.ro"},
@@ -153,7 +155,13 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"parlavano", "p a r l a v a n o"}, "par.'la.va.no"},
       {{"avevano", "a v e v a n o"}, "a.'ve.va.no"},
       {{"dormivano", "d o r m i v a n o"}, "dor.'mi.va.no"},
+      {{"giovane", "J - c v a n e"}, "'dZc.va.ne"},
+      {{"parlarono", "p a r l a r o n o"}, "par.'la.ro.no"},
+      {{"crederono", "k r e d e r o n o"}, "kre.'de.ro.no"},
+      {{"dormirono", "d o r m i r o n o"}, "dor.'mi.ro.no"},
       {{"area", "a r e a"}, "'a.re.a"},
+      {{"ateo", "a t E o"}, "'a.te.o"},
+      {{"briciola", "b r i C - c l a"}, "'bri.tSo.la"},
       {{"appendice", "a p p E n d i C e"}, "ap.'pEn.di.tSe"},
       // ... and where it says no.
       {{"amico", "a m i k o"}, "a.'mi.ko"},
@@ -165,6 +173,11 @@ TEST_F(WordStage, TheStressFallsWhereTheRootsRulesPutIt) {
       {{"studiolo", "s t u d i c l o"}, "stu.di.'c.lo"},
       {{"idea", "i d E a"}, "i.'dE.a"},
       {{"divano", "d i v a n o"}, "di.'va.no"},
+      {{"padovano", "p a d o v a n o"}, "pa.do.'va.no"},
+      {{"postino", "p o s t i n o"}, "po.'sti.no"},
+      {{"rovinano", "r o v i n a n o"}, "ro.'vi.na.no"},
+      {{"abbinano", "a b b i n a n o"}, "ab.'bi.na.no"},
+      {{"padrone", "p a d r o n e"}, "pa.'dro.ne"},
       {{"attrice", "a t t r i C e"}, "at.'tri.tSe"},
       {{"esprimo", "e s p r i m o"}, "e.'spri.mo"},
       {{"regime", "r e J i m e"}, "re.'dZi.me"},
