@@ -154,7 +154,9 @@ struct Global {
   // The variable cell: its value place is 4 bytes in (2 for a short); a
   // token variable's storage is its cell.
   void* cell(void* in) const {
-    auto* v = static_cast<unsigned char*>(global_value(in, handle));
+    // A handle of another code (an unbound one: -1) reads as it always has.
+    auto* v = static_cast<unsigned char*>(global_code(handle) == C ? global_value_of<C>(in, handle & 0xFFFFFF)
+                                                                    : global_value(in, handle));
     if constexpr (C == kCodeCompound) return v;
     else if constexpr (C == kCodeShort) return v - 2;
     else return v - 4;

@@ -422,16 +422,28 @@ class GlobalHandles {
 
 // The value of a global (its cell + 4, or + 2 for a short) from its handle:
 // the layout code in the top byte, the index among the globals of that kind
-// below. Inline: bodies read globals through it on every use.
+// below. global_value_of<C> is the entry of global k of layout code C: a
+// view's handle knows its code when it is compiled (binding holds the
+// global to it), so its reads take no switch and no call, which the
+// compiler would not spare them at the rule programs' optimisation.
+template <uint8_t C>
+inline void* global_value_of(void* instance, int32_t k) {
+  if constexpr (C == kCodePointer) return pointer_table(instance)[k].value;
+  else if constexpr (C == kCodeReal) return real_table(instance)[k].value;
+  else if constexpr (C == kCodeShort) return short_table(instance)[k].value;
+  else if constexpr (C == kCodeInteger) return integer_table(instance)[k].value;
+  else if constexpr (C == kCodeCompound) return compound_table(instance)[k].storage;
+  else return nullptr;
+}
+inline uint8_t global_code(int32_t handle) { return static_cast<uint8_t>(static_cast<uint32_t>(handle) >> 24); }
 inline void* global_value(void* instance, int32_t handle) {
-  const auto code = static_cast<uint8_t>(static_cast<uint32_t>(handle) >> 24);
   const int32_t k = handle & 0xFFFFFF;
-  switch (code) {
-    case kCodePointer: return pointer_table(instance)[k].value;
-    case kCodeReal: return real_table(instance)[k].value;
-    case kCodeShort: return short_table(instance)[k].value;
-    case kCodeInteger: return integer_table(instance)[k].value;
-    case kCodeCompound: return compound_table(instance)[k].storage;
+  switch (global_code(handle)) {
+    case kCodePointer: return global_value_of<kCodePointer>(instance, k);
+    case kCodeReal: return global_value_of<kCodeReal>(instance, k);
+    case kCodeShort: return global_value_of<kCodeShort>(instance, k);
+    case kCodeInteger: return global_value_of<kCodeInteger>(instance, k);
+    case kCodeCompound: return global_value_of<kCodeCompound>(instance, k);
     default: return nullptr;
   }
 }

@@ -79,7 +79,7 @@ int32_t run_rule_with(void* in, const Param* params, int count, int locals, Rule
         rvm_value_ref from{};
         value_ref(&to, pvv::at(p.argument));
         value_ref(&from, rule.param(i++));
-        vassign(&to, &from);
+        if (!assign_same_kind(to, from)) vassign(&to, &from);
       }
       result = pvv::kRuleSucceeded;
     });

@@ -265,7 +265,7 @@ class Rule {
     // Trailed only inside an open construct of this run (see the top of
     // this file): no other trail is ever walked.
     if (open_ > 0 && chart(in_)->in_test != 0) vpush_var(in_, &to);
-    vassign(&to, &from);
+    if (!assign_same_kind(to, from)) vassign(&to, &from);
   }
 
   // Calls another rule directly; true when it succeeded.

@@ -95,6 +95,7 @@ extern "C" {
 void vinitloc_new(rvm_value_ref* ref, void* variable) { value_ref(ref, variable); }
 
 void vassign(const rvm_value_ref* dst, const rvm_value_ref* src) {
+  if (rvm::assign_same_kind(*dst, *src)) return;
   const int16_t st = src->type;
   const void* s = src->data;
   void* d = dst->data;
@@ -103,17 +104,13 @@ void vassign(const rvm_value_ref* dst, const rvm_value_ref* src) {
       pvv::store<uint32_t>(d, pvv::load<uint32_t>(s));
       return;
     case kTypeReal:
-      if (st == kTypeReal)
-        pvv::store<int32_t>(d, pvv::load<int32_t>(s));
-      else if (st == kTypeShort)
+      if (st == kTypeShort)
         pvv::store<int32_t>(d, real_from_short(pvv::load<int16_t>(s)));
       else if (st == kTypeInt)
         pvv::store<int32_t>(d, real_from_int(pvv::load<int32_t>(s)));
       return;
     case kTypeShort:
-      if (st == kTypeShort)
-        pvv::store<int16_t>(d, pvv::load<int16_t>(s));
-      else if (st == kTypeInt)
+      if (st == kTypeInt)
         pvv::store<int16_t>(d, static_cast<int16_t>(static_cast<uint16_t>(pvv::load<uint32_t>(s))));
       else if (st == kTypeReal)
         pvv::store<int16_t>(d, short_from_real(pvv::load<int32_t>(s)));
@@ -127,8 +124,6 @@ void vassign(const rvm_value_ref* dst, const rvm_value_ref* src) {
         pvv::store<int32_t>(d, int_from_real(pvv::load<int32_t>(s)));
       else if (st == kTypeShort)
         pvv::store<int32_t>(d, pvv::load<int16_t>(s));
-      else if (st == kTypeInt)
-        pvv::store<int32_t>(d, pvv::load<int32_t>(s));
       return;
     case kTypeEnum8:
       *static_cast<uint8_t*>(d) = *static_cast<const uint8_t*>(s);

@@ -122,4 +122,20 @@ inline void value_ref(rvm_value_ref* ref, void* variable) {
   ref->data = var_data(variable);
   if (t >= 0) select_token_field(ref, variable, t);
 }
+
+// vassign between two scalars of one kind: a plain copy of the value.
+// False for any other pairing, which vassign converts. Inline: nearly
+// every assignment a rule makes is of this kind.
+inline bool assign_same_kind(const rvm_value_ref& dst, const rvm_value_ref& src) {
+  if (dst.type != src.type) return false;
+  if (dst.type == kTypeShort) {
+    pvv::store<int16_t>(dst.data, pvv::load<int16_t>(src.data));
+    return true;
+  }
+  if (dst.type == kTypeInt || dst.type == kTypeReal || dst.type == kTypePointer) {
+    pvv::store<uint32_t>(dst.data, pvv::load<uint32_t>(src.data));
+    return true;
+  }
+  return false;
+}
 }  // namespace rvm

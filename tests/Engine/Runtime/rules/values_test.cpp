@@ -42,7 +42,10 @@ TEST(Values, AssignmentConvertsByTypeAndKeepsUndefinedValuesUndefined) {
   };
   const Case cases[] = {
       {rvm::kTypePointer, rvm::kTypeInt, 0x1234, 0x1234},
+      {rvm::kTypePointer, rvm::kTypePointer, 0x40302, 0x40302},
       {rvm::kTypeReal, rvm::kTypeReal, 25000, 25000},
+      {rvm::kTypeShort, rvm::kTypeShort, -7, -7},
+      {rvm::kTypeInt, rvm::kTypeInt, -70000, -70000},
       {rvm::kTypeReal, rvm::kTypeShort, -3, -30000},
       {rvm::kTypeReal, rvm::kTypeShort, -32767, 1},
       {rvm::kTypeReal, rvm::kTypeInt, 7, 70000},
@@ -72,6 +75,9 @@ TEST(Values, AssignmentConvertsByTypeAndKeepsUndefinedValuesUndefined) {
     else
       got = rvm::read_scalar(d, k.dst == rvm::kTypeEnum16 ? rvm::kTypeShort : k.dst);
     EXPECT_EQ(got, k.stored) << k.dst << " <- " << k.src << " " << k.value;
+    // A short is two bytes: the two after it are not the destination's.
+    if (k.dst == rvm::kTypeShort)
+      EXPECT_EQ(pvv::load<int16_t>(d + 2), static_cast<int16_t>(kSentinel >> 16)) << k.dst << " <- " << k.src;
   }
 }
 
