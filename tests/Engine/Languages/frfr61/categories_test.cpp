@@ -41,6 +41,10 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       {"viens ici vite", "ici", "adv", "non", "vp", "nonapp", 1, "i s i"},
       {"chez moi ce soir", "chez", "prep", "non", "no", "nonapp", -1, "S e z+"},
       {"chez moi ce soir", "moi", "pro", "obj", "disj", "sg", 1, "m w a"},
+      // nous and vous are subject or object and disjunctive as well, so
+      // after a preposition they keep their stress (avec nous, chez vous).
+      {"il part avec nous", "nous", "pro", "subj_obj", "disj", "pl", -1, "n u z+"},
+      {"chez vous", "vous", "pro", "subj_obj", "disj", "pl", -1, "v u z+"},
       {"les grands arbres", "les", "undef", "le", "no", "pl", -1, "l e z+"},
       {"ils ont mangé", "ils", "pro", "subj", "no", "pl", -1, "i l z+"},
       {"ils ont mangé", "ont", "verb", "hav", "infl", "pl", -1, "o~ t+"},

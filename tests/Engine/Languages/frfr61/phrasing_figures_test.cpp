@@ -180,6 +180,8 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // Measured again at the end of the fifth round (the verbs of saying that
 // a narration puts after a quotation read as finite verbs, so that the
 // clause they open is a reporting phrase): the same figures.
+// Measured again at the end of the sixth round (nous and vous disjunctive
+// in the category dictionary): the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
