@@ -598,13 +598,53 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
 
 // The stems the root stress takes whole: a loan whose -ie is a long i
 // stresses it, as it stands and before its plural's -en, as one whose -in
-// is no feminine ending does; Januar passes its long last vowel.
+// is no feminine ending does; Januar passes its long last vowel. A loan's
+// stem before its -el (Kartoffel) and Programm stress their last vowel;
+// the native stems whose last syllable would draw the stress by its
+// letters (a long vowel, -orn, -alt, two consonants) keep it on their
+// first: Ahorn, damals, Umweg, Inhalt, Neugier.
 TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   expect_road({
       {"Theorie", "t e o r i", 2},
       {"Theorien", "t e o r i @ n", 2},
       {"Kamin", "k A m i n", 1},
       {"Januar", "j a n U A R", 0},
+      {"Kartoffel", "k A R t O f @ l", 1},
+      {"Programm", "p r o g r A m", 1},
+      {"Ahorn", "? a h O R n", 0},
+      {"damals", "d a m A l s", 0},
+      {"Umweg", "? U m v e k", 0},
+      {"Inhalt", "? I n h A l t", 0},
+      {"Neugier", "n oj g i R", 0},
+  });
+}
+
+// Stems whose last letters only look like an ending keep them: their
+// vowel stays short before the st or s (Bürste, Fürst, Hamster, Hals),
+// and Vitamin keeps its stressed -in, whose stem the set names from three
+// letters before it, where the -in stripper looks. hinten begins with no
+// particle, and gibt is long before its two consonants, after a prefix
+// too.
+TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
+  expect_road({
+      {"B\xfcrste", "b Y R s t @", 0},
+      {"F\xfcrst", "f Y R s t", 0},
+      {"Hamster", "h A m s t R", 0},
+      {"Hals", "h A l s", 0},
+      {"Vitamin", "v i t A m i n", 2},
+      {"Vitamine", "v i t A m i n @", 2},
+      {"hinten", "h I n t @ n", 0},
+      {"gibt", "g i p t", 0},
+      {"ergibt", "? E R g i p t", 1},
+  });
+}
+
+// A loan's v in a stem of one syllable reads v (Kurve, Verb), where a
+// native stem's reads f (Vater, above).
+TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
+  expect_road({
+      {"Kurve", "k U R v @", 0},
+      {"Verb", "v E R p", 0},
   });
 }
 
@@ -637,6 +677,17 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
       {"\xfc" "berzeugen", "? y b R T oj g @ n", 2},
       {"umfassen", "? U m f A s @ n", 1},
       {"umsteigen", "? U m S t aj g @ n", 0},
+  });
+}
+
+// Nouns led by a variable particle stress it, also standing first in
+// their sentence, where no category says noun (Umzug, Umwelt,
+// Durchschnitt).
+TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
+  expect_road({
+      {"Umzug", "? U m T u k", 0},
+      {"Umwelt", "? U m v E l t", 0},
+      {"Durchschnitt", "d U R X S n I t", 0},
   });
 }
 

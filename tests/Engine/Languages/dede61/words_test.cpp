@@ -699,6 +699,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Kastanie.", "kastanie:root"},
       {"Thermometer.", "thermometer:root"},
       {"Ventil.", "ventil:root"},
+      {"Kaktus.", "kaktus:root"},
+      {"Diskussion.", "diskussion:root"},
+      // ... while Kuss, which begins like -kussion, is a later part.
+      {"Handkuss.", "hand:root kuss:root"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
