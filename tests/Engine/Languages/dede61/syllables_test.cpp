@@ -602,7 +602,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
 // stem before its -el (Kartoffel) and Programm stress their last vowel;
 // the native stems whose last syllable would draw the stress by its
 // letters (a long vowel, -orn, -alt, two consonants) keep it on their
-// first: Ahorn, damals, Umweg, Inhalt, Neugier.
+// first: Ahorn, damals, Umweg, Inhalt, Inländer, Neugier. Matratze's
+// stem, whose tz hides its stressed vowel, stresses it.
 TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   expect_road({
       {"Theorie", "t e o r i", 2},
@@ -610,11 +611,13 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
       {"Kamin", "k A m i n", 1},
       {"Januar", "j a n U A R", 0},
       {"Kartoffel", "k A R t O f @ l", 1},
+      {"Matratze", "m A t r A T @", 1},
       {"Programm", "p r o g r A m", 1},
       {"Ahorn", "? a h O R n", 0},
       {"damals", "d a m A l s", 0},
       {"Umweg", "? U m v e k", 0},
       {"Inhalt", "? I n h A l t", 0},
+      {"Inl\xe4nder", "? I n l E n d R", 0},
       {"Neugier", "n oj g i R", 0},
   });
 }
@@ -682,12 +685,13 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
 
 // Nouns led by a variable particle stress it, also standing first in
 // their sentence, where no category says noun (Umzug, Umwelt,
-// Durchschnitt).
+// Durchschnitt, Hintertür).
 TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   expect_road({
       {"Umzug", "? U m T u k", 0},
       {"Umwelt", "? U m v E l t", 0},
       {"Durchschnitt", "d U R X S n I t", 0},
+      {"Hintert\xfcr", "h I n t R t y R", 0},
   });
 }
 

@@ -703,6 +703,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Diskussion.", "diskussion:root"},
       // ... while Kuss, which begins like -kussion, is a later part.
       {"Handkuss.", "hand:root kuss:root"},
+      {"Matratze.", "matratz:root e:infl"},
+      {"Methode.", "method:root e:infl"},
+      {"Fundament.", "fundament:root"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
