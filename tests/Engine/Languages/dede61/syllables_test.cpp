@@ -651,6 +651,18 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
   });
 }
 
+// The loans in -ie and -ik that the compound search leaves whole take the
+// stress of their stem: on the -ie (Demokratie, Fantasie, Hierarchie), on
+// the vowel before the -ik (Gymnastik).
+TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
+  expect_road({
+      {"Demokratie", "d e m o k r A t i", 3},
+      {"Fantasie", "f A n t A z i", 2},
+      {"Hierarchie", "h i r A R X i", 2},
+      {"Gymnastik", "g Y m n A s t i k", 1},
+  });
+}
+
 // A loan stem's e before r in an open syllable reads reduced where its
 // beginning says so.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {

@@ -706,6 +706,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Matratze.", "matratz:root e:infl"},
       {"Methode.", "method:root e:infl"},
       {"Fundament.", "fundament:root"},
+      {"Demokratie.", "demokratie:root"},
+      {"Fantasien.", "fantasi:root en:infl"},
+      {"Gymnastik.", "gymnastik:root"},
+      // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
+      {"Wurstzipfel.", "wurst:root zipf:root el:suf"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
