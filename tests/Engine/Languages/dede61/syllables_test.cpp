@@ -677,6 +677,24 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
   });
 }
 
+// Words that only begin like a particle keep their letters (Obacht,
+// Anarchie), and a stem after be- that passes its last vowel is stressed
+// on its first (beobachten); zu is unstressed before the root of zuerst
+// and zufrieden; and the loans the search leaves whole take their own
+// stress (Orthographie, fotografieren, nervös).
+TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
+  expect_road({
+      {"Obacht", "? o b A x t", 0},
+      {"Anarchie", "? A n A R X i", 2},
+      {"beobachten", "b @ ? o b A x t @ n", 1},
+      {"zuerst", "T u ? E R s t", 1},
+      {"zufrieden", "T u f r i d @ n", 1},
+      {"Orthographie", "? O R t o g r A f i", 3},
+      {"fotografieren", "f o t o g r A f i r @ n", 3},
+      {"nerv\xf6s", "n E R v oe s", 1},
+  });
+}
+
 // A loan stem's e before r in an open syllable reads reduced where its
 // beginning says so.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
