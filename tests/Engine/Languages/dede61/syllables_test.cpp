@@ -626,8 +626,8 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
 // vowel stays short before the st or s (Bürste, Fürst, Hamster, Hals),
 // and Vitamin keeps its stressed -in, whose stem the set names from three
 // letters before it, where the -in stripper looks. hinten begins with no
-// particle, and gibt is long before its two consonants, after a prefix
-// too.
+// particle, and gibt, Gemälde and Städte are long before their two
+// consonants, after a prefix too.
 TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
   expect_road({
       {"B\xfcrste", "b Y R s t @", 0},
@@ -638,6 +638,8 @@ TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
       {"Vitamine", "v i t A m i n @", 2},
       {"hinten", "h I n t @ n", 0},
       {"gibt", "g i p t", 0},
+      {"Gem\xe4lde", "g @ m E: l d @", 1},
+      {"St\xe4" "dte", "S t E: t @", 0},
       {"ergibt", "? E R g i p t", 1},
   });
 }

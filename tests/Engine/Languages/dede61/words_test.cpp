@@ -709,6 +709,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Demokratie.", "demokratie:root"},
       {"Fantasien.", "fantasi:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
+      {"Rettich.", "rettich:root"},
+      // A first part in -e whose ge is no prefix (h\xe4nge-matte).
+      {"H\xe4ngematte.", "h\xe4ng:root e:infl matt:root e:infl"},
       // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
       {"Wurstzipfel.", "wurst:root zipf:root el:suf"},
       // The stem after its prefix, before the t.
