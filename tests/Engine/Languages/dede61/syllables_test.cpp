@@ -549,7 +549,7 @@ TEST(SyllablesOnTheRoad, AWordsFirstVowelHasItsGlottalOnset) {
 TEST(SyllablesOnTheRoad, APrefixIsWeighedWithItsStem) {
   expect_road({
       {"unklar", "? U n k l a R", 0},
-      {"Missgeburt", "m I s g @ b U R t", 0},
+      {"Missgeburt", "m I s g @ b u R t", 0},
       {"Verbot", "f E R b o t", 1},
   });
 }
@@ -623,10 +623,11 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
 }
 
 // Stems whose last letters only look like an ending keep them: their
-// vowel stays short before the st or s (Bürste, Fürst, Hamster, Hals),
+// vowel stays short before the st or s (Bürste, Fürst, Hamster, Hals,
+// Verse),
 // and Vitamin keeps its stressed -in, whose stem the set names from three
 // letters before it, where the -in stripper looks. hinten begins with no
-// particle, and gibt, Gemälde and Städte are long before their two
+// particle, and gibt, Gemälde, Geburt and Städte are long before their two
 // consonants, after a prefix too.
 TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
   expect_road({
@@ -634,11 +635,13 @@ TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
       {"F\xfcrst", "f Y R s t", 0},
       {"Hamster", "h A m s t R", 0},
       {"Hals", "h A l s", 0},
+      {"Verse", "f E R z @", 0},
       {"Vitamin", "v i t A m i n", 2},
       {"Vitamine", "v i t A m i n @", 2},
       {"hinten", "h I n t @ n", 0},
       {"gibt", "g i p t", 0},
       {"Gem\xe4lde", "g @ m E: l d @", 1},
+      {"Geburt", "g @ b u R t", 1},
       {"St\xe4" "dte", "S t E: t @", 0},
       {"ergibt", "? E R g i p t", 1},
   });
@@ -680,13 +683,14 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
 }
 
 // Words that only begin like a particle keep their letters (Obacht,
-// Anarchie), and a stem after be- that passes its last vowel is stressed
+// Anarchie, Auster), and a stem after be- that passes its last vowel is stressed
 // on its first (beobachten); zu is unstressed before the root of zuerst
 // and zufrieden; and the loans the search leaves whole take their own
 // stress (Orthographie, fotografieren, nervös).
 TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
   expect_road({
       {"Obacht", "? o b A x t", 0},
+      {"Auster", "? aw s t R", 0},
       {"Anarchie", "? A n A R X i", 2},
       {"beobachten", "b @ ? o b A x t @ n", 1},
       {"zuerst", "T u ? E R s t", 1},
