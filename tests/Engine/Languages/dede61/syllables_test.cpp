@@ -683,7 +683,7 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
 }
 
 // Words that only begin like a particle keep their letters (Obacht,
-// Anarchie, Auster), and a stem after be- that passes its last vowel is stressed
+// Anarchie, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
 // on its first (beobachten); zu is unstressed before the root of zuerst
 // and zufrieden; and the loans the search leaves whole take their own
 // stress (Orthographie, fotografieren, nervös).
@@ -691,6 +691,7 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
   expect_road({
       {"Obacht", "? o b A x t", 0},
       {"Auster", "? aw s t R", 0},
+      {"Erker", "? E R k R", 0},
       {"Anarchie", "? A n A R X i", 2},
       {"beobachten", "b @ ? o b A x t @ n", 1},
       {"zuerst", "T u ? E R s t", 1},
@@ -712,13 +713,15 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
 }
 
 // The stems before an -ien that is one ending read its i as a glide, and
-// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien).
+// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien,
+// and Australien, which the compound search leaves whole).
 TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
   expect_road({
       {"Studien", "S t u d j @ n", 0},
       {"Belgien", "b E l g j @ n", 0},
       {"Brasilien", "b r A z i l j @ n", 1},
       {"Kolumbien", "k o l U m b j @ n", 1},
+      {"Australien", "? aw s t r a l j @ n", 1},
   });
 }
 
@@ -735,13 +738,14 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
 
 // Nouns led by a variable particle stress it, also standing first in
 // their sentence, where no category says noun (Umzug, Umwelt,
-// Durchschnitt, Hintertür).
+// Durchschnitt, Hintertür, Obdach).
 TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   expect_road({
       {"Umzug", "? U m T u k", 0},
       {"Umwelt", "? U m v E l t", 0},
       {"Durchschnitt", "d U R X S n I t", 0},
       {"Hintert\xfcr", "h I n t R t y R", 0},
+      {"Obdach", "? O p d A x", 0},
   });
 }
 
