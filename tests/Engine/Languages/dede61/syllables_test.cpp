@@ -686,7 +686,7 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
 // Anarchie, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
 // on its first (beobachten); zu is unstressed before the root of zuerst
 // and zufrieden; and the loans the search leaves whole take their own
-// stress (Orthographie, fotografieren, nervös).
+// stress (Orthographie, fotografieren, nervös, elektrisch).
 TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
   expect_road({
       {"Obacht", "? o b A x t", 0},
@@ -699,6 +699,7 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
       {"Orthographie", "? O R t o g r A f i", 3},
       {"fotografieren", "f o t o g r A f i r @ n", 3},
       {"nerv\xf6s", "n E R v oe s", 1},
+      {"elektrisch", "? e l E k t r I S", 1},
   });
 }
 
