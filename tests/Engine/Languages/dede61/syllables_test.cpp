@@ -670,13 +670,16 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
 
 // Compounds on the whole road: a root pair stressed on its second root
 // (Wahrscheinlichkeit, Jahrtausende); a later part before its final syllable
-// (Kanonen|kugel), whose first part keeps the stress; and the loans whose
+// (Kanonen|kugel, Heidel|beere) or one that ends the word (Eifer|sucht),
+// whose first part keeps the stress; and the loans whose
 // false seam the search refuses (Parfüm, Schwärmerei).
 TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
   expect_road({
       {"Wahrscheinlichkeit", "v a R S aj n l I X k aj t", 1},
       {"Jahrtausende", "j a R t aw z @ n d @", 1},
       {"Kanonenkugel", "k A n o n @ n k u g @ l", 1},
+      {"Heidelbeere", "h aj d @ l b e r @", 0},
+      {"Eifersucht", "? aj f R z U x t", 0},
       {"Parf\xfcm", "p A R f y m", 1},
       {"Schw\xe4rmerei", "S v E R m @ r aj", 2},
   });
