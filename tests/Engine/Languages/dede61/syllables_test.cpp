@@ -602,7 +602,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
 // stem before its -el (Kartoffel) and Programm stress their last vowel;
 // the native stems whose last syllable would draw the stress by its
 // letters (a long vowel, -orn, -alt, two consonants) keep it on their
-// first: Ahorn, damals, Umweg, Inhalt, Inländer, Neugier. Matratze's
+// first: Ahorn, damals, Umweg, Inhalt, Inländer, Neugier, Singular; and
+// Kanadier passes its long last vowel for the one before it. Matratze's
 // stem, whose tz hides its stressed vowel, stresses it.
 TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   expect_road({
@@ -619,6 +620,8 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
       {"Inhalt", "? I n h A l t", 0},
       {"Inl\xe4nder", "? I n l E n d R", 0},
       {"Neugier", "n oj g i R", 0},
+      {"Singular", "z I G g u l A R", 0},
+      {"Kanadier", "k A n a d i R", 1},
   });
 }
 
