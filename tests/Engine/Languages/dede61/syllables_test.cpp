@@ -549,7 +549,7 @@ TEST(SyllablesOnTheRoad, AWordsFirstVowelHasItsGlottalOnset) {
 TEST(SyllablesOnTheRoad, APrefixIsWeighedWithItsStem) {
   expect_road({
       {"unklar", "? U n k l a R", 0},
-      {"Missgeburt", "m I s g @ b U R t", 0},
+      {"Missgeburt", "m I s g @ b u R t", 0},
       {"Verbot", "f E R b o t", 1},
   });
 }
@@ -598,13 +598,114 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
 
 // The stems the root stress takes whole: a loan whose -ie is a long i
 // stresses it, as it stands and before its plural's -en, as one whose -in
-// is no feminine ending does; Januar passes its long last vowel.
+// is no feminine ending does; Januar passes its long last vowel. A loan's
+// stem before its -el (Kartoffel) and Programm stress their last vowel;
+// the native stems whose last syllable would draw the stress by its
+// letters (a long vowel, -orn, -alt, two consonants) keep it on their
+// first: Ahorn, damals, Umweg, Inhalt, Inländer, Neugier, Singular; and
+// Kanadier passes its long last vowel for the one before it. Matratze's
+// stem, whose tz hides its stressed vowel, stresses it.
 TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
   expect_road({
       {"Theorie", "t e o r i", 2},
       {"Theorien", "t e o r i @ n", 2},
       {"Kamin", "k A m i n", 1},
       {"Januar", "j a n U A R", 0},
+      {"Kartoffel", "k A R t O f @ l", 1},
+      {"Matratze", "m A t r A T @", 1},
+      {"Programm", "p r o g r A m", 1},
+      {"Ahorn", "? a h O R n", 0},
+      {"damals", "d a m A l s", 0},
+      {"Umweg", "? U m v e k", 0},
+      {"Inhalt", "? I n h A l t", 0},
+      {"Inl\xe4nder", "? I n l E n d R", 0},
+      {"Neugier", "n oj g i R", 0},
+      {"Singular", "z I G g u l A R", 0},
+      {"Kanadier", "k A n a d i R", 1},
+  });
+}
+
+// Stems whose last letters only look like an ending keep them: their
+// vowel stays short before the st or s (Bürste, Fürst, Hamster, Hals,
+// Verse),
+// and Vitamin keeps its stressed -in, whose stem the set names from three
+// letters before it, where the -in stripper looks. hinten begins with no
+// particle, and gibt, Gemälde, Geburt and Städte are long before their two
+// consonants, after a prefix too.
+TEST(SyllablesOnTheRoad, StemsThatOnlyLookInflectedKeepTheirLetters) {
+  expect_road({
+      {"B\xfcrste", "b Y R s t @", 0},
+      {"F\xfcrst", "f Y R s t", 0},
+      {"Hamster", "h A m s t R", 0},
+      {"Hals", "h A l s", 0},
+      {"Verse", "f E R z @", 0},
+      {"Vitamin", "v i t A m i n", 2},
+      {"Vitamine", "v i t A m i n @", 2},
+      {"hinten", "h I n t @ n", 0},
+      {"gibt", "g i p t", 0},
+      {"Gem\xe4lde", "g @ m E: l d @", 1},
+      {"Geburt", "g @ b u R t", 1},
+      {"St\xe4" "dte", "S t E: t @", 0},
+      {"ergibt", "? E R g i p t", 1},
+  });
+}
+
+// A loan's v in a stem of one syllable reads v (Kurve, Verb), where a
+// native stem's reads f (Vater, above).
+TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
+  expect_road({
+      {"Kurve", "k U R v @", 0},
+      {"Verb", "v E R p", 0},
+  });
+}
+
+// The loans in -ie and -ik that the compound search leaves whole take the
+// stress of their stem: on the -ie (Demokratie, Fantasie, Hierarchie), on
+// the vowel before the -ik (Gymnastik).
+TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
+  expect_road({
+      {"Demokratie", "d e m o k r A t i", 3},
+      {"Fantasie", "f A n t A z i", 2},
+      {"Hierarchie", "h i r A R X i", 2},
+      {"Gymnastik", "g Y m n A s t i k", 1},
+  });
+}
+
+// Compounds on the whole road: a root pair stressed on its second root
+// (Wahrscheinlichkeit, Jahrtausende); a later part before its final syllable
+// (Kanonen|kugel, Heidel|beere) or one that ends the word (Eifer|sucht),
+// whose first part keeps the stress; and the loans whose
+// false seam the search refuses (Parfüm, Schwärmerei).
+TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
+  expect_road({
+      {"Wahrscheinlichkeit", "v a R S aj n l I X k aj t", 1},
+      {"Jahrtausende", "j a R t aw z @ n d @", 1},
+      {"Kanonenkugel", "k A n o n @ n k u g @ l", 1},
+      {"Heidelbeere", "h aj d @ l b e r @", 0},
+      {"Eifersucht", "? aj f R z U x t", 0},
+      {"Parf\xfcm", "p A R f y m", 1},
+      {"Schw\xe4rmerei", "S v E R m @ r aj", 2},
+  });
+}
+
+// Words that only begin like a particle keep their letters (Obacht,
+// Anarchie, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
+// on its first (beobachten); zu is unstressed before the root of zuerst
+// and zufrieden; and the loans the search leaves whole take their own
+// stress (Orthographie, fotografieren, nervös, elektrisch).
+TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
+  expect_road({
+      {"Obacht", "? o b A x t", 0},
+      {"Auster", "? aw s t R", 0},
+      {"Erker", "? E R k R", 0},
+      {"Anarchie", "? A n A R X i", 2},
+      {"beobachten", "b @ ? o b A x t @ n", 1},
+      {"zuerst", "T u ? E R s t", 1},
+      {"zufrieden", "T u f r i d @ n", 1},
+      {"Orthographie", "? O R t o g r A f i", 3},
+      {"fotografieren", "f o t o g r A f i r @ n", 3},
+      {"nerv\xf6s", "n E R v oe s", 1},
+      {"elektrisch", "? e l E k t r I S", 1},
   });
 }
 
@@ -619,13 +720,15 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
 }
 
 // The stems before an -ien that is one ending read its i as a glide, and
-// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien).
+// stress their own last syllable (Studien, Belgien, Brasilien, Kolumbien,
+// and Australien, which the compound search leaves whole).
 TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
   expect_road({
       {"Studien", "S t u d j @ n", 0},
       {"Belgien", "b E l g j @ n", 0},
       {"Brasilien", "b r A z i l j @ n", 1},
       {"Kolumbien", "k o l U m b j @ n", 1},
+      {"Australien", "? aw s t r a l j @ n", 1},
   });
 }
 
@@ -637,6 +740,19 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
       {"\xfc" "berzeugen", "? y b R T oj g @ n", 2},
       {"umfassen", "? U m f A s @ n", 1},
       {"umsteigen", "? U m S t aj g @ n", 0},
+  });
+}
+
+// Nouns led by a variable particle stress it, also standing first in
+// their sentence, where no category says noun (Umzug, Umwelt,
+// Durchschnitt, Hintertür, Obdach).
+TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
+  expect_road({
+      {"Umzug", "? U m T u k", 0},
+      {"Umwelt", "? U m v E l t", 0},
+      {"Durchschnitt", "d U R X S n I t", 0},
+      {"Hintert\xfcr", "h I n t R t y R", 0},
+      {"Obdach", "? O p d A x", 0},
   });
 }
 

@@ -699,6 +699,21 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Kastanie.", "kastanie:root"},
       {"Thermometer.", "thermometer:root"},
       {"Ventil.", "ventil:root"},
+      {"Kaktus.", "kaktus:root"},
+      {"Diskussion.", "diskussion:root"},
+      // ... while Kuss, which begins like -kussion, is a later part.
+      {"Handkuss.", "hand:root kuss:root"},
+      {"Matratze.", "matratz:root e:infl"},
+      {"Methode.", "method:root e:infl"},
+      {"Fundament.", "fundament:root"},
+      {"Demokratie.", "demokratie:root"},
+      {"Fantasien.", "fantasi:root en:infl"},
+      {"Gymnastik.", "gymnastik:root"},
+      {"Rettich.", "rettich:root"},
+      // A first part in -e whose ge is no prefix (h\xe4nge-matte).
+      {"H\xe4ngematte.", "h\xe4ng:root e:infl matt:root e:infl"},
+      // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
+      {"Wurstzipfel.", "wurst:root zipf:root el:suf"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
