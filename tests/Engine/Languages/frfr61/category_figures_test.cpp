@@ -411,7 +411,10 @@ void readings_heard_wrong(Fixture& f) {
 // Adverbs the French category dictionary holds and the Canadian one does
 // not reach the adverb sets there: they must get the French dictionary's
 // subcategory (the degree adverbs were plain ones, the time adverbs had
-// no time reading), which the stress and phrase rules read.
+// no time reading), which the stress and phrase rules read. quasi, which
+// neither dictionary holds, is the degree adverb of the verb phrase, as
+// presque is: it was the participle after est (its final i) and a noun in
+// France, and the participle after it was none.
 template <class Fixture>
 void adverb_subcategories(Fixture& f) {
   const struct {
@@ -424,11 +427,14 @@ void adverb_subcategories(Fixture& f) {
       {"Il pleut encore.", "encore", "tim"},
       {"Nous avons attendu longtemps.", "longtemps", "tim"},
       {"Parfois il chante.", "parfois", "tim"},
+      {"Il est quasi mort.", "quasi", "degree"},
+      {"C'est quasi impossible.", "quasi", "degree"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(f.category_of(c.text, c.word), "adv") << c.text;
     EXPECT_EQ(f.field_of(c.text, c.word, "cat2"), c.cat2) << c.text;
   }
+  EXPECT_EQ(f.category_of("Elle a quasi fini.", "fini"), "verb");
 }
 
 // leur is a pronoun, determiner or object, and a noun after the article.
