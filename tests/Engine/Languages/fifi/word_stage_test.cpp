@@ -282,6 +282,7 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"ohjelmisto", "nounadj", "root:ohjelmisto"},
       {"herooinen", "nounadj", "root:herooinen"},
       {"kasvotusten", "nounadj", "root:kasvotusten"},
+      {"uutisointi", "nounadj", "root:uutisointi"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -294,6 +295,9 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"epäpuhdas", "nounadj", "root:epäpuhdas"},
       {"yläpuoli", "nounadj", "root:yläpuoli"},
       {"etymologia", "nounadj", "root:etymologia"},
+      // A loan whose harmony break finds the point: the disharmonic
+      // roots rule it out, the no-compound spans are not asked there.
+      {"atmosfääri", "nounadj", "root:atmosfääri"},
   };
   for (const auto& c : cases) {
     fresh_words({c.word}, c.category);
