@@ -298,6 +298,9 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // A loan whose harmony break finds the point: the disharmonic
       // roots rule it out, the no-compound spans are not asked there.
       {"atmosfääri", "nounadj", "root:atmosfääri"},
+      // Where n before p finds the point the disharmonic roots are not
+      // asked: the spans hold such a word whole.
+      {"leivinpaperi", "nounadj", "root:leivinpaperi"},
   };
   for (const auto& c : cases) {
     fresh_words({c.word}, c.category);
