@@ -276,6 +276,8 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // A first part's genitive is the longer part: the rest begins
       // with a root's consonant, not with nv.
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
+      // No genitive is listed whose n a root's n would take (video|nauha).
+      {"videonauha", "nounadj", "root:video root:nauha"},
       // A rest that begins with letters no root begins with (a pair of
       // consonants, -inen) ends a stem, whatever found the point: the
       // listed ohje, a vowel cluster (heroo|inen); the -tusten adverbs.
