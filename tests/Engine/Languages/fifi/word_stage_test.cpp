@@ -276,12 +276,15 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // A first part's genitive is the longer part: the rest begins
       // with a root's consonant, not with nv.
       {"hymynväre", "nounadj", "root:hymyn root:väre"},
+      // No genitive is listed whose n a root's n would take (video|nauha).
+      {"videonauha", "nounadj", "root:video root:nauha"},
       // A rest that begins with letters no root begins with (a pair of
       // consonants, -inen) ends a stem, whatever found the point: the
       // listed ohje, a vowel cluster (heroo|inen); the -tusten adverbs.
       {"ohjelmisto", "nounadj", "root:ohjelmisto"},
       {"herooinen", "nounadj", "root:herooinen"},
       {"kasvotusten", "nounadj", "root:kasvotusten"},
+      {"uutisointi", "nounadj", "root:uutisointi"},
       // Adverbs are split; verbs and nouns made from verbs are not.
       {"aamupäivällä", "adv", "root:aamu root:päivällä"},
       {"kirjakauppa", "verb", "root:kirjakauppa"},
@@ -294,6 +297,12 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"epäpuhdas", "nounadj", "root:epäpuhdas"},
       {"yläpuoli", "nounadj", "root:yläpuoli"},
       {"etymologia", "nounadj", "root:etymologia"},
+      // A loan whose harmony break finds the point: the disharmonic
+      // roots rule it out, the no-compound spans are not asked there.
+      {"atmosfääri", "nounadj", "root:atmosfääri"},
+      // Where n before p finds the point the disharmonic roots are not
+      // asked: the spans hold such a word whole.
+      {"leivinpaperi", "nounadj", "root:leivinpaperi"},
   };
   for (const auto& c : cases) {
     fresh_words({c.word}, c.category);
