@@ -721,6 +721,16 @@ TEST(SyllablesOnTheRoad, ATwoVowelStemPassedAtItsEndIsStressedAfterAPrefix) {
   });
 }
 
+// A verb in -igen keeps its -ig unstressed before the t, which reads its
+// g as the ch of ruhig.
+TEST(SyllablesOnTheRoad, TheIgOfAVerbBeforeItsTIsTheSuffix) {
+  expect_road({
+      {"best\xe4tigt", "b @ S t E: t I X t", 1},
+      {"erledigte", "? E R l e d I X t @", 1},
+      {"reinigt", "r aj n I X t", 0},
+  });
+}
+
 // A loan stem's e before r in an open syllable reads reduced where its
 // beginning says so.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
