@@ -213,6 +213,28 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
   }
 }
 
+// A particle standing as its own word takes the stress of the particle
+// after its hin-, her- or vor- (hinaus, herein, voraus), as zur\xfcck and
+// empor do: the root stress alone would put it on the first syllable.
+TEST_F(GermanWords, AParticleAloneIsStressedOnItsLastPart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hinaus.", "0 1"}, {"herein.", "0 1"}, {"vorbei.", "0 1"}, {"zur\xfc" "ck.", "0 1"},
+      {"empor.", "0 1"},  {"herab.", "0 1"},  {"heran.", "0 1"},  {"herauf.", "0 1"},
+      {"heraus.", "0 1"}, {"herum.", "0 1"},  {"hervor.", "0 1"},
+      {"hinab.", "0 1"},  {"hinauf.", "0 1"}, {"hinein.", "0 1"}, {"hinweg.", "0 1"},
+      {"hinzu.", "0 1"},  {"umher.", "0 1"},  {"voran.", "0 1"},  {"voraus.", "0 1"},
+      // ... and entgegen and zusammen on their middle one.
+      {"entgegen.", "0 1 0"}, {"zusammen.", "0 1 0"},
+  };
+  for (const auto& [text, stress] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(syllable_values(), stress) << text;
+  }
+}
+
 // The pipeline on a word: a root the dictionary gave its phones keeps them
 // (the letter rules, which would read Restaurant's letters otherwise, are
 // not run on it); a root no dictionary knows goes through the strippers
