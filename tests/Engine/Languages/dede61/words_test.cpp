@@ -203,6 +203,9 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       // An -or stem on its -or before an ending only.
       {"Lektor.", "1 0"},      {"Lektorinnen.", "0 1 0 0"},
       {"Direktor.", "0 1 0"},  {"Direktoren.", "2 0 1 0"},
+      // Termin on its -in, which is no feminine ending; Nachbar, whose nach
+      // is no particle, on its first.
+      {"Termin.", "0 1"},      {"Termine.", "0 1 0"},   {"Nachbar.", "1 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
