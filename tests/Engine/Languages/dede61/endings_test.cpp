@@ -142,6 +142,9 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"schalt", "verb", "strip_t", "schalt"},
       // The tt of tritt is the stem's: no t of its own is cut.
       {"tritt", "verb", "strip_t", "tritt"},
+      // The t after the -ig of a verb in -igen is its ending.
+      {"best\xe4tigt", "verb", "strip_t", "best\xe4tig t:infl"},
+      {"reinigt", "verb", "strip_t", "reinig t:infl"},
       {"linien", "noun", "strip_ie_ending", "lin ien:infl"},
       // A final e, but not after e or i.
       {"tiefe", "adj", "strip_e", "tief e:infl"},

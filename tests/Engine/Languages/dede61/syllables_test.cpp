@@ -709,6 +709,28 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
   });
 }
 
+// A native stem of two vowels that never takes the stress on its last one
+// (Monat, Abend, Kobold) keeps it on its first after a prefix, whose vowel
+// stands before it: without it the word had no stressed syllable at all.
+TEST(SyllablesOnTheRoad, ATwoVowelStemPassedAtItsEndIsStressedAfterAPrefix) {
+  expect_road({
+      {"Gemonat", "g @ m o n A t", 1},
+      {"beabendet", "b @ ? a b E n d @ t", 1},
+      {"zerkobolden", "T E R k o b O l d @ n", 1},
+      {"Monat", "m o n A t", 0},
+  });
+}
+
+// A verb in -igen keeps its -ig unstressed before the t, which reads its
+// g as the ch of ruhig.
+TEST(SyllablesOnTheRoad, TheIgOfAVerbBeforeItsTIsTheSuffix) {
+  expect_road({
+      {"best\xe4tigt", "b @ S t E: t I X t", 1},
+      {"erledigte", "? E R l e d I X t @", 1},
+      {"reinigt", "r aj n I X t", 0},
+  });
+}
+
 // A loan stem's e before r in an open syllable reads reduced where its
 // beginning says so.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {

@@ -203,6 +203,31 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       // An -or stem on its -or before an ending only.
       {"Lektor.", "1 0"},      {"Lektorinnen.", "0 1 0 0"},
       {"Direktor.", "0 1 0"},  {"Direktoren.", "2 0 1 0"},
+      // Termin on its -in, which is no feminine ending; Nachbar, whose nach
+      // is no particle, on its first.
+      {"Termin.", "0 1"},      {"Termine.", "0 1 0"},   {"Nachbar.", "1 0"},
+  };
+  for (const auto& [text, stress] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(syllable_values(), stress) << text;
+  }
+}
+
+// A particle standing as its own word takes the stress of the particle
+// after its hin-, her- or vor- (hinaus, herein, voraus), as zur\xfcck and
+// empor do: the root stress alone would put it on the first syllable.
+TEST_F(GermanWords, AParticleAloneIsStressedOnItsLastPart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hinaus.", "0 1"}, {"herein.", "0 1"}, {"vorbei.", "0 1"}, {"zur\xfc" "ck.", "0 1"},
+      {"empor.", "0 1"},  {"herab.", "0 1"},  {"heran.", "0 1"},  {"herauf.", "0 1"},
+      {"heraus.", "0 1"}, {"herum.", "0 1"},  {"hervor.", "0 1"},
+      {"hinab.", "0 1"},  {"hinauf.", "0 1"}, {"hinein.", "0 1"}, {"hinweg.", "0 1"},
+      {"hinzu.", "0 1"},  {"umher.", "0 1"},  {"voran.", "0 1"},  {"voraus.", "0 1"},
+      // ... and entgegen and zusammen on their middle one.
+      {"entgegen.", "0 1 0"}, {"zusammen.", "0 1 0"},
   };
   for (const auto& [text, stress] : cases) {
     TearDown();
