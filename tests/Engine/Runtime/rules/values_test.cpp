@@ -76,8 +76,9 @@ TEST(Values, AssignmentConvertsByTypeAndKeepsUndefinedValuesUndefined) {
       got = rvm::read_scalar(d, k.dst == rvm::kTypeEnum16 ? rvm::kTypeShort : k.dst);
     EXPECT_EQ(got, k.stored) << k.dst << " <- " << k.src << " " << k.value;
     // A short is two bytes: the two after it are not the destination's.
-    if (k.dst == rvm::kTypeShort)
+    if (k.dst == rvm::kTypeShort) {
       EXPECT_EQ(pvv::load<int16_t>(d + 2), static_cast<int16_t>(kSentinel >> 16)) << k.dst << " <- " << k.src;
+    }
   }
 }
 
