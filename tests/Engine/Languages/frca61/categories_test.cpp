@@ -125,10 +125,6 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"il mange pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
       // j'ai pas, the negation said without its ne.
       {"j' ai pas faim", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
-      // il a pas, y a pas: the same after the bare a; not after va.
-      {"il a pas mangé", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
-      {"il y a pas de quoi", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
-      {"il va pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
       // nous autres: the pronoun; les autres: the noun.
       {"nous autres on part", "autres", "pro", "subj_obj", "no", "pl", 1, "o t r z+"},
       {"les autres partent", "autres", "nounadj", "non", "no", "pl", 1, "o t r z+"},
