@@ -64,8 +64,11 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // stems of appunti, caffè, incendio, progetto, ragione and sciopero,
 // chosen on the eight tuning tables: 730 of 777 (94.0%), breaks as they
 // were.
+// Raised on 2027-01-01 after costa and finire as whole verb forms and the
+// noun stems of chiesa, salata and vestito, chosen on the eight tuning
+// tables: 733 of 777 (94.3%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 730.0 / 777;
+constexpr double kRecordedCategoryShare = 733.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {

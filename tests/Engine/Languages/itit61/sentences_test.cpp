@@ -165,6 +165,13 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
       {"Le spese sono alte.", "spese", "nounadj"},
       {"Ho speso troppo.", "speso", "verb"},
       {"Abbiamo gi\xc3\xa0 speso tutto.", "speso", "verb"},
+      // vestito and salato the same way: nouns and adjectives by their
+      // stems, verbs after an auxiliary still.
+      {"Questo vestito costa troppo.", "vestito", "nounadj"},
+      {"Questo vestito costa troppo.", "costa", "verb"},
+      {"Si \xc3\xa8 vestito in fretta.", "vestito", "verb"},
+      {"La pasta si cuoce in acqua salata.", "salata", "nounadj"},
+      {"Ho gi\xc3\xa0 salato la pasta.", "salato", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
