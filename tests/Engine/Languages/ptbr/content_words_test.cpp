@@ -47,6 +47,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"cidades", "nounadj nondef noSC pl 0"},
       {"irmãos", "nounadj nondef noSC pl 0"},
       {"melhores", "nounadj nondef degree pl 0"},
+      // Listed ahead of the participle, infinitive and verb marks that
+      // their endings would give them.
+      {"tremendo", "nounadj nondef noSC sg 0"},
+      {"moleculares", "nounadj nondef noSC pl 0"},
+      {"europeu", "nounadj nondef noSC sg 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},
