@@ -1,7 +1,10 @@
 // The Portuguese words on the category chart (the Italian chart, laid for
 // the Portuguese program), with the first category stage as the driver
 // runs it on a word: the category dictionary, else the function words,
-// else the content words; a stage not built yet is passed over.
+// else the content words; a stage not built yet is passed over. The
+// letters are typed as the text stage leaves them for the rules (the u
+// between q or g and a vowel a consonant), so a word reads here as it
+// does in running text.
 #pragma once
 
 #include <string>
@@ -15,6 +18,14 @@ namespace ptbr_test {
 class ContentChart : public itit61_test::CategoryChart {
  protected:
   ContentChart() : CategoryChart(ptbr::kDialect) {}
+
+  // The words laid as the chart lays them, then each through the text
+  // stage's letter hook, as the token reader passes every word it reads.
+  void lay(const std::string& text) {
+    CategoryChart::lay(text);
+    if (!built("normalize_letters", "normalize_por_letters")) return;
+    for (int k = 0; k < words(); ++k) run_quietly("normalize_letters", ptr_cell(0, left(k)), ptr_cell(1, right(k)));
+  }
 
   // Word k's edges, in the four cells the driver's hooks take.
   int32_t on_hook(const char* rule, int k) {

@@ -47,6 +47,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"cidades", "nounadj nondef noSC pl 0"},
       {"irmãos", "nounadj nondef noSC pl 0"},
       {"melhores", "nounadj nondef degree pl 0"},
+      // Listed ahead of the participle, infinitive and verb marks that
+      // their endings would give them.
+      {"tremendo", "nounadj nondef noSC sg 0"},
+      {"moleculares", "nounadj nondef noSC pl 0"},
+      {"europeu", "nounadj nondef noSC sg 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},
@@ -201,12 +206,16 @@ TEST_F(ContentWords, ANumberWordIsTriedWholeLast) {
   EXPECT_EQ(marks(0), "undef nondef noSC unknown 0");
 }
 
+// The u between q or g and a vowel is no vowel of its own, as the text
+// stage types it: máquina and líquido are accented on their third vowel,
+// oblíquo and ambíguo on their second.
 TEST_F(ContentWords, TheAntepenultimateAccentWantsAnAccentedThirdVowel) {
   const struct {
     const char* word;
     bool antepenult;
-  } cases[] = {{"lâmpada", true}, {"música", true}, {"família", true}, {"idéia", false},
-               {"casa", false},   {"café", false},  {"a", false}};
+  } cases[] = {{"lâmpada", true}, {"música", true},  {"família", true}, {"idéia", false},
+               {"casa", false},   {"café", false},   {"a", false},      {"máquina", true},
+               {"líquido", true}, {"oblíquo", false}, {"ambíguo", false}};
   for (const auto& c : cases) {
     lay(c.word);
     EXPECT_EQ(run("is_antepenult_stress", ptr_cell(0, right(0)), ptr_cell(1, right(0))) == 0, c.antepenult)
