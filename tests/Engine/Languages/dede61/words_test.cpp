@@ -735,6 +735,12 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Fantasien.", "fantasi:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
+      // -tisch after a consonant is no part Tisch (prak-tisch), while Tisch
+      // after a first part still is one.
+      {"praktisch.", "praktisch:root"},
+      {"skeptisch.", "skeptisch:root"},
+      {"Schreibtisch.", "schreib:root tisch:root"},
+      {"K\xfc" "chentisch.", "k\xfc" "ch:root en:infl tisch:root"},
       // A first part in -e whose ge is no prefix (h\xe4nge-matte).
       {"H\xe4ngematte.", "h\xe4ng:root e:infl matt:root e:infl"},
       // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
