@@ -733,6 +733,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Fundament.", "fundament:root"},
       {"Demokratie.", "demokratie:root"},
       {"Fantasien.", "fantasi:root en:infl"},
+      {"Demokratien.", "demokrati:root en:infl"},
+      {"B\xfc" "rokratien.", "b\xfc" "rokrati:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
       // -tisch after a consonant is no part Tisch (prak-tisch), while Tisch
