@@ -708,6 +708,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Geier.", "gei:root er:infl"},
       // ... or like a particle (her-ing).
       {"Hering.", "hering:root"},
+      // ... and Herz (herz-ig), while herziehen keeps its particle.
+      {"herzig.", "herz:root ig:suf"},
+      {"herziehen.", "her:part zieh:root en:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
