@@ -708,6 +708,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Geier.", "gei:root er:infl"},
       // ... or like a particle (her-ing).
       {"Hering.", "hering:root"},
+      // ... and Herz (herz-ig), while herziehen keeps its particle.
+      {"herzig.", "herz:root ig:suf"},
+      {"herziehen.", "her:part zieh:root en:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
@@ -733,8 +736,16 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Fundament.", "fundament:root"},
       {"Demokratie.", "demokratie:root"},
       {"Fantasien.", "fantasi:root en:infl"},
+      {"Demokratien.", "demokrati:root en:infl"},
+      {"B\xfc" "rokratien.", "b\xfc" "rokrati:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
+      // -tisch after a consonant is no part Tisch (prak-tisch), while Tisch
+      // after a first part still is one.
+      {"praktisch.", "praktisch:root"},
+      {"skeptisch.", "skeptisch:root"},
+      {"Schreibtisch.", "schreib:root tisch:root"},
+      {"K\xfc" "chentisch.", "k\xfc" "ch:root en:infl tisch:root"},
       // A first part in -e whose ge is no prefix (h\xe4nge-matte).
       {"H\xe4ngematte.", "h\xe4ng:root e:infl matt:root e:infl"},
       // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
