@@ -36,6 +36,17 @@ class GermanWords : public dede61_test::GermanChart {
     rc_ = run("word_level_rules", ptr_cell(0, ptr("chart_start")), ptr_cell(1, rvm::tok_right(w.back())));
     said_ += testing::internal::GetCapturedStderr() + log();
   }
+  // Each word read afresh, with the stress values of its syllables.
+  template <std::size_t N>
+  void expect_stress(const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [text, stress] : cases) {
+      TearDown();
+      SetUp();
+      speak(text);
+      EXPECT_EQ(rc_, 0) << said_;
+      EXPECT_EQ(syllable_values(), stress) << text;
+    }
+  }
   // The k-th word token (from 0).
   uint32_t word_token(std::size_t k) const {
     const std::vector<uint32_t> w = chart_tokens("word");
@@ -207,13 +218,7 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
       // is no particle, on its first.
       {"Termin.", "0 1"},      {"Termine.", "0 1 0"},   {"Nachbar.", "1 0"},
   };
-  for (const auto& [text, stress] : cases) {
-    TearDown();
-    SetUp();
-    speak(text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(syllable_values(), stress) << text;
-  }
+  expect_stress(cases);
 }
 
 // A particle standing as its own word takes the stress of the particle
@@ -229,13 +234,7 @@ TEST_F(GermanWords, AParticleAloneIsStressedOnItsLastPart) {
       // ... and entgegen and zusammen on their middle one.
       {"entgegen.", "0 1 0"}, {"zusammen.", "0 1 0"},
   };
-  for (const auto& [text, stress] : cases) {
-    TearDown();
-    SetUp();
-    speak(text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(syllable_values(), stress) << text;
-  }
+  expect_stress(cases);
 }
 
 // The pipeline on a word: a root the dictionary gave its phones keeps them
