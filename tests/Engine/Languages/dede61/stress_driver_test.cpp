@@ -288,6 +288,10 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er kam in der 2. Kirche.", "er kam in der zweiten kirche"},
       {"Der 2. Name kam.", "der zweite name kam"},
       {"An diesem 2. Abend kam er.", "an diesem zweiten abend kam er"},
+      // Feminines whose shape neither test reads, known by their stem: in
+      // -tion after der, without a suffix after an ein-word in -er.
+      {"Er kam in der 3. Lektion.", "er kam in der dritten lektion"},
+      {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
   };
   for (const auto& c : cases) {
     GermanChart::TearDown();
