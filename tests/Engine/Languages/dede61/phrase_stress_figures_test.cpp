@@ -60,6 +60,9 @@ using pv::text::put_utf8;
 // ending the ordinals' der-word test reads (with the weak masculines in
 // -e among the masculines) and diesem, jedem and their kin took -en after
 // them: 31 ordinals (the phrases were not measured again).
+// Measured again on 2027-01-01 after the feminines no noun test reads by
+// their shape were listed by their stem: 180 phrases, 951 words, 31
+// ordinals (unchanged).
 constexpr double kRecordedNucleusShare = 85.7;
 constexpr double kRecordedStressShare = 91.0;
 constexpr double kRecordedOrdinalShare = 70.5;
