@@ -67,8 +67,12 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // Raised on 2027-01-01 after costa and finire as whole verb forms and the
 // noun stems of chiesa, salata and vestito, chosen on the eight tuning
 // tables: 733 of 777 (94.3%), breaks as they were.
+// Raised on 2027-01-01 after piano out of the adverbs that are nouns
+// too, the noun stems of piano, regalo and pazienti, the adjective stems
+// of sporco, and benissimo among the adverbs, chosen on the nine tuning
+// tables: 734 of 777 (94.5%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 733.0 / 777;
+constexpr double kRecordedCategoryShare = 734.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {

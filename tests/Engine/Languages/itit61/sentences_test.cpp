@@ -204,6 +204,29 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// Everyday words whose reading the sets settle: piano is the floor after
+// an ordinal (no adverb set holds it), regalo and pazienti are nouns by
+// their stems though a verb shares them, sporche an adjective after
+// essere, and benissimo an adverb the stem tests would leave unread;
+// the verb's own forms stay verbs (regalato, pazientare's are rare).
+TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Abita al primo piano.", "piano", "nounadj"},
+      {"Il piano \xc3\xa8 pronto.", "piano", "nounadj"},
+      {"Hanno ricevuto un piccolo regalo.", "regalo", "nounadj"},
+      {"Mi ha regalato un libro.", "regalato", "verb"},
+      {"Il dottore visita i pazienti.", "pazienti", "nounadj"},
+      {"Le finestre sono sporche.", "sporche", "nounadj"},
+      {"Ha le mani sporche.", "sporche", "nounadj"},
+      {"Suona il pianoforte benissimo.", "benissimo", "adv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
