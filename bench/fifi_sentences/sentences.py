@@ -56,20 +56,22 @@ def read_category(category, subcat):
 def traced(trace, text):
     out = subprocess.run([trace, '-v', 'fifi', '--words', '--phrases', '--', text], capture_output=True,
                          text=True).stdout
-    words, cats, breaks = [], [], set()
+    words, cats, ends = [], [], []
+    count = 0
     for line in out.splitlines():
         if line.startswith('words:'):
             for m in re.finditer(r' (\S+)\(\d+ (\w+)/(\w+)', line):
                 words.append(m.group(1).lower())
                 cats.append(read_category(m.group(2), m.group(3)))
         elif line.startswith('intonation:'):
-            count = 0
-            phrases = re.findall(r'\[([^\]]*)\]', line)
-            for k, chars in enumerate(phrases):
+            # A row the program reads as several sentences (a semicolon
+            # ends one) has its phrases on several lines: the words are
+            # counted on from the row's start, and the end of each
+            # sentence but the last is a break too.
+            for chars in re.findall(r'\[([^\]]*)\]', line):
                 count += len([w for w in chars.split() if w.strip(PUNCT)])
-                if k + 1 < len(phrases):
-                    breaks.add(count)
-    return words, cats, breaks
+                ends.append(count)
+    return words, cats, set(ends[:-1])
 
 
 def measure(trace, rows, misses):
