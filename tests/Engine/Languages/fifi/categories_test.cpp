@@ -295,6 +295,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
       {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"onneksi", "adv/non"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"toisin", "adv/non"},          {"muuten", "adv/non"},  // set 20: toisin is no past of a verb in -in
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
