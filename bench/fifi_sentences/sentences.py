@@ -53,23 +53,37 @@ def read_category(category, subcat):
     return 'pro2_rel' if category == 'pro' and subcat == 'rel' else category
 
 
+def letters(text):
+    return sum(1 for ch in text if ch.isalpha())
+
+
 def traced(trace, text):
     out = subprocess.run([trace, '-v', 'fifi', '--words', '--phrases', '--', text], capture_output=True,
                          text=True).stdout
-    words, cats, breaks = [], [], set()
+    words, cats, ends = [], [], []
+    first, sizes = 0, []
     for line in out.splitlines():
         if line.startswith('words:'):
+            first, sizes = len(words), []
             for m in re.finditer(r' (\S+)\(\d+ (\w+)/(\w+)', line):
                 words.append(m.group(1).lower())
                 cats.append(read_category(m.group(2), m.group(3)))
+                sizes.append(letters(m.group(1)))
         elif line.startswith('intonation:'):
-            count = 0
-            phrases = re.findall(r'\[([^\]]*)\]', line)
-            for k, chars in enumerate(phrases):
-                count += len([w for w in chars.split() if w.strip(PUNCT)])
-                if k + 1 < len(phrases):
-                    breaks.add(count)
-    return words, cats, breaks
+            # A phrase ends after the sentence's words whose letters its
+            # text holds: its text may join words the word stream keeps
+            # apart (a number read out, tuhat yhdeksänsataa). A row the
+            # program reads as several sentences (a semicolon ends one)
+            # has its phrases on several lines: the words are counted on
+            # from the row's start, and the end of each sentence but the
+            # last is a break too.
+            held, k = 0, 0
+            for chars in re.findall(r'\[([^\]]*)\]', line):
+                held += letters(chars)
+                while k < len(sizes) and sum(sizes[:k + 1]) <= held:
+                    k += 1
+                ends.append(first + k)
+    return words, cats, set(ends[:-1])
 
 
 def measure(trace, rows, misses):
@@ -83,8 +97,10 @@ def measure(trace, rows, misses):
                 where[block.a + i] = block.b + i
         ok = sum(1 for i, c in enumerate(want_cats) if i in where and got_cats[where[i]] == c)
         # A break after the table's word i is the program's break after the
-        # word matched with it.
+        # word matched with it, or before the word matched with the next
+        # (the table's 1990 is several words to the program).
         got_at = {i + 1 for i in range(len(want_words)) if i in where and where[i] + 1 in got_breaks}
+        got_at |= {i for i in range(1, len(want_words)) if i in where and where[i] in got_breaks}
         words += len(want_words)
         right += ok
         table_breaks += len(want_breaks)

@@ -218,6 +218,8 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
       {"kenellekään", 11, "pro2"}, // a case of ken before kaan
+      {"jostakin", 8, "pro2"},     // jokin's case, not the relative josta
+      {"kunkin", 6, "pro2"},       {"kultakin", 5, "undef"},  // kukin's case; the gold
       {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
       {"talossakohan", 7, "undef"},  // the longest ending: kohan
       {"kissa", 5, "undef"},       {"kin", 3, "undef"},       {"sankin", 6, "undef"},
@@ -293,6 +295,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"kolme", "nounadj/num"},       {"kolmekymmentä", "nounadj/num"}, {"kaksitoista", "nounadj/num"},
       {"kolmessa", "nounadj/num"},    {"tänään", "adv/non"},           {"osittain", "adv/non"},
       {"sisällä", "adv/adpos"},       {"sisälle", "adv/adpos"},       {"onneksi", "adv/non"},       {"kanssa", "nounadj/adpos"},     {"nopeasti", "adv/non"},
+      {"toisin", "adv/non"},          {"muuten", "adv/non"},  // set 20: toisin is no past of a verb in -in
       {"kauniisti", "adv/non"},       {"selvästi", "adv/non"},         {"risti", "nounadj/non"},
       {"Kirsti", "nounadj/non"},      {"turisti", "nounadj/non"},      {"kirjain", "nounadj/non"},
       {"maitse", "adv/non"},          {"persona", "nounadj/non"},      {"talo", "nounadj/non"},
@@ -372,6 +375,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
+      {"keitetään", "verb/non"},      {"paistetaan", "verb/non"},     // the passive's weak stem before its e
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
       {"tarvita", "verb/non"},        {"tarvitaan", "verb/non"},      {"valitaan", "verb/non"},  // tarvita, its passive
       {"merkitään", "verb/non"},      {"tarvittiin", "verb/non"},
