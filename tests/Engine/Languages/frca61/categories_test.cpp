@@ -123,6 +123,12 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"c' est pas vrai", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       {"il aime pas du tout", "pas", "adv", "neg", "vp", "nonapp", -1, "p A: z+"},
       {"il mange pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
+      // One word after it, then the sentence's end: the negation, whether
+      // the sentence asks or tells; after a determiner still the noun.
+      {"tu viens pas demain ?", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"il a pas mangé|.", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"je comprends pas pantoute|.", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"il fait ces pas lents|.", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
       // j'ai pas, the negation said without its ne.
       {"j' ai pas faim", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       // nous autres: the pronoun; les autres: the noun.

@@ -518,8 +518,9 @@ void words_at_the_sentence_edges(Fixture& f) {
       // j'ai pas: read back over the blank the text stage puts after j'.
       {"J'ai pas faim.", "adv", "neg"},
       // Not first, with no ne and none of the words after it that make
-      // the negation of it: the noun, as after a determiner.
-      {"Alors, pas maintenant.", "nounadj", "non"},
+      // the negation of it (nor the sentence's end right after the next
+      // word): the noun, as after a determiner.
+      {"Alors, pas maintenant, merci.", "nounadj", "non"},
       {"Le pas de la porte.", "nounadj", "noun"},
   };
   for (const auto& c : pas) {

@@ -696,7 +696,11 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
 // before a vowel and dropped before a consonant; depuis has none. The
 // Canadian first names in -ent keep their nasal vowel and link to nothing.
 // hors and hormis begin with an aspirated h: the z of des stays silent
-// and que keeps its vowel before them.
+// and que keeps its vowel before them. fort, longtemps and souvent, which
+// the Canadian category dictionary does not hold, are read as the French
+// one reads them: fort with no liaison t (the letters gave it one, said
+// before aussi), longtemps with no g (the letters said it before t),
+// souvent with its liaison t (the letters, reading -ent, gave none).
 TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
   const struct {
     const char* text;
@@ -707,6 +711,8 @@ TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
       {"Vincent arrive", 0, "v E~ s a~"},    {"Laurent attend", 0, "l c r a~"},
       {"Florent est là", 0, "f l c r a~"},   {"des hors-la-loi", 0, "d e"},
       {"des hors-la-loi", 1, "c r"},         {"que hormis lui", 0, "k x"},
+      {"il est fort aussi", 2, "f c r"},     {"il attend longtemps ici", 2, "l o~ t a~"},
+      {"il vient souvent ici", 2, "s u v a~ t"},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> words = spoken(c.text);
