@@ -70,15 +70,12 @@ bool adjust_fren_word_stress(Rule& r, const FrenWalkUses& u, PtrVar phrase_start
   r.call(u.final, loop_start, phrase_end, loop_end);
   // An edge rule that found no word leaves its bound unset: the walk then
   // runs from the phrase's own start, or up to its own end, never from an
-  // unset mark nor past the phrase. The noun-group rule still gets the
-  // closing rule's end as that rule left it: an unset end is no final
-  // word, and a noun before a stressed closing adjective is then lowered
-  // as inside the phrase (une robe rouge).
+  // unset mark nor past the phrase.
   const uint32_t null = u.null_ptr.get(r);
   if (loop_start.get() == 0 || loop_start.get() == null) loop_start.set(r, phrase_start.get());
-  const uint32_t walk_end = loop_end.get() == 0 || loop_end.get() == null ? phrase_end.get() : loop_end.get();
+  if (loop_end.get() == 0 || loop_end.get() == null) loop_end.set(r, phrase_end.get());
 
-  const uint32_t stop = word_at_or_after(r, u.word, walk_end);
+  const uint32_t stop = word_at_or_after(r, u.word, loop_end.get());
   const uint32_t past_phrase = word_at_or_after(r, u.word, phrase_end.get());
   const PtrVar w = r.ptr_local(), e = r.ptr_local();
   uint32_t token = word_at_or_after(r, u.word, loop_start.get());

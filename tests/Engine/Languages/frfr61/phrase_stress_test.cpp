@@ -92,13 +92,8 @@ TEST_F(PhraseStress, TheWalkOverAPhrase) {
       // donne-le-moi: the verb and the first pronoun lean on the last,
       // which takes the phrase's stress.
       {"donne/verb:lexical:infl^(-)^le/pro:obj^(-)^moi/pro:obj:disj", "1 -1 -1", "", "", "1 -1 1"},
-      // le docteur Jean Martin: the title before a name of two words is
-      // lowered to -1 by the title rule (the noun-group rule leaves a
-      // word before two names alone); before a one-word name that closes
-      // the phrase the noun-group rule lowers it first, to 0.
-      {"le/art:def:det docteur/nounadj Jean/nounadj:proper Martin/nounadj:proper", "-1 1 1 1", "", "",
-       "-1 -1 0 1"},
-      {"le/art:def:det docteur/nounadj Martin/nounadj:proper", "-1 1 1", "", "", "-1 0 1"},
+      // le docteur Martin: the title before the name is lowered.
+      {"le/art:def:det docteur/nounadj Martin/nounadj:proper", "-1 1 1", "", "", "-1 -1 1"},
       // A pronoun before a coordinator is stressed, unless the user
       // stressed it (then it is never changed).
       {"lui/pro:obj et/conj::coord elle/pro::disj", "-1 -1 -1", "", "", "-1 -1 1"},
@@ -110,21 +105,6 @@ TEST_F(PhraseStress, TheWalkOverAPhrase) {
        "1 -1 -1 0 -1 1"},
       {"est/verb:be ce/dem:ce que/conj::que il/pro:subj a/verb:hav fini/verb::pastpart", "1 -1 -1 1 1 1", "", "",
        "1 -1 -1 1 -1 1"},
-  });
-}
-
-// A stressed closing word that no closing case takes leaves the closing
-// rule's end unset: the walk runs to the phrase's end, but the noun-group
-// rule sees no final word, so a noun or adjective before the closing one
-// loses its stress in a statement too. When the closing rule does hand
-// back an end (an unstressed last word it raised), the word before the one
-// that ends there keeps it.
-TEST_F(PhraseStress, TheNounGroupRuleSeesTheClosingRulesOwnEnd) {
-  expect_phrase({
-      {"une/art:indef:det robe/nounadj rouge/nounadj", "-1 1 1", "", "type=.", "-1 0 1"},
-      {"un/art:indef:det petit/nounadj chat/nounadj", "-1 1 1", "", "type=.", "-1 0 1"},
-      {"une/art:indef:det robe/nounadj rouge/nounadj", "-1 1 1", "", "type=?", "-1 0 1"},
-      {"une/art:indef:det robe/nounadj rouge/nounadj là/adv", "-1 1 1 -1", "", "type=.", "-1 1 1 1"},
   });
 }
 
