@@ -45,13 +45,16 @@ bool destress_number_series(Rule& r, const NumberSeriesUses& u, PtrVar start, Pt
     series_end = rvm::tok_right(n1);
   }
   if (range_to == 0 && !left_context) {
-    const uint32_t p1 = plain_after(w), p2 = plain_after(p1), p3 = plain_after(p2), c3 = after(p2);
-    if (p1 != 0 && p2 != 0 && p3 == 0 && after(p2) == 0) {
+    // Three numbers in a row, or four, the connector allowed only between
+    // the second and the third (cent vingt et un mille); nothing after the
+    // last. Every number but the last loses its stress.
+    const uint32_t p1 = plain_after(w), p2 = plain_after(p1), third = after(p1), fourth = plain_after(third);
+    if (p1 != 0 && p2 != 0 && after(p2) == 0) {
       range_to = p1;
       series_end = rvm::tok_right(p2);
-    } else if (p1 != 0 && p2 != 0 && c3 != 0 && after(c3) == 0 && plain_after(c3) == 0) {
-      range_to = p2;
-      series_end = rvm::tok_right(c3);
+    } else if (p1 != 0 && third != 0 && fourth != 0 && after(fourth) == 0) {
+      range_to = third;
+      series_end = rvm::tok_right(fourth);
     }
   }
   if (range_to == 0 && previous_number) {

@@ -450,6 +450,10 @@ TEST_F(FrenchContentWords, NumeralsAndWordsBeforeTheNoun) {
   } cases[] = {
       {"deux", true, 2, "undef prenom num nonapp"},    {"vingt", true, 2, "undef prenom num nonapp"},
       {"premier", true, 0, "undef prenom num nonapp"},  // premier keeps its number
+      // The other ordinals are neither numbers nor plural (au troisième
+      // étage, la dernière fois).
+      {"troisième", true, 0, "undef prenom no nonapp"}, {"dernière", true, 0, "undef prenom no nonapp"},
+      {"second", true, 0, "undef prenom no nonapp"},    {"chère", true, 0, "undef prenom no nonapp"},
       {"grand", true, 0, "undef prenom no nonapp"},     {"grande", true, 0, "undef prenom no nonapp"},
       // gros and mauvais without the s the plural step takes off them.
       {"gros", true, 0, "undef prenom no nonapp"},      {"mauvais", true, 0, "undef prenom no nonapp"},

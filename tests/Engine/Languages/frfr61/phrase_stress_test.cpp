@@ -293,6 +293,13 @@ TEST_F(PhraseStress, NumberSeries) {
       {"deux/nounadj::num mille/nounadj::num trois/nounadj::num cents/nounadj::num euros/nounadj", "1 1 1 1 1",
        "0 0 0 1 1", 3},
       {"cent/nounadj::num deux/nounadj::num mille/nounadj::num", "1 1 1", "0 0 1", 2},
+      // Four numbers with the connector between the second and the third
+      // are one series; with the connector before the fourth they are a
+      // long series: the first keeps its stress, the second loses it.
+      {"cent/nounadj::num vingt/nounadj::num et/conj::coord un/nounadj::num mille/nounadj::num", "1 1 -1 1 1",
+       "0 0 -1 0 1", 4},
+      {"deux/nounadj::num cent/nounadj::num vingt/nounadj::num et/conj::coord un/nounadj::num", "1 1 1 -1 1",
+       "1 0 1 -1 1", 1},
       // Five numbers: the first keeps its stress, the second loses it, and
       // the walk resumes at the third.
       {"un/nounadj::num deux/nounadj::num trois/nounadj::num quatre/nounadj::num cinq/nounadj::num", "1 1 1 1 1",
