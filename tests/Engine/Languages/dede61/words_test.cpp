@@ -739,6 +739,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"B\xfc" "rokratien.", "b\xfc" "rokrati:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
+      // Herz before letters no later part begins with (her-zog), and the
+      // -trakt of loans after their prefix (abs-trakt, abst-rakt).
+      {"Herzog.", "herzog:root"},
+      {"abstrakt.", "abstrakt:root"},
+      {"Extrakt.", "extrakt:root"},
       // -tisch after a consonant is no part Tisch (prak-tisch), while Tisch
       // after a first part still is one.
       {"praktisch.", "praktisch:root"},
