@@ -233,6 +233,17 @@ TEST_F(GermanWords, AParticleAloneIsStressedOnItsLastPart) {
       {"hinzu.", "0 1"},  {"umher.", "0 1"},  {"voran.", "0 1"},  {"voraus.", "0 1"},
       // ... and entgegen and zusammen on their middle one.
       {"entgegen.", "0 1 0"}, {"zusammen.", "0 1 0"},
+      // ... and so are the particles whose -er is a syllable of its own.
+      {"her\xfc" "ber.", "0 1 0"}, {"vor\xfc" "ber.", "0 1 0"}, {"herunter.", "0 1 0"},
+  };
+  expect_stress(cases);
+}
+
+// The -er of a particle or prefix before a root is a syllable of its own.
+TEST_F(GermanWords, AParticlesErIsASyllableOfItsOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Unterhaltung.", "0 0 1 0"}, {"\xfc" "berall.", "0 0 1"},   {"wiederholen.", "0 0 1 0"},
+      {"hinterlassen.", "0 0 1 0"}, {"weitergehen.", "1 0 2 0"},
   };
   expect_stress(cases);
 }
