@@ -169,6 +169,9 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Der Igel.", 1, "root", "i g @ l"},
       // A feminine noun's plural -n is cut, and the -er before it.
       {"Die Federn.", 1, "root infl infl", "f e d R n"},
+      // A noun in -t that is no verb's third person keeps its t and its
+      // short vowel (ruft: ruf-t).
+      {"Die Gruft.", 1, "root", "g r U f t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
