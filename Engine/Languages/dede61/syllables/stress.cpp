@@ -129,7 +129,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Text, targeted_pair, "root_stress.pair")          \
   X(Texts, unstressed_long, kUnstressedLong)        \
   X(Text, unstressed_cluster, "root_stress.s")      \
-  X(Text, second_pair, "root_stress.ng")            \
+  X(Text, second_pair, "root_stress.ch")            \
   X(Texts, stressed_open, kStressedOpen)            \
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um";

@@ -419,6 +419,13 @@ TEST_F(CompoundStress, TheAdjustmentChoosesThePattern) {
   particle_last();
   ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
   EXPECT_EQ(values(), (std::vector<int32_t>{1, 2}));
+  // An all- word of two parts: the marked pattern, unless it is listed.
+  lay("Allzeit", {3, 4}, {{1}, {1}});
+  ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
+  EXPECT_EQ(values(), (std::vector<int32_t>{2, 1}));
+  lay("Alltag", {3, 3}, {{1}, {1}});
+  ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);
+  EXPECT_EQ(values(), (std::vector<int32_t>{1, 2}));
   // A listed root pair: the marked pattern on it.
   lay("Jahrzehnt", {4, 5}, {{1}, {1}});
   ASSERT_EQ(run_quietly("compound_stress_adjustment"), 0);

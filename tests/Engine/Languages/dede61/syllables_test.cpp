@@ -299,7 +299,11 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       {"{pre b=b e=@ } . < {root e=E n=n d=d } > {infl e=@ n=n }", ".0b@.1?En.0d@n."},
       {"{root e=E l=l e=@ f=f a=A n=n t=t }", ".2?E.0l@.1fAnt."},
       {"{part:str au=aw f=f } . < {root s=S t=t e=e h= } > {infl e=@ n=n }", ".1?awf.2Ste_.0@n."},
-      {"{part:var ü=y b=b e=@ r=r } . < {root s=z e=E tz=T } {suf u=U ng=G } >", ".0?y.0bɐ.1zE.0TUG."},
+      {"{part:var ü=y b=b e=@ r=r } . < {root s=z e=E tz=T } > {suf u=U ng=G }", ".0?y.0bɐ.1zE.0TUG."},
+      // A stem in -ch is stressed on its second vowel from the end when
+      // its last is passed (the -isch adjectives).
+      {"{root p=p o=o l=l i=i t=t i=I sch=S }", ".0po_.1li.0tIS."},
+      {"{root g=g e=E r=r m=m a=a n=n i=I sch=S }", ".0gER.1ma.0nIS."},
       {"@noun {part:var ü=y b=b e=@ r=r } . < {root g=g a=A ng=G } >", ".1?y.0bɐ.2gAG."},
       {"{part:var v=f o=O ll=l } . < {root k=k o=O mm=m } > {infl e=@ n=n }", ".0fOl.1kO.0m@n."},
       {"{part h=h i=I n=n } . {root/particle a=aw u= f=f }", ".0hI.1nawf."},

@@ -169,6 +169,9 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Der Igel.", 1, "root", "i g @ l"},
       // A feminine noun's plural -n is cut, and the -er before it.
       {"Die Federn.", 1, "root infl infl", "f e d R n"},
+      // A noun in -t that is no verb's third person keeps its t and its
+      // short vowel (ruft: ruf-t).
+      {"Die Gruft.", 1, "root", "g r U f t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -233,6 +236,17 @@ TEST_F(GermanWords, AParticleAloneIsStressedOnItsLastPart) {
       {"hinzu.", "0 1"},  {"umher.", "0 1"},  {"voran.", "0 1"},  {"voraus.", "0 1"},
       // ... and entgegen and zusammen on their middle one.
       {"entgegen.", "0 1 0"}, {"zusammen.", "0 1 0"},
+      // ... and so are the particles whose -er is a syllable of its own.
+      {"her\xfc" "ber.", "0 1 0"}, {"vor\xfc" "ber.", "0 1 0"}, {"herunter.", "0 1 0"},
+  };
+  expect_stress(cases);
+}
+
+// The -er of a particle or prefix before a root is a syllable of its own.
+TEST_F(GermanWords, AParticlesErIsASyllableOfItsOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Unterhaltung.", "0 0 1 0"}, {"\xfc" "berall.", "0 0 1"},   {"wiederholen.", "0 0 1 0"},
+      {"hinterlassen.", "0 0 1 0"}, {"weitergehen.", "1 0 2 0"},
   };
   expect_stress(cases);
 }
@@ -739,6 +753,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"B\xfc" "rokratien.", "b\xfc" "rokrati:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
+      // Herz before letters no later part begins with (her-zog), and the
+      // -trakt of loans after their prefix (abs-trakt, abst-rakt).
+      {"Herzog.", "herzog:root"},
+      {"abstrakt.", "abstrakt:root"},
+      {"Extrakt.", "extrakt:root"},
       // -tisch after a consonant is no part Tisch (prak-tisch), while Tisch
       // after a first part still is one.
       {"praktisch.", "praktisch:root"},
