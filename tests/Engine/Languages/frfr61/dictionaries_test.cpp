@@ -31,6 +31,8 @@ TEST_F(FrenchDictionaries, EntriesGiveTheirPhonesAndLiaisonConsonants) {
       {"fren_words", "moyen", 0, "m w a j E~ n+"},
       {"fren_words", "long", 0, "l o~ g+"},
       {"fren_words", "évidemment", 0, "e v i d a m a~"},
+      {"fren_words", "dixième", 0, "d i z j E m"},
+      {"fren_words", "deuxièmes", 0, "d eu z j E m z+"},
       {"fren_words", "monsieu", 0, "-"},
       {"fren_words", "monsieurs", 0, "-"},
       {"fren_words", "femme", 0, "-"},
