@@ -569,7 +569,9 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // gestern's -ern is cut as the reduced syllable it is, after a particle
 // too. And the roots that are long before two consonants, as the
 // strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen, hust
-// of husten, räts of Rätsel, tröst of trösten, keks of Kekse).
+// of husten, räts of Rätsel, tröst of trösten, keks of Kekse, harz of
+// Harz, zärt of zärtlich, lots of Lotse) and before ch (näch and höch of
+// the superlatives, wuchs).
 TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   expect_road({
       {"Becher", "b E X R", 0},
@@ -591,6 +593,17 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"R\xe4tsel", "r E: T @ l", 0},
       {"tr\xf6sten", "t r oe s t @ n", 0},
       {"Kekse", "k e k s @", 0},
+      {"Harz", "h a R T", 0},
+      {"Quarz", "k v a R T", 0},
+      {"Beschwerde", "b @ S v e R d @", 1},
+      {"Geb\xe4rde", "g @ b E: R d @", 1},
+      {"z\xe4rtlich", "T E: R t l I X", 0},
+      {"Lotse", "l o T @", 0},
+      {"Bratsche", "b r a C @", 0},
+      // Long before ch by stem, also before the superlative's st.
+      {"n\xe4" "chste", "n E: X s t @", 0},
+      {"h\xf6" "chste", "h oe X s t @", 0},
+      {"Wuchs", "v u k s", 0},
       // Still short before two consonants where no set says otherwise.
       {"Ente", "? E n t @", 0},
   });
@@ -656,6 +669,9 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
   expect_road({
       {"Kurve", "k U R v @", 0},
       {"Verb", "v E R p", 0},
+      {"Vase", "v a z @", 0},
+      // Not a loan: Vers keeps the native f.
+      {"Vers", "f E R s", 0},
   });
 }
 
@@ -738,6 +754,9 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       {"Batterie", "b A t @ r i", 2},
       {"Temperatur", "t E m p @ r A t u R", 3},
       {"Generation", "g e n @ r A T j o n", 3},
+      {"Literatur", "l i t @ r A t u R", 3},
+      // Liter's e is its ending's, not the open e of a stem.
+      {"Liter", "l i t R", 0},
   });
 }
 
