@@ -600,6 +600,10 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"z\xe4rtlich", "T E: R t l I X", 0},
       {"Lotse", "l o T @", 0},
       {"Bratsche", "b r a C @", 0},
+      {"Dusche", "d u S @", 0},
+      {"Nische", "n i S @", 0},
+      // Still short before sch where no set says otherwise.
+      {"Tasche", "t A S @", 0},
       // Long before ch by stem, also before the superlative's st.
       {"n\xe4" "chste", "n E: X s t @", 0},
       {"h\xf6" "chste", "h oe X s t @", 0},
@@ -672,6 +676,17 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
       {"Vase", "v a z @", 0},
       // Not a loan: Vers keeps the native f.
       {"Vers", "f E R s", 0},
+  });
+}
+
+// A loan's ch reads as its language reads it where its stem says so
+// (Chef, Chili); a native stem's initial ch before a front vowel is the
+// ç of China.
+TEST(SyllablesOnTheRoad, ALoansChReadsByItsStem) {
+  expect_road({
+      {"Chef", "S E f", 0},
+      {"Chili", "C i l i", 0},
+      {"China", "X i n A", 0},
   });
 }
 
