@@ -146,7 +146,7 @@ TEST_F(Letters, LoanwordLetters) {
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
       {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
       // A stem of the sets as the strippers leave it, its ending cut.
-      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n T"},
+      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n s"},
   });
 }
 

@@ -674,19 +674,24 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
       {"Kurve", "k U R v @", 0},
       {"Verb", "v E R p", 0},
       {"Vase", "v a z @", 0},
+      {"Sklave", "s k l a v @", 0},
       // Not a loan: Vers keeps the native f.
       {"Vers", "f E R s", 0},
   });
 }
 
-// A loan's ch reads as its language reads it where its stem says so
-// (Chef, Chili); a native stem's initial ch before a front vowel is the
-// ç of China.
-TEST(SyllablesOnTheRoad, ALoansChReadsByItsStem) {
+// A loan's letters read as its language reads them where its stem says
+// so: the ch of Chef and Chili, the j of Jackett, the c of Sauce, the au
+// of Chauffeur; a native stem's initial ch before a front vowel is the ç
+// of China.
+TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
   expect_road({
       {"Chef", "S E f", 0},
       {"Chili", "C i l i", 0},
       {"China", "X i n A", 0},
+      {"Jackett", "Z A k E t", 1},
+      {"Sauce", "z o s @", 0},
+      {"Chauffeur", "S o f oe R", 1},
   });
 }
 
