@@ -602,6 +602,12 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Bratsche", "b r a C @", 0},
       {"Dusche", "d u S @", 0},
       {"Nische", "n i S @", 0},
+      // Long before ß by stem (the past tense saß, Ruß), short where no
+      // set says so (Schloß as the old spelling writes it).
+      {"sa\xdf", "z a s", 0},
+      {"Ru\xdf", "r u s", 0},
+      {"Schlo\xdf", "S l O s", 0},
+      {"p\xe4pstlich", "p E: p s t l I X", 0},
       // Still short before sch where no set says otherwise.
       {"Tasche", "t A S @", 0},
       // Long before ch by stem, also before the superlative's st.
