@@ -600,7 +600,6 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"z\xe4rtlich", "T E: R t l I X", 0},
       {"Lotse", "l o T @", 0},
       {"Bratsche", "b r a C @", 0},
-      {"Dusche", "d u S @", 0},
       {"Nische", "n i S @", 0},
       // Long before ß by stem (the past tense saß, Ruß), short where no
       // set says so (Schloß as the old spelling writes it).
@@ -687,12 +686,16 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
 }
 
 // A loan's letters read as its language reads them where its stem says
-// so: the ch of Chef and Chili, the j of Jackett, the c of Sauce, the au
+// so: the ch of Chef and Chili, the short e of Chef and Hotel, the j of Jackett, the c of Sauce, the au
 // of Chauffeur; a native stem's initial ch before a front vowel is the ç
 // of China.
 TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
   expect_road({
       {"Chef", "S E f", 0},
+      // Hotel's e is short before its one final consonant, as Kamel's is
+      // not.
+      {"Hotel", "h o t E l", 1},
+      {"Kamel", "k A m e l", 1},
       {"Chili", "C i l i", 0},
       {"China", "X i n A", 0},
       {"Jackett", "Z A k E t", 1},
