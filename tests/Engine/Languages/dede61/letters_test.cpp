@@ -141,7 +141,7 @@ TEST_F(Letters, LoanwordLetters) {
   expect_walks({
       {"chef", 1, "S E f"},        {"chemie", 0, "X e m i"},  {"chor", 1, "k o r"},
       {"cello", 0, "C E l o"},     {"cent", 1, "s E n t"},      {"celsius", 0, "T E l z j U s"},
-      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J o b"},
+      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J O b"},
       {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
       {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},

@@ -686,8 +686,9 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
 }
 
 // A loan's letters read as its language reads them where its stem says
-// so: the ch of Chef and Chili, the short e of Chef and Hotel, the j of Jackett, the c of Sauce, the au
-// of Chauffeur; a native stem's initial ch before a front vowel is the ç
+// so: the ch of Chef and Chili, the short e of Chef and Hotel and the
+// short vowel of Bus and Job, the j of Jackett, the c of Sauce, the au of
+// Chauffeur; a native stem's initial ch before a front vowel is the ç
 // of China.
 TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
   expect_road({
@@ -696,6 +697,13 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       // not.
       {"Hotel", "h o t E l", 1},
       {"Kamel", "k A m e l", 1},
+      // The English loans of one syllable are short; a native stem's vowel
+      // before the e of its ending stays long (Busen).
+      {"Bus", "b U s", 0},
+      {"Job", "J O p", 0},
+      {"Chips", "C I p s", 0},
+      {"Busen", "b u z @ n", 0},
+      {"Popel", "p o p @ l", 0},
       {"Chili", "C i l i", 0},
       {"China", "X i n A", 0},
       {"Jackett", "Z A k E t", 1},
