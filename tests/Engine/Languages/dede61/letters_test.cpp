@@ -139,14 +139,14 @@ TEST_F(Letters, ConsonantLetters) {
 // h after a word's first consonant, which takes no phone of its own.
 TEST_F(Letters, LoanwordLetters) {
   expect_walks({
-      {"chef", 1, "S e f"},        {"chemie", 0, "X e m i"},  {"chor", 1, "k o r"},
+      {"chef", 1, "S E f"},        {"chemie", 0, "X e m i"},  {"chor", 1, "k o r"},
       {"cello", 0, "C E l o"},     {"cent", 1, "s E n t"},      {"celsius", 0, "T E l z j U s"},
-      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J o b"},
+      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J O b"},
       {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
       {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
       // A stem of the sets as the strippers leave it, its ending cut.
-      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n T"},
+      {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n s"},
   });
 }
 

@@ -573,7 +573,9 @@ TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
 // gestern's -ern is cut as the reduced syllable it is, after a particle
 // too. And the roots that are long before two consonants, as the
 // strippers leave them (erd of Erde, ärzt of Ärztin, atm of atmen, hust
-// of husten, räts of Rätsel, tröst of trösten, keks of Kekse).
+// of husten, räts of Rätsel, tröst of trösten, keks of Kekse, harz of
+// Harz, zärt of zärtlich, lots of Lotse) and before ch (näch and höch of
+// the superlatives, wuchs).
 TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
   expect_road({
       {"Becher", "b E X R", 0},
@@ -595,6 +597,26 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"R\xe4tsel", "r E: T @ l", 0},
       {"tr\xf6sten", "t r oe s t @ n", 0},
       {"Kekse", "k e k s @", 0},
+      {"Harz", "h a R T", 0},
+      {"Quarz", "k v a R T", 0},
+      {"Beschwerde", "b @ S v e R d @", 1},
+      {"Geb\xe4rde", "g @ b E: R d @", 1},
+      {"z\xe4rtlich", "T E: R t l I X", 0},
+      {"Lotse", "l o T @", 0},
+      {"Bratsche", "b r a C @", 0},
+      {"Nische", "n i S @", 0},
+      // Long before ß by stem (the past tense saß, Ruß), short where no
+      // set says so (Schloß as the old spelling writes it).
+      {"sa\xdf", "z a s", 0},
+      {"Ru\xdf", "r u s", 0},
+      {"Schlo\xdf", "S l O s", 0},
+      {"p\xe4pstlich", "p E: p s t l I X", 0},
+      // Still short before sch where no set says otherwise.
+      {"Tasche", "t A S @", 0},
+      // Long before ch by stem, also before the superlative's st.
+      {"n\xe4" "chste", "n E: X s t @", 0},
+      {"h\xf6" "chste", "h oe X s t @", 0},
+      {"Wuchs", "v u k s", 0},
       // Still short before two consonants where no set says otherwise.
       {"Ente", "? E n t @", 0},
   });
@@ -660,6 +682,37 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
   expect_road({
       {"Kurve", "k U R v @", 0},
       {"Verb", "v E R p", 0},
+      {"Vase", "v a z @", 0},
+      {"Sklave", "s k l a v @", 0},
+      // Not a loan: Vers keeps the native f.
+      {"Vers", "f E R s", 0},
+  });
+}
+
+// A loan's letters read as its language reads them where its stem says
+// so: the ch of Chef and Chili, the short e of Chef and Hotel and the
+// short vowel of Bus and Job, the j of Jackett, the c of Sauce, the au of
+// Chauffeur; a native stem's initial ch before a front vowel is the ç
+// of China.
+TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
+  expect_road({
+      {"Chef", "S E f", 0},
+      // Hotel's e is short before its one final consonant, as Kamel's is
+      // not.
+      {"Hotel", "h o t E l", 1},
+      {"Kamel", "k A m e l", 1},
+      // The English loans of one syllable are short; a native stem's vowel
+      // before the e of its ending stays long (Busen).
+      {"Bus", "b U s", 0},
+      {"Job", "J O p", 0},
+      {"Chips", "C I p s", 0},
+      {"Busen", "b u z @ n", 0},
+      {"Popel", "p o p @ l", 0},
+      {"Chili", "C i l i", 0},
+      {"China", "X i n A", 0},
+      {"Jackett", "Z A k E t", 1},
+      {"Sauce", "z o s @", 0},
+      {"Chauffeur", "S o f oe R", 1},
   });
 }
 
@@ -742,6 +795,9 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       {"Batterie", "b A t @ r i", 2},
       {"Temperatur", "t E m p @ r A t u R", 3},
       {"Generation", "g e n @ r A T j o n", 3},
+      {"Literatur", "l i t @ r A t u R", 3},
+      // Liter's e is its ending's, not the open e of a stem.
+      {"Liter", "l i t R", 0},
   });
 }
 
