@@ -71,8 +71,13 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // too, the noun stems of piano, regalo and pazienti, the adjective stems
 // of sporco, and benissimo among the adverbs, chosen on the nine tuning
 // tables: 734 of 777 (94.5%), breaks as they were.
+// Raised on 2027-01-01 after contro among the prepositions, terrà and
+// cuoce among the whole words that are verbs, ammise and leggo among the
+// whole verb forms, the noun stems of gradi, grazie, olio, parlamento and
+// tasto and the adjective stem of vuoto, chosen on the ten tuning tables:
+// 735 of 777 (94.6%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 734.0 / 777;
+constexpr double kRecordedCategoryShare = 735.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
