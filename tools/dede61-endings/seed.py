@@ -48,9 +48,10 @@ def load(lexicon, package, name):
 # Third persons whose vowel the t keeps short (gelten, halten, schelten).
 SHORT_BEFORE_T = {"gil", "häl", "schil"}
 # Third persons whose stem with its t is the root of a commoner word family
-# (rasten, Rast, Morast; schalten, Schalter): cut there, that root's short
+# (rasten, Rast, Morast; schalten, Schalter; samen, Samt, gesamt,
+# insgesamt): cut there, that root's short
 # vowel would read long before its one consonant.
-ROOTS_IN_T = {"ras", "schal"}
+ROOTS_IN_T = {"ras", "schal", "sam"}
 # Third persons the lexicon gives with their inseparable prefix (bewegt,
 # begehrt): the prefix is cut before the t stripper runs, so the stem is
 # looked up without it (a stem whose rest is a held-out word drops out).

@@ -224,6 +224,20 @@ TEST_F(GermanWords, DictionaryLoansTakeTheirStressByTheirStem) {
   expect_stress(cases);
 }
 
+// The adjectives in -iell on their -ell, inflected or not, and the loans
+// whose stress the letters would put on an earlier vowel: on their last
+// (Delfin, Tendenz, Instrument) or on their first
+// (Alkohol, Ozean, Pinguin).
+TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"speziell.", "0 1"},     {"offizielle.", "2 0 1 0"}, {"materiell.", "2 0 1"},
+      {"Delfin.", "0 1"},       {"Tendenz.", "0 1"},        {"Instrument.", "2 0 1"},
+      {"Alkohol.", "1 0 0"},
+      {"Ozean.", "1 0 0"},      {"Pinguin.", "1 0 0"},
+  };
+  expect_stress(cases);
+}
+
 // A particle standing as its own word takes the stress of the particle
 // after its hin-, her- or vor- (hinaus, herein, voraus), as zur\xfcck and
 // empor do: the root stress alone would put it on the first syllable.
@@ -753,6 +767,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"B\xfc" "rokratien.", "b\xfc" "rokrati:root en:infl"},
       {"Gymnastik.", "gymnastik:root"},
       {"Rettich.", "rettich:root"},
+      // ... and Korridor and Pinguin, whose letters after a false seam
+      // begin no word (kor|ridor, pin|guin, ping|uin, ten|denz).
+      {"Korridor.", "korridor:root"},
+      {"Pinguin.", "pinguin:root"},
+      {"Tendenz.", "tendenz:root"},
       // Herz before letters no later part begins with (her-zog), and the
       // -trakt of loans after their prefix (abs-trakt, abst-rakt).
       {"Herzog.", "herzog:root"},
@@ -768,6 +787,18 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"H\xe4ngematte.", "h\xe4ng:root e:infl matt:root e:infl"},
       // ... while Zipfel, which begins like Prinzipien's zipi, is a later part.
       {"Wurstzipfel.", "wurst:root zipf:root el:suf"},
+      // A noun whose -s, -st or -t is its own keeps it: cut, its one
+      // vowel would read long (dun|st, gan|s, sam|t, fin|st|er); and a
+      // word whose ver leaves no stem keeps it.
+      {"Dunst.", "dunst:root"},
+      {"Gans.", "gans:root"},
+      {"Mops.", "mops:root"},
+      {"gesamt.", "ge:pre samt:root"},
+      {"finster.", "finst:root er:infl"},
+      {"Version.", "version:root"},
+      // A loan's long -in is no feminine ending.
+      {"Delfin.", "delfin:root"},
+      {"Magazin.", "magazin:root"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
