@@ -38,6 +38,18 @@ struct Sentence {
   std::set<size_t> breaks;  // letter offsets where the reader starts a new phrase
 };
 
+inline std::string letters_and_digits(const std::string& form) {
+  std::string out;
+  for (char c : form) out += c >= '0' && c <= '9' ? std::string(1, c) : letters_of(std::string(1, c));
+  return out;
+}
+inline std::string without_digits(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c < '0' || c > '9') out += c;
+  return out;
+}
+
 inline bool closing(const std::string& t) {
   return t == "," || t == ";" || t == ":" || t == "." || t == "?" || t == "!";
 }
@@ -45,8 +57,14 @@ inline bool closing(const std::string& t) {
 // A table line: word/category tokens, punctuation tokens and "|" marks. The
 // text is the words joined by blanks, punctuation against the word before
 // (the opening guillemet against the word after), an elided word against
-// the next; a break is every "|", and every comma, semicolon, colon or
-// closing mark (a closing guillemet with it) that has words after it.
+// the next, an opening mark (guillemet, bracket, quote) against the word
+// after and a dash between blanks; a break is every "|" and every comma,
+// semicolon, colon or closing mark (a closing guillemet with it) that has
+// words before and after it: a phrase cannot begin before the row's first
+// word nor after its last.
+inline bool opening(const std::string& t) { return t == "«" || t == "(" || t == "[" || t == "“" || t == "‘"; }
+inline bool dash(const std::string& t) { return t == "—" || t == "–"; }
+
 inline Sentence parse(const std::string& line) {
   Sentence s;
   std::istringstream in(line);
@@ -56,37 +74,41 @@ inline Sentence parse(const std::string& line) {
   bool glue = true;
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string& t = items[i];
+    bool more = false;
+    for (size_t j = i + 1; j < items.size(); ++j) more = more || items[j].find('/') != std::string::npos;
     if (t == "|") {
-      s.breaks.insert(letters);
+      if (letters > 0 && more) s.breaks.insert(letters);
       continue;
     }
     const size_t slash = t.rfind('/');
     if (slash == std::string::npos || slash == 0) {
       // Punctuation.
-      if (t == "«") {
+      if (opening(t) || dash(t)) {
         if (!glue) s.text += ' ';
         s.text += narrow(t);
-        glue = true;
+        glue = opening(t);
         continue;
       }
       s.text += narrow(t);
       glue = false;
-      bool more = false;
-      for (size_t j = i + 1; j < items.size(); ++j) more = more || items[j].find('/') != std::string::npos;
-      if (closing(t) && more) s.breaks.insert(letters);
+      if (closing(t) && letters > 0 && more) s.breaks.insert(letters);
       continue;
     }
     const std::string form = narrow(t.substr(0, slash));
     if (!glue) s.text += ' ';
     s.text += form;
     glue = !form.empty() && form.back() == '\'';
-    const std::string l = letters_of(form);
     const std::string category = t.substr(slash + 1);
     bool digits = false, roman = !form.empty();
     for (char c : form) {
       digits = digits || (c >= '0' && c <= '9');
       roman = roman && std::string_view("IVXLCDM").find(c) != std::string_view::npos;
     }
+    // A number written in digits keeps its digits as its letters: with none,
+    // a break before it and one after it would fall on one offset, and a
+    // phrase the program begins before the number would pass for the
+    // reader's after it.
+    const std::string l = digits ? letters_and_digits(form) : letters_of(form);
     s.words.push_back({l, category, glue, digits || (roman && category == "-")});
     letters += l.size();
   }
@@ -223,7 +245,7 @@ Score score(const std::vector<Sentence>& table, Read read) {
   for (const Sentence& s : table) {
     std::string expected;
     for (const Word& w : s.words) expected += w.letters;
-    EXPECT_EQ(expected, letters_of(s.text)) << s.text;
+    EXPECT_EQ(without_digits(expected), letters_of(s.text)) << s.text;
     const Reading got = numbers_folded(s.words, read(s.text));
     std::string said;
     for (const Word& w : got.words) said += w.letters;

@@ -40,7 +40,10 @@ TEST(TaggedSentences, LineAndNumberFolding) {
   ASSERT_EQ(s.words.size(), 6u);
   EXPECT_TRUE(s.words[4].number);
   EXPECT_FALSE(s.words[3].number);
-  EXPECT_EQ(s.breaks, (std::set<size_t>{3, 13}));  // after vou; before ontem
+  // A number keeps its digits as letters, so that a break before it and one
+  // after it fall apart: after vou; after 1990, before ontem.
+  EXPECT_EQ(s.words[4].letters, "1990");
+  EXPECT_EQ(s.breaks, (std::set<size_t>{3, 17}));
 
   // The program read 1990 as mil novecentos e noventa, in a phrase of its own.
   tagged_sentences::Reading r;
@@ -52,7 +55,38 @@ TEST(TaggedSentences, LineAndNumberFolding) {
   EXPECT_EQ(folded.words[4].category, "-");
   EXPECT_EQ(folded.words[5].letters, "ontem");
   EXPECT_EQ(folded.phrase_sizes, (std::vector<size_t>{1, 3, 1, 1}));
-  EXPECT_EQ(tagged_sentences::breaks_of(folded), (std::set<size_t>{3, 13}));
+  // The program's phrase before the number is a break the table lacks (13),
+  // not the table's break after it.
+  EXPECT_EQ(tagged_sentences::breaks_of(folded), (std::set<size_t>{3, 13, 17}));
+
+  // Scored: 3 and 17 right, 13 not wanted.
+  tagged_sentences::Score got = tagged_sentences::score({s}, [&](const std::string&) { return r; });
+  EXPECT_EQ(got.breaks_right, 2);
+  EXPECT_EQ(got.breaks_counted, 3);
+}
+
+// A row's marks make the text the program reads and the reader's breaks: a
+// "|" or a comma at either end of a row is no break (no phrase can begin
+// there, so it would count as missed whatever the program did); an opening
+// bracket or quote leans on the word after it, a dash stands between blanks.
+TEST(TaggedSentences, MarksAtTheEdgesAndInside) {
+  const struct {
+    const char* line;
+    const char* text;
+    std::set<size_t> breaks;
+  } cases[] = {
+      {"| Ele/bare saiu/verb cedo/adv . |", "Ele saiu cedo.", {}},
+      {"Ele/bare saiu/verb , | .", "Ele saiu,.", {}},
+      {"Ele/bare saiu/verb ( cedo/adv ) .", "Ele saiu (cedo).", {}},
+      {"Ele/bare disse/verb “ sim/adv ” .", "Ele disse “sim”.", {}},
+      {"Saiu/verb — disse/verb ela/bare — cedo/adv .", "Saiu — disse ela — cedo.", {}},
+      {"Saiu/verb ; disse/verb | ela/bare .", "Saiu; disse ela.", {4, 9}},
+  };
+  for (const auto& c : cases) {
+    const tagged_sentences::Sentence s = tagged_sentences::parse(c.line);
+    EXPECT_EQ(s.text, tagged_sentences::narrow(c.text)) << c.line;
+    EXPECT_EQ(s.breaks, c.breaks) << c.line;
+  }
 }
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
@@ -80,6 +114,7 @@ TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
                            "# PV_PTBR_SENTENCE_RECORD=1.\n",
                            {}, "PV_PTBR_SENTENCE_RECORD");
 }
+
 
 }  // namespace
 }  // namespace sentence_figures_test
