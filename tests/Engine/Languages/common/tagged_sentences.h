@@ -168,8 +168,11 @@ inline std::set<size_t> breaks_of(const Reading& r) {
 // (digits, a Roman numeral) put back as that one unscored word, so that the
 // words and breaks after it are compared where they stand: the program's
 // words from where the number begins up to the first from which the
-// program's letters go on as the table's do.
-inline Reading numbers_folded(const std::vector<Word>& table, const Reading& r) {
+// program's letters go on as the table's do. A word the program spells
+// otherwise (Sr. read senhor) is put back the same way under the table's
+// letters, keeping the program's category when the program made one word of
+// it; else every word and break after it would be lost to the comparison.
+inline Reading folded_to_table(const std::vector<Word>& table, const Reading& r) {
   Reading out;
   std::vector<size_t> new_index(r.words.size() + 1);
   size_t j = 0, table_at = 0, program_at = 0;
@@ -178,28 +181,33 @@ inline Reading numbers_folded(const std::vector<Word>& table, const Reading& r) 
     program_at += r.words[j].letters.size();
     out.words.push_back(r.words[j++]);
   };
+  const auto letters_from = [&](size_t k, size_t n) {
+    std::string from;
+    for (size_t m = k; m < r.words.size() && from.size() < n; ++m) from += r.words[m].letters;
+    return from;
+  };
   for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].number) {
-      while (j < r.words.size() && program_at + r.words[j].letters.size() <= table_at) copy();
-      // The table's letters after the number, up to the next number and a
+    while (j < r.words.size() && program_at + r.words[j].letters.size() <= table_at) copy();
+    const std::string& own = table[i].letters;
+    const bool respelled = !table[i].number && !own.empty() && j < r.words.size() && program_at == table_at &&
+                           letters_from(j, own.size()).compare(0, own.size(), own) != 0;
+    if (table[i].number || respelled) {
+      // The table's letters after the word, up to the next number and a
       // dozen letters at most: enough that a word the number made (mil
       // novecentos) does not pass for the words after it.
       std::string next;
       for (size_t k = i + 1; k < table.size() && !table[k].number && next.size() < 12; ++k) next += table[k].letters;
-      size_t k = j;
-      for (; k < r.words.size(); ++k) {
-        std::string from;
-        for (size_t m = k; m < r.words.size() && from.size() < next.size(); ++m) from += r.words[m].letters;
-        if (!next.empty() && from.compare(0, next.size(), next) == 0) break;
-      }
+      size_t k = respelled ? j + 1 : j;
+      for (; k < r.words.size(); ++k)
+        if (!next.empty() && letters_from(k, next.size()).compare(0, next.size(), next) == 0) break;
       if (k > j && (k < r.words.size() || next.empty())) {
         for (size_t m = j; m < k; ++m) new_index[m] = out.words.size();
-        out.words.push_back({table[i].letters, "-"});
-        program_at = table_at + table[i].letters.size();
+        out.words.push_back({own, respelled && k == j + 1 ? r.words[j].category : "-"});
+        program_at = table_at + own.size();
         j = k;
       }
     }
-    table_at += table[i].letters.size();
+    table_at += own.size();
   }
   while (j < r.words.size()) copy();
   new_index[r.words.size()] = out.words.size();
@@ -246,7 +254,7 @@ Score score(const std::vector<Sentence>& table, Read read) {
     std::string expected;
     for (const Word& w : s.words) expected += w.letters;
     EXPECT_EQ(without_digits(expected), letters_of(s.text)) << s.text;
-    const Reading got = numbers_folded(s.words, read(s.text));
+    const Reading got = folded_to_table(s.words, read(s.text));
     std::string said;
     for (const Word& w : got.words) said += w.letters;
     size_t agree = 0;

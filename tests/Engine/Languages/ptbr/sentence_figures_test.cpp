@@ -50,7 +50,7 @@ TEST(TaggedSentences, LineAndNumberFolding) {
   for (const char* w : {"vou", "disse", "ana", "em", "mil", "novecent", "e", "noventa", "ontem"})
     r.words.push_back({w, "x"});
   r.phrase_sizes = {1, 3, 4, 1};
-  const tagged_sentences::Reading folded = tagged_sentences::numbers_folded(s.words, r);
+  const tagged_sentences::Reading folded = tagged_sentences::folded_to_table(s.words, r);
   ASSERT_EQ(folded.words.size(), 6u);
   EXPECT_EQ(folded.words[4].category, "-");
   EXPECT_EQ(folded.words[5].letters, "ontem");
@@ -63,6 +63,33 @@ TEST(TaggedSentences, LineAndNumberFolding) {
   tagged_sentences::Score got = tagged_sentences::score({s}, [&](const std::string&) { return r; });
   EXPECT_EQ(got.breaks_right, 2);
   EXPECT_EQ(got.breaks_counted, 3);
+}
+
+// A word the program spells otherwise (an abbreviation read out) is scored
+// as the one word the program made of it, and the words and breaks after it
+// where they stand, not lost with it.
+TEST(TaggedSentences, RespelledWordKeepsTheRestAligned) {
+  const tagged_sentences::Sentence s = tagged_sentences::parse("O/bare Sr./nounadj Silva/nounadj | chegou/verb .");
+  tagged_sentences::Reading r;
+  for (const char* w : {"o", "senhor", "silva", "chegou"}) r.words.push_back({w, "x"});
+  r.words[0].category = "bare";
+  r.words[1].category = r.words[2].category = "nounadj";
+  r.words[3].category = "verb";
+  r.phrase_sizes = {3, 1};
+  const tagged_sentences::Score got = tagged_sentences::score({s}, [&](const std::string&) { return r; });
+  EXPECT_EQ(got.right, 4) << got.misses;
+  EXPECT_EQ(got.breaks_right, 1) << got.misses;
+  EXPECT_EQ(got.breaks_counted, 1) << got.misses;
+
+  // Read as two words, it is no word of the program's: a miss, the rest
+  // still right.
+  r.words.insert(r.words.begin() + 1, {"se", "nounadj"});
+  r.words[2].letters = "nhor";
+  r.phrase_sizes = {4, 1};
+  const tagged_sentences::Score split = tagged_sentences::score({s}, [&](const std::string&) { return r; });
+  EXPECT_EQ(split.right, 3) << split.misses;
+  EXPECT_EQ(split.breaks_right, 1) << split.misses;
+  EXPECT_EQ(split.breaks_counted, 1) << split.misses;
 }
 
 // A row's marks make the text the program reads and the reader's breaks: a
