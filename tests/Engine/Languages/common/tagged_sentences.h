@@ -38,6 +38,18 @@ struct Sentence {
   std::set<size_t> breaks;  // letter offsets where the reader starts a new phrase
 };
 
+inline std::string letters_and_digits(const std::string& form) {
+  std::string out;
+  for (char c : form) out += c >= '0' && c <= '9' ? std::string(1, c) : letters_of(std::string(1, c));
+  return out;
+}
+inline std::string without_digits(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c < '0' || c > '9') out += c;
+  return out;
+}
+
 inline bool closing(const std::string& t) {
   return t == "," || t == ";" || t == ":" || t == "." || t == "?" || t == "!";
 }
@@ -45,8 +57,14 @@ inline bool closing(const std::string& t) {
 // A table line: word/category tokens, punctuation tokens and "|" marks. The
 // text is the words joined by blanks, punctuation against the word before
 // (the opening guillemet against the word after), an elided word against
-// the next; a break is every "|", and every comma, semicolon, colon or
-// closing mark (a closing guillemet with it) that has words after it.
+// the next, an opening mark (guillemet, bracket, quote) against the word
+// after and a dash between blanks; a break is every "|" and every comma,
+// semicolon, colon or closing mark (a closing guillemet with it) that has
+// words before and after it: a phrase cannot begin before the row's first
+// word nor after its last.
+inline bool opening(const std::string& t) { return t == "«" || t == "(" || t == "[" || t == "“" || t == "‘"; }
+inline bool dash(const std::string& t) { return t == "—" || t == "–"; }
+
 inline Sentence parse(const std::string& line) {
   Sentence s;
   std::istringstream in(line);
@@ -56,37 +74,41 @@ inline Sentence parse(const std::string& line) {
   bool glue = true;
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string& t = items[i];
+    bool more = false;
+    for (size_t j = i + 1; j < items.size(); ++j) more = more || items[j].find('/') != std::string::npos;
     if (t == "|") {
-      s.breaks.insert(letters);
+      if (letters > 0 && more) s.breaks.insert(letters);
       continue;
     }
     const size_t slash = t.rfind('/');
     if (slash == std::string::npos || slash == 0) {
       // Punctuation.
-      if (t == "«") {
+      if (opening(t) || dash(t)) {
         if (!glue) s.text += ' ';
         s.text += narrow(t);
-        glue = true;
+        glue = opening(t);
         continue;
       }
       s.text += narrow(t);
       glue = false;
-      bool more = false;
-      for (size_t j = i + 1; j < items.size(); ++j) more = more || items[j].find('/') != std::string::npos;
-      if (closing(t) && more) s.breaks.insert(letters);
+      if (closing(t) && letters > 0 && more) s.breaks.insert(letters);
       continue;
     }
     const std::string form = narrow(t.substr(0, slash));
     if (!glue) s.text += ' ';
     s.text += form;
     glue = !form.empty() && form.back() == '\'';
-    const std::string l = letters_of(form);
     const std::string category = t.substr(slash + 1);
     bool digits = false, roman = !form.empty();
     for (char c : form) {
       digits = digits || (c >= '0' && c <= '9');
       roman = roman && std::string_view("IVXLCDM").find(c) != std::string_view::npos;
     }
+    // A number written in digits keeps its digits as its letters: with none,
+    // a break before it and one after it would fall on one offset, and a
+    // phrase the program begins before the number would pass for the
+    // reader's after it.
+    const std::string l = digits ? letters_and_digits(form) : letters_of(form);
     s.words.push_back({l, category, glue, digits || (roman && category == "-")});
     letters += l.size();
   }
@@ -146,8 +168,11 @@ inline std::set<size_t> breaks_of(const Reading& r) {
 // (digits, a Roman numeral) put back as that one unscored word, so that the
 // words and breaks after it are compared where they stand: the program's
 // words from where the number begins up to the first from which the
-// program's letters go on as the table's do.
-inline Reading numbers_folded(const std::vector<Word>& table, const Reading& r) {
+// program's letters go on as the table's do. A word the program spells
+// otherwise (Sr. read senhor) is put back the same way under the table's
+// letters, keeping the program's category when the program made one word of
+// it; else every word and break after it would be lost to the comparison.
+inline Reading folded_to_table(const std::vector<Word>& table, const Reading& r) {
   Reading out;
   std::vector<size_t> new_index(r.words.size() + 1);
   size_t j = 0, table_at = 0, program_at = 0;
@@ -156,28 +181,33 @@ inline Reading numbers_folded(const std::vector<Word>& table, const Reading& r) 
     program_at += r.words[j].letters.size();
     out.words.push_back(r.words[j++]);
   };
+  const auto letters_from = [&](size_t k, size_t n) {
+    std::string from;
+    for (size_t m = k; m < r.words.size() && from.size() < n; ++m) from += r.words[m].letters;
+    return from;
+  };
   for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].number) {
-      while (j < r.words.size() && program_at + r.words[j].letters.size() <= table_at) copy();
-      // The table's letters after the number, up to the next number and a
+    while (j < r.words.size() && program_at + r.words[j].letters.size() <= table_at) copy();
+    const std::string& own = table[i].letters;
+    const bool respelled = !table[i].number && !own.empty() && j < r.words.size() && program_at == table_at &&
+                           letters_from(j, own.size()).compare(0, own.size(), own) != 0;
+    if (table[i].number || respelled) {
+      // The table's letters after the word, up to the next number and a
       // dozen letters at most: enough that a word the number made (mil
       // novecentos) does not pass for the words after it.
       std::string next;
       for (size_t k = i + 1; k < table.size() && !table[k].number && next.size() < 12; ++k) next += table[k].letters;
-      size_t k = j;
-      for (; k < r.words.size(); ++k) {
-        std::string from;
-        for (size_t m = k; m < r.words.size() && from.size() < next.size(); ++m) from += r.words[m].letters;
-        if (!next.empty() && from.compare(0, next.size(), next) == 0) break;
-      }
+      size_t k = respelled ? j + 1 : j;
+      for (; k < r.words.size(); ++k)
+        if (!next.empty() && letters_from(k, next.size()).compare(0, next.size(), next) == 0) break;
       if (k > j && (k < r.words.size() || next.empty())) {
         for (size_t m = j; m < k; ++m) new_index[m] = out.words.size();
-        out.words.push_back({table[i].letters, "-"});
-        program_at = table_at + table[i].letters.size();
+        out.words.push_back({own, respelled && k == j + 1 ? r.words[j].category : "-"});
+        program_at = table_at + own.size();
         j = k;
       }
     }
-    table_at += table[i].letters.size();
+    table_at += own.size();
   }
   while (j < r.words.size()) copy();
   new_index[r.words.size()] = out.words.size();
@@ -223,8 +253,8 @@ Score score(const std::vector<Sentence>& table, Read read) {
   for (const Sentence& s : table) {
     std::string expected;
     for (const Word& w : s.words) expected += w.letters;
-    EXPECT_EQ(expected, letters_of(s.text)) << s.text;
-    const Reading got = numbers_folded(s.words, read(s.text));
+    EXPECT_EQ(without_digits(expected), letters_of(s.text)) << s.text;
+    const Reading got = folded_to_table(s.words, read(s.text));
     std::string said;
     for (const Word& w : got.words) said += w.letters;
     size_t agree = 0;
