@@ -192,6 +192,9 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"dormirci", "root:dormir clit:ci", "C i", 0, 6},
       {"compralo", "root:compra clit:lo", "l o", 0, 6},
       {"scriverle", "root:scriver clit:le", "l e", 0, 7},
+      // The -er infinitives are listed whole (a noun may end in -erti).
+      {"leggerlo", "root:legger clit:lo", "l o", 0, 6},
+      {"esserci", "root:esser clit:ci", "C i", 0, 5},
       // Words a listed imperative begins that are no imperative with a
       // pronoun; and -er before ti is a noun's (concerti).
       {"portali", "root:portali", "", 0, 7},

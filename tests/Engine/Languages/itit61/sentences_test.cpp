@@ -112,6 +112,7 @@ TEST_F(SentenceReadings, AVerbWithItsEncliticsKeepsTheVerbsStress) {
       {"Raccontamelo adesso.", "raccontamelo", 4},
       {"Voglio andarsene presto.", "andarsene", 3},
       {"Portatelo qui.", "portatelo", 3},
+      {"Ha firmato senza leggerlo.", "leggerlo", 3},
   };
   for (const auto& c : cases) {
     int from_end = 0;
@@ -177,11 +178,11 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
 }
 
 // A noun that is the verb's first singular too (aiuto, controllo,
-// bisogno) is a noun after an article, a preposition or avere and the
-// verb after a clitic, while the verb's other forms stay verbs (aiuta,
-// aiutato, the impersonal bisogna); an infinitive after senza,
-// which the infinitive's decider does not read, keeps the verb the
-// tagging pass gave it.
+// bisogno, cancello) is a noun after an article, a preposition or avere
+// and the verb after a clitic, while the verb's other forms stay verbs
+// (aiuta, aiutato, cancellato, the impersonal bisogna); an infinitive
+// after senza, with its pronoun or without, which the infinitive's
+// decider does not read, keeps the verb the tagging pass gave it.
 TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
   const struct {
     const char* text;
@@ -195,11 +196,15 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Mi ha aiutato molto.", "aiutato", "verb"},
       {"Il controllo dei biglietti si fa sul treno.", "controllo", "nounadj"},
       {"Io controllo la posta.", "controllo", "verb"},
+      {"Chiudi il cancello quando esci.", "cancello", "nounadj"},
+      {"Io cancello la riunione.", "cancello", "verb"},
+      {"Ho cancellato il messaggio.", "cancellato", "verb"},
       {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
       {"Ho bisogno di te.", "bisogno", "nounadj"},
       {"Non bisogna correre.", "bisogna", "verb"},
       {"Esce senza dire niente.", "dire", "verb"},
       {"Senza studiare non passi.", "studiare", "verb"},
+      {"Ha firmato senza leggerlo.", "leggerlo", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
