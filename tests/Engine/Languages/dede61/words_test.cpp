@@ -234,6 +234,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"Delfin.", "0 1"},       {"Tendenz.", "0 1"},        {"Instrument.", "2 0 1"},
       {"Alkohol.", "1 0 0"},
       {"Ozean.", "1 0 0"},      {"Pinguin.", "1 0 0"},
+      // allgemein, one stem, on its last vowel as all|gemein would be.
+      {"allgemein.", "2 0 1"},  {"allgemeine.", "2 0 1 0"},
   };
   expect_stress(cases);
 }
