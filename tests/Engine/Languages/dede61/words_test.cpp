@@ -236,6 +236,9 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"Ozean.", "1 0 0"},      {"Pinguin.", "1 0 0"},
       // allgemein, one stem, on its last vowel as all|gemein would be.
       {"allgemein.", "2 0 1"},  {"allgemeine.", "2 0 1 0"},
+      // Rücksicht, a native stem the root stress put on its second
+      // syllable: on its first, with its forms.
+      {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
   };
   expect_stress(cases);
 }
