@@ -243,6 +243,22 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
   expect_stress(cases);
 }
 
+// The root stress weighs the stem's own vowels only. Where one phone spans
+// the stem's end (the affricate of arbeit's t and the linking s), the
+// suffix after the s is no candidate: arbeitslos is stressed on ar-, as
+// Arbeit is, not on its -los.
+TEST_F(GermanWords, TheRootStressTakesNoVowelAfterTheStem) {
+  for (const char* text : {"arbeitslos.", "Arbeitswert.", "Arbeit."}) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::string values = syllable_values();
+    EXPECT_EQ(values.substr(0, 2), "1 ") << text << ": " << values;
+    EXPECT_EQ(std::count(values.begin(), values.end(), '1'), 1) << text << ": " << values;
+  }
+}
+
 // A particle standing as its own word takes the stress of the particle
 // after its hin-, her- or vor- (hinaus, herein, voraus), as zur\xfcck and
 // empor do: the root stress alone would put it on the first syllable.
