@@ -211,9 +211,11 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
 
 // Everyday words whose reading the sets settle: piano is the floor after
 // an ordinal (no adverb set holds it), regalo and pazienti are nouns by
-// their stems though a verb shares them, sporche an adjective after
-// essere, and benissimo an adverb the stem tests would leave unread;
-// the verb's own forms stay verbs (regalato, pazientare's are rare).
+// their stems though a verb shares them, as voglia is while volere's
+// present stays among the modal forms (voglio, vogliamo), sporche an
+// adjective after essere, and benissimo an adverb the stem tests would
+// leave unread; the verb's own forms stay verbs (regalato, pazientare's
+// are rare).
 TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
   const struct {
     const char* text;
@@ -225,11 +227,14 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
       {"Hanno ricevuto un piccolo regalo.", "regalo", "nounadj"},
       {"Mi ha regalato un libro.", "regalato", "verb"},
       {"Il dottore visita i pazienti.", "pazienti", "nounadj"},
+      {"Non ho voglia di uscire.", "voglia", "nounadj"},
       {"Le finestre sono sporche.", "sporche", "nounadj"},
       {"Ha le mani sporche.", "sporche", "nounadj"},
       {"Suona il pianoforte benissimo.", "benissimo", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+  EXPECT_NE(category_of("Io voglio un caff\xc3\xa8.", "voglio"), "nounadj");
+  EXPECT_NE(category_of("Noi vogliamo partire presto.", "vogliamo"), "nounadj");
 }
 
 // A text the fuzzer found: its unstressed syllable before a stressed
