@@ -70,12 +70,16 @@ inline Sentence parse(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> items;
   for (std::string t; in >> t;) items.push_back(t);
+  // A mark can only break before a word that follows it: the last item
+  // holding a word's slash is known once for the row.
+  size_t last_word = 0;
+  for (size_t j = 0; j < items.size(); ++j)
+    if (items[j].find('/') != std::string::npos) last_word = j + 1;
   size_t letters = 0;
   bool glue = true;
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string& t = items[i];
-    bool more = false;
-    for (size_t j = i + 1; j < items.size(); ++j) more = more || items[j].find('/') != std::string::npos;
+    const bool more = i + 1 < last_word;
     if (t == "|") {
       if (letters > 0 && more) s.breaks.insert(letters);
       continue;
