@@ -77,10 +77,11 @@ def traced(trace, text):
             # has its phrases on several lines: the words are counted on
             # from the row's start, and the end of each sentence but the
             # last is a break too.
-            held, k = 0, 0
+            held, k, through = 0, 0, 0
             for chars in re.findall(r'\[([^\]]*)\]', line):
                 held += letters(chars)
-                while k < len(sizes) and sum(sizes[:k + 1]) <= held:
+                while k < len(sizes) and through + sizes[k] <= held:
+                    through += sizes[k]
                     k += 1
                 ends.append(first + k)
     return words, cats, set(ends[:-1])
