@@ -115,14 +115,19 @@ TEST_F(CanadianCategories, MemeHasItsLongVowelBetweenItsPhones) {
 
 TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
   expect_readings({
-      // pas with no ne before it: the noun after a determiner, the
-      // negation first in its sentence, after c'est, before "du tout"
-      // (unstressed), and the noun where nothing says otherwise.
-      {"le pas lent", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
+      // pas with no ne before it, which Canadian speech all but never
+      // says: the negation first in its sentence, after c'est, before
+      // "du tout" (unstressed), and wherever no determiner comes before
+      // it (il mange pas vite, il a pas encore fini, on a pas de lait);
+      // after le, not yet a determiner when pas is read, the rare noun is
+      // given up for the negation.
       {"pas ici", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       {"c' est pas vrai", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       {"il aime pas du tout", "pas", "adv", "neg", "vp", "nonapp", -1, "p A: z+"},
-      {"il mange pas vite", "pas", "nounadj", "non", "no", "ambig", 1, "p A: z+"},
+      {"il mange pas vite", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"il a pas encore fini", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"on a pas de lait", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
+      {"le pas lent", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},
       // One word after it, then the sentence's end: the negation, whether
       // the sentence asks or tells; after a determiner still the noun.
       {"tu viens pas demain ?", "pas", "adv", "neg", "vp", "nonapp", 1, "p A: z+"},

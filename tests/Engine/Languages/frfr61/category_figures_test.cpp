@@ -519,9 +519,10 @@ void words_at_the_sentence_edges(Fixture& f) {
       {"J'ai pas faim.", "adv", "neg"},
       // Not first, with no ne and none of the words after it that make
       // the negation of it (nor the sentence's end right after the next
-      // word): the noun, as after a determiner.
-      {"Alors, pas maintenant, merci.", "nounadj", "non"},
-      {"Le pas de la porte.", "nounadj", "noun"},
+      // word): still the negation, the ne being all but never said, and
+      // the noun only after a determiner.
+      {"Alors, pas maintenant, merci.", "adv", "neg"},
+      {"Il fait ces pas lents.", "nounadj", "noun"},
   };
   for (const auto& c : pas) {
     EXPECT_EQ(f.category_of(c.text, "pas"), c.category) << c.text;
