@@ -322,6 +322,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
+      {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
