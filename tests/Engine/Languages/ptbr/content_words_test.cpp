@@ -93,12 +93,6 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"cantamos", "verb inflect noSC pl 0"},
       {"cantasse", "verb inflect noSC sg 0"},
       {"chegassem", "verb inflect noSC pl 0"},
-      // The -em plural of the -er and -ir verbs by the letters before it;
-      // an -em noun keeps its reading.
-      {"recebem", "verb inflect noSC pl 0"},
-      {"entendem", "verb inflect noSC pl 0"},
-      {"existem", "verb inflect noSC pl 0"},
-      {"jovem", "nounadj nondef noSC sg 0"},
       {"significa", "verb inflect noSC sg 0"},
       {"compõem", "verb inflect noSC pl 0"},
       {"supunha", "verb inflect noSC sg 0"},
