@@ -223,10 +223,10 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
 // their stems though a verb shares them, as voglia is while volere's
 // present stays among the modal forms (voglio, vogliamo), sporche an
 // adjective after essere, and benissimo an adverb the stem tests would
-// leave unread; confezione, passeggiata, classifica and voto nouns by
-// their stems, and collegare and girate verbs though their stems are
-// ambiguous; the verb's own forms stay verbs (regalato, passeggiato;
-// pazientare's are rare).
+// leave unread; confezione, passeggiata, classifica and voto nouns and
+// completo an adjective by their stems, and collegare and girate verbs
+// though their stems are ambiguous; the verb's own forms stay verbs
+// (regalato, passeggiato, completato; pazientare's are rare).
 TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
   const struct {
     const char* text;
@@ -247,6 +247,8 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
       {"Abbiamo passeggiato sulla spiaggia.", "passeggiato", "verb"},
       {"Siamo primi in classifica.", "classifica", "nounadj"},
       {"Ha preso un brutto voto.", "voto", "nounadj"},
+      {"Stasera il teatro \xc3\xa8 completo.", "completo", "nounadj"},
+      {"Ho completato il lavoro.", "completato", "verb"},
       {"Collegare il cavo alla presa.", "collegare", "verb"},
       {"Girate a destra al semaforo.", "girate", "verb"},
   };
