@@ -178,9 +178,10 @@ TEST_F(SentenceReadings, AParticipleThatIsANounTooByTheWordBefore) {
 }
 
 // A noun that is the verb's first singular too (aiuto, controllo,
-// bisogno, cancello) is a noun after an article, a preposition or avere
-// and the verb after a clitic, while the verb's other forms stay verbs
-// (aiuta, aiutato, cancellato, the impersonal bisogna); an infinitive
+// bisogno, cancello, tiro, guida, verifica) is a noun after an article, a
+// preposition or avere and the verb after a clitic, while the verb's other
+// forms stay verbs (aiuta, aiutato, cancellato, tirano, guidano, the
+// impersonal bisogna); an infinitive
 // after senza, with its pronoun or without, which the infinitive's
 // decider does not read, keeps the verb the tagging pass gave it.
 TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
@@ -199,6 +200,14 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
       {"Chiudi il cancello quando esci.", "cancello", "nounadj"},
       {"Io cancello la riunione.", "cancello", "verb"},
       {"Ho cancellato il messaggio.", "cancellato", "verb"},
+      {"Il portiere ha parato un tiro difficile.", "tiro", "nounadj"},
+      {"Ha tirato la palla.", "tirato", "verb"},
+      {"I bambini tirano la corda.", "tirano", "verb"},
+      {"Ho comprato una guida della citt\xc3\xa0.", "guida", "nounadj"},
+      {"I ragazzi guidano piano.", "guidano", "verb"},
+      {"Hai caricato il telefono?", "caricato", "verb"},
+      {"Domani abbiamo la verifica di storia.", "verifica", "nounadj"},
+      {"Questi guasti si verificano spesso.", "verificano", "verb"},
       {"Il corso di nuoto comincia domani.", "nuoto", "nounadj"},
       {"Ho bisogno di te.", "bisogno", "nounadj"},
       {"Non bisogna correre.", "bisogna", "verb"},
@@ -214,8 +223,10 @@ TEST_F(SentenceReadings, ANounThatIsAVerbFormTooAndTheInfinitiveAfterSenza) {
 // their stems though a verb shares them, as voglia is while volere's
 // present stays among the modal forms (voglio, vogliamo), sporche an
 // adjective after essere, and benissimo an adverb the stem tests would
-// leave unread; the verb's own forms stay verbs (regalato, pazientare's
-// are rare).
+// leave unread; confezione, passeggiata, classifica and voto nouns and
+// completo an adjective by their stems, and collegare and girate verbs
+// though their stems are ambiguous; the verb's own forms stay verbs
+// (regalato, passeggiato, completato; pazientare's are rare).
 TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
   const struct {
     const char* text;
@@ -231,6 +242,15 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
       {"Le finestre sono sporche.", "sporche", "nounadj"},
       {"Ha le mani sporche.", "sporche", "nounadj"},
       {"Suona il pianoforte benissimo.", "benissimo", "adv"},
+      {"Aprire la confezione e togliere la pellicola.", "confezione", "nounadj"},
+      {"Facciamo una passeggiata sulla spiaggia.", "passeggiata", "nounadj"},
+      {"Abbiamo passeggiato sulla spiaggia.", "passeggiato", "verb"},
+      {"Siamo primi in classifica.", "classifica", "nounadj"},
+      {"Ha preso un brutto voto.", "voto", "nounadj"},
+      {"Stasera il teatro \xc3\xa8 completo.", "completo", "nounadj"},
+      {"Ho completato il lavoro.", "completato", "verb"},
+      {"Collegare il cavo alla presa.", "collegare", "verb"},
+      {"Girate a destra al semaforo.", "girate", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
   EXPECT_NE(category_of("Io voglio un caff\xc3\xa8.", "voglio"), "nounadj");
