@@ -125,17 +125,12 @@ void adjust_stem(Rule& r, const PhonAdjustUses& u, const Places& at) {
   // pairs of scratch cells its tests read spans through.
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   const PtrVar from = r.ptr_local(), to = r.ptr_local(), scratch_a = r.ptr_local(), scratch_b = r.ptr_local();
-  rvm::Walk walk = r.walk();
-  for (uint32_t x = r.context(stem_start, u.phone); x != 0 && !at.same(x, stem_end);) {
-    const uint32_t t = r.step(x, u.phone);
-    if (t == 0) return;
-    walk.step();
-    if (rvm::is_mark(t)) {
-      x = t;
-      continue;
-    }
+  // The stem's phones, taken before any is replaced: a replacement takes
+  // the place of its own phone only, so the later ones stay as they are.
+  // A phone spanning the stem's end (arbeit|s|los) is the stem's last; the
+  // vowels after it are the suffix's.
+  for (const uint32_t t : tokens_between(r, at, u.phone, stem_start, stem_end)) {
     const uint32_t v = rvm::tok_left(t), v_end = rvm::tok_right(t);
-    x = v_end;
     if (!r.token_is(t, u.vow)) continue;
     a.set(r, v);
     b.set(r, v_end);

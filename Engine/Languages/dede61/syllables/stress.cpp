@@ -155,17 +155,10 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
   const int n = stem.size();
   auto in = [&](const rvm::use::Set& s) { return stem.in(s, 0, n); };
   auto ends = [&](const Text& t) { return stem.ends(n, t); };
-  // The walk runs from the stem's end leftwards, so only the phones up to
-  // that end are candidates. Where one phone spans the end (the affricate
-  // of arbeit|s|los, t and the linking s) the stem's phones end after it;
-  // a walk to a place the phone stream does not have would run on over
-  // the suffix after the stem and stress its vowel.
-  uint32_t phones_end = mark_at_place(r, at, u.phone, u.stem_end.get(r));
-  if (phones_end == 0) {
-    const uint32_t spanning = r.next_token(r.context(u.stem_end.get(r), u.phone, rvm::leftwards), u.phone);
-    phones_end = spanning == 0 ? u.stem_end.get(r) : rvm::tok_right(spanning);
-  }
-  const std::vector<uint32_t> phones = tokens_between(r, at, u.phone, u.stem_start.get(r), phones_end);
+  // The walk runs from the stem's end leftwards over the stem's own
+  // phones: a phone spanning the stem's end (the affricate of arbeit|s|los)
+  // is the last of them, and the suffix after it is no candidate.
+  const std::vector<uint32_t> phones = tokens_between(r, at, u.phone, u.stem_start.get(r), u.stem_end.get(r));
   auto after = [&](std::size_t k, std::size_t d) { return k + d < phones.size() ? phones[k + d] : 0u; };
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   auto stress = [&](uint32_t vowel) {

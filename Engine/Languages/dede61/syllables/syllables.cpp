@@ -297,6 +297,12 @@ bool one_ger_syllable(Rule& r, const OneSyllableUses& u, PtrVar start, PtrVar en
   const std::vector<uint32_t> phones =
       has_phones ? tokens_between(r, at, u.phone, start.get(), end.get()) : std::vector<uint32_t>{};
   if (!phones.empty()) {
+    // After the phones the span ends: where a phone spans its end (an
+    // affricate across a seam) no phone of the span ends there.
+    bool at_end = false;
+    for (uint32_t x = rvm::tok_right(phones.back()); rvm::is_mark(x) && !at_end; x = r.step(x, u.phone))
+      at_end = at.same(x, end.get());
+    if (!at_end) return false;
     int vowels = 0;
     for (uint32_t t : phones) {
       if (r.token_is(t, u.vow)) ++vowels;

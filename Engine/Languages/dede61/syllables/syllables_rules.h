@@ -62,10 +62,18 @@ inline uint32_t mark_at_place(rvm::Rule& r, const Places& at, int32_t stream, ui
 // The tokens of a stream from `from` up to `to`, in order: the walk starts
 // at the stream's context of `from` and ends where it reaches the place of
 // `to`, a boundary of the stream `fence` (when one is given; the start's
-// own counts) or the stream's end.
+// own counts) or the stream's end. Where `to`'s place lies inside a token
+// of the stream (the affricate of arbeit|s|los spans the stem's end: t is
+// the stem's, s the linking element's), that token is the last one taken:
+// the stream has no position there to stop at, and a walk that looked for
+// one would run on over the rest of the word.
 inline std::vector<uint32_t> tokens_between(rvm::Rule& r, const Places& at, int32_t stream, uint32_t from,
                                             uint32_t to, int32_t fence = -1) {
   std::vector<uint32_t> out;
+  // The stream's last position before `to`'s place, when the place is
+  // none of the stream's: the token that starts there holds the place.
+  const uint32_t holder =
+      to == 0 || mark_at_place(r, at, stream, to) != 0 ? 0 : r.context(to, stream, rvm::leftwards);
   rvm::Walk walk = r.walk();
   for (uint32_t x = r.context(from, stream); x != 0 && !at.same(x, to) && !(fence >= 0 && r.on_stream(x, fence));) {
     const uint32_t n = r.step(x, stream);
@@ -74,6 +82,7 @@ inline std::vector<uint32_t> tokens_between(rvm::Rule& r, const Places& at, int3
       x = n;
     } else {
       out.push_back(n);
+      if (holder != 0 && rvm::tok_left(n) == holder) break;
       x = rvm::tok_right(n);
     }
     walk.step();

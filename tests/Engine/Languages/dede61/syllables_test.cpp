@@ -37,7 +37,9 @@ class Syllables : public dede61_test::GermanChart {
   // "<" and ">" bound the stem (the whole word otherwise); "." is a
   // syllable boundary; "letters=phones" lays the letters with the phones
   // over them (phones comma-separated, none after "=", "a!2" a phone with
-  // its stress digit). The word's edges are syllable and morph boundaries.
+  // its stress digit; "t^s=T" ends the stem and lays a syllable boundary
+  // between the letters, inside their phone). The word's edges are
+  // syllable and morph boundaries.
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     const int inp = stream("inp"), ph = stream("phone"), morph = stream("morph"), syll = stream("syllable"),
@@ -125,7 +127,27 @@ class Syllables : public dede61_test::GermanChart {
           ASSERT_EQ(vdef_proj(in_, last, s), 1);
           ASSERT_EQ(vdef_proj(in_, next, s), 1);
         }
-        insert_text(last, next, t.substr(0, eq).c_str());
+        std::string letters = t.substr(0, eq);
+        const auto caret = letters.find('^');
+        if (caret != std::string::npos) letters.erase(caret, 1);
+        insert_text(last, next, letters.c_str());
+        if (caret != std::string::npos) {
+          // The stem ends among the letters, inside the phones laid over
+          // them, and a syllable boundary stands there.
+          uint32_t x = last;
+          for (std::size_t k = 0; k < caret;) {
+            const uint32_t n = rvm::right(in_, x, inp);
+            ASSERT_NE(n, 0u) << t;
+            if (rvm::is_mark(n)) {
+              x = n;
+            } else {
+              x = rvm::tok_right(n);
+              ++k;
+            }
+          }
+          ASSERT_EQ(vdef_proj(in_, x, syll), 1);
+          w.stem_end = x;
+        }
         std::vector<uint8_t> phones;
         std::vector<int> digits;
         std::istringstream list(t.substr(eq + 1));
@@ -417,15 +439,45 @@ TEST_F(Syllables, OneSyllableTest) {
       {"t= a= g= e=", false},    {"t= y= p=", true},         {"s= y= m= b= o= l=", false},
       {"q= u= a= l=", true},     {"b= a= u= e= r=", false},  {"m= a= y= r=", true},
       {"t=t a=a g=#", false},
+      // A span that ends inside a phone (an affricate across the seam)
+      // has no phones that end with it.
+      {"r=r a=a t^s=T", false},
   };
   for (const auto& c : cases) {
     SetUp();
     words_.clear();
     lay(c.word);
     set_global("one_syllable_root", c.one ? 0 : 1);
-    const int32_t rc = run("one_ger_syllable", cell(0, words_[0].start), cell(1, words_[0].end));
+    const int32_t rc = run("one_ger_syllable", cell(0, words_[0].start), cell(1, words_[0].stem_end));
     EXPECT_EQ(rc, c.one ? pvv::kRuleSucceeded : pvv::kRuleFailed) << c.word;
     EXPECT_EQ(global("one_syllable_root"), c.one ? 1 : 0) << c.word;
+    TearDown();
+  }
+}
+
+// A phone that spans the stem's end (the affricate of arbeit|s|los, its t
+// the stem's, its s the linking element's) is the stem's last: the stretch
+// before the seam makes syllables of its own vowels only, and the stress
+// and the shortening of the stem take no vowel after it. Each reads the
+// same phones, and the syllables are counted once.
+TEST_F(Syllables, APhoneAcrossTheStemsEndIsTheStemsLast) {
+  const struct {
+    const char* word;
+    const char* expected;
+    int syllables;
+  } cases[] = {
+      {"a=A r=r b=b ei=aj t^s=T l=l o=o s=s", ".1AR.0bajT.0los.", 3},
+      // The glide's vowel ends the stem's walk: only the affricate
+      // follows it in the stem, so it is not shortened.
+      {"{part:str a=A b=b } . < {root i=i o=o t^s=T } l=l o=o s=s", ".1?Ap.2joT.0los.", 4},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    words_.clear();
+    lay(c.word);
+    speak();
+    EXPECT_EQ(shown(), c.expected) << c.word;
+    EXPECT_EQ(global("syllable_count"), c.syllables) << c.word;
     TearDown();
   }
 }

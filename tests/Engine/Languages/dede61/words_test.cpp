@@ -232,6 +232,7 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
   const std::pair<const char*, const char*> cases[] = {
       {"speziell.", "0 1"},     {"offizielle.", "2 0 1 0"}, {"materiell.", "2 0 1"},
       {"Delfin.", "0 1"},       {"Tendenz.", "0 1"},        {"Instrument.", "2 0 1"},
+      {"Skandal.", "0 1"},
       {"Alkohol.", "1 0 0"},
       {"Ozean.", "1 0 0"},      {"Pinguin.", "1 0 0"},
       // allgemein, one stem, on its last vowel as all|gemein would be.
@@ -793,6 +794,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Korridor.", "korridor:root"},
       {"Pinguin.", "pinguin:root"},
       {"Tendenz.", "tendenz:root"},
+      // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
+      {"Skandal.", "skandal:root"},
+      {"Pedal.", "pedal:root"},
+      {"hermetisch.", "hermetisch:root"},
       // Herz before letters no later part begins with (her-zog), and the
       // -trakt of loans after their prefix (abs-trakt, abst-rakt).
       {"Herzog.", "herzog:root"},
