@@ -590,6 +590,17 @@ TEST_F(FrenchContentWords, MentAdverbsAndPastParticiplesByTheirEndings) {
       {"mark_pastparts_by_rule", "ami", "fails"},  // a stem the -i ending does not make a participle
       {"mark_pastparts_by_rule", "le{clitic=procl,cat2=le} fini", "fails"},
       {"mark_pastparts_by_rule", "maison", "fails"},
+      // Nouns shaped like participles: -ée and -é nouns, -i, -ie, -it and
+      // -ert nouns (la journée, le musée, le côté, samedi, la mairie, le
+      // bruit, le concert) are no participles.
+      {"mark_pastparts_by_rule", "journée", "nounadj non no sg"},
+      {"mark_pastparts_by_rule", "musées", "nounadj non no pl"},
+      {"mark_pastparts_by_rule", "côté", "nounadj non no sg"},
+      {"mark_pastparts_by_rule", "samedis", "fails"},
+      {"mark_pastparts_by_rule", "mairie", "fails"},
+      {"mark_pastparts_by_rule", "bruit", "fails"},
+      {"mark_pastparts_by_rule", "concert", "fails"},
+      {"mark_pastparts_by_rule", "construit", "undef non pastpart sg"},
   });
 }
 

@@ -182,6 +182,9 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // clause they open is a reporting phrase): the same figures.
 // Measured again at the end of the sixth round (nous and vous disjunctive
 // in the category dictionary): the same figures.
+// Measured again at the end of the seventh round (qui and dont plain
+// relative pronouns, no relative determiners; nouns shaped like
+// participles no participles): the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the

@@ -160,6 +160,14 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Viens ici, Pierre.", "[viens ici] ./none/h/hb [pierre] ./none/l/hb"},
       {"Merci, professeur.", "[merci] ./none/h/hb [professeur] ./none/l/hb"},
       {"Viens, mon c\x9cur.", "[viens] ./none/h/hb [mon c\x9cur] ./none/l/hb"},
+      // A long stretch without commas breaks before qui and dont, which
+      // the relative-pronoun finder asks about (they are no relative
+      // determiners, as lequel is).
+      {"Nous avons rencontr\xe9 Paul qui revenait de la gare avec ses enfants.",
+       "[nous avons rencontr\xe9 paul] ,/none/h/hb [qui revenait de la gare avec ses enfants] ./none/l/lb"},
+      {"J'ai achet\xe9 un cadeau pour ma m\xe8re dont l'anniversaire est la semaine prochaine.",
+       "[j' ai achet\xe9 un cadeau pour ma m\xe8re] ,/none/h/hb [dont l' anniversaire est la semaine prochaine] "
+       "./none/l/lb"},
   };
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
