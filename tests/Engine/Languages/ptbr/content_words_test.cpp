@@ -52,6 +52,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"tremendo", "nounadj nondef noSC sg 0"},
       {"moleculares", "nounadj nondef noSC pl 0"},
       {"europeu", "nounadj nondef noSC sg 0"},
+      {"classes", "nounadj nondef noSC pl 0"},
+      {"íntimos", "nounadj nondef noSC pl 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},
