@@ -218,15 +218,15 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, iforme, "content_words.adj_ending_iforme")             \
   X(Text, ao, "content_words.noun_ending_ao")                     \
   X(Text, infinitive, "content_words.stem_end_r")                 \
-  X(Texts, last_letters, "content_words.last_l content_words.last_z content_words.last_a_tilde") \
+  X(Texts, last_letters, "content_words.last_l content_words.last_z content_words.last_u") \
   X(Texts, long_last, "content_words.stem_end_r content_words.last_n") \
   X(Text, ismo, "content_words.noun_ending_ismo")                 \
   X(Text, ia, "content_words.noun_ending_ia")                     \
   X(Texts, suffixes, "content_words.suffix_o content_words.suffix_a") \
   X(Texts, suffixes_a_first, "content_words.suffix_a content_words.suffix_o") \
   X(Text, tiv, "content_words.noun_ending_tiv")                   \
-  X(Text, ite, "content_words.noun_ending_ite")                    \
-  X(Texts, ite_letters, "content_words.ite_n content_words.ite_l") \
+  X(Text, ura, "content_words.noun_ending_ura")                    \
+  X(Texts, ura_letters, "content_words.ura_d content_words.ura_t") \
   X(Text, eir, "content_words.noun_ending_eir")                   \
   X(Text, ad, "content_words.noun_ending_ad")                     \
   X(Text, suffix_a, "content_words.suffix_a")                     \
@@ -245,8 +245,8 @@ RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 
 // The endings that make a noun or an adjective, in their order: those of
 // the whole word first (carros, nações, uniforme, mão, amor), then those of
-// the stem the plural leaves (papel, mulher, homem, turismo, economia, motivo,
-// rinite, brasileiro, advogado, famoso, beleza, presidente, artista,
+// the stem the plural leaves (papel, urubu, mulher, homem, turismo, economia, motivo,
+// cultura, brasileiro, advogado, famoso, beleza, presidente, artista,
 // paulistense, música, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {
   const Letters w(r, u.inp, word, after);
@@ -272,7 +272,7 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
     auto then = [](int place, int least) { return place >= least; };
     found = one_of(k, u.last_letters) >= 0 || then(one_of(k, u.long_last), 3) || at(k, u.ismo) >= 0 ||
             at(k, u.ia) >= 0 || then(at(one_of(k, u.suffixes), u.tiv), 2) ||
-            then(one_of(at(k, u.ite), u.ite_letters), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
+            then(one_of(at(k, u.ura), u.ura_letters), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
             then(at(one_of(k, u.suffixes), u.ad), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
             then(at(one_of(at(k, u.suffix_a), u.s_or_z), u.esa_e), 1) || then(at(one_of(k, u.suffixes), u.ia), 1) ||
             then(at(k, u.nte), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||

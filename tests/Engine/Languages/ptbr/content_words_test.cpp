@@ -52,6 +52,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"tremendo", "nounadj nondef noSC sg 0"},
       {"moleculares", "nounadj nondef noSC pl 0"},
       {"europeu", "nounadj nondef noSC sg 0"},
+      {"classes", "nounadj nondef noSC pl 0"},
+      {"íntimos", "nounadj nondef noSC pl 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},
@@ -68,13 +70,21 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"biologia", "nounadj nondef noSC sg 0"},
       {"mulher", "nounadj nondef noSC sg 0"},
       {"papel", "nounadj nondef noSC sg 0"},
+      // A last u after the verb endings have had theirs (-eu, -iu, -ou);
+      // -ã listed.
+      {"urubus", "nounadj nondef noSC pl 0"},
+      {"chapéu", "nounadj nondef noSC sg 0"},
+      {"comeu", "verb inflect noSC sg 0"},
+      {"manhãs", "nounadj nondef noSC pl 0"},
       {"economias", "nounadj nondef noSC pl 0"},
       {"brasileira", "nounadj nondef noSC sg 0"},
       {"possível", "nounadj nondef noSC sg 0"},
-      // -tivo/-tiva, -nite/-lite and -iforme, which no earlier ending reads;
+      // -tivo/-tiva, -dura/-tura and -iforme, which no earlier ending reads
+      // (dura, with no letter before its d, is left to the verb endings);
       // -ário by its written accent, -ologia by its -ia.
       {"iniciativas", "nounadj nondef noSC pl 0"},
-      {"rinite", "nounadj nondef noSC sg 0"},
+      {"aberturas", "nounadj nondef noSC pl 0"},
+      {"dura", "noun_verb third noSC sg 0"},
       {"uniforme", "nounadj nondef noSC sg 0"},
       {"salário", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
