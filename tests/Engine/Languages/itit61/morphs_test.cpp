@@ -171,7 +171,10 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       // A listed imperative takes its pronoun; portale, a noun, is not
       // one of them.
       {"chiamami", "root:chiama clit:mi", "m i", 0, 6},
+      {"salutami", "root:saluta clit:mi", "m i", 0, 6},
+      {"tienimi", "root:tieni clit:mi", "m i", 0, 5},
       {"portale", "root:portale", "", 0, 7},
+      {"salutati", "root:salutati", "", 0, 8},
       {"dimlo", "root:dimlo", "", 0, 5},
       {"lo", "root:lo", "", 0, 2},
       {"quello", "root:quello", "", 0, 6},

@@ -257,6 +257,36 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
   EXPECT_NE(category_of("Noi vogliamo partire presto.", "vogliamo"), "nounadj");
 }
 
+// Conversation and the offices' prose: saluta and tieni take their
+// pronoun as they stand, as chiama does; the noun stems of firma (its
+// verb's stem now left to the context), condizione, sentenza, certificato,
+// ricorso, testimone, pratica, imputato and piacere, curioso's adjective
+// stem, pure an adverb, respinto and accolto participles; the verbs'
+// own forms stay verbs.
+TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Salutami i tuoi genitori.", "salutami", "verb"},
+      {"Tienimi la borsa.", "tienimi", "verb"},
+      {"Manca la firma del direttore.", "firma", "nounadj"},
+      {"I genitori firmano il modulo.", "firmano", "verb"},
+      {"Ho firmato il contratto.", "firmato", "verb"},
+      {"Leggete bene le condizioni.", "condizioni", "nounadj"},
+      {"Il giudice legge la sentenza.", "sentenza", "nounadj"},
+      {"Serve un certificato medico.", "certificato", "nounadj"},
+      {"Il testimone non ricorda niente.", "testimone", "nounadj"},
+      {"Che piacere vederti!", "piacere", "nounadj"},
+      {"Ti piacerebbe venire?", "piacerebbe", "verb"},
+      {"Il bambino Ã¨ molto curioso.", "curioso", "nounadj"},
+      {"Entrate pure.", "pure", "adv"},
+      {"La proposta Ã¨ stata respinta.", "respinta", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
