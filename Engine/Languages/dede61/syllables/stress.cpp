@@ -132,7 +132,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Text, second_pair, "root_stress.ch")            \
   X(Texts, stressed_open, kStressedOpen)            \
   X(Rule, insert, "insert_root_stress_value")
-constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um";
+constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um root_stress.el root_stress.rn";
 constexpr char kStressedOpen[] = "root_stress.ei root_stress.gie root_stress.phie";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
