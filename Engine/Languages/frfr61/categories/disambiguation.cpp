@@ -190,9 +190,12 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
       w.category = &u.interj;
     } else {
       nounadj_sg();
-      w.stress = static_cast<int16_t>(u.stressed.get(r));
-      w.stress_set = true;
     }
+    // Either reading keeps its accent: a greeting or thanks said before a
+    // comma (Bonsoir, madame) is stressed as the interjections of the
+    // content-word sets are.
+    w.stress = static_cast<int16_t>(u.stressed.get(r));
+    w.stress_set = true;
   } else if (code == u.a_ant_or_conj) {
     if (before_is(u.det)) {
       nounadj_sg();

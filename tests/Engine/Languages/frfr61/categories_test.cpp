@@ -281,7 +281,14 @@ TEST_F(FrenchCategories, AnInterjectionOrANounStressed) {
   set_global("disambig_pass", 1);
   EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("merci")), 0);
   EXPECT_EQ(at("merci").category, "interj");
-  EXPECT_EQ(at("merci").stress, 0);
+  EXPECT_EQ(at("merci").stress, 1);
+  // Before a comma too: the greeting keeps its accent ahead of the form of
+  // address (Bonsoir, madame).
+  lay("bonsoir|, madame");
+  set_global("disambig_pass", 1);
+  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("bonsoir")), 0);
+  EXPECT_EQ(at("bonsoir").category, "interj");
+  EXPECT_EQ(at("bonsoir").stress, 1);
 }
 
 // The actions that hand the word to another rule keep what that rule
