@@ -169,6 +169,11 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     } else {
       nounadj_sg();
     }
+    // A noun or an infinitive, the word is a content word and keeps its
+    // accent (le petit déjeuner à sept heures), as the taggers' nouns and
+    // verbs do.
+    w.stress = static_cast<int16_t>(u.stressed.get(r));
+    w.stress_set = true;
   } else if (code == u.a_adv_or_nounadj) {
     if (r.call(u.adj_vs_adv, word, word_end)) {
       if (r.token_is(r.next_token(word.get(), u.word), u.adv)) {
@@ -183,6 +188,10 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     } else {
       return false;
     }
+    // The time word keeps its accent in either reading (il a annoncé hier
+    // une réunion).
+    w.stress = static_cast<int16_t>(u.stressed.get(r));
+    w.stress_set = true;
   } else if (code == u.a_noun_or_interj) {
     const bool noun_context = r.call(u.noun_or_adj, word, word_end) || before_is(u.le) || before_is(u.prep);
     if (!noun_context && (r.call(u.starts_major_phrase, word) ||
