@@ -125,6 +125,10 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     w.category = &u.verb;
     if (r.call(u.avoir_before, word)) {
       w.cat3 = &u.pastpart;
+      // The participle keeps its accent, as the participles the tagger
+      // finds by their ending do (il a dit qu'il viendrait).
+      w.stress = static_cast<int16_t>(u.stressed.get(r));
+      w.stress_set = true;
     } else {
       w.cat3 = &u.infl;
       w.number = &u.sg;

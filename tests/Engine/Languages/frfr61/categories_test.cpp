@@ -291,8 +291,8 @@ TEST_F(FrenchCategories, AnInterjectionOrANounStressed) {
   EXPECT_EQ(at("bonsoir").stress, 1);
 }
 
-// A noun or infinitive that the disambiguation dictionary reads is a
-// content word: it keeps its accent whichever
+// A noun, an infinitive or a participle after avoir that the
+// disambiguation dictionary reads is a content word: it keeps its accent whichever
 // reading the action takes, as the taggers' nouns and verbs do, so the
 // phrase rules see it stressed (le petit déjeuner à sept heures).
 TEST_F(FrenchCategories, ContentReadingsOfTheDisambiguationActionsKeepTheirAccent) {
@@ -303,6 +303,8 @@ TEST_F(FrenchCategories, ContentReadingsOfTheDisambiguationActionsKeepTheirAccen
   } rows[] = {
       {"le petit déjeuner à sept heures", "déjeuner", "nounadj"},
       {"je vais me lever", "lever", "verb"},
+      {"il a dit la vérité", "dit", "verb"},
+      {"elle a écrit au ministre", "écrit", "verb"},
   };
   for (const auto& row : rows) {
     lay(row.text);
