@@ -213,6 +213,9 @@ TEST_F(PhraseStress, VerbsLeaningOnTheirNeighbours) {
       {"peut/verb:modal être/verb:be là/adv", "1 1 -1", 1, "", "1 1 -1"},
       {"est/verb:be un/art:indef:det homme/nounadj", "1 -1 1", 0, "", "0 -1 1"},
       {"était/verb:be d/prep:de^(')^accord/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      // A word that could be the determiner or the noun ends the group when
+      // read as the noun.
+      {"a/verb:hav plusieurs/nounadj::det ici/adv", "1 1 1", 0, "", "0 1 1"},
       {"mange/verb vite/adv", "1 1", 0, "", "0 1"},
       {"mange/verb vite/adv bien/adv", "1 1 1", 0, "", "1 1 1"},
       {"mange/verb plus/adv:degree:compare que/conj::que", "1 1 -1", 0, "", "1 1 -1"},
