@@ -94,12 +94,17 @@ bool destress_verbs(Rule& r, const LeaningUses& u, PtrVar start, PtrVar) {
   if (s.is(n, u.compare) && !s.any(s.next(n), u.de, u.que)) return s.demote();
   if (s.is(n, u.tout) && n != 0 && !s.any(s.next(n), u.de, u.a, u.nounadj)) return s.demote();
   // Adverbs of the verb phrase, then a negation other than ne, then a word
-  // that is no adverb.
+  // that is no adverb. The negation may itself be an adverb of the verb
+  // phrase (pas), so it is looked for after each run of them, the empty
+  // run first.
   uint32_t t = n;
-  for (int k = 0; k < Rule::kScanSteps && s.is(t, u.adv) && s.is(t, u.vp); ++k) t = s.next(t);
-  if (s.is(t, u.adv) && s.is(t, u.neg) && !s.is(t, u.ne)) {
-    const uint32_t after = s.next(t);
-    if (after != 0 && !s.is(after, u.adv)) return s.demote();
+  for (int k = 0; k < Rule::kScanSteps && t != 0; ++k) {
+    if (s.is(t, u.adv) && s.is(t, u.neg) && !s.is(t, u.ne)) {
+      const uint32_t after = s.next(t);
+      if (after != 0 && !s.is(after, u.adv)) return s.demote();
+    }
+    if (!(s.is(t, u.adv) && s.is(t, u.vp))) break;
+    t = s.next(t);
   }
   return false;
 }

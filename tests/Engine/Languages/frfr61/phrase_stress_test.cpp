@@ -224,6 +224,9 @@ TEST_F(PhraseStress, VerbsLeaningOnTheirNeighbours) {
       {"mange/verb tout/pro:tout de/prep:de", "1 1 -1", 0, "", "1 1 -1"},
       {"ne/adv:ne mange/verb::infl pas/adv:neg", "-1 1 -1", 1, "", "-1 0 -1"},
       {"mange/verb souvent/adv::vp jamais/adv:neg la/art:def:det", "1 1 1 -1", 0, "", "0 1 1 -1"},
+      // The negation may be an adverb of the verb phrase itself (pas).
+      {"manger/verb::inf pas/adv:neg:vp la/art:def:det", "1 -1 -1", 0, "", "0 -1 -1"},
+      {"manger/verb::inf souvent/adv::vp pas/adv:neg:vp la/art:def:det", "1 1 -1 -1", 0, "", "0 1 -1 -1"},
       {"dit/verb lui/pro::disj^(-)^même/adv:meme", "1 -1 1", 0, "", "0 -1 1"},
       {"ce/dem:ce que/pro::que disent/verb", "-1 -1 1", 2, "", "-1 -1 -1"},
       // From here on a verb only: être tagged otherwise is left alone.
