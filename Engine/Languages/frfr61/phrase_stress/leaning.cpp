@@ -51,12 +51,28 @@ bool destress_verbs(Rule& r, const LeaningUses& u, PtrVar start, PtrVar) {
     const uint32_t free_next = s.next(w, false);
     if (free_next != 0 && s.level(free_next) < 0) return false;
   }
+  // The copula, auxiliary or modal before its noun or adjective, past an
+  // optional preposition, determiner-like word and article. Each optional
+  // word is tried taken and left, so that a word that could be the
+  // determiner or the noun (plusieurs, chaque) ends the group when that is
+  // what makes it hold.
   if (s.any(w, u.be, u.hav, u.modal) && !s.is(w, u.pastpart) && !s.is(w, u.nounadj)) {
-    uint32_t t = n;
-    if (s.is(t, u.prep)) t = s.next(t);
-    if (s.any(t, u.det, u.a, u.de, u.en)) t = s.next(t);
-    if (s.is(t, u.art)) t = s.next(t);
-    if (s.any(t, u.nounadj, u.undef)) return s.demote();
+    for (const bool prep : {true, false}) {
+      uint32_t t1 = n;
+      if (prep && !s.is(t1, u.prep)) continue;
+      if (prep) t1 = s.next(t1);
+      for (const bool det : {true, false}) {
+        uint32_t t2 = t1;
+        if (det && !s.any(t2, u.det, u.a, u.de, u.en)) continue;
+        if (det) t2 = s.next(t2);
+        for (const bool art : {true, false}) {
+          uint32_t t3 = t2;
+          if (art && !s.is(t3, u.art)) continue;
+          if (art) t3 = s.next(t3);
+          if (s.any(t3, u.nounadj, u.undef)) return s.demote();
+        }
+      }
+    }
   }
   if (s.any(w, u.modal, u.prespart)) {
     uint32_t t = n;
@@ -78,12 +94,17 @@ bool destress_verbs(Rule& r, const LeaningUses& u, PtrVar start, PtrVar) {
   if (s.is(n, u.compare) && !s.any(s.next(n), u.de, u.que)) return s.demote();
   if (s.is(n, u.tout) && n != 0 && !s.any(s.next(n), u.de, u.a, u.nounadj)) return s.demote();
   // Adverbs of the verb phrase, then a negation other than ne, then a word
-  // that is no adverb.
+  // that is no adverb. The negation may itself be an adverb of the verb
+  // phrase (pas), so it is looked for after each run of them, the empty
+  // run first.
   uint32_t t = n;
-  for (int k = 0; k < Rule::kScanSteps && s.is(t, u.adv) && s.is(t, u.vp); ++k) t = s.next(t);
-  if (s.is(t, u.adv) && s.is(t, u.neg) && !s.is(t, u.ne)) {
-    const uint32_t after = s.next(t);
-    if (after != 0 && !s.is(after, u.adv)) return s.demote();
+  for (int k = 0; k < Rule::kScanSteps && t != 0; ++k) {
+    if (s.is(t, u.adv) && s.is(t, u.neg) && !s.is(t, u.ne)) {
+      const uint32_t after = s.next(t);
+      if (after != 0 && !s.is(after, u.adv)) return s.demote();
+    }
+    if (!(s.is(t, u.adv) && s.is(t, u.vp))) break;
+    t = s.next(t);
   }
   return false;
 }

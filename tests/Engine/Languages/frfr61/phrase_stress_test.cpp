@@ -213,6 +213,9 @@ TEST_F(PhraseStress, VerbsLeaningOnTheirNeighbours) {
       {"peut/verb:modal être/verb:be là/adv", "1 1 -1", 1, "", "1 1 -1"},
       {"est/verb:be un/art:indef:det homme/nounadj", "1 -1 1", 0, "", "0 -1 1"},
       {"était/verb:be d/prep:de^(')^accord/nounadj", "1 -1 1", 0, "", "0 -1 1"},
+      // A word that could be the determiner or the noun ends the group when
+      // read as the noun.
+      {"a/verb:hav plusieurs/nounadj::det ici/adv", "1 1 1", 0, "", "0 1 1"},
       {"mange/verb vite/adv", "1 1", 0, "", "0 1"},
       {"mange/verb vite/adv bien/adv", "1 1 1", 0, "", "1 1 1"},
       {"mange/verb plus/adv:degree:compare que/conj::que", "1 1 -1", 0, "", "1 1 -1"},
@@ -221,6 +224,9 @@ TEST_F(PhraseStress, VerbsLeaningOnTheirNeighbours) {
       {"mange/verb tout/pro:tout de/prep:de", "1 1 -1", 0, "", "1 1 -1"},
       {"ne/adv:ne mange/verb::infl pas/adv:neg", "-1 1 -1", 1, "", "-1 0 -1"},
       {"mange/verb souvent/adv::vp jamais/adv:neg la/art:def:det", "1 1 1 -1", 0, "", "0 1 1 -1"},
+      // The negation may be an adverb of the verb phrase itself (pas).
+      {"manger/verb::inf pas/adv:neg:vp la/art:def:det", "1 -1 -1", 0, "", "0 -1 -1"},
+      {"manger/verb::inf souvent/adv::vp pas/adv:neg:vp la/art:def:det", "1 1 -1 -1", 0, "", "0 1 -1 -1"},
       {"dit/verb lui/pro::disj^(-)^même/adv:meme", "1 -1 1", 0, "", "0 -1 1"},
       {"ce/dem:ce que/pro::que disent/verb", "-1 -1 1", 2, "", "-1 -1 -1"},
       // From here on a verb only: être tagged otherwise is left alone.
