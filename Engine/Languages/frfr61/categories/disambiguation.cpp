@@ -125,10 +125,6 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     w.category = &u.verb;
     if (r.call(u.avoir_before, word)) {
       w.cat3 = &u.pastpart;
-      // The participle keeps its accent, as the participles the tagger
-      // finds by their ending do (il a dit qu'il viendrait).
-      w.stress = static_cast<int16_t>(u.stressed.get(r));
-      w.stress_set = true;
     } else {
       w.cat3 = &u.infl;
       w.number = &u.sg;
@@ -173,11 +169,6 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     } else {
       nounadj_sg();
     }
-    // A noun or an infinitive, the word is a content word and keeps its
-    // accent (le petit déjeuner à sept heures), as the taggers' nouns and
-    // verbs do.
-    w.stress = static_cast<int16_t>(u.stressed.get(r));
-    w.stress_set = true;
   } else if (code == u.a_adv_or_nounadj) {
     if (r.call(u.adj_vs_adv, word, word_end)) {
       if (r.token_is(r.next_token(word.get(), u.word), u.adv)) {
@@ -192,10 +183,6 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
     } else {
       return false;
     }
-    // The time word keeps its accent in either reading (il a annoncé hier
-    // une réunion).
-    w.stress = static_cast<int16_t>(u.stressed.get(r));
-    w.stress_set = true;
   } else if (code == u.a_noun_or_interj) {
     const bool noun_context = r.call(u.noun_or_adj, word, word_end) || before_is(u.le) || before_is(u.prep);
     if (!noun_context && (r.call(u.starts_major_phrase, word) ||
@@ -203,12 +190,9 @@ bool fren_gramm_cat_disambig_dict(rvm::Rule& r, const FrenDisambigDictUses& u, P
       w.category = &u.interj;
     } else {
       nounadj_sg();
+      w.stress = static_cast<int16_t>(u.stressed.get(r));
+      w.stress_set = true;
     }
-    // Either reading keeps its accent: a greeting or thanks said before a
-    // comma (Bonsoir, madame) is stressed as the interjections of the
-    // content-word sets are.
-    w.stress = static_cast<int16_t>(u.stressed.get(r));
-    w.stress_set = true;
   } else if (code == u.a_ant_or_conj) {
     if (before_is(u.det)) {
       nounadj_sg();

@@ -281,39 +281,7 @@ TEST_F(FrenchCategories, AnInterjectionOrANounStressed) {
   set_global("disambig_pass", 1);
   EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("merci")), 0);
   EXPECT_EQ(at("merci").category, "interj");
-  EXPECT_EQ(at("merci").stress, 1);
-  // Before a comma too: the greeting keeps its accent ahead of the form of
-  // address (Bonsoir, madame).
-  lay("bonsoir|, madame");
-  set_global("disambig_pass", 1);
-  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("bonsoir")), 0);
-  EXPECT_EQ(at("bonsoir").category, "interj");
-  EXPECT_EQ(at("bonsoir").stress, 1);
-}
-
-// A noun, an infinitive or a participle after avoir that the
-// disambiguation dictionary reads is a content word: it keeps its accent whichever
-// reading the action takes, as the taggers' nouns and verbs do, so the
-// phrase rules see it stressed (le petit déjeuner à sept heures).
-TEST_F(FrenchCategories, ContentReadingsOfTheDisambiguationActionsKeepTheirAccent) {
-  const struct {
-    const char* text;
-    const char* word;
-    const char* category;
-  } rows[] = {
-      {"le petit déjeuner à sept heures", "déjeuner", "nounadj"},
-      {"je vais me lever", "lever", "verb"},
-      {"il a dit la vérité", "dit", "verb"},
-      {"elle a écrit au ministre", "écrit", "verb"},
-  };
-  for (const auto& row : rows) {
-    lay(row.text);
-    tag();
-    set_global("disambig_pass", 1);
-    EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at(row.word)), 0) << row.text;
-    EXPECT_EQ(at(row.word).category, row.category) << row.text;
-    EXPECT_EQ(at(row.word).stress, 1) << row.text;
-  }
+  EXPECT_EQ(at("merci").stress, 0);
 }
 
 // The actions that hand the word to another rule keep what that rule

@@ -172,23 +172,6 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
 
-// A time word the disambiguation dictionary reads keeps its accent inside
-// the phrase, as the other adverbs do: il a annoncé hier une réunion says
-// hier stressed, not lowered with the verb before it.
-TEST_F(FrenchPhrases, ATimeWordReadInContextKeepsItsAccent) {
-  for (const char* text : {"Il a annoncé hier une réunion.", "Il travaille souvent le soir."}) {
-    build(text);
-    int32_t level = -9;
-    for (uint32_t w : chart_tokens("word")) {
-      std::string spelled;
-      for (char c : names_over(w, "inp"))
-        if (c != ' ') spelled += c;
-      if (spelled == "hier" || spelled == "souvent") level = token_field(w, "word", "stress_level");
-    }
-    EXPECT_EQ(level, 1) << text;
-  }
-}
-
 TEST_F(FrenchPhrases, PausesBreakIndexWindowAndNumbering) {
   // A comma's pause is 150 ms, the sentence end's 400 with break index 2;
   // the phrases are numbered from 1. A semicolon closes a sentence with
