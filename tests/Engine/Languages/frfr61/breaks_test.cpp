@@ -275,6 +275,11 @@ TEST_F(Breaks, RelativePronounsAndQue) {
       // Noun, "que", preposition, across a phrase boundary.
       {"livres/nounadj | que/conj:0:que pour/prep", 1, 0, 4},
       {"il/pro:subj rit/verb:lexical:infl bien/adv que/conj:0:que", 3, 0, 2, 2, 3},
+      // "bien que" after a noun opens a clause; the break stands before
+      // "bien" and a determiner after "que" does not strengthen it. After
+      // a verb it stays with the verb.
+      {"manteau/nounadj bien/adv:degree que/conj:0:que le/art:def:det", 2, 0, 3, 1, 2},
+      {"il/pro:subj mange/verb:lexical:infl bien/adv:degree que/conj:0:que", 3, 0, 0, 2, 3},
       {"il/pro:subj mange/verb:lexical:infl plus/adv que/conj:0:que", 3, 0, 0},
       {"est^(-)^ce/pro:ce que/conj:0:que", 2, 0, 0, 1, 2},
       {"fait/nounadj tout/pro:tout ce/pro:ce que/conj:0:que", 3, 0, 3, 1, 3},

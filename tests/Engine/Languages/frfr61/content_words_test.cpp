@@ -601,6 +601,16 @@ TEST_F(FrenchContentWords, MentAdverbsAndPastParticiplesByTheirEndings) {
       {"mark_pastparts_by_rule", "bruit", "fails"},
       {"mark_pastparts_by_rule", "concert", "fails"},
       {"mark_pastparts_by_rule", "construit", "undef non pastpart sg"},
+      // A consonant and u, i or it that ends a noun (la langue, longues,
+      // le bus, minuit, la chimie) and le canapé: a participle there would
+      // keep the noun from opening or closing a noun group.
+      {"mark_pastparts_by_rule", "canapé", "nounadj non no sg"},
+      {"mark_pastparts_by_rule", "langue", "fails"},
+      {"mark_pastparts_by_rule", "longues", "fails"},
+      {"mark_pastparts_by_rule", "bus", "fails"},
+      {"mark_pastparts_by_rule", "minuit", "fails"},
+      {"mark_pastparts_by_rule", "chimie", "fails"},
+      {"mark_pastparts_by_rule", "bu", "undef non pastpart sg"},
   });
 }
 
