@@ -324,7 +324,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
-      {"perillä", "adv/non"},         {"avoinna", "adv/non"},         // no noun's case
+      {"perillä", "adv/non"},         {"avoinna", "adv/non"},         {"kunnolla", "adv/non"},  // no noun's case
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -386,7 +386,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"aukeaa", "verb/non"},         {"aukea", "nounadj/non"},       {"aukean", "nounadj/non"},  // aueta's strong grade, the adjective
       {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       {"laajeni", "verb/non"},  // laajeta
       {"hajosi", "verb/non"},         {"hajoaa", "verb/non"},         {"harmitti", "verb/non"},  // the pasts' stems, an -ota verb's
-      {"kiilsi", "verb/non"},         {"ilmoittautui", "verb/non"},
+      {"kiilsi", "verb/non"},         {"ilmoittautui", "verb/non"},   {"pakotti", "verb/non"},
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
