@@ -218,7 +218,7 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
       {"kenellekään", 11, "pro2"}, // a case of ken before kaan
-      {"jostakin", 8, "pro2"},     // jokin's case, not the relative josta
+      {"jostakin", 8, "pro2"},     {"joinakin", 8, "pro2"},   {"joidenkin", 9, "pro2"},  // jokin's cases, not the relative's
       {"kunkin", 6, "pro2"},       {"kultakin", 5, "undef"},  // kukin's case; the gold
       {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
       {"talossakohan", 7, "undef"},  // the longest ending: kohan
