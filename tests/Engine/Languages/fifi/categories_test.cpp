@@ -218,7 +218,7 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
       {"kenellekään", 11, "pro2"}, // a case of ken before kaan
-      {"jostakin", 8, "pro2"},     // jokin's case, not the relative josta
+      {"jostakin", 8, "pro2"},     {"joinakin", 8, "pro2"},   {"joidenkin", 9, "pro2"},  // jokin's cases, not the relative's
       {"kunkin", 6, "pro2"},       {"kultakin", 5, "undef"},  // kukin's case; the gold
       {"kukaanko", 6, "pro2"},     // the second clitic alone comes off
       {"talossakohan", 7, "undef"},  // the longest ending: kohan
@@ -267,6 +267,7 @@ TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
       {"kaikki", "pro2/non", 1},  {"että", "conj/subord", 0},   {"myös", "adv/non", 0},
       {"emme", "adv/neg", 0},     {"itsellesi", "pro/non", 1},  {"jokaiselle", "pro2/non", 1},  // inflected
       {"missään", "pro2/non", 1},  {"ellen", "conj/subord", 0},  {"kenestä", "wh/non", 0},
+      {"joina", "pro/rel", 0},     {"joitten", "pro/rel", 0},   // the relative's essive, its genitive's variant
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=2");
@@ -323,6 +324,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
+      {"perillä", "adv/non"},         {"avoinna", "adv/non"},         {"kunnolla", "adv/non"},  // no noun's case
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -383,6 +385,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"luulen", "verb/non"},         {"istutti", "verb/non"},        {"istuttaa", "verb/non"},
       {"aukeaa", "verb/non"},         {"aukea", "nounadj/non"},       {"aukean", "nounadj/non"},  // aueta's strong grade, the adjective
       {"laajeta", "verb/non"},        {"laajenee", "verb/non"},       {"laajeni", "verb/non"},  // laajeta
+      {"hajosi", "verb/non"},         {"hajoaa", "verb/non"},         {"harmitti", "verb/non"},  // the pasts' stems, an -ota verb's
+      {"kiilsi", "verb/non"},         {"ilmoittautui", "verb/non"},   {"pakotti", "verb/non"},
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
