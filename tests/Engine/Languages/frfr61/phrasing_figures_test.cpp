@@ -185,6 +185,8 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // Measured again at the end of the seventh round (qui and dont plain
 // relative pronouns, no relative determiners; nouns shaped like
 // participles no participles): the same figures.
+// Measured again after the tenth tuning table's round (jusqu' a pickup
+// word; the t of an inversion an unstressed particle): the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the
