@@ -60,6 +60,10 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       // stresses it only before a verb (quel est, not quel livre).
       {"quel livre lis tu", "quel", "nounadj", "wh", "det", "sg", -1, "k E l"},
       {"quelles villes", "quelles", "nounadj", "wh", "det", "pl", -1, "k E l z+"},
+      // The t of an inversion (a-t-il) is an unstressed particle, its sound
+      // the word stage's: no verb, as the taggers would have it after a
+      // verb and a hyphen.
+      {"a t il fini", "t", "part", "non", "no", "nonapp", -1, ""},
   };
   expect_readings(cases);
 }

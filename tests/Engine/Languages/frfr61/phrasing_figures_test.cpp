@@ -188,6 +188,8 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // Measured again at the end of the ninth round (route a listed noun, nouns
 // shaped like participles read as nouns, bien que after a noun taking the
 // relative-pronoun rule's weaker break): the same figures.
+// Measured again after the tenth tuning table's round (jusqu' a pickup
+// word; the t of an inversion an unstressed particle): the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes; raise these when the rules
 // get better. The accentual-phrase boundaries are not measured yet: the

@@ -88,6 +88,10 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
       {"Et mais donc pourquoi ?", "[et mais donc pourquoi] wh?/none/h/lb"},
       {"Et mais donc alors pourquoi ?", "[et mais donc alors pourquoi] ?/none/h/hb"},
       {"Avec toi qui pars ?", "[avec toi qui pars] ?/none/h/hb"},
+      // jusqu' is looked past as a pickup word, so that the preposition
+      // after it stands right before the question word.
+      {"Jusqu'\xe0 quand restez-vous ?", "[jusqu' \xe0 quand restez vous] wh?/none/h/lb"},
+      {"Jusqu'o\xf9 vas-tu ?", "[jusqu' o\xf9 vas tu] wh?/none/h/lb"},
       {"Tu viens ??", "[tu viens] ?" "?/none/h/hb"},
       // The conjunction's letters inside a longer word make no choice.
       {"Tu joues ?", "[tu joues] ?/none/h/hb"},
