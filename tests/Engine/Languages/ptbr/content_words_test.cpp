@@ -95,6 +95,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"cavalo", "noun_verb first noSC sg 0"},
       {"bola", "noun_verb third noSC sg 0"},
       {"bolas", "noun_verb second noSC sg 0"},
+      // The verb of a listed -o homograph is a verb in its other forms; the
+      // -as of an -a homograph is left to the passes (as compras), not read
+      // as the verb's second person.
+      {"grita", "verb inflect noSC sg 0"},
+      {"compras", "noun_verb second noSC sg 0"},
       // Verbs: listed, saying verbs, endings, the paradigm of pôr, a stem
       // whose homograph ending is the verb's.
       {"sabe", "verb inflect noSC sg 0"},

@@ -637,6 +637,14 @@ TEST_F(Sentences, QuestionKindsReportingClausesAndALongSentence) {
       // The comma phrase before a reporting clause keeps a high nucleus.
       {"Já vou, ela disse.", "[j á v o u] ,/H/h/hb [e l a d i s s e] ./HLS/l/lb"},
       {"Já vou, ela comeu.", "[j á v o u] ,/L/h/hb [e l a c o m e u] ./HLS/l/lb"},
+      // enquanto, an adverb of the verb after it, takes that verb's break;
+      // the subject after it keeps its words together.
+      {"Os meninos conversaram a tarde toda enquanto esperavam o resultado da prova.",
+       "[o s m e n i n o s c o n v e r s a r a m a t a r d e t o d a] ,/L/h/hb "
+       "[e n q u a n t o e s p e r a v a m o r e s u l t a d o d a p r o v a] ./HLS/l/lb"},
+      {"Eu fiquei em casa enquanto meus pais viajavam pelo interior.",
+       "[e u f i q u e i e m c a s a e n q u a n t o m e u s p a i s v i a j a v a m p e l o i n t e r i o r] "
+       "./HLS/l/lb"},
       // Twenty-five words without a comma, cut at their breaks.
       {"O menino que chegou ontem comprou um carro novo para a mãe dele e a irmã dele ficou muito contente com "
        "o presente que ele trouxe.",

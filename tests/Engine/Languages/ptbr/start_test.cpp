@@ -51,6 +51,26 @@ TEST_F(Start, TheConstantsAndPortugueseInForce) {
   for (int c = 0; c < 8; ++c) EXPECT_EQ(global(("voice_1_" + std::to_string(c + 1)).c_str()), preset_1[c]) << c;
 }
 
+// The phrase sizes the shared choice of unpunctuated breaks asks for at
+// each priority, through the input counters' layout: a priority-2 break
+// keeps 3 words before it and 2 from it on (the Portuguese constants), a
+// priority-3 break 4 and 5, a priority-4 one 6 and 6, and a priority past
+// those keeps the sizes it is handed; a stretch needs 5 words (the two
+// priority-2 sizes) before any potential break is looked for, and 2 from
+// the word on.
+TEST_F(Start, TheBreakSizesOfEachPriority) {
+  const struct {
+    int16_t priority, before, after;
+  } cases[] = {{1, 1, 0}, {2, 3, 2}, {3, 4, 5}, {4, 6, 6}, {5, 7, 9}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(run("set_min_token_vals", short_cell(0, c.priority), short_cell(1, 7), short_cell(2, 9)), 0);
+    EXPECT_EQ(cell_value(1), c.before) << c.priority;
+    EXPECT_EQ(cell_value(2), c.after) << c.priority;
+  }
+  EXPECT_EQ(global("min_words_for_brks"), 5);
+  EXPECT_EQ(global("min_words_from_brk"), 2);
+}
+
 // The start values of init_vars, and the phrase records with the tones
 // the Portuguese start adds to init_vars' kind and break index.
 TEST_F(Start, TheStartValuesAndThePhraseDefaults) {
