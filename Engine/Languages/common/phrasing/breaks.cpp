@@ -187,10 +187,12 @@ bool insert_unpuncted_phrases_steps(rvm::Rule& r, const InsertBreaksUses& u, rvm
     return magnitude.get();
   };
   int made = 0;
+  // The limits are asked for level by level into the same two variables: a
+  // level the limit rule has no values for keeps the last level's.
+  before.set(r, 0);
+  after.set(r, 0);
   for (int16_t l = 1; l <= top; ++l) {
     level.set(r, l);
-    before.set(r, 0);
-    after.set(r, 0);
     r.call(u.limits, level, before, after);
     b.set(r, start.get());
     r.pointer_over_marks(b, u.word, rvm::rightwards, b);

@@ -600,6 +600,35 @@ TEST_F(Phrasing, ALongStretchIsCutAtItsBreaks) {
   EXPECT_EQ(cut, "0 4 12");
 }
 
+// Portuguese tries breaks up to priority 5, a level the limit rule gives no
+// values for: it keeps priority 4's six words on each side, not none.
+TEST_F(Phrasing, APriorityWithoutLimitsOfItsOwnKeepsTheLastLevelsLimits) {
+  struct Case {
+    int word;
+    const char* cut;
+  } cases[] = {
+      {3, "0"},      // three words before it: too few for six
+      {7, "0 7"},    // seven before and seven after
+      {10, "0"},     // four words from it to the end
+  };
+  for (const Case& c : cases) {
+    std::string chart;
+    for (int w = 0; w < 14; ++w) chart += (w == 0 ? "" : " ") + std::string("casa/nounadj");
+    lay_boundary(chart, 13);
+    {
+      rvm::LangScope scope(program_->lang);
+      const rvm_stream_decl& d = streams()[stream("word")];
+      const int f = rvm::field_number(manifest(), "word", "brk_priority");
+      pvv::store<int16_t>(rvm::tok_data(token(c.word)) + d.field_offsets[f], 5);
+    }
+    EXPECT_EQ(run_quietly("insert_unpuncted_phrases", ptr_cell(0, start(0)), ptr_cell(1, end(13)), short_cell(2, 5)), 0);
+    std::string cut;
+    for (int w = 0; w < 14; ++w)
+      if (boundary_at(start(w))) cut += (cut.empty() ? "" : " ") + std::to_string(w);
+    EXPECT_EQ(cut, c.cut) << "priority 5 at word " << c.word;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Sentences through the sentence loop: their phrases, each with its words
 // and "type/nuc_tone/phr_tone/bound_tone".
