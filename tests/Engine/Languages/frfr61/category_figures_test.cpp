@@ -491,6 +491,10 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Le magasin est fermé.", "magasin", "nounadj"},
       {"Une chicane a éclaté.", "chicane", "nounadj"},
       {"Il travaille au même endroit.", "endroit", "nounadj"},
+      // aide, a noun as often as a verb, is read by its context: a noun
+      // after d', the verb after its subject.
+      {"As-tu besoin d'aide ?", "aide", "nounadj"},
+      {"Elle aide sa mère.", "aide", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
