@@ -495,6 +495,9 @@ void words_the_dictionary_misread(Fixture& f) {
       // after d', the verb after its subject.
       {"As-tu besoin d'aide ?", "aide", "nounadj"},
       {"Elle aide sa mère.", "aide", "verb"},
+      // bois likewise: the noun after its article, the verb after je.
+      {"Il travaille dans le bois.", "bois", "nounadj"},
+      {"Je bois un café.", "bois", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
