@@ -505,6 +505,14 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Le magasin est fermé.", "magasin", "nounadj"},
       {"Une chicane a éclaté.", "chicane", "nounadj"},
       {"Il travaille au même endroit.", "endroit", "nounadj"},
+      // Everyday words of Canadian speech the sets had no word for:
+      // plate and hâte had no category, debout was a noun, arrête opening
+      // its sentence had none (the noun arrêt stays a noun).
+      {"C'est vraiment plate.", "plate", "nounadj"},
+      {"J'ai hâte à l'été.", "hâte", "nounadj"},
+      {"Il pleut à boire debout.", "debout", "adv"},
+      {"Arrête de niaiser.", "arrête", "verb"},
+      {"Les arrêts sont loin.", "arrêts", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
