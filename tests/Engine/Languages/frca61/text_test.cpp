@@ -172,6 +172,10 @@ TEST_F(CanadianText, CharactersAreNamedTheCanadianWay) {
       {"xb", 1, {}, "x bé", "x bé"},
       {"km/", 2, {}, "km barre oblique", "km barre oblique"},
       {"x,", 1, {{"spell_mode", "1"}}, "", ""},
+      // y opening the text before a verb is the pronoun of spoken Canadian
+      // French, which says y for il (Y fait beau): no letter to name there.
+      {"y fait", 0, {}, "i grec fait", ""},
+      {"y a", 0, {}, "", ""},
       {"1", 0, {}, "un", "un"},
       {"1", 0, {{"number_kind", "num_hours"}}, "une", "une"},
   };

@@ -304,7 +304,8 @@ void one_word_sentences(Fixture& f) {
 // the modal infinitive after a verb was a noun; dépend and sonne had no
 // category; l'or was the conjunction (the French category dictionary read
 // it so whatever stood before it, the Canadian program's disambiguation
-// entry too).
+// entry too); aide and bois were verbs after d' and an article, and the
+// infinitives in -oir and -re nouns.
 template <class Fixture>
 void readings_heard_wrong(Fixture& f) {
   const struct {
@@ -404,6 +405,19 @@ void readings_heard_wrong(Fixture& f) {
       {"Nous avions faim.", "avions", "verb"},
       {"Trois insectes volent.", "insectes", "nounadj"},
       {"Il a un fort accent.", "accent", "nounadj"},
+      // aide and bois, nouns as often as verbs, were verbs before their
+      // context was read (besoin d'aide, dans le bois): a noun after d' or
+      // an article, the verb after its subject.
+      {"As-tu besoin d'aide ?", "aide", "nounadj"},
+      {"Elle aide sa mère.", "aide", "verb"},
+      {"Il travaille dans le bois.", "bois", "nounadj"},
+      {"Je bois un café.", "bois", "verb"},
+      // Infinitives in -oir and -re that no ending finds were nouns or
+      // had no category after their verb.
+      {"Il va pleuvoir.", "pleuvoir", "verb"},
+      {"Je dois recevoir un colis.", "recevoir", "verb"},
+      {"On va construire une maison.", "construire", "verb"},
+      {"Il faut comprendre la question.", "comprendre", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }
@@ -491,6 +505,14 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Le magasin est fermé.", "magasin", "nounadj"},
       {"Une chicane a éclaté.", "chicane", "nounadj"},
       {"Il travaille au même endroit.", "endroit", "nounadj"},
+      // Everyday words of Canadian speech the sets had no word for:
+      // plate and hâte had no category, debout was a noun, arrête opening
+      // its sentence had none (the noun arrêt stays a noun).
+      {"C'est vraiment plate.", "plate", "nounadj"},
+      {"J'ai hâte à l'été.", "hâte", "nounadj"},
+      {"Il pleut à boire debout.", "debout", "adv"},
+      {"Arrête de niaiser.", "arrête", "verb"},
+      {"Les arrêts sont loin.", "arrêts", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
 }

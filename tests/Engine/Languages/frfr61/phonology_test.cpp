@@ -311,6 +311,10 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       {"quand/adv:wh est/verb:be", {"k a~ t+", "E t+"}, "k a~ t / E"},
       {"petit/nounadj:adj à/prep petit/nounadj:adj", {"p oe t i t+", "a", "p oe t i t+"},
        "p oe t i t / a / p oe t i"},
+      // plus ou moins links as a fixed expression, where no adverb links to
+      // a conjunction (moins ou plus).
+      {"plus/adv ou/conj moins/adv", {"p l y z+", "u", "m w E~ z+"}, "p l y z / u / m w E~"},
+      {"moins/adv ou/conj plus/adv", {"m w E~ z+", "u", "p l y z+"}, "m w E~ / u / p l y"},
       // bien au contraire links, where no adverb links to au.
       {"bien/adv:degree au/prep contraire/nounadj:noun", {"b j E~ n+", "o", "k o~ t r E r"},
        "b j E~ n / o / k o~ t r E r"},
