@@ -172,6 +172,7 @@ bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, PtrVar start
   X(Text, kept_before, "rewrite.kept_before")                    \
   X(Text, lone_capital, "rewrite.lone_capital")                  \
   X(Text, lone_capital_to, "rewrite.lone_capital_to")            \
+  X(Rule, inversion_t, "test_for_t_intercole")                   \
   X(Texts, a_group, kAGroup)                                     \
   X(Text, a_to, "rewrite.a")                                     \
   X(Text, n_tilde, "rewrite.n_tilde")                            \
@@ -236,9 +237,12 @@ bool normalize_fren_letters(rvm::Rule& r, const NormalizeFrenUses& u, PtrVar sta
     } else if (is(u.lone_capital) && capital && cur.get() == start.get() &&
                r.only_marks_between(after.get(), end.get(), u.inp)) {
       // A lone capital a that opens the text is the preposition whose
-      // accent capitals drop ("A Paris").
+      // accent capitals drop ("A Paris"), except before the t of an
+      // inversion: "A-t-il", "A-t-elle", "A-t-on" are the verb (à is never
+      // inverted), and the rewrite would lose the question's verb.
       const uint32_t w = r.context(start.get(), u.word, rvm::leftwards);
-      if (w == u.chart_start.get(r) || w == 0) put(u.lone_capital_to);
+      const PtrVar probe = r.ptr_local(after.get());
+      if ((w == u.chart_start.get(r) || w == 0) && !r.call(u.inversion_t, probe)) put(u.lone_capital_to);
     } else if (in(u.a_group)) {
       put(u.a_to);
     } else if (is(u.n_tilde)) {

@@ -332,6 +332,37 @@ TEST_F(CanadianText, LettersAreRewrittenAndCanadaKeepsTheCircumflex) {
   EXPECT_NE(inp_field(2, "letcase"), upper);
 }
 
+// A capital a alone in its range and opening the text is the preposition
+// whose accent capitals drop, in both programs; before the t of an
+// inversion it is the verb (à is never inverted) and stays. Later in the
+// text, or written with its accent, it is left to the other readers.
+TEST_F(CanadianText, ALoneOpeningCapitalAIsThePrepositionUnlessInverted) {
+  const struct {
+    const char* text;
+    int a;  // the capital's place
+    bool words;
+    const char* rewritten;
+  } cases[] = {
+      {"A Paris", 0, false, "à Paris"},     {"A", 0, false, "à"},
+      {"A-côté", 0, false, "à-côté"},       {"A-t-il fini", 0, false, "a-t-il fini"},
+      {"A-t-elle", 0, false, "a-t-elle"},   {"A-t-on", 0, false, "a-t-on"},
+      {"À Paris", 0, false, "à Paris"},     {"le plan A est", 8, true, "le plan a est"},
+  };
+  const int upper = value("inp", "letcase", "upper");
+  for (const auto& c : cases)
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      lay(c.text, c.words);
+      set_global("language", global("lang_french"));
+      // The letters as the lowering leaves them: small, their case kept.
+      run_quietly("convert_to_lowercase", ptr_cell(0, after(c.a)), ptr_cell(1, after(c.a + 1)));
+      ASSERT_EQ(run_quietly("normalize_fren_letters", ptr_cell(0, after(c.a)), ptr_cell(1, after(c.a + 1))), kRead)
+          << c.text;
+      EXPECT_EQ(text(), c.rewritten) << c.text << " in 0x" << std::hex << dialect;
+      EXPECT_EQ(inp_field(c.a, "letcase"), upper) << c.text;
+    }
+}
+
 // ---- Telephone numbers --------------------------------------------------
 
 // Canada reads every telephone number in the North-American grouping,

@@ -92,6 +92,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Y a-t-il un probl" SENTENCE_TEST_E_GRAVE "me ?", "y a t il un probl" SENTENCE_TEST_E_GRAVE "me"},
       {"Y en a-t-il ?", "y en a t il"},
       {"Y est une lettre.", "i grec est une lettre"},
+      // A capital A opening the text is the preposition, its accent
+      // dropped; before the t of an inversion it is the question's verb.
+      {"A Paris.", SENTENCE_TEST_A_GRAVE " paris"},
+      {"A bient\xf4t.", SENTENCE_TEST_A_GRAVE " bient\xf4t"},
+      {"A la maison.", SENTENCE_TEST_A_GRAVE " la maison"},
+      {"A-t-il fini ?", "a t il fini"},
+      {"A-t-elle mang" SENTENCE_TEST_E_ACUTE " ?", "a t elle mang" SENTENCE_TEST_E_ACUTE},
+      {"A-t-on fini ?", "a t on fini"},
+      {"Le plan A est pr\xeat.", "le plan a est pr\xeat"},
       // The sea at the text's end is no day's abbreviation.
       {"Il regarde la mer.", "il regarde la mer"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
