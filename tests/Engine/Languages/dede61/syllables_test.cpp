@@ -640,6 +640,11 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"beben", "b e b @ n", 0},
       {"Zeremonie", "T e r e m o n i", 3},
       {"unten", "? U n t @ n", 0},
+      // zerren's zerr is no prefix, while zer before a stem in r is one.
+      {"zerren", "T E r @ n", 0},
+      {"gezerrt", "g @ T E R t", 1},
+      {"zerrissen", "T E R r I s @ n", 1},
+      {"zerrei\xdf" "en", "T E R r aj s @ n", 1},
       // Gerste's st is the root's, not a superlative's.
       {"Gerste", "g E R s t @", 0},
       {"Erde", "? e R d @", 0},
