@@ -770,6 +770,23 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Jackett", "Z A k E t", 1},
       {"Sauce", "z o s @", 0},
       {"Chauffeur", "S o f oe R", 1},
+      // Charme's stem is charm once its e is cut.
+      {"Charme", "S A R m @", 0},
+  });
+}
+
+// The loans stressed on their last vowel by their stem, as the strippers
+// leave it (adress of Adresse, the é of Caf\xe9), and the stems whose -er
+// is stressed and no ending (Kaserne, Laterne): the root stress would put
+// it on their first vowel.
+TEST(SyllablesOnTheRoad, StemsStressedOnTheirLastVowel) {
+  expect_road({
+      {"Adresse", "? A d r E s @", 1},
+      {"Adressen", "? A d r E s @ n", 1},
+      {"Caf\xe9", "k A f e", 1},
+      {"Tournee", "t U R n e", 1},
+      {"Kaserne", "k A z e R n @", 1},
+      {"Laternen", "l A t e R n @ n", 1},
   });
 }
 
