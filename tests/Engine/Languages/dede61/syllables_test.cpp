@@ -880,8 +880,8 @@ TEST(SyllablesOnTheRoad, TheIgOfAVerbBeforeItsTIsTheSuffix) {
   });
 }
 
-// A loan stem's e before r in an open syllable reads reduced where its
-// beginning says so.
+// A loan stem's e before r or l in an open syllable reads reduced where
+// its beginning says so, and before any consonant where its stem does.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
   expect_road({
       {"Batterie", "b A t @ r i", 2},
@@ -890,6 +890,12 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       {"Literatur", "l i t @ r A t u R", 3},
       // Liter's e is its ending's, not the open e of a stem.
       {"Liter", "l i t R", 0},
+      // ... and before l; Omelett keeps the stress on its -ett.
+      {"Marmelade", "m A R m @ l a d @", 2},
+      {"Omelett", "? o m @ l E t", 2},
+      // The stems whose open e is reduced before any consonant.
+      {"Souvenir", "z u v @ n i R", 2},
+      {"Gem\xfc" "se", "g @ m y z @", 1},
   });
 }
 
