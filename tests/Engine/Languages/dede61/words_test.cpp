@@ -811,6 +811,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... nor are -alisch and -torisch (musik|alisch, his|torisch).
       {"musikalisch.", "musikalisch:root"},
       {"historisch.", "historisch:root"},
+      // ... nor Katholik's and Kathedrale's t|h (kat|holik, kat|hedral),
+      // while Rathaus is cut there.
+      {"Katholik.", "katholik:root"},
+      {"Kathedrale.", "kathedral:root e:infl"},
+      {"Rathaus.", "rat:root haus:root"},
       {"Schreibtisch.", "schreib:root tisch:root"},
       {"K\xfc" "chentisch.", "k\xfc" "ch:root en:infl tisch:root"},
       // A first part in -e whose ge is no prefix (h\xe4nge-matte).
