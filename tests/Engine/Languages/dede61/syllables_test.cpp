@@ -820,7 +820,7 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
 }
 
 // Words that only begin like a particle keep their letters (Obacht,
-// Anarchie, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
+// Anarchie, Analyse, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
 // on its first (beobachten); zu is unstressed before the root of zuerst
 // and zufrieden; and the loans the search leaves whole take their own
 // stress (Orthographie, fotografieren, nervös, elektrisch).
@@ -830,6 +830,8 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
       {"Auster", "? aw s t R", 0},
       {"Erker", "? E R k R", 0},
       {"Anarchie", "? A n A R X i", 2},
+      {"Analyse", "? A n A l y z @", 2},
+      {"analytisch", "? A n A l y t I S", 2},
       {"beobachten", "b @ ? o b A x t @ n", 1},
       {"zuerst", "T u ? E R s t", 1},
       {"zufrieden", "T u f r i d @ n", 1},
