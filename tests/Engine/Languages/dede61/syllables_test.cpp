@@ -741,8 +741,10 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
       {"Verb", "v E R p", 0},
       {"Vase", "v a z @", 0},
       {"Sklave", "s k l a v @", 0},
-      // Not a loan: Vers keeps the native f.
+      // Not a loan: Vers keeps the native f, and so does vielleicht, a
+      // native stem of two syllables.
       {"Vers", "f E R s", 0},
+      {"vielleicht", "f i l aj X t", 1},
   });
 }
 
