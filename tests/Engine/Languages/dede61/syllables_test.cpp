@@ -780,8 +780,9 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
 // The loans stressed on their last vowel by their stem, as the strippers
 // leave it (adress of Adresse, the é of Caf\xe9), and the stems whose -er
 // is stressed and no ending (Kaserne, Laterne): the root stress would put
-// it on their first vowel.
-TEST(SyllablesOnTheRoad, StemsStressedOnTheirLastVowel) {
+// it on their first vowel; and the native stems whose -end or long last
+// vowel would draw it, stressed on their first (Elend, Armut).
+TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
   expect_road({
       {"Adresse", "? A d r E s @", 1},
       {"Adressen", "? A d r E s @ n", 1},
@@ -789,6 +790,8 @@ TEST(SyllablesOnTheRoad, StemsStressedOnTheirLastVowel) {
       {"Tournee", "t U R n e", 1},
       {"Kaserne", "k A z e R n @", 1},
       {"Laternen", "l A t e R n @ n", 1},
+      {"Elend", "? e l E n t", 0},
+      {"Armut", "? A R m u t", 0},
   });
 }
 
