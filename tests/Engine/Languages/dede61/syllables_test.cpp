@@ -645,6 +645,9 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"gezerrt", "g @ T E R t", 1},
       {"zerrissen", "T E R r I s @ n", 1},
       {"zerrei\xdf" "en", "T E R r aj s @ n", 1},
+      // The superlative best- is no be- before a stem in st.
+      {"besten", "b E s t @ n", 0},
+      {"bestellen", "b @ S t E l @ n", 1},
       // Gerste's st is the root's, not a superlative's.
       {"Gerste", "g E R s t @", 0},
       {"Erde", "? e R d @", 0},
