@@ -647,6 +647,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"zerrei\xdf" "en", "T E R r aj s @ n", 1},
       // The superlative best- is no be- before a stem in st.
       {"besten", "b E s t @ n", 0},
+      {"ersten", "? e R s t @ n", 0},
+      {"erstellen", "? E R S t E l @ n", 1},
       {"bestellen", "b @ S t E l @ n", 1},
       // Gerste's st is the root's, not a superlative's.
       {"Gerste", "g E R s t @", 0},
@@ -665,6 +667,8 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Lotse", "l o T @", 0},
       {"Bratsche", "b r a C @", 0},
       {"Nische", "n i S @", 0},
+      // Short before th where the stem says so.
+      {"Rhythmus", "r Y t m U s", 0},
       // Long before ß by stem (the past tense saß, Ruß), short where no
       // set says so (Schloß as the old spelling writes it).
       {"sa\xdf", "z a s", 0},
@@ -841,7 +845,8 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
       {"Analyse", "? A n A l y z @", 2},
       {"analytisch", "? A n A l y t I S", 2},
       {"beobachten", "b @ ? o b A x t @ n", 1},
-      {"zuerst", "T u ? E R s t", 1},
+      // erst is long before its rst (zuerst, erste).
+      {"zuerst", "T u ? e R s t", 1},
       {"zufrieden", "T u f r i d @ n", 1},
       {"Orthographie", "? O R t o g r A f i", 3},
       {"fotografieren", "f o t o g r A f i r @ n", 3},
