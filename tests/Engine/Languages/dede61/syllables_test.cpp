@@ -788,7 +788,7 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
 // leave it (adress of Adresse, the é of Caf\xe9), and the stems whose -er
 // is stressed and no ending (Kaserne, Laterne): the root stress would put
 // it on their first vowel; and the native stems whose -end or long last
-// vowel would draw it, stressed on their first (Elend, Armut).
+// vowel would draw it, stressed on their first (Elend, Armut, ewig).
 TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
   expect_road({
       {"Adresse", "? A d r E s @", 1},
@@ -799,6 +799,7 @@ TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
       {"Laternen", "l A t e R n @ n", 1},
       {"Elend", "? e l E n t", 0},
       {"Armut", "? A R m u t", 0},
+      {"ewige", "? e v i g @", 0},
   });
 }
 
