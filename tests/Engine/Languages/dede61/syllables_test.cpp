@@ -912,6 +912,9 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       // The stems whose open e is reduced before any consonant.
       {"Souvenir", "z u v @ n i R", 2},
       {"Gem\xfc" "se", "g @ m y z @", 1},
+      // Interesse's inter is no prefix; its e before r is reduced.
+      {"Interesse", "? I n t @ r E s @", 2},
+      {"interessant", "? I n t @ r E s A n t", 3},
   });
 }
 
