@@ -830,6 +830,7 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mops.", "mops:root"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
+      {"Silvester.", "silvest:root er:infl"},
       // ... and a stem in ss before the t of a second person or a
       // participle: after an s the -st is a t alone (wuss|t, not wus|st,
       // whose vowel would read long before a doubled s).
