@@ -842,6 +842,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // A loan's long -in is no feminine ending.
       {"Delfin.", "delfin:root"},
       {"Magazin.", "magazin:root"},
+      // ... nor Maschine's after a first part.
+      {"Waschmaschine.", "wasch:root maschin:root e:infl"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
