@@ -667,8 +667,10 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Lotse", "l o T @", 0},
       {"Bratsche", "b r a C @", 0},
       {"Nische", "n i S @", 0},
-      // Short before one final consonant by its stem (him of Himbeere).
+      // Short before one final consonant by its stem (him of Himbeere, wir
+      // of wirst).
       {"Himbeere", "h I m b e r @", 0},
+      {"wirst", "v I R s t", 0},
       // Short before th where the stem says so.
       {"Rhythmus", "r Y t m U s", 0},
       // Long before ß by stem (the past tense saß, Ruß), short where no
