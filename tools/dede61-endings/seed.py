@@ -61,8 +61,10 @@ PREFIX_CUT = {"beanspruch": "spruch", "begehr": "gehr", "beraum": "raum", "bewah
 
 # The suffix -ig before the t of the verbs in -igen (bestätigt, erledigt,
 # beruhigt), which the lexicon gives only whole: with its t cut the -ig is
-# stripped as the suffix it is and reads its g as in ruhig. Written by hand.
-T_BY_HAND = ["ig"]
+# stripped as the suffix it is and reads its g as in ruhig; and the stems
+# the lexicon lacks (stör of stört, gestört, zerstört: kept, its vowel
+# reads short before the rt). Written by hand.
+T_BY_HAND = ["ig", "stör"]
 
 
 def t_stems(lexicon):
@@ -139,8 +141,8 @@ def main():
     print_members("set " + name + " inp", sorted(members - held))
     extra = sorted(set(by_hand) - members - held)
     if extra:
-        print({"t_stems": "# The suffix -ig of the verbs in -igen, written by hand (the script's\n"
-                          "# T_BY_HAND).",
+        print({"t_stems": "# The suffix -ig of the verbs in -igen and the stems the lexicon lacks,\n"
+                          "# written by hand (the script's T_BY_HAND).",
                "dative_plurals": "# The plurals of feminine nouns in -el and -er, written by hand (the\n"
                                  "# script's FEMININE_PLURALS)."}[which])
         print_members("+", extra)

@@ -136,6 +136,7 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"lieblichst", "adj", "strip_verb_adj_infl", "lieblich st:infl"},
       {"sagt", "verb", "strip_t", "sag t:infl"},
       {"hei\xdft", "verb", "strip_t", "hei\xdf t:infl"},
+      {"st\xf6rt", "verb", "strip_t", "st\xf6r t:infl"},
       {"nacht", "noun", "strip_t", "nacht"},
       // A stem whose t is a root's of its own keeps it (Rast, schalten).
       {"rast", "noun", "strip_t", "rast"},

@@ -129,6 +129,9 @@ TEST_F(GermanMorphs, StrippingLeavesTheMorphsOfTheWordsStart) {
       {"umarmen", "um/part/var | armen", 1},
       {"umbauen", "um/part/var | bauen", 1},
       {"umrunden", "| umrunden", 0},
+      // ... and its participles after a ge no follower reaches.
+      {"umgezogen", "um/part/var ge/pre | zogen", 1},
+      {"umgekehrt", "um/part/var ge/pre | kehrt", 1},
       {"hinterlassen", "hinter/part/var | lassen", 1},
       {"unterlassen", "unter/part/var | lassen", 1},
       {"kooperieren", "koo/pre | perieren", 0},

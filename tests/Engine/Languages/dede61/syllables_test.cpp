@@ -640,6 +640,16 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"beben", "b e b @ n", 0},
       {"Zeremonie", "T e r e m o n i", 3},
       {"unten", "? U n t @ n", 0},
+      // zerren's zerr is no prefix, while zer before a stem in r is one.
+      {"zerren", "T E r @ n", 0},
+      {"gezerrt", "g @ T E R t", 1},
+      {"zerrissen", "T E R r I s @ n", 1},
+      {"zerrei\xdf" "en", "T E R r aj s @ n", 1},
+      // The superlative best- is no be- before a stem in st.
+      {"besten", "b E s t @ n", 0},
+      {"ersten", "? e R s t @ n", 0},
+      {"erstellen", "? E R S t E l @ n", 1},
+      {"bestellen", "b @ S t E l @ n", 1},
       // Gerste's st is the root's, not a superlative's.
       {"Gerste", "g E R s t @", 0},
       {"Erde", "? e R d @", 0},
@@ -657,6 +667,12 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Lotse", "l o T @", 0},
       {"Bratsche", "b r a C @", 0},
       {"Nische", "n i S @", 0},
+      // Short before one final consonant by its stem (him of Himbeere, wir
+      // of wirst).
+      {"Himbeere", "h I m b e r @", 0},
+      {"wirst", "v I R s t", 0},
+      // Short before th where the stem says so.
+      {"Rhythmus", "r Y t m U s", 0},
       // Long before ß by stem (the past tense saß, Ruß), short where no
       // set says so (Schloß as the old spelling writes it).
       {"sa\xdf", "z a s", 0},
@@ -736,8 +752,10 @@ TEST(SyllablesOnTheRoad, ALoansVInAStemOfOneSyllableReadsV) {
       {"Verb", "v E R p", 0},
       {"Vase", "v a z @", 0},
       {"Sklave", "s k l a v @", 0},
-      // Not a loan: Vers keeps the native f.
+      // Not a loan: Vers keeps the native f, and so does vielleicht, a
+      // native stem of two syllables.
       {"Vers", "f E R s", 0},
+      {"vielleicht", "f i l aj X t", 1},
   });
 }
 
@@ -765,6 +783,27 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Jackett", "Z A k E t", 1},
       {"Sauce", "z o s @", 0},
       {"Chauffeur", "S o f oe R", 1},
+      // Charme's stem is charm once its e is cut.
+      {"Charme", "S A R m @", 0},
+  });
+}
+
+// The loans stressed on their last vowel by their stem, as the strippers
+// leave it (adress of Adresse, the � of Caf\xe9), and the stems whose -er
+// is stressed and no ending (Kaserne, Laterne): the root stress would put
+// it on their first vowel; and the native stems whose -end or long last
+// vowel would draw it, stressed on their first (Elend, Armut, ewig).
+TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
+  expect_road({
+      {"Adresse", "? A d r E s @", 1},
+      {"Adressen", "? A d r E s @ n", 1},
+      {"Caf\xe9", "k A f e", 1},
+      {"Tournee", "t U R n e", 1},
+      {"Kaserne", "k A z e R n @", 1},
+      {"Laternen", "l A t e R n @ n", 1},
+      {"Elend", "? e l E n t", 0},
+      {"Armut", "? A R m u t", 0},
+      {"ewige", "? e v i g @", 0},
   });
 }
 
@@ -798,7 +837,7 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
 }
 
 // Words that only begin like a particle keep their letters (Obacht,
-// Anarchie, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
+// Anarchie, Analyse, Auster) or a prefix (Erker), and a stem after be- that passes its last vowel is stressed
 // on its first (beobachten); zu is unstressed before the root of zuerst
 // and zufrieden; and the loans the search leaves whole take their own
 // stress (Orthographie, fotografieren, nervös, elektrisch).
@@ -808,8 +847,11 @@ TEST(SyllablesOnTheRoad, FalseParticlesAndLoansLeftWhole) {
       {"Auster", "? aw s t R", 0},
       {"Erker", "? E R k R", 0},
       {"Anarchie", "? A n A R X i", 2},
+      {"Analyse", "? A n A l y z @", 2},
+      {"analytisch", "? A n A l y t I S", 2},
       {"beobachten", "b @ ? o b A x t @ n", 1},
-      {"zuerst", "T u ? E R s t", 1},
+      // erst is long before its rst (zuerst, erste).
+      {"zuerst", "T u ? e R s t", 1},
       {"zufrieden", "T u f r i d @ n", 1},
       {"Orthographie", "? O R t o g r A f i", 3},
       {"fotografieren", "f o t o g r A f i r @ n", 3},
@@ -858,8 +900,8 @@ TEST(SyllablesOnTheRoad, TheIgOfAVerbBeforeItsTIsTheSuffix) {
   });
 }
 
-// A loan stem's e before r in an open syllable reads reduced where its
-// beginning says so.
+// A loan stem's e before r or l in an open syllable reads reduced where
+// its beginning says so, and before any consonant where its stem does.
 TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
   expect_road({
       {"Batterie", "b A t @ r i", 2},
@@ -868,6 +910,15 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       {"Literatur", "l i t @ r A t u R", 3},
       // Liter's e is its ending's, not the open e of a stem.
       {"Liter", "l i t R", 0},
+      // ... and before l; Omelett keeps the stress on its -ett.
+      {"Marmelade", "m A R m @ l a d @", 2},
+      {"Omelett", "? o m @ l E t", 2},
+      // The stems whose open e is reduced before any consonant.
+      {"Souvenir", "z u v @ n i R", 2},
+      {"Gem\xfc" "se", "g @ m y z @", 1},
+      // Interesse's inter is no prefix; its e before r is reduced.
+      {"Interesse", "? I n t @ r E s @", 2},
+      {"interessant", "? I n t @ r E s A n t", 3},
   });
 }
 

@@ -807,6 +807,15 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // after a first part still is one.
       {"praktisch.", "praktisch:root"},
       {"skeptisch.", "skeptisch:root"},
+      {"elastisch.", "elastisch:root"},
+      // ... nor are -alisch and -torisch (musik|alisch, his|torisch).
+      {"musikalisch.", "musikalisch:root"},
+      {"historisch.", "historisch:root"},
+      // ... nor Katholik's and Kathedrale's t|h (kat|holik, kat|hedral),
+      // while Rathaus is cut there.
+      {"Katholik.", "katholik:root"},
+      {"Kathedrale.", "kathedral:root e:infl"},
+      {"Rathaus.", "rat:root haus:root"},
       {"Schreibtisch.", "schreib:root tisch:root"},
       {"K\xfc" "chentisch.", "k\xfc" "ch:root en:infl tisch:root"},
       // A first part in -e whose ge is no prefix (h\xe4nge-matte).
@@ -821,10 +830,20 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Mops.", "mops:root"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
+      {"Silvester.", "silvest:root er:infl"},
+      // ... and a stem in ss before the t of a second person or a
+      // participle: after an s the -st is a t alone (wuss|t, not wus|st,
+      // whose vowel would read long before a doubled s).
+      {"wisst.", "wisst:root"},
+      {"gewusst.", "ge:pre wusst:root"},
+      {"wusste.", "wusst:root e:infl"},
+      {"l\xe4sst.", "l\xe4sst:root"},
       {"Version.", "version:root"},
       // A loan's long -in is no feminine ending.
       {"Delfin.", "delfin:root"},
       {"Magazin.", "magazin:root"},
+      // ... nor Maschine's after a first part.
+      {"Waschmaschine.", "wasch:root maschin:root e:infl"},
       // The stem after its prefix, before the t.
       {"bewegt.", "be:pre weg:root t:infl"},
       {"begehrt.", "be:pre gehr:root t:infl"},
