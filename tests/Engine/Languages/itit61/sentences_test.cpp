@@ -287,6 +287,42 @@ TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// News, shops, health and travel: the noun stems of danni, disagi,
+// riforma, sconto, scontrino, biglietteria, traghetto, inchiostro and
+// soccorso, grave's adjective stem, aumento and saldi on stems the context
+// settles (their verbs' -a and -ano forms stay verbs), nessun and entrambi
+// quantifiers, dimesso a participle after essere, ben an adverb, and the
+// infinitives and imperatives an instruction opens with.
+TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il vento ha fatto molti danni.", "danni", "nounadj"},
+      {"Il governo prepara la riforma.", "riforma", "nounadj"},
+      {"Il governo prepara la riforma.", "la", "det"},
+      {"Ci fa uno sconto?", "sconto", "nounadj"},
+      {"Conservate lo scontrino.", "lo", "det"},
+      {"La biglietteria apre alle sette.", "la", "det"},
+      {"Il traghetto arriva tardi.", "traghetto", "nounadj"},
+      {"Serve inchiostro nero.", "inchiostro", "nounadj"},
+      {"Le sue condizioni sono gravi.", "gravi", "nounadj"},
+      {"Ha chiesto un aumento.", "aumento", "nounadj"},
+      {"Il prezzo aumenta ogni anno.", "aumenta", "verb"},
+      {"I prezzi aumentano sempre.", "aumentano", "verb"},
+      {"Domani cominciano i saldi.", "saldi", "nounadj"},
+      {"I clienti saldano il conto.", "saldano", "verb"},
+      {"Non c'è nessun problema.", "nessun", "quant"},
+      {"Firmano entrambi i genitori.", "entrambi", "quant"},
+      {"Il ministro si è dimesso.", "dimesso", "verb"},
+      {"Servire ben caldo.", "ben", "adv"},
+      {"Non devi guidare di notte.", "guidare", "verb"},
+      {"Pelate le patate.", "pelate", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
