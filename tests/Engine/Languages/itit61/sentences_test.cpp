@@ -292,7 +292,8 @@ TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
 // soccorso, grave's adjective stem, aumento and saldi on stems the context
 // settles (their verbs' -a and -ano forms stay verbs), nessun and entrambi
 // quantifiers, dimesso a participle after essere, ben an adverb, and the
-// infinitives and imperatives an instruction opens with.
+// infinitives, imperatives and gerunds of ambiguous stems that no context
+// reads (an instruction opens with them; sciando after a noun).
 TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
   const struct {
     const char* text;
@@ -319,6 +320,7 @@ TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
       {"Servire ben caldo.", "ben", "adv"},
       {"Non devi guidare di notte.", "guidare", "verb"},
       {"Pelate le patate.", "pelate", "verb"},
+      {"Si è fatto male sciando.", "sciando", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
