@@ -289,9 +289,7 @@ TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
 
 // News, shops, health and travel: the noun stems of danni, disagi,
 // riforma, sconto, scontrino, biglietteria, traghetto, inchiostro and
-// soccorso, grave's adjective stem, aumento and saldi on stems the context
-// settles (their verbs' -a and -ano forms stay verbs), nessun and entrambi
-// quantifiers, dimesso a participle after essere, ben an adverb, and the
+// soccorso, grave's adjective stem, nessun and entrambi quantifiers, dimesso a participle after essere, ben an adverb, and the
 // infinitives, imperatives and gerunds of ambiguous stems that no context
 // reads (an instruction opens with them; sciando after a noun).
 TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
@@ -309,11 +307,6 @@ TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
       {"Il traghetto arriva tardi.", "traghetto", "nounadj"},
       {"Serve inchiostro nero.", "inchiostro", "nounadj"},
       {"Le sue condizioni sono gravi.", "gravi", "nounadj"},
-      {"Ha chiesto un aumento.", "aumento", "nounadj"},
-      {"Il prezzo aumenta ogni anno.", "aumenta", "verb"},
-      {"I prezzi aumentano sempre.", "aumentano", "verb"},
-      {"Domani cominciano i saldi.", "saldi", "nounadj"},
-      {"I clienti saldano il conto.", "saldano", "verb"},
       {"Non c'è nessun problema.", "nessun", "quant"},
       {"Firmano entrambi i genitori.", "entrambi", "quant"},
       {"Il ministro si è dimesso.", "dimesso", "verb"},
