@@ -289,9 +289,12 @@ TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
 
 // News, shops, health and travel: the noun stems of danni, disagi,
 // riforma, sconto, scontrino, biglietteria, traghetto, inchiostro and
-// soccorso, grave's adjective stem, nessun and entrambi quantifiers, dimesso a participle after essere, ben an adverb, and the
-// infinitives, imperatives and gerunds of ambiguous stems that no context
-// reads (an instruction opens with them; sciando after a noun).
+// soccorso, and of uccelli, tasse, marito, premio and allegato (after an
+// auxiliary a participle still), the adjective stems of grave and strano,
+// nessun and entrambi quantifiers, previsto and dimesso participles after
+// essere, ben an adverb, and the infinitives, imperatives and gerunds of
+// ambiguous stems that no context reads (an instruction opens with them;
+// sciando after a noun).
 TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
   const struct {
     const char* text;
@@ -314,6 +317,14 @@ TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
       {"Non devi guidare di notte.", "guidare", "verb"},
       {"Pelate le patate.", "pelate", "verb"},
       {"Si è fatto male sciando.", "sciando", "verb"},
+      {"Gli uccelli cantano.", "gli", "det"},
+      {"Le tasse sono alte.", "le", "det"},
+      {"Mio marito cucina bene.", "marito", "nounadj"},
+      {"Ha vinto il primo premio.", "premio", "nounadj"},
+      {"Ti mando la fattura in allegato.", "allegato", "nounadj"},
+      {"Ho allegato la fattura.", "allegato", "verb"},
+      {"Ho fatto un sogno strano.", "strano", "nounadj"},
+      {"Il volo è previsto alle dieci.", "previsto", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
