@@ -329,6 +329,26 @@ TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// Everyday nouns and adjectives whose verbs are rare beside them are read
+// by their stems where no article or preposition comes before them, and
+// the verbs' own longer forms stay verbs.
+TEST_F(SentenceReadings, EverydayNounsWithoutAnArticle) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Oggi fa brutto tempo.", "brutto", "nounadj"},
+      {"Ascolto musica classica.", "musica", "nounadj"},
+      {"Compro pane e latte.", "pane", "nounadj"},
+      {"Non sento dolore.", "dolore", "nounadj"},
+      {"Il mare era profondo e scuro.", "scuro", "nounadj"},
+      {"Il medico ha medicato la ferita.", "medicato", "verb"},
+      {"Hanno negoziato a lungo.", "negoziato", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
