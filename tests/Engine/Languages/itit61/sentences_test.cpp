@@ -349,6 +349,27 @@ TEST_F(SentenceReadings, EverydayNounsWithoutAnArticle) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// The adverbs and connectives of set 96 are adverbs wherever they stand,
+// whatever their letters look like: inoltre, infine and intanto are no
+// prefixed words, circa and altrimenti no nouns.
+TEST_F(SentenceReadings, AdverbsAndConnectives) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Comunque, ti chiamo stasera.", "comunque", "adv"},
+      {"La casa è grande e inoltre costa poco.", "inoltre", "adv"},
+      {"Infine siamo tornati a casa.", "infine", "adv"},
+      {"Intanto io preparo la cena.", "intanto", "adv"},
+      {"Il viaggio dura circa tre ore.", "circa", "adv"},
+      {"Corri, altrimenti perdi il treno.", "altrimenti", "adv"},
+      {"Ha studiato, eppure non ha passato l'esame.", "eppure", "adv"},
+      {"Non ho nemmeno un euro.", "nemmeno", "adv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
