@@ -370,6 +370,28 @@ TEST_F(SentenceReadings, AdverbsAndConnectives) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// Narrative prose: the strong pasts that no ending test reads (giunse,
+// spense, aggiunse, perse) and the imperfects and gerunds of ambiguous
+// stems are whole verb forms; pepe, campane and fitta are read by their
+// stems.
+TEST_F(SentenceReadings, NarrativePastsAndTheirNouns) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il vento spense la candela.", "spense", "verb"},
+      {"Quando giunse a casa, dormiva.", "giunse", "verb"},
+      {"Poi aggiunse il sale.", "aggiunse", "verb"},
+      {"Mentre mangiava leggeva il giornale.", "mangiava", "verb"},
+      {"Mentre mangiava leggeva il giornale.", "leggeva", "verb"},
+      {"Aggiungere sale e pepe.", "pepe", "nounadj"},
+      {"Le campane suonavano.", "le", "det"},
+      {"La neve cadeva fitta.", "fitta", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
