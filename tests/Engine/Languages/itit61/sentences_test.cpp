@@ -392,6 +392,33 @@ TEST_F(SentenceReadings, NarrativePastsAndTheirNouns) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// The less common prepositions, subordinators and indefinite pronouns are
+// function words of their class; dici, davi and the nouns a one-syllable
+// verb part and a pronoun would spell are no verb with its enclitic, and
+// dimmi still is.
+TEST_F(SentenceReadings, PrepositionsSubordinatorsAndLookalikeClitics) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Siamo passati attraverso il parco.", "attraverso", "prep"},
+      {"Ho pagato tramite bonifico.", "tramite", "prep"},
+      {"Malgrado il freddo, siamo usciti.", "malgrado", "prep"},
+      {"Oltre al pane ho comprato il latte.", "oltre", "prep"},
+      {"Nonostante piovesse, siamo usciti.", "nonostante", "conj"},
+      {"Qualora servisse, chiamami.", "qualora", "conj"},
+      {"Chiunque può venire.", "chiunque", "quant"},
+      {"Ognuno porta qualcosa.", "ognuno", "quant"},
+      {"Che ne dici?", "dici", "verb"},
+      {"Mi davi ragione.", "davi", "verb"},
+      {"Sono fasi difficili.", "fasi", "nounadj"},
+      {"I divi del cinema.", "divi", "nounadj"},
+      {"Dimmi la verità.", "dimmi", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
