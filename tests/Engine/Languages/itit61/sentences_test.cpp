@@ -343,6 +343,8 @@ TEST_F(SentenceReadings, EverydayNounsWithoutAnArticle) {
       {"Compro pane e latte.", "pane", "nounadj"},
       {"Non sento dolore.", "dolore", "nounadj"},
       {"Il mare era profondo e scuro.", "scuro", "nounadj"},
+      {"Un vino secco e un posto tranquillo.", "tranquillo", "nounadj"},
+      {"Il letto è comodo.", "comodo", "nounadj"},
       {"Il medico ha medicato la ferita.", "medicato", "verb"},
       {"Hanno negoziato a lungo.", "negoziato", "verb"},
   };
