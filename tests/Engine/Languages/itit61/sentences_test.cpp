@@ -313,6 +313,7 @@ TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
       {"Non c'è nessun problema.", "nessun", "quant"},
       {"Firmano entrambi i genitori.", "entrambi", "quant"},
       {"Il ministro si è dimesso.", "dimesso", "verb"},
+      {"Si è offeso per una battuta.", "offeso", "verb"},
       {"Servire ben caldo.", "ben", "adv"},
       {"Non devi guidare di notte.", "guidare", "verb"},
       {"Pelate le patate.", "pelate", "verb"},
