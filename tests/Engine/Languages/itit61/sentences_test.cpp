@@ -346,6 +346,8 @@ TEST_F(SentenceReadings, EverydayNounsWithoutAnArticle) {
       {"Il mare era profondo e scuro.", "scuro", "nounadj"},
       {"Un vino secco e un posto tranquillo.", "tranquillo", "nounadj"},
       {"Il letto è comodo.", "comodo", "nounadj"},
+      {"Sei libero domani?", "libero", "nounadj"},
+      {"Che traffico stamattina!", "traffico", "nounadj"},
       {"Il medico ha medicato la ferita.", "medicato", "verb"},
       {"Hanno negoziato a lungo.", "negoziato", "verb"},
   };
