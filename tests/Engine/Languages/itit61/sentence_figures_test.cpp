@@ -76,8 +76,12 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // whole verb forms, the noun stems of gradi, grazie, olio, parlamento and
 // tasto and the adjective stem of vuoto, chosen on the ten tuning tables:
 // 735 of 777 (94.6%), breaks as they were.
+// Raised on 2027-01-01 after the noun and adjective stems, function words,
+// adverbs and connectives, whole verb forms and participle stems chosen on
+// the thirteenth to twentieth tuning tables and two tuning lists of
+// everyday words: 742 of 777 (95.5%), breaks as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
-constexpr double kRecordedCategoryShare = 735.0 / 777;
+constexpr double kRecordedCategoryShare = 742.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
 
 TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {

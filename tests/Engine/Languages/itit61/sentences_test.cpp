@@ -287,6 +287,143 @@ TEST_F(SentenceReadings, ImperativesWithPronounsAndTheOfficesNouns) {
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
 
+// News, shops, health and travel: the noun stems of danni, disagi,
+// riforma, sconto, scontrino, biglietteria, traghetto, inchiostro and
+// soccorso, and of uccelli, tasse, marito, premio and allegato (after an
+// auxiliary a participle still), the adjective stems of grave and strano,
+// nessun and entrambi quantifiers, previsto and dimesso participles after
+// essere, ben an adverb, and the infinitives, imperatives and gerunds of
+// ambiguous stems that no context reads (an instruction opens with them;
+// sciando after a noun).
+TEST_F(SentenceReadings, NewsShopsHealthAndTravelWords) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il vento ha fatto molti danni.", "danni", "nounadj"},
+      {"Il governo prepara la riforma.", "riforma", "nounadj"},
+      {"Il governo prepara la riforma.", "la", "det"},
+      {"Ci fa uno sconto?", "sconto", "nounadj"},
+      {"Conservate lo scontrino.", "lo", "det"},
+      {"La biglietteria apre alle sette.", "la", "det"},
+      {"Il traghetto arriva tardi.", "traghetto", "nounadj"},
+      {"Serve inchiostro nero.", "inchiostro", "nounadj"},
+      {"Le sue condizioni sono gravi.", "gravi", "nounadj"},
+      {"Non c'è nessun problema.", "nessun", "quant"},
+      {"Firmano entrambi i genitori.", "entrambi", "quant"},
+      {"Il ministro si è dimesso.", "dimesso", "verb"},
+      {"Si è offeso per una battuta.", "offeso", "verb"},
+      {"Servire ben caldo.", "ben", "adv"},
+      {"Non devi guidare di notte.", "guidare", "verb"},
+      {"Pelate le patate.", "pelate", "verb"},
+      {"Si è fatto male sciando.", "sciando", "verb"},
+      {"Gli uccelli cantano.", "gli", "det"},
+      {"Le tasse sono alte.", "le", "det"},
+      {"Mio marito cucina bene.", "marito", "nounadj"},
+      {"Ha vinto il primo premio.", "premio", "nounadj"},
+      {"Ti mando la fattura in allegato.", "allegato", "nounadj"},
+      {"Ho allegato la fattura.", "allegato", "verb"},
+      {"Ho fatto un sogno strano.", "strano", "nounadj"},
+      {"Il volo è previsto alle dieci.", "previsto", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
+// Everyday nouns and adjectives whose verbs are rare beside them are read
+// by their stems where no article or preposition comes before them, and
+// the verbs' own longer forms stay verbs.
+TEST_F(SentenceReadings, EverydayNounsWithoutAnArticle) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Oggi fa brutto tempo.", "brutto", "nounadj"},
+      {"Ascolto musica classica.", "musica", "nounadj"},
+      {"Compro pane e latte.", "pane", "nounadj"},
+      {"Non sento dolore.", "dolore", "nounadj"},
+      {"Il mare era profondo e scuro.", "scuro", "nounadj"},
+      {"Un vino secco e un posto tranquillo.", "tranquillo", "nounadj"},
+      {"Il letto è comodo.", "comodo", "nounadj"},
+      {"Sei libero domani?", "libero", "nounadj"},
+      {"Che traffico stamattina!", "traffico", "nounadj"},
+      {"Il medico ha medicato la ferita.", "medicato", "verb"},
+      {"Hanno negoziato a lungo.", "negoziato", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
+// The adverbs and connectives of set 96 are adverbs wherever they stand,
+// whatever their letters look like: inoltre, infine and intanto are no
+// prefixed words, circa and altrimenti no nouns.
+TEST_F(SentenceReadings, AdverbsAndConnectives) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Comunque, ti chiamo stasera.", "comunque", "adv"},
+      {"La casa è grande e inoltre costa poco.", "inoltre", "adv"},
+      {"Infine siamo tornati a casa.", "infine", "adv"},
+      {"Intanto io preparo la cena.", "intanto", "adv"},
+      {"Il viaggio dura circa tre ore.", "circa", "adv"},
+      {"Corri, altrimenti perdi il treno.", "altrimenti", "adv"},
+      {"Ha studiato, eppure non ha passato l'esame.", "eppure", "adv"},
+      {"Non ho nemmeno un euro.", "nemmeno", "adv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
+// Narrative prose: the strong pasts that no ending test reads (giunse,
+// spense, aggiunse, perse) and the imperfects and gerunds of ambiguous
+// stems are whole verb forms; pepe, campane and fitta are read by their
+// stems.
+TEST_F(SentenceReadings, NarrativePastsAndTheirNouns) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il vento spense la candela.", "spense", "verb"},
+      {"Quando giunse a casa, dormiva.", "giunse", "verb"},
+      {"Poi aggiunse il sale.", "aggiunse", "verb"},
+      {"Mentre mangiava leggeva il giornale.", "mangiava", "verb"},
+      {"Mentre mangiava leggeva il giornale.", "leggeva", "verb"},
+      {"Aggiungere sale e pepe.", "pepe", "nounadj"},
+      {"Le campane suonavano.", "le", "det"},
+      {"La neve cadeva fitta.", "fitta", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
+// The less common prepositions, subordinators and indefinite pronouns are
+// function words of their class; dici, davi and the nouns a one-syllable
+// verb part and a pronoun would spell are no verb with its enclitic, and
+// dimmi still is.
+TEST_F(SentenceReadings, PrepositionsSubordinatorsAndLookalikeClitics) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Siamo passati attraverso il parco.", "attraverso", "prep"},
+      {"Ho pagato tramite bonifico.", "tramite", "prep"},
+      {"Malgrado il freddo, siamo usciti.", "malgrado", "prep"},
+      {"Oltre al pane ho comprato il latte.", "oltre", "prep"},
+      {"Nonostante piovesse, siamo usciti.", "nonostante", "conj"},
+      {"Qualora servisse, chiamami.", "qualora", "conj"},
+      {"Chiunque può venire.", "chiunque", "quant"},
+      {"Ognuno porta qualcosa.", "ognuno", "quant"},
+      {"Che ne dici?", "dici", "verb"},
+      {"Mi davi ragione.", "davi", "verb"},
+      {"Sono fasi difficili.", "fasi", "nounadj"},
+      {"I divi del cinema.", "divi", "nounadj"},
+      {"Dimmi la verità.", "dimmi", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A text the fuzzer found: its unstressed syllable before a stressed
 // vowel made the phrase-final step test a stream's boundary at a token
 // (a read outside the chart). It is spoken through every stage now.
