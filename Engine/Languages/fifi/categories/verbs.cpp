@@ -28,7 +28,7 @@ using rvm::use::Value;
   X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
   X(Texts, participles, "is_verb.p1..is_verb.p4")                                              \
   X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
-  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2")                                   \
+  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2 is_verb.verbal_before_3")                                   \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \

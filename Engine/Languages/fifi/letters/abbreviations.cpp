@@ -7,7 +7,7 @@
 // valtiolle": niin sanotulle); with the stem's gradation before a
 // written ending ("min:n": minuutin); only after a number or before a
 // period inside a sentence ("5 t", "t."); by the period after them
-// ("mm" millimetri, "mm." muun muassa); before a number ("s 12": sivu);
+// ("mm" millimetri, "mm." muun muassa; "ml", "ml."); before a number ("s 12": sivu);
 // only with a period inside a sentence (the weekdays "ma.", "ti."); or
 // by the number before them ("v. 1999": vuonna, "5 v": vuotta). A
 // capital first letter stays on the expansion.
@@ -94,14 +94,18 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, esimerkiksi) R(X, ja_niin_edelleen) R(X, ynna_muuta) R(X, ynna_muuta_sellaista)                         \
   R(X, tai_muuta_sellaista) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)      \
   R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, osakeyhtio) R(X, rekisteroity_yhdistys)    \
-  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)
+  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)   \
+  R(X, osoite) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros) R(X, aamupaivalla)    \
+  R(X, iltapaivalla) R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi)   \
+  R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) R(X, arkisin) R(X, puheenjohtaja)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
-  R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, millilitra) R(X, markka)           \
+  R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
   R(X, miljoona) R(X, miljardi) R(X, kilowatti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti)
 // Inflected like the word after them.
-#define FIN_ABBR_INFLECTED(R, X) R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu)
+#define FIN_ABBR_INFLECTED(R, X) \
+  R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu)
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
 // Measure words only after a number or before a period inside a sentence.
@@ -109,7 +113,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Abbreviations only with a period inside a sentence.
 #define FIN_ABBR_WITH_PERIOD(R, X) \
-  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai) \
+  R(X, noin)
+// Measure words without their period, and with it another expansion
+// inside the sentence: mm millimetri, mm. muun muassa; ml millilitra,
+// ml. mukaan lukien. The measure word's harmony last.
+#define FIN_ABBR_BY_PERIOD(R, X) R(X, millimetri, muun_muassa, front) R(X, millilitra, mukaan_lukien, back)
+#define FIN_ABBR_PAIR_ROW(X, n, p, h) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define FIN_ABBR_USES(X)                                                   \
@@ -131,9 +141,6 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
-  X(Action, a_millimetri, "abbreviations:millimetri")                      \
-  X(Text, e_millimetri, "abbr.millimetri")                                 \
-  X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_vuonna, "abbreviations:vuonna")                              \
@@ -148,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)                                       \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X)
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_PERIOD(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -225,13 +232,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.graded = true;
     m.compound = true;
   }
-  if (action == u.a_millimetri) {
-    // Without its period a measure word; with it "muun muassa", unless the
-    // period ends the sentence after a number.
-    const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);
-    m.expansion = measure ? &u.e_millimetri : &u.e_muun_muassa;
-    m.harmony = measure ? front : 0;
+  // Without its period a measure word; with it the other expansion,
+  // unless the period ends the sentence after a number.
+#define FIN_ABBR_BY_PERIOD_CASE(X, n, p, h)                                                             \
+  if (action == u.a_##n) {                                                                              \
+    const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);    \
+    m.expansion = measure ? &u.e_##n : &u.e_##p;                                                        \
+    m.harmony = measure ? h : 0;                                                                        \
   }
+  FIN_ABBR_BY_PERIOD(FIN_ABBR_BY_PERIOD_CASE, X)
+#undef FIN_ABBR_BY_PERIOD_CASE
   if (action == u.a_sivu) {
     // Blanks and a digit after it: a page; else only before a period
     // inside the sentence.

@@ -390,6 +390,10 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
+      {"luin", "verb/non"},           {"luit", "verb/non"},           {"luimme", "verb/non"},  // lukea's past
+      {"luivat", "verb/non"},         {"uskonut", "verb/non"},        {"uskoneet", "verb/non"},
+      {"päätetty", "verb/non"},       {"aurattu", "verb/non"},        // passive participles
+      {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
