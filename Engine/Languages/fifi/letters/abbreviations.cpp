@@ -7,9 +7,10 @@
 // valtiolle": niin sanotulle); with the stem's gradation before a
 // written ending ("min:n": minuutin); only after a number or before a
 // period inside a sentence ("5 t", "t."); by the period after them
-// ("mm" millimetri, "mm." muun muassa; "ml", "ml."); before a number ("s 12": sivu);
+// ("mm" millimetri, "mm." muun muassa); before a number ("s 12": sivu);
 // only with a period inside a sentence (the weekdays "ma.", "ti."); or
-// by the number before them ("v. 1999": vuonna, "5 v": vuotta). A
+// by the number before them ("v. 1999": vuonna, "5 v": vuotta; "ml."
+// mukaan lukien, "5 ml": millilitraa). A
 // capital first letter stays on the expansion.
 #include <cstdint>
 
@@ -115,11 +116,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_WITH_PERIOD(R, X) \
   R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai) \
   R(X, noin)
-// Measure words without their period, and with it another expansion
-// inside the sentence: mm millimetri, mm. muun muassa; ml millilitra,
-// ml. mukaan lukien. The measure word's harmony last.
-#define FIN_ABBR_BY_PERIOD(R, X) R(X, millimetri, muun_muassa, front) R(X, millilitra, mukaan_lukien, back)
-#define FIN_ABBR_PAIR_ROW(X, n, p, h) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
+// By the number before them: with a period inside the sentence the
+// first expansion, else after a number the second, a measure word whose
+// vowels are back (v. 1999 vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml
+// millilitraa).
+#define FIN_ABBR_BY_NUMBER(R, X) R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra)
+#define FIN_ABBR_PAIR_ROW(X, n, p) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define FIN_ABBR_USES(X)                                                   \
@@ -143,9 +145,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
-  X(Action, a_vuonna, "abbreviations:vuonna")                              \
-  X(Text, e_vuonna, "abbr.vuonna")                                         \
-  X(Text, e_vuotta, "abbr.vuotta")                                         \
+  X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Text, e_millimetri, "abbr.millimetri")                                 \
+  X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Rule, ambiguous, "ambig_abbr")                                         \
   X(Rule, sentence_end, "end_of_sentence")                                 \
   X(Rule, uppercase, "mark_uppercase")                                     \
@@ -155,7 +157,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)                                       \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_PERIOD(FIN_ABBR_PAIR_ROW, X)
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -232,16 +234,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.graded = true;
     m.compound = true;
   }
-  // Without its period a measure word; with it the other expansion,
-  // unless the period ends the sentence after a number.
-#define FIN_ABBR_BY_PERIOD_CASE(X, n, p, h)                                                             \
-  if (action == u.a_##n) {                                                                              \
-    const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);    \
-    m.expansion = measure ? &u.e_##n : &u.e_##p;                                                        \
-    m.harmony = measure ? h : 0;                                                                        \
+  if (action == u.a_millimetri) {
+    // Without its period a measure word; with it "muun muassa", unless the
+    // period ends the sentence after a number.
+    const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);
+    m.expansion = measure ? &u.e_millimetri : &u.e_muun_muassa;
+    m.harmony = measure ? front : 0;
   }
-  FIN_ABBR_BY_PERIOD(FIN_ABBR_BY_PERIOD_CASE, X)
-#undef FIN_ABBR_BY_PERIOD_CASE
   if (action == u.a_sivu) {
     // Blanks and a digit after it: a page; else only before a period
     // inside the sentence.
@@ -250,15 +249,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
     m.expansion = &u.e_sivu;
   }
-  if (action == u.a_vuonna) {
-    if (!r.call(u.ambiguous, u.match_right)) {
-      m.expansion = &u.e_vuonna;
-    } else {
-      if (!after_number) return false;
-      m.expansion = &u.e_vuotta;
-      m.harmony = back;
-    }
+#define FIN_ABBR_BY_NUMBER_CASE(X, n, p)         \
+  if (action == u.a_##n) {                      \
+    if (!r.call(u.ambiguous, u.match_right)) {  \
+      m.expansion = &u.e_##n;                   \
+    } else {                                    \
+      if (!after_number) return false;          \
+      m.expansion = &u.e_##p;                   \
+      m.harmony = back;                         \
+    }                                           \
   }
+  FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
+#undef FIN_ABBR_BY_NUMBER_CASE
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;
