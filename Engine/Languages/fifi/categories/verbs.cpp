@@ -28,7 +28,7 @@ using rvm::use::Value;
   X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
   X(Texts, participles, "is_verb.p1..is_verb.p4")                                              \
   X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
-  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2")                                   \
+  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2 is_verb.verbal_before_3")                                   \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \
@@ -87,7 +87,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, inf_a, "verb_VL2")                                                                \
   X(Text, inf_ae, "verb_VL11")                                                              \
   X(Set, deverbal, "suffixes.deverbal")                                                     \
-  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23")                                                 \
+  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23 inflection.p24 inflection.p25")                                                 \
   X(Texts, after_vowel_or_h, "inflection.h1 inflection.h2 inflection.h3")                                 \
   X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
   X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \

@@ -9,7 +9,8 @@
 // period inside a sentence ("5 t", "t."); by the period after them
 // ("mm" millimetri, "mm." muun muassa); before a number ("s 12": sivu);
 // only with a period inside a sentence (the weekdays "ma.", "ti."); or
-// by the number before them ("v. 1999": vuonna, "5 v": vuotta). A
+// by the number before them ("v. 1999": vuonna, "5 v": vuotta; "ml."
+// mukaan lukien, "5 ml": millilitraa). A
 // capital first letter stays on the expansion.
 #include <cstdint>
 
@@ -94,14 +95,18 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, esimerkiksi) R(X, ja_niin_edelleen) R(X, ynna_muuta) R(X, ynna_muuta_sellaista)                         \
   R(X, tai_muuta_sellaista) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)      \
   R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, osakeyhtio) R(X, rekisteroity_yhdistys)    \
-  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)
+  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)   \
+  R(X, osoite) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros) R(X, aamupaivalla)    \
+  R(X, iltapaivalla) R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi)   \
+  R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) R(X, arkisin) R(X, puheenjohtaja)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
-  R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, millilitra) R(X, markka)           \
+  R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
   R(X, miljoona) R(X, miljardi) R(X, kilowatti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti)
 // Inflected like the word after them.
-#define FIN_ABBR_INFLECTED(R, X) R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu)
+#define FIN_ABBR_INFLECTED(R, X) \
+  R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu)
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
 // Measure words only after a number or before a period inside a sentence.
@@ -109,7 +114,14 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Abbreviations only with a period inside a sentence.
 #define FIN_ABBR_WITH_PERIOD(R, X) \
-  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai) \
+  R(X, noin)
+// By the number before them: with a period inside the sentence the
+// first expansion, else after a number the second, a measure word whose
+// vowels are back (v. 1999 vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml
+// millilitraa).
+#define FIN_ABBR_BY_NUMBER(R, X) R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra)
+#define FIN_ABBR_PAIR_ROW(X, n, p) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define FIN_ABBR_USES(X)                                                   \
@@ -131,14 +143,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
+  X(Action, a_sivu, "abbreviations:sivu")                                  \
+  X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
-  X(Action, a_sivu, "abbreviations:sivu")                                  \
-  X(Text, e_sivu, "abbr.sivu")                                             \
-  X(Action, a_vuonna, "abbreviations:vuonna")                              \
-  X(Text, e_vuonna, "abbr.vuonna")                                         \
-  X(Text, e_vuotta, "abbr.vuotta")                                         \
   X(Rule, ambiguous, "ambig_abbr")                                         \
   X(Rule, sentence_end, "end_of_sentence")                                 \
   X(Rule, uppercase, "mark_uppercase")                                     \
@@ -148,7 +157,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)                                       \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X)
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -240,15 +249,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
     m.expansion = &u.e_sivu;
   }
-  if (action == u.a_vuonna) {
-    if (!r.call(u.ambiguous, u.match_right)) {
-      m.expansion = &u.e_vuonna;
-    } else {
-      if (!after_number) return false;
-      m.expansion = &u.e_vuotta;
-      m.harmony = back;
-    }
+#define FIN_ABBR_BY_NUMBER_CASE(X, n, p)         \
+  if (action == u.a_##n) {                      \
+    if (!r.call(u.ambiguous, u.match_right)) {  \
+      m.expansion = &u.e_##n;                   \
+    } else {                                    \
+      if (!after_number) return false;          \
+      m.expansion = &u.e_##p;                   \
+      m.harmony = back;                         \
+    }                                           \
   }
+  FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
+#undef FIN_ABBR_BY_NUMBER_CASE
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;

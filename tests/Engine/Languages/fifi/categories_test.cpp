@@ -390,6 +390,12 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"puhuja", "nounadj/deverbal"},  // a deverbal noun
       {"kirja", "nounadj/non"},       {"talo", "nounadj/non"},        {"kissat", "nounadj/non"},
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
+      {"luin", "verb/non"},           {"luit", "verb/non"},           {"luimme", "verb/non"},  // lukea's past
+      {"luivat", "verb/non"},         {"uskonut", "verb/non"},        {"uskoneet", "verb/non"},
+      {"päätetty", "verb/non"},       {"aurattu", "verb/non"},        {"tehty", "verb/non"},  // passive participles
+      {"saatu", "verb/non"},          {"lintu", "nounadj/non"},       // a noun in -tu no class knows
+      {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
+      {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");

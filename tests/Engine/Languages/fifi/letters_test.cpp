@@ -370,6 +370,12 @@ TEST_F(FinnishLetters, AnInflectedAbbreviationIsMarkedSoAndACapitalStays) {
   EXPECT_EQ(text(), "niin sanottu. talo ");
   EXPECT_EQ(global("abbr_kind"), global("inflected_abbr_kind"));
   fresh();
+  // The next word's case and number, its ending after the expansion's
+  // last word, the stem graded.
+  lay("ns talossa ");
+  ASSERT_EQ(on_span("fin_abbr", 0, 2), 0);
+  EXPECT_EQ(text(), "niin sanotussa talossa ");
+  fresh();
   lay("Esim. talo ");
   ASSERT_EQ(on_span("fin_abbr", 0, 4), 0);
   EXPECT_EQ(text(), "esimerkiksi. talo ");
@@ -432,6 +438,36 @@ TEST_F(FinnishLetters, ADottedAbbreviationIsReadAsOneToken) {
   set_global("token_context", global("path_context"));
   EXPECT_EQ(run_quietly("abbreviation", ptr_cell(0, after(0)), ptr_cell(1, after(3)), ptr_cell(2, 0)), kFailed);
   EXPECT_EQ(text(), "jne. x ");
+}
+
+// Everyday abbreviations through the sentence loop, each in its context:
+// noin only with a period inside the sentence (a lone n is its letter),
+// ml. "mukaan lukien" and ml after a number the measure word, the
+// inflected ones in the nominative before a nominative, counted words
+// after a number.
+TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Hän tuli n. kello viisi.", "hän tuli noin kello viisi"},
+      {"N. sata tuli.", "noin sata tuli"},
+      {"Kirjain n on tässä.", "kirjain än on tässä"},
+      {"Kaikki ml. johtaja tulivat.", "kaikki mukaan lukien johtaja tulivat"},
+      {"Lisää 5 ml sokeria.", "lisää viisi millilitraa sokeria"},
+      {"Se on ed. malli.", "se on edellinen malli"},
+      {"Se on nk. malli.", "se on niin kutsuttu malli"},
+      {"Ostin 3 kpl omenoita.", "ostin kolme kappaletta omenoita"},
+      {"Hinta on 5 € yht.", "hinta on viisi euroa yhteensä"},
+      {"Soita ap. tai ip.", "soita aamupäivällä tai iltapäivällä"},
+      {"Tulen mahd. pian.", "tulen mahdollisesti pian"},
+      {"Vuonna 300 eaa. oli sota.", "vuonna kolme sataa ennen ajanlaskun alkua oli sota"},
+      {"Paikalla oli mm. johtaja.", "paikalla oli muun muassa johtaja"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
+  }
 }
 
 // ---- Character names -----------------------------------------------------
