@@ -105,6 +105,9 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"chegassem", "verb inflect noSC pl 0"},
       {"significa", "verb inflect noSC sg 0"},
       {"compõem", "verb inflect noSC pl 0"},
+      // ter's and vir's compounds: -êm plural by its ending, -ém listed.
+      {"contêm", "verb inflect noSC pl 0"},
+      {"mantém", "verb inflect noSC sg 0"},
       {"supunha", "verb inflect noSC sg 0"},
       {"fala", "verb inflect noSC sg 0"},
       // ... before the noun endings: -ina would read a noun.
