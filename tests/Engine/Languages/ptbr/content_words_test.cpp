@@ -91,6 +91,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"dura", "noun_verb third noSC sg 0"},
       {"uniforme", "nounadj nondef noSC sg 0"},
       {"salário", "nounadj nondef noSC sg 0"},
+      // -ido/-ida, the participles' nouns; an unaccented -ica is an -icar
+      // verb's as often, left open, and the accented one reads by its accent.
+      {"comidas", "nounadj nondef noSC pl 0"},
+      {"publica", "noun_verb third noSC sg 0"},
+      {"música", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
       {"lâmpada", "nounadj nondef noSC sg 0"},
       // Noun-verb homographs: listed (singular), or by the shortest
