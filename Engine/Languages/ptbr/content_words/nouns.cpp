@@ -218,7 +218,7 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, iforme, "content_words.adj_ending_iforme")             \
   X(Text, ao, "content_words.noun_ending_ao")                     \
   X(Text, infinitive, "content_words.stem_end_r")                 \
-  X(Texts, last_letters, "content_words.last_l content_words.last_m content_words.last_u") \
+  X(Texts, last_letters, "content_words.last_l content_words.last_z content_words.last_u") \
   X(Texts, long_last, "content_words.stem_end_r content_words.last_n") \
   X(Text, ismo, "content_words.noun_ending_ismo")                 \
   X(Text, ia, "content_words.noun_ending_ia")                     \
@@ -245,7 +245,7 @@ RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 
 // The endings that make a noun or an adjective, in their order: those of
 // the whole word first (carros, nações, uniforme, mão, amor), then those of
-// the stem the plural leaves (papel, jardim, urubu, mulher, homem, turismo, economia, motivo,
+// the stem the plural leaves (papel, urubu, mulher, homem, turismo, economia, motivo,
 // cultura, brasileiro, advogado, famoso, beleza, presidente, artista,
 // paulistense, comida, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {

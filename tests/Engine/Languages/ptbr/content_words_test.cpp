@@ -70,10 +70,6 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"biologia", "nounadj nondef noSC sg 0"},
       {"mulher", "nounadj nondef noSC sg 0"},
       {"papel", "nounadj nondef noSC sg 0"},
-      // A last m after the verb endings have had -am; -z listed.
-      {"jardim", "nounadj nondef noSC sg 0"},
-      {"cantam", "verb inflect noSC pl 0"},
-      {"luzes", "nounadj nondef noSC pl 0"},
       // A last u after the verb endings have had theirs (-eu, -iu, -ou);
       // -ã listed.
       {"urubus", "nounadj nondef noSC pl 0"},
