@@ -235,7 +235,7 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, nte, "content_words.noun_ending_nte")                   \
   X(Text, ista, "content_words.noun_ending_ista")                 \
   X(Text, ense, "content_words.adj_ending_ense")                  \
-  X(Text, ic, "content_words.adj_ending_ic")                      \
+  X(Text, id, "content_words.noun_ending_id")                     \
   X(Text, ano_n, "content_words.noun_ending_ano_n")               \
   X(Texts, ano_vowels, "content_words.suffix_a content_words.theme_i") \
   X(Rule, strip_plural, "strip_plural")                           \
@@ -247,7 +247,7 @@ RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 // the whole word first (carros, nações, uniforme, mão, amor), then those of
 // the stem the plural leaves (papel, urubu, mulher, homem, turismo, economia, motivo,
 // cultura, brasileiro, advogado, famoso, beleza, presidente, artista,
-// paulistense, música, americano), then a written antepenultimate accent.
+// paulistense, comida, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {
   const Letters w(r, u.inp, word, after);
   const int n = w.size();
@@ -276,7 +276,7 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
             then(at(one_of(k, u.suffixes), u.ad), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
             then(at(one_of(at(k, u.suffix_a), u.s_or_z), u.esa_e), 1) || then(at(one_of(k, u.suffixes), u.ia), 1) ||
             then(at(k, u.nte), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||
-            then(at(one_of(k, u.suffixes_a_first), u.ic), 2) ||
+            then(at(one_of(k, u.suffixes_a_first), u.id), 2) ||
             one_of(at(one_of(k, u.suffixes), u.ano_n), u.ano_vowels) >= 0;
     if (!found) {
       const PtrVar stem_end = r.ptr_local(w.mark_at(k));

@@ -87,6 +87,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"dura", "noun_verb third noSC sg 0"},
       {"uniforme", "nounadj nondef noSC sg 0"},
       {"salário", "nounadj nondef noSC sg 0"},
+      // -ido/-ida, the participles' nouns; an unaccented -ica is an -icar
+      // verb's as often, left open, and the accented one reads by its accent.
+      {"comidas", "nounadj nondef noSC pl 0"},
+      {"publica", "noun_verb third noSC sg 0"},
+      {"música", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
       {"lâmpada", "nounadj nondef noSC sg 0"},
       // Noun-verb homographs: listed (singular), or by the shortest
@@ -110,6 +115,9 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"chegassem", "verb inflect noSC pl 0"},
       {"significa", "verb inflect noSC sg 0"},
       {"compõem", "verb inflect noSC pl 0"},
+      // ter's and vir's compounds: -êm plural by its ending, -ém listed.
+      {"contêm", "verb inflect noSC pl 0"},
+      {"mantém", "verb inflect noSC sg 0"},
       {"supunha", "verb inflect noSC sg 0"},
       {"fala", "verb inflect noSC sg 0"},
       // ... before the noun endings: -ina would read a noun.
