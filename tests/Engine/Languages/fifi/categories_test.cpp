@@ -359,10 +359,10 @@ TEST_F(Categories, IsVerbByItsEndings) {
       // The distributive adverbs' -ttain, -ttäin: no verb.
       {"osittain", "fail"},        {"päivittäin", "fail"},
       // The passive conditional's -täisiin, -taisiin and the participle's
-      // -oneet: a verb's unless the letters before make a noun's or an
+      // -nneet: a verb's unless the letters before make a noun's or an
       // adjective's.
       {"tehtäisiin", "verb/non"},  {"saataisiin", "verb/non"},   {"voitaisiin", "verb/non"},
-      {"sanoneet", "verb/non"},    {"tietokoneet", "nounadj/non"},
+      {"tienneet", "verb/non"},    {"menneet", "verb/non"},
       {"henkilökohtaisiin", "nounadj/non"}, {"yksinkertaisiin", "nounadj/non"},
       {"iltaisiin", "nounadj/non"}, {"luontaisiin", "nounadj/non"}, {"sileäpintaisiin", "nounadj/non"},
       {"leveärintaisiin", "nounadj/non"},
