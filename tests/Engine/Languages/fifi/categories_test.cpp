@@ -393,7 +393,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"vastaan", "adpos_verb/non"},  {"alkaen", "adv_verb/non"},
       {"tuli", "verb/non"},           // tulla's past, far more often than the noun
       {"tarkista", "verb/non"},       {"osta", "verb/non"},           {"järjestä", "verb/non"},  // a -staa verb's imperative
-      {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // -ista after a vowel rules a verb out
+      {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // no class knows the stem before -ista
+      {"ihminen", "nounadj/non"},     {"suomalaisen", "nounadj/non"}, {"kauneus", "nounadj/non"},  // nor before -inen, -isen, -us
       {"kivistä", "nounadj/non"},     {"koirista", "nounadj/non"},    {"kaunista", "nounadj/non"},  // after a consonant no class knows the stem
       {"puhdisti", "verb/non"},       // a past of set 42
       {"katsomaan", "verb/non"},      {"käännä", "verb/non"},
