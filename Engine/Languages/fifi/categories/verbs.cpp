@@ -24,11 +24,35 @@ using rvm::use::Value;
   X(Value, nounadj_verb, "word.category=nounadj_verb")                                      \
   X(Value, adv_verb, "word.category=adv_verb")                                              \
   X(Value, deverbal, "word.subcat=deverbal")                                                \
-  X(Texts, endings, "is_verb.e1 is_verb.e2 is_verb.e3 is_verb.e4 is_verb.e5 is_verb.e6 is_verb.e7")                                                      \
-  X(Texts, excluded, "is_verb.x1..is_verb.x12")                                                    \
-  X(Texts, participles, "is_verb.p1..is_verb.p4")                                              \
-  X(Texts, nominal_before, "is_verb.n1..is_verb.n5")                                        \
-  X(Texts, verbal_before_nominal, "is_verb.verbal_before_1 is_verb.verbal_before_2 is_verb.verbal_before_3")                                   \
+  X(Text, a, "is_verb.a")                                                                   \
+  X(Text, b, "is_verb.b")                                                                   \
+  X(Text, c, "is_verb.c")                                                                   \
+  X(Text, e1, "is_verb.e1")                                                                 \
+  X(Text, e2, "is_verb.e2")                                                                 \
+  X(Texts, e2_before, "is_verb.e2_before_1 is_verb.e2_before_2 is_verb.e2_before_3")        \
+  X(Text, e3, "is_verb.e3")                                                                 \
+  X(Text, e4, "is_verb.e4")                                                                 \
+  X(Texts, e4_middle, "is_verb.e4_middle_1 is_verb.e4_middle_2")                            \
+  X(Text, e4_before, "is_verb.e4_before")                                                   \
+  X(Text, e5, "is_verb.e5")                                                                 \
+  X(Text, e6, "is_verb.e6")                                                                 \
+  X(Text, e7, "is_verb.e7")                                                                 \
+  X(Text, x_end, "is_verb.x_end")                                                           \
+  X(Text, x_before, "is_verb.x_before")                                                     \
+  X(Text, p1, "is_verb.p1")                                                                 \
+  X(Text, p1_nominal, "is_verb.p1_nominal")                                                 \
+  X(Text, p2, "is_verb.p2")                                                                 \
+  X(Text, p2_nominal, "is_verb.p2_nominal")                                                 \
+  X(Text, p3, "is_verb.p3")                                                                 \
+  X(Text, p3_nominal_1, "is_verb.p3_nominal_1")                                             \
+  X(Text, p3_nominal_2, "is_verb.p3_nominal_2")                                             \
+  X(Text, p3_nominal_3, "is_verb.p3_nominal_3")                                             \
+  X(Text, p3_nominal_4, "is_verb.p3_nominal_4")                                             \
+  X(Text, p3_nominal_4_more, "is_verb.p3_nominal_4_more")                               \
+  X(Text, p3_nominal_5, "is_verb.p3_nominal_5")                                             \
+  X(Text, p3_nominal_5_more, "is_verb.p3_nominal_5_more")                               \
+  X(Text, p3_nominal_6, "is_verb.p3_nominal_6")                                             \
+  X(Text, p3_nominal_6_more, "is_verb.p3_nominal_6_more")                               \
   X(Set, adpos_verbs, "verbs.adpos_verb")                                                   \
   X(Set, nounadj_verbs, "verbs.nounadj_verb")                                               \
   X(Set, adv_verbs, "verbs.adv_verb")                                                       \
@@ -38,26 +62,53 @@ RVM_USES(IsVerbUses, IS_VERB_USES);
 bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVar after) {
   const Letters w(r, u.inp, word, right);
   const int n = w.size();
-  auto ends_with_two_before = [&](const Text& t) { return n - t.count >= 2 && w.ends(n, t); };
+  // Where the one of the pieces that ends at letter k begins, or -1.
+  auto one_of = [&](int k, std::initializer_list<const Text*> pieces) {
+    if (k >= 0)
+      for (const Text* t : pieces)
+        if (w.ends(k, *t)) return k - t->count;
+    return -1;
+  };
+  auto one_of_list = [&](int k, const rvm::use::Texts& pieces) {
+    if (k >= 0)
+      for (const Text& t : pieces)
+        if (w.ends(k, t)) return k - t.count;
+    return -1;
+  };
   const Value* result = nullptr;
   const Value* subcat = nullptr;
-  for (const Text& t : u.endings)
-    if (result == nullptr && ends_with_two_before(t)) result = &u.verb;
-  if (result == nullptr) {
-    for (const Text& t : u.excluded)
-      if (ends_with_two_before(t)) return false;
-  }
-  // A participle's ending: a noun or adjective after its nominal pieces
-  // (ainut; linnut, koneet, the plurals of lintu, kone), but a verb's
-  // again where one of a few letters stands before the piece (hallinnut,
-  // rikkonut).
-  for (const Text& t : u.participles) {
-    if (result != nullptr || !ends_with_two_before(t)) continue;
-    result = &u.verb;
-    for (const Text& p : u.nominal_before)
-      if (w.ends(n - t.count, p) && w.ending_of(n - t.count - p.count, u.verbal_before_nominal) == nullptr)
-        result = &u.nounadj;
-  }
+  // The endings only a verb has, read from the word's end leftwards; each
+  // wants two letters more before it.
+  const int verb_endings[] = {
+      one_of(n, {&u.e1}),
+      one_of_list(one_of(n, {&u.e2}), u.e2_before),
+      spelled_before(w, one_of(one_of(n, {&u.e3}), {&u.a, &u.b}), {&u.c, &u.c}),
+      one_of(one_of(one_of(one_of_list(one_of(n, {&u.e4}), u.e4_middle), {&u.e4_before}), {&u.a, &u.b}), {&u.c}),
+      one_of(one_of(n, {&u.e5}), {&u.c}),
+      one_of(one_of(one_of(n, {&u.a, &u.b}), {&u.e6}), {&u.c}),
+      one_of(one_of(n, {&u.e7}), {&u.c}),
+  };
+  for (int k : verb_endings)
+    if (k >= 2) {
+      result = &u.verb;
+      break;
+    }
+  // A noun's or adverb's ending no verb has.
+  if (result == nullptr && one_of(one_of(one_of(n, {&u.x_end}), {&u.a, &u.b}), {&u.x_before}) >= 0) return false;
+  // The longer endings a verb shares with a few nouns and adjectives, told
+  // apart by the letters before them.
+  if (result == nullptr)
+    if (const int k = one_of(n, {&u.p1}); k >= 2) result = w.ends(k, u.p1_nominal) ? &u.nounadj : &u.verb;
+  if (result == nullptr)
+    if (const int k = one_of(n, {&u.p2}); k >= 2) result = w.ends(k, u.p2_nominal) ? &u.nounadj : &u.verb;
+  if (result == nullptr)
+    if (const int k = one_of(n, {&u.p3}); k >= 2) {
+      const bool nominal = w.ends(k, u.p3_nominal_1) || w.ends(k, u.p3_nominal_2) || w.ends(k, u.p3_nominal_3) ||
+                           spelled_before(w, k, {&u.p3_nominal_4, &u.p3_nominal_4_more}) >= 0 ||
+                           spelled_before(w, k, {&u.p3_nominal_5, &u.p3_nominal_5_more}) >= 0 ||
+                           spelled_before(w, k, {&u.p3_nominal_6, &u.p3_nominal_6_more}) >= 0;
+      result = nominal ? &u.nounadj : &u.verb;
+    }
   if (result == nullptr) {
     if (r.in_set(u.adpos_verbs, u.inp, word, right)) result = &u.adpos_verb;
     else if (r.in_set(u.nounadj_verbs, u.inp, word, right)) result = &u.nounadj_verb;

@@ -341,6 +341,44 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   EXPECT_EQ(reading(0), "undef/non");
 }
 
+// is_verb's endings, read from the word's end, decide before any word
+// set or class: the verbs' own endings, the adverbs' ending that rules a
+// verb out, and the longer endings a few nouns and adjectives share,
+// told apart by the letters before them. "fail" is is_verb refusing the
+// word.
+TEST_F(Categories, IsVerbByItsEndings) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      // The verbs' endings, in their order, each with two letters before.
+      {"sanottiin", "verb/non"},   {"antaisivat", "verb/non"},   {"sanoisivat", "verb/non"},
+      {"tulisivat", "verb/non"},   {"otettaisiin", "verb/non"},  {"pidettäisiin", "verb/non"},
+      {"sanottakoon", "verb/non"}, {"tehtäköön", "verb/non"},    {"otettuaan", "verb/non"},
+      {"odottaa", "verb/non"},     {"menette", "verb/non"},
+      // The distributive adverbs' -ttain, -ttäin: no verb.
+      {"osittain", "fail"},        {"päivittäin", "fail"},
+      // The passive conditional's -täisiin, -taisiin and the participle's
+      // -nneet: a verb's unless the letters before make a noun's or an
+      // adjective's.
+      {"tehtäisiin", "verb/non"},  {"saataisiin", "verb/non"},   {"voitaisiin", "verb/non"},
+      {"tienneet", "verb/non"},    {"menneet", "verb/non"},
+      {"henkilökohtaisiin", "nounadj/non"}, {"yksinkertaisiin", "nounadj/non"},
+      {"iltaisiin", "nounadj/non"}, {"luontaisiin", "nounadj/non"}, {"sileäpintaisiin", "nounadj/non"},
+      {"leveärintaisiin", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    const int rc = run_quietly("is_verb", ptr_cell(0, from(0)), ptr_cell(1, to(0)), ptr_cell(2, to(0)));
+    if (std::string(c.reading) == "fail") {
+      EXPECT_NE(rc, 0) << c.word;
+      continue;
+    }
+    EXPECT_EQ(rc, 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+}
+
 // Verbs: by an ending only a verb has, by the word sets of the two-way
 // words, or by the boundary between stem and inflection and the class
 // recogniser that knows the stem; a deverbal noun's ending makes a noun
@@ -355,7 +393,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"vastaan", "adpos_verb/non"},  {"alkaen", "adv_verb/non"},
       {"tuli", "verb/non"},           // tulla's past, far more often than the noun
       {"tarkista", "verb/non"},       {"osta", "verb/non"},           {"järjestä", "verb/non"},  // a -staa verb's imperative
-      {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // -ista after a vowel rules a verb out
+      {"taloista", "nounadj/non"},    {"suomalaista", "nounadj/non"}, // no class knows the stem before -ista
+      {"ihminen", "nounadj/non"},     {"suomalaisen", "nounadj/non"}, {"kauneus", "nounadj/non"},  // nor before -inen, -isen, -us
       {"kivistä", "nounadj/non"},     {"koirista", "nounadj/non"},    {"kaunista", "nounadj/non"},  // after a consonant no class knows the stem
       {"puhdisti", "verb/non"},       // a past of set 42
       {"katsomaan", "verb/non"},      {"käännä", "verb/non"},
