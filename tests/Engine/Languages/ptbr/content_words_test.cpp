@@ -278,6 +278,36 @@ TEST_F(ContentWords, TheInfinitiveSplitIsChosenOnce) {
   }
 }
 
+// The letters an ending must leave before it, each at its bound and one
+// short of it: -iforme two (uniforme, not biforme); a stem's last r or n
+// three (flores, trens; not dores, bens); -tivo two (motivo, not ativo);
+// -eiro two; -ista and -ense two; -ida two; -dura/-tura one before the d
+// or t (cultura, not dura). The infinitive wants two letters before its
+// theme vowel (amar, not mar), and a verb ending's split a letter before
+// its vowel (falam, not am).
+TEST_F(ContentWords, TheEndingsLeaveTheirLettersBeforeThem) {
+  const struct {
+    const char *rule, *word;
+    bool marks;
+  } cases[] = {
+      {"mark_nounadj_by_rule", "uniforme", true},   {"mark_nounadj_by_rule", "biforme", false},
+      {"mark_nounadj_by_rule", "flores", true},     {"mark_nounadj_by_rule", "dores", false},
+      {"mark_nounadj_by_rule", "trens", true},      {"mark_nounadj_by_rule", "bens", false},
+      {"mark_nounadj_by_rule", "motivo", true},     {"mark_nounadj_by_rule", "ativo", false},
+      {"mark_nounadj_by_rule", "brasileiro", true}, {"mark_nounadj_by_rule", "feira", false},
+      {"mark_nounadj_by_rule", "artista", true},    {"mark_nounadj_by_rule", "vista", false},
+      {"mark_nounadj_by_rule", "paulistense", true}, {"mark_nounadj_by_rule", "pense", false},
+      {"mark_nounadj_by_rule", "comida", true},     {"mark_nounadj_by_rule", "vida", false},
+      {"mark_nounadj_by_rule", "cultura", true},    {"mark_nounadj_by_rule", "dura", false},
+      {"mark_inf", "amar", true},                   {"mark_inf", "mar", false},
+      {"mark_verb_by_rule", "falam", true},         {"mark_verb_by_rule", "am", false},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    EXPECT_EQ(on_word(c.rule, 0) == 0, c.marks) << c.rule << " " << c.word;
+  }
+}
+
 TEST_F(ContentWords, OneSyllableIsOneVowelGroup) {
   const struct {
     const char* letters;
