@@ -900,5 +900,20 @@ TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
   }
 }
 
+// The particle stripper asks the category of the word it strips, not of
+// the sentence's first word: ur is a noun's particle (Ur|laub, long u)
+// after an article as much as alone.
+TEST_F(GermanWords, AParticleAsksTheCategoryOfItsOwnWord) {
+  const std::pair<const char*, std::size_t> cases[] = {{"Urlaub.", 0}, {"Wir fahren in den Urlaub.", 4}};
+  for (const auto& [text, word] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(morphs_of(word), "ur:part laub:root") << text;
+    EXPECT_EQ(over(word, "phone"), "u R l A w p") << text;
+  }
+}
+
 }  // namespace
 
