@@ -414,7 +414,7 @@ bool strip_ie_ending(rvm::Rule& r, const StripIeUses& u) {
   X(Text, e, "endings.e")                             \
   X(Text, sz, "endings.sz")                           \
   X(Text, ch, "endings.ch")                           \
-  X(Text, ra, "endings.ra")                           \
+  X(Text, su, "endings.su")                           \
   X(Text, au, "endings.au")                           \
   X(Text, sc, "endings.sc")                           \
   X(Text, ss, "endings.ss")                           \
@@ -450,7 +450,7 @@ bool strip_t(rvm::Rule& r, const StripTUses& u) {
   if (t.ends(tt, u.sz)) return strip();
   if (t.ends(tt, u.ch)) {
     const int y2 = tt - u.ch.count;
-    if (t.ends(y2, u.ra)) {
+    if (t.ends(y2, u.su)) {
       if (is_noun(r, u, u.word_token_start)) return false;
       const uint32_t m = t.morph_after();
       return (m == 0 || r.token_is(m, u.infl)) ? strip() : false;

@@ -53,6 +53,7 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicRulesUses& u) {
   X(Value, root, "morph.name=root")                    \
   X(Value, suf, "morph.name=suf")                      \
   WORD_SPAN_USES(X)                                    \
+  X(Ptr, word_token_start, "word_token_start")         \
   X(Text, user_stress_open, "word_stage.spr_open2")    \
   X(Rule, morphology, "do_morphology")                 \
   X(Rule, one_syllable, "one_ger_syllable")            \
@@ -91,6 +92,9 @@ bool stem_at(rvm::Rule& r, const GerSymbolicRulesUses& u, uint32_t from, uint32_
 // repair; then the compound's stress and the split of diphthongs and
 // affricates for the speech stage.
 bool ger_symbolic_rules(rvm::Rule& r, const GerSymbolicRulesUses& u) {
+  // The word's own token, for the rules that ask its category while the
+  // stem loop below moves cur_word_start over its parts.
+  u.word_token_start.set(r, u.word_start.get(r));
   for (const rvm::use::Short* count : {&u.particles, &u.prefixes, &u.suffixes, &u.infls}) count->set(r, int16_t{0});
   r.call(u.morphology, u.word_start, u.word_end);
 

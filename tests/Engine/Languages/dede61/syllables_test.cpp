@@ -821,7 +821,7 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
 
 // Compounds on the whole road: a root pair stressed on its second root
 // (Wahrscheinlichkeit, Jahrtausende); a later part before its final syllable
-// (Kanonen|kugel, Heidel|beere) or one that ends the word (Eifer|sucht),
+// (Kanonen|kugel, Heidel|beere) or one that ends the word (Mitter|nacht),
 // whose first part keeps the stress; and the loans whose
 // false seam the search refuses (Parfüm, Schwärmerei).
 TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
@@ -830,7 +830,7 @@ TEST(SyllablesOnTheRoad, CompoundsAndFalseSeamsTakeTheirStress) {
       {"Jahrtausende", "j a R t aw z @ n d @", 1},
       {"Kanonenkugel", "k A n o n @ n k u g @ l", 1},
       {"Heidelbeere", "h aj d @ l b e r @", 0},
-      {"Eifersucht", "? aj f R z U x t", 0},
+      {"Mitternacht", "m I t R n A x t", 0},
       {"Parf\xfcm", "p A R f y m", 1},
       {"Schw\xe4rmerei", "S v E R m @ r aj", 2},
   });

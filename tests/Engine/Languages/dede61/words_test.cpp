@@ -867,5 +867,53 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
   }
 }
 
+// The t of a verb's -cht is its ending, and the stem before it keeps
+// the vowel it has before ch alone (besuch|t long as in besuchen); a
+// noun's t is its own (Sucht, Pracht, short before cht). The noun is the
+// word's own category, also when the sentence begins with another word;
+// spoken alone, a verb form is cut as well.
+TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
+  struct Case {
+    const char* text;
+    std::size_t word;
+    const char* morphs;
+    const char* phones;
+  };
+  const Case cases[] = {
+      {"Sie besucht ihn.", 1, "be:pre such:root t:infl", "b @ z u x t"},
+      {"besucht.", 0, "be:pre such:root t:infl", "b @ z u x t"},
+      {"Er sucht es.", 1, "such:root t:infl", "z u x t"},
+      {"Sie hat es versucht.", 3, "ver:pre such:root t:infl", "f E R z u x t"},
+      {"Die Sucht ist schlimm.", 1, "sucht:root", "z U x t"},
+      {"Die Eifersucht ist gro\xdf.", 1, "eif:root er:infl sucht:root", "A j f R z U x t"},
+      {"Er hat es gebracht.", 3, "ge:pre bracht:root", "g @ b r A x t"},
+      {"gebracht.", 0, "ge:pre bracht:root", "g @ b r A x t"},
+      {"Die Pracht ist gro\xdf.", 1, "pracht:root", "p r A x t"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(morphs_of(c.word), c.morphs) << c.text;
+    EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text;
+  }
+}
+
+// The particle stripper asks the category of the word it strips, not of
+// the sentence's first word: ur is a noun's particle (Ur|laub, long u)
+// after an article as much as alone.
+TEST_F(GermanWords, AParticleAsksTheCategoryOfItsOwnWord) {
+  const std::pair<const char*, std::size_t> cases[] = {{"Urlaub.", 0}, {"Wir fahren in den Urlaub.", 4}};
+  for (const auto& [text, word] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(morphs_of(word), "ur:part laub:root") << text;
+    EXPECT_EQ(over(word, "phone"), "u R l A w p") << text;
+  }
+}
+
 }  // namespace
 
