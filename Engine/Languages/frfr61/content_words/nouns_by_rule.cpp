@@ -33,7 +33,7 @@ using rvm::use::Text;
   X(Texts, not_final, "cw.n cw.x cw.z cw.r cw.d")                             \
   X(Text, ais, "cw.ais")                                                      \
   X(Text, t, "cw.t")                                                          \
-  X(Texts, before_t_consonants, "cw.f cw.c cw.p cw.s")                        \
+  X(Texts, before_t_consonants, "cw.c cw.p cw.s cw.l")                        \
   X(Texts, before_t_vowels, "cw.a cw.o cw.u")                                 \
   X(Text, l, "cw.l")                                                          \
   X(Texts, before_l, "cw.a cw.o")                                             \
@@ -124,8 +124,7 @@ bool mark_nounadjs_by_rule(rvm::Rule& r, const NounadjsByRuleUses& u, PtrVar sta
       }
       if (w.ends(s, u.t)) {
         const int k = s - u.t.count;
-        const bool verb_like = (w.is(k - 1, u.consonant) && w.ending_of(k, u.before_t_consonants) == nullptr &&
-                                !w.ends(k, u.l)) ||
+        const bool verb_like = (w.is(k - 1, u.consonant) && w.ending_of(k, u.before_t_consonants) == nullptr) ||
                                (w.is(k - 1, u.vowel) && w.ending_of(k, u.before_t_vowels) == nullptr) ||
                                (w.ends(k, u.l) && w.ending_of(k - u.l.count, u.before_l) == nullptr);
         if (verb_like) return Noun::refused;

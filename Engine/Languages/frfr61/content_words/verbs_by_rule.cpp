@@ -26,6 +26,7 @@ using rvm::use::Text;
   X(Text, iss, "cw.iss")                                           \
   X(Text, ent, "cw.ent")                                           \
   X(Text, r_, "cw.r")                                              \
+  X(Text, f, "cw.f")                                               \
   X(Text, l, "cw.l")                                               \
   X(Texts, not_before_l, "cw.c cw.e")                              \
   X(Text, n_, "cw.n")                                              \
@@ -49,8 +50,8 @@ RVM_USES(UnambigUses, UNAMBIG_USES);
 // The endings only finite verbs carry, with their number: the future and
 // conditional singular (parlera, parlerais, parlerait), the imperfect
 // singular (parlait, finissait) but for souhait and portrait, the third
-// plural (parlaient, prennent, finissent, portent), the first and second
-// plural (parlâmes, finissons, parleriez, parleront, parlez), a second
+// plural (parlaient, prennent, créent, finissent, portent), the first and second
+// plural (parlâmes, finissons, parleriez, parleront, font, parlez), a second
 // singular after its consonants (parles, not ventes), connaît, and -ant,
 // whose number is none.
 bool has_unambig_verb_ending(rvm::Rule& r, const UnambigUses& u, PtrVar start, PtrVar ending, PtrVar end,
@@ -90,15 +91,14 @@ bool has_unambig_verb_ending(rvm::Rule& r, const UnambigUses& u, PtrVar start, P
     if (at(k, u.i) && (w.is(k - 2, u.vowel) || at(k - 1, u.r_) ||
                        (at(k - 1, u.l) && w.ending_of(k - 2, u.not_before_l) == nullptr)))
       a = at(k - 1, u.r_) || at(k - 1, u.l) ? k - 2 : k - 1;
-    else if (at(k, u.n_) && at(k - 1, u.n_))
+    else if (at(k, u.n_) && (at(k - 1, u.n_) || at(k - 1, u.e_acute)))
       a = k - 2;
-    else if (at(k, u.s) && at(k - 1, u.s))
-      a = k - 2;
-    else if (at(k, u.iss))
-      a = k - u.iss.count;
     else
       for (int j = k - 1; j >= 0 && a < 0 && w.is(j, u.consonant); --j)
         if (at(j, u.o) && j < k) a = j - u.o.count;
+    // créent, agréent.
+    if (a < 0 && at(k, u.e_acute) && (at(k - 1, u.r_) || at(k - 1, u.i))) a = k - 2;
+    if (a < 0 && at(k, u.iss)) a = k - u.iss.count;
     if (a >= 0) found = static_cast<int16_t>(u.pl.get(r));
   }
   // 3: the first and second plural.
@@ -109,7 +109,8 @@ bool has_unambig_verb_ending(rvm::Rule& r, const UnambigUses& u, PtrVar start, P
       a = n - u.ons.count - (at(n - u.ons.count, u.iss) ? u.iss.count : u.e_acute.count);
     } else if (at(n, u.iez) && (at(n - u.iez.count, u.r_) || at(n - u.iez.count, u.l))) {
       a = n - u.iez.count - 1;
-    } else if (at(n, u.ont) && (at(n - u.ont.count, u.r_) || at(n - u.ont.count, u.l))) {
+    } else if (at(n, u.ont) &&
+               (at(n - u.ont.count, u.f) || at(n - u.ont.count, u.r_) || at(n - u.ont.count, u.l))) {
       a = n - u.ont.count - 1;
     } else if (at(n, u.ez)) {
       const int k = n - u.ez.count;

@@ -277,10 +277,10 @@ TEST_F(FrenchContentWords, EndingsOnlyFiniteVerbsCarryGiveTheirNumber) {
     int ending;  // letters before the ending's start
   } cases[] = {
       {"parlerait", true, 1, 4}, {"parlera", true, 1, 5},   {"parlerais", true, 1, 5}, {"parlait", true, 1, 4},
-      {"finissait", true, 1, 3}, {"parlaient", true, 2, 5}, {"prennent", true, 2, 3},  {"finissent", true, 2, 4},
+      {"finissait", true, 1, 3}, {"parlaient", true, 2, 5}, {"prennent", true, 2, 3},  {"finissent", true, 2, 3},
       {"portent", true, 2, 1},   {"parlâmes", true, 2, 4},  {"finissons", true, 2, 3}, {"parleriez", true, 2, 5},
       {"parleront", true, 2, 5}, {"parlez", true, 2, 4},    {"parliez", true, 2, 3},   {"parles", true, 1, 4},
-      {"connaît", true, 1, 7},
+      {"connaît", true, 1, 7},   {"créent", true, 2, 1},    {"satisfont", true, 2, 5},
       {"chantant", true, 0, 6},  // -ant: the number stays as it was
       {"souhait", false, 0, -1},  // a stem before which -ait is no ending
       {"ventes", false, 0, -1},   {"perles", false, 0, -1}, {"nez", false, 0, -1}, {"chat", false, 0, -1},
@@ -478,6 +478,11 @@ TEST_F(FrenchContentWords, NounsAndAdjectivesByTheirEndings) {
       {"mark_nounadjs_by_rule", "français", "nounadj non no ambig"},
       {"mark_nounadjs_by_rule", "chat", "nounadj non no sg"},
       {"mark_nounadjs_by_rule", "concept", "nounadj non no sg"},
+      // A noun's final t follows c, p, s or l, the l only after a or o
+      // (concept, volt); after another consonant (loft, part) the word is
+      // left to the later taggers.
+      {"mark_nounadjs_by_rule", "volt", "nounadj non no sg"},
+      {"mark_nounadjs_by_rule", "loft", "fails"},
       {"mark_nounadjs_by_rule", "politique", "nounadj non no sg"},
       {"mark_nounadjs_by_rule", "maison", "nounadj non no sg"},
       {"mark_nounadjs_by_rule", "tristesse", "nounadj non no sg"},
