@@ -186,7 +186,8 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
   }
   // 7: an infinitive, whole or cut (portarlo, prenderlo). Each optional
   // letter may be there or not, so where both are written the ending may
-  // still stop before the last alone.
+  // still stop before the last alone; a reading with no stem letter before
+  // the ending does not open the pattern, and the next one is tried.
   {
     std::size_t ends[4];
     std::size_t count = 0;
@@ -198,10 +199,11 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
     std::size_t matched = 0;
     for (std::size_t i = 0; i < count && matched == 0; ++i) {
       const std::size_t end = ends[i];
-      if (end >= 4 && one_of(end - 3, u.a7_first) && one_of(end - 2, u.a7_second) && one_of(end - 1, u.a7_third))
+      if (end >= 3 && end - 3 > R && one_of(end - 3, u.a7_first) && one_of(end - 2, u.a7_second) &&
+          one_of(end - 1, u.a7_third))
         matched = end;
     }
-    if (matched != 0 && matched - 3 > R) {
+    if (matched != 0) {
       if (!verb(R, matched - 3) && !in(u.before_66, R, E)) return false;
       if (ends_before(E, u.a7_before) && w.spells(E, u.a7_at)) return false;
       return accept(E);
