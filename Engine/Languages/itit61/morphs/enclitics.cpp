@@ -41,7 +41,7 @@ constexpr std::size_t kShortestEnclitic = 2;
   X(Text, not_short_rest, "enclitics.not_short_rest")                                              \
   X(Text, r_letter, "enclitics.r")                                                                 \
   X(Text, te, "enclitics.te")                                                                      \
-  X(Texts, a1_endings, "enclitics.end_o enclitics.end_ano enclitics.end_ono")                      \
+  X(Texts, a1_endings, "enclitics.end_ano enclitics.end_ono enclitics.end_o")                      \
   X(Texts, a1_at, "enclitics.at_lo enclitics.at_la enclitics.at_li enclitics.at_le")               \
   X(Text, a2_first, "enclitics.a2_first")                                                          \
   X(Text, a2_second, "enclitics.a2_second")                                                        \
@@ -139,7 +139,9 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
   auto one_of = [&](std::size_t k, const Text& t) { return k < n && w.one_of(k, t); };
   auto ends_before = [&](std::size_t k, const Text& t) { return w.spells_before(k, t); };
   auto two_letters = [&](const Text& t) { return t.count == 2; };
-  // 1: a finite form in -o, -ano, -ono before lo, la, li, le.
+  // 1: a finite form in -o, -ano, -ono before lo, la, li, le. The first
+  // ending that fits decides, so the longer ones are listed first: every
+  // -ano and -ono form ends in -o too.
   {
     Verdict v = Verdict::next;
     bool at = false;
@@ -182,17 +184,26 @@ bool enclitics(rvm::Rule& r, const EncliticsUses& u, PtrVar root_start, PtrVar r
     if (verb(R, stem_end) || in(u.stems_111, R, stem_end)) return accept(E);
     return false;
   }
-  // 7: an infinitive, whole or cut (portarlo, prenderlo).
+  // 7: an infinitive, whole or cut (portarlo, prenderlo). Each optional
+  // letter may be there or not, so where both are written the ending may
+  // still stop before the last alone; a reading with no stem letter before
+  // the ending does not open the pattern, and the next one is tried.
   {
-    std::size_t k = E;
-    if (k > 0 && one_of(k - 1, u.a7_opt2)) --k;
-    if (k > 0 && one_of(k - 1, u.a7_opt1)) --k;
+    std::size_t ends[4];
+    std::size_t count = 0;
+    const bool last_opt = E > 0 && one_of(E - 1, u.a7_opt2);
+    if (last_opt && E > 1 && one_of(E - 2, u.a7_opt1)) ends[count++] = E - 2;
+    if (last_opt) ends[count++] = E - 1;
+    if (E > 0 && one_of(E - 1, u.a7_opt1)) ends[count++] = E - 1;
+    ends[count++] = E;
     std::size_t matched = 0;
-    for (std::size_t end : {k, E})
-      if (matched == 0 && end >= 4 && one_of(end - 3, u.a7_first) && one_of(end - 2, u.a7_second) &&
+    for (std::size_t i = 0; i < count && matched == 0; ++i) {
+      const std::size_t end = ends[i];
+      if (end >= 3 && end - 3 > R && one_of(end - 3, u.a7_first) && one_of(end - 2, u.a7_second) &&
           one_of(end - 1, u.a7_third))
         matched = end;
-    if (matched != 0 && matched - 3 > R) {
+    }
+    if (matched != 0) {
       if (!verb(R, matched - 3) && !in(u.before_66, R, E)) return false;
       if (ends_before(E, u.a7_before) && w.spells(E, u.a7_at)) return false;
       return accept(E);
