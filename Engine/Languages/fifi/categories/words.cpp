@@ -183,9 +183,10 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   const Letters w(r, u.inp, start, end);
   const int n = w.size();
   if (n - u.teens.count >= 4 && w.ends(n, u.teens)) return true;
-  if (const int k = w.final_part_in({&u.units}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
-  if (const int k = w.final_part_in({&u.tens}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
-  if (const int k = w.final_part_in({&u.large}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
+  // The longest final span first, each span asked of the units, the tens
+  // and the large numbers in turn: the longest number word wins.
+  if (const int k = w.final_part_in({&u.units, &u.tens, &u.large}, 0, n, 4); k >= 0)
+    return start.set(r, w.mark_at(k));
   for (const Text& ending : u.endings) {
     if (!w.ends(n, ending)) continue;
     if (const int k = w.final_part_in({&u.stems}, 0, n - ending.count, 3); k >= 0) return start.set(r, w.mark_at(k));
@@ -325,7 +326,7 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Text, A, "verb_VL2") X(Text, B, "verb_VL11")                                                     \
   X(Texts, short_endings, "sti.short_1..sti.short_18")                                               \
   X(Set, sti_nouns, "sti.nouns")                                                                     \
-  X(Texts, ea, "sti.ea sti.eae")                                                                     \
+  X(Text, ea, "sti.ea")                                                                     \
   X(Text, ly, "sti.ly") X(Text, ly_rest, "sti.ly_rest")                                              \
   X(Text, ii, "sti.ii") X(Set, ii_adverbs, "sti.ii_adverbs")                                         \
   X(Text, kae, "sti.kae") X(Text, kae_rest, "sti.kae_rest")                                         \
@@ -339,7 +340,7 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Text, lu, "sti.lu") X(Texts, lu_rests, "sti.lu_rest_1 sti.lu_rest_2")                            \
   X(Text, j, "sti.j") X(Set, ja_adverbs, "sti.ja_adverbs")                                           \
   X(Text, na, "sti.na") X(Set, na_adverbs, "sti.na_adverbs")                                         \
-  X(Text, ye, "sti.ye") X(Texts, ye_rests, "sti.ye_rest_1 sti.ye_rest_2")                            \
+  X(Text, ye, "sti.ye") X(Texts, ye_rests, "sti.ye_rest_1..sti.ye_rest_3")                            \
   X(Text, oime, "sti.oime") X(Text, oime_rest, "sti.oime_rest")                                      \
   X(Text, po, "sti.po") X(Texts, po_rests, "sti.po_rest_1 sti.po_rest_2")                            \
   X(Text, kkaeae, "sti.kkaeae")                                                                      \
@@ -374,9 +375,8 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
     return false;
   };
   auto rest_in_set = [&](int rest, const rvm::use::Set& set) { return rest >= 1 && w.in(set, 0, rest); };
-  // 1. -easti, -eästi: nopeasti, selkeästi.
-  for (const Text& t : u.ea)
-    if (const int k = ending({&t}); k >= 1) return give(u.adv);
+  // 1. -easti: nopeasti, rohkeasti.
+  if (ending({&u.ea}) >= 1) return give(u.adv);
   // 2. -lysti: tylysti (lysti, the noun, is a word of one syllable).
   if (const int k = ending({&u.ly}); k >= 0) return choose(k == 0 || rest_is(k, u.ly_rest));
   // 3. A long i: kauniisti, tiiviisti; kiisti is none.

@@ -318,6 +318,8 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"helposti", "adv/non"},        {"tyylikkäästi", "adv/non"},    {"oudosti", "adv/non"},
       {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},       {"huonosti", "adv/non"},
       {"jyrkästi", "adv/non"},
+      {"ehyesti", "adv/non"},         // -yesti's third stem, of two letters
+      {"selkeästi", "adv/non"},       {"rohkeasti", "adv/non"},       // -ea first; -eä by the vowel stems
       {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
