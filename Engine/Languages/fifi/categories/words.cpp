@@ -240,9 +240,10 @@ bool is_adposition(rvm::Rule& r, const IsAdpositionUses& u, PtrVar word, PtrVar 
   X(Value, nounadj, "word.category=nounadj")                                                         \
   X(Value, vow, "inp.letter_type=vow")                                                               \
   X(Value, con, "inp.letter_type=con")                                                               \
+  X(Value, letter_t, "inp.name=t")                                                                   \
   X(Text, A, "verb_VL2")                                                                             \
   X(Text, B, "verb_VL11")                                                                            \
-  X(Texts, E, "adverb_E1..adverb_E16")                                                               \
+  X(Texts, E, "adverb_E1..adverb_E15")                                                               \
   X(Set, ain_nouns, "words.ain_nouns")                                                               \
   X(Set, ona_nouns, "words.ona_nouns")                                                               \
   X(Rule, handle_sti, "handle_sti")                                                                  \
@@ -272,37 +273,37 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
     for (const Text* pair : {&u.A, &u.B}) {
       const int k = spelled_before(w, n, {&E[2], pair});
       if (k < 1) continue;
-      if (is(k - 1, E[3]) && !letter_is(w, k - 2, E[4]) && is(k, u.B)) decided = u.nounadj;
+      if (is(k - 1, E[3]) && !w.is(k - 2, u.letter_t) && is(k, u.B)) decided = u.nounadj;
       else if (w.final_part_in({&u.ain_nouns}, 0, k, 1) >= 0) decided = u.nounadj;
       else decided = u.adv;
       return true;
     }
     // 3. -tse: itse is a pronoun's word, maitse an adverb.
-    if (int k = spelled_before(w, n, {&E[5]}); k >= 1) {
+    if (int k = spelled_before(w, n, {&E[4]}); k >= 1) {
       bool only_consonants = true;
       for (int j = 0; j < k - 1; ++j) only_consonants = only_consonants && con(j);
       if (vow(k - 1) && only_consonants) decided = u.nounadj;
-      else if (w.ends(k, E[6]) || (is(k - 1, E[7]) && (is(k - 2, E[8]) || is(k - 2, E[9])))) decided = u.nounadj;
+      else if (w.ends(k, E[5]) || (is(k - 1, E[6]) && (is(k - 2, E[7]) || is(k - 2, E[8])))) decided = u.nounadj;
       else decided = u.adv;
       return true;
     }
     // 4. -ttain, -ttäin.
-    for (const Text* four : {&E[10], &E[11]}) {
-      const int k = spelled_before(w, n, {four, &E[12]});
+    for (const Text* four : {&E[9], &E[10]}) {
+      const int k = spelled_before(w, n, {four, &E[11]});
       if (k < 1) continue;
-      decided = w.ends(k, E[13]) ? u.nounadj : u.adv;
+      decided = w.ends(k, E[12]) ? u.nounadj : u.adv;
       return true;
     }
     // 5. -ona, -önä: kotona, ulkona; persona is a noun.
     for (const Text* pair : {&u.A, &u.B}) {
-      const int k = spelled_before(w, n, {pair, &E[14]});
+      const int k = spelled_before(w, n, {pair, &E[13]});
       if (k < 1) continue;
       if (pair == &u.A) {
         decided = w.final_part_in({&u.ona_nouns}, 0, k, 2) >= 0 ? u.nounadj : u.adv;
       } else if (!is(k - 1, u.B)) {
         decided = u.adv;
       } else {
-        const bool again = is(k - 2, u.B) && (w.ends(k - 2, E[15]) || (k - 3 == 0 && is(0, E[16])));
+        const bool again = is(k - 2, u.B) && (w.ends(k - 2, E[14]) || (k - 3 == 0 && is(0, E[15])));
         decided = again ? u.adv : u.nounadj;
       }
       return true;

@@ -343,6 +343,20 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   EXPECT_EQ(reading(0), "undef/non");
 }
 
+// The adverb-or-noun decision by itself: -väin is a noun's unless a t
+// stands before the v (the letter, read by its name).
+TEST_F(Categories, TheAdverbOrNounEndingReadsTheLetterBeforeIt) {
+  const struct {
+    const char* word;
+    const char* category;
+  } cases[] = {{"seväin", "nounadj"}, {"setväin", "adv"}, {"kirjain", "nounadj"}};
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(run_quietly("adverb_vs_nounadj", ptr_cell(0, from(0)), ptr_cell(1, to(0)), ptr_cell(2, to(0))), 0) << c.word;
+    EXPECT_EQ(category(0), c.category) << c.word;
+  }
+}
+
 // is_verb's endings, read from the word's end, decide before any word
 // set or class: the verbs' own endings, the adverbs' ending that rules a
 // verb out, and the longer endings a few nouns and adjectives share,
