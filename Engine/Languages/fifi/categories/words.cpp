@@ -183,9 +183,10 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   const Letters w(r, u.inp, start, end);
   const int n = w.size();
   if (n - u.teens.count >= 4 && w.ends(n, u.teens)) return true;
-  if (const int k = w.final_part_in({&u.units}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
-  if (const int k = w.final_part_in({&u.tens}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
-  if (const int k = w.final_part_in({&u.large}, 0, n, 4); k >= 0) return start.set(r, w.mark_at(k));
+  // The longest final span first, each span asked of the units, the tens
+  // and the large numbers in turn: the longest number word wins.
+  if (const int k = w.final_part_in({&u.units, &u.tens, &u.large}, 0, n, 4); k >= 0)
+    return start.set(r, w.mark_at(k));
   for (const Text& ending : u.endings) {
     if (!w.ends(n, ending)) continue;
     if (const int k = w.final_part_in({&u.stems}, 0, n - ending.count, 3); k >= 0) return start.set(r, w.mark_at(k));
@@ -239,9 +240,10 @@ bool is_adposition(rvm::Rule& r, const IsAdpositionUses& u, PtrVar word, PtrVar 
   X(Value, nounadj, "word.category=nounadj")                                                         \
   X(Value, vow, "inp.letter_type=vow")                                                               \
   X(Value, con, "inp.letter_type=con")                                                               \
+  X(Value, letter_t, "inp.name=t")                                                                   \
   X(Text, A, "verb_VL2")                                                                             \
   X(Text, B, "verb_VL11")                                                                            \
-  X(Texts, E, "adverb_E1..adverb_E16")                                                               \
+  X(Texts, E, "adverb_E1..adverb_E15")                                                               \
   X(Set, ain_nouns, "words.ain_nouns")                                                               \
   X(Set, ona_nouns, "words.ona_nouns")                                                               \
   X(Rule, handle_sti, "handle_sti")                                                                  \
@@ -271,37 +273,37 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
     for (const Text* pair : {&u.A, &u.B}) {
       const int k = spelled_before(w, n, {&E[2], pair});
       if (k < 1) continue;
-      if (is(k - 1, E[3]) && !letter_is(w, k - 2, E[4]) && is(k, u.B)) decided = u.nounadj;
+      if (is(k - 1, E[3]) && !w.is(k - 2, u.letter_t) && is(k, u.B)) decided = u.nounadj;
       else if (w.final_part_in({&u.ain_nouns}, 0, k, 1) >= 0) decided = u.nounadj;
       else decided = u.adv;
       return true;
     }
     // 3. -tse: itse is a pronoun's word, maitse an adverb.
-    if (int k = spelled_before(w, n, {&E[5]}); k >= 1) {
+    if (int k = spelled_before(w, n, {&E[4]}); k >= 1) {
       bool only_consonants = true;
       for (int j = 0; j < k - 1; ++j) only_consonants = only_consonants && con(j);
       if (vow(k - 1) && only_consonants) decided = u.nounadj;
-      else if (w.ends(k, E[6]) || (is(k - 1, E[7]) && (is(k - 2, E[8]) || is(k - 2, E[9])))) decided = u.nounadj;
+      else if (w.ends(k, E[5]) || (is(k - 1, E[6]) && (is(k - 2, E[7]) || is(k - 2, E[8])))) decided = u.nounadj;
       else decided = u.adv;
       return true;
     }
     // 4. -ttain, -ttäin.
-    for (const Text* four : {&E[10], &E[11]}) {
-      const int k = spelled_before(w, n, {four, &E[12]});
+    for (const Text* four : {&E[9], &E[10]}) {
+      const int k = spelled_before(w, n, {four, &E[11]});
       if (k < 1) continue;
-      decided = w.ends(k, E[13]) ? u.nounadj : u.adv;
+      decided = w.ends(k, E[12]) ? u.nounadj : u.adv;
       return true;
     }
     // 5. -ona, -önä: kotona, ulkona; persona is a noun.
     for (const Text* pair : {&u.A, &u.B}) {
-      const int k = spelled_before(w, n, {pair, &E[14]});
+      const int k = spelled_before(w, n, {pair, &E[13]});
       if (k < 1) continue;
       if (pair == &u.A) {
         decided = w.final_part_in({&u.ona_nouns}, 0, k, 2) >= 0 ? u.nounadj : u.adv;
       } else if (!is(k - 1, u.B)) {
         decided = u.adv;
       } else {
-        const bool again = is(k - 2, u.B) && (w.ends(k - 2, E[15]) || (k - 3 == 0 && is(0, E[16])));
+        const bool again = is(k - 2, u.B) && (w.ends(k - 2, E[14]) || (k - 3 == 0 && is(0, E[15])));
         decided = again ? u.adv : u.nounadj;
       }
       return true;
@@ -325,7 +327,7 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Text, A, "verb_VL2") X(Text, B, "verb_VL11")                                                     \
   X(Texts, short_endings, "sti.short_1..sti.short_18")                                               \
   X(Set, sti_nouns, "sti.nouns")                                                                     \
-  X(Texts, ea, "sti.ea sti.eae")                                                                     \
+  X(Text, ea, "sti.ea")                                                                     \
   X(Text, ly, "sti.ly") X(Text, ly_rest, "sti.ly_rest")                                              \
   X(Text, ii, "sti.ii") X(Set, ii_adverbs, "sti.ii_adverbs")                                         \
   X(Text, kae, "sti.kae") X(Text, kae_rest, "sti.kae_rest")                                         \
@@ -339,7 +341,7 @@ bool adverb_vs_nounadj(rvm::Rule& r, const AdverbVsNounadjUses& u, PtrVar word, 
   X(Text, lu, "sti.lu") X(Texts, lu_rests, "sti.lu_rest_1 sti.lu_rest_2")                            \
   X(Text, j, "sti.j") X(Set, ja_adverbs, "sti.ja_adverbs")                                           \
   X(Text, na, "sti.na") X(Set, na_adverbs, "sti.na_adverbs")                                         \
-  X(Text, ye, "sti.ye") X(Texts, ye_rests, "sti.ye_rest_1 sti.ye_rest_2")                            \
+  X(Text, ye, "sti.ye") X(Texts, ye_rests, "sti.ye_rest_1..sti.ye_rest_3")                            \
   X(Text, oime, "sti.oime") X(Text, oime_rest, "sti.oime_rest")                                      \
   X(Text, po, "sti.po") X(Texts, po_rests, "sti.po_rest_1 sti.po_rest_2")                            \
   X(Text, kkaeae, "sti.kkaeae")                                                                      \
@@ -374,9 +376,8 @@ bool handle_sti(rvm::Rule& r, const HandleStiUses& u, PtrVar word, PtrVar stem_e
     return false;
   };
   auto rest_in_set = [&](int rest, const rvm::use::Set& set) { return rest >= 1 && w.in(set, 0, rest); };
-  // 1. -easti, -eästi: nopeasti, selkeästi.
-  for (const Text& t : u.ea)
-    if (const int k = ending({&t}); k >= 1) return give(u.adv);
+  // 1. -easti: nopeasti, rohkeasti.
+  if (ending({&u.ea}) >= 1) return give(u.adv);
   // 2. -lysti: tylysti (lysti, the noun, is a word of one syllable).
   if (const int k = ending({&u.ly}); k >= 0) return choose(k == 0 || rest_is(k, u.ly_rest));
   // 3. A long i: kauniisti, tiiviisti; kiisti is none.

@@ -318,6 +318,8 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"helposti", "adv/non"},        {"tyylikkäästi", "adv/non"},    {"oudosti", "adv/non"},
       {"rajusti", "adv/non"},         {"ahkerasti", "adv/non"},       {"huonosti", "adv/non"},
       {"jyrkästi", "adv/non"},
+      {"ehyesti", "adv/non"},         // -yesti's third stem, of two letters
+      {"selkeästi", "adv/non"},       {"rohkeasti", "adv/non"},       // -ea first; -eä by the vowel stems
       {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
@@ -339,6 +341,20 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
   set_global("current_language", 1);
   EXPECT_EQ(on_word("mark_content_word", 0), 0);
   EXPECT_EQ(reading(0), "undef/non");
+}
+
+// The adverb-or-noun decision by itself: -väin is a noun's unless a t
+// stands before the v (the letter, read by its name).
+TEST_F(Categories, TheAdverbOrNounEndingReadsTheLetterBeforeIt) {
+  const struct {
+    const char* word;
+    const char* category;
+  } cases[] = {{"seväin", "nounadj"}, {"setväin", "adv"}, {"kirjain", "nounadj"}};
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(run_quietly("adverb_vs_nounadj", ptr_cell(0, from(0)), ptr_cell(1, to(0)), ptr_cell(2, to(0))), 0) << c.word;
+    EXPECT_EQ(category(0), c.category) << c.word;
+  }
 }
 
 // is_verb's endings, read from the word's end, decide before any word
