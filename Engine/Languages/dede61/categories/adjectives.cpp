@@ -50,7 +50,10 @@ Gate gate_of(const WordLetters& w, const Text& gate, std::initializer_list<const
   X(Text, m, "adjective.m")                                  \
   X(Text, er, "adjective.er")                                \
   X(Text, st, "adjective.st")                                \
-  X(Texts, large_numbers, kLargeNumbers)                     \
+  X(Text, illiard, "adjective.illiard")                      \
+  X(Texts, illiard_pieces, kIlliardPieces)                   \
+  X(Text, illion, "adjective.illion")                        \
+  X(Texts, illion_pieces, kIllionPieces)                     \
   X(Text, artig, "adjective.artig")                          \
   X(Text, t, "adjective.t")                                  \
   X(Text, un, "adjective.un")                                \
@@ -63,10 +66,11 @@ Gate gate_of(const WordLetters& w, const Text& gate, std::initializer_list<const
   X(Set, numbers, "number_word_forms")                       \
   X(Set, fraction_stems, "number_word_fraction_stems")       \
   X(Set, not_adjectives, "adjectives.not_inflected")
-constexpr char kLargeNumbers[] =
-    "adjective.milliard adjective.billiard adjective.trilliard adjective.million adjective.billion "
-    "adjective.trillion adjective.quadrillion adjective.quintillion adjective.sextillion adjective.septillion "
-    "adjective.oktillion";
+// The pieces that count before the large numbers' common pieces.
+constexpr char kIlliardPieces[] = "adjective.illiard.m adjective.illiard.b adjective.illiard.tr";
+constexpr char kIllionPieces[] =
+    "adjective.illion.m adjective.illion.b adjective.illion.tr adjective.illion.quadr adjective.illion.quint "
+    "adjective.illion.sext adjective.illion.sept adjective.illion.okt";
 RVM_USES(AttributiveUses, ATTRIBUTIVE_USES);
 
 // The shortest numeral before the -st of an ordinal (hundertste).
@@ -85,7 +89,11 @@ bool is_attributive_adj(rvm::Rule& r, const AttributiveUses& u, PtrVar start, Pt
   if (w.ends(stem, u.st)) {
     const int before = stem - u.st.count;
     if (w.final_part_in({&u.numbers}, 0, before, kOrdinalNumeral) >= 0) return mark(u.adj);
-    if (w.ending_of(before, u.large_numbers) != nullptr) return mark(u.adj);
+    // A large number's name (millionste, trilliardste).
+    const auto named = [&](const Text& common, const rvm::use::Texts& pieces) {
+      return w.ends(before, common) && w.ending_of(before - common.count, pieces) != nullptr;
+    };
+    if (named(u.illiard, u.illiard_pieces) || named(u.illion, u.illion_pieces)) return mark(u.adj);
   }
   if (w.ends(stem, u.artig)) return mark(u.adj);
   if (stem - u.t.count >= 3 && w.ends(stem, u.t) && w.in(u.fraction_stems, 0, stem - u.t.count)) return mark(u.adj);
@@ -99,12 +107,12 @@ bool is_attributive_adj(rvm::Rule& r, const AttributiveUses& u, PtrVar start, Pt
 }
 
 // An inflected adjective's stem endings: five that may end any stem
-// (nervös, freundlich, erfolgreich) and two after two letters at least
-// (aktiv, massiv).
+// (nervös, freundlich, erfolgreich), and -iv after either of two letters,
+// with two letters at least before them (aktiv, massiv).
 constexpr char kAdjectiveStemEndings[] =
     "inflected_adjective.oes inflected_adjective.lich inflected_adjective.isch inflected_adjective.klein "
     "inflected_adjective.stark";
-constexpr char kLongerAdjectiveStemEndings[] = "inflected_adjective.tiv inflected_adjective.siv";
+constexpr char kIvPieces[] = "inflected_adjective.iv.t inflected_adjective.iv.s";
 #define INFLECTED_ADJ_USES(X)                           \
   X(Stream, inp, "inp")                                 \
   X(Fence, word, "word")                                \
@@ -115,7 +123,8 @@ constexpr char kLongerAdjectiveStemEndings[] = "inflected_adjective.tiv inflecte
   X(Text, gate, "inflected_adjective.e")                \
   X(Text, final_n, "inflected_adjective.n")             \
   X(Texts, adjective_endings, kAdjectiveStemEndings)    \
-  X(Texts, longer_endings, kLongerAdjectiveStemEndings) \
+  X(Text, iv, "inflected_adjective.iv")                 \
+  X(Texts, iv_pieces, kIvPieces)                        \
   X(Set, participles, "adjectives.participle_stems")    \
   X(Set, verb_stems, "adjectives.verb_stems")           \
   X(Text, eil_rest, "inflected_adjective.eil_rest")     \
@@ -217,8 +226,9 @@ bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, Ptr
   const int stem = g.stem();
   const auto mark = [&](const rvm::use::Value& v) { return r.mark(v, start, end); };
   if (w.ending_of(stem, u.adjective_endings) != nullptr) return mark(u.adj);
-  for (const Text& t : u.longer_endings)
-    if (stem - t.count >= 2 && w.ends(stem, t)) return mark(u.adj);
+  if (w.ends(stem, u.iv))
+    for (const Text& t : u.iv_pieces)
+      if (stem - u.iv.count - t.count >= 2 && w.ends(stem - u.iv.count, t)) return mark(u.adj);
   if (w.in(u.participles, 0, stem)) return mark(u.adj_verb);
   if (w.in(u.verb_stems, 0, stem)) return mark(u.verb);
   // The first row whose ending the stem has decides.
@@ -255,6 +265,8 @@ bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, Ptr
   X(Set, prefixes, "adjectives.prefixes")                 \
   X(Set, predicates, "adjectives.predicate")              \
   X(Texts, endings, kPredicateEndings)                    \
+  X(Text, al, "predicate.al")                             \
+  X(Texts, al_pieces, kAlPieces)                          \
   X(Text, un, "adjective.un")                             \
   X(Text, ter, "adjective.ter")                           \
   X(Text, gate, "adjective.e")                            \
@@ -271,12 +283,15 @@ bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, Ptr
 constexpr char kPredicateEndings[] =
     "predicate.ig predicate.lich predicate.isch predicate.bar predicate.sam predicate.haft predicate.los "
     "predicate.voll predicate.reich predicate.arm predicate.frei predicate.wert predicate.iv predicate.oes "
-    "predicate.gemaess predicate.ant predicate.aer predicate.ibel predicate.abel predicate.tal predicate.gal "
-    "predicate.nal predicate.ekt predicate.ett predicate.nah predicate.fach predicate.ual predicate.rnd predicate.lnd";
+    "predicate.gemaess predicate.ant predicate.aer predicate.ibel predicate.abel predicate.ekt predicate.ett "
+    "predicate.nah predicate.fach predicate.rnd predicate.lnd";
+// The letters that make -al an adjective's ending (total, legal, national).
+constexpr char kAlPieces[] = "predicate.al.t predicate.al.g predicate.al.n";
 constexpr char kRalExclusions[] = "predicate.ral.ho predicate.ral.mo";
+// The words that, before the e of -ell, make no adjective.
 constexpr char kEllExclusions[] =
-    "predicate.ell.ste predicate.ell.que predicate.ell.mode predicate.ell.karte predicate.ell.paste "
-    "predicate.ell.borde predicate.ell.due predicate.ell.welle";
+    "predicate.ell.st predicate.ell.qu predicate.ell.mod predicate.ell.kart predicate.ell.past "
+    "predicate.ell.bord predicate.ell.du predicate.ell.well";
 constexpr char kDichtExclusions[] = "predicate.dicht.ge predicate.dicht.ver predicate.dicht.ab";
 constexpr char kFestExclusions[] = "predicate.fest.volks predicate.fest.sport";
 RVM_USES(PredicateUses, PREDICATE_USES);
@@ -289,6 +304,9 @@ bool is_predicate_adj_or_adv(rvm::Rule& r, const PredicateUses& u, PtrVar start,
   if (start.get() == u.phrase_start.get(r)) return false;
   for (const Text& t : u.endings)
     if (w.ends_after(t, 1)) return adjadv();
+  if (w.ends(n, u.al))
+    for (const Text& t : u.al_pieces)
+      if (n - u.al.count - t.count >= 1 && w.ends(n - u.al.count, t)) return adjadv();
   if (w.begins(0, u.un) && !w.begins(u.un.count, u.ter)) return adjadv();
   // An ending whose letters before it are none of its exclusions.
   const auto ends_but = [&](int ending, const rvm::use::Texts& exclusions) {
@@ -298,7 +316,7 @@ bool is_predicate_adj_or_adv(rvm::Rule& r, const PredicateUses& u, PtrVar start,
   if (w.ends(n, u.end_) && ends_but(u.end_.count, u.end_exclusions)) return adjadv();
   if (w.ends(n, u.ral) && ends_but(u.ral.count, u.ral_exclusions)) return adjadv();
   if (w.ends(n, u.ll) && w.ends(n - u.ll.count, u.gate) && n - u.ll.count - u.gate.count >= 1 &&
-      ends_but(u.ll.count, u.ell_exclusions))
+      ends_but(u.ll.count + u.gate.count, u.ell_exclusions))
     return adjadv();
   if (w.ends(n, u.dicht) && ends_but(u.dicht.count, u.dicht_exclusions)) return adjadv();
   if (w.ends(n, u.fest) && ends_but(u.fest.count, u.fest_exclusions)) return adjadv();

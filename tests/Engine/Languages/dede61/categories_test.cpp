@@ -315,6 +315,9 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       // nouns is.
       {"Kaffee trinke ich gern.", "kaffee", "noun", "non"},
       {"Wasser ist gesund.", "gesund", "adjadv", "non"},
+      // The first word of the sentence meets the phrase's start as the
+      // pass has set it: its capital makes no noun of it.
+      {"Heute kommt er.", "heute", "adv", "non"},
   };
   for (const auto& c : cases) {
     categorise(c.text);
