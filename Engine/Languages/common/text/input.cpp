@@ -689,12 +689,23 @@ bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   X(Stream, inp, "inp")              \
   X(Ptr, chart_start, "chart_start") \
   X(Ptr, input_end, "input_end")     \
+  X(Ptr, token_start, "token_start") \
+  X(Ptr, null_ptr, "null_ptr")       \
   X(Rule, more, "delete_2_more")
 RVM_USES(ClearRvmUses, CLEAR_RVM_USES);
 
 bool clear_rvm(rvm::Rule& r, const ClearRvmUses& u) {
   r.call(u.more);
-  return r.erase(u.inp, u.chart_start, u.input_end);
+  if (!r.erase(u.inp, u.chart_start, u.input_end)) return false;
+  // Every mark between the chart's start and the input's end is gone now,
+  // and the tokenizer's start of the current word is kept from one call to
+  // the next: left naming a freed mark, the next word's count token was
+  // put on freed memory (a sentence of punctuation alone after another
+  // sentence broke the chart). It is cleared as the reset between
+  // sentences clears it, so the next count token starts after the last.
+  const uint32_t start = u.token_start.get(r);
+  if (start != u.chart_start.get(r) && start != u.input_end.get(r)) u.token_start.set(r, u.null_ptr.get(r));
+  return true;
 }
 
 #define NO_WORDS_USES(X)                    \

@@ -1,0 +1,70 @@
+// A sentence of punctuation alone after another, through every dialect's
+// printout. Such a sentence has no words: the input stage clears the chart
+// for it, and the tokenizer's start of the current word, which it keeps
+// from one call to the next, named a mark that clearing had freed. The next
+// word's count token went onto freed memory and the chart broke (a crash or
+// an arena error when the sentence was cleared).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Shared/Bridge/pv_bridge.h"
+
+namespace {
+
+constexpr int32_t kDialects[] = {0x10000, 0x10001, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000,
+                                 0x50000, 0x60000, 0x70000, 0x80000, 0x90000, 0xA0000, 0x120000};
+
+struct Printout {
+  int32_t rc;
+  std::string text;
+};
+
+Printout printout(const std::string& text, int32_t dialect) {
+  std::vector<char> buffer(1 << 14);
+  const int32_t n = pv_text_phonemes_lang(text.c_str(), dialect, buffer.data(), static_cast<int32_t>(buffer.size()));
+  return {n, std::string(buffer.data())};
+}
+
+// The printout's words (its `[...] blocks), in order.
+std::string words(const std::string& printout) {
+  std::string out;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at + 1))
+    out += printout.substr(at, printout.find(']', at) - at + 1) + " ";
+  return out;
+}
+
+TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWhole) {
+  // The first sentence is spoken; what follows it is punctuation, a sign
+  // no program reads, or both; a sentence after them is spoken too. The
+  // words are the ones the text without the punctuation gives.
+  const struct {
+    const char* text;
+    const char* without;
+  } cases[] = {
+      {"Hola. , ;", "Hola."},
+      {"Mr. ,\xE4\xB8\x80;", "Mr."},
+      {"Mr. ; \xF0\x9F\x98\x80;", "Mr."},
+      {"Hola. , ; Adios. ; , Si.", "Hola. Adios. Si."},
+  };
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(dialect) + ": " + c.text);
+      const Printout p = printout(c.text, dialect);
+      ASSERT_GE(p.rc, 0);
+      const std::string expected = words(printout(c.without, dialect).text);
+      EXPECT_FALSE(expected.empty());
+      EXPECT_EQ(words(p.text), expected) << p.text;
+      // Read again: a chart left broken by the first reading shows here.
+      EXPECT_EQ(printout(c.text, dialect).text, p.text);
+    }
+  }
+  EXPECT_GE(programs, 6);
+}
+
+}  // namespace
