@@ -206,3 +206,31 @@ TEST(Enus61Road, CategoryDictionaryWordsTakeTheirStress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The s clitic takes the form the phone before it asks for, as the plural
+// ending does: s after a voiceless phone, z after a voiced one, its own
+// syllable after a sibilant. Given z from the start, the adjustment never
+// saw it: it's and that's said t z, boss's and James's lacked their
+// syllable. Both English dialects hold the same phone.
+TEST(Enus61Road, TheSCliticTakesTheFormOfThePhoneBeforeIt) {
+  const Form forms[] = {
+      {"It's here.", "Its hir"},
+      {"That's it.", "DAts It"},
+      {"Let's go.", "lEts go"},
+      {"The cat's toy.", "Dx kAts tO"},
+      {"Mark's idea.", "marks Ydix"},
+      {"John's here.", "Janz hir"},
+      {"He's gone.", "hiz gcn"},
+      {"The boss's car.", "Dx basXz kar"},
+      {"James's book.", "JemzXz bUk"},
+      {"The judge's ruling.", "Dx JHJXz rulXG"},
+      // A plural the morph analysis cut off takes the possessive into its
+      // own ending.
+      {"The blorks' nests.", "Dx blcrks nEsts"},
+  };
+  for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
+}  // namespace

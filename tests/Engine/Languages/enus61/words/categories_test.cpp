@@ -129,13 +129,15 @@ TEST_F(Categories, CliticsAndPossessivesAreSetApartBeforeTheLookup) {
       // A negated auxiliary is a dictionary word of its own.
       {"don't", "aux", "does", "negat", "d o n t", "root root"},
       // The s clitic is set apart; the host keeps its category, and the
-      // dictionary's default reading of the s is the contracted is.
-      {"it's", "pro", "be", "auxil", "I t z", "root root suf"},
+      // dictionary's default reading of the s is the contracted is. The
+      // clitic's phone is the plural ending's s, which the word stage then
+      // voices or makes a syllable as the phone before it asks.
+      {"it's", "pro", "be", "auxil", "I t s", "root root suf"},
       // A host nothing else tags is a noun; 's ending the text is its
       // nominal possessive.
-      {"john's", "noun", "nomposs", "no", "z", "root root suf"},
+      {"john's", "noun", "nomposs", "no", "s", "root root suf"},
       // A plural possessive keeps its s in the host.
-      {"dogs'", "noun", "non", "no", "z", "root root suf"},
+      {"dogs'", "noun", "non", "no", "s", "root root suf"},
       // Auxiliaries after a pronoun host take their one-phone form, after
       // any other host their two-phone form; the word gets the auxiliary's
       // subcategory.
@@ -299,7 +301,7 @@ TEST_F(Categories, TheDriverTagsUntaggedWordsAndRunsTwoPasses) {
   }
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(1, "category"), "noun");
-  EXPECT_EQ(tokens("phone"), "z") << "no dictionary phones";
+  EXPECT_EQ(tokens("phone"), "s") << "no dictionary phones";
   std::string seen = log();
   EXPECT_EQ(global("gcat_mode"), 3);
   EXPECT_EQ(global("gcat_morph_mode"), 2);
