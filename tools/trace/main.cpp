@@ -56,6 +56,7 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -214,6 +215,23 @@ bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* recor
   return rc >= 0 && escaped_text(driven, dialect, record, greek, out);
 }
 
+// The thread's set of word-final -a for as long as it lives; the one in
+// force before comes back after it.
+class FinalAScope {
+ public:
+  FinalAScope() : previous_(kavro61_german_final_scope(&set_)) {}
+  ~FinalAScope() {
+    kavro61_german_final_scope(previous_);
+    kavro61_german_final_dispose(&set_);
+  }
+  FinalAScope(const FinalAScope&) = delete;
+  FinalAScope& operator=(const FinalAScope&) = delete;
+
+ private:
+  kavro61_german_final set_{};
+  kavro61_german_final* previous_;
+};
+
 class Trace {
  public:
   // utf8: the program reads and writes UTF-8 rather than Windows-1252.
@@ -241,6 +259,10 @@ class Trace {
   // again while text is left, as the engine's "process remaining" would.
   int run(int preset) {
     rvm::LangScope scope(p_.record());
+    // The run's own set of word-final -a, as the engine's generation opens
+    // one around every run: the German word level records them there and
+    // the duration and acoustic rules read them back.
+    const FinalAScope finals;
     set_short("spr_output_on", 1);
     if (o_.timing) set_short("synthesis_off_a", 1);
     // A voice other than the program's first is chosen as the engine

@@ -58,6 +58,14 @@ RVM_SHARED_DECL(get_h_dur);
 
 }  // namespace lang_common::speech::finnish_form
 
+// The word's state in the form the German program binds: the word's level
+// as it stands (word_vars.cpp).
+namespace lang_common::speech::german_form {
+
+RVM_SHARED_DECL(init_word_vars);
+
+}  // namespace lang_common::speech::german_form
+
 // The word's and syllable's state in the form the Spanish programs bind
 // (speech_vars.cpp).
 namespace lang_common::speech::spanish_form {

@@ -167,7 +167,7 @@ RVM_SHARED(init_phrase_vars);
   X(Rule, word_ptrs, "set_syll_stream_word_ptrs") \
   X(Rule, count_sylls, "count_sylls")             \
   X(Rule, last_accent, "find_most_stressed_syll")
-#define WORD_VARS_USES(X)                               \
+#define WORD_VARS_BASE_USES(X)                          \
   X(Stream, phone, "phone")                             \
   X(Stream, word, "word")                               \
   X(Stream, klatt, "klatt")                             \
@@ -192,9 +192,6 @@ RVM_SHARED(init_phrase_vars);
   X(Short, level, "word_stress_level")                  \
   X(Short, word_stress, "word_stress")                  \
   X(Short, nsylls, "word_nsylls")                       \
-  X(Short, nuc_syll_pos, "nuc_syll_pos")                \
-  X(Short, just_after, "pos_just_after")                \
-  X(Short, full_accent, "full_accent")                  \
   X(Short, no_stress, "no_stress")                      \
   X(Short, pos, "accent_syll_pos")                      \
   X(Short, before, "pos_before")                        \
@@ -206,7 +203,16 @@ RVM_SHARED(init_phrase_vars);
   X(Short, language, "current_language")                \
   X(Short, chinese, "lang_chinese")                     \
   WORD_VARS_STEPS(X)
+// The English form also deaccents a fully accented word that comes right
+// after the nuclear syllable; the German form keeps the word's level as it
+// stands.
+#define WORD_VARS_USES(X)                        \
+  WORD_VARS_BASE_USES(X)                         \
+  X(Short, nuc_syll_pos, "nuc_syll_pos")         \
+  X(Short, just_after, "pos_just_after")         \
+  X(Short, full_accent, "full_accent")
 RVM_USES(WordVarsUses, WORD_VARS_USES);
+RVM_USES(GermanWordVarsUses, WORD_VARS_BASE_USES);
 
 // The French form (below) keeps the word's stress as its copy: it has no
 // deaccenting after the nucleus.
@@ -268,6 +274,18 @@ bool init_word_vars(rvm::Rule& r, const U& u) {
 }
 RVM_SHARED_DECL(init_word_vars);
 constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<init_word_vars<WordVarsUses>, 2>("init_word_vars");
+
+}  // namespace lang_common::speech
+
+namespace lang_common::speech::german_form {
+
+RVM_SHARED_DECL(init_word_vars);
+constexpr ::rvm::SharedRule init_word_vars_rule = ::rvm::shared_rule<
+    ::lang_common::speech::init_word_vars<::lang_common::speech::GermanWordVarsUses>, 2>("init_word_vars");
+
+}  // namespace lang_common::speech::german_form
+
+namespace lang_common::speech {
 
 // run_speech_module(): the word's syllables, each timed, given its tones
 // and, with synthesis on, its acoustic values; then the pause after it.

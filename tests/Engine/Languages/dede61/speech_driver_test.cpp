@@ -210,6 +210,23 @@ TEST_F(SpeechDriver, TheWordSetUpReadsItsPlaceInThePhrase) {
   }
 }
 
+// The word's stress is its level as it stands, whatever place against the
+// nucleus the intonation of the word before left: a fully accented word
+// (level 3, as the emphasis annotation makes it) right after the nuclear
+// syllable keeps its level, and with it its focus stretch and stressed
+// durations.
+TEST_F(SpeechDriver, TheWordSetUpKeepsTheLevelAfterTheNucleus) {
+  for (const int16_t place : {0, 2, 3, 4}) {
+    lay("d u", {1}, 3);
+    set_ptr("syll_word_start_ptr", 0);
+    set_ptr("syll_word_end_ptr", 0);
+    set_global("word_stress", 0);
+    set_global("inton_state", place);
+    EXPECT_EQ(run_quietly("init_word_vars"), pvv::kRuleSucceeded) << place;
+    EXPECT_EQ(global("word_stress"), 3) << place;
+  }
+}
+
 // The phrase-level pass gives the phones their syllable's stress and hands
 // the caller the position after the phrase.
 TEST_F(SpeechDriver, ThePhraseLevelPassStressesThePhonesAndMovesOn) {
