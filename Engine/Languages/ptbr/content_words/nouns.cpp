@@ -218,7 +218,7 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Text, iforme, "content_words.adj_ending_iforme")             \
   X(Text, ao, "content_words.noun_ending_ao")                     \
   X(Text, infinitive, "content_words.stem_end_r")                 \
-  X(Texts, last_letters, "content_words.last_l content_words.last_z content_words.last_u") \
+  X(Texts, last_letters, "content_words.last_l content_words.last_m content_words.last_u") \
   X(Texts, long_last, "content_words.stem_end_r content_words.last_n") \
   X(Text, ismo, "content_words.noun_ending_ismo")                 \
   X(Text, ia, "content_words.noun_ending_ia")                     \

@@ -57,6 +57,17 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},
+      // A last m is a noun's once the verb endings have read the third
+      // plurals in -em by the letters before it (recebem, escrevem,
+      // cheguem); -uvem is none of those, -omem is, and homem is listed
+      // before it; the -z words the last letters no longer read are listed.
+      {"nuvem", "nounadj nondef noSC sg 0"},
+      {"homem", "nounadj nondef noSC sg 0"},
+      {"recebem", "verb inflect noSC pl 0"},
+      {"escrevem", "verb inflect noSC pl 0"},
+      {"cheguem", "verb inflect noSC pl 0"},
+      {"comem", "verb inflect noSC pl 0"},
+      {"luzes", "nounadj nondef noSC pl 0"},
       // A plural in -os is a noun or adjective whatever its stem (litros,
       // cansados had no mark at all), the -os of a verb form its verb's.
       {"litros", "nounadj nondef noSC pl 0"},
