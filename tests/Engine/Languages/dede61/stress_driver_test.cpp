@@ -274,6 +274,7 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Sie kam in der 3. Ausgabe.", "sie kam in der dritten ausgabe"},
       {"Sie kam in der 2. Nacht.", "sie kam in der zweiten nacht"},
       {"Er kam nach der 4. Abstimmung.", "er kam nach der vierten abstimmung"},
+      {"Er kam nach der 2. Wiederholung.", "er kam nach der zweiten wiederholung"},
       {"Er kam auf der 3. Seite.", "er kam auf der dritten seite"},
       {"Er kam in der 2. Ausstellung.", "er kam in der zweiten ausstellung"},
       {"Der 2. Wagen kam.", "der zweite wagen kam"},
