@@ -308,6 +308,30 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
   lay("mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case Abstand/noun/-/1");
   on_phrase("adjust_numbers");
   EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
+  // When the words on both sides are undeclined words of no category, the
+  // one after the ordinal decides first: its -es, its -er, or none of the
+  // four endings (-en). A lower-case word after a der-word or a bare
+  // preposition that has a category of its own gives no ending.
+  const struct {
+    const char* words;
+    const char* letters;
+  } around[] = {
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleines/-/-/1 Haus/noun/-/1",
+       "mit gro\xdf" "em drittes kleines Haus"},
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleiner/-/-/1 Hund/noun/-/1",
+       "mit gro\xdf" "em dritter kleiner Hund"},
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleine/-/-/1 Hand/noun/-/1",
+       "mit gro\xdf" "em dritten kleine Hand"},
+      {"in/prep/-/-1 der/det/def/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Gasse/noun/-/1",
+       "in der dritte kleinen Gasse"},
+      {"wegen/prep/-/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Fehlers/noun/-/1",
+       "wegen dritte kleinen Fehlers"},
+  };
+  for (const auto& c : around) {
+    lay(c.words);
+    on_phrase("adjust_numbers");
+    EXPECT_EQ(letters(), c.letters) << c.words;
+  }
 }
 
 // Long phrases and phrases of function words only: the pass ends, every
