@@ -292,6 +292,9 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // Feminines whose shape neither test reads, known by their stem: in
       // -tion after der, without a suffix after an ein-word in -er.
       {"Er kam in der 3. Lektion.", "er kam in der dritten lektion"},
+      // A feminine the root dictionary keeps whole, which the compound
+      // search would otherwise cut into two roots (par, tei).
+      {"Er war in der 2. Partei.", "er war in der zweiten partei"},
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
   };
   for (const auto& c : cases) {
