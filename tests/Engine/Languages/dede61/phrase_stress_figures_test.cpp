@@ -339,7 +339,8 @@ TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
   const OrdinalFigures dev = measure("ordinal_contexts_dev.tsv", !wanted.empty() && wanted != "0");
   std::printf("ordinal endings, dev table: %d of %d contexts right (%.1f%%)\n", dev.right, dev.all,
               share(dev.right, dev.all));
-  for (const char* name : {"ordinal_contexts_dev2.tsv", "ordinal_contexts_dev3.tsv", "ordinal_contexts_dev4.tsv"}) {
+  for (const char* name : {"ordinal_contexts_dev2.tsv", "ordinal_contexts_dev3.tsv", "ordinal_contexts_dev4.tsv",
+                           "ordinal_contexts_dev5.tsv"}) {
     const OrdinalFigures more = measure(name, !wanted.empty() && wanted != "0");
     std::printf("ordinal endings, %s: %d of %d contexts right (%.1f%%)\n", name, more.right, more.all,
                 share(more.right, more.all));

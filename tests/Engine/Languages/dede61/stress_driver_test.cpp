@@ -274,6 +274,7 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Sie kam in der 3. Ausgabe.", "sie kam in der dritten ausgabe"},
       {"Sie kam in der 2. Nacht.", "sie kam in der zweiten nacht"},
       {"Er kam nach der 4. Abstimmung.", "er kam nach der vierten abstimmung"},
+      {"Er kam nach der 2. Wiederholung.", "er kam nach der zweiten wiederholung"},
       {"Er kam auf der 3. Seite.", "er kam auf der dritten seite"},
       {"Er kam in der 2. Ausstellung.", "er kam in der zweiten ausstellung"},
       {"Der 2. Wagen kam.", "der zweite wagen kam"},
@@ -291,6 +292,9 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // Feminines whose shape neither test reads, known by their stem: in
       // -tion after der, without a suffix after an ein-word in -er.
       {"Er kam in der 3. Lektion.", "er kam in der dritten lektion"},
+      // A feminine the root dictionary keeps whole, which the compound
+      // search would otherwise cut into two roots (par, tei).
+      {"Er war in der 2. Partei.", "er war in der zweiten partei"},
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
   };
   for (const auto& c : cases) {
@@ -307,6 +311,30 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
   lay("mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case Abstand/noun/-/1");
   on_phrase("adjust_numbers");
   EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
+  // When the words on both sides are undeclined words of no category, the
+  // one after the ordinal decides first: its -es, its -er, or none of the
+  // four endings (-en). A lower-case word after a der-word or a bare
+  // preposition that has a category of its own gives no ending.
+  const struct {
+    const char* words;
+    const char* letters;
+  } around[] = {
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleines/-/-/1 Haus/noun/-/1",
+       "mit gro\xdf" "em drittes kleines Haus"},
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleiner/-/-/1 Hund/noun/-/1",
+       "mit gro\xdf" "em dritter kleiner Hund"},
+      {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleine/-/-/1 Hand/noun/-/1",
+       "mit gro\xdf" "em dritten kleine Hand"},
+      {"in/prep/-/-1 der/det/def/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Gasse/noun/-/1",
+       "in der dritte kleinen Gasse"},
+      {"wegen/prep/-/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Fehlers/noun/-/1",
+       "wegen dritte kleinen Fehlers"},
+  };
+  for (const auto& c : around) {
+    lay(c.words);
+    on_phrase("adjust_numbers");
+    EXPECT_EQ(letters(), c.letters) << c.words;
+  }
 }
 
 // Long phrases and phrases of function words only: the pass ends, every
