@@ -327,6 +327,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
       {"perillä", "adv/non"},         {"avoinna", "adv/non"},         {"kunnolla", "adv/non"},  // no noun's case
+      {"mukaan", "adv/adpos"},        {"lujaa", "adv/non"},           // set 20, mukaan still an adposition
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
