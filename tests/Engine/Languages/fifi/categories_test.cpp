@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/fifi/fifi_program.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/program/rvm_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/word_chart.h"
 
@@ -160,6 +163,7 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
       {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
       {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
       {"joskin", "conj/coord", 0, "j o s k i n", "~long ~long ~long ~long ~long ~long"},
+      {"muttemme", "conj/coord", 0, "m u t t e m m e", "~long ~long ~long ~long ~long ~long ~long ~long"},
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -171,6 +175,31 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
     EXPECT_EQ(morphs_of(0), "root") << c.word;
     EXPECT_EQ(morph_sources(0), "dict") << c.word;
   }
+}
+
+// Each action inserts a phone string of a fixed length (a long vowel's
+// two actions a string, the vowel and a string): a word of other phones
+// cannot take that action, whatever its marks.
+TEST(FinnishCategoryDictionary, EachActionsPhonesHaveTheirFixedLength) {
+  const std::map<std::string, int> lengths = {
+      {"c1", 3},  {"c2", 2},  {"c3", 2},  {"c4", 2},  {"c5", 2},  {"c6", 6},  {"c7", 3},   {"c8", 5},
+      {"c9", 2},  {"c10", 4}, {"c11", 4}, {"c12", 3}, {"c13", 3}, {"c14", 2}, {"c15", 6},  {"c16", 5},
+      {"c17", 5}, {"c18", 6}, {"c19", 8}, {"c20", 6}, {"c21", 6}, {"c22", 8}, {"c23", 8},  {"c24", 2},
+      {"c25a", 1}, {"c25b", 4}, {"c26", 2}, {"c27", 2}, {"c28", 4}, {"c29", 3}, {"c30", 5}, {"c31", 3},
+      {"c32", 6}, {"c33", 2}, {"c34", 6}, {"c35", 3}, {"c36a", 1}, {"c36b", 2}, {"c37", 3}};
+  const rvm::EmbeddedFile* f = rvm::find_embedded(fifi_data_files, "categories/dictionary.data");
+  ASSERT_NE(f, nullptr);
+  std::map<std::string, int> found;
+  std::istringstream text(std::string(f->text, f->size));
+  for (std::string line; std::getline(text, line);) {
+    std::istringstream row(line);
+    std::string kind, name, stream, phone;
+    if (!(row >> kind >> name >> stream) || kind != "literal" || name.rfind("categories.c", 0) != 0) continue;
+    int n = 0;
+    while (row >> phone) ++n;
+    found[name.substr(std::string("categories.").size())] = n;
+  }
+  EXPECT_EQ(found, lengths);
 }
 
 // A word the dictionary does not hold exactly, or one the blocking colon
@@ -327,6 +356,7 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
       {"perillä", "adv/non"},         {"avoinna", "adv/non"},         {"kunnolla", "adv/non"},  // no noun's case
+      {"mukaan", "adv/adpos"},        {"lujaa", "adv/non"},           // set 20, mukaan still an adposition
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");

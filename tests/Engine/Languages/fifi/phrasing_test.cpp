@@ -324,6 +324,27 @@ TEST_F(Sentences, AReportingClauseAfterACommaIsSaidWithoutANucleus) {
   EXPECT_EQ(phrases_of("Tulen heti, h\xE4n s\xF6i."), "[t u l e n h e t i] ,/LHS/h/lb [h \xE4 n s \xF6 i] ./H/l/lb");
 }
 
+// A stretch without punctuation is looked at for a conjunction's break
+// from five words on (the Finnish sizes 3 and 2 added up), and the break
+// is made with three words before it and two after it, the conjunction
+// among them; a conjunction right before the end breaks at once.
+TEST_F(Sentences, AConjunctionBreaksAStretchWithTheFinnishSizesOnBothSides) {
+  struct Case {
+    const char* text;
+    const char* phrases;
+  } cases[] = {
+      {"H\xE4n tuli kotiin ja s\xF6i.", "[h \xE4 n t u l i k o t i i n] ,/LHS/h/lb [j a s \xF6 i] ./H/l/lb"},
+      // Four words: too short a stretch; two words before the conjunction:
+      // too few.
+      {"H\xE4n tuli ja s\xF6i.", "[h \xE4 n t u l i j a s \xF6 i] ./H/l/lb"},
+      {"H\xE4n tuli ja s\xF6i kalaa.", "[h \xE4 n t u l i j a s \xF6 i k a l a a] ./H/l/lb"},
+      {"H\xE4n tuli kotiin eilen ja s\xF6i kalaa.",
+       "[h \xE4 n t u l i k o t i i n e i l e n] ,/LHS/h/lb [j a s \xF6 i k a l a a] ./H/l/lb"},
+      {"H\xE4n tuli kotiin ja.", "[h \xE4 n t u l i k o t i i n] ,/LHS/h/lb [j a] ./H/l/lb"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(phrases_of(c.text), c.phrases) << c.text;
+}
+
 // sitten (then, ago) is an adverb, no conjunction that must break before
 // a phrase boundary; joskin is the coordinating conjunction of its action.
 TEST_F(Sentences, AnAdverbAtTheEndMakesNoBreak) {
