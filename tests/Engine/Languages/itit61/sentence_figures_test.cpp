@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,24 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
       if (category == "aux" && (subcat == "modal" || subcat == "fras")) return std::string("verb");
       return category;
     });
+  }
+  // A tuning table's sentence as the program read it: each word with its
+  // category, subcategory and break priority, "||" where a phrase begins.
+  std::string shown(const std::string& text) {
+    std::string out;
+    each_sentence(text, [&] {
+      std::set<uint32_t> starts;
+      for (uint32_t p : chart_tokens("inton_phr"))
+        if (const auto words = tokens_over(p, "word"); !words.empty()) starts.insert(words.front());
+      for (uint32_t w : chart_tokens("word")) {
+        if (starts.count(w) && !out.empty()) out += " ||";
+        out += " " + tagged_sentences::letters_of(names_over(w, "inp")) + "/" + token_value(w, "word", "category") +
+               "." + token_value(w, "word", "subcat");
+        if (const int32_t p = token_field(w, "word", "brk_priority")) out += "[" + std::to_string(p) + "]";
+      }
+      return true;
+    });
+    return out;
   }
 };
 
@@ -97,6 +116,8 @@ TEST_F(SentenceFigures, CategoriesAndBreaksHoldTheirRecord) {
   if (tuning != nullptr) {
     std::printf("costliest misses:\n%s", got.costliest(25).c_str());
     std::printf("misses:\n%s", got.misses.c_str());
+    if (std::getenv("PV_ITIT61_SENTENCE_READINGS") != nullptr)
+      for (const tagged_sentences::Sentence& s : table) std::printf("reading:%s\n", shown(s.text).c_str());
     return;
   }
   EXPECT_GE(got.category_share(), kRecordedCategoryShare - 0.01);

@@ -376,9 +376,10 @@ TEST_F(SentenceReadings, AdverbsAndConnectives) {
 }
 
 // Narrative prose: the strong pasts that no ending test reads (giunse,
-// spense, aggiunse, perse) and the imperfects and gerunds of ambiguous
-// stems are whole verb forms; pepe, campane and fitta are read by their
-// stems.
+// spense, aggiunse, perse), the futures of the short irregular stems
+// (faremo, rimarremo, staremo) and the imperfects and gerunds of ambiguous
+// stems are whole verb forms; pepe, campane, fitta and capo are read by
+// their stems.
 TEST_F(SentenceReadings, NarrativePastsAndTheirNouns) {
   const struct {
     const char* text;
@@ -393,6 +394,14 @@ TEST_F(SentenceReadings, NarrativePastsAndTheirNouns) {
       {"Aggiungere sale e pepe.", "pepe", "nounadj"},
       {"Le campane suonavano.", "le", "det"},
       {"La neve cadeva fitta.", "fitta", "nounadj"},
+      {"Domani faremo una gita.", "faremo", "verb"},
+      {"Stasera rimarremo a casa.", "rimarremo", "verb"},
+      {"Staremo a vedere.", "staremo", "aux"},
+      {"Mi dava sempre ragione.", "dava", "verb"},
+      {"Portava un cappotto nero.", "portava", "verb"},
+      {"Girando a destra si arriva.", "girando", "verb"},
+      {"Il treno partiva alle otto.", "partiva", "verb"},
+      {"Il capo è severo.", "capo", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
