@@ -215,11 +215,17 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
         if (w.ends(k, t)) return k - t.count;
     return -1;
   };
-  auto first = [](std::initializer_list<int> ks) {
+  // The alternatives of an ending, each already read to where it would
+  // begin (or -1): the first whose boundary passes the group's checks.
+  // A check that fails goes back to the next alternative, as a pattern's
+  // choice points do, before the group gives up.
+  auto first_where = [](std::initializer_list<int> ks, auto&& holds) {
     for (int k : ks)
-      if (k >= 0) return k;
+      if (k >= 0 && holds(k)) return k;
     return -1;
   };
+  auto two_more = [](int k) { return k >= 2; };
+  auto one_more = [](int k) { return k >= 1; };
   const auto& vow = u.vow;
   // 1. A deverbal noun's ending.
   if (const int k = w.final_part_in({&u.deverbal}, 2, n, 2); k >= 0) {
@@ -237,29 +243,36 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   }
   // 3. The past passive, its doubled t first, and the passive
   // conditional.
-  if (const int k = first({one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}), {&u.c}),
-                           one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}),
-                           one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_long}), {&u.a, &u.b}), {&u.c})});
-      k >= 2)
+  if (const int k = first_where({one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}), {&u.c}),
+                                 one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}),
+                                 one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_long}), {&u.a, &u.b}), {&u.c})},
+                                two_more);
+      k >= 0)
     return move_to(k);
   // 4. The passive imperative and potential after a single t.
-  if (const int k = one_of(one_of(first({one_of(one_of(n, {&u.d}), {&u.g4_long}),
-                                         one_of(one_of_list(one_of(n, {&u.d}), u.g4_middle), {&u.g4_first})}),
-                                  {&u.a, &u.b}),
-                           {&u.c});
-      k >= 2 && !w.is(k - 1, u.letter_t))
+  auto then_a_t = [&](int k) { return one_of(one_of(k, {&u.a, &u.b}), {&u.c}); };
+  if (const int k = first_where({then_a_t(one_of(one_of(n, {&u.d}), {&u.g4_long})),
+                                 then_a_t(one_of(one_of_list(one_of(n, {&u.d}), u.g4_middle), {&u.g4_first}))},
+                                [&](int b) { return b >= 2 && !w.is(b - 1, u.letter_t); });
+      k >= 0)
     return move_to(k);
   // 5. The past's and the conditional's persons.
-  if (const int k = one_of(first({one_of(one_of(n, {&u.g5_long}), {&u.g5_long_before}), one_of(n, {&u.g5_long}),
-                                  one_of(n, {&u.g5_short}), one_of_list(one_of(n, {&u.d, &u.c}), u.g5_after_dc)}),
-                           {&u.g5_first});
-      k >= 2 && !w.is(k - 1, u.letter_h) && !w.is(k - 1, u.letter_k) && !w.is(k - 1, u.letter_p))
+  auto then_i = [&](int k) { return one_of(k, {&u.g5_first}); };
+  if (const int k = first_where({then_i(one_of(one_of(n, {&u.g5_long}), {&u.g5_long_before})),
+                                 then_i(one_of(n, {&u.g5_long})), then_i(one_of(n, {&u.g5_short})),
+                                 then_i(one_of_list(one_of(n, {&u.d, &u.c}), u.g5_after_dc))},
+                                [&](int b) {
+                                  return b >= 2 && !w.is(b - 1, u.letter_h) && !w.is(b - 1, u.letter_k) &&
+                                         !w.is(b - 1, u.letter_p);
+                                });
+      k >= 0)
     return move_to(k);
   // 6. The personal endings, with the participles' -nee-, -nu- or the
   // past's i before them.
-  if (const int k = first({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
-                           one_of(n, {&u.c}), one_of(n, {&u.g6_long})});
-      k >= 1) {
+  if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
+                                 one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
+                                one_more);
+      k >= 0) {
     for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2})
       if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
     return move_to(k);
@@ -278,7 +291,8 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
       k >= 0 && letter_name(r, u.inp, w, k) == letter_name(r, u.inp, w, k + 1))
     return move_to(k + 1);
   // 10. The passive participle's -ttu, or a final u.
-  if (const int k = first({one_of(one_of(n, {&u.g10_end}), {&u.g10_before}), one_of(n, {&u.g10_end})}); k >= 1)
+  if (const int k = first_where({one_of(one_of(n, {&u.g10_end}), {&u.g10_before}), one_of(n, {&u.g10_end})}, one_more);
+      k >= 0)
     return move_to(k);
   // 11. Two final vowels.
   if (n >= 3 && w.is(n - 1, vow) && w.is(n - 2, vow)) {

@@ -507,6 +507,7 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       {"tekisi", 6, 0},                                                     // not after k: left to the vowel end
       {"sanon", 4, 0},     {"sanovat", 4, 0},  {"sanomme", 4, 0},           // the personal endings
       {"uskoneet", 4, 0},  {"uskonut", 4, 0},  {"annoin", 4, 0},            // and the piece before them
+      {"avat", 1, 0},      {"vat", 2, 0},      // -vat with a letter before it; none: the t alone, tried next
       {"saada", 3, 0},     {"tehdä", 3, 0},    {"huomata", 5, 0},           // the infinitives
       {"nousta", 4, 0},    {"tulla", 3, 0},    {"mennä", 3, 0},
       {"aurattu", 4, 0},   {"saatu", 4, 0},                                 // the passive participle
