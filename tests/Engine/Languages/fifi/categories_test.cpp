@@ -501,6 +501,7 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       {"puhuja", 4, 1},                                                     // a deverbal ending
       {"sanotaan", 4, 0},  {"syödään", 3, 0},  {"nähdään", 3, 0},           // the passive's -taan, -daan
       {"mennään", 3, 0},   {"tullaan", 3, 0},  {"sulaan", 6, 0},            // a doubled n or l; none: unchanged
+      {"herään", 5, 0},                                                     // no r among them: the person's n
       {"tehtiin", 3, 0},   {"sanottiin", 4, 0}, {"tehtäisiin", 3, 0},       // the past passive, its conditional
       {"saatakoon", 3, 0}, {"tehtäneen", 3, 0},                             // after a single t
       {"sanoimme", 4, 0},  {"sanoisi", 4, 0},  {"sanoivat", 4, 0},          // the past's and conditional's i
@@ -575,12 +576,14 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
+      {"huomasin", "verb/non"},  {"halusit", "verb/non"},  {"korjasin", "verb/non"},    // its persons: the stem in s
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
       {"opiskelija", "nounadj/deverbal"},  // a deverbal ending's flag passes through the past's stems
       {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
       {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
+      {"lue", "verb/non"},       {"haen", "verb/non"},       // saada's one-syllable stems
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
