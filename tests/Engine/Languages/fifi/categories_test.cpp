@@ -454,6 +454,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"saatu", "verb/non"},          {"lintu", "nounadj/non"},       // a noun in -tu no class knows
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
+      {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
