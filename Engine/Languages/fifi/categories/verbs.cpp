@@ -133,22 +133,42 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Value, con, "inp.letter_type=con")                                                      \
   X(Value, glid, "inp.letter_type=glid")                                                    \
   X(Value, letter_h, "inp.name=h")                                                          \
+  X(Value, letter_k, "inp.name=k")                                                          \
+  X(Value, letter_p, "inp.name=p")                                                          \
   X(Value, letter_s, "inp.name=s")                                                          \
-  X(Text, past_i, "verb_VL10")                                                              \
-  X(Text, inf_a, "verb_VL2")                                                                \
-  X(Text, inf_ae, "verb_VL11")                                                              \
+  X(Value, letter_t, "inp.name=t")                                                          \
+  X(Text, a, "is_verb.a")                                                                   \
+  X(Text, b, "is_verb.b")                                                                   \
+  X(Text, c, "is_verb.c")                                                                   \
+  X(Text, d, "inflection.d")                                                                \
   X(Set, deverbal, "suffixes.deverbal")                                                     \
-  X(Texts, personal, "inflection.p1 inflection.p2 inflection.p3 inflection.p4 inflection.p5 inflection.p6 inflection.p7 inflection.p8 inflection.p9 inflection.p10 inflection.p11 inflection.p12 inflection.p13 inflection.p14 inflection.p15 inflection.p16 inflection.p17 inflection.p18 inflection.p19 inflection.p20 inflection.p21 inflection.p22 inflection.p23 inflection.p24 inflection.p25")                                                 \
-  X(Texts, after_vowel_or_h, "inflection.h1 inflection.h2 inflection.h3")                                 \
-  X(Texts, after_vowel_or_s, "inflection.s1 inflection.s2")                                 \
-  X(Texts, doubled, "inflection.d1 inflection.d2 inflection.d3 inflection.d4 inflection.d5 inflection.d6")                                                   \
-  X(Texts, short_personal, "inflection.n1 inflection.n2")                                   \
-  X(Texts, third_infinitive, "inflection.m1..inflection.m8")                              \
-  X(Set, ma_nouns, "inflection.ma_nouns")                                                  \
-  X(Texts, plural_imperative, "inflection.k1 inflection.k2")                                \
-  X(Texts, passive_d, "inflection.pd1 inflection.pd2")                                      \
-  X(Texts, passive_n, "inflection.pn1 inflection.pn2") X(Text, letter_n_piece, "verb_VL3")    \
-  X(Set, one_syllable_stems, "verbs.saada_2")
+  X(Texts, g2_middle, "inflection.g2_middle_1 inflection.g2_middle_2")                      \
+  X(Texts, g2_first, "inflection.g2_first_1..inflection.g2_first_5")                        \
+  X(Text, g2_plain, "inflection.g2_plain")                                                  \
+  X(Text, g2_after_vowel, "inflection.g2_after_vowel")                                      \
+  X(Text, g3_end, "inflection.g3_end")                                                      \
+  X(Text, g3_short, "inflection.g3_short")                                                  \
+  X(Text, g3_long, "inflection.g3_long")                                                    \
+  X(Text, g4_long, "inflection.g4_long")                                                    \
+  X(Texts, g4_middle, "inflection.g4_middle_1 inflection.g4_middle_2")                      \
+  X(Text, g4_first, "inflection.g4_first")                                                  \
+  X(Text, g5_long, "inflection.g5_long")                                                    \
+  X(Text, g5_long_before, "inflection.g5_long_before")                                      \
+  X(Text, g5_short, "inflection.g5_short")                                                  \
+  X(Texts, g5_after_dc, "inflection.g5_after_dc_1 inflection.g5_after_dc_2")                \
+  X(Text, g5_first, "inflection.g5_first")                                                  \
+  X(Text, g6_after_ab, "inflection.g6_after_ab")                                            \
+  X(Text, g6_long, "inflection.g6_long")                                                    \
+  X(Text, g6_more_3, "inflection.g6_more_3")                                                \
+  X(Text, g6_more_1, "inflection.g6_more_1")                                                \
+  X(Text, g6_more_2, "inflection.g6_more_2")                                                \
+  X(Text, g7_first, "inflection.g7_first")                                                  \
+  X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
+  X(Text, g10_end, "inflection.g10_end")                                                    \
+  X(Text, g10_before, "inflection.g10_before")                                              \
+  X(Text, g11_last, "inflection.g11_last")                                                  \
+  X(Text, g11_end, "inflection.g11_end")                                                    \
+  X(Text, g11_end_before, "inflection.g11_end_before")
 RVM_USES(FindVerbInflectionUses, FIND_VERB_INFLECTION_USES);
 
 // The name of letter k.
@@ -169,62 +189,120 @@ Letters whole_word(rvm::Rule& r, const U& u, uint32_t within) {
   return Letters(r, u.inp, r.ptr_local(start), r.ptr_local(within));
 }
 
-// From the end of the word's letters (V), leftwards: a deverbal noun's
-// ending (the flag 1), else the third infinitive's cases, the personal
-// and tense endings, the
-// infinitive's -da after a vowel or h and -ta after a vowel or s, the
-// doubled -lla, -rra, -nna, -n and -t after a vowel, and the infinitive's
-// or third person's final vowel; a word ending in a consonant with none
-// of these is no verb.
+// From the end of the word's letters (V), leftwards, the first ending
+// that holds sets V to where the inflection begins: a deverbal noun's
+// ending (the flag 1), then the ten ending groups (the passive's
+// -taan, -daan, -naan; the past passive; the passive imperative and
+// potential; the past and conditional persons; the personal endings;
+// the infinitive's -da, -ta and doubled -lla, -nna, -rra; the passive
+// participle; the past's and a long vowel's final vowel); a word ending
+// in a consonant with none of these is no verb.
 bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar v, ShortVar flag) {
   const Letters w = whole_word(r, u, v.get());
   const int n = w.size();
   if (n == 0) return false;
   auto move_to = [&](int k) { return v.set(r, w.mark_at(k)); };
+  // Where one of the pieces that ends at letter k begins, or -1.
+  auto one_of = [&](int k, std::initializer_list<const Text*> pieces) {
+    if (k >= 0)
+      for (const Text* t : pieces)
+        if (w.ends(k, *t)) return k - t->count;
+    return -1;
+  };
+  auto one_of_list = [&](int k, const rvm::use::Texts& pieces) {
+    if (k >= 0)
+      for (const Text& t : pieces)
+        if (w.ends(k, t)) return k - t.count;
+    return -1;
+  };
+  // The alternatives of an ending, each already read to where it would
+  // begin (or -1): the first whose boundary passes the group's checks.
+  // A check that fails goes back to the next alternative, as a pattern's
+  // choice points do, before the group gives up.
+  auto first_where = [](std::initializer_list<int> ks, auto&& holds) {
+    for (int k : ks)
+      if (k >= 0 && holds(k)) return k;
+    return -1;
+  };
+  auto two_more = [](int k) { return k >= 2; };
+  auto one_more = [](int k) { return k >= 1; };
+  const auto& vow = u.vow;
+  // 1. A deverbal noun's ending.
   if (const int k = w.final_part_in({&u.deverbal}, 2, n, 2); k >= 0) {
     flag.set(r, 1);
     return move_to(k);
   }
-  auto ending = [&](const rvm::use::Texts& list, int before) {
-    for (const Text& t : list)
-      if (n - t.count >= before && w.ends(n, t)) return n - t.count;
-    return -1;
-  };
-  // The third infinitive's cases want a stem of three letters (sa-massa
-  // is the inessive of sama), or of two vowels (ui-massa); the letters
-  // before the case may be a noun in -ma of their own (satamassa,
-  // voimassa), which leaves the other endings to try.
-  if (const int k = ending(u.third_infinitive, 2); k >= 0 && (k >= 3 || (w.is(0, u.vow) && w.is(1, u.vow))) &&
-                                                    !w.in(u.ma_nouns, 0, n - 3))
+  // 2. The passive's -taan after any stem, -daan after a long vowel or
+  // h, and the -naan, -laan, -raan of a doubled consonant's stem.
+  if (const int k = one_of_list(one_of_list(one_of(n, {&u.d}), u.g2_middle), u.g2_first); k >= 2) {
+    if (w.begins(k, u.g2_plain)) return move_to(k);
+    if (w.is(k - 2, vow) && w.begins(k, u.g2_after_vowel)) return move_to(k);
+    const int before = letter_name(r, u.inp, w, k - 1);
+    if (w.is(k - 1, u.con) && before == letter_name(r, u.inp, w, k)) return move_to(k);
+    return true;
+  }
+  // 3. The past passive, its doubled t first, and the passive
+  // conditional.
+  if (const int k = first_where({one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}), {&u.c}),
+                                 one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_short}), {&u.c}),
+                                 one_of(one_of(one_of(one_of(n, {&u.g3_end}), {&u.g3_long}), {&u.a, &u.b}), {&u.c})},
+                                two_more);
+      k >= 0)
     return move_to(k);
-  if (const int k = ending(u.personal, 2); k >= 0) return move_to(k);
-  // The passive's -daan, -dään after a vowel or h (nähdään, syödään), and
-  // -naan, -nään after the doubled n of mennä, panna (mennään).
-  if (const int k = ending(u.passive_d, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h)))
+  // 4. The passive imperative and potential after a single t.
+  auto then_a_t = [&](int k) { return one_of(one_of(k, {&u.a, &u.b}), {&u.c}); };
+  if (const int k = first_where({then_a_t(one_of(one_of(n, {&u.d}), {&u.g4_long})),
+                                 then_a_t(one_of(one_of_list(one_of(n, {&u.d}), u.g4_middle), {&u.g4_first}))},
+                                [&](int b) { return b >= 2 && !w.is(b - 1, u.letter_t); });
+      k >= 0)
     return move_to(k);
-  if (const int k = ending(u.passive_n, 2); k >= 0 && letter_is(w, k - 1, u.letter_n_piece)) return move_to(k);
-  // The plural imperative's -kaa, -kää after a stem of three letters or
-  // more that ends in a vowel or h (syökää, kertokaa, tehkää), or is a
-  // one-syllable consonant stem of set 64 (tulkaa, menkää, nouskaa); after
-  // another consonant the k is the stem's (jatkaa, pelkää, paikkaa).
-  if (const int k = ending(u.plural_imperative, 3);
-      k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.letter_h) || w.in(u.one_syllable_stems, 0, k)))
+  // 5. The past's and the conditional's persons.
+  auto then_i = [&](int k) { return one_of(k, {&u.g5_first}); };
+  if (const int k = first_where({then_i(one_of(one_of(n, {&u.g5_long}), {&u.g5_long_before})),
+                                 then_i(one_of(n, {&u.g5_long})), then_i(one_of(n, {&u.g5_short})),
+                                 then_i(one_of_list(one_of(n, {&u.d, &u.c}), u.g5_after_dc))},
+                                [&](int b) {
+                                  return b >= 2 && !w.is(b - 1, u.letter_h) && !w.is(b - 1, u.letter_k) &&
+                                         !w.is(b - 1, u.letter_p);
+                                });
+      k >= 0)
     return move_to(k);
-  if (const int k = ending(u.after_vowel_or_h, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
+  // 6. The personal endings, with the participles' -nee-, -nu- or the
+  // past's i before them.
+  if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
+                                 one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
+                                one_more);
+      k >= 0) {
+    for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2})
+      if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
     return move_to(k);
-  if (const int k = ending(u.after_vowel_or_s, 2); k >= 0 && (w.is(k - 1, u.vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))
+  }
+  // 7. The infinitive's -da after a vowel, a glide or h.
+  if (const int k = one_of(one_of(n, {&u.a, &u.b}), {&u.g7_first});
+      k >= 2 && (w.is(k - 1, vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_h)))
     return move_to(k);
-  // tulla, purra, mennä: the doubled consonant split, the stem keeping
+  // 8. The infinitive's -ta after a vowel, a glide or s.
+  if (const int k = one_of(one_of(n, {&u.a, &u.b}), {&u.c});
+      k >= 2 && (w.is(k - 1, vow) || w.is(k - 1, u.glid) || w.is(k - 1, u.letter_s)))
+    return move_to(k);
+  // 9. tulla, purra, mennä: the doubled consonant split, the stem keeping
   // its own.
-  for (const Text& t : u.doubled)
-    if (n - t.count >= 1 && w.ends(n, t)) return move_to(n - t.count + 1);
-  if (const int k = ending(u.short_personal, 2); k >= 0 && w.is(k - 1, u.vow)) return move_to(k);
-  // Two final vowels: the past's i, the infinitive's a or ä, or the
-  // second of a long vowel comes off.
-  if (n >= 3 && w.is(n - 1, u.vow) && w.is(n - 2, u.vow)) {
-    if (letter_in(w, n - 1, {&u.past_i, &u.inf_a, &u.inf_ae}) ||
-        letter_name(r, u.inp, w, n - 1) == letter_name(r, u.inp, w, n - 2))
-      return move_to(n - 1);
+  if (const int k = one_of_list(one_of_list(one_of(n, {&u.a, &u.b}), u.g9_pair), u.g9_pair);
+      k >= 0 && letter_name(r, u.inp, w, k) == letter_name(r, u.inp, w, k + 1))
+    return move_to(k + 1);
+  // 10. The passive participle's -ttu, or a final u.
+  if (const int k = first_where({one_of(one_of(n, {&u.g10_end}), {&u.g10_before}), one_of(n, {&u.g10_end})}, one_more);
+      k >= 0)
+    return move_to(k);
+  // 11. Two final vowels.
+  if (n >= 3 && w.is(n - 1, vow) && w.is(n - 2, vow)) {
+    if (letter_is(w, n - 1, u.g11_last)) return move_to(n - 1);
+    // A one-syllable word of a consonant and a long vowel or diphthong
+    // (saa, voi) keeps its letters whole.
+    if (w.is(n - 3, u.con) && n - 3 == 0) return true;
+    if (letter_in(w, n - 1, {&u.a, &u.b})) return move_to(n - 1);
+    if (const int k = one_of(one_of(n, {&u.g11_end}), {&u.g11_end_before}); k >= 0 && n - 2 >= 2) return move_to(k);
+    if (letter_name(r, u.inp, w, n - 1) == letter_name(r, u.inp, w, n - 2)) return move_to(n - 1);
     return true;
   }
   return !(w.is(n - 1, u.con) && n >= 2);

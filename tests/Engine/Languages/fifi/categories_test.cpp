@@ -450,11 +450,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"nousta", "verb/non"},         {"tulla", "verb/non"},          // nousta
       {"saavat", "verb/non"},         // saada
       {"mennä", "verb/non"},          {"purra", "verb/non"},          // one-syllable stems before -nna, -rra
-      {"lukemassa", "verb/non"},      {"puhumalla", "verb/non"},      {"syömättä", "verb/non"},  // the third infinitive's cases
-      {"ostamassa", "verb/non"},      {"kävelemällä", "verb/non"},
+      // The third infinitive's cases: no ending group reads them, so
+      // V stays at the word's end and no class knows the whole word.
+      {"lukemassa", "nounadj/non"},   {"puhumalla", "nounadj/non"},   {"syömättä", "nounadj/non"},
+      {"ostamassa", "nounadj/non"},   {"kävelemällä", "nounadj/non"},
       {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
       {"satamassa", "nounadj/non"},   {"voimassa", "nounadj/non"},    // nouns in -ma whose cases spell it
-      {"uimassa", "verb/non"},        // a stem of two vowels
+      {"uimassa", "nounadj/non"},
       {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
       {"hallinnut", "verb/non"},      {"rikkonut", "verb/non"},       {"rikkoneet", "verb/non"},  // the participles'
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
@@ -477,10 +479,12 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
       {"luin", "verb/non"},           {"luit", "verb/non"},           {"luimme", "verb/non"},  // lukea's past
       {"luivat", "verb/non"},         {"uskonut", "verb/non"},        {"uskoneet", "verb/non"},
-      {"päätetty", "verb/non"},       {"aurattu", "verb/non"},        {"tehty", "verb/non"},  // passive participles
+      {"aurattu", "verb/non"},        // a passive participle's -ttu; the front -tty no group reads
+      {"päätetty", "nounadj/non"},    {"tehty", "nounadj/non"},
       {"saatu", "verb/non"},          {"lintu", "nounadj/non"},       // a noun in -tu no class knows
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
+      {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -507,19 +511,58 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
   EXPECT_EQ(cell_value(1), 0);
   EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
-  // The third infinitive's cases cut after three letters or more: sa- is
-  // too short a stem, and samassa keeps its letters whole.
-  lay("lukemassa samassa");
-  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0)), 0);
-  EXPECT_EQ(pointer_in_cell(0), inside(0, 4));
-  EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(1)), short_cell(1, 0)), 0);
-  EXPECT_EQ(pointer_in_cell(0), to(1));
   // A recogniser whose letters hold decides by its set: johtua's -tt-
   // stems are asked of set 54 and then of 56, a miss fails.
   lay("kaatua");
   EXPECT_EQ(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
   lay("raatua");
   EXPECT_NE(run_quietly("is_johtua_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 4))), 0);
+}
+
+// Where each ending group puts the end of the stem (letters kept), the
+// deverbal flag, or -1 where the word has no verb inflection. Each group's
+// checks are shown by a word whose ending matches but fails them.
+TEST_F(Categories, TheVerbInflectionsStemEnds) {
+  struct Case {
+    const char* word;
+    int stem;
+    int flag;
+  };
+  const Case cases[] = {
+      {"puhuja", 4, 1},                                                     // a deverbal ending
+      {"sanotaan", 4, 0},  {"syödään", 3, 0},  {"nähdään", 3, 0},           // the passive's -taan, -daan
+      {"mennään", 3, 0},   {"tullaan", 3, 0},  {"sulaan", 6, 0},            // a doubled n or l; none: unchanged
+      {"herään", 5, 0},                                                     // no r among them: the person's n
+      {"tehtiin", 3, 0},   {"sanottiin", 4, 0}, {"tehtäisiin", 3, 0},       // the past passive, its conditional
+      {"saatakoon", 3, 0}, {"tehtäneen", 3, 0},                             // after a single t
+      {"sanoimme", 4, 0},  {"sanoisi", 4, 0},  {"sanoivat", 4, 0},          // the past's and conditional's i
+      {"tekisi", 6, 0},                                                     // not after k: left to the vowel end
+      {"sanon", 4, 0},     {"sanovat", 4, 0},  {"sanomme", 4, 0},           // the personal endings
+      {"uskoneet", 4, 0},  {"uskonut", 4, 0},  {"annoin", 4, 0},            // and the piece before them
+      {"avat", 1, 0},      {"vat", 2, 0},      // -vat with a letter before it; none: the t alone, tried next
+      {"saada", 3, 0},     {"tehdä", 3, 0},    {"huomata", 5, 0},           // the infinitives
+      {"nousta", 4, 0},    {"tulla", 3, 0},    {"mennä", 3, 0},
+      {"aurattu", 4, 0},   {"saatu", 4, 0},                                 // the passive participle
+      {"sanoi", 4, 0},     {"saa", 3, 0},      {"lukea", 4, 0},             // two final vowels
+      {"johtuu", 5, 0},    {"radio", 5, 0},
+      {"lukemassa", 9, 0}, {"talo", 4, 0},     {"mies", -1, 0},                                 // no ending
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    int n = 0;  // letters, not bytes: ä and ö take two
+    for (const char* b = c.word; *b != 0; ++b) n += (static_cast<unsigned char>(*b) & 0xC0) != 0x80;
+    const int32_t rc = run_quietly("find_verb_inflection", ptr_cell(0, to(0)), short_cell(1, 0));
+    if (c.stem < 0) {
+      EXPECT_NE(rc, 0) << c.word;
+      continue;
+    }
+    ASSERT_EQ(rc, 0) << c.word;
+    int stem = -1;
+    for (int k = 0; k <= n; ++k)
+      if (inside(0, k) == pointer_in_cell(0)) stem = k;
+    EXPECT_EQ(stem, c.stem) << c.word;
+    EXPECT_EQ(cell_value(1), c.flag) << c.word;
+  }
 }
 
 // The antaa and huomata classes' patterns, each with words of its own:
@@ -541,8 +584,10 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
       {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
-      {"tulkaa", "verb/non"},    {"syökää", "verb/non"},    {"istukaa", "verb/non"},    // its -kaa after any stem
-      {"menkää", "verb/non"},    {"nouskaa", "verb/non"},   // a one-syllable stem of set 64
+      // The plural imperative's -kaa after another stem: only its last a
+      // comes off, and no class knows the stem with its k.
+      {"tulkaa", "nounadj/non"}, {"syökää", "nounadj/non"}, {"istukaa", "nounadj/non"},
+      {"menkää", "nounadj/non"}, {"nouskaa", "nounadj/non"},
       {"aikaa", "nounadj/non"},  {"paikkaa", "nounadj/non"}, {"hyökkää", "verb/non"},   // the k a stem's own
       {"jatkaa", "verb/non"},    {"pelkää", "verb/non"},    {"alkaa", "verb/non"},
       {"nähdään", "verb/non"},   {"syödään", "verb/non"},   {"mennään", "verb/non"},    // the passive's -daan, -naan
@@ -554,7 +599,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
       {"ymmärrä", "verb/non"},   // and rr
-      {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
+      {"pelätty", "nounadj/non"}, {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
@@ -562,12 +607,14 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"saisi", "verb/non"},     // refused by huomata's conditional, taken by saada
       {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
+      {"huomasin", "verb/non"},  {"halusit", "verb/non"},  {"korjasin", "verb/non"},    // its persons: the stem in s
       {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
       {"opiskelija", "nounadj/deverbal"},  // a deverbal ending's flag passes through the past's stems
       {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
       {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
+      {"lue", "verb/non"},       {"haen", "verb/non"},       // saada's one-syllable stems
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
