@@ -513,8 +513,17 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Il pleut à boire debout.", "debout", "adv"},
       {"Arrête de niaiser.", "arrête", "verb"},
       {"Les arrêts sont loin.", "arrêts", "nounadj"},
+      // toujours stood under a time adverb outside the verb phrase, so
+      // the participle after it lost its auxiliary and its category;
+      // déjà, the other such adverb, and tard, now under toujours's old
+      // action, as the French program reads them.
+      {"Il a toujours aimé la mer.", "aimé", "verb"},
+      {"Il a déjà vu la mer.", "vu", "verb"},
+      {"Il est arrivé tard.", "tard", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");
+  EXPECT_EQ(f.field_of("Il est arrivé tard.", "tard", "cat2"), "tim");
 }
 
 // The Canadian dictionary reads the sentence the pass is tagging, from its
