@@ -744,6 +744,27 @@ TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
   }
 }
 
+// The Canadian category dictionary gives the article le the clitic the
+// particle elision reads, and la none (the rule's letters are those of le
+// and de): read from the text, tout le monde loses the e of le by that
+// rule, which marks it enclitic, and la keeps its a. le stood where la
+// is, so its elision was left to the schwa rule and never marked.
+TEST_F(CanadianPhonology, TheArticleLeIsTheElidableOne) {
+  const struct {
+    const char* text;
+    const char* said;
+    const char* clitic;
+  } cases[] = {{"tout le monde", "l", "encl"}, {"toute la ville", "l a", "not"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 3u) << c.text;
+    EXPECT_EQ(words[1], c.said) << c.text;
+    const std::vector<uint32_t> tokens = chart_tokens("word");
+    ASSERT_EQ(tokens.size(), 3u) << c.text;
+    EXPECT_EQ(token_value(tokens[1], "word", "clitic"), c.clitic) << c.text;
+  }
+}
+
 // A fixed expression written with hyphens links as it does written with
 // blanks (a word joined on both sides goes to the expressions).
 // onze and oui begin as if with an aspirated h: the word before keeps
