@@ -520,6 +520,14 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Il a toujours aimé la mer.", "aimé", "verb"},
       {"Il a déjà vu la mer.", "vu", "verb"},
       {"Il est arrivé tard.", "tard", "adv"},
+      // vraiment and ensuite, under actions without the -ment or
+      // verb-phrase mark, hid the auxiliary from the participle after
+      // them; read by the shared rules now, and the words that took their
+      // actions read as the shared sets read them.
+      {"Il a vraiment aimé le film.", "aimé", "verb"},
+      {"Il a ensuite mangé la soupe.", "mangé", "verb"},
+      {"On mange ensemble.", "ensemble", "adv"},
+      {"Il part aussitôt.", "aussitôt", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
   EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");
