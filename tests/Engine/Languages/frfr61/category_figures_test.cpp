@@ -526,6 +526,8 @@ void words_the_dictionary_misread(Fixture& f) {
       // actions read as the shared sets read them.
       {"Il a vraiment aimé le film.", "aimé", "verb"},
       {"Il a ensuite mangé la soupe.", "mangé", "verb"},
+      {"Il a aussi mangé la soupe.", "mangé", "verb"},
+      {"Moi aussi.", "aussi", "adv"},
       {"On mange ensemble.", "ensemble", "adv"},
       {"Il part aussitôt.", "aussitôt", "adv"},
   };
