@@ -90,8 +90,10 @@ TEST_F(CanadianCategories, PlainActionsGiveTheirReadingStressAndAppendedPhones) 
       {"jusque là", "jusque", "prep", "non", "no", "nonapp", -1, "Z y s k"},
       {"quant à lui", "quant", "prep", "non", "no", "nonapp", 1, "k a~"},
       {"depuis un an", "depuis", "prep", "non", "no", "nonapp", -1, "d x p H i z+"},
-      // aussi after a pronoun, where the shared rules read a verb.
-      {"moi aussi", "aussi", "adv", "degree", "no", "nonapp", 1, "o s i"},
+      // aussi after a pronoun, where the shared rules read a verb; a degree
+      // adverb of the verb phrase, which the participle's auxiliary is
+      // found over (il a aussi mangé).
+      {"moi aussi", "aussi", "adv", "degree", "vp", "nonapp", 1, "o s i"},
       {"il travaille autant", "autant", "adv", "degree", "vp", "nonapp", 1, "o t a~"},
       // A compound reaches the dictionary in its parts.
       {"quelques -|uns ont", "uns", "pro", "subj", "no", "pl", -1, "oe~ z+"},

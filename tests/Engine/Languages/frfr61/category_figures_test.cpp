@@ -513,8 +513,27 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Il pleut à boire debout.", "debout", "adv"},
       {"Arrête de niaiser.", "arrête", "verb"},
       {"Les arrêts sont loin.", "arrêts", "nounadj"},
+      // toujours stood under a time adverb outside the verb phrase, so
+      // the participle after it lost its auxiliary and its category;
+      // déjà, the other such adverb, and tard, now under toujours's old
+      // action, as the French program reads them.
+      {"Il a toujours aimé la mer.", "aimé", "verb"},
+      {"Il a déjà vu la mer.", "vu", "verb"},
+      {"Il est arrivé tard.", "tard", "adv"},
+      // vraiment and ensuite, under actions without the -ment or
+      // verb-phrase mark, hid the auxiliary from the participle after
+      // them; read by the shared rules now, and the words that took their
+      // actions read as the shared sets read them.
+      {"Il a vraiment aimé le film.", "aimé", "verb"},
+      {"Il a ensuite mangé la soupe.", "mangé", "verb"},
+      {"Il a aussi mangé la soupe.", "mangé", "verb"},
+      {"Moi aussi.", "aussi", "adv"},
+      {"On mange ensemble.", "ensemble", "adv"},
+      {"Il part aussitôt.", "aussitôt", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");
+  EXPECT_EQ(f.field_of("Il est arrivé tard.", "tard", "cat2"), "tim");
 }
 
 // The Canadian dictionary reads the sentence the pass is tagging, from its

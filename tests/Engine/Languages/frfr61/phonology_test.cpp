@@ -244,6 +244,23 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
       EXPECT_EQ(second.empty() ? "" : second.back(), c.last) << c.text << ": " << words[1];
     }
   }
+  // fond and haut link to en in the fixed expressions, as no singular
+  // noun or adjective links elsewhere: the second word's last phone.
+  void fond_and_haut_link_to_en() {
+    const struct {
+      const char* text;
+      const char* last;
+    } cases[] = {
+        {"de fond en comble", "t"}, {"de haut en bas", "t"},
+        {"le fond est froid", "o~"}, {"le haut est blanc", "o"},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      ASSERT_GE(words.size(), 2u) << c.text;
+      const std::vector<std::string> second = phones_of(words[1]);
+      EXPECT_EQ(second.empty() ? "" : second.back(), c.last) << c.text << ": " << words[1];
+    }
+  }
   std::vector<std::pair<int, int16_t>> stresses_;
 };
 using FrenchPhonology = PhonologyOf<frfr61_test::French>;
@@ -674,6 +691,8 @@ TEST_F(FrenchPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); 
 TEST_F(CanadianPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
 TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
+TEST_F(FrenchPhonology, FondAndHautLinkToEnInTheirExpressions) { fond_and_haut_link_to_en(); }
+TEST_F(CanadianPhonology, FondAndHautLinkToEnInTheirExpressions) { fond_and_haut_link_to_en(); }
 // certain before its noun links with its vowel denasalised in France; the
 // Canadian category dictionary gives certain no liaison consonant.
 TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
@@ -722,6 +741,27 @@ TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
     const std::vector<std::string> words = spoken(c.text);
     ASSERT_GT(words.size(), c.word) << c.text;
     EXPECT_EQ(words[c.word], c.said) << c.text;
+  }
+}
+
+// The Canadian category dictionary gives the article le the clitic the
+// particle elision reads, and la none (the rule's letters are those of le
+// and de): read from the text, tout le monde loses the e of le by that
+// rule, which marks it enclitic, and la keeps its a. le stood where la
+// is, so its elision was left to the schwa rule and never marked.
+TEST_F(CanadianPhonology, TheArticleLeIsTheElidableOne) {
+  const struct {
+    const char* text;
+    const char* said;
+    const char* clitic;
+  } cases[] = {{"tout le monde", "l", "encl"}, {"toute la ville", "l a", "not"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_EQ(words.size(), 3u) << c.text;
+    EXPECT_EQ(words[1], c.said) << c.text;
+    const std::vector<uint32_t> tokens = chart_tokens("word");
+    ASSERT_EQ(tokens.size(), 3u) << c.text;
+    EXPECT_EQ(token_value(tokens[1], "word", "clitic"), c.clitic) << c.text;
   }
 }
 
