@@ -43,8 +43,10 @@ constexpr double kRecordedBreakShare = 96.2;
 // The tuning table of the categories (data/categories_tune.tsv), which the
 // category data may be tuned on: 353 of 367 words at its first run, 356
 // (97.0%) once the inflected forms' stem endings -haft, -fremd, -streng and
-// -lang took the places of four shorter ones (2027-01-01).
-constexpr double kRecordedTuningCategoryShare = 97.0;
+// -lang took the places of four shorter ones, 359 (97.8%) with ziemlich,
+// zweimal and dreimal plain adverbs and streng a predicate word
+// (2027-01-01).
+constexpr double kRecordedTuningCategoryShare = 97.8;
 constexpr double kTolerance = 1.0;
 
 // A table's sentence: the text the program reads, its words, and after
