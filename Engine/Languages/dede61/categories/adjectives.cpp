@@ -160,22 +160,22 @@ constexpr char kIvPieces[] = "inflected_adjective.iv.t inflected_adjective.iv.s"
   X(Text, ck, "inflected_adjective.ck")                 \
   X(Set, rest_ck, "adjectives.verb_rest_ck")            \
   X(Text, nn, "inflected_adjective.nn")                 \
-  X(Text, uehl, "inflected_adjective.uehl")             \
-  X(Set, rest_uehl, "adjectives.verb_rest_uehl")        \
+  X(Text, haft, "inflected_adjective.haft")             \
+  X(Set, rest_haft, "adjectives.verb_rest_haft")        \
   X(Text, halt, "inflected_adjective.halt")             \
   X(Set, rest_halt, "adjectives.verb_rest_halt")        \
   X(Text, ank, "inflected_adjective.ank")               \
   X(Set, rest_ank, "adjectives.verb_rest_ank")          \
   X(Text, au, "inflected_adjective.au")                 \
   X(Set, rest_au, "adjectives.verb_rest_au")            \
-  X(Text, tz, "inflected_adjective.tz")                 \
-  X(Set, rest_tz, "adjectives.verb_rest_tz")            \
+  X(Text, fremd, "inflected_adjective.fremd")           \
+  X(Set, rest_fremd, "adjectives.verb_rest_fremd")      \
   X(Text, ach, "inflected_adjective.ach")               \
   X(Set, rest_ach, "adjectives.verb_rest_ach")          \
-  X(Text, rm, "inflected_adjective.rm")                 \
-  X(Set, rest_rm, "adjectives.verb_rest_rm")            \
-  X(Text, ang, "inflected_adjective.ang")               \
-  X(Set, rest_ang, "adjectives.verb_rest_ang")
+  X(Text, streng, "inflected_adjective.streng")         \
+  X(Set, rest_streng, "adjectives.verb_rest_streng")    \
+  X(Text, lang, "inflected_adjective.lang")             \
+  X(Set, rest_lang, "adjectives.verb_rest_lang")
 RVM_USES(InflectedAdjUses, INFLECTED_ADJ_USES);
 
 // How a row of stem endings tells a verb by the letters before the
@@ -208,14 +208,14 @@ constexpr StemRow kStemRows[] = {
     {&A::ss, RestTest::gate, nullptr, 0, nullptr},
     {&A::ck, RestTest::set, &A::rest_ck, 2, nullptr},
     {&A::nn, RestTest::gate, nullptr, 0, nullptr},
-    {&A::uehl, RestTest::set, &A::rest_uehl, 1, nullptr},
+    {&A::haft, RestTest::set, &A::rest_haft, 1, nullptr},
     {&A::halt, RestTest::set, &A::rest_halt, 6, nullptr},
     {&A::ank, RestTest::set, &A::rest_ank, 2, nullptr},
     {&A::au, RestTest::exactly_or_set, &A::rest_au, 1, &A::au_rest},
-    {&A::tz, RestTest::set, &A::rest_tz, 2, nullptr},
+    {&A::fremd, RestTest::set, &A::rest_fremd, 2, nullptr},
     {&A::ach, RestTest::set, &A::rest_ach, 2, nullptr},
-    {&A::rm, RestTest::set, &A::rest_rm, 2, nullptr},
-    {&A::ang, RestTest::set, &A::rest_ang, 2, nullptr},
+    {&A::streng, RestTest::set, &A::rest_streng, 2, nullptr},
+    {&A::lang, RestTest::set, &A::rest_lang, 2, nullptr},
 };
 
 bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, PtrVar end) {
@@ -273,27 +273,32 @@ bool is_inflected_adj(rvm::Rule& r, const InflectedAdjUses& u, PtrVar start, Ptr
   X(Text, end_, "predicate.end")                          \
   X(Texts, end_exclusions, "predicate.end.tausend")       \
   X(Text, ral, "predicate.ral")                           \
+  X(Text, ral_common, "predicate.ral.o")                  \
   X(Texts, ral_exclusions, kRalExclusions)                \
   X(Text, ll, "predicate.ll")                             \
   X(Texts, ell_exclusions, kEllExclusions)                \
   X(Text, dicht, "predicate.dicht")                       \
   X(Texts, dicht_exclusions, kDichtExclusions)            \
   X(Text, fest, "predicate.fest")                         \
+  X(Text, fest_common, "predicate.fest.ber")              \
   X(Texts, fest_exclusions, kFestExclusions)
 constexpr char kPredicateEndings[] =
     "predicate.ig predicate.lich predicate.isch predicate.bar predicate.sam predicate.haft predicate.los "
-    "predicate.voll predicate.reich predicate.arm predicate.frei predicate.wert predicate.iv predicate.oes "
+    "predicate.voll predicate.reich predicate.frei predicate.wert predicate.iv predicate.oes "
     "predicate.gemaess predicate.ant predicate.aer predicate.ibel predicate.abel predicate.ekt predicate.ett "
     "predicate.nah predicate.fach predicate.rnd predicate.lnd";
 // The letters that make -al an adjective's ending (total, legal, national).
 constexpr char kAlPieces[] = "predicate.al.t predicate.al.g predicate.al.n";
-constexpr char kRalExclusions[] = "predicate.ral.ho predicate.ral.mo";
+// The pieces before the o that, with it, make no adjective of -ral.
+constexpr char kRalExclusions[] =
+    "predicate.ral.o.h predicate.ral.o.m predicate.ral.o.p predicate.ral.o.st predicate.ral.o.lit";
 // The words that, before the e of -ell, make no adjective.
 constexpr char kEllExclusions[] =
     "predicate.ell.st predicate.ell.qu predicate.ell.mod predicate.ell.kart predicate.ell.past "
     "predicate.ell.bord predicate.ell.du predicate.ell.well";
-constexpr char kDichtExclusions[] = "predicate.dicht.ge predicate.dicht.ver predicate.dicht.ab";
-constexpr char kFestExclusions[] = "predicate.fest.volks predicate.fest.sport";
+constexpr char kDichtExclusions[] = "predicate.dicht.e predicate.dicht.ver predicate.dicht.ach";
+// The pieces before the ber that, with it, make no adjective of -fest.
+constexpr char kFestExclusions[] = "predicate.fest.ber.to predicate.fest.ber.em";
 RVM_USES(PredicateUses, PREDICATE_USES);
 
 bool is_predicate_adj_or_adv(rvm::Rule& r, const PredicateUses& u, PtrVar start, PtrVar end) {
@@ -314,12 +319,17 @@ bool is_predicate_adj_or_adv(rvm::Rule& r, const PredicateUses& u, PtrVar start,
     return before >= 1 && w.ending_of(before, exclusions) == nullptr;
   };
   if (w.ends(n, u.end_) && ends_but(u.end_.count, u.end_exclusions)) return adjadv();
-  if (w.ends(n, u.ral) && ends_but(u.ral.count, u.ral_exclusions)) return adjadv();
+  // The same, where each exclusion is a common piece after one of its own.
+  const auto ends_but_after = [&](int ending, const Text& common, const rvm::use::Texts& pieces) {
+    const int before = n - ending;
+    return before >= 1 && !(w.ends(before, common) && w.ending_of(before - common.count, pieces) != nullptr);
+  };
+  if (w.ends(n, u.ral) && ends_but_after(u.ral.count, u.ral_common, u.ral_exclusions)) return adjadv();
   if (w.ends(n, u.ll) && w.ends(n - u.ll.count, u.gate) && n - u.ll.count - u.gate.count >= 1 &&
       ends_but(u.ll.count + u.gate.count, u.ell_exclusions))
     return adjadv();
   if (w.ends(n, u.dicht) && ends_but(u.dicht.count, u.dicht_exclusions)) return adjadv();
-  if (w.ends(n, u.fest) && ends_but(u.fest.count, u.fest_exclusions)) return adjadv();
+  if (w.ends(n, u.fest) && ends_but_after(u.fest.count, u.fest_common, u.fest_exclusions)) return adjadv();
   return false;
 }
 

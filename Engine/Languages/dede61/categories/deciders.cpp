@@ -228,7 +228,7 @@ bool subord_vs_prep(Rule& r, const SubordVsPrepUses& u, PtrVar word_left, PtrVar
   X(Text, infinitive_n, "adj_verb.infinitive_n") X(Text, inflected_e, "adj_verb.inflected_e") \
   X(Text, after_so, "adj_verb.after_so") X(Text, after_sehr, "adj_verb.after_sehr")  \
   X(Text, after_es, "adj_verb.after_es") X(Text, after_er, "adj_verb.after_er")      \
-  X(Text, after_ja, "adj_verb.after_ja") X(Text, after_wo, "adj_verb.after_wo")
+  X(Text, after_ja, "adj_verb.after_ja") X(Text, after_s, "adj_verb.after_s")
 RVM_USES(AdjVsVerbUses, ADJ_VS_VERB_USES);
 
 // The words that are an inflected adjective and a verb form ("gefangen",
@@ -434,7 +434,7 @@ bool adj_vs_verb(Rule& r, const AdjVsVerbUses& u, PtrVar word_left, PtrVar word_
   if (const uint32_t n = d.next(); d.is(n, u.modal) || (d.is(n, u.zu) && d.is(further(rightwards), u.aux)))
     return as(u.verb);
   // 31.
-  if (before_word(u.after_es) || before_word(u.after_wo) || before_word(u.after_sehr) ||
+  if (before_word(u.after_es) || before_word(u.after_s) || before_word(u.after_sehr) ||
       before_word(u.after_er)) {
     const uint32_t p = word_before_past();
     if (d.is(p, u.conj) && d.is(p, u.subord) && d.is(n_l(), u.noun)) return as(u.adj);

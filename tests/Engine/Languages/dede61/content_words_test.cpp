@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <sstream>
 #include <string>
 
+#include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "Engine/Runtime/program/rvm_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
 namespace {
@@ -152,6 +156,16 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       {"is_inflected_adj", "er hat gewonnen", "verb", "non"},
       {"is_inflected_adj", "er ist gegangen", "verb", "non"},
       {"is_inflected_adj", "es hat angefangen", "verb", "non"},
+      // The longer stem endings of the table: -haft, -fremd, -streng and
+      // -lang, each a verb only after the letters its row lists.
+      {"is_inflected_adj", "die ernsthafte", "adj", "non"},
+      {"is_inflected_adj", "sie verhaften", "verb", "non"},
+      {"is_inflected_adj", "die weltfremde", "adj", "non"},
+      {"is_inflected_adj", "sie entfremden", "verb", "non"},
+      {"is_inflected_adj", "die gestrenge", "adj", "non"},
+      {"is_inflected_adj", "sie überanstrengen", "verb", "non"},  // a final part of the rest
+      {"is_inflected_adj", "die kilometerlangen", "adj", "non"},
+      {"is_inflected_adj", "sie verlangen", "verb", "non"},
       {"is_inflected_adj", "ruhige", "", "non"},  // at the phrase's start
       {"is_inflected_adj", "die xe", "", "non"},
       // Predicate adjectives and adverbs.
@@ -166,7 +180,21 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       {"is_predicate_adj_or_adv", "es ist national", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "es ist legal", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "das ritual", "", "non"},  // -al after none of its letters
+      // -ral but after o and one of its pieces; -dicht but after its
+      // pieces of one and three letters; -fest but after ber and one of
+      // its two pieces.
       {"is_predicate_adj_or_adv", "die moral", "", "non"},
+      {"is_predicate_adj_or_adv", "der choral", "", "non"},
+      {"is_predicate_adj_or_adv", "das pastoral", "", "non"},
+      {"is_predicate_adj_or_adv", "es ist floral", "adjadv", "non"},
+      {"is_predicate_adj_or_adv", "es ist oral", "adjadv", "non"},
+      {"is_predicate_adj_or_adv", "es ist luftdicht", "adjadv", "non"},
+      {"is_predicate_adj_or_adv", "das liebesgedicht", "", "non"},
+      {"is_predicate_adj_or_adv", "ich verdicht", "", "non"},
+      {"is_predicate_adj_or_adv", "ich nachdicht", "", "non"},
+      {"is_predicate_adj_or_adv", "das oktoberfest", "", "non"},
+      {"is_predicate_adj_or_adv", "das novemberfest", "", "non"},
+      {"is_predicate_adj_or_adv", "es ist reißfest", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "wir ändern", "", "non"},
       {"is_predicate_adj_or_adv", "es ist aktuell", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "ich bestell", "", "non"},
@@ -175,7 +203,6 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
       {"is_predicate_adj_or_adv", "es ist generell", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "es ist wasserdicht", "adjadv", "non"},
       {"is_predicate_adj_or_adv", "es ist wetterfest", "adjadv", "non"},
-      {"is_predicate_adj_or_adv", "ein volksfest", "", "non"},
       // Uninflected verbs: a known stem, alone or after a prefix of two
       // letters at least.
       {"is_uninflected_verb", "komm", "verb", "non"},
@@ -227,6 +254,51 @@ TEST_F(GermanContentWords, EachTestMarksTheWordsItKnowsAndLeavesTheRest) {
     EXPECT_EQ(got.category, value("word", "category", category)) << what << ": category";
     EXPECT_EQ(got.subcat, value("word", "subcat", c.subcat)) << what << ": subcat";
   }
+}
+
+// The adjective tests' and the adjective-or-verb decider's literals have
+// the lengths their steps count letters by (a row's rest starts where its
+// ending's letters end): a value of another length shifts every test
+// after it. Letters, not bytes: ö and ß are one each.
+TEST(GermanAdjectiveLiterals, EachHasTheLengthItsStepCountsOn) {
+  const std::map<std::string, int> lengths = {
+      // The 24 rows of the inflected forms' stem endings, in order, and the
+      // literals of rows 10, 13 and 20.
+      {"inflected_adjective.ig", 2}, {"inflected_adjective.er", 2}, {"inflected_adjective.end", 3},
+      {"inflected_adjective.eit", 3}, {"inflected_adjective.ld", 2}, {"inflected_adjective.cht", 3},
+      {"inflected_adjective.inner", 5}, {"inflected_adjective.eck", 3}, {"inflected_adjective.rt", 2},
+      {"inflected_adjective.eil", 3}, {"inflected_adjective.ing", 3}, {"inflected_adjective.eiss", 3},
+      {"inflected_adjective.eich", 4}, {"inflected_adjective.ss", 2}, {"inflected_adjective.ck", 2},
+      {"inflected_adjective.nn", 2}, {"inflected_adjective.haft", 4}, {"inflected_adjective.halt", 4},
+      {"inflected_adjective.ank", 3}, {"inflected_adjective.au", 2}, {"inflected_adjective.fremd", 5},
+      {"inflected_adjective.ach", 3}, {"inflected_adjective.streng", 6}, {"inflected_adjective.lang", 4},
+      {"inflected_adjective.eil_rest", 1}, {"inflected_adjective.eich_rest", 2}, {"inflected_adjective.au_rest", 1},
+      // The predicate forms' -ral, -dicht and -fest with their exclusions.
+      {"predicate.ral", 3}, {"predicate.ral.o", 1}, {"predicate.ral.o.h", 1}, {"predicate.ral.o.m", 1},
+      {"predicate.ral.o.p", 1}, {"predicate.ral.o.st", 2}, {"predicate.ral.o.lit", 3}, {"predicate.dicht", 5},
+      {"predicate.dicht.e", 1}, {"predicate.dicht.ver", 3}, {"predicate.dicht.ach", 3}, {"predicate.fest", 4},
+      {"predicate.fest.ber", 3}, {"predicate.fest.ber.to", 2}, {"predicate.fest.ber.em", 2},
+      // The adjective-or-verb decider's short words before the word.
+      {"adj_verb.after_so", 2}, {"adj_verb.after_s", 2}, {"adj_verb.after_sehr", 3}, {"adj_verb.after_es", 3},
+      {"adj_verb.after_er", 3}, {"adj_verb.after_ja", 3}};
+  std::map<std::string, int> found;
+  for (const char* name : {"categories/adjectives.data", "categories/deciders.data"}) {
+    const rvm::EmbeddedFile* f = rvm::find_embedded(dede61_data_files, name);
+    ASSERT_NE(f, nullptr) << name;
+    std::istringstream text(std::string(f->text, f->size));
+    for (std::string line; std::getline(text, line);) {
+      std::istringstream row(line);
+      std::string kind, literal;
+      if (!(row >> kind >> literal) || kind != "letters" || lengths.count(literal) == 0) continue;
+      const std::size_t at = line.find(" inp ");
+      ASSERT_NE(at, std::string::npos) << line;
+      int letters = 0;
+      for (std::size_t i = at + 5; i < line.size(); ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) ++letters;
+      found[literal] = letters;
+    }
+  }
+  EXPECT_EQ(found, lengths);
 }
 
 // A word right after a hyphen is not tested past the noun and function

@@ -117,6 +117,7 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       // After a subordinator and a short word, before a noun, the
       // inflected form is an adjective.
       {"weil/conj/subord es/pro gefangene/adj_verb Tiere/noun gibt/verb", 2, "adj"},
+      {"weil/conj/subord s/pro gefangenen/adj_verb Tieren/noun hilft/verb", 2, "adj"},
       // preposition or postposition: entlang.
       {"den/det Fluss/noun entlang/pre_post", 2, "postpos"},
       {"entlang/pre_post dem/det Fluss/noun", 0, "prep"},

@@ -40,6 +40,13 @@ using namespace dede61_sentences;
 // the particle teil were given their categories: 1,030 words, 851 gaps.
 constexpr double kRecordedCategoryShare = 93.7;
 constexpr double kRecordedBreakShare = 96.2;
+// The tuning table of the categories (data/categories_tune.tsv), which the
+// category data may be tuned on: 353 of 367 words at its first run, 356
+// (97.0%) once the inflected forms' stem endings -haft, -fremd, -streng and
+// -lang took the places of four shorter ones, 359 (97.8%) with ziemlich,
+// zweimal and dreimal plain adverbs and streng a predicate word
+// (2027-01-01).
+constexpr double kRecordedTuningCategoryShare = 97.8;
 constexpr double kTolerance = 1.0;
 
 // A table's sentence: the text the program reads, its words, and after
@@ -139,21 +146,24 @@ TEST(GermanFiguresAlignment, NumbersTakeTheirWordsAndAnythingElseFailsWhole) {
   }
 }
 
-TEST_F(GermanFigures, WordCategoriesAgainstTheHandTaggedTable) {
-  const std::vector<Row> rows = read_table("categories.tsv", true);
-  ASSERT_GE(rows.size(), 120u);
-  const bool show = env_on("PV_DEDE61_CATEGORY_MISSES");
+// A tagged table's words, right or given another category, with the pairs
+// (tag -> given) of the words given another; `show` prints each miss.
+struct CategoryCount {
   int right = 0, all = 0, unaligned = 0;
   std::map<std::string, int> pairs;
+};
+template <class Read>
+CategoryCount count_categories(const Read& read, const std::string& name, const std::vector<Row>& rows, bool show) {
+  CategoryCount c;
   for (const Row& row : rows) {
     const Reading got = read(row.text);
-    all += static_cast<int>(row.words.size());
+    c.all += static_cast<int>(row.words.size());
     const auto at = align(row.words, got.words);
     if (at.empty()) {
-      ++unaligned;
-      pairs["(words not aligned)"] += static_cast<int>(row.words.size());
-      std::printf("categories.tsv:%d: the program's words \"%s\" do not align with the table's; all missed\n", row.line,
-                  joined(got.words).c_str());
+      ++c.unaligned;
+      c.pairs["(words not aligned)"] += static_cast<int>(row.words.size());
+      std::printf("%s:%d: the program's words \"%s\" do not align with the table's; all missed\n", name.c_str(),
+                  row.line, joined(got.words).c_str());
       continue;
     }
     for (std::size_t i = 0; i < row.words.size(); ++i) {
@@ -161,24 +171,49 @@ TEST_F(GermanFigures, WordCategoriesAgainstTheHandTaggedTable) {
       for (int k = at[i].first; k < at[i].second && given.empty(); ++k)
         if (got.categories[k] != row.words[i].tag) given = got.categories[k];
       if (given.empty()) {
-        ++right;
+        ++c.right;
         continue;
       }
-      ++pairs[row.words[i].tag + " -> " + given];
+      ++c.pairs[row.words[i].tag + " -> " + given];
       if (show)
-        std::printf("categories.tsv:%d: %s tagged %s, given %s\n", row.line, row.words[i].text.c_str(),
+        std::printf("%s:%d: %s tagged %s, given %s\n", name.c_str(), row.line, row.words[i].text.c_str(),
                     row.words[i].tag.c_str(), given.c_str());
     }
   }
-  ASSERT_GE(all, 1000);
-  const double measured = share(right, all);
-  std::printf("word categories: %d of %d words right (%.1f%%; recorded %.1f%%), %d sentences not aligned\n", right, all,
-              measured, kRecordedCategoryShare, unaligned);
+  return c;
+}
+
+void print_pairs(const CategoryCount& c) {
   std::vector<std::pair<int, std::string>> by_count;
-  for (const auto& [pair, count] : pairs) by_count.emplace_back(-count, pair);
+  for (const auto& [pair, count] : c.pairs) by_count.emplace_back(-count, pair);
   std::sort(by_count.begin(), by_count.end());
   for (const auto& [count, pair] : by_count) std::printf("  %5d  %s\n", -count, pair.c_str());
+}
+
+TEST_F(GermanFigures, WordCategoriesAgainstTheHandTaggedTable) {
+  const std::vector<Row> rows = read_table("categories.tsv", true);
+  ASSERT_GE(rows.size(), 120u);
+  const CategoryCount c = count_categories([this](const std::string& t) { return read(t); }, "categories.tsv", rows, env_on("PV_DEDE61_CATEGORY_MISSES"));
+  ASSERT_GE(c.all, 1000);
+  const double measured = share(c.right, c.all);
+  std::printf("word categories: %d of %d words right (%.1f%%; recorded %.1f%%), %d sentences not aligned\n", c.right,
+              c.all, measured, kRecordedCategoryShare, c.unaligned);
+  print_pairs(c);
   EXPECT_GE(measured, kRecordedCategoryShare - kTolerance);
+}
+
+// The tuning table: its misses are always printed, since the category data
+// is tuned on them.
+TEST_F(GermanFigures, WordCategoriesOnTheTuningTable) {
+  const std::vector<Row> rows = read_table("categories_tune.tsv", true);
+  ASSERT_GE(rows.size(), 60u);
+  const CategoryCount c = count_categories([this](const std::string& t) { return read(t); }, "categories_tune.tsv", rows, true);
+  const double measured = share(c.right, c.all);
+  std::printf("word categories, tuning table: %d of %d words right (%.1f%%; recorded %.1f%%), %d sentences not "
+              "aligned\n",
+              c.right, c.all, measured, kRecordedTuningCategoryShare, c.unaligned);
+  print_pairs(c);
+  EXPECT_GE(measured, kRecordedTuningCategoryShare - kTolerance);
 }
 
 TEST_F(GermanFigures, PhraseBreaksAgainstTheReadersTable) {
