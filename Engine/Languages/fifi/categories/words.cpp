@@ -99,7 +99,6 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
   NUMBER_LETTERS_USES(X)                              \
-  X(Set, verb_forms, "number.verb_forms")             \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
 
@@ -157,11 +156,6 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   if (p.get() != word.get()) {
     const PtrVar q = r.ptr_local(word.get());
     if (!r.call(u.find_cardinal_number, q, p)) return false;
-  } else if (r.in_set(u.verb_forms, u.inp, word, right)) {
-    // A number word alone that is far more often a verb's form (sataa,
-    // it rains) is left to the verb tests; after another number word
-    // (kolmesataa) it is the numeral.
-    return false;
   }
   return numeral();
 }
@@ -201,7 +195,6 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   X(Set, adverbs, "words.adverbs")                                                                   \
   X(Text, N2, "verb_VL3")                                                                            \
   X(Texts, A, "adverb_A1..adverb_A10")                                                               \
-  X(Text, comparative, "adverb.comparative")                                                         \
   X(Rule, is_adposition, "is_adposition")
 RVM_USES(IsAdverbUses, IS_ADVERB_USES);
 
@@ -214,7 +207,7 @@ bool is_adverb(rvm::Rule& r, const IsAdverbUses& u, PtrVar word, PtrVar right, P
                       with_two_before({&u.N2, &A[4]}) || with_two_before({&u.N2, &A[5], &A[6]}) ||
                       with_two_before({&u.N2, &A[7], &A[6]}) || with_two_before({&A[1], &A[2]}) ||
                       with_two_before({&A[1], &A[8]}) || with_two_before({&A[1], &A[9]}) ||
-                      with_two_before({&A[1], &A[10]}) || spelled_before(w, n, {&u.comparative}) >= 3;
+                      with_two_before({&A[1], &A[10]});
   if (!adverb || !r.mark(u.adv, word, after)) return false;
   r.call(u.is_adposition, word, right, after);
   return true;

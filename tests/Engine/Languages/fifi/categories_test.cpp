@@ -349,9 +349,12 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"jyrkästi", "adv/non"},
       {"ehyesti", "adv/non"},         // -yesti's third stem, of two letters
       {"selkeästi", "adv/non"},       {"rohkeasti", "adv/non"},       // -ea first; -eä by the vowel stems
-      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
+      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // set 20's comparatives
+      {"kalliimmin", "nounadj/non"},  // no ending makes an adverb of a comparative set 20 lacks
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
-      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
+      // Set 23 leaves out sata's partitive, the verb's (it rains) far more
+      // often: neither alone nor after another number word is it a numeral.
+      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/non"},  {"kolmesata", "nounadj/num"},
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
