@@ -719,5 +719,25 @@ TEST_F(Categories, AmbiguousSuffixesAskTheFirstPart) {
   }
 }
 
+// A number word's stem before each of its case endings is a numeral; the
+// same endings after no number word's stem are not.
+TEST_F(Categories, NumberStemsBeforeTheirCaseEndings) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"yhden", "nounadj/num"},       {"neljää", "nounadj/num"},     {"kahdeksana", "nounadj/num"},
+      {"yhdeksänä", "nounadj/num"},   {"sadassa", "nounadj/num"},    {"viidessä", "nounadj/num"},
+      {"kolmesta", "nounadj/num"},    {"seitsemästä", "nounadj/num"}, {"kuudeksi", "nounadj/num"},
+      {"tuhannen", "nounadj/num"},    {"kolmetuhannen", "nounadj/num"},
+      {"talossa", "nounadj/non"},     {"kirjana", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
+}
+
 }  // namespace
 }  // namespace fifi_categories_test
