@@ -164,9 +164,13 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   X(Fence, word, "word")                              \
   X(Stream, inp, "inp")                               \
   X(Text, teens, "number.teens")                      \
-  X(Text, n, "number.ending_n") X(Text, a, "number.ending_a") X(Text, ae, "number.ending_ae")                \
-  X(Text, s, "number.ending_s") X(Text, t, "number.ending_t") X(Text, k, "number.ending_k")                  \
-  X(Text, i, "number.ending_i")                                                                              \
+  X(Text, n, "number.ending_n")                       \
+  X(Text, a, "number.ending_a")                       \
+  X(Text, ae, "number.ending_ae")                     \
+  X(Text, s, "number.ending_s")                       \
+  X(Text, t, "number.ending_t")                       \
+  X(Text, k, "number.ending_k")                       \
+  X(Text, i, "number.ending_i")                       \
   X(Set, units, "number.units")                       \
   X(Set, tens, "number.tens")                         \
   X(Set, large, "number.large")                       \
@@ -184,11 +188,19 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   if (const int k = w.final_part_in({&u.units, &u.tens, &u.large}, 0, n, 4); k >= 0)
     return start.set(r, w.mark_at(k));
   // The case endings a number word's stem takes, each a pattern of
-  // letters read leftwards from the word's end: n, a, ä, na, nä, ssa, ssä,
-  // sta, stä, ksi.
+  // letters, the last letter first: n, a, ä, na, nä, ssa, ssä, sta, stä,
+  // ksi.
   const std::initializer_list<const Text*> endings[] = {
-      {&u.n},         {&u.a},         {&u.ae},        {&u.a, &u.n},         {&u.ae, &u.n},
-      {&u.a, &u.s, &u.s}, {&u.ae, &u.s, &u.s}, {&u.a, &u.t, &u.s}, {&u.ae, &u.t, &u.s}, {&u.i, &u.s, &u.k},
+      {&u.n},
+      {&u.a},
+      {&u.ae},
+      {&u.a, &u.n},
+      {&u.ae, &u.n},
+      {&u.a, &u.s, &u.s},
+      {&u.ae, &u.s, &u.s},
+      {&u.a, &u.t, &u.s},
+      {&u.ae, &u.t, &u.s},
+      {&u.i, &u.s, &u.k},
   };
   for (const auto& ending : endings) {
     const int end = spelled_before(w, n, ending);
