@@ -99,7 +99,6 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
   NUMBER_LETTERS_USES(X)                              \
-  X(Set, verb_forms, "number.verb_forms")             \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
 
@@ -157,11 +156,6 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   if (p.get() != word.get()) {
     const PtrVar q = r.ptr_local(word.get());
     if (!r.call(u.find_cardinal_number, q, p)) return false;
-  } else if (r.in_set(u.verb_forms, u.inp, word, right)) {
-    // A number word alone that is far more often a verb's form (sataa,
-    // it rains) is left to the verb tests; after another number word
-    // (kolmesataa) it is the numeral.
-    return false;
   }
   return numeral();
 }
@@ -170,7 +164,13 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
   X(Fence, word, "word")                              \
   X(Stream, inp, "inp")                               \
   X(Text, teens, "number.teens")                      \
-  X(Texts, endings, "number.ending_n number.ending_a number.ending_ae number.ending_na number.ending_nae number.ending_ssa number.ending_ssae number.ending_sta number.ending_stae number.ending_ksi") \
+  X(Text, n, "number.ending_n")                       \
+  X(Text, a, "number.ending_a")                       \
+  X(Text, ae, "number.ending_ae")                     \
+  X(Text, s, "number.ending_s")                       \
+  X(Text, t, "number.ending_t")                       \
+  X(Text, k, "number.ending_k")                       \
+  X(Text, i, "number.ending_i")                       \
   X(Set, units, "number.units")                       \
   X(Set, tens, "number.tens")                         \
   X(Set, large, "number.large")                       \
@@ -187,9 +187,25 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   // and the large numbers in turn: the longest number word wins.
   if (const int k = w.final_part_in({&u.units, &u.tens, &u.large}, 0, n, 4); k >= 0)
     return start.set(r, w.mark_at(k));
-  for (const Text& ending : u.endings) {
-    if (!w.ends(n, ending)) continue;
-    if (const int k = w.final_part_in({&u.stems}, 0, n - ending.count, 3); k >= 0) return start.set(r, w.mark_at(k));
+  // The case endings a number word's stem takes, each a pattern of
+  // letters, the last letter first: n, a, ä, na, nä, ssa, ssä, sta, stä,
+  // ksi.
+  const std::initializer_list<const Text*> endings[] = {
+      {&u.n},
+      {&u.a},
+      {&u.ae},
+      {&u.a, &u.n},
+      {&u.ae, &u.n},
+      {&u.a, &u.s, &u.s},
+      {&u.ae, &u.s, &u.s},
+      {&u.a, &u.t, &u.s},
+      {&u.ae, &u.t, &u.s},
+      {&u.i, &u.s, &u.k},
+  };
+  for (const auto& ending : endings) {
+    const int end = spelled_before(w, n, ending);
+    if (end < 0) continue;
+    if (const int k = w.final_part_in({&u.stems}, 0, end, 3); k >= 0) return start.set(r, w.mark_at(k));
   }
   return false;
 }
@@ -201,7 +217,6 @@ bool find_cardinal_number(rvm::Rule& r, const FindCardinalNumberUses& u, PtrVar 
   X(Set, adverbs, "words.adverbs")                                                                   \
   X(Text, N2, "verb_VL3")                                                                            \
   X(Texts, A, "adverb_A1..adverb_A10")                                                               \
-  X(Text, comparative, "adverb.comparative")                                                         \
   X(Rule, is_adposition, "is_adposition")
 RVM_USES(IsAdverbUses, IS_ADVERB_USES);
 
@@ -214,7 +229,7 @@ bool is_adverb(rvm::Rule& r, const IsAdverbUses& u, PtrVar word, PtrVar right, P
                       with_two_before({&u.N2, &A[4]}) || with_two_before({&u.N2, &A[5], &A[6]}) ||
                       with_two_before({&u.N2, &A[7], &A[6]}) || with_two_before({&A[1], &A[2]}) ||
                       with_two_before({&A[1], &A[8]}) || with_two_before({&A[1], &A[9]}) ||
-                      with_two_before({&A[1], &A[10]}) || spelled_before(w, n, {&u.comparative}) >= 3;
+                      with_two_before({&A[1], &A[10]});
   if (!adverb || !r.mark(u.adv, word, after)) return false;
   r.call(u.is_adposition, word, right, after);
   return true;

@@ -349,9 +349,12 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       {"jyrkästi", "adv/non"},
       {"ehyesti", "adv/non"},         // -yesti's third stem, of two letters
       {"selkeästi", "adv/non"},       {"rohkeasti", "adv/non"},       // -ea first; -eä by the vowel stems
-      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // the comparative's -mmin
+      {"nopeammin", "adv/non"},       {"paremmin", "adv/non"},        {"lämmin", "nounadj/non"},  // set 20's comparatives
+      {"kalliimmin", "nounadj/non"},  // no ending makes an adverb of a comparative set 20 lacks
       {"jatkuvasti", "adv/non"},      {"hitaasti", "adv/non"},        {"tuoreesti", "adv/non"},  // the other vowel stems
-      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/num"},  // sataa alone is the verb's
+      // Set 23 leaves out sata's partitive, the verb's (it rains) far more
+      // often: neither alone nor after another number word is it a numeral.
+      {"sataa", "verb/non"},          {"kolmesataa", "nounadj/non"},  {"kolmesata", "nounadj/num"},
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive
@@ -709,6 +712,78 @@ TEST_F(Categories, TheDriverMarksThenSettles) {
   EXPECT_EQ(run_quietly("mark_word_categories"), 0);
   EXPECT_EQ(reading(0), "nounadj/non");
   EXPECT_EQ(phones_of(0), "");
+}
+
+// The four suffix beginnings that may begin a second root: read as
+// suffixes (verdict 1) unless the first part is one of the shape's stems,
+// or, for the two last shapes, the word begins with a construct word
+// (verdict 0); with no first part, always suffixes. Other letters are no
+// shape, and the verdict is left as it was.
+TEST_F(Categories, AmbiguousSuffixesAskTheFirstPart) {
+  const struct {
+    const char* word;
+    int split;        // letters before the suffix
+    bool stem;        // the first part given, or the null pointer
+    int16_t construct;
+    int32_t rc;       // 0 a shape begins there
+    int16_t verdict;  // 7, the starting value, when no shape does
+  } cases[] = {
+      // The agent's essive; jana, the line, after aika.
+      {"opettajana", 6, true, 0, 0, 1},
+      {"aikajana", 4, true, 0, 0, 0},
+      {"aikajana", 4, false, 0, 0, 1},
+      // The first two shapes ask their sets whatever the construct flag.
+      {"opettajana", 6, true, 1, 0, 1},
+      {"aikajana", 4, true, 1, 0, 0},
+      // The front agent's l-cases; jälki after a genitive.
+      {"tekijällä", 4, true, 0, 0, 1},
+      {"sormenjälki", 6, true, 0, 0, 0},
+      // The caritive -maton; matto's genitive after its first parts; a
+      // construct word turns it to a root without a lookup.
+      {"tuntematon", 5, true, 0, 0, 1},
+      {"räsymaton", 4, true, 0, 0, 0},
+      {"tuntematon", 5, true, 1, 0, 0},
+      {"tuntematon", 5, false, 1, 0, 1},
+      // -mai- before n or s: -mainen's, or mainos and maisema's.
+      {"sankarimainen", 7, true, 0, 0, 1},
+      {"ammattimaisesti", 7, true, 0, 0, 1},
+      {"radiomainos", 5, true, 0, 0, 0},
+      {"järvimaisema", 5, true, 0, 0, 0},
+      {"sankarimainen", 7, true, 1, 0, 0},
+      {"sankarimainen", 7, false, 1, 0, 1},
+      // mai before another letter, and a case that is none of the shapes.
+      {"kotimaija", 4, true, 0, 94, 7},
+      {"talossa", 4, true, 0, 94, 7},
+      {"opettaja", 6, false, 0, 94, 7},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    set_global("initial_construct", c.construct);
+    const int32_t rc = run_quietly("is_ambig_suffix", ptr_cell(0, c.stem ? from(0) : ptr("null_pointer")),
+                                   ptr_cell(1, inside(0, c.split)), short_cell(2, 7));
+    EXPECT_EQ(rc == 0, c.rc == 0) << c.word << " " << c.split;
+    EXPECT_EQ(cell_value(2), c.verdict) << c.word << " " << c.split << " " << c.construct;
+  }
+}
+
+// A number word's stem before each of its case endings is a numeral; the
+// same endings after no number word's stem are not.
+TEST_F(Categories, NumberStemsBeforeTheirCaseEndings) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"yhden", "nounadj/num"},       {"neljää", "nounadj/num"},     {"kahdeksana", "nounadj/num"},
+      {"yhdeksänä", "nounadj/num"},   {"sadassa", "nounadj/num"},    {"viidessä", "nounadj/num"},
+      {"kolmesta", "nounadj/num"},    {"seitsemästä", "nounadj/num"}, {"kuudeksi", "nounadj/num"},
+      {"tuhannen", "nounadj/num"},    {"kolmetuhannen", "nounadj/num"},
+      {"talossa", "nounadj/non"},     {"kirjana", "nounadj/non"},
+  };
+  for (const auto& c : cases) {
+    lay(std::string(c.word) + "/level=1");
+    EXPECT_EQ(on_word("mark_content_word", 0), 0) << c.word;
+    EXPECT_EQ(reading(0), c.reading) << c.word;
+  }
 }
 
 }  // namespace

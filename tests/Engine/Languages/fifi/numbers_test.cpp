@@ -179,6 +179,10 @@ TEST_F(FinnishNumbers, CaseSuffixes) {
       {"yhde", "translative_case", "singular_number", "yhdeksi"},
       {"kahde", "ablative_case", "singular_number", "kahdelta"},
       {"viide", "elative_case", "singular_number", "viidestä"},
+      // The plurals' endings without the plural's mark, which the caller
+      // puts before them (talo|i|hin, talo|j|en).
+      {"taloi", "illative_case", "plural_number", "taloihin"},
+      {"taloj", "genitive_case", "plural_number", "talojen"},
   };
   for (const auto& row : rows) {
     lay(row.stem);
