@@ -762,9 +762,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... and Herz (herz-ig), while herziehen keeps its particle.
       {"herzig.", "herz:root ig:suf"},
       {"herziehen.", "her:part zieh:root en:infl"},
-      // ... and Heimat (heim-at), while heimkehren keeps its particle.
+      // ... and heim before a vowel (heim-at, heim-isch), while heimkehren
+      // keeps its particle.
       {"Heimat.", "heimat:root"},
       {"heimatlich.", "heimat:root lich:suf"},
+      {"heimisch.", "heimisch:root"},
       {"heimkehren.", "heim:part kehr:root en:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
