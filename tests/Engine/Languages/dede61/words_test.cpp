@@ -802,6 +802,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Korridor.", "korridor:root"},
       {"Pinguin.", "pinguin:root"},
       {"Tendenz.", "tendenz:root"},
+      // ... and fantastisch (fan|tastisch).
+      {"fantastisch.", "fantastisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
