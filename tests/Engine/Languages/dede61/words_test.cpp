@@ -962,3 +962,28 @@ TEST_F(GermanWords, NumberWordsReadTheirTensAsTheTensAlone) {
     }
   }
 }
+
+// The teens are stressed on their unit, whether the search cuts them
+// (fünf|zehn) or not (dreizehn), and so are their ordinals; vierzehn's i
+// is short, as vierzig's.
+TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
+  const struct {
+    const char* text;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"dreizehn.", "d r A j t s e n", "1 0"},       {"vierzehn.", "f I R t s e n", "1 0"},
+      {"f\xfc" "nfzehn.", "f Y n f t s e n", "1 2"}, {"sechzehn.", "z E X t s e n", "1 2"},
+      {"siebzehn.", "z i p t s e n", "1 0"},         {"neunzehn.", "n O j n t s e n", "1 2"},
+      {"dreizehnte.", "d r A j t s e n t @", "1 0 0"}, {"vierzehnten.", "f I R t s e n t @ n", "1 0 0"},
+      {"siebzehnten.", "z i p t s e n t @ n", "1 0 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
