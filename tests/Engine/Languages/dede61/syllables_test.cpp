@@ -1004,11 +1004,12 @@ TEST_F(DawordsOnTheRoad, DawordsReadTheirSentence) {
 
 // A compound's first part is weighed by its own letters before it has
 // phones, wherever the word stands in its sentence: a part of one
-// syllable is one, so the v of vier and Vieh is an f.
+// syllable is one, so the v of vier and Vieh is an f (vierzehn, whose
+// short i the letters do not give, is a root of the dictionaries).
 TEST_F(DawordsOnTheRoad, AFirstPartIsWeighedByItsOwnLetters) {
   const Said cases[] = {
-      {"Vierzehn Leute kamen.", "`[.1fir.2Ten]"},
-      {"Es kamen vierzehn Leute.", "`[.1fir.2Ten]"},
+      {"Vierhundert Leute kamen.", "`[.1fir.2hUn"},
+      {"Es kamen vierhundert Leute.", "`[.1fir.2hUn"},
       {"Die Viehzucht.", "`[.1fi.2TUxt]"},
   };
   expect_said(cases);

@@ -240,6 +240,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       // Rücksicht, a native stem the root stress put on its second
       // syllable: on its first, with its forms.
       {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
+      // Heimat, whose long last vowel takes no stress, and its compounds.
+      {"Heimat.", "1 0"}, {"Heimatland.", "1 0 2"},
   };
   expect_stress(cases);
 }
@@ -696,7 +698,7 @@ TEST_F(GermanWords, NumberWordsStressTheirUnitAndTheirTens) {
   } cases[] = {
       {"siebenundzwanzig.", "z i b @ n U n t t s v A n t s I X", "1 0 0 2 0"},
       {"vierundzwanzig.", "f i r U n t t s v A n t s I X", "1 0 2 0"},
-      {"dreiundvierzig.", "d r A j U n t f i R t s I X", "1 0 2 0"},
+      {"dreiundvierzig.", "d r A j U n t f I R t s I X", "1 0 2 0"},
       {"einundzwanzig.", nullptr, "1 0 2 0"},
       {"neunundneunzig.", nullptr, "1 0 2 0"},
       {"zweiundachtzig.", nullptr, "1 0 2 0"},
@@ -760,6 +762,12 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... and Herz (herz-ig), while herziehen keeps its particle.
       {"herzig.", "herz:root ig:suf"},
       {"herziehen.", "her:part zieh:root en:infl"},
+      // ... and heim before a vowel (heim-at, heim-isch), while heimkehren
+      // keeps its particle.
+      {"Heimat.", "heimat:root"},
+      {"heimatlich.", "heimat:root lich:suf"},
+      {"heimisch.", "heimisch:root"},
+      {"heimkehren.", "heim:part kehr:root en:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
@@ -794,6 +802,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Korridor.", "korridor:root"},
       {"Pinguin.", "pinguin:root"},
       {"Tendenz.", "tendenz:root"},
+      // ... and fantastisch (fan|tastisch).
+      {"fantastisch.", "fantastisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
@@ -917,3 +927,63 @@ TEST_F(GermanWords, AParticleAsksTheCategoryOfItsOwnWord) {
 
 }  // namespace
 
+
+
+// Every number word from 21 to 99 reads its tens as the tens word alone
+// does: vierzig's short i after und as alone, the und's t voiceless
+// before dreißig's d and before achtzig's vowel; the unit takes the
+// primary stress and the tens the secondary.
+TEST_F(GermanWords, NumberWordsReadTheirTensAsTheTensAlone) {
+  const std::pair<const char*, const char*> units[] = {
+      {"ein", "A j n"},   {"zwei", "t s v A j"}, {"drei", "d r A j"},   {"vier", "f i r"}, {"f\xfc" "nf", "f Y n f"},
+      {"sechs", "z E k s"}, {"sieben", "z i b @ n"}, {"acht", "A x t"}, {"neun", "n O j n"},
+  };
+  const std::pair<const char*, const char*> tens[] = {
+      {"zwanzig", "t s v A n t s I X"}, {"drei\xdfig", "d r A j s I X"}, {"vierzig", "f I R t s I X"},
+      {"f\xfc" "nfzig", "f Y n f t s I X"}, {"sechzig", "z E X t s I X"},   {"siebzig", "z i p t s I X"},
+      {"achtzig", "A x t s I X"},         {"neunzig", "n O j n t s I X"},
+  };
+  for (const auto& [ten, ten_phones] : tens) {
+    const std::string alone = std::string(ten) + ".";
+    TearDown();
+    SetUp();
+    speak(alone.c_str());
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), ten_phones) << alone;
+    EXPECT_EQ(syllable_values(), "1 0") << alone;
+    for (const auto& [unit, unit_phones] : units) {
+      const std::string text = std::string(unit) + "und" + ten + ".";
+      TearDown();
+      SetUp();
+      speak(text.c_str());
+      EXPECT_EQ(rc_, 0) << said_;
+      EXPECT_EQ(over(0, "phone"), std::string(unit_phones) + " U n t " + ten_phones) << text;
+      EXPECT_EQ(syllable_values(), std::strcmp(unit, "sieben") == 0 ? "1 0 0 2 0" : "1 0 2 0") << text;
+    }
+  }
+}
+
+// The teens are stressed on their unit, whether the search cuts them
+// (fÃ¼nf|zehn) or not (dreizehn), and so are their ordinals; vierzehn's i
+// is short, as vierzig's.
+TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
+  const struct {
+    const char* text;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"dreizehn.", "d r A j t s e n", "1 0"},       {"vierzehn.", "f I R t s e n", "1 0"},
+      {"f\xfc" "nfzehn.", "f Y n f t s e n", "1 2"}, {"sechzehn.", "z E X t s e n", "1 2"},
+      {"siebzehn.", "z i p t s e n", "1 0"},         {"neunzehn.", "n O j n t s e n", "1 2"},
+      {"dreizehnte.", "d r A j t s e n t @", "1 0 0"}, {"vierzehnten.", "f I R t s e n t @ n", "1 0 0"},
+      {"siebzehnten.", "z i p t s e n t @ n", "1 0 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
