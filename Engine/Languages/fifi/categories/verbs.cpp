@@ -570,10 +570,13 @@ bool is_nousta_verb(rvm::Rule& r, const IsNoustaVerbUses& u, PtrVar word, PtrVar
   // 8. to 10.: stems known by their letters from the word's start.
   for (int f : {p.after(0, {&VL[10], &VL[8]}), p.after(0, {&VL[10], &VL[11]}), p.after(0, {&VL[32]})}) {
     if (f < 0) continue;
-    const int g0 = p.after(f, {&VL[3]});
-    if (g0 < 0) continue;
-    const int g = p.after(g0, {&VL[8]});
-    return v == f || (g >= 0 && v == g) || v == g0;
+    const int n = p.after(f, {&VL[3]});
+    if (n < 0) continue;
+    // The optional e is taken when it is there: G stands after it then,
+    // and only without it right after the n.
+    const int e = p.after(n, {&VL[8]});
+    const int g = e >= 0 ? e : n;
+    return v == f || v == g;
   }
   for (int k : {p.before(v, {&VL[8], &VL[9]}), p.before(v, {&VL[9]})}) {
     if (k < 0) continue;
@@ -615,20 +618,25 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   const int v = letter_at(r, u.inp, w, v_mark.get());
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
-  auto decide = [&](int b) { return p.more_before(b, 1) && p.stem_in(u.s69, b); };
+  // A stem placed with no letter before it is no stem of the class: the
+  // next alternative is tried; once one has placed a stem, its set decides.
+  auto placed = [&](int b) { return b >= 0 && p.more_before(b, 1); };
   if (const int b = p.before(v, {&u.stem_1}); b >= 0) {
     const int k = p.after(v, {&u.infl_1});
-    if (k >= 0 && p.after(k, {&u.not_1}) < 0) return decide(b);
+    if (k >= 0 && p.after(k, {&u.not_1}) < 0 && placed(b)) return p.stem_in(u.s69, b);
   }
-  if (const int b = p.before(v, {&u.stem_2}); b >= 0 && p.after(v, {&u.infl_2}) >= 0) return decide(b);
+  if (const int b = p.before(v, {&u.stem_2}); b >= 0 && p.after(v, {&u.infl_2}) >= 0 && placed(b))
+    return p.stem_in(u.s69, b);
   if (const int b = p.before(v, {&u.stem_3}); b >= 0) {
     const int k = p.after(v, {&u.infl_3});
-    if (k >= 0 && (p.after(k, {&u.infl_3a}) >= 0 || p.after(k, {&u.infl_3b, &u.infl_3d}) >= 0 ||
-                   p.after(k, {&u.infl_3c, &u.infl_3d}) >= 0))
-      return decide(b);
+    if (k >= 0 &&
+        (p.after(k, {&u.infl_3a}) >= 0 || p.after(k, {&u.infl_3b, &u.infl_3d}) >= 0 ||
+         p.after(k, {&u.infl_3c, &u.infl_3d}) >= 0) &&
+        placed(b))
+      return p.stem_in(u.s69, b);
   }
   for (int b : {p.before(v, {&u.stem_4_end, &u.stem_4}), p.before(v, {&u.stem_4})})
-    if (b >= 0) return decide(b);
+    if (placed(b)) return p.stem_in(u.s69, b);
   return false;
 }
 
@@ -765,58 +773,95 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
 #define IS_HUOMATA_VERB_USES(X)                                                                      \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")    \
-  X(Texts, plural, "huomata.plural_1..huomata.plural_4") X(Text, conditional, "huomata.conditional")
+  X(Value, con, "inp.letter_type=con") X(Value, letter_e, "inp.name=e")                            \
+  X(Texts, first, "huomata.first_1 huomata.first_2") X(Text, first_last, "huomata.first_last")    \
+  X(Text, plural, "huomata.plural") X(Text, conditional, "huomata.conditional")                   \
+  X(Texts, run_1, "huomata.run_1_1 huomata.run_1_2") X(Texts, run_2, "huomata.run_2_1 huomata.run_2_2") \
+  X(Texts, run_3, "huomata.run_3_1 huomata.run_3_2") X(Texts, run_4, "huomata.run_4_1 huomata.run_4_2") \
+  X(Text, run_4_long, "huomata.run_4_long")
 RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
 
-// huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
-// vowel of huomaan, huomaavat, the past's -si and the conditional's -isi.
-bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
+// huomata, pelätä, tavata: the vowel stems before -ta, -tä, -ttu, the
+// past's s before its i, the conditional's -isi and the long vowel of
+// huomaa, huomaan. Six alternatives in order; the second and the fourth
+// decide once their letters hold.
+bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
-  // 2. A vowel stem before t or tt, a vowel: decided by the stem
-  // (huomata, huomattu).
+  const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  auto from_list = [&](int k, const rvm::use::Texts& list, auto&& go) {
+    for (const Text& t : list)
+      if (const int m = p.after(k, {&t}); m >= 0 && go(m)) return true;
+    return false;
+  };
+  auto from_pair = [&](int k, auto&& go) {
+    for (const Text* a : pair)
+      if (const int m = p.after(k, {a}); m >= 0 && go(m)) return true;
+    return false;
+  };
+  // 1. After the stem, a letter and the stem vowel, then the vowel again
+  // and a last letter: the stem with the two letters asked.
+  if (p.more_before(v, 1) &&
+      from_list(v, u.first, [&](int m) {
+        return from_pair(m, [&](int s) {
+          return from_pair(s, [&](int k) { return p.after(k, {&u.first_last}) >= 0 && p.stem_in(u.s66, u.s67, s); });
+        });
+      }))
+    return true;
+  // 2. A vowel stem before t or tt and a vowel: huomata, huomattu; or the
+  // stem's n or t doubled across V after its vowel (huomannee). The stem
+  // decides.
   if (p.vowel_and_more(v, 0))
     for (const int k : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]})})
       for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
         if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
-  // The stem's n or t doubled across V, after the stem vowel, where the
-  // participles' endings were cut: huomannut, pelännyt. The stem before
-  // the doubled letter decides.
   for (const Text* c : {&VL[3], &VL[7]})
     if (const int b = p.before(v, {c}); b >= 1 && w.is(b - 1, u.vow) && p.after(v, {c}) >= 0)
       return p.stem_in(u.s66, u.s68, b);
-  // 3. The past's s before the plural persons' i: huomasivat,
-  // tapasimme; the stem before the s is asked.
-  if (const int b = p.before(v, {&VL[5]}); b >= 1 && w.is(b - 1, u.vow))
-    if (const int k = p.after(v, {&VL[10]}); k >= 0)
-      for (const Text& t : u.plural)
-        if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
+  // 3. A consonant stem, the past's i and the plural's letters after it:
+  // the stem with the i asked.
+  if (v >= 1 && w.is(v - 1, u.con))
+    if (const int s = p.after(v, {&VL[10]}); s >= 0 && p.after(s, {&u.plural}) >= 0 && p.stem_in(u.s66, u.s67, s))
+      return true;
   // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
   // without its lengthened vowel), hyppäisi (a strong grade's doubled
   // consonant), huomaisi, pelkäisi (a strong stem of set 67 whose grade
-  // doubles no letter). Once -isi follows a vowel stem, the stem
-  // decides.
+  // doubles no letter). Once -isi follows a vowel stem, the stem decides.
   if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
     return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
            (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
             p.stem_in(u.s67, v)) ||
            p.stem_in(u.s66, u.s67, v) || p.stem_in(u.s68, v);
-  // The stem's vowel doubled before the personal ending: huomaan.
-  for (const Text* a : {&VL[2], &VL[11]})
-    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
-  // 6. The stem's vowel doubled across V where the third person's vowel
-  // was cut (lisää, huomaa), and not before an e.
-  for (const Text* a : {&VL[2], &VL[11]})
-    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 &&
-                                         p.after(v + 1, {&VL[4]}) < 0 && p.stem_in(u.s66, u.s67, v))
+  // 5. Four letters after the stem, the first two the stem's own: the
+  // stem with them asked, and a verb whatever ending was read.
+  if (p.more_before(v, 2) &&
+      from_list(v, u.run_1, [&](int k1) {
+        return from_list(k1, u.run_2, [&](int s) {
+          return from_list(s, u.run_3, [&](int k3) {
+            const bool fourth = p.after(k3, {&u.run_4_long}) >= 0 ||
+                                from_list(k3, u.run_4, [](int) { return true; });
+            return fourth && p.stem_in(u.s66, u.s67, s);
+          });
+        });
+      })) {
+    flag.set(r, 0);
+    return true;
+  }
+  // 6. The stem vowel doubled across V where the third person's vowel was
+  // cut (lisää, huomaa), or before V where a personal ending was
+  // (huomaan, huomaavat), and no e after it.
+  const bool e_follows = v < w.size() - 1 && w.is(v + 1, u.letter_e);
+  for (const Text* a : pair) {
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 && !e_follows &&
+                                         p.stem_in(u.s66, u.s67, v))
       return true;
-  // The past: huomasi, pelkäsi, halusi, siivosi.
-  for (const Text* a : {&VL[2], &VL[11], &VL[1], &VL[20], &VL[18], &VL[19]})
-    if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
-      return p.stem_in(u.s66, u.s67, b + 1);
+    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2) && v < w.size() &&
+                                            !w.is(v, u.letter_e) && p.stem_in(u.s66, u.s67, b + 1))
+      return true;
+  }
   return false;
 }
 
