@@ -643,6 +643,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
 #define IS_ANTAA_VERB_USES(X)                                                                        \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
+  X(Value, con, "inp.letter_type=con")                                                               \
   X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s42, "verbs.antaa_7") X(Set, s43, "verbs.antaa_8")             \
   X(Set, s44, "verbs.antaa_9")                                                                       \
   X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
@@ -650,23 +651,36 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
-  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
+  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
+  X(Text, run_1, "antaa.run_1") X(Texts, run_2, "antaa.run_2_1 antaa.run_2_2") X(Text, run_3, "antaa.run_3")  \
+  X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
-// (antaa, annan), before the past's o (antoi) and before the passive
-// participle's e (annettu), the model verbs themselves by their letters,
-// the weak grade's d before the vowel (tiedä, unohda), the plural
-// imperative (antakaa) and the past's i after the stem's consonant (osti,
-// jätti); a word whose inflection ends as a case of a noun
-// does (talossa, talolla) is none of them.
+// (antaa, annan), the model verbs themselves by their letters, the weak
+// grade's d before the vowel (tiedä, unohda), the doubled consonants of
+// the strong and weak grades, the plural imperative (antakaa), the third
+// infinitive (antamaan), the passive (annetaan) and the past's plural
+// (ostivat, antoivat); a word whose inflection ends as a case of a noun
+// does (talossa, talolla) is none of them. Sixteen alternatives in order,
+// some deciding once their letters hold.
 bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
-  const int v = letter_at(r, u.inp, w, v_mark.get());
+  int v = letter_at(r, u.inp, w, v_mark.get());
   const int e = letter_at(r, u.inp, w, e_mark.get());
   if (v < 0 || e < 0) return false;
-  const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
+  // The stem end moves over the first two letters of a run of four after
+  // it; the alternatives read from the moved one.
+  auto after_list = [&](int k, const rvm::use::Texts& list) {
+    for (const Text& t : list)
+      if (const int m = spelled_from(w, k, {&t}); m >= 0) return m;
+    return -1;
+  };
+  if (v >= 2)
+    if (const int k2 = after_list(spelled_from(w, v, {&u.run_1}), u.run_2); k2 >= 0)
+      if (after_list(spelled_from(w, k2, {&u.run_3}), u.run_4) >= 0) v = k2;
+  const Pattern p{w, v, u.vow};
   const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
   auto inflection_begins = [&](const rvm::use::Texts& list) {
     for (const Text& t : list)
@@ -676,10 +690,10 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 1. The stem vowel before V: antaa, antavat.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
-  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan;
-  // the weak stems the passive's e follows too (rakennetaan) decide.
+  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan.
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a}); b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b)) return true;
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 1) && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b))
+      return true;
   // 3. The past's i where the stem vowel gave way, after the stem's last
   // consonant: osti, soitin, rakensi (V after the i), ostimme, lähtivät
   // (V before it, where a plural person's ending was cut). The past stems
@@ -721,34 +735,34 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 9. The stem vowel after a doubled p: tappaa; the set decides (hyppää
   // is left to huomata's strong grade).
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
   // 10. The letters end in the weak grade's nn or rr and the stem vowel,
   // the imperative of a weak stem of set 37 (tallenna, kanna).
   for (const Text* a : pair)
     for (const Text& c : u.weak_doubled)
       if (const int b = spelled_before(w, e, {a, &c}); b >= 2 && p.stem_in(u.s37, b)) return true;
   // 11. The plural imperative, -akaa, -äkää: antakaa, muistakaa. The
-  // strong grade's stem, which the past's o follows too, decides.
+  // strong grade's stem decides.
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
+    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
   // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
   // has no i after its o), or with the i before V where the person's n
   // or t was cut: nauroit, kantoin.
   for (const Text* o : {&VL[1], &VL[20]}) {
     if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
-                                         p.stem_in(u.s40, b))
+                                         p.stem_in(u.s41, b))
       return true;
-    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s40, b))
+    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s41, b))
       return true;
   }
   // 13. The third infinitive's illative, -maan, -mään: antamaan,
-  // jättämään, syömään. A stem of set 43 (those that end in no a or ä after a consonant)
-  // decides, or one of three letters or more ending in a or ä after a
-  // consonant (kamaan, ohjelmaan, draamaan are nouns'); else the rule
-  // fails.
+  // jättämään, syömään. A stem of set 43 (those that end in no a or ä
+  // after a consonant) decides, or one of three letters or more ending in
+  // a or ä after a consonant (kamaan, ohjelmaan, draamaan are nouns');
+  // else the rule fails.
   for (const Text* a : pair)
     for (const Text& m : u.third_infinitive)
-      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1) && p.after(v, {&VL[3]}) == w.size()) {
+      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1)) {
         if (p.stem_in(u.s43, b)) return true;
         for (const Text* c : pair)
           if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
