@@ -639,6 +639,53 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
   EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), short_cell(2, 0)), 0);
 }
 
+// The recognisers one by one, each word with its stem end placed by hand:
+// whether the class takes it, and the flag it hands back (a flag of 1
+// comes in).
+TEST_F(Categories, EachRecogniserOnItsOwn) {
+  struct Case {
+    const char* rule;
+    const char* word;
+    int stem;
+    bool takes;
+  };
+  const Case cases[] = {
+      // huomata: the vowel stem before t and a vowel decides (tuoma- is no
+      // stem); the conditional decides; the doubled stem vowel across the
+      // stem end or before it, not before an e.
+      {"is_huomata_verb", "huomata", 5, true},   {"is_huomata_verb", "tuomata", 5, false},
+      {"is_huomata_verb", "huomaisi", 5, true},  {"is_huomata_verb", "tuomaisi", 5, false},
+      {"is_huomata_verb", "huomaa", 5, true},    {"is_huomata_verb", "huomaan", 6, true},
+      {"is_huomata_verb", "huomaae", 5, false},  {"is_huomata_verb", "huomaaen", 6, false},
+      // nousta: a stem known by its first letters is one only when the
+      // stem end stands after te or after te, n and the e that follows.
+      {"is_nousta_verb", "tenen", 2, true},      {"is_nousta_verb", "tenen", 3, false},
+      {"is_nousta_verb", "tenen", 4, true},      {"is_nousta_verb", "tenla", 3, true},
+      // tarvita: the stem placed by its last piece, the set deciding.
+      {"is_tarvita_verb", "tarvita", 5, true},   {"is_tarvita_verb", "valitsen", 7, true},
+      {"is_tarvita_verb", "tarvitsevat", 8, true}, {"is_tarvita_verb", "tavitsen", 7, false},
+      {"is_tarvita_verb", "tarvitiin", 5, false},
+      // antaa: the doubled p's and the plural imperative's sets decide;
+      // the third infinitive's illative reads its letters whatever follows
+      // the n (jättämäänsä).
+      {"is_antaa_verb", "tappaa", 5, true},      {"is_antaa_verb", "antakaa", 6, true},
+      {"is_antaa_verb", "jättämäänsä", 8, true}, {"is_antaa_verb", "ohjelmaansa", 8, false},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    const std::string rule = c.rule;
+    int32_t rc = 0;
+    if (rule == "is_antaa_verb")
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), ptr_cell(2, to(0)), short_cell(3, 1));
+    else if (rule == "is_tarvita_verb")
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)));
+    else
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), short_cell(2, 1));
+    EXPECT_EQ(rc == 0, c.takes) << c.rule << " " << c.word << " at " << c.stem;
+    if (c.takes && rule != "is_tarvita_verb") EXPECT_EQ(cell_value(rule == "is_antaa_verb" ? 3 : 2), 1) << c.word;
+  }
+}
+
 // The two-way categories: the word w of each text settled from its
 // neighbours in the phrase ("|" ends a phrase).
 TEST_F(Categories, TwoWayCategoriesAreSettledFromTheNeighbours) {
