@@ -653,7 +653,8 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
   X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
   X(Text, run_1, "antaa.run_1") X(Texts, run_2, "antaa.run_2_1 antaa.run_2_2") X(Text, run_3, "antaa.run_3")  \
-  X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2")
+  X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2") X(Texts, cluster, "antaa.cluster_1 antaa.cluster_2")       \
+  X(Text, past_plural, "antaa.past_plural") X(Texts, passive, "antaa.passive_1 antaa.passive_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
@@ -745,16 +746,11 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // strong grade's stem decides.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
-  // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
-  // has no i after its o), or with the i before V where the person's n
-  // or t was cut: nauroit, kantoin.
-  for (const Text* o : {&VL[1], &VL[20]}) {
-    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
-                                         p.stem_in(u.s41, b))
-      return true;
-    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s41, b))
-      return true;
-  }
+  // 12. The stem vowel after the stem's last two consonants (muistaa,
+  // rakentaa): the stem before them asked of set 40.
+  for (const Text* a : pair)
+    for (const Text& c : u.cluster)
+      if (const int b = p.before(v, {a, &VL[7], &c}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
   // 13. The third infinitive's illative, -maan, -mään: antamaan,
   // jättämään, syömään. A stem of set 43 (those that end in no a or ä
   // after a consonant) decides, or one of three letters or more ending in
@@ -778,9 +774,16 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})
       if (const int b = p.before(v, {a, c, c}); b >= 0 && p.more_before(b, 1) && p.stem_in(u.s37, b)) return true;
-  // 16. The passive's e before V: annettiin, annettu.
-  if (p.more_before(v, 1) && p.after(v, {&VL[7]}) >= 0)
-    if (const int b = p.before(v, {&VL[4]}); b >= 0 && p.stem_in(u.s44, b)) return true;
+  // 16. After the stem, the past's plural (ost|ivat, anto|ivat) or the
+  // passive (anne|taan): the past stems of set 42 or the passive's stems
+  // of set 44 ask.
+  if (p.more_before(v, 1)) {
+    for (const Text* a : pair)
+      if (p.after(v, {&u.past_plural, a}) >= 0 && p.stem_in(u.s42, v)) return true;
+    for (const Text& t : u.passive)
+      for (const Text* a : pair)
+        if (p.after(v, {&t, a}) >= 0 && p.stem_in(u.s44, v)) return true;
+  }
   return false;
 }
 

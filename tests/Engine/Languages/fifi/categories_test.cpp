@@ -463,7 +463,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
-      {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
+      {"annan", "verb/non"},          {"antoivat", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"keitetään", "verb/non"},      {"paistetaan", "verb/non"},     // the passive's weak stem before its e
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
@@ -568,7 +568,8 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p, the plural imperative and the third infinitive deciding,
-// the past's o, the past's i after the stem's consonant, the
+// the past's plural and the passive after the stem, the past's i after
+// the stem's consonant, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -581,8 +582,11 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"ottavat", "verb/non"},   {"otat", "verb/non"},                                  // ottaa itself
       {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
-      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
-      {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
+      // The past's o before the plural's -ivat; a person's n or t after its i
+      // (nauroit, annoin) is read as the o of sanoa, sanoin by puhua.
+      {"satoivat", "verb/non"},  {"kasvoivat", "verb/non"}, {"sato", "nounadj/non"},
+      {"nauroit", "verb/non"},   {"annoin", "verb/non"},
+      {"annetaan", "verb/non"},  {"tehdään", "verb/non"},   // the passive after the stem
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       // The plural imperative's -kaa after another stem: only its last a
       // comes off, and no class knows the stem with its k.
@@ -670,6 +674,9 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       // the n (jättämäänsä).
       {"is_antaa_verb", "tappaa", 5, true},      {"is_antaa_verb", "antakaa", 6, true},
       {"is_antaa_verb", "jättämäänsä", 8, true}, {"is_antaa_verb", "ohjelmaansa", 8, false},
+      // and after the stem, the past's plural and the passive ask their sets.
+      {"is_antaa_verb", "antoivat", 4, true},    {"is_antaa_verb", "annetaan", 4, true},
+      {"is_antaa_verb", "sanotaan", 4, false},   {"is_antaa_verb", "talotaan", 4, false},
   };
   for (const auto& c : cases) {
     lay(c.word);
