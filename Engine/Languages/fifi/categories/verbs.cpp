@@ -646,7 +646,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Value, con, "inp.letter_type=con")                                                               \
   X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s42, "verbs.antaa_7") X(Set, s43, "verbs.antaa_8")             \
   X(Set, s44, "verbs.antaa_9")                                                                       \
-  X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
+  X(Texts, own_end, "antaa.own_end_1 antaa.own_end_2") X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
   X(Texts, own_inflection, "antaa.inflection_1..antaa.inflection_6")                                 \
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
@@ -705,10 +705,11 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   const bool illative = p.after(v, {&VL[10], &VL[3]}) >= 0;
   for (const int b : {illative ? -1 : p.before(v, {&VL[10]}), p.after(v, {&VL[10]}) >= 0 ? v : -1})
     if (b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s42, b)) return true;
-  // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
-  for (const Text* a : pair)
+  // 4. antaa itself, strong or weak, its present's stem or its past's
+  // (anta-, anna-, anto-, anno-), before its endings.
+  for (const Text& a : u.own_end)
     for (const Text& c : u.own_middle)
-      if (p.before(v, {a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
+      if (p.before(v, {&a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
   // 5. ottaa itself (otta-, ota-), before the same endings.
   for (const Text* a : pair)
     for (const Text& c : u.take_middle)

@@ -463,7 +463,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
-      {"annan", "verb/non"},          {"antoivat", "verb/non"},          {"auttaa", "verb/non"},  // antaa
+      {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
       {"keitetään", "verb/non"},      {"paistetaan", "verb/non"},     // the passive's weak stem before its e
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
@@ -676,6 +676,7 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       {"is_antaa_verb", "jättämäänsä", 8, true}, {"is_antaa_verb", "ohjelmaansa", 8, false},
       // and after the stem, the past's plural and the passive ask their sets.
       {"is_antaa_verb", "antoivat", 4, true},    {"is_antaa_verb", "annetaan", 4, true},
+      {"is_antaa_verb", "antoi", 4, true},       {"is_antaa_verb", "ontoi", 4, false},  // antaa's own past
       {"is_antaa_verb", "sanotaan", 4, false},   {"is_antaa_verb", "talotaan", 4, false},
   };
   for (const auto& c : cases) {
