@@ -677,6 +677,10 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       // and after the stem, the past's plural and the passive ask their sets.
       {"is_antaa_verb", "antoivat", 4, true},    {"is_antaa_verb", "annetaan", 4, true},
       {"is_antaa_verb", "antoi", 4, true},       {"is_antaa_verb", "ontoi", 4, false},  // antaa's own past
+      // A run of four of the letters after the stem end moves antaa's own
+      // stem end over two of them (no Finnish word has them): anta- no
+      // longer stands before it.
+      {"is_antaa_verb", "antaqq", 4, true},      {"is_antaa_verb", "antaqxqx", 4, false},
       {"is_antaa_verb", "sanotaan", 4, false},   {"is_antaa_verb", "talotaan", 4, false},
   };
   for (const auto& c : cases) {
