@@ -570,10 +570,13 @@ bool is_nousta_verb(rvm::Rule& r, const IsNoustaVerbUses& u, PtrVar word, PtrVar
   // 8. to 10.: stems known by their letters from the word's start.
   for (int f : {p.after(0, {&VL[10], &VL[8]}), p.after(0, {&VL[10], &VL[11]}), p.after(0, {&VL[32]})}) {
     if (f < 0) continue;
-    const int g0 = p.after(f, {&VL[3]});
-    if (g0 < 0) continue;
-    const int g = p.after(g0, {&VL[8]});
-    return v == f || (g >= 0 && v == g) || v == g0;
+    const int n = p.after(f, {&VL[3]});
+    if (n < 0) continue;
+    // The optional e is taken when it is there: G stands after it then,
+    // and only without it right after the n.
+    const int e = p.after(n, {&VL[8]});
+    const int g = e >= 0 ? e : n;
+    return v == f || v == g;
   }
   for (int k : {p.before(v, {&VL[8], &VL[9]}), p.before(v, {&VL[9]})}) {
     if (k < 0) continue;
@@ -615,50 +618,70 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   const int v = letter_at(r, u.inp, w, v_mark.get());
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
-  auto decide = [&](int b) { return p.more_before(b, 1) && p.stem_in(u.s69, b); };
+  // A stem placed with no letter before it is no stem of the class: the
+  // next alternative is tried; once one has placed a stem, its set decides.
+  auto placed = [&](int b) { return b >= 0 && p.more_before(b, 1); };
   if (const int b = p.before(v, {&u.stem_1}); b >= 0) {
     const int k = p.after(v, {&u.infl_1});
-    if (k >= 0 && p.after(k, {&u.not_1}) < 0) return decide(b);
+    if (k >= 0 && p.after(k, {&u.not_1}) < 0 && placed(b)) return p.stem_in(u.s69, b);
   }
-  if (const int b = p.before(v, {&u.stem_2}); b >= 0 && p.after(v, {&u.infl_2}) >= 0) return decide(b);
+  if (const int b = p.before(v, {&u.stem_2}); b >= 0 && p.after(v, {&u.infl_2}) >= 0 && placed(b))
+    return p.stem_in(u.s69, b);
   if (const int b = p.before(v, {&u.stem_3}); b >= 0) {
     const int k = p.after(v, {&u.infl_3});
-    if (k >= 0 && (p.after(k, {&u.infl_3a}) >= 0 || p.after(k, {&u.infl_3b, &u.infl_3d}) >= 0 ||
-                   p.after(k, {&u.infl_3c, &u.infl_3d}) >= 0))
-      return decide(b);
+    if (k >= 0 &&
+        (p.after(k, {&u.infl_3a}) >= 0 || p.after(k, {&u.infl_3b, &u.infl_3d}) >= 0 ||
+         p.after(k, {&u.infl_3c, &u.infl_3d}) >= 0) &&
+        placed(b))
+      return p.stem_in(u.s69, b);
   }
   for (int b : {p.before(v, {&u.stem_4_end, &u.stem_4}), p.before(v, {&u.stem_4})})
-    if (b >= 0) return decide(b);
+    if (placed(b)) return p.stem_in(u.s69, b);
   return false;
 }
 
 #define IS_ANTAA_VERB_USES(X)                                                                        \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s36, "verbs.antaa_1") X(Set, s37, "verbs.antaa_2") X(Set, s39, "verbs.antaa_4")             \
+  X(Value, con, "inp.letter_type=con")                                                               \
   X(Set, s40, "verbs.antaa_5") X(Set, s41, "verbs.antaa_6") X(Set, s42, "verbs.antaa_7") X(Set, s43, "verbs.antaa_8")             \
   X(Set, s44, "verbs.antaa_9")                                                                       \
-  X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
+  X(Texts, own_end, "antaa.own_end_1 antaa.own_end_2") X(Texts, own_middle, "antaa.own_middle_1 antaa.own_middle_2") X(Text, own_start, "antaa.own_start")  \
   X(Texts, own_inflection, "antaa.inflection_1..antaa.inflection_6")                                 \
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
-  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2")
+  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
+  X(Text, run_1, "antaa.run_1") X(Texts, run_2, "antaa.run_2_1 antaa.run_2_2") X(Text, run_3, "antaa.run_3")  \
+  X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2") X(Texts, cluster, "antaa.cluster_1 antaa.cluster_2")       \
+  X(Text, past_plural, "antaa.past_plural") X(Texts, passive, "antaa.passive_1 antaa.passive_2")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
-// (antaa, annan), before the past's o (antoi) and before the passive
-// participle's e (annettu), the model verbs themselves by their letters,
-// the weak grade's d before the vowel (tiedä, unohda), the plural
-// imperative (antakaa) and the past's i after the stem's consonant (osti,
-// jätti); a word whose inflection ends as a case of a noun
-// does (talossa, talolla) is none of them.
+// (antaa, annan), the model verbs themselves by their letters, the weak
+// grade's d before the vowel (tiedä, unohda), the doubled consonants of
+// the strong and weak grades, the plural imperative (antakaa), the third
+// infinitive (antamaan), the passive (annetaan) and the past's plural
+// (ostivat, antoivat); a word whose inflection ends as a case of a noun
+// does (talossa, talolla) is none of them. Sixteen alternatives in order,
+// some deciding once their letters hold.
 bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
-  const int v = letter_at(r, u.inp, w, v_mark.get());
+  int v = letter_at(r, u.inp, w, v_mark.get());
   const int e = letter_at(r, u.inp, w, e_mark.get());
   if (v < 0 || e < 0) return false;
-  const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
+  // The stem end moves over the first two letters of a run of four after
+  // it; the alternatives read from the moved one.
+  auto after_list = [&](int k, const rvm::use::Texts& list) {
+    for (const Text& t : list)
+      if (const int m = spelled_from(w, k, {&t}); m >= 0) return m;
+    return -1;
+  };
+  if (v >= 2)
+    if (const int k2 = after_list(spelled_from(w, v, {&u.run_1}), u.run_2); k2 >= 0)
+      if (after_list(spelled_from(w, k2, {&u.run_3}), u.run_4) >= 0) v = k2;
+  const Pattern p{w, v, u.vow};
   const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
   auto inflection_begins = [&](const rvm::use::Texts& list) {
     for (const Text& t : list)
@@ -668,10 +691,10 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 1. The stem vowel before V: antaa, antavat.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
-  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan;
-  // the weak stems the passive's e follows too (rakennetaan) decide.
+  // 2. The stem vowel after a weak grade's consonant: rakennan, laitan.
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a}); b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b)) return true;
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 1) && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b))
+      return true;
   // 3. The past's i where the stem vowel gave way, after the stem's last
   // consonant: osti, soitin, rakensi (V after the i), ostimme, lähtivät
   // (V before it, where a plural person's ending was cut). The past stems
@@ -682,10 +705,11 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   const bool illative = p.after(v, {&VL[10], &VL[3]}) >= 0;
   for (const int b : {illative ? -1 : p.before(v, {&VL[10]}), p.after(v, {&VL[10]}) >= 0 ? v : -1})
     if (b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s42, b)) return true;
-  // 4. antaa itself, strong or weak (anta-, anna-), before its endings.
-  for (const Text* a : pair)
+  // 4. antaa itself, strong or weak, its present's stem or its past's
+  // (anta-, anna-, anto-, anno-), before its endings.
+  for (const Text& a : u.own_end)
     for (const Text& c : u.own_middle)
-      if (p.before(v, {a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
+      if (p.before(v, {&a, &c, &u.own_start}) == 0 && inflection_begins(u.own_inflection)) return true;
   // 5. ottaa itself (otta-, ota-), before the same endings.
   for (const Text* a : pair)
     for (const Text& c : u.take_middle)
@@ -713,34 +737,29 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   // 9. The stem vowel after a doubled p: tappaa; the set decides (hyppää
   // is left to huomata's strong grade).
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+    if (const int b = p.before(v, {a, &VL[17], &VL[17]}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
   // 10. The letters end in the weak grade's nn or rr and the stem vowel,
   // the imperative of a weak stem of set 37 (tallenna, kanna).
   for (const Text* a : pair)
     for (const Text& c : u.weak_doubled)
       if (const int b = spelled_before(w, e, {a, &c}); b >= 2 && p.stem_in(u.s37, b)) return true;
   // 11. The plural imperative, -akaa, -äkää: antakaa, muistakaa. The
-  // strong grade's stem, which the past's o follows too, decides.
+  // strong grade's stem decides.
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s40, b);
-  // 12. The past's o or ö before its i: antoi, antoivat (sato, a noun,
-  // has no i after its o), or with the i before V where the person's n
-  // or t was cut: nauroit, kantoin.
-  for (const Text* o : {&VL[1], &VL[20]}) {
-    if (const int b = p.before(v, {o}); b >= 0 && p.more_before(b, 2) && p.after(v, {&VL[10]}) >= 0 &&
-                                         p.stem_in(u.s40, b))
-      return true;
-    if (const int b = p.before(v, {&VL[10], o}); b >= 0 && p.more_before(b, 2) && v < w.size() && p.stem_in(u.s40, b))
-      return true;
-  }
+    if (const int b = p.before(v, {a, &u.imperative, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s41, b);
+  // 12. The stem vowel after the stem's last two consonants (muistaa,
+  // rakentaa): the stem before them asked of set 40.
+  for (const Text* a : pair)
+    for (const Text& c : u.cluster)
+      if (const int b = p.before(v, {a, &VL[7], &c}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s40, b)) return true;
   // 13. The third infinitive's illative, -maan, -mään: antamaan,
-  // jättämään, syömään. A stem of set 43 (those that end in no a or ä after a consonant)
-  // decides, or one of three letters or more ending in a or ä after a
-  // consonant (kamaan, ohjelmaan, draamaan are nouns'); else the rule
-  // fails.
+  // jättämään, syömään. A stem of set 43 (those that end in no a or ä
+  // after a consonant) decides, or one of three letters or more ending in
+  // a or ä after a consonant (kamaan, ohjelmaan, draamaan are nouns');
+  // else the rule fails.
   for (const Text* a : pair)
     for (const Text& m : u.third_infinitive)
-      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1) && p.after(v, {&VL[3]}) == w.size()) {
+      if (const int b = p.before(v, {a, &m}); b >= 0 && p.more_before(b, 1)) {
         if (p.stem_in(u.s43, b)) return true;
         for (const Text* c : pair)
           if (const int k = p.before(b, {c}); k >= 2 && !w.is(k - 1, u.vow)) return true;
@@ -756,67 +775,111 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     for (const Text* c : {&VL[3], &VL[6], &VL[12]})
       if (const int b = p.before(v, {a, c, c}); b >= 0 && p.more_before(b, 1) && p.stem_in(u.s37, b)) return true;
-  // 16. The passive's e before V: annettiin, annettu.
-  if (p.more_before(v, 1) && p.after(v, {&VL[7]}) >= 0)
-    if (const int b = p.before(v, {&VL[4]}); b >= 0 && p.stem_in(u.s44, b)) return true;
+  // 16. After the stem, the past's plural (ost|ivat, anto|ivat) or the
+  // passive (anne|taan): the past stems of set 42 or the passive's stems
+  // of set 44 ask.
+  if (p.more_before(v, 1)) {
+    for (const Text* a : pair)
+      if (p.after(v, {&u.past_plural, a}) >= 0 && p.stem_in(u.s42, v)) return true;
+    for (const Text& t : u.passive)
+      for (const Text* a : pair)
+        if (p.after(v, {&t, a}) >= 0 && p.stem_in(u.s44, v)) return true;
+  }
   return false;
 }
 
 #define IS_HUOMATA_VERB_USES(X)                                                                      \
   RECOGNISER_USES(X)                                                                                 \
   X(Set, s66, "verbs.huomata_1") X(Set, s67, "verbs.huomata_2") X(Set, s68, "verbs.huomata_3")    \
-  X(Texts, plural, "huomata.plural_1..huomata.plural_4") X(Text, conditional, "huomata.conditional")
+  X(Value, con, "inp.letter_type=con") X(Value, letter_e, "inp.name=e")                            \
+  X(Texts, first, "huomata.first_1 huomata.first_2") X(Text, first_last, "huomata.first_last")    \
+  X(Text, plural, "huomata.plural") X(Text, conditional, "huomata.conditional")                   \
+  X(Texts, run_1, "huomata.run_1_1 huomata.run_1_2") X(Texts, run_2, "huomata.run_2_1 huomata.run_2_2") \
+  X(Texts, run_3, "huomata.run_3_1 huomata.run_3_2") X(Texts, run_4, "huomata.run_4_1 huomata.run_4_2") \
+  X(Text, run_4_long, "huomata.run_4_long")
 RVM_USES(IsHuomataVerbUses, IS_HUOMATA_VERB_USES);
 
-// huomata, pelätä, tavata: the vowel stems before -ta, -tä, the long
-// vowel of huomaan, huomaavat, the past's -si and the conditional's -isi.
-bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar) {
+// huomata, pelätä, tavata: the vowel stems before -ta, -tä, -ttu, the
+// past's s before its i, the conditional's -isi and the long vowel of
+// huomaa, huomaan. Six alternatives in order; the second and the fourth
+// decide once their letters hold.
+bool is_huomata_verb(rvm::Rule& r, const IsHuomataVerbUses& u, PtrVar word, PtrVar v_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
   const int v = letter_at(r, u.inp, w, v_mark.get());
   if (v < 0) return false;
   const Pattern p{w, v, u.vow};
   const auto& VL = u.VL;
-  // 2. A vowel stem before t or tt, a vowel: decided by the stem
-  // (huomata, huomattu).
+  const std::initializer_list<const Text*> pair = {&VL[2], &VL[11]};
+  auto from_list = [&](int k, const rvm::use::Texts& list, auto&& go) {
+    for (const Text& t : list)
+      if (const int m = p.after(k, {&t}); m >= 0 && go(m)) return true;
+    return false;
+  };
+  auto from_pair = [&](int k, auto&& go) {
+    for (const Text* a : pair)
+      if (const int m = p.after(k, {a}); m >= 0 && go(m)) return true;
+    return false;
+  };
+  // 1. After the stem, a letter and the stem vowel, then the vowel again
+  // and a last letter: the stem with the two letters asked.
+  if (p.more_before(v, 1) &&
+      from_list(v, u.first, [&](int m) {
+        return from_pair(m, [&](int s) {
+          return from_pair(s, [&](int k) { return p.after(k, {&u.first_last}) >= 0 && p.stem_in(u.s66, u.s67, s); });
+        });
+      }))
+    return true;
+  // 2. A vowel stem before t or tt and a vowel: huomata, huomattu; or the
+  // stem's n or t doubled across V after its vowel (huomannee). The stem
+  // decides.
   if (p.vowel_and_more(v, 0))
     for (const int k : {p.after(v, {&VL[7], &VL[7]}), p.after(v, {&VL[7]})})
       for (const Text* a : {&VL[2], &VL[11], &VL[18], &VL[19]})
         if (p.after(k, {a}) >= 0) return p.stem_in(u.s66, u.s68, v);
-  // The stem's n or t doubled across V, after the stem vowel, where the
-  // participles' endings were cut: huomannut, pelännyt. The stem before
-  // the doubled letter decides.
   for (const Text* c : {&VL[3], &VL[7]})
     if (const int b = p.before(v, {c}); b >= 1 && w.is(b - 1, u.vow) && p.after(v, {c}) >= 0)
       return p.stem_in(u.s66, u.s68, b);
-  // 3. The past's s before the plural persons' i: huomasivat,
-  // tapasimme; the stem before the s is asked.
-  if (const int b = p.before(v, {&VL[5]}); b >= 1 && w.is(b - 1, u.vow))
-    if (const int k = p.after(v, {&VL[10]}); k >= 0)
-      for (const Text& t : u.plural)
-        if (p.after(k, {&t}) >= 0 && p.stem_in(u.s66, u.s67, b)) return true;
+  // 3. A consonant stem, the past's i and the plural's letters after it:
+  // the stem with the i asked.
+  if (v >= 1 && w.is(v - 1, u.con))
+    if (const int s = p.after(v, {&VL[10]}); s >= 0 && p.after(s, {&u.plural}) >= 0 && p.stem_in(u.s66, u.s67, s))
+      return true;
   // 4. The conditional's -isi after the stem vowel: haluaisi (the stem
   // without its lengthened vowel), hyppäisi (a strong grade's doubled
   // consonant), huomaisi, pelkäisi (a strong stem of set 67 whose grade
-  // doubles no letter). Once -isi follows a vowel stem, the stem
-  // decides.
+  // doubles no letter). Once -isi follows a vowel stem, the stem decides.
   if (p.vowel_and_more(v, 1) && p.after(v, {&u.conditional}) >= 0)
     return (w.is(v - 2, u.vow) && p.stem_in(u.s66, v - 1)) ||
            (v >= 3 && !w.is(v - 2, u.vow) && letter_name(r, u.inp, w, v - 2) == letter_name(r, u.inp, w, v - 3) &&
             p.stem_in(u.s67, v)) ||
            p.stem_in(u.s66, u.s67, v) || p.stem_in(u.s68, v);
-  // The stem's vowel doubled before the personal ending: huomaan.
-  for (const Text* a : {&VL[2], &VL[11]})
-    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2)) return p.stem_in(u.s66, u.s67, b + 1);
-  // 6. The stem's vowel doubled across V where the third person's vowel
-  // was cut (lisää, huomaa), and not before an e.
-  for (const Text* a : {&VL[2], &VL[11]})
-    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 &&
-                                         p.after(v + 1, {&VL[4]}) < 0 && p.stem_in(u.s66, u.s67, v))
+  // 5. Four letters after the stem, the first two the stem's own: the
+  // stem with them asked, and a verb whatever ending was read.
+  if (p.more_before(v, 2) &&
+      from_list(v, u.run_1, [&](int k1) {
+        return from_list(k1, u.run_2, [&](int s) {
+          return from_list(s, u.run_3, [&](int k3) {
+            const bool fourth = p.after(k3, {&u.run_4_long}) >= 0 ||
+                                from_list(k3, u.run_4, [](int) { return true; });
+            return fourth && p.stem_in(u.s66, u.s67, s);
+          });
+        });
+      })) {
+    flag.set(r, 0);
+    return true;
+  }
+  // 6. The stem vowel doubled across V where the third person's vowel was
+  // cut (lisää, huomaa), or before V where a personal ending was
+  // (huomaan, huomaavat), and no e after it.
+  const bool e_follows = v < w.size() - 1 && w.is(v + 1, u.letter_e);
+  for (const Text* a : pair) {
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.after(v, {a}) >= 0 && !e_follows &&
+                                         p.stem_in(u.s66, u.s67, v))
       return true;
-  // The past: huomasi, pelkäsi, halusi, siivosi.
-  for (const Text* a : {&VL[2], &VL[11], &VL[1], &VL[20], &VL[18], &VL[19]})
-    if (const int b = p.before(v, {&VL[10], &VL[5], a}); b >= 0 && p.more_before(b, 1))
-      return p.stem_in(u.s66, u.s67, b + 1);
+    if (const int b = p.before(v, {a, a}); b >= 0 && p.more_before(b, 2) && v < w.size() &&
+                                            !w.is(v, u.letter_e) && p.stem_in(u.s66, u.s67, b + 1))
+      return true;
+  }
   return false;
 }
 

@@ -571,7 +571,8 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p, the plural imperative and the third infinitive deciding,
-// the past's o, the past's i after the stem's consonant, the
+// the past's plural and the passive after the stem, the past's i after
+// the stem's consonant, the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -584,8 +585,11 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"ottavat", "verb/non"},   {"otat", "verb/non"},                                  // ottaa itself
       {"tiedä", "verb/non"},     {"pidä", "verb/non"},      {"unohda", "verb/non"},     // the weak grade's d
       {"tappaa", "verb/non"},    {"hyppää", "verb/non"},                                // a doubled p
-      {"satoi", "verb/non"},     {"kasvoi", "verb/non"},    {"sato", "nounadj/non"},    // the past's o before its i
-      {"nauroit", "verb/non"},   {"kantoit", "verb/non"},                               // and a person's n or t after it
+      // The past's o before the plural's -ivat; a person's n or t after its i
+      // (nauroit, annoin) is read as the o of sanoa, sanoin by puhua.
+      {"satoivat", "verb/non"},  {"kasvoivat", "verb/non"}, {"sato", "nounadj/non"},
+      {"nauroit", "verb/non"},   {"annoin", "verb/non"},
+      {"annetaan", "verb/non"},  {"tehdään", "verb/non"},   // the passive after the stem
       {"antakaa", "verb/non"},   {"odottakaa", "verb/non"}, {"vakaa", "nounadj/non"},   // the plural imperative
       // The plural imperative's -kaa after another stem: only its last a
       // comes off, and no class knows the stem with its k.
@@ -640,6 +644,61 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
   lay("hyppää");
   EXPECT_NE(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), ptr_cell(2, to(0)), short_cell(3, 0)), 0);
   EXPECT_EQ(run_quietly("is_huomata_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 5)), short_cell(2, 0)), 0);
+}
+
+// The recognisers one by one, each word with its stem end placed by hand:
+// whether the class takes it, and the flag it hands back (a flag of 1
+// comes in).
+TEST_F(Categories, EachRecogniserOnItsOwn) {
+  struct Case {
+    const char* rule;
+    const char* word;
+    int stem;
+    bool takes;
+  };
+  const Case cases[] = {
+      // huomata: the vowel stem before t and a vowel decides (tuoma- is no
+      // stem); the conditional decides; the doubled stem vowel across the
+      // stem end or before it, not before an e.
+      {"is_huomata_verb", "huomata", 5, true},   {"is_huomata_verb", "tuomata", 5, false},
+      {"is_huomata_verb", "huomaisi", 5, true},  {"is_huomata_verb", "tuomaisi", 5, false},
+      {"is_huomata_verb", "huomaa", 5, true},    {"is_huomata_verb", "huomaan", 6, true},
+      {"is_huomata_verb", "huomaae", 5, false},  {"is_huomata_verb", "huomaaen", 6, false},
+      // nousta: a stem known by its first letters is one only when the
+      // stem end stands after te or after te, n and the e that follows.
+      {"is_nousta_verb", "tenen", 2, true},      {"is_nousta_verb", "tenen", 3, false},
+      {"is_nousta_verb", "tenen", 4, true},      {"is_nousta_verb", "tenla", 3, true},
+      // tarvita: the stem placed by its last piece, the set deciding.
+      {"is_tarvita_verb", "tarvita", 5, true},   {"is_tarvita_verb", "valitsen", 7, true},
+      {"is_tarvita_verb", "tarvitsevat", 8, true}, {"is_tarvita_verb", "tavitsen", 7, false},
+      {"is_tarvita_verb", "tarvitiin", 5, false},
+      // antaa: the doubled p's and the plural imperative's sets decide;
+      // the third infinitive's illative reads its letters whatever follows
+      // the n (jättämäänsä).
+      {"is_antaa_verb", "tappaa", 5, true},      {"is_antaa_verb", "antakaa", 6, true},
+      {"is_antaa_verb", "jättämäänsä", 8, true}, {"is_antaa_verb", "ohjelmaansa", 8, false},
+      // and after the stem, the past's plural and the passive ask their sets.
+      {"is_antaa_verb", "antoivat", 4, true},    {"is_antaa_verb", "annetaan", 4, true},
+      {"is_antaa_verb", "antoi", 4, true},       {"is_antaa_verb", "ontoi", 4, false},  // antaa's own past
+      // A run of four of the letters after the stem end moves antaa's own
+      // stem end over two of them (no Finnish word has them): anta- no
+      // longer stands before it.
+      {"is_antaa_verb", "antaqq", 4, true},      {"is_antaa_verb", "antaqxqx", 4, false},
+      {"is_antaa_verb", "sanotaan", 4, false},   {"is_antaa_verb", "talotaan", 4, false},
+  };
+  for (const auto& c : cases) {
+    lay(c.word);
+    const std::string rule = c.rule;
+    int32_t rc = 0;
+    if (rule == "is_antaa_verb")
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), ptr_cell(2, to(0)), short_cell(3, 1));
+    else if (rule == "is_tarvita_verb")
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)));
+    else
+      rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), short_cell(2, 1));
+    EXPECT_EQ(rc == 0, c.takes) << c.rule << " " << c.word << " at " << c.stem;
+    if (c.takes && rule != "is_tarvita_verb") EXPECT_EQ(cell_value(rule == "is_antaa_verb" ? 3 : 2), 1) << c.word;
+  }
 }
 
 // The two-way categories: the word w of each text settled from its
