@@ -59,31 +59,38 @@ using rvm::use::Value;
   X(Rule, verb_set_lookups, "verb_set_lookups")
 RVM_USES(IsVerbUses, IS_VERB_USES);
 
-bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVar after) {
-  const Letters w(r, u.inp, word, right);
-  const int n = w.size();
-  // Where the one of the pieces that ends at letter k begins, or -1.
-  auto one_of = [&](int k, std::initializer_list<const Text*> pieces) {
+// The patterns read pieces leftwards from a letter: where one of the
+// pieces that ends at letter k begins, or -1 (and -1 from -1, so that a
+// pattern's pieces read one after another stop at the first that fails).
+struct PiecesBefore {
+  const Letters& w;
+  int operator()(int k, std::initializer_list<const Text*> pieces) const {
     if (k >= 0)
       for (const Text* t : pieces)
         if (w.ends(k, *t)) return k - t->count;
     return -1;
-  };
-  auto one_of_list = [&](int k, const rvm::use::Texts& pieces) {
+  }
+  int operator()(int k, const rvm::use::Texts& pieces) const {
     if (k >= 0)
       for (const Text& t : pieces)
         if (w.ends(k, t)) return k - t.count;
     return -1;
-  };
+  }
+};
+
+bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVar after) {
+  const Letters w(r, u.inp, word, right);
+  const int n = w.size();
+  const PiecesBefore one_of{w};
   const Value* result = nullptr;
   const Value* subcat = nullptr;
   // The endings only a verb has, read from the word's end leftwards; each
   // wants two letters more before it.
   const int verb_endings[] = {
       one_of(n, {&u.e1}),
-      one_of_list(one_of(n, {&u.e2}), u.e2_before),
+      one_of(one_of(n, {&u.e2}), u.e2_before),
       spelled_before(w, one_of(one_of(n, {&u.e3}), {&u.a, &u.b}), {&u.c, &u.c}),
-      one_of(one_of(one_of(one_of_list(one_of(n, {&u.e4}), u.e4_middle), {&u.e4_before}), {&u.a, &u.b}), {&u.c}),
+      one_of(one_of(one_of(one_of(one_of(n, {&u.e4}), u.e4_middle), {&u.e4_before}), {&u.a, &u.b}), {&u.c}),
       one_of(one_of(n, {&u.e5}), {&u.c}),
       one_of(one_of(one_of(n, {&u.a, &u.b}), {&u.e6}), {&u.c}),
       one_of(one_of(n, {&u.e7}), {&u.c}),
@@ -202,19 +209,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   const int n = w.size();
   if (n == 0) return false;
   auto move_to = [&](int k) { return v.set(r, w.mark_at(k)); };
-  // Where one of the pieces that ends at letter k begins, or -1.
-  auto one_of = [&](int k, std::initializer_list<const Text*> pieces) {
-    if (k >= 0)
-      for (const Text* t : pieces)
-        if (w.ends(k, *t)) return k - t->count;
-    return -1;
-  };
-  auto one_of_list = [&](int k, const rvm::use::Texts& pieces) {
-    if (k >= 0)
-      for (const Text& t : pieces)
-        if (w.ends(k, t)) return k - t.count;
-    return -1;
-  };
+  const PiecesBefore one_of{w};
   // The alternatives of an ending, each already read to where it would
   // begin (or -1): the first whose boundary passes the group's checks.
   // A check that fails goes back to the next alternative, as a pattern's
@@ -234,7 +229,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   }
   // 2. The passive's -taan after any stem, -daan after a long vowel or
   // h, and the -naan, -laan, -raan of a doubled consonant's stem.
-  if (const int k = one_of_list(one_of_list(one_of(n, {&u.d}), u.g2_middle), u.g2_first); k >= 2) {
+  if (const int k = one_of(one_of(one_of(n, {&u.d}), u.g2_middle), u.g2_first); k >= 2) {
     if (w.begins(k, u.g2_plain)) return move_to(k);
     if (w.is(k - 2, vow) && w.begins(k, u.g2_after_vowel)) return move_to(k);
     const int before = letter_name(r, u.inp, w, k - 1);
@@ -252,7 +247,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   // 4. The passive imperative and potential after a single t.
   auto then_a_t = [&](int k) { return one_of(one_of(k, {&u.a, &u.b}), {&u.c}); };
   if (const int k = first_where({then_a_t(one_of(one_of(n, {&u.d}), {&u.g4_long})),
-                                 then_a_t(one_of(one_of_list(one_of(n, {&u.d}), u.g4_middle), {&u.g4_first}))},
+                                 then_a_t(one_of(one_of(one_of(n, {&u.d}), u.g4_middle), {&u.g4_first}))},
                                 [&](int b) { return b >= 2 && !w.is(b - 1, u.letter_t); });
       k >= 0)
     return move_to(k);
@@ -260,7 +255,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   auto then_i = [&](int k) { return one_of(k, {&u.g5_first}); };
   if (const int k = first_where({then_i(one_of(one_of(n, {&u.g5_long}), {&u.g5_long_before})),
                                  then_i(one_of(n, {&u.g5_long})), then_i(one_of(n, {&u.g5_short})),
-                                 then_i(one_of_list(one_of(n, {&u.d, &u.c}), u.g5_after_dc))},
+                                 then_i(one_of(one_of(n, {&u.d, &u.c}), u.g5_after_dc))},
                                 [&](int b) {
                                   return b >= 2 && !w.is(b - 1, u.letter_h) && !w.is(b - 1, u.letter_k) &&
                                          !w.is(b - 1, u.letter_p);
@@ -287,7 +282,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
     return move_to(k);
   // 9. tulla, purra, mennä: the doubled consonant split, the stem keeping
   // its own.
-  if (const int k = one_of_list(one_of_list(one_of(n, {&u.a, &u.b}), u.g9_pair), u.g9_pair);
+  if (const int k = one_of(one_of(one_of(n, {&u.a, &u.b}), u.g9_pair), u.g9_pair);
       k >= 0 && letter_name(r, u.inp, w, k) == letter_name(r, u.inp, w, k + 1))
     return move_to(k + 1);
   // 10. The passive participle's -ttu, or a final u.
