@@ -341,6 +341,11 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Er hat die T\xfcr abgeschlossen.", "abgeschlossen", "verb", "non"},
       {"Wir haben einen Brief erhalten.", "erhalten", "verb", "non"},
       {"Du sollst das Licht einschalten.", "einschalten", "verb", "non"},
+      // Verbs in -ssen and beeilen, while nass keeps its adjective.
+      {"Wir wissen das.", "wissen", "verb", "non"},
+      {"Die Schuhe passen nicht.", "passen", "verb", "non"},
+      {"Ihr solltet euch beeilen.", "beeilen", "verb", "non"},
+      {"Die nassen Hemden trocknen.", "nassen", "adj", "non"},
       // -reich is told by the ending -eich: verbs after str and err.
       {"Er will die Wand streichen.", "streichen", "verb", "non"},
       {"Wir wollen das Ziel erreichen.", "erreichen", "verb", "non"},
