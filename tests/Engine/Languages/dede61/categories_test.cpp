@@ -132,6 +132,46 @@ TEST_F(GermanCategories, FunctionWordsTakeTheirEntryFromTheDictionary) {
   EXPECT_EQ(names_over(at("geld"), "morph"), "");
 }
 
+// The second persons, pasts and subjunctives of the modals and of sein,
+// werden and haben are the dictionary's auxiliaries with its phones, in a
+// question, a main clause and a subordinate clause alike; a word that only
+// begins like one of them is not.
+TEST_F(GermanCategories, EveryPersonOfTheModalsAndAuxiliariesIsInTheDictionary) {
+  const struct {
+    const char* text;
+    Expected word;
+  } cases[] = {
+      {"Du solltest heute kommen.", {"solltest", "aux", "modal", -1, "z O l t @ s t"}},
+      {"K\xf6nntest du mir helfen?", {"k\xf6nntest", "aux", "modal", -1, "k OE n t @ s t"}},
+      {"Ihr konntet das Buch lesen.", {"konntet", "aux", "modal", -1, "k O n t @ t"}},
+      {"Ihr d\xfcrftet hier nicht rauchen.", {"d\xfcrftet", "aux", "modal", -1, "d Y r f t @ t"}},
+      {"Durftest du gestern spielen?", {"durftest", "aux", "modal", -1, "d U r f t @ s t"}},
+      {"Er sagte, er m\xfcsse morgen arbeiten.", {"m\xfcsse", "aux", "modal", -1, "m Y s @"}},
+      {"Die Preise m\xfc\xdf" "ten steigen.", {"m\xfc\xdf" "ten", "aux", "modal", -1, "m Y s t @ n"}},
+      {"M\xf6" "chtet ihr Kaffee trinken?", {"m\xf6" "chtet", "aux", "modal", -1, "m OE X t @ t"}},
+      {"W\xe4rst du gern mitgekommen?", {"w\xe4rst", "aux", "be", -1, "v E: R s t"}},
+      {"Ihr w\xe4rt besser gegangen.", {"w\xe4rt", "aux", "be", -1, "v E: R t"}},
+      {"W\xfcrdest du das Fenster schlie\xdf" "en?", {"w\xfcrdest", "aux", "be", -1, "v Y r d @ s t"}},
+      {"Ihr wurdet gestern gesehen.", {"wurdet", "aux", "be", -1, "v U r d @ t"}},
+      {"H\xe4ttest du morgen Zeit?", {"h\xe4ttest", "aux", "hav", -1, "h E t @ s t"}},
+      {"Ich glaube, dass ihr das gesehen h\xe4ttet.", {"h\xe4ttet", "aux", "hav", -1, "h E t @ t"}},
+  };
+  for (const auto& c : cases) {
+    categorise(c.text);
+    const Word& w = at(c.word.word);
+    EXPECT_EQ(w.category, c.word.category) << c.text;
+    EXPECT_EQ(w.subcat, c.word.subcat) << c.text;
+    EXPECT_EQ(w.stress, c.word.stress) << c.text;
+    EXPECT_EQ(names_over(w, "phone"), c.word.phones) << c.text;
+    EXPECT_EQ(names_over(w, "morph"), "root") << c.text;
+  }
+  // Only the whole word is the dictionary's: a longer word that begins
+  // with an entry gets neither its category nor its phones.
+  categorise("Er sah Solltestes Haus.");
+  EXPECT_NE(at("solltestes").category, "aux");
+  EXPECT_EQ(names_over(at("solltestes"), "phone"), "");
+}
+
 // The stress level by the dictionary's order of tests: a quoted word keeps
 // its own, a pronoun is never a name, a capital in mid-sentence makes a
 // name, a capital at the sentence's start does not, a word before a hyphen
@@ -301,6 +341,11 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       {"Er hat die T\xfcr abgeschlossen.", "abgeschlossen", "verb", "non"},
       {"Wir haben einen Brief erhalten.", "erhalten", "verb", "non"},
       {"Du sollst das Licht einschalten.", "einschalten", "verb", "non"},
+      // Verbs in -ssen and beeilen, while nass keeps its adjective.
+      {"Wir wissen das.", "wissen", "verb", "non"},
+      {"Die Schuhe passen nicht.", "passen", "verb", "non"},
+      {"Ihr solltet euch beeilen.", "beeilen", "verb", "non"},
+      {"Die nassen Hemden trocknen.", "nassen", "adj", "non"},
       // -reich is told by the ending -eich: verbs after str and err.
       {"Er will die Wand streichen.", "streichen", "verb", "non"},
       {"Wir wollen das Ziel erreichen.", "erreichen", "verb", "non"},

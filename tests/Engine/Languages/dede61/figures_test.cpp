@@ -45,8 +45,15 @@ constexpr double kRecordedBreakShare = 96.2;
 // (97.0%) once the inflected forms' stem endings -haft, -fremd, -streng and
 // -lang took the places of four shorter ones, 359 (97.8%) with ziemlich,
 // zweimal and dreimal plain adverbs and streng a predicate word
+// (2027-01-01), 360 (98.1%) once the dictionary held solltest and the other
+// second persons, pasts and subjunctives of the modals and auxiliaries.
+constexpr double kRecordedTuningCategoryShare = 98.1;
+// The second tuning table (data/categories_tune2.tsv): the modal and
+// auxiliary forms in every person, in questions and subordinate clauses:
+// 305 of 375 words at its first run, 351 (93.6%) once the dictionary held
+// those forms and wissen, beeilen and the verbs in -ssen were verb stems
 // (2027-01-01).
-constexpr double kRecordedTuningCategoryShare = 97.8;
+constexpr double kRecordedSecondTuningCategoryShare = 93.6;
 constexpr double kTolerance = 1.0;
 
 // A table's sentence: the text the program reads, its words, and after
@@ -214,6 +221,18 @@ TEST_F(GermanFigures, WordCategoriesOnTheTuningTable) {
               c.right, c.all, measured, kRecordedTuningCategoryShare, c.unaligned);
   print_pairs(c);
   EXPECT_GE(measured, kRecordedTuningCategoryShare - kTolerance);
+}
+
+TEST_F(GermanFigures, WordCategoriesOnTheSecondTuningTable) {
+  const std::vector<Row> rows = read_table("categories_tune2.tsv", true);
+  ASSERT_GE(rows.size(), 50u);
+  const CategoryCount c = count_categories([this](const std::string& t) { return read(t); }, "categories_tune2.tsv", rows, true);
+  const double measured = share(c.right, c.all);
+  std::printf("word categories, second tuning table: %d of %d words right (%.1f%%; recorded %.1f%%), %d sentences "
+              "not aligned\n",
+              c.right, c.all, measured, kRecordedSecondTuningCategoryShare, c.unaligned);
+  print_pairs(c);
+  EXPECT_GE(measured, kRecordedSecondTuningCategoryShare - kTolerance);
 }
 
 TEST_F(GermanFigures, PhraseBreaksAgainstTheReadersTable) {
