@@ -1018,3 +1018,27 @@ TEST_F(GermanWords, NumberWordsInANumberWordReadAsAlone) {
     EXPECT_EQ(syllable_values(), c.stress) << c.text;
   }
 }
+
+// The und before achtzig closes its syllable with its t, and the tens'
+// vowel begins its own (ein.und.ach.tzig), as it begins achtzig alone.
+TEST_F(GermanWords, TheUndBeforeAchtzigClosesItsSyllable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"einundachtzig.", "ein.und.ach.tzig."},
+      {"neunundachtzig.", "neun.und.ach.tzig."},
+      {"siebenundachtzig.", "sie.ben.und.ach.tzig."},
+  };
+  for (const auto& [text, syllables] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::string written = letters();
+    std::string cut;
+    for (uint32_t s : tokens_over(word_token(0), "syllable")) {
+      const int from = place_of(rvm::tok_left(s)), to = place_of(rvm::tok_right(s));
+      cut += (from >= 0 && to >= from ? written.substr(from, to - from) : "?") + ".";
+    }
+    EXPECT_EQ(cut, syllables) << text;
+    EXPECT_EQ(over(0, "phone").find("U n t A x t s I X") != std::string::npos, true) << text;
+  }
+}
