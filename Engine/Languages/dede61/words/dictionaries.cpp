@@ -142,7 +142,6 @@ bool ger_homog_words(rvm::Rule& r, const GerHomogWordsUses& u, PtrVar start, Ptr
   X(Action, a_weg, "ger_homog_roots:weg")                 \
   X(Action, a_vereng, "ger_homog_roots:vereng")           \
   X(Action, a_naiv, "ger_homog_roots:naiv")               \
-  X(Action, a_undachtz, "ger_homog_roots:undachtz")       \
   X(Action, a_doktor, "ger_homog_roots:doktor")           \
   X(Action, a_autor, "ger_homog_roots:autor")             \
   X(Action, a_lektor, "ger_homog_roots:lektor")           \
@@ -155,9 +154,6 @@ bool ger_homog_words(rvm::Rule& r, const GerHomogWordsUses& u, PtrVar start, Ptr
   X(Text, naiv_1, "homog_roots.naiv.before")              \
   X(Text, naiv_v, "homog_roots.naiv.vowel")               \
   X(Text, naiv_2, "homog_roots.naiv.after")               \
-  X(Text, undachtz_1, "homog_roots.undachtz.before")      \
-  X(Text, undachtz_v, "homog_roots.undachtz.vowel")       \
-  X(Text, undachtz_2, "homog_roots.undachtz.after")       \
   X(Text, charakter_1, "homog_roots.charakter.plain")     \
   X(Text, charakter_2, "homog_roots.charakter.inflected") \
   X(Text, charakter_l1, "homog_roots.charakter.l1")       \
@@ -177,7 +173,7 @@ bool ger_homog_words(rvm::Rule& r, const GerHomogWordsUses& u, PtrVar start, Ptr
 RVM_USES(GerHomogRootsUses, GER_HOMOG_ROOTS_USES);
 
 // Roots spelled alike and said apart: by what follows them, by the word's
-// category, by where they stand in the word, or (four of them) by a
+// category, by where they stand in the word, or (three of them) by a
 // vowel with a glottal onset inside the root.
 bool ger_homog_roots(rvm::Rule& r, const GerHomogRootsUses& u, PtrVar start, PtrVar end) {
   r.clear_fence();
@@ -225,8 +221,6 @@ bool ger_homog_roots(rvm::Rule& r, const GerHomogRootsUses& u, PtrVar start, Ptr
     placed = glottal(u.vereng_1, u.vereng_v, u.vereng_2);
   } else if (code == u.a_naiv) {
     placed = glottal(u.naiv_1, u.naiv_v, u.naiv_2);
-  } else if (code == u.a_undachtz) {
-    placed = glottal(u.undachtz_1, u.undachtz_v, u.undachtz_2);
   } else if (code == u.a_doktor) {
     const bool part = u.word_end.get(r) != u.whole_end.get(r) || start.get() != u.whole_start.get(r);
     placed = choose(part && followed_by(u.doktor_l1, u.doktor_l2), u.doktor_1, u.doktor_2);

@@ -963,9 +963,8 @@ TEST_F(GermanWords, NumberWordsReadTheirTensAsTheTensAlone) {
   }
 }
 
-// The teens are stressed on their unit, whether the search cuts them
-// (fünf|zehn) or not (dreizehn), and so are their ordinals; vierzehn's i
-// is short, as vierzig's.
+// The teens are stressed on their unit, each one root the search leaves
+// whole, and so are their ordinals; vierzehn's i is short, as vierzig's.
 TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
   const struct {
     const char* text;
@@ -973,8 +972,8 @@ TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
     const char* stress;
   } cases[] = {
       {"dreizehn.", "d r A j t s e n", "1 0"},       {"vierzehn.", "f I R t s e n", "1 0"},
-      {"f\xfc" "nfzehn.", "f Y n f t s e n", "1 2"}, {"sechzehn.", "z E X t s e n", "1 2"},
-      {"siebzehn.", "z i p t s e n", "1 0"},         {"neunzehn.", "n O j n t s e n", "1 2"},
+      {"f\xfc" "nfzehn.", "f Y n f t s e n", "1 0"}, {"sechzehn.", "z E X t s e n", "1 0"},
+      {"siebzehn.", "z i p t s e n", "1 0"},         {"neunzehn.", "n O j n t s e n", "1 0"},
       {"dreizehnte.", "d r A j t s e n t @", "1 0 0"}, {"vierzehnten.", "f I R t s e n t @ n", "1 0 0"},
       {"siebzehnten.", "z i p t s e n t @ n", "1 0 0"},
   };
@@ -985,5 +984,61 @@ TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
     EXPECT_EQ(rc_, 0) << said_;
     EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
     EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
+
+// A ten, a teen, hundert or tausend before or after another number word
+// is a part of its own, read as it reads alone: the ten's -ig the ich-sound
+// after a short i (never zwan|zig), vierzig's and vierzehn's short i,
+// hundert whole before a ten; the first part takes the stress, and a
+// teen's ordinal ending is no part (dreizehnte, never dreizehn|te).
+TEST_F(GermanWords, NumberWordsInANumberWordReadAsAlone) {
+  const struct {
+    const char* text;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"zwanzighundert.", "t s v A n t s I X h U n d R t", "1 0 2 0"},
+      {"zwanzigfach.", "t s v A n t s I X f A x", "1 0 2"},
+      {"vierzigj\xe4" "hrig.", "f I R t s I X j E: r I X", "1 0 2 0"},
+      {"drei\xdf" "igtausend.", "d r A j s I X t A w z @ n t", "1 0 2 0"},
+      {"vierzehntausend.", "f I R t s e n t A w z @ n t", "1 0 2 0"},
+      {"achtzehnhundert.", "A x t s e n h U n d R t", "1 0 2 0"},
+      {"hundertzwanzig.", "h U n d R t t s v A n t s I X", "1 0 2 0"},
+      {"hundertsechzig.", "h U n d R t z E X t s I X", "1 0 2 0"},
+      {"dreizehnte.", "d r A j t s e n t @", "1 0 0"},
+      {"neunzehnter.", "n O j n t s e n t R", "1 0 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
+
+// The und before achtzig closes its syllable with its t, and the tens'
+// vowel begins its own (ein.und.ach.tzig), as it begins achtzig alone.
+TEST_F(GermanWords, TheUndBeforeAchtzigClosesItsSyllable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"einundachtzig.", "ein.und.ach.tzig."},
+      {"neunundachtzig.", "neun.und.ach.tzig."},
+      {"siebenundachtzig.", "sie.ben.und.ach.tzig."},
+  };
+  for (const auto& [text, syllables] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    const std::string written = letters();
+    std::string cut;
+    for (uint32_t s : tokens_over(word_token(0), "syllable")) {
+      const int from = place_of(rvm::tok_left(s)), to = place_of(rvm::tok_right(s));
+      cut += (from >= 0 && to >= from ? written.substr(from, to - from) : "?") + ".";
+    }
+    EXPECT_EQ(cut, syllables) << text;
+    EXPECT_EQ(over(0, "phone").find("U n t A x t s I X") != std::string::npos, true) << text;
   }
 }
