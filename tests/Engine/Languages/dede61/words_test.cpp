@@ -925,10 +925,6 @@ TEST_F(GermanWords, AParticleAsksTheCategoryOfItsOwnWord) {
   }
 }
 
-}  // namespace
-
-
-
 // Every number word from 21 to 99 reads its tens as the tens word alone
 // does: vierzig's short i after und as alone, the und's t voiceless
 // before dreiﬂig's d and before achtzig's vowel; the unit takes the
@@ -1042,3 +1038,5 @@ TEST_F(GermanWords, TheUndBeforeAchtzigClosesItsSyllable) {
     EXPECT_EQ(over(0, "phone").find("U n t A x t s I X") != std::string::npos, true) << text;
   }
 }
+
+}  // namespace

@@ -697,7 +697,9 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
     else
       rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), short_cell(2, 1));
     EXPECT_EQ(rc == 0, c.takes) << c.rule << " " << c.word << " at " << c.stem;
-    if (c.takes && rule != "is_tarvita_verb") EXPECT_EQ(cell_value(rule == "is_antaa_verb" ? 3 : 2), 1) << c.word;
+    if (c.takes && rule != "is_tarvita_verb") {
+      EXPECT_EQ(cell_value(rule == "is_antaa_verb" ? 3 : 2), 1) << c.word;
+    }
   }
 }
 
