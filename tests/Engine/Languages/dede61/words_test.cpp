@@ -47,6 +47,16 @@ class GermanWords : public dede61_test::GermanChart {
       EXPECT_EQ(syllable_values(), stress) << text;
     }
   }
+  // The word read afresh: its phones and the stress values of its
+  // syllables.
+  void expect_reading(const std::string& text, const std::string& phones, const std::string& stress) {
+    TearDown();
+    SetUp();
+    speak(text.c_str());
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), phones) << text;
+    EXPECT_EQ(syllable_values(), stress) << text;
+  }
   // The k-th word token (from 0).
   uint32_t word_token(std::size_t k) const {
     const std::vector<uint32_t> w = chart_tokens("word");
@@ -940,22 +950,10 @@ TEST_F(GermanWords, NumberWordsReadTheirTensAsTheTensAlone) {
       {"achtzig", "A x t s I X"},         {"neunzig", "n O j n t s I X"},
   };
   for (const auto& [ten, ten_phones] : tens) {
-    const std::string alone = std::string(ten) + ".";
-    TearDown();
-    SetUp();
-    speak(alone.c_str());
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(over(0, "phone"), ten_phones) << alone;
-    EXPECT_EQ(syllable_values(), "1 0") << alone;
-    for (const auto& [unit, unit_phones] : units) {
-      const std::string text = std::string(unit) + "und" + ten + ".";
-      TearDown();
-      SetUp();
-      speak(text.c_str());
-      EXPECT_EQ(rc_, 0) << said_;
-      EXPECT_EQ(over(0, "phone"), std::string(unit_phones) + " U n t " + ten_phones) << text;
-      EXPECT_EQ(syllable_values(), std::strcmp(unit, "sieben") == 0 ? "1 0 0 2 0" : "1 0 2 0") << text;
-    }
+    expect_reading(std::string(ten) + ".", ten_phones, "1 0");
+    for (const auto& [unit, unit_phones] : units)
+      expect_reading(std::string(unit) + "und" + ten + ".", std::string(unit_phones) + " U n t " + ten_phones,
+                     std::strcmp(unit, "sieben") == 0 ? "1 0 0 2 0" : "1 0 2 0");
   }
 }
 
@@ -973,14 +971,7 @@ TEST_F(GermanWords, TheTeensAreStressedOnTheirUnit) {
       {"dreizehnte.", "d r A j t s e n t @", "1 0 0"}, {"vierzehnten.", "f I R t s e n t @ n", "1 0 0"},
       {"siebzehnten.", "z i p t s e n t @ n", "1 0 0"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    speak(c.text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
-    EXPECT_EQ(syllable_values(), c.stress) << c.text;
-  }
+  for (const auto& c : cases) expect_reading(c.text, c.phones, c.stress);
 }
 
 // A ten, a teen, hundert or tausend before or after another number word
@@ -1005,14 +996,7 @@ TEST_F(GermanWords, NumberWordsInANumberWordReadAsAlone) {
       {"dreizehnte.", "d r A j t s e n t @", "1 0 0"},
       {"neunzehnter.", "n O j n t s e n t R", "1 0 0"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    speak(c.text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
-    EXPECT_EQ(syllable_values(), c.stress) << c.text;
-  }
+  for (const auto& c : cases) expect_reading(c.text, c.phones, c.stress);
 }
 
 // The und before achtzig closes its syllable with its t, and the tens'
