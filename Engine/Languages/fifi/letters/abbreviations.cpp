@@ -61,6 +61,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   if (u.enabled.get(r) == u.off.get(r) || u.context.get(r) == u.path.get(r)) return false;
   r.call(u.count_chars, start, end, u.char_count);
   const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
+  // One cell for every group's joint: a cell taken per group ran out of
+  // the rule's cells after a few groups (l.f.ye.ja.me.), and the process
+  // ended.
+  const PtrVar joined = r.ptr_local();
   if (u.in_force.get(r) == u.finnish.get(r)) {
     for (int groups = 0; groups < kMaxLetterRun; ++groups) {
       int letters = 0;
@@ -72,7 +76,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
       const bool closed = r.consume(u.separator, at);
       after.set(r, at.get());
       if (closed) {
-        const PtrVar joined = r.ptr_local(at.get());
+        joined.set(r, at.get());
         if (r.consume(u.joint, joined) && next_on(r, u.inp, joined, u.letter)) {
           at.set(r, joined.get());
           continue;

@@ -416,6 +416,9 @@ TEST_F(FinnishLetters, ADottedAbbreviationIsReadAsOneToken) {
       {"e.Kr ", 4, "ennen Kristusta ", 15},
       {"jne. x ", 3, "ja niin edelleen. x ", 17},
       {"esimx ", 5, nullptr, 0},
+      // A long run of dotted letters is read group by group without
+      // running out of the rule's cells (it ended the process).
+      {"a.b.c.d.e.f.g.h.i.j.k.l ", 23, nullptr, 0},
   };
   for (const auto& c : cases) {
     fresh();
