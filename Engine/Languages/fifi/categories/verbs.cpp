@@ -714,16 +714,16 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     for (const Text& c : u.take_middle)
       if (p.before(v, {a, &c, &u.take_first}) == 0 && inflection_begins(u.own_inflection)) return true;
-  // 6. The weak grade's d before the stem vowel that ends the word, where
-  // the infinitive's -da was cut: tiedä, pidä, unohda. The flag is
-  // cleared: these letters are a form of the verb, never a noun made
-  // from it.
+  // 6. The weak grade's d before the stem vowel, where the infinitive's
+  // -da was cut: tiedä, pidä, unohda, and so with a clitic after them
+  // (tiedäkin). The flag is cleared: these letters are a form of the
+  // verb, never a noun made from it.
   bool weak_d_stem = p.before(v, {&u.weak_d_after_prefix, &u.weak_d_prefix}) == 0;
   for (const Text& s : u.weak_d_stems) weak_d_stem = weak_d_stem || p.before(v, {&s}) == 0;
   if (weak_d_stem)
     if (const int d = p.after(v, {&VL[16]}); d >= 0)
       for (const Text* a : pair)
-        if (p.after(d, {a}) == w.size()) {
+        if (p.after(d, {a}) >= 0) {
           flag.set(r, 0);
           return true;
         }

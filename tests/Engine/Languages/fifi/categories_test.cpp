@@ -638,6 +638,10 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
   EXPECT_EQ(cell_value(3), 0);
   EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 4)), ptr_cell(2, to(1)), short_cell(3, 1)), 0);
   EXPECT_EQ(cell_value(3), 1);
+  // A clitic after the letters the rule reads changes nothing (tiedä|kin).
+  lay("tiedäkin");
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 3)), ptr_cell(2, inside(0, 5)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 0);
   // huomata: the stem's n doubled across the boundary (the participle's
   // ending cut), the stem before it deciding.
   lay("huomannut tuomannut");
