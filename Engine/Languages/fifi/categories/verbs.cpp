@@ -649,7 +649,10 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
   X(Text, run_1, "antaa.run_1") X(Texts, run_2, "antaa.run_2_1 antaa.run_2_2") X(Text, run_3, "antaa.run_3")  \
   X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2") X(Texts, cluster, "antaa.cluster_1 antaa.cluster_2")       \
-  X(Text, past_plural, "antaa.past_plural") X(Texts, passive, "antaa.passive_1 antaa.passive_2")
+  X(Text, past_plural, "antaa.past_plural") X(Texts, passive, "antaa.passive_1 antaa.passive_2")       \
+  X(Texts, stem_piece, "antaa.stem_piece_1 antaa.stem_piece_2")                                       \
+  X(Texts, agent_first, "antaa.agent_first_1..antaa.agent_first_3") X(Text, agent_k, "antaa.agent_k")   \
+  X(Text, agent_i, "antaa.agent_i") X(Text, agent_j, "antaa.agent_j")
 RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 
 // antaa, ottaa, muistaa, jättää: the stems before the stem vowel a or ä
@@ -657,8 +660,10 @@ RVM_USES(IsAntaaVerbUses, IS_ANTAA_VERB_USES);
 // grade's d before the vowel (tiedä, unohda), the doubled consonants of
 // the strong and weak grades, the plural imperative (antakaa), the third
 // infinitive (antamaan), the passive (annetaan) and the past's plural
-// (ostivat, antoivat); a word whose inflection ends as a case of a noun
-// does (talossa, talolla) is none of them. Sixteen alternatives in order,
+// (ostivat, antoivat), and the agent nouns of a few short stems
+// (tekijä); a word whose inflection ends as a case of a noun does
+// (talossa, talolla) is none of them. The past's i, standing where the
+// stem vowel would, is no pattern's here: saada's stems read it. Sixteen alternatives in order,
 // some deciding once their letters hold.
 bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v_mark, PtrVar e_mark, ShortVar flag) {
   const Letters w = recogniser_letters(r, u, word);
@@ -683,23 +688,23 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
       if (p.after(v, {&t}) >= 0) return true;
     return false;
   };
-  // 1. The stem vowel before V: antaa, antavat.
+  // 1. The stem vowel before V: antaa, antavat; failing that, the stem
+  // before a further piece that ends it there.
   for (const Text* a : pair)
-    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2) && p.stem_in(u.s36, b)) return true;
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 2)) {
+      if (p.stem_in(u.s36, b)) return true;
+      for (const Text& t : u.stem_piece)
+        if (p.stem_in(u.s36, p.before(b, {&t}))) return true;
+    }
   // 2. The stem vowel after a weak grade's consonant: rakennan, laitan.
   for (const Text* a : pair)
     if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 1) && !w.is(b - 1, u.vow) && p.stem_in(u.s44, b))
       return true;
-  // 3. The past's i where the stem vowel gave way, after the stem's last
-  // consonant: osti, soitin, rakensi (V after the i), ostimme, lähtivät
-  // (V before it, where a plural person's ending was cut). The past stems
-  // of set 42 decide; a noun's i after a consonant (lasi, kivi) has no
-  // stem there, and a second i and an n after V are the plural's
-  // illative (juhliin), no past; a second i alone is the present's long
-  // vowel (toimii).
-  const bool illative = p.after(v, {&VL[10], &VL[3]}) >= 0;
-  for (const int b : {illative ? -1 : p.before(v, {&VL[10]}), p.after(v, {&VL[10]}) >= 0 ? v : -1})
-    if (b >= 2 && !w.is(b - 1, u.vow) && p.stem_in(u.s42, b)) return true;
+  // 3. The stem vowel after the stem's own vowel, where the weak grade
+  // lost its k (jakaa: jaan, jaamme, jaat): the weak stems of set 44.
+  for (const Text* a : pair)
+    if (const int b = p.before(v, {a}); b >= 0 && p.more_before(b, 1) && w.is(b - 1, u.vow) && p.stem_in(u.s44, b))
+      return true;
   // 4. antaa itself, strong or weak, its present's stem or its past's
   // (anta-, anna-, anto-, anno-), before its endings.
   for (const Text& a : u.own_end)
@@ -709,19 +714,27 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
   for (const Text* a : pair)
     for (const Text& c : u.take_middle)
       if (p.before(v, {a, &c, &u.take_first}) == 0 && inflection_begins(u.own_inflection)) return true;
-  // 6. The weak grade's d before the stem vowel that ends the word, where
-  // the infinitive's -da was cut: tiedä, pidä, unohda. The flag is
-  // cleared: these letters are a form of the verb, never a noun made
-  // from it.
+  // 6. The weak grade's d before the stem vowel, where the infinitive's
+  // -da was cut: tiedä, pidä, unohda, and so with a clitic after them
+  // (tiedäkin). The flag is cleared: these letters are a form of the
+  // verb, never a noun made from it.
   bool weak_d_stem = p.before(v, {&u.weak_d_after_prefix, &u.weak_d_prefix}) == 0;
   for (const Text& s : u.weak_d_stems) weak_d_stem = weak_d_stem || p.before(v, {&s}) == 0;
   if (weak_d_stem)
     if (const int d = p.after(v, {&VL[16]}); d >= 0)
       for (const Text* a : pair)
-        if (p.after(d, {a}) == w.size()) {
+        if (p.after(d, {a}) >= 0) {
           flag.set(r, 0);
           return true;
         }
+  // The agent nouns of a few short stems, whose -ja, -jä a deverbal
+  // ending cut after the past-like i (tekijä, näkijä, lukija): the flag
+  // is kept, the word a noun made from the verb.
+  for (const Text& f : u.agent_first)
+    if (p.before(v, {&u.agent_i, &u.agent_k, &f}) == 0)
+      if (const int j = p.after(v, {&u.agent_j}); j >= 0)
+        for (const Text* a : pair)
+          if (p.after(j, {a}) >= 0) return true;
   // 7. The letters' end is a noun's inessive or adessive: the rule fails.
   for (const Text* a : pair)
     for (const Text* c : {&VL[5], &VL[6]})

@@ -549,6 +549,9 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       {"sanoi", 4, 0},     {"saa", 3, 0},      {"lukea", 4, 0},             // two final vowels
       {"johtuu", 5, 0},    {"radio", 5, 0},
       {"lukemassa", 9, 0}, {"talo", 4, 0},     {"mies", -1, 0},                                 // no ending
+      // The past: no a or ä stands before its stem end, after the i or
+      // before it where a person's ending comes off.
+      {"osti", 4, 0},      {"ostin", 3, 0},    {"ostimme", 3, 0},  {"ostivat", 3, 0},
   };
   for (const auto& c : cases) {
     lay(c.word);
@@ -571,8 +574,8 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
 // The antaa and huomata classes' patterns, each with words of its own:
 // the model verbs by their letters, the weak grade's d where -da was cut,
 // the doubled p, the plural imperative and the third infinitive deciding,
-// the past's plural and the passive after the stem, the past's i after
-// the stem's consonant, the
+// the past's plural and the passive after the stem, the past's stems
+// (saada's set, which asks the stem alone), the
 // weak grade's doubled n; huomata's doubled consonant and doubled vowel
 // across the boundary, the past's plural and the conditional. A word antaa refuses at a deciding test is still
 // offered to huomata (hyppää).
@@ -615,11 +618,11 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"katkaisi", "verb/non"},  {"julkaisi", "verb/non"},  // an -aista past read as the conditional
       {"halusi", "verb/non"},    {"siivosi", "verb/non"},                               // the past's -si after u, o
       {"huomasin", "verb/non"},  {"halusit", "verb/non"},  {"korjasin", "verb/non"},    // its persons: the stem in s
-      {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's i after the stem's consonant
+      {"osti", "verb/non"},      {"soitin", "verb/non"},    {"rakensi", "verb/non"},    // the past's stems, with the i or without
       {"ostimme", "verb/non"},   {"lähtivät", "verb/non"},  {"laski", "verb/non"},
       {"opiskelija", "nounadj/deverbal"},  // a deverbal ending's flag passes through the past's stems
       {"lasi", "nounadj/non"},   {"kivi", "nounadj/non"},   {"kasvi", "nounadj/non"},   // a noun's i: no past stem
-      {"tuliin", "nounadj/non"},  {"toimii", "verb/non"},  // the plural's illative, the present's long i
+      {"juhliin", "nounadj/non"}, {"toimii", "verb/non"},  // a plural's illative whose stem is no past's, the present's long i
       {"vapaa", "nounadj/non"},  {"sanka", "nounadj/non"},
       {"lue", "verb/non"},       {"haen", "verb/non"},       // saada's one-syllable stems
   };
@@ -635,6 +638,10 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
   EXPECT_EQ(cell_value(3), 0);
   EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(1)), ptr_cell(1, inside(1, 4)), ptr_cell(2, to(1)), short_cell(3, 1)), 0);
   EXPECT_EQ(cell_value(3), 1);
+  // A clitic after the letters the rule reads changes nothing (tiedä|kin).
+  lay("tiedäkin");
+  EXPECT_EQ(run_quietly("is_antaa_verb", ptr_cell(0, from(0)), ptr_cell(1, inside(0, 3)), ptr_cell(2, inside(0, 5)), short_cell(3, 1)), 0);
+  EXPECT_EQ(cell_value(3), 0);
   // huomata: the stem's n doubled across the boundary (the participle's
   // ending cut), the stem before it deciding.
   lay("huomannut tuomannut");
@@ -685,6 +692,13 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       // longer stands before it.
       {"is_antaa_verb", "antaqq", 4, true},      {"is_antaa_verb", "antaqxqx", 4, false},
       {"is_antaa_verb", "sanotaan", 4, false},   {"is_antaa_verb", "talotaan", 4, false},
+      // The stem vowel after the stem's own vowel, set 44 deciding (jakaa's
+      // jaan); the agent nouns of a few short stems, their flag kept; the
+      // past's i is not antaa's but saada's, by the stem alone.
+      {"is_antaa_verb", "jaan", 3, true},        {"is_antaa_verb", "kuan", 3, false},
+      {"is_antaa_verb", "tekijä", 4, true},      {"is_antaa_verb", "sekijä", 4, false},
+      {"is_antaa_verb", "osti", 4, false},       {"is_saada_verb", "osti", 4, true},
+      {"is_saada_verb", "ostin", 3, true},       {"is_saada_verb", "asti", 4, false},
   };
   for (const auto& c : cases) {
     lay(c.word);
