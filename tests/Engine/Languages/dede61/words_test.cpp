@@ -814,6 +814,19 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Tendenz.", "tendenz:root"},
       // ... and fantastisch (fan|tastisch).
       {"fantastisch.", "fantastisch:root"},
+      // ... and the loans whose seam the consonants allow (met|han,
+      // dik|tat, sym|bol, tür|kisch), refused as a whole or by the
+      // letters after the seam, while Handkuss is still cut.
+      {"Methan.", "methan:root"},
+      {"Methanol.", "methanol:root"},
+      {"Diktat.", "diktat:root"},
+      {"Diktator.", "diktator:root"},
+      {"Symbol.", "symbol:root"},
+      {"symbolisch.", "symbolisch:root"},
+      {"sympathisch.", "sympathisch:root"},
+      {"Pergament.", "pergament:root"},
+      {"t\xfcrkisch.", "t\xfcrkisch:root"},
+      {"Girlande.", "girland:root e:infl"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
