@@ -827,6 +827,13 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Pergament.", "pergament:root"},
       {"t\xfcrkisch.", "t\xfcrkisch:root"},
       {"Girlande.", "girland:root e:infl"},
+      {"Kontinent.", "kontinent:root"},
+      {"Joghurt.", "joghurt:root"},
+      {"elektrisch.", "elektrisch:root"},
+      {"Disziplin.", "disziplin:root"},
+      {"Substanz.", "substanz:root"},
+      // ... and gespenstisch, whose tisch no first part in -ns precedes.
+      {"gespenstisch.", "ge:pre spenstisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
