@@ -814,6 +814,26 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Tendenz.", "tendenz:root"},
       // ... and fantastisch (fan|tastisch).
       {"fantastisch.", "fantastisch:root"},
+      // ... and the loans whose seam the consonants allow (met|han,
+      // dik|tat, sym|bol, tür|kisch), refused as a whole or by the
+      // letters after the seam, while Handkuss is still cut.
+      {"Methan.", "methan:root"},
+      {"Methanol.", "methanol:root"},
+      {"Diktat.", "diktat:root"},
+      {"Diktator.", "diktator:root"},
+      {"Symbol.", "symbol:root"},
+      {"symbolisch.", "symbolisch:root"},
+      {"sympathisch.", "sympathisch:root"},
+      {"Pergament.", "pergament:root"},
+      {"t\xfcrkisch.", "t\xfcrkisch:root"},
+      {"Girlande.", "girland:root e:infl"},
+      {"Kontinent.", "kontinent:root"},
+      {"Joghurt.", "joghurt:root"},
+      {"elektrisch.", "elektrisch:root"},
+      {"Disziplin.", "disziplin:root"},
+      {"Substanz.", "substanz:root"},
+      // ... and gespenstisch, whose tisch no first part in -ns precedes.
+      {"gespenstisch.", "ge:pre spenstisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
@@ -892,6 +912,29 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
 // noun's t is its own (Sucht, Pracht, short before cht). The noun is the
 // word's own category, also when the sentence begins with another word;
 // spoken alone, a verb form is cut as well.
+// After a vowel and r, -chen is the stem's ch and an -en (Kirchen,
+// horchen), no diminutive: cut as one, the vowel read long before a lone
+// r. A diminutive after another consonant keeps its suffix.
+TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
+  const struct {
+    const char* text;
+    const char* phones;
+  } cases[] = {
+      {"Kirchen.", "k I R X @ n"},
+      {"horchen.", "h O R X @ n"},
+      {"gehorchen.", "g @ h O R X @ n"},
+      {"schnarchen.", "S n A R X @ n"},
+      {"Sternchen.", "S t E R n X @ n"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text << ": " << morphs_of(0);
+  }
+}
+
 TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
   struct Case {
     const char* text;
