@@ -1,11 +1,12 @@
 // Whole German sentences through the sentence loop the engine runs, read
 // off the chart as the trace shows them (each text with a word-final -a
-// set of its own, as the engine's generation scopes one around a run): shared by the figures tests that
-// measure the text stage against hand-made tables (categories, phrase
-// breaks, phrase stress). Each sentence goes through a fresh instance, and
-// its words are read after the normalization that completes the sentence:
-// their letters, categories and stress levels, and where the intonation
-// phrases break.
+// set of its own, as the engine's generation scopes one around a run):
+// shared by the figures tests that measure the text stage against
+// hand-made tables (categories, phrase breaks, phrase stress) and the
+// speech stage's timing tests. Each sentence goes through a fresh
+// instance, and its words are read after the normalization that completes
+// the sentence: their letters, categories and stress levels, and where
+// the intonation phrases break.
 #pragma once
 
 #include <gtest/gtest.h>
