@@ -1,10 +1,12 @@
 // Whole German sentences through the sentence loop the engine runs, read
-// off the chart as the trace shows them: shared by the figures tests that
-// measure the text stage against hand-made tables (categories, phrase
-// breaks, phrase stress). Each sentence goes through a fresh instance, and
-// its words are read after the normalization that completes the sentence:
-// their letters, categories and stress levels, and where the intonation
-// phrases break.
+// off the chart as the trace shows them (each text with a word-final -a
+// set of its own, as the engine's generation scopes one around a run):
+// shared by the figures tests that measure the text stage against
+// hand-made tables (categories, phrase breaks, phrase stress) and the
+// speech stage's timing tests. Each sentence goes through a fresh
+// instance, and its words are read after the normalization that completes
+// the sentence: their letters, categories and stress levels, and where
+// the intonation phrases break.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -198,6 +201,11 @@ class SentenceReader : public program_test::ProgramOf<German> {
     Reading out;
     if (HasFatalFailure()) return out;
     rvm::LangScope scope(program_->lang);
+    // The word level records the unstressed -a before a pause in the
+    // thread's set and the duration and acoustic rules ask for it: without
+    // a set the -a is timed as any vowel.
+    kavro61_german_final finals{};
+    kavro61_german_final* const previous = kavro61_german_final_scope(&finals);
     write_input(engine_text(text).c_str());
     testing::internal::CaptureStderr();
     uint32_t first_token = 0;
@@ -234,6 +242,9 @@ class SentenceReader : public program_test::ProgramOf<German> {
       done = done || !(pending() || global("input_exhausted") == 0);
     }
     testing::internal::GetCapturedStderr();
+    kavro61_german_final_scope(previous);
+    EXPECT_EQ(finals.disabled, 0) << "the word-final -a set could not grow: " << text;
+    kavro61_german_final_dispose(&finals);
     return out;
   }
 

@@ -25,10 +25,13 @@ using namespace dede61_sentences;
 
 constexpr int32_t kRealScale = 10000;
 
-// A phone of the spoken chart with the Ms time that starts inside it.
+// A phone of the spoken chart with the Ms time that starts inside it (and,
+// where it is read, the time from its end to the next phone's start: the
+// transition after it).
 struct Timed {
   std::string name;
   int64_t ms;
+  int64_t after = -1;
 };
 
 // What the sentence's last syllable left in the stage's globals, read off
@@ -84,12 +87,15 @@ class GermanSpeechTime : public SentenceReader {
   void measure() {
     const int ph = stream("phone");
     const rvm_stream_decl& d = streams()[ph];
+    uint32_t previous_end = 0;
     for (uint32_t x = rvm::chart(in_)->start_mark; x != 0; x = rvm::spine_right(in_, x)) {
       const uint32_t t = rvm::in_stream(in_, x, ph) ? rvm::right(in_, x, ph) : 0;
       if (!rvm::is_token(t) || rvm::tok_left(t) != x) continue;
       const std::string name =
           d.fields[0].value_names[rvm::read_scalar(rvm::tok_data(t) + d.field_offsets[0], d.fields[0].type)];
+      if (!phones_.empty()) phones_.back().after = ms_between(previous_end, x);
       phones_.push_back({name, ms_between(rvm::tok_left(t), rvm::tok_right(t))});
+      previous_end = rvm::tok_right(t);
     }
     last_.nuc_dur = word("nuc_dur") / kRealScale;
     last_.acoustic = ms_between(ptr("ac_nuc_start_ptr"), ptr("ac_nuc_end_ptr"));
@@ -165,6 +171,33 @@ TEST_F(GermanSpeechTime, AtTheDefaultRateTheValuesStand) {
       EXPECT_EQ(phones_[found].ms, e.ms) << c.sentence << ": " << e.name << " in " << got.str();
       at = found + 1;
     }
+  }
+}
+
+// The sentence is read as the engine's generation reads it, with the
+// thread's word-final -a set in place: the unstressed -a of "Anna" before
+// the sentence's pause is recorded by the word level, and the transition
+// into the pause takes the vowel rule's 60 ms and the final -a's 16.25
+// (76 ms). Without the set the word level records nothing and the -a
+// keeps 60, as a vowel that is no final -a does (the e of "Anne").
+TEST_F(GermanSpeechTime, AWordFinalAKeepsItsLongerTransitionIntoThePause) {
+  const struct {
+    const char* sentence;
+    const char* vowel;
+    int64_t after;
+  } cases[] = {
+      {"Das ist Anna.", "A", 76},
+      {"Das ist Anne.", "@", 60},
+  };
+  for (const auto& c : cases) {
+    speak(c.sentence);
+    std::ostringstream got;
+    for (const Timed& p : phones_) got << p.name << ":" << p.ms << "+" << p.after << " ";
+    ASSERT_GE(phones_.size(), 2u) << c.sentence;
+    const Timed& last = phones_[phones_.size() - 2];
+    ASSERT_EQ(phones_.back().name, "#") << got.str();
+    EXPECT_EQ(last.name, c.vowel) << got.str();
+    EXPECT_EQ(last.after, c.after) << c.sentence << ": " << got.str();
   }
 }
 

@@ -389,7 +389,7 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
     const char* phones;
   };
   const Case cases[] = {
-      {"Charakter.", 0, 9, nullptr, "k a r A k t R"},
+      {"Charakter.", 0, 9, nullptr, "k a r A k t @ r"},
       {"Charaktere.", 0, 9, nullptr, "k a r A k t e r"},
       {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
       {"Weg.", 0, 3, "adv", "v E k"},
@@ -1063,6 +1063,63 @@ TEST_F(GermanWords, TheUndBeforeAchtzigClosesItsSyllable) {
     }
     EXPECT_EQ(cut, syllables) << text;
     EXPECT_EQ(over(0, "phone").find("U n t A x t s I X") != std::string::npos, true) << text;
+  }
+}
+
+// The r phones and the affricate ts the speech stage tells apart, as the
+// word level leaves them: the consonantal r (before a vowel or j, and the
+// r of vier before und), the r after a vowel before a syllable's end (the
+// glide R, a consonant: der, Wort, vierzig), and the vocalic r of -er (R
+// with the vowel's features, a syllable of its own), which the word level
+// makes of a schwa and r whether the letters or a dictionary gave them;
+// ts as one affricate split into its two halves, marked as its parts
+// (z, tz, ti before a vowel), where the duration hook and the acoustic
+// rules look for them, and a spelled ts as two phones. A vocalic R is
+// written R:vow, an affricate's half with its mark (t+T).
+TEST_F(GermanWords, TheRPhonesAndTheAffricateTsAsTheSpeechStageReadsThem) {
+  const struct {
+    const char* text;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"rot.", "r o t", "1"},
+      {"Serie.", "z e r j @", "1 0"},
+      {"fahren.", "f a r @ n", "1 0"},
+      {"vierundzwanzig.", "f i r U n t t+T s+T v A n t+T s+T I X", "1 0 2 0"},
+      {"der.", "d e R", "1"},
+      {"Wort.", "v O R t", "1"},
+      {"vierzig.", "f I R t+T s+T I X", "1 0"},
+      {"Lehrer.", "l e r R:vow", "1 0"},
+      {"Vater.", "f a t R:vow", "1 0"},
+      // From the dictionaries: a function word, roots, a root before an
+      // ending.
+      {"aber.", "a b R:vow", "1 0"},
+      {"immer.", "I m R:vow", "1 0"},
+      {"ihrer.", "i r R:vow", "1 0"},
+      {"Computer.", "k O m p j u t R:vow", "0 1 0"},
+      {"Dezember.", "d e t+T s+T E m b R:vow", "0 1 0"},
+      {"Kanzler.", "k A n t+T s+T l R:vow", "1 0"},
+      {"Ostern.", "o s t R:vow n", "1 0"},
+      {"Metern.", "m e t R:vow n", "1 0"},
+      {"Nation.", "n A t+T s+T j o n", "0 1"},
+      {"Zoo.", "t+T s+T o", "1"},
+      {"Pizza.", "p I t+T s+T A", "1 0"},
+      {"Lotse.", "l o t s @", "1 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    std::string phones;
+    for (uint32_t t : tokens_over(word_token(0), "phone")) {
+      std::string p = GermanChart::token_value(t, "phone", "name");
+      if (p == "R" && GermanChart::token_value(t, "phone", "class") == "vow") p += ":vow";
+      if (const std::string g = GermanChart::token_value(t, "phone", "diaph_ghost"); g == "+T") p += g;
+      phones += (phones.empty() ? "" : " ") + p;
+    }
+    EXPECT_EQ(phones, c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
   }
 }
 
