@@ -137,19 +137,19 @@ struct Around {
   // character first); at_boundary asks for a word boundary right after.
   bool reads(uint32_t at, rvm::Dir d, std::initializer_list<const rvm::use::Text*> parts, bool at_boundary = false,
              uint32_t* reached = nullptr) {
-    const rvm::PtrVar p = r.ptr_local(at);
+    const rvm::PtrVar p = scratch(scan_, at);
     if (!r.scan(p, u.inp, d)) return false;
     for (const rvm::use::Text* t : parts)
       if (!r.text(*t)) return false;
     if (!at_boundary && reached == nullptr) return true;
-    const rvm::PtrVar end = r.ptr_local();
+    const rvm::PtrVar end = scratch(end_, 0);
     if (!r.keep_scan(end)) return false;
     if (reached != nullptr) *reached = end.get();
     return !at_boundary || r.on_stream(end.get(), u.word);
   }
   // The character next to the position in the direction has the value.
   bool char_is(uint32_t at, rvm::Dir d, const rvm::use::Value& v) {
-    const rvm::PtrVar p = r.ptr_local(at);
+    const rvm::PtrVar p = scratch(scan_, at);
     return r.scan(p, u.inp, d) && r.is(v);
   }
   // The character next to a mark, or 0.
@@ -157,7 +157,7 @@ struct Around {
   uint32_t char_after(uint32_t at) const { return at == 0 ? 0 : r.next_token(r.context(at, u.inp), u.inp); }
   // The word token is spelled exactly so.
   bool spelled(uint32_t t, const rvm::use::Text& lit) {
-    return t != 0 && near.spelled(r.ptr_local(rvm::tok_left(t)), rvm::tok_right(t), lit);
+    return t != 0 && near.spelled(scratch(scan_, rvm::tok_left(t)), rvm::tok_right(t), lit);
   }
   // The word token ends in the literals (each written last character
   // first, nearest the end first).
@@ -172,6 +172,19 @@ struct Around {
   }
 
  private:
+  // The cells the readings scan with, taken on first use and set anew by
+  // every reading: a cell taken per reading ran out of the rule's cells
+  // where a rule reads in a loop (a long run of numbers and units), and
+  // the process ended. A reading hands back values, never its cells.
+  rvm::PtrVar scan_{}, end_{};
+  rvm::PtrVar scratch(rvm::PtrVar& cell, uint32_t at) {
+    if (cell.at == nullptr)
+      cell = r.ptr_local(at);
+    else
+      cell.set(r, at);
+    return cell;
+  }
+
   uint32_t neighbour(uint32_t at, rvm::Dir d, bool in_phrase) const {
     if (at == 0) return 0;
     const uint32_t from = r.context(at, u.word, d);
