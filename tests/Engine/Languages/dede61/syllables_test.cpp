@@ -575,6 +575,25 @@ void expect_road(std::initializer_list<RoadCase> cases) {
   }
 }
 
+// A unit before hundert, tausend or -jährig is a part of its own, and so
+// are hundert's hund and -jährig's jähr as the strippers leave them: the h
+// begins hundert (never zweih|undert), sechs keeps its ks, sieben its
+// reduced -en, and the unit takes the stress. Words that only begin like
+// a unit keep their letters.
+TEST(SyllablesOnTheRoad, AUnitIsAPartOfANumberWord) {
+  expect_road({
+      {"zweihundert", "T v aj h U n d R t", 0},
+      {"dreihundert", "d r aj h U n d R t", 0},
+      {"sechshundert", "z E k s h U n d R t", 0},
+      {"sechstausend", "z E k s t aw z @ n t", 0},
+      {"siebenj\xe4hrig", "z i b @ n j E: r I X", 0},
+      {"zweihundertf\xfcnfzig", "T v aj h U n d R t f Y n f T I X", 0},
+      {"Zweifel", "T v aj f @ l", 0},
+      {"Zweig", "T v aj k", 0},
+      {"Hundeh\xfctte", "h U n d @ h Y t @", 0},
+  });
+}
+
 // An inflection after the stem is syllabified with it: its schwa and r
 // become the vocalic r at the syllable's end, and an obstruent before its
 // vowel keeps its voice (Ta-ge against Tag).
