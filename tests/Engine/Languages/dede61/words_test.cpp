@@ -643,7 +643,7 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
   }
 
   // vierundzwanzig: the und part's u loses its glottal onset; und alone
-  // keeps it.
+  // keeps it. An und part of its three phones alone loses it too.
   for (const char* text : {"vierundzwanzig.", "vierundzwanzigste.", "vierundzwanzigerin."}) {
     TearDown();
     SetUp();
@@ -651,6 +651,15 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
     lay_phones(4, {{1, "U", "glot"}, {1, "n", nullptr}, {1, "t", nullptr}, {1, "t", nullptr}, {1, "s", nullptr}});
     ASSERT_EQ(repair(4, 9), 0);
     const bool number = std::string(text) != "vierundzwanzigerin.";
+    EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
+  }
+  for (const char* text : {"zweiundzwanzig.", "zweiundzwanzigerin."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    lay_phones(4, {{1, "U", "glot"}, {1, "n", nullptr}, {1, "t", nullptr}});
+    ASSERT_EQ(repair(4, 7), 0);
+    const bool number = std::string(text) == "zweiundzwanzig.";
     EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
   }
 
