@@ -575,8 +575,8 @@ void expect_road(std::initializer_list<RoadCase> cases) {
   }
 }
 
-// A unit before hundert, tausend or -jährig is a part of its own, and so
-// are hundert's hund and -jährig's jähr as the strippers leave them: the h
+// A unit before hundert, tausend or -jÃ¤hrig is a part of its own, and so
+// are hundert's hund and -jÃ¤hrig's jÃ¤hr as the strippers leave them: the h
 // begins hundert (never zweih|undert), sechs keeps its ks, sieben its
 // reduced -en, and the unit takes the stress. Words that only begin like
 // a unit keep their letters.
