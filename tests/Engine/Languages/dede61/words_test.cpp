@@ -252,6 +252,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
       // Heimat, whose long last vowel takes no stress, and its compounds.
       {"Heimat.", "1 0"}, {"Heimatland.", "1 0 2"},
+      // heimlich, Heim and its -lich, whose suffix takes no stress.
+      {"heimlich.", "1 0"}, {"Heimlichkeit.", "1 0 0"},
   };
   expect_stress(cases);
 }
@@ -787,6 +789,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"heimatlich.", "heimat:root lich:suf"},
       {"heimisch.", "heimisch:root"},
       {"heimkehren.", "heim:part kehr:root en:infl"},
+      // ... and heimlich, whose heim is the root its -lich follows (no
+      // stress on a -lich root after a particle).
+      {"heimlich.", "heim:root lich:suf"},
+      {"unheimlich.", "un:pre heim:root lich:suf"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
