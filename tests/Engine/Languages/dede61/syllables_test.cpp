@@ -594,6 +594,21 @@ TEST(SyllablesOnTheRoad, AUnitIsAPartOfANumberWord) {
   });
 }
 
+// A teen before tausend is the teen (dreizehn|tausend, never the ordinal's
+// dreizehnt|ausend, whose aus would take a glottal onset), vierzehn's
+// ordinal reads its v as f, and elf and zwölf keep their f before -fach.
+TEST(SyllablesOnTheRoad, TeensAndElfBeforeALaterPart) {
+  expect_road({
+      {"dreizehntausend", "d r aj T e n t aw z @ n t", 0},
+      {"vierzehntausend", "f i R T e n t aw z @ n t", 0},
+      {"vierzehnte", "f i R T e n t @", 0},
+      {"elffach", "? E l f f A x", 0},
+      {"zw\xf6lffach", "T v OE l f f A x", 0},
+      {"Tausch", "t aw S", 0},
+      {"tauschen", "t aw S @ n", 0},
+  });
+}
+
 // An inflection after the stem is syllabified with it: its schwa and r
 // become the vocalic r at the syllable's end, and an obstruent before its
 // vowel keeps its voice (Ta-ge against Tag).
