@@ -598,6 +598,20 @@ TEST(SyllablesOnTheRoad, AUnitIsAPartOfANumberWord) {
   });
 }
 
+// A unit and und before a ten: vierund- reads its v as f, siebenund- its
+// -en reduced, and each is stressed on its unit; und+achtzig is the later
+// part after any unit (vier|undachtz|ig, never vierun|dachtz|ig, whose d
+// would be voiced and u long).
+TEST(SyllablesOnTheRoad, AUnitAndUndBeforeATen) {
+  expect_road({
+      {"vierundzwanzig", "f i r U n t T v A n T I X", 0},
+      {"einunddrei\xdfig", "? aj n U n t d r aj s I X", 0},
+      {"siebenundzwanzig", "z i b @ n U n t T v A n T I X", 0},
+      {"vierundachtzig", "f i r U n t A x T I X", 0},
+      {"siebenundachtzig", "z i b @ n U n t A x T I X", 0},
+  });
+}
+
 // A teen before tausend is the teen (dreizehn|tausend, never the ordinal's
 // dreizehnt|ausend, whose aus would take a glottal onset), vierzehn's
 // ordinal reads its v as f, and elf and zwölf keep their f before -fach.
