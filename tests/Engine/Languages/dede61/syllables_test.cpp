@@ -588,10 +588,12 @@ TEST(SyllablesOnTheRoad, AUnitIsAPartOfANumberWord) {
       {"sechstausend", "z E k s t aw z @ n t", 0},
       {"siebenj\xe4hrig", "z i b @ n j E: r I X", 0},
       {"zweihundertf\xfcnfzig", "T v aj h U n d R t f Y n f T I X", 0},
-      // zwei|mal, drei|mal, while the loans in -imal stay whole.
+      // zwei|mal, drei|mal, vier|mal, while the loans in -mal stay whole.
       {"zweimal", "T v aj m a l", 0},
       {"dreimal", "d r aj m a l", 0},
+      {"viermal", "f i R m a l", 0},
       {"minimal", "m i n i m a l", 2},
+      {"normal", "n O R m a l", 1},
       {"Zweifel", "T v aj f @ l", 0},
       {"Zweig", "T v aj k", 0},
       {"Hundeh\xfctte", "h U n d @ h Y t @", 0},
