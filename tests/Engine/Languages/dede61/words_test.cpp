@@ -1010,6 +1010,10 @@ TEST_F(GermanWords, NumberWordsInANumberWordReadAsAlone) {
       {"hundertsechzig.", "h U n d R t z E X t s I X", "1 0 2 0"},
       {"dreizehnte.", "d r A j t s e n t @", "1 0 0"},
       {"neunzehnter.", "n O j n t s e n t R", "1 0 0"},
+      // The ten's -ig before the -er of its noun is g, in vierzig as in
+      // the others: the root is vierz, whose short i the -ig follows.
+      {"vierziger.", "f I R t s I g R", "1 0 0"},
+      {"zwanziger.", "t s v A n t s I g R", "1 0 0"},
   };
   for (const auto& c : cases) expect_reading(c.text, c.phones, c.stress);
 }
