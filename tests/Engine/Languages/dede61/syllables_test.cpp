@@ -614,6 +614,18 @@ TEST(SyllablesOnTheRoad, AUnitAndUndBeforeATen) {
   });
 }
 
+// A number and its suffix joined over a dash: the suffix's root reads its
+// letters as it does after the digits alone (5-jährig as 5jährig;
+// the dash left no empty stretch of input for the root to begin at).
+TEST(SyllablesOnTheRoad, ANumbersSuffixAfterADashHasItsPhones) {
+  expect_road({
+      {"5-j\xe4hrig", "f Y n f j E: r I X", 0},
+      {"10-j\xe4hrige", "T e n j E: r I g @", 0},
+      {"3-t\xe4gige", "d r aj t E: g I g @", 0},
+      {"100-j\xe4hrige", "h U n d R t j E: r I g @", 0},
+  });
+}
+
 // A teen before tausend is the teen (dreizehn|tausend, never the ordinal's
 // dreizehnt|ausend, whose aus would take a glottal onset), vierzehn's
 // ordinal reads its v as f, and elf and zwölf keep their f before -fach.
