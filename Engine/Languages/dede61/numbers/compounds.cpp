@@ -129,7 +129,7 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     const uint32_t s = x;
     if (in.take(x, u.one_last) && x == bb.get()) {
       const PtrVar a = r.ptr_local(s), e = r.ptr_local(x);
-      r.erase(u.inp.number, a, e);
+      r.call(u.delete_left, a, e);
     }
   }
   // A hundred or a thousand stands alone before the suffix.

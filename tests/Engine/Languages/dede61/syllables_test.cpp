@@ -623,6 +623,8 @@ TEST(SyllablesOnTheRoad, ANumbersSuffixAfterADashHasItsPhones) {
       {"10-j\xe4hrige", "T e n j E: r I g @", 0},
       {"3-t\xe4gige", "d r aj t E: g I g @", 0},
       {"100-j\xe4hrige", "h U n d R t j E: r I g @", 0},
+      // ... and after eins, which loses its s there.
+      {"1-j\xe4hrige", "? aj n j E: r I g @", 0},
   });
 }
 
