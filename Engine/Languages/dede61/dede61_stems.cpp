@@ -318,7 +318,8 @@ void nominal_prefix_head(void* in, const dede61::RepairTables& t, const std::str
 }
 
 // The und of a number word (vierundzwanzig, dreiundvierzigtausend) joins
-// the unit before it: no glottal onset on its u.
+// the unit before it: no glottal onset on its u, also where the und is a
+// part of its own whose phones are its three alone (zwei|und|zwanzig).
 void number_onset(void* in, const dede61::RepairTables& t, const std::string& text, const Phones& ph) {
   const Places& p = places();
   std::string rest;
@@ -327,7 +328,7 @@ void number_onset(void* in, const dede61::RepairTables& t, const std::string& te
     std::string tail;
     number = after_one_of(in, rest, t.tens, &tail) && (tail.empty() || one_of(in, tail, t.number_endings));
   }
-  if (!number || ph.n < 4) return;
+  if (!number || ph.n < 3) return;
   const uint32_t u = ph.t[0];
   if (name_of(u) != p.p_U || field_of(u, p.phone, p.phone_after) != p.glot || letter_at(in, u) != 'u' ||
       name_of(ph.t[1]) != p.p_n || name_of(ph.t[2]) != p.p_t)

@@ -35,7 +35,9 @@ using text::InputChars;
   X(Text, one_last, "numbers.fix_eins.last")               \
   X(Text, one_stem, "numbers.fix_eins.stem")               \
   X(Rule, lowercase, "convert_to_lowercase")               \
-  X(Rule, normalize, "normalize_ger_letters")
+  X(Rule, normalize, "normalize_ger_letters")              \
+  X(Rule, delete_left, "delete_inp_from_left")             \
+  X(Rule, delete_right, "delete_inp_from_right")
 RVM_USES(CompoundUses, COMPOUND_USES);
 
 constexpr int16_t kLettersToken = 1;
@@ -112,9 +114,13 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     if (t == 0 || in.is(t, u.letter) || last_letter == start.get()) break;
     last_letter = rvm::tok_left(t);
   }
+  // The blanks and the dash go with the place they began at, so that the
+  // suffix begins where the number's last letter ends: a root left after
+  // an empty stretch of input would find no phone to start its letters at
+  // (5-jährig, 3-tägige).
   if (last_letter != b) {
     const PtrVar from = r.ptr_local(last_letter);
-    r.erase(u.inp.number, from, bb);
+    r.call(u.delete_left, from, bb);
   }
   if (!suffix_start_set) r.add_mark(u.morph.number, bb);
   // A final "eins" joins as "ein".
@@ -123,7 +129,7 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     const uint32_t s = x;
     if (in.take(x, u.one_last) && x == bb.get()) {
       const PtrVar a = r.ptr_local(s), e = r.ptr_local(x);
-      r.erase(u.inp.number, a, e);
+      r.call(u.delete_left, a, e);
     }
   }
   // A hundred or a thousand stands alone before the suffix.
@@ -138,7 +144,7 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     const uint32_t word_start = y;
     if (in.take(y, u.one_stem)) {
       const PtrVar a = r.ptr_local(word_start), e = r.ptr_local(y);
-      r.erase(u.inp.number, a, e);
+      r.call(u.delete_right, a, e);
     }
   }
   if (sign_end != 0) {

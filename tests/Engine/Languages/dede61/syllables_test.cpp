@@ -575,6 +575,74 @@ void expect_road(std::initializer_list<RoadCase> cases) {
   }
 }
 
+// A unit before hundert, tausend or -jährig is a part of its own, and so
+// are hundert's hund and -jährig's jähr as the strippers leave them: the h
+// begins hundert (never zweih|undert), sechs keeps its ks, sieben its
+// reduced -en, and the unit takes the stress. Words that only begin like
+// a unit keep their letters.
+TEST(SyllablesOnTheRoad, AUnitIsAPartOfANumberWord) {
+  expect_road({
+      {"zweihundert", "T v aj h U n d R t", 0},
+      {"dreihundert", "d r aj h U n d R t", 0},
+      {"sechshundert", "z E k s h U n d R t", 0},
+      {"sechstausend", "z E k s t aw z @ n t", 0},
+      {"siebenj\xe4hrig", "z i b @ n j E: r I X", 0},
+      {"zweihundertf\xfcnfzig", "T v aj h U n d R t f Y n f T I X", 0},
+      // zwei|mal, drei|mal, vier|mal, while the loans in -mal stay whole.
+      {"zweimal", "T v aj m a l", 0},
+      {"dreimal", "d r aj m a l", 0},
+      {"viermal", "f i R m a l", 0},
+      {"minimal", "m i n i m a l", 2},
+      {"normal", "n O R m a l", 1},
+      {"Zweifel", "T v aj f @ l", 0},
+      {"Zweig", "T v aj k", 0},
+      {"Hundeh\xfctte", "h U n d @ h Y t @", 0},
+  });
+}
+
+// A unit and und before a ten: vierund- reads its v as f, siebenund- its
+// -en reduced, and each is stressed on its unit; und+achtzig is the later
+// part after any unit (vier|undachtz|ig, never vierun|dachtz|ig, whose d
+// would be voiced and u long).
+TEST(SyllablesOnTheRoad, AUnitAndUndBeforeATen) {
+  expect_road({
+      {"vierundzwanzig", "f i r U n t T v A n T I X", 0},
+      {"einunddrei\xdfig", "? aj n U n t d r aj s I X", 0},
+      {"siebenundzwanzig", "z i b @ n U n t T v A n T I X", 0},
+      {"vierundachtzig", "f i r U n t A x T I X", 0},
+      {"siebenundachtzig", "z i b @ n U n t A x T I X", 0},
+  });
+}
+
+// A number and its suffix joined over a dash: the suffix's root reads its
+// letters as it does after the digits alone (5-jährig as 5jährig;
+// the dash left no empty stretch of input for the root to begin at).
+TEST(SyllablesOnTheRoad, ANumbersSuffixAfterADashHasItsPhones) {
+  expect_road({
+      {"5-j\xe4hrig", "f Y n f j E: r I X", 0},
+      {"10-j\xe4hrige", "T e n j E: r I g @", 0},
+      {"3-t\xe4gige", "d r aj t E: g I g @", 0},
+      {"100-j\xe4hrige", "h U n d R t j E: r I g @", 0},
+      // ... and after eins, which loses its s there.
+      {"1-j\xe4hrige", "? aj n j E: r I g @", 0},
+  });
+}
+
+// A teen before tausend is the teen (dreizehn|tausend, never the ordinal's
+// dreizehnt|ausend, whose aus would take a glottal onset), vierzehn's
+// ordinal reads its v as f, and elf and zwölf keep their f before -fach.
+TEST(SyllablesOnTheRoad, TeensAndElfBeforeALaterPart) {
+  expect_road({
+      {"dreizehntausend", "d r aj T e n t aw z @ n t", 0},
+      {"vierzehntausend", "f i R T e n t aw z @ n t", 0},
+      {"vierzehnte", "f i R T e n t @", 0},
+      {"elffach", "? E l f f A x", 0},
+      {"zw\xf6lffach", "T v OE l f f A x", 0},
+      {"Tausch", "t aw S", 0},
+      {"tauschen", "t aw S @ n", 0},
+  });
+}
+
 // An inflection after the stem is syllabified with it: its schwa and r
 // become the vocalic r at the syllable's end, and an obstruent before its
 // vowel keeps its voice (Ta-ge against Tag).

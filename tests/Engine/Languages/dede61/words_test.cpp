@@ -252,6 +252,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
       // Heimat, whose long last vowel takes no stress, and its compounds.
       {"Heimat.", "1 0"}, {"Heimatland.", "1 0 2"},
+      // heimlich, Heim and its -lich, whose suffix takes no stress.
+      {"heimlich.", "1 0"}, {"Heimlichkeit.", "1 0 0"},
   };
   expect_stress(cases);
 }
@@ -643,7 +645,7 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
   }
 
   // vierundzwanzig: the und part's u loses its glottal onset; und alone
-  // keeps it.
+  // keeps it. An und part of its three phones alone loses it too.
   for (const char* text : {"vierundzwanzig.", "vierundzwanzigste.", "vierundzwanzigerin."}) {
     TearDown();
     SetUp();
@@ -651,6 +653,15 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
     lay_phones(4, {{1, "U", "glot"}, {1, "n", nullptr}, {1, "t", nullptr}, {1, "t", nullptr}, {1, "s", nullptr}});
     ASSERT_EQ(repair(4, 9), 0);
     const bool number = std::string(text) != "vierundzwanzigerin.";
+    EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
+  }
+  for (const char* text : {"zweiundzwanzig.", "zweiundzwanzigerin."}) {
+    TearDown();
+    SetUp();
+    said_ = read_sentence(text);
+    lay_phones(4, {{1, "U", "glot"}, {1, "n", nullptr}, {1, "t", nullptr}});
+    ASSERT_EQ(repair(4, 7), 0);
+    const bool number = std::string(text) == "zweiundzwanzig.";
     EXPECT_EQ(token_field("phone", 0, "after") == value("phone", "after", "glot"), !number) << text;
   }
 
@@ -778,6 +789,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"heimatlich.", "heimat:root lich:suf"},
       {"heimisch.", "heimisch:root"},
       {"heimkehren.", "heim:part kehr:root en:infl"},
+      // ... and heimlich, whose heim is the root its -lich follows (no
+      // stress on a -lich root after a particle).
+      {"heimlich.", "heim:root lich:suf"},
+      {"unheimlich.", "un:pre heim:root lich:suf"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
@@ -1038,6 +1053,10 @@ TEST_F(GermanWords, NumberWordsInANumberWordReadAsAlone) {
       {"hundertsechzig.", "h U n d R t z E X t s I X", "1 0 2 0"},
       {"dreizehnte.", "d r A j t s e n t @", "1 0 0"},
       {"neunzehnter.", "n O j n t s e n t R", "1 0 0"},
+      // The ten's -ig before the -er of its noun is g, in vierzig as in
+      // the others: the root is vierz, whose short i the -ig follows.
+      {"vierziger.", "f I R t s I g R", "1 0 0"},
+      {"zwanziger.", "t s v A n t s I g R", "1 0 0"},
   };
   for (const auto& c : cases) expect_reading(c.text, c.phones, c.stress);
 }
