@@ -101,7 +101,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"salário", "nounadj nondef noSC sg 0"},
       // -ita/-ito; the -itar and -itir verbs' forms are read before them by
       // their stems (hesita, admite), a homograph of them is left open
-      // (visita); an -ida noun by its listed stem (comidas). An unaccented
+      // (visita); an -ida noun by its listed stem with its vowel (bebidas:
+      // bebi, so that veda, vedar's, is no noun). An unaccented
       // -ica is an -icar verb's as often, left open, and the accented one
       // reads by its accent.
       {"mosquitos", "nounadj nondef noSC pl 0"},
@@ -109,6 +110,8 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"admite", "verb inflect noSC sg 0"},
       {"visita", "noun_verb nondef noSC sg 0"},
       {"comidas", "nounadj nondef noSC pl 0"},
+      {"bebidas", "nounadj nondef noSC pl 0"},
+      {"veda", "noun_verb third noSC sg 0"},
       {"publica", "noun_verb third noSC sg 0"},
       {"música", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
