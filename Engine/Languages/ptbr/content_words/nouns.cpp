@@ -225,17 +225,17 @@ bool mark_nounadj_from_sets(rvm::Rule& r, const NounadjFromSetsUses& u, PtrVar w
   X(Texts, suffixes, "content_words.suffix_o content_words.suffix_a") \
   X(Texts, suffixes_a_first, "content_words.suffix_a content_words.suffix_o") \
   X(Text, tiv, "content_words.noun_ending_tiv")                   \
-  X(Text, ura, "content_words.noun_ending_ura")                    \
-  X(Texts, ura_letters, "content_words.ura_d content_words.ura_t") \
+  X(Text, nte, "content_words.noun_ending_nte")                   \
+  X(Texts, nte_vowels, "content_words.theme_a content_words.theme_e") \
   X(Text, eir, "content_words.noun_ending_eir")                   \
   X(Text, ad, "content_words.noun_ending_ad")                     \
   X(Text, suffix_a, "content_words.suffix_a")                     \
   X(Texts, s_or_z, "text.plural content_words.stem_end_z")        \
   X(Text, esa_e, "content_words.noun_ending_esa_e")               \
-  X(Text, nte, "content_words.noun_ending_nte")                   \
+  X(Text, ite, "content_words.noun_ending_ite")                   \
   X(Text, ista, "content_words.noun_ending_ista")                 \
   X(Text, ense, "content_words.adj_ending_ense")                  \
-  X(Text, id, "content_words.noun_ending_id")                     \
+  X(Text, it, "content_words.noun_ending_it")                     \
   X(Text, ano_n, "content_words.noun_ending_ano_n")               \
   X(Texts, ano_vowels, "content_words.suffix_a content_words.theme_i") \
   X(Rule, strip_plural, "strip_plural")                           \
@@ -246,8 +246,8 @@ RVM_USES(NounadjByRuleUses, NOUNADJ_BY_RULE_USES);
 // The endings that make a noun or an adjective, in their order: those of
 // the whole word first (carros, nações, uniforme, mão, amor), then those of
 // the stem the plural leaves (papel, urubu, mulher, homem, turismo, economia, motivo,
-// cultura, brasileiro, advogado, famoso, beleza, presidente, artista,
-// paulistense, comida, americano), then a written antepenultimate accent.
+// estudante, brasileiro, advogado, famoso, beleza, convite, artista,
+// paulistense, mosquito, americano), then a written antepenultimate accent.
 bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word, PtrVar after) {
   const Letters w(r, u.inp, word, after);
   const int n = w.size();
@@ -272,11 +272,11 @@ bool mark_nounadj_by_rule(rvm::Rule& r, const NounadjByRuleUses& u, PtrVar word,
     auto then = [](int place, int least) { return place >= least; };
     found = one_of(k, u.last_letters) >= 0 || then(one_of(k, u.long_last), 3) || at(k, u.ismo) >= 0 ||
             at(k, u.ia) >= 0 || then(at(one_of(k, u.suffixes), u.tiv), 2) ||
-            then(one_of(at(k, u.ura), u.ura_letters), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
+            then(one_of(at(k, u.nte), u.nte_vowels), 1) || then(at(one_of(k, u.suffixes), u.eir), 2) ||
             then(at(one_of(k, u.suffixes), u.ad), 1) || then(at(one_of(k, u.suffixes), u.plural_os), 1) ||
             then(at(one_of(at(k, u.suffix_a), u.s_or_z), u.esa_e), 1) || then(at(one_of(k, u.suffixes), u.ia), 1) ||
-            then(at(k, u.nte), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||
-            then(at(one_of(k, u.suffixes_a_first), u.id), 2) ||
+            then(at(k, u.ite), 1) || then(at(k, u.ista), 2) || then(at(k, u.ense), 2) ||
+            then(at(one_of(k, u.suffixes_a_first), u.it), 2) ||
             one_of(at(one_of(k, u.suffixes), u.ano_n), u.ano_vowels) >= 0;
     if (!found) {
       const PtrVar stem_end = r.ptr_local(w.mark_at(k));

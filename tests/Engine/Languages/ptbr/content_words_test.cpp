@@ -90,17 +90,28 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"economias", "nounadj nondef noSC pl 0"},
       {"brasileira", "nounadj nondef noSC sg 0"},
       {"possível", "nounadj nondef noSC sg 0"},
-      // -tivo/-tiva, -dura/-tura and -iforme, which no earlier ending reads
-      // (dura, with no letter before its d, is left to the verb endings);
+      // -tivo/-tiva, -nte after its theme vowel, -ite and -iforme, which no
+      // earlier ending reads (an -onte is no -ente or -ante: left open);
       // -ário by its written accent, -ologia by its -ia.
       {"iniciativas", "nounadj nondef noSC pl 0"},
-      {"aberturas", "nounadj nondef noSC pl 0"},
-      {"dura", "noun_verb third noSC sg 0"},
+      {"estudantes", "nounadj nondef noSC pl 0"},
+      {"horizonte", "noun_verb third noSC sg 0"},
+      {"convites", "nounadj nondef noSC pl 0"},
       {"uniforme", "nounadj nondef noSC sg 0"},
       {"salário", "nounadj nondef noSC sg 0"},
-      // -ido/-ida, the participles' nouns; an unaccented -ica is an -icar
-      // verb's as often, left open, and the accented one reads by its accent.
+      // -ita/-ito; the -itar and -itir verbs' forms are read before them by
+      // their stems (hesita, admite), a homograph of them is left open
+      // (visita); an -ida noun by its listed stem with its vowel (bebidas:
+      // bebi, so that veda, vedar's, is no noun). An unaccented
+      // -ica is an -icar verb's as often, left open, and the accented one
+      // reads by its accent.
+      {"mosquitos", "nounadj nondef noSC pl 0"},
+      {"hesita", "verb inflect noSC sg 0"},
+      {"admite", "verb inflect noSC sg 0"},
+      {"visita", "noun_verb nondef noSC sg 0"},
       {"comidas", "nounadj nondef noSC pl 0"},
+      {"bebidas", "nounadj nondef noSC pl 0"},
+      {"veda", "noun_verb third noSC sg 0"},
       {"publica", "noun_verb third noSC sg 0"},
       {"música", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
@@ -292,8 +303,8 @@ TEST_F(ContentWords, TheInfinitiveSplitIsChosenOnce) {
 // The letters an ending must leave before it, each at its bound and one
 // short of it: -iforme two (uniforme, not biforme); a stem's last r or n
 // three (flores, trens; not dores, bens); -tivo two (motivo, not ativo);
-// -eiro two; -ista and -ense two; -ida two; -dura/-tura one before the d
-// or t (cultura, not dura). The infinitive wants two letters before its
+// -eiro two; -ista and -ense two; -ita/-ito two (bonito, not dito); -nte
+// one before its theme vowel (doente, not ente). The infinitive wants two letters before its
 // theme vowel (amar, not mar), and a verb ending's split a letter before
 // its vowel (falam, not am).
 TEST_F(ContentWords, TheEndingsLeaveTheirLettersBeforeThem) {
@@ -308,8 +319,8 @@ TEST_F(ContentWords, TheEndingsLeaveTheirLettersBeforeThem) {
       {"mark_nounadj_by_rule", "brasileiro", true}, {"mark_nounadj_by_rule", "feira", false},
       {"mark_nounadj_by_rule", "artista", true},    {"mark_nounadj_by_rule", "vista", false},
       {"mark_nounadj_by_rule", "paulistense", true}, {"mark_nounadj_by_rule", "pense", false},
-      {"mark_nounadj_by_rule", "comida", true},     {"mark_nounadj_by_rule", "vida", false},
-      {"mark_nounadj_by_rule", "cultura", true},    {"mark_nounadj_by_rule", "dura", false},
+      {"mark_nounadj_by_rule", "bonito", true},     {"mark_nounadj_by_rule", "dito", false},
+      {"mark_nounadj_by_rule", "doente", true},     {"mark_nounadj_by_rule", "ente", false},
       {"mark_inf", "amar", true},                   {"mark_inf", "mar", false},
       {"mark_verb_by_rule", "falam", true},         {"mark_verb_by_rule", "am", false},
   };
