@@ -527,8 +527,6 @@ TEST_F(Symbols, AUserTranslationWinsAndCarriesNoCommands) {
   EXPECT_EQ(global("reproc_active"), 1);
 }
 
-}  // namespace
-
 TEST_F(Symbols, ADeepPathWithTheEnginesBlanksIsReadWholeLikeTheSamePathWithout) {
   // The engine's blank after each backslash is stepped over once per
   // segment: a deep path takes no more of the rule than a shallow one.
@@ -541,3 +539,5 @@ TEST_F(Symbols, ADeepPathWithTheEnginesBlanksIsReadWholeLikeTheSamePathWithout) 
     EXPECT_TRUE(reads_as("C<:>\\" + plain + " x")) << path << " -> " << letters();
   }
 }
+
+}  // namespace
