@@ -439,6 +439,10 @@ bool is_pathname(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
   if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.letter)) return false;
   const rvm::PtrVar from = r.ptr_local(), drive = r.ptr_local(), root = r.ptr_local(), pathend = r.ptr_local(),
                     p = r.ptr_local();
+  // One cell for the step over the engine's blank, set anew at every
+  // segment: a cell taken per segment ran out of the rule's cells within a
+  // few segments of a deep path, and the process ended.
+  const rvm::PtrVar after = r.ptr_local();
   // The path after root, whose first character is its separator: the
   // segments of path characters between single separators; pathend after
   // the last segment and a closing separator. Answers the number of
@@ -456,7 +460,7 @@ bool is_pathname(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
       // alone between a backslash and a path character is the engine's and
       // goes on with the path (a blank of the text makes a longer run).
       if (&sepv == &u.backslash && next_is(r, u, p, u.blank)) {
-        const rvm::PtrVar after = r.ptr_local();
+        after.set(r, 0u);
         if (past_one(r, u, p, after) && r.scan(after, u.inp, rvm::rightwards) && r.token_next(u.inp) && path_char())
           p.set(r, after.get());
       }

@@ -372,12 +372,17 @@ void read_long(rvm::Rule& r, const AmountUses& u, const LongAmount& a, const Sho
     if (span_is(r, u.inp, a.num_start, a.int_end, u.digit_one)) u.amount_is_one.set(r, int16_t{1});
     // Groups written apart (1 000 000) are one number: the cardinal reader
     // counts groups by their separator, so the blanks between them go.
+    // One pair of cells for every gap, set anew at each: a pair taken per
+    // gap ran out of the rule's cells within a dozen groups, and the
+    // process ended.
+    const PtrVar gap_start = r.ptr_local(), gap_end = r.ptr_local();
     for (uint32_t p = a.num_start, k = 0; p != a.int_end && k < kMaxRun * 4; ++k) {
       const uint32_t c = char_after(r, u.inp, p);
       if (c == 0) break;
       p = past(c);
       if (r.token_named(c, u.group_gap)) {
-        const PtrVar gap_start = r.ptr_local(before(c)), gap_end = r.ptr_local(p);
+        gap_start.set(r, before(c));
+        gap_end.set(r, p);
         r.erase(u.inp, gap_start, gap_end);
       }
     }

@@ -383,6 +383,12 @@ TEST_F(PortugueseAmounts, NoUnitsOrNoSubunitsAreNotSaid) {
   ASSERT_EQ(run_on("por_monetary_exp", 0, 1), kRead);
   EXPECT_GT(text().find(" de reais"), text().find_last_of("0123456789")) << text();
   EXPECT_NE(text().find(" de reais"), std::string::npos) << text();
+  // However many groups are written apart (the gaps between them once
+  // took the rule's cells one pair each, and the process ended).
+  lay("R$ 1 000 000 000 000 000 000 000 000 000 000 000 x");
+  ASSERT_EQ(run_on("por_monetary_exp", 0, 1), kRead);
+  EXPECT_TRUE(holds(text(), "reais")) << text();
+  EXPECT_EQ(text().find(" 000"), std::string::npos) << text();
   lay("R$ 0,50 x");
   run_on("por_monetary_exp", 0, 1);
   EXPECT_EQ(text().find("0,"), std::string::npos) << text();

@@ -527,4 +527,17 @@ TEST_F(Symbols, AUserTranslationWinsAndCarriesNoCommands) {
   EXPECT_EQ(global("reproc_active"), 1);
 }
 
+TEST_F(Symbols, ADeepPathWithTheEnginesBlanksIsReadWholeLikeTheSamePathWithout) {
+  // The engine's blank after each backslash is stepped over once per
+  // segment: a deep path takes no more of the rule than a shallow one.
+  const std::string segments = "Users\\ me\\ docs\\ work\\ old\\ 2020\\ jan\\ a\\ b\\ c\\ d\\ notes.txt";
+  std::string plain = segments;
+  for (std::size_t at; (at = plain.find("\\ ")) != std::string::npos;) plain.erase(at + 1, 1);
+  for (const std::string& path : {"C:\\" + plain, "C:\\ " + segments}) {
+    chart((path + " x").c_str());
+    ASSERT_EQ(rewrite_at("is_pathname", 0), 0) << path;
+    EXPECT_TRUE(reads_as("C<:>\\" + plain + " x")) << path << " -> " << letters();
+  }
+}
+
 }  // namespace
