@@ -74,6 +74,9 @@ bool assign_ger_secondary_stress(Rule& r, const SecondaryStressUses& u) {
     return rvm::is_mark(n) ? n : 0;
   };
   const PtrVar left = r.ptr_local(from), right = r.ptr_local();
+  // One cell for the value every try hands over, set anew each time: a
+  // cell taken per try would grow with the marks the walk passes.
+  const rvm::ShortVar value = r.short_local(kSecondary);
   rvm::Walk walk = r.walk();
   for (uint32_t v = bare(from); v != 0; v = bare(v)) {
     uint32_t x = bare(v);
@@ -85,7 +88,8 @@ bool assign_ger_secondary_stress(Rule& r, const SecondaryStressUses& u) {
     const uint32_t token = r.step(x, u.syllable);
     if (token == 0 || r.token_name(token, u.syllable) != kPrimary) return true;
     right.set(r, v);
-    if (r.call(u.insert, left, right, r.short_local(kSecondary))) return true;
+    value.set(r, kSecondary);
+    if (r.call(u.insert, left, right, value)) return true;
   }
   return true;
 }
