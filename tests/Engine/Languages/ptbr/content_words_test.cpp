@@ -116,6 +116,14 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"música", "nounadj nondef noSC sg 0"},
       {"americanos", "nounadj nondef noSC pl 0"},
       {"lâmpada", "nounadj nondef noSC sg 0"},
+      // The sets come before the endings: a listed noun through its plural
+      // (poltronas, not the -as of a verb) and before the verb ending -eu
+      // (etmoideu); a listed stem's verb form before the -esa/-eza ending
+      // (pesa), while its -o noun, listed, is read first (peso).
+      {"poltronas", "nounadj nondef noSC pl 0"},
+      {"etmoideu", "nounadj nondef noSC sg 0"},
+      {"pesa", "verb inflect noSC sg 0"},
+      {"peso", "nounadj nondef noSC sg 0"},
       // Noun-verb homographs: listed (singular), or by the shortest
       // ending with the person it gives.
       {"trabalho", "noun_verb nondef noSC sg 0"},
