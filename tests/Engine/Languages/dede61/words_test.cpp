@@ -177,6 +177,12 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // A root whose -el no stripper may cut has the reduced vowel there.
       {"Die Inseln.", 1, "root infl", "I n z @ l n"},
       {"Der Igel.", 1, "root", "i g @ l"},
+      // ... and so has an -el or -er whose stem's only vowel begins it,
+      // also under a prefix and before an ending (Apfel, erinnern).
+      {"Der Apfel.", 1, "root", "A p f @ l"},
+      {"Die \xc4pfel.", 1, "root", "E p f @ l"},
+      {"Wir erinnern uns.", 1, "pre root infl", "E R I n R n"},
+      {"Sie hat es ge\xe4ndert.", 3, "pre root infl", "g @ E n d R t"},
       // A feminine noun's plural -n is cut, and the -er before it.
       {"Die Federn.", 1, "root infl infl", "f e d R n"},
       // A noun in -t that is no verb's third person keeps its t and its
@@ -868,6 +874,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Dunst.", "dunst:root"},
       {"Gans.", "gans:root"},
       {"Mops.", "mops:root"},
+      // ... nor is the s after one consonant and a short vowel (Zins, not
+      // zin|s with a long i), alone or as a compound's part.
+      {"Zins.", "zins:root"},
+      {"Schnaps.", "schnaps:root"},
+      {"Zinsfu\xdf.", "zins:root fu\xdf:root"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
