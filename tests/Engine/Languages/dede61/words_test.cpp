@@ -784,6 +784,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"heimatlich.", "heimat:root lich:suf"},
       {"heimisch.", "heimisch:root"},
       {"heimkehren.", "heim:part kehr:root en:infl"},
+      // ... and angeln (an-geln), while angelegt keeps its particle.
+      {"angeln.", "angel:root n:infl"},
+      {"angelegt.", "an:part ge:pre leg:root t:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
