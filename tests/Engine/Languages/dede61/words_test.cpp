@@ -882,6 +882,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Zins.", "zins:root"},
       {"Schnaps.", "schnaps:root"},
       {"Zinsfu\xdf.", "zins:root fu\xdf:root"},
+      // ... and Gas's s, which a later part keeps (erd|gas, not erdga|s).
+      {"Erdgas.", "erd:root gas:root"},
+      {"Lachgas.", "lach:root gas:root"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
