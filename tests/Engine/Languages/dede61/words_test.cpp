@@ -885,6 +885,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... and Gas's s, which a later part keeps (erd|gas, not erdga|s).
       {"Erdgas.", "erd:root gas:root"},
       {"Lachgas.", "lach:root gas:root"},
+      // Öl, Bund and Zettel end compounds (\xf6l|heizung, schl\xfcssel|bund,
+      // stunden|zettel).
+      {"\xd6lheizung.", "\xf6l:root heiz:root ung:suf"},
+      {"Schl\xfcsselbund.", "schl\xfcss:root el:suf bund:root"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
