@@ -258,6 +258,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
       // Heimat, whose long last vowel takes no stress, and its compounds.
       {"Heimat.", "1 0"}, {"Heimatland.", "1 0 2"},
+      // Notiz, a loan on its last vowel, and its compounds on it too.
+      {"Notiz.", "0 1"}, {"Notizbuch.", "0 1 2"},
   };
   expect_stress(cases);
 }
@@ -889,6 +891,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // stunden|zettel).
       {"\xd6lheizung.", "\xf6l:root heiz:root ung:suf"},
       {"Schl\xfcsselbund.", "schl\xfcss:root el:suf bund:root"},
+      {"Hufeisen.", "huf:root eis:root en:infl"},
+      {"Flohmarkt.", "floh:root markt:root"},
+      {"N\xe4hnadel.", "n\xe4h:root nad:root el:suf"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
