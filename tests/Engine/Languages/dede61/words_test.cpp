@@ -894,6 +894,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Hufeisen.", "huf:root eis:root en:infl"},
       {"Flohmarkt.", "floh:root markt:root"},
       {"N\xe4hnadel.", "n\xe4h:root nad:root el:suf"},
+      {"Wohnsitz.", "wohn:root sitz:root"},
+      {"Kaufladen.", "kauf:root lad:root en:infl"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
