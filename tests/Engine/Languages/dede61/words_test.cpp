@@ -177,6 +177,12 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // A root whose -el no stripper may cut has the reduced vowel there.
       {"Die Inseln.", 1, "root infl", "I n z @ l n"},
       {"Der Igel.", 1, "root", "i g @ l"},
+      // ... and so has an -el or -er whose stem's only vowel begins it,
+      // also under a prefix and before an ending (Apfel, erinnern).
+      {"Der Apfel.", 1, "root", "A p f @ l"},
+      {"Die \xc4pfel.", 1, "root", "E p f @ l"},
+      {"Wir erinnern uns.", 1, "pre root infl", "E R I n R n"},
+      {"Sie hat es ge\xe4ndert.", 3, "pre root infl", "g @ E n d R t"},
       // A feminine noun's plural -n is cut, and the -er before it.
       {"Die Federn.", 1, "root infl infl", "f e d R n"},
       // A noun in -t that is no verb's third person keeps its t and its
@@ -254,6 +260,8 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"Heimat.", "1 0"}, {"Heimatland.", "1 0 2"},
       // heimlich, Heim and its -lich, whose suffix takes no stress.
       {"heimlich.", "1 0"}, {"Heimlichkeit.", "1 0 0"},
+      // Notiz, a loan on its last vowel, and its compounds on it too.
+      {"Notiz.", "0 1"}, {"Notizbuch.", "0 1 2"},
   };
   expect_stress(cases);
 }
@@ -793,6 +801,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // stress on a -lich root after a particle).
       {"heimlich.", "heim:root lich:suf"},
       {"unheimlich.", "un:pre heim:root lich:suf"},
+      // ... and angeln (an-geln), while angelegt keeps its particle.
+      {"angeln.", "angel:root n:infl"},
+      {"angelegt.", "an:part ge:pre leg:root t:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
       // a part (gesch-wind).
@@ -883,6 +894,23 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Dunst.", "dunst:root"},
       {"Gans.", "gans:root"},
       {"Mops.", "mops:root"},
+      // ... nor is the s after one consonant and a short vowel (Zins, not
+      // zin|s with a long i), alone or as a compound's part.
+      {"Zins.", "zins:root"},
+      {"Schnaps.", "schnaps:root"},
+      {"Zinsfu\xdf.", "zins:root fu\xdf:root"},
+      // ... and Gas's s, which a later part keeps (erd|gas, not erdga|s).
+      {"Erdgas.", "erd:root gas:root"},
+      {"Lachgas.", "lach:root gas:root"},
+      // Öl, Bund and Zettel end compounds (\xf6l|heizung, schl\xfcssel|bund,
+      // stunden|zettel).
+      {"\xd6lheizung.", "\xf6l:root heiz:root ung:suf"},
+      {"Schl\xfcsselbund.", "schl\xfcss:root el:suf bund:root"},
+      {"Hufeisen.", "huf:root eis:root en:infl"},
+      {"Flohmarkt.", "floh:root markt:root"},
+      {"N\xe4hnadel.", "n\xe4h:root nad:root el:suf"},
+      {"Wohnsitz.", "wohn:root sitz:root"},
+      {"Kaufladen.", "kauf:root lad:root en:infl"},
       {"gesamt.", "ge:pre samt:root"},
       {"finster.", "finst:root er:infl"},
       {"Silvester.", "silvest:root er:infl"},
