@@ -12,8 +12,10 @@ plurals' entries) can be compared:
 --words reads the first column of each line (generate.py --prune-files
 prints "plural<TAB>singular").  Each word is said twice: as a sentence of
 its own, capitalised as a sentence begins ("Girls."), and lower case within
-a sentence ("the girls here."), and both printouts are written, stress and
-syllable marks included.  --compare prints the words whose reading moved,
+a sentence, where a noun stands ("the girls here.") and where a verb does
+("The man girls here.": the tagger decides an -s form by its neighbours,
+and a verb's -s read as a plural changes the sentence's stress), and the
+printouts are written, stress and syllable marks included.  --compare prints the words whose reading moved,
 one a line, for the generator's list of plurals kept whole.
 """
 
@@ -22,6 +24,10 @@ import ctypes
 import sys
 
 DIALECTS = {"us": 0x10000, "uk": 0x10001}
+# Alone, as a noun after the article, and where a third-person verb stands,
+# after a subject that is a noun or a verb itself
+# (the tagger decides an -s form's category from its neighbours).
+FRAMES = ("%s.", "the %s here.", "The man %s here.", "The bus %s here.")
 
 
 def readings(engine, dialect, words):
@@ -35,7 +41,8 @@ def readings(engine, dialect, words):
         # One line per reading: the printout's line breaks carry nothing.
         return " ".join(buffer.value.decode("utf-8").split()) if n >= 0 else "error %d" % n
 
-    return {w: (say(w.capitalize() + "."), say("the %s here." % w)) for w in words}
+    return {w: tuple(say(frame % (w.capitalize() if i == 0 else w)) for i, frame in enumerate(FRAMES))
+            for w in words}
 
 
 def read_words(path):
@@ -47,8 +54,8 @@ def read_readings(path):
     out = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            word, alone, within = line.rstrip("\n").split("\t")
-            out[word] = (alone, within)
+            fields = line.rstrip("\n").split("\t")
+            out[fields[0]] = tuple(fields[1:])
     return out
 
 
@@ -72,7 +79,7 @@ def main(argv=None):
     said = readings(args.engine, args.dialect, read_words(args.words))
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         for word in sorted(said):
-            f.write("%s\t%s\t%s\n" % (word, *said[word]))
+            f.write("\t".join((word,) + said[word]) + "\n")
     return 0
 
 
