@@ -520,6 +520,12 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
     EXPECT_EQ(value_of(2, "category"), category) << word;
     fresh();
   }
+  // A plural cut into a root of the noun and verb sets and its -s, after
+  // the article: the noun (hog is no verb only).
+  phrase({"the", "hogs", "were", "fed"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun");
+  fresh();
 }
 
 // The words of the disambiguation dictionary: tagging only marks them, the
