@@ -664,15 +664,24 @@ def build(source, common, names, places, authored, holdout_spellings):
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cmudict", required=True, help="node_modules folder holding cmu-pronouncing-dictionary")
-    parser.add_argument("--lists", required=True, help="node_modules folder holding the word, name and place lists")
+    parser.add_argument("--cmudict", help="node_modules folder holding cmu-pronouncing-dictionary")
+    parser.add_argument("--lists", help="node_modules folder holding the word, name and place lists")
     parser.add_argument("--authored", default=AUTHORED)
     parser.add_argument("--holdout-spellings", default=os.path.join(REPO, "tests", "Engine", "Languages", "enus61",
                                                                     "data", "holdout.tsv"))
     parser.add_argument("--out", default=os.path.join(REPO, "Engine", "Languages", "engb61", "lexicon"))
     parser.add_argument("--holdout", default=os.path.join(REPO, "tests", "Engine", "Languages", "engb61",
                                                           "data", "holdout.tsv"))
+    parser.add_argument("--keep-plurals", default=os.path.join(HERE, us.PLURAL_KEEP),
+                        help="list of regular plurals to keep whole")
+    parser.add_argument("--prune-files", action="store_true",
+                        help="only leave the regular plurals out of the .lex files in --out, reading them")
     args = parser.parse_args(argv)
+    keep = us.read_keep(args.keep_plurals)
+    if args.prune_files:
+        return us.print_dropped(us.prune_files(args.out, DICTIONARY_NUMBERS, keep))
+    if not args.cmudict or not args.lists:
+        parser.error("--cmudict and --lists are needed to generate")
 
     pkg = os.path.join(args.cmudict, "cmu-pronouncing-dictionary")
     with open(os.path.join(pkg, "package.json"), encoding="utf-8") as f:
@@ -683,7 +692,11 @@ def main(argv=None):
     lexicon, routes, homographs, holdout, counts = build(source, common, names, places, authored,
                                                          read_holdout_spellings(args.holdout_spellings))
     style = {"tool": TOOL, "program": "UK English", "numbers": DICTIONARY_NUMBERS}
-    us.write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version, style)
+    # The r rules' block set holds the plurals left out too: it is read by
+    # spelling, whichever way a word's phones are found.
+    pruned, dropped = us.prune_routes(lexicon, routes, keep)
+    counts["regular_plurals_left_out"] = len(dropped)
+    us.write_all(args.out, args.holdout, lexicon, pruned, homographs, holdout, counts, version, style)
     counts["short_before_r"] = write_block_set(os.path.join(args.out, BLOCK_SET), lexicon, routes, version)
     for key in sorted(counts):
         print("%s\t%d" % (key, counts[key]))

@@ -13,6 +13,10 @@ Run it by hand after a source update and check the results in:
     python3 tools/enus-lexicon/generate.py --cmudict /tmp/cmudict/node_modules \
         --lists /tmp/lexsrc/node_modules
 
+Without the sources, "generate.py --prune-files" leaves the regular
+plurals (see regular_plurals) out of the checked-in .lex files, reading
+them, as a run from the sources leaves them out.
+
 The output depends on the inputs alone: entries are sorted by their key's
 bytes and the held-out words are drawn with a fixed seed.  The lexicon
 README describes the file format and every choice made here.
@@ -251,6 +255,134 @@ def route(lexicon, homographs, notes, common, names, places):
 
 
 # ---------------------------------------------------------------------------
+# Regular plurals.  A word the lexicon holds whole is one morph to the
+# word analysis, so a plural held whole ("girls") has no plural ending for
+# the possessive's adjustment to find, and "girls'" would be said with a
+# second ending.  An entry that is the regular plural of a root entry, and
+# says exactly what the word stage's plural ending would add to the root, is
+# left out: the -s stripper finds the root and the word reads the same.
+
+# The dictionaries whose entries can stand as the singular: the roots and
+# the whole words (buildings, building).  Names and places stay whole, as
+# plural and as singular: a name in -s is as likely a singular (James,
+# Wells) as a plural, and its possessive would lose its syllable.
+PLURAL_SINGULAR_DICTIONARIES = {"GAroots", "UKroots1", "UKroots2", "eng_words",
+                                "roots1a", "roots1b", "roots2", "roots3", "roots4", "roots5"}
+# Dictionaries a plural may be left out of: the generated ones, never the
+# authored roots, names or places.
+PLURAL_PRUNED_DICTIONARIES = {"eng_words", "roots1a", "roots1b", "roots2", "roots3", "roots4", "roots5"}
+
+# The plural ending by the root's last phone, as the word stage's plural
+# adjustment chooses it: after a sibilant a syllable, after a voiceless
+# phone s, else z.
+PLURAL_SIBILANTS = {"s", "z", "S", "Z", "C", "J"}
+PLURAL_VOICELESS = {"p", "t", "k", "f", "T", "h"}
+
+# Regular plurals whose reading would move without their own entry, found by
+# speaking every candidate alone with and without it; tools/enus-lexicon
+# (the US program) and tools/engb-lexicon (the UK one) each keep a list.
+PLURAL_KEEP = "plurals_kept.txt"
+
+
+def plural_ending(phones):
+    last = phones[-1]
+    if last in PLURAL_SIBILANTS:
+        return ["X", "z"]
+    return ["s"] if last in PLURAL_VOICELESS else ["z"]
+
+
+def plural_pattern(pattern, ending):
+    """The stress pattern of a root's plural: the same, with an unstressed
+    digit for a syllabic ending (0 when that no longer fits, as the
+    pattern values are written)."""
+    if len(ending) == 1:
+        return pattern
+    return pattern * 10 if pattern * 10 <= PATTERN_MAX else 0
+
+
+def regular_plurals(entries, keep=()):
+    """{plural: singular} for the entries to leave out.  entries maps each
+    key to (dictionary, stress pattern value, phones), as the files write
+    them.  A plural W is left out when W is S + s or S + es, S is an entry
+    of a root or whole-word dictionary and not itself left out, W stands in a generated
+    dictionary, W's phones are S's plus the plural ending and its stress
+    pattern is S's, and W is not listed in keep."""
+    keep = set(keep)
+    found = {}
+    for word, (name, pattern, phones) in entries.items():
+        if name not in PLURAL_PRUNED_DICTIONARIES or word in keep or not word.endswith("s"):
+            continue
+        stems = [word[:-1]] + ([word[:-2]] if word.endswith("es") else [])
+        for stem in stems:
+            root = entries.get(stem)
+            if not stem or root is None or root[0] not in PLURAL_SINGULAR_DICTIONARIES:
+                continue
+            ending = plural_ending(root[2])
+            if phones == root[2] + ending and pattern == plural_pattern(root[1], ending):
+                found[word] = stem
+                break
+    # One step only: a singular that is itself left out keeps its plural,
+    # so that pruning pruned files leaves them as they are.
+    return {w: s for w, s in found.items() if s not in found}
+
+
+def read_keep(path):
+    """The spellings of a kept-plurals list: one a line, "#" comments."""
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="ascii") as f:
+        return {line.split("#")[0].strip() for line in f} - {""}
+
+
+def prune_routes(lexicon, routes, keep=()):
+    """(routes without the regular plurals, {plural: singular})."""
+    entries = {w: (name, pattern_value(lexicon[w][1]), lexicon[w][0]) for w, name in routes.items()}
+    dropped = regular_plurals(entries, keep)
+    return {w: name for w, name in routes.items() if w not in dropped}, dropped
+
+
+def read_dictionaries(folder, numbers):
+    """{name: (header line, comment lines, {key: (pattern, phones)})} of
+    the .lex files of folder, one per dictionary of numbers."""
+    out = {}
+    for name in numbers:
+        comments, head, entries = [], None, {}
+        with open(os.path.join(folder, name + ".lex"), encoding="ascii") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith("#"):
+                    comments.append(line)
+                elif head is None:
+                    head = line
+                elif line:
+                    fields = line.split(" ")
+                    entries[fields[0]] = (int(fields[1]), fields[2:])
+        out[name] = (head, comments, entries)
+    return out
+
+
+def prune_files(folder, numbers, keep=()):
+    """Leaves the regular plurals out of the committed .lex files of folder
+    in place, as a run from the sources leaves them out; {plural:
+    singular} of what it dropped."""
+    dicts = read_dictionaries(folder, numbers)
+    entries = {k: (name, pattern, phones) for name, (_, _, es) in dicts.items() for k, (pattern, phones) in es.items()}
+    dropped = regular_plurals(entries, keep)
+    for name, (head, comments, es) in dicts.items():
+        kept = {k: e for k, e in es.items() if k not in dropped}
+        if len(kept) == len(es):
+            continue
+        fields = head.split(" ")
+        with open(os.path.join(folder, name + ".lex"), "w", encoding="ascii", newline="\n") as f:
+            f.write("\n".join(comments) + "\n")
+            f.write(" ".join(fields[:-1] + [str(len(kept))]) + "\n")
+            for key in sorted(kept, key=lambda k: k.encode("ascii")):
+                pattern, phones = kept[key]
+                f.write("%s %d %s\n" % (key, pattern, " ".join(phones)))
+    return dropped
+
+
+# ---------------------------------------------------------------------------
 # Held-out words: ordinary English words (in the common list), none a name,
 # place or homograph, drawn with a fixed seed from every group of key length
 # and first letter in proportion to its size.
@@ -371,16 +503,31 @@ def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, v
     write_holdout(holdout_path, holdout, lexicon, version, style)
 
 
+def print_dropped(dropped):
+    for word in sorted(dropped):
+        print("%s\t%s" % (word, dropped[word]))
+    return 0
+
+
 def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     repo = os.path.dirname(os.path.dirname(here))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cmudict", required=True, help="node_modules folder holding cmu-pronouncing-dictionary")
-    parser.add_argument("--lists", required=True, help="node_modules folder holding the word, name and place lists")
+    parser.add_argument("--cmudict", help="node_modules folder holding cmu-pronouncing-dictionary")
+    parser.add_argument("--lists", help="node_modules folder holding the word, name and place lists")
     parser.add_argument("--out", default=os.path.join(repo, "Engine", "Languages", "enus61", "lexicon"))
     parser.add_argument("--holdout", default=os.path.join(repo, "tests", "Engine", "Languages", "enus61",
                                                           "data", "holdout.tsv"))
+    parser.add_argument("--keep-plurals", default=os.path.join(here, PLURAL_KEEP),
+                        help="list of regular plurals to keep whole")
+    parser.add_argument("--prune-files", action="store_true",
+                        help="only leave the regular plurals out of the .lex files in --out, reading them")
     args = parser.parse_args(argv)
+    keep = read_keep(args.keep_plurals)
+    if args.prune_files:
+        return print_dropped(prune_files(args.out, DICTIONARY_NUMBERS, keep))
+    if not args.cmudict or not args.lists:
+        parser.error("--cmudict and --lists are needed to generate")
 
     pkg = os.path.join(args.cmudict, "cmu-pronouncing-dictionary")
     with open(os.path.join(pkg, "package.json"), encoding="utf-8") as f:
@@ -388,6 +535,8 @@ def main(argv=None):
     source = read_source(os.path.join(pkg, "index.js"))
     common, names, places = read_lists(args.lists)
     lexicon, routes, homographs, holdout, counts = build(source, common, names, places)
+    routes, dropped = prune_routes(lexicon, routes, keep)
+    counts["regular_plurals_left_out"] = len(dropped)
 
     write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version)
     for key in sorted(counts):

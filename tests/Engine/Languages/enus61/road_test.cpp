@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
@@ -231,6 +232,50 @@ TEST(Enus61Road, TheSCliticTakesTheFormOfThePhoneBeforeIt) {
       {"The blorks' nests.", "Dx blcrks nEsts"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
+}
+
+// A regular plural the lexicon does not hold whole is cut into its root and
+// its ending, so its possessive says one plural ending, in either dialect;
+// singular possessives and the s clitic keep theirs.
+TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
+  constexpr int32_t kUkEnglish = 0x10001;
+  struct Row {
+    const char* text;
+    const char* us;  // nullptr: not asked of this dialect
+    const char* uk;
+  };
+  const Row rows[] = {
+      {"The girls' books.", "Dx gRlz bUks", "Dx gRlz bUks"},
+      {"The boys' toys.", "Dx bOz tOz", "Dx bOz tOz"},
+      {"The parents' room.", "Dx pErxnts rum", "Dx pExrxnts rum"},
+      {"The kids' games.", "Dx kIdz gemz", "Dx kIdz gemz"},
+      {"The teachers' room.", "Dx tiCRz rum", "Dx tiCxz rum"},
+      {"The cats' tails.", "Dx kAts telz", "Dx kAts telz"},
+      // The US entries give dogs and bosses another vowel than dog and boss,
+      // so they stay whole there.
+      {"The dogs' bowls.", nullptr, "Dx d@gz bolz"},
+      {"The bosses' cars.", nullptr, "Dx b@sXz kaz"},
+      // Singulars and the clitic, which must not move.
+      {"The girl's book.", "Dx gRlz bUk", "Dx gRlz bUk"},
+      {"The girls are here.", "Dx gRlz ar hir", "Dx gRlz x hIx"},
+      {"It's here.", "Its hir", "Its hIx"},
+      {"The cat's toy.", "Dx kAts tO", "Dx kAts tO"},
+      {"The boss's car.", "Dx basXz kar", "Dx b@sXz ka"},
+      {"James's book.", "JemzXz bUk", "JemzXz bUk"},
+      {"John's here.", "Janz hir", "J@nz hIx"},
+      {"He's gone.", "hiz gcn", "hiz g@n"},
+      {"The children's books.", "Dx CIldrxnz bUks", "Dx CIldrxnz bUks"},
+      {"The news's end.", "Dx nuzXz End", "Dx nyuzXz End"},
+  };
+  std::vector<char> buffer(1 << 16);
+  for (const Row& row : rows) {
+    for (const auto& [dialect, want] : {std::pair{kUsEnglish, row.us}, std::pair{kUkEnglish, row.uk}}) {
+      if (want == nullptr) continue;
+      const int32_t n = pv_text_phonemes_lang(row.text, dialect, buffer.data(), static_cast<int32_t>(buffer.size()));
+      ASSERT_GE(n, 0) << row.text;
+      EXPECT_EQ(phones_of(buffer.data()), want) << row.text << " in dialect " << dialect;
+    }
+  }
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(Dictionaries, EachRuleGivesItsEntriesBritishPhonesAndStress) {
       {"roots1b", "car", "k a r", 1},            // START, its r kept for the r rules
       {"roots3", "library", "l Y b r x r i", 100},  // -ary reduced
       {"roots3", "new", "n y u", 1},             // the yod
-      {"eng_words", "classes", "k l Aa s X z", 10},  // BATH, and the weak vowel of -es
+      {"eng_words", "advances", "x d v Aa n s X z", 10},  // BATH, and the weak vowel of -es
+      // A regular plural is left out for its singular.
+      {"eng_words", "classes", "", 0},
       {"pnames", "adolphus", "x d @ l f x s", 10},
       // The whole span only: a key's prefix or extension is a miss.
       {"UKroots2", "garag", "", 0},

@@ -255,6 +255,7 @@ class Generation(unittest.TestCase):
             ("tomato", ["UKroots1"]), ("garage", ["UKroots2"]),
             ("kenya", ["places"]), ("adam", ["pnames"]),
             ("walk", ["roots5"]), ("walked", ["eng_words"]),
+            ("walks", []),                        # a regular plural, left out for walk
             ("record", []), ("records", []),      # homographs: set aside
             ("butter", ["roots1a"]), ("sing", ["roots5"]),  # held out, and kept
         ]
@@ -321,7 +322,19 @@ class CheckedInData(unittest.TestCase):
             self.assertFalse(self.homographs & set(entries), name)
         for word, phones, digits in self.holdout:
             self.assertEqual(sum(p in VOWEL_PHONES for p in phones.split()), len(digits), word)
-            self.assertEqual(found.get(word, (None, None))[1], phones.split(), word)
+            if word in found:
+                self.assertEqual(found[word][1], phones.split(), word)
+            else:
+                # Left out for its singular: the -s stripper says it.
+                pattern = generate.us.pattern_value(digits)
+                self.assertTrue(us_tests.left_out_as_plural(word, pattern, phones.split(), self.dicts), word)
+
+    def test_the_files_hold_no_regular_plural_left_to_prune(self):
+        keep = generate.us.read_keep(os.path.join(REPO, "tools", "engb-lexicon", generate.us.PLURAL_KEEP))
+        entries = {k: (name, pattern, phones) for name, (_, es, _) in self.dicts.items()
+                   for k, (pattern, phones) in es.items()}
+        self.assertEqual(generate.us.regular_plurals(entries, keep), {})
+        self.assertNotIn("dogs", entries)
 
     def test_known_words(self):
         table = [("roots5", "tune", 1, "t y u n"), ("roots1a", "bath", 1, "b Aa T"),

@@ -253,20 +253,33 @@ TEST(Lexicon, CheckedInDictionaries) {
   EXPECT_EQ(find("record", nullptr), nullptr);  // set aside as a homograph
 
   // The words the letter measurements hold out are the dictionaries' like
-  // any other: the measurements mask them, users get them.
+  // any other: the measurements mask them, users get them. A regular
+  // plural is left out for its singular, whose phones begin it.
+  EXPECT_EQ(find("girls", nullptr), nullptr);
   std::istringstream holdout(read_file(PV_HOLDOUT_FILE));
   std::string line;
-  int held = 0;
+  int held = 0, plurals = 0;
   while (std::getline(holdout, line)) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t tab = line.find('\t');
     const std::string key = line.substr(0, tab), phones = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
     enus61::LexiconEntry e{};
-    ASSERT_NE(find(key.c_str(), &e), nullptr) << key;
-    EXPECT_EQ(phones_of(e), phones) << key;
     ++held;
+    if (find(key.c_str(), &e) != nullptr) {
+      EXPECT_EQ(phones_of(e), phones) << key;
+      continue;
+    }
+    bool singular = false;
+    for (std::size_t cut : {std::size_t{1}, std::size_t{2}}) {
+      if (singular || key.size() <= cut || key.back() != 's') continue;
+      if (find(key.substr(0, key.size() - cut).c_str(), &e) != nullptr)
+        singular = phones.rfind(phones_of(e) + " ", 0) == 0;
+    }
+    EXPECT_TRUE(singular) << key;
+    ++plurals;
   }
   EXPECT_GE(held, 2000);
+  EXPECT_GT(plurals, 0);
 }
 
 // The program embeds its lexicon texts packed: each image is whole and

@@ -142,6 +142,9 @@ class Generation(unittest.TestCase):
             ("mark", ["roots3"]),       # a first name that is an ordinary word too
             ("walk", ["roots5"]),
             ("walked", ["eng_words"]),  # inflections of an entry are whole words
+            ("walks", []),              # a regular plural: the -s stripper finds walk
+            ("judges", []),
+            ("yachts", ["roots5"]),     # said with another vowel than yacht: a root, kept
             ("walking", ["eng_words"]),
             ("singing", ["eng_words"]),
             ("thing", ["roots5"]),      # not an inflection of "th"
@@ -176,6 +179,88 @@ class Generation(unittest.TestCase):
         self.assertEqual(entries["aalborg"], (10, "c l b c r g".split()))
         head, entries, _ = self.dicts["GAroots"]
         self.assertEqual((head[1:3], head[-1], entries), (["GAroots", "24"], "0", {}))
+
+
+def left_out_as_plural(word, pattern, phones, dicts):
+    """True when word, with this entry, is a regular plural the generator
+    leaves out for its singular in dicts (read_all's form)."""
+    entries = {word: ("eng_words", pattern, phones)}
+    for stem in (word[:-1], word[:-2]):
+        for name, (_, es, _) in dicts.items():
+            if stem in es:
+                entries[stem] = (name, es[stem][0], es[stem][1])
+    return word in generate.regular_plurals(entries)
+
+
+class RegularPlurals(unittest.TestCase):
+    def test_plurals_that_say_their_singular_and_its_ending_are_left_out(self):
+        def e(name, pattern, phones):
+            return (name, pattern, phones.split())
+        entries = {
+            "girl": e("roots2", 1, "g R l"), "girls": e("eng_words", 1, "g R l z"),
+            "cat": e("roots1b", 1, "k A t"), "cats": e("eng_words", 1, "k A t s"),
+            "boss": e("roots1a", 1, "b c s"), "bosses": e("roots1a", 10, "b c s X z"),
+            "horse": e("roots2", 1, "h c r s"), "horses": e("eng_words", 10, "h c r s X z"),
+            "teacher": e("roots5", 10, "t i C R"), "teachers": e("eng_words", 10, "t i C R z"),
+            # another vowel than the singular's: the stripper would say it otherwise
+            "dog": e("roots1b", 1, "d c g"), "dogs": e("roots1b", 1, "d a g z"),
+            # an ending that is not the one the word stage gives
+            "kit": e("roots2", 1, "k I t"), "kits": e("eng_words", 1, "k I t z"),
+            "box": e("roots1a", 1, "b a k s"), "boxs": e("eng_words", 1, "b a k s s"),
+            # the stress moves, or the syllabic ending takes no unstressed digit
+            "permit": e("roots4", 10, "p R m I t"), "permits": e("eng_words", 1, "p R m I t s"),
+            "fuse": e("roots2", 1, "f y u z"), "fuses": e("eng_words", 1, "f y u z X z"),
+            # names and places, as the plural or the singular, stay whole
+            "jame": e("roots2", 1, "J e m"), "james": e("pnames", 1, "J e m z"),
+            "mary": e("pnames", 10, "m E r i"), "marys": e("eng_words", 10, "m E r i z"),
+            # a whole word can be the singular
+            "building": e("eng_words", 10, "b I l d X G"), "buildings": e("eng_words", 10, "b I l d X G z"),
+            # an authored root is never left out, and an authored singular counts
+            "tomato": e("UKroots1", 10, "t x m a t o"), "tomatos": e("UKroots2", 10, "t x m a t o z"),
+            "garage": e("UKroots2", 10, "g A r a Z"), "garages": e("eng_words", 100, "g A r a Z X z"),
+            # one step: the plural of a plural left out stays
+            "bi": e("roots1a", 1, "b Y"), "bis": e("roots1a", 1, "b Y z"), "bises": e("eng_words", 10, "b Y z X z"),
+            # a listed exception
+            "kid": e("roots2", 1, "k I d"), "kids": e("eng_words", 1, "k I d z"),
+        }
+        self.assertEqual(generate.regular_plurals(entries, keep={"kids"}),
+                         {"girls": "girl", "cats": "cat", "bosses": "boss", "horses": "horse",
+                          "teachers": "teacher", "buildings": "building", "garages": "garage", "bis": "bi"})
+        self.assertEqual(generate.regular_plurals(entries)["kids"], "kid")
+
+    def test_long_patterns(self):
+        # A syllabic ending adds a digit, and a pattern that no longer fits
+        # is written 0, as the generator writes any such pattern.
+        long = 202020202
+        for plural_pattern, left_out in ((long * 10, True), (0, False)):
+            entries = {"ax": ("roots1a", long, "a k s".split()),
+                       "axes": ("eng_words", plural_pattern, "a k s X z".split())}
+            self.assertEqual("axes" in generate.regular_plurals(entries), left_out)
+        entries = {"ax": ("roots1a", 2020202020, "a k s".split()), "axes": ("eng_words", 0, "a k s X z".split())}
+        self.assertIn("axes", generate.regular_plurals(entries))
+
+    def test_pruning_the_files_agrees_with_a_run_from_the_sources(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            run_fixture(os.path.join(tmp, "generated"))
+            source = generate.read_source(os.path.join(FIXTURE, "cmudict", "cmu-pronouncing-dictionary", "index.js"))
+            lists = generate.read_lists(os.path.join(FIXTURE, "lists"))
+            lexicon, routes, homographs, holdout, counts = generate.build(source, *lists)
+            whole = os.path.join(tmp, "whole")
+            generate.write_all(whole, os.path.join(tmp, "holdout.tsv"), lexicon, routes, homographs, holdout,
+                               counts, "0.0.1")
+            self.assertIn("walks", read_all(whole)["eng_words"][1])
+            with open(os.devnull, "w") as null:
+                saved, sys.stdout = sys.stdout, null
+                try:
+                    generate.main(["--prune-files", "--out", whole])
+                finally:
+                    sys.stdout = saved
+            names = sorted(os.listdir(whole))
+            _, mismatch, errors = filecmp.cmpfiles(whole, os.path.join(tmp, "generated", "lexicon"), names,
+                                                   shallow=False)
+            self.assertEqual((mismatch, errors), ([], []))
+            # Pruned files stay as they are.
+            self.assertEqual(generate.prune_files(whole, generate.DICTIONARY_NUMBERS), {})
 
 
 class HoldoutDraw(unittest.TestCase):
@@ -234,9 +319,13 @@ class CheckedInData(unittest.TestCase):
         for name, (_, entries, _) in self.dicts.items():
             found.update({w: entries[w] for w in words if w in entries})
             self.assertFalse(self.homographs & set(entries), name)
-        self.assertEqual(sorted(found), sorted(words))
         for word, phones, digits in self.holdout:
-            self.assertEqual((found[word][0], found[word][1]), (generate.pattern_value(digits), phones.split()), word)
+            entry = (generate.pattern_value(digits), phones.split())
+            if word in found:
+                self.assertEqual((found[word][0], found[word][1]), entry, word)
+            else:
+                # Left out for its singular: the -s stripper says it.
+                self.assertTrue(left_out_as_plural(word, *entry, self.dicts), word)
         self.assertEqual({w[0] for w in words}, set("abcdefghijklmnopqrstuvwxyz"))
         self.assertLessEqual(min(map(len, words)), 3)
         self.assertGreaterEqual(max(map(len, words)), 14)
@@ -247,6 +336,15 @@ class CheckedInData(unittest.TestCase):
                 ph = phones.split()
                 self.assertTrue(set(ph) <= generate.LEXICON_PHONES)
                 self.assertEqual(sum(p in VOWEL_PHONES for p in ph), len(digits))
+
+    def test_the_files_hold_no_regular_plural_left_to_prune(self):
+        keep = generate.read_keep(os.path.join(REPO, "tools", "enus-lexicon", generate.PLURAL_KEEP))
+        self.assertIn("joneses", keep)
+        entries = {k: (name, pattern, phones) for name, (_, es, _) in self.dicts.items()
+                   for k, (pattern, phones) in es.items()}
+        self.assertEqual(generate.regular_plurals(entries, keep), {})
+        self.assertNotIn("girls", entries)
+        self.assertIn("girl", entries)
 
     def test_known_words(self):
         table = [("roots3", "nation", 10, "n e S x n"),

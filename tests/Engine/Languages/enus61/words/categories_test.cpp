@@ -4,6 +4,7 @@
 // their categories, subcategories, numbers, stress levels, clitics and
 // phones read back, after the driver's two disambiguation passes.
 #include <sstream>
+#include <utility>
 
 #include "tests/Engine/Languages/enus61/us_english.h"
 
@@ -509,14 +510,22 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
   ASSERT_EQ(tag(), 0);
   EXPECT_EQ(value_of(1, "category"), "noun_adj");
   fresh();
-  // An -s form the word sets leave to the context (stops, works): after a
-  // singular subject, the verb.
-  for (const char* verb : {"stops", "works"}) {
-    phrase({"the", "bus", verb, "here"});
-    ASSERT_EQ(tag(), 0) << verb;
-    EXPECT_EQ(value_of(2, "category"), "verb") << verb;
+  // An -s form the lexicon holds whole (stops), which the word sets leave
+  // to the context: after a singular subject, the verb. One cut into a root
+  // of the noun and verb sets and its -s (works) is marked noun_verb by the
+  // sets, for the later passes to decide.
+  for (const auto& [word, category] : {std::pair{"stops", "verb"}, std::pair{"works", "noun_verb"}}) {
+    phrase({"the", "bus", word, "here"});
+    ASSERT_EQ(tag(), 0) << word;
+    EXPECT_EQ(value_of(2, "category"), category) << word;
     fresh();
   }
+  // A plural cut into a root of the noun and verb sets and its -s, after
+  // the article: the noun (hog is no verb only).
+  phrase({"the", "hogs", "were", "fed"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(value_of(1, "category"), "noun");
+  fresh();
 }
 
 // The words of the disambiguation dictionary: tagging only marks them, the
