@@ -134,8 +134,9 @@ TEST_F(SentenceReadings, AVerbWithItsEncliticsKeepsTheVerbsStress) {
 // Everyday words read through the word loop: the number words tre,
 // dodici and venti with their close vowels (venti is the number far more
 // often than the winds), the e the contexts would open (biglietto,
-// sveglia, stasera's s) or close (esce, tremano, Giuseppe), and a loanword
-// in -man on its first syllable.
+// sveglia, forchetta, pollo, stasera's and spesa's s, pranzare's z) or
+// close (esce, tremano, Giuseppe, perde, adesso), and loanwords on their
+// first syllable (pullman, bancomat).
 TEST_F(SentenceReadings, EverydayWordsTakeTheirPhonesAndStress) {
   const struct {
     const char* text;
@@ -155,6 +156,13 @@ TEST_F(SentenceReadings, EverydayWordsTakeTheirPhonesAndStress) {
       {"Giuseppe arriva.", "giuseppe", "d Z u z E p p e", 2},
       {"Stasera piove.", "stasera", "s t a s e r a", 2},
       {"Prendo il pullman.", "pullman", "p u l l m a n", 2},
+      {"Pago con il bancomat.", "bancomat", "b a G k o m a t", 3},
+      {"Mangio il pollo.", "pollo", "p o l l o", 2},
+      {"Una forchetta pulita.", "forchetta", "f o r k e t t a", 2},
+      {"Adesso basta.", "adesso", "a d E s s o", 2},
+      {"Chi perde paga.", "perde", "p E r d e", 2},
+      {"Faccio la spesa.", "spesa", "s p e s a", 2},
+      {"Vado a pranzare.", "pranzare", "p r a n d z a r e", 2},
   };
   for (const auto& c : cases) {
     std::string phones;
