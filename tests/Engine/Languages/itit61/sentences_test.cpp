@@ -131,6 +131,59 @@ TEST_F(SentenceReadings, AVerbWithItsEncliticsKeepsTheVerbsStress) {
   }
 }
 
+// Everyday words read through the word loop: the number words tre,
+// dodici and venti with their close vowels (venti is the number far more
+// often than the winds), the e the contexts would open (biglietto,
+// sveglia, forchetta, pollo, stasera's and spesa's s, pranzare's z) or
+// close (esce, tremano, Giuseppe, perde, adesso), and loanwords on their
+// first syllable (pullman, bancomat).
+TEST_F(SentenceReadings, EverydayWordsTakeTheirPhonesAndStress) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* phones;
+    int from_end;
+  } cases[] = {
+      {"Ci sono 3 camere.", "tre", "t r e", 1},
+      {"Abbiamo 12 uova.", "dodici", "d o d i t S i", 3},
+      {"Costa 20 euro.", "venti", "v e n t i", 2},
+      {"I venti del nord.", "venti", "v e n t i", 2},
+      {"Trecento persone.", "trecento", "t r e t S E n t o", 2},
+      {"Ho perso il biglietto.", "biglietto", "b i L e t t o", 2},
+      {"Suona la sveglia.", "sveglia", "z v e L a", 2},
+      {"Lui esce presto.", "esce", "E S e", 2},
+      {"Le foglie tremano.", "tremano", "t r E m a n o", 3},
+      {"Giuseppe arriva.", "giuseppe", "d Z u z E p p e", 2},
+      {"Stasera piove.", "stasera", "s t a s e r a", 2},
+      {"Prendo il pullman.", "pullman", "p u l l m a n", 2},
+      {"Pago con il bancomat.", "bancomat", "b a G k o m a t", 3},
+      {"Mangio il pollo.", "pollo", "p o l l o", 2},
+      {"Una forchetta pulita.", "forchetta", "f o r k e t t a", 2},
+      {"Adesso basta.", "adesso", "a d E s s o", 2},
+      {"Chi perde paga.", "perde", "p E r d e", 2},
+      {"Faccio la spesa.", "spesa", "s p e s a", 2},
+      {"Vado a pranzare.", "pranzare", "p r a n d z a r e", 2},
+  };
+  for (const auto& c : cases) {
+    std::string phones;
+    int from_end = 0;
+    each_sentence(narrow(c.text), [&] {
+      run("init_symbolic_vars");
+      run("word_level_rules", ptr_cell(0, ptr("rvm_start")), ptr_cell(1, ptr("inp_end")));
+      for (uint32_t w : chart_tokens("word")) {
+        if (letters_of(names_over(w, "inp")) != c.word) continue;
+        phones = names_over(w, "phone");
+        const std::vector<uint32_t> syllables = tokens_over(w, "syllable");
+        for (std::size_t i = 0; i < syllables.size(); ++i)
+          if (token_field(syllables[i], "syllable", "name") == 1) from_end = static_cast<int>(syllables.size() - i);
+      }
+      return false;
+    });
+    EXPECT_EQ(phones, c.phones) << c.text;
+    EXPECT_EQ(from_end, c.from_end) << c.text;
+  }
+}
+
 // Words that are adverbs and adjectives both: prima is the adverb but
 // after an article or a preposition with one; forte, basso and sicuro
 // are adjectives after their noun or essere.
