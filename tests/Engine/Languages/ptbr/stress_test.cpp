@@ -239,6 +239,16 @@ TEST_F(Stress, TheStressedMidVowelOpensWhereTheWordAsks) {
       {{"gosta", "g o s t a"}, "verb", "g c s t a"},
       {{"corro", "k o R - u"}, "verb", "k o R u"},
       {{"comer", "k o m e r"}, "verb", "k o m e r"},
+      // The preterites of fazer, ter and estar keep their e close; other
+      // forms of the same shape open it.
+      {{"fez", "f e s"}, "verb", "f e s"},
+      {{"teve", "t e v i"}, "verb", "t e v i"},
+      {{"esteve", "e s t e v i"}, "verb", "e s t e v i"},
+      {{"deve", "d e v i"}, "verb", "d E v i"},
+      // A listed root of two syllables keeps its e close where the stem it
+      // shares with another word opens.
+      {{"pedro", "p e d r u"}, "", "p e d r u"},
+      {{"pedra", "p e d r a"}, "", "p E d r a"},
   };
   for (const auto& c : cases) {
     fresh();

@@ -349,6 +349,14 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"jogos", "'Zc.gus"},
       // A hiatus, not a diphthong: two syllables, the i stressed.
       {"raiz", "Ra.'is"},
+      // Everyday roots whose stressed e the ending rules would read the
+      // other way: velho against conselho's close -elho, dez against
+      // talvez's -ez, primavera's open -era; the plural keeps the root's.
+      {"velho", "'vE.lyu"},
+      {"velhos", "'vE.lyus"},
+      {"conselho", "ko~.'se.lyu"},
+      {"dez", "'dEs"},
+      {"primavera", "pri.ma.'vE.ra"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
