@@ -1170,4 +1170,32 @@ TEST_F(GermanWords, TheRPhonesAndTheAffricateTsAsTheSpeechStageReadsThem) {
   }
 }
 
+// Everyday words read as a German reader says them: the -n plurals of
+// the masculine nouns in -er (Bauern, whose n no stripper may leave on
+// the root) before a later part, which takes no stress from the -ern; and
+// Beet as a later part, whose ee is no prefix be- and a vowel.
+TEST_F(GermanWords, EverydayWordsReadAsSaid) {
+  const struct {
+    const char* text;
+    const char* morphs;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"Bauernhof.", "root infl infl root", "b A w R n h o f", "1 0 2"},
+      {"Bauern.", "root infl infl", "b A w R n", "1 0"},
+      {"Vettern.", "root infl infl", "f E t R n", "1 0"},
+      {"Blumenbeet.", "root infl root", "b l u m @ n b e t", "1 0 2"},
+      {"Gem\xfc" "sebeet.", "root infl root", "g @ m y z @ b e t", "0 1 0 2"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "morph"), c.morphs) << c.text;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
+
 }  // namespace
