@@ -1174,7 +1174,7 @@ TEST_F(GermanWords, TheRPhonesAndTheAffricateTsAsTheSpeechStageReadsThem) {
 // the masculine nouns in -er (Bauern, whose n no stripper may leave on
 // the root) before a later part, which takes no stress from the -ern; and
 // Beet as a later part, whose ee is no prefix be- and a vowel; and the
-// compounds of Heim.
+// compounds of Heim; and compounds of Angel and Igel.
 TEST_F(GermanWords, EverydayWordsReadAsSaid) {
   const struct {
     const char* text;
@@ -1191,6 +1191,10 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       // would put a two-part word's stress on its end.
       {"Wohnheim.", "root root", "v o n h A j m", "1 2"},
       {"Kinderheim.", "root infl root", "k I n d R h A j m", "1 0 2"},
+      // Angel and Igel as first parts, with their -el reduced and Angel's ng
+      // one velar nasal, and the parts after them (Rute, Familie).
+      {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
+      {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
   };
   for (const auto& c : cases) {
     TearDown();
