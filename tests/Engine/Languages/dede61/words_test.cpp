@@ -1170,4 +1170,46 @@ TEST_F(GermanWords, TheRPhonesAndTheAffricateTsAsTheSpeechStageReadsThem) {
   }
 }
 
+// Everyday words read as a German reader says them: the -n plurals of
+// the masculine nouns in -er (Bauern, whose n no stripper may leave on
+// the root) before a later part, which takes no stress from the -ern; and
+// Beet as a later part, whose ee is no prefix be- and a vowel; and the
+// compounds of Heim; and compounds of Angel and Igel.
+TEST_F(GermanWords, EverydayWordsReadAsSaid) {
+  const struct {
+    const char* text;
+    const char* morphs;
+    const char* phones;
+    const char* stress;
+  } cases[] = {
+      {"Bauernhof.", "root infl infl root", "b A w R n h o f", "1 0 2"},
+      {"Bauern.", "root infl infl", "b A w R n", "1 0"},
+      {"Vettern.", "root infl infl", "f E t R n", "1 0"},
+      {"Blumenbeet.", "root infl root", "b l u m @ n b e t", "1 0 2"},
+      {"Gem\xfc" "sebeet.", "root infl root", "g @ m y z @ b e t", "0 1 0 2"},
+      // Heim's compounds on their first part, where the particle's entry
+      // would put a two-part word's stress on its end.
+      {"Wohnheim.", "root root", "v o n h A j m", "1 2"},
+      {"Kinderheim.", "root infl root", "k I n d R h A j m", "1 0 2"},
+      // Angel and Igel as first parts, with their -el reduced and Angel's ng
+      // one velar nasal, and the parts after them (Rute, Familie).
+      {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
+      {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "morph"), c.morphs) << c.text;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text;
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+  // Weg's compounds take their first part's stress too (the vowel of
+  // their weg is the particle entry's).
+  const std::pair<const char*, const char*> weg[] = {
+      {"Schulweg.", "1 2"}, {"Feldweg.", "1 2"}, {"Gehweg.", "1 2"}};
+  expect_stress(weg);
+}
+
 }  // namespace
