@@ -396,6 +396,16 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
+      // A plural whose first letters spell a shorter noun of the other
+      // gender (mes, pie, fe, sal, sol) takes the gender of its own stem,
+      // and a plural in -ces that of its singular in -z.
+      {"Hay 21 mesas.", "[hay veintiuna mesas]"},
+      {"Hay 31 piezas.", "[hay treinta y una piezas]"},
+      {"Son 21 veces.", "[son veintiuna veces]"},
+      {"Hay 21 soluciones.", "[hay veintiuna soluciones]"},
+      {"Vi 21 fen\xf3menos.", "[vi veintiun fen\xf3menos]"},
+      {"Hay 41 salones.", "[hay cuarenta y un salones]"},
+      {"Hay 21 meses.", "[hay veintiun meses]"},
   });
 }
 
