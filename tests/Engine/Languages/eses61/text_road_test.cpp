@@ -166,6 +166,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+      // A plural abbreviation of doubled letters, with or without the
+      // blank: its first half ends no sentence, its second as any other.
+      {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
+      {"Vive en EE.UU. Luego vuelve.", "[vive en estados unidos][luego vuelve]"},
   });
 }
 
