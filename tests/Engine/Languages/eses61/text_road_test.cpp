@@ -410,6 +410,9 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Vi 21 fen\xf3menos.", "[vi veintiun fen\xf3menos]"},
       {"Hay 41 salones.", "[hay cuarenta y un salones]"},
       {"Hay 21 meses.", "[hay veintiun meses]"},
+      // The stem as the plural writes it, its accent moved or lost.
+      {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
+      {"Hay 21 razones.", "[hay veintiuna razones]"},
   });
 }
 
