@@ -166,6 +166,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+      // A plural abbreviation of doubled letters, with or without the
+      // blank: its first half ends no sentence, its second as any other.
+      {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
+      {"Vive en EE.UU. Luego vuelve.", "[vive en estados unidos][luego vuelve]"},
   });
 }
 
@@ -396,6 +400,19 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
+      // A plural whose first letters spell a shorter noun of the other
+      // gender (mes, pie, fe, sal, sol) takes the gender of its own stem,
+      // and a plural in -ces that of its singular in -z.
+      {"Hay 21 mesas.", "[hay veintiuna mesas]"},
+      {"Hay 31 piezas.", "[hay treinta y una piezas]"},
+      {"Son 21 veces.", "[son veintiuna veces]"},
+      {"Hay 21 soluciones.", "[hay veintiuna soluciones]"},
+      {"Vi 21 fen\xf3menos.", "[vi veintiun fen\xf3menos]"},
+      {"Hay 41 salones.", "[hay cuarenta y un salones]"},
+      {"Hay 21 meses.", "[hay veintiun meses]"},
+      // The stem as the plural writes it, its accent moved or lost.
+      {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
+      {"Hay 21 razones.", "[hay veintiuna razones]"},
   });
 }
 

@@ -42,6 +42,12 @@ TEST_F(Road, ADictionaryWordIsItsStoredPronunciation) {
       {"iceberg", "a y s b e r g", "ays.'berg"},
       {"out", "a w t", "'awt"},
       {"ballet", "b a l e", "ba.'le"},
+      // Place names whose x is s and whose first o is the glide, and loans
+      // said as heard.
+      {"oaxaca", "w a j a k a", "wa.'ja.ka"},
+      {"xochimilco", "s o t S i m i l k o", "so.tSi.'mil.ko"},
+      {"s\xe1ndwich", "s a n w i t S", "'sa.nwitS"},
+      {"jeans", "L i n s", "'Lins"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(syllables(c.word), c.shown) << c.word;
