@@ -170,6 +170,31 @@ TEST(LetterSpeaker, TheRootsFirstLetterIsReadAtTheRootsStart) {
   for (const auto& c : cases) EXPECT_EQ(joined(speaker.speak(c.word)), c.phones) << c.word;
 }
 
+// Everyday words the letters alone misread, read with the dictionaries
+// kept: the silent œ of sœur and vœu, the x of soixante,
+// the t of yaourt and internet, the ui of juillet, the ill of cheville,
+// the e of dehors, which the schwa deletion would drop before its vowel,
+// the end of week-end, and the e an everyday adverb in -ment
+// loses after one consonant (the root's e, which the medial-e rule cannot
+// see past the root, comes from the root's entry).
+TEST(LetterSpeaker, EverydayWordsTheLettersMisreadComeFromTheirRoots) {
+  frfr61_letters::Speaker speaker(true, {});
+  ASSERT_TRUE(speaker.ready());
+  const struct {
+    const char* word;
+    const char* phones;
+  } cases[] = {
+      {"s\x9c" "ur", "s oe r"},      {"c\x9c" "ur", "k oe r"},   {"v\x9c" "u", "v eu"},
+      {"\x9c" "uvre", "oe v r x"},  {"n\x9c" "ud", "n eu"},     {"yaourt", "j a u r t"},
+      {"soixante", "s w a s a~ t"}, {"juillet", "Z H i j E"},  {"lentement", "l a~ t m a~"},
+      {"seulement", "s oe l m a~"}, {"doucement", "d u s m a~"}, {"rapidement", "r a p i d m a~"},
+      {"lente", "l a~ t"},          {"seule", "s oe l"},         {"finalement", "f i n a l m a~"},
+      {"franchement", "f r a~ S m a~"}, {"internet", "E~ t E r n E t"}, {"cheville", "S x v i j"},
+      {"dehors", "d oe c r"},       {"week-end", "w i k E n d"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joined(speaker.speak(c.word)), c.phones) << c.word;
+}
+
 void write_record(const frfr61_letters::Figures& off, const frfr61_letters::Figures& on) {
   const std::string path = kData + "/letter_figures.txt";
   std::ofstream(path) << frfr61_letters::figures_file(off, on);

@@ -400,8 +400,8 @@ TEST_F(WordStage, AnAdverbsMentIsStrippedWhenAVowelIsLeftBeforeIt) {
     const char* word;
     const char* phones;
   } cases[] = {
-      {"lentement/adv", "m a~"},
-      {"lentement/nounadj", ""},  // not an adverb
+      {"justement/adv", "m a~"},
+      {"justement/nounadj", ""},  // not an adverb
       {"ment/adv", "m a~ t"},     // the word dictionary's (mentir), never stripped
       {"rment/adv", ""},          // no vowel before it
   };
@@ -410,7 +410,7 @@ TEST_F(WordStage, AnAdverbsMentIsStrippedWhenAVowelIsLeftBeforeIt) {
     run_quietly("break_into_morphs");
     EXPECT_EQ(phone_text(), c.phones) << c.word;
   }
-  word("lentement/adv");
+  word("justement/adv");
   run_quietly("break_into_morphs");
   EXPECT_EQ(morphs(), "root suf");
   EXPECT_EQ(ptr("root_end"), after(5));
