@@ -369,16 +369,13 @@ def prune_files(folder, numbers, keep=()):
     entries = {k: (name, pattern, phones) for name, (_, _, es) in dicts.items() for k, (pattern, phones) in es.items()}
     dropped = regular_plurals(entries, keep)
     for name, (head, comments, es) in dicts.items():
-        kept = {k: e for k, e in es.items() if k not in dropped}
+        kept = {k: (phones, pattern) for k, (pattern, phones) in es.items() if k not in dropped}
         if len(kept) == len(es):
             continue
         fields = head.split(" ")
         with open(os.path.join(folder, name + ".lex"), "w", encoding="ascii", newline="\n") as f:
             f.write("\n".join(comments) + "\n")
-            f.write(" ".join(fields[:-1] + [str(len(kept))]) + "\n")
-            for key in sorted(kept, key=lambda k: k.encode("ascii")):
-                pattern, phones = kept[key]
-                f.write("%s %d %s\n" % (key, pattern, " ".join(phones)))
+            write_entries(f, " ".join(fields[:-1] + [str(len(kept))]), kept)
     return dropped
 
 
@@ -418,14 +415,20 @@ def header(source_version, what, style=US_STYLE):
             "cmu-pronouncing-dictionary %s; do not edit by hand.\n" % (what, style["tool"], source_version))
 
 
+def write_entries(f, lexicon_line, entries):
+    """A .lex file's lexicon line and its entries ({key: (phones, pattern)}),
+    sorted by their key's bytes."""
+    f.write(lexicon_line + "\n")
+    for key in sorted(entries, key=lambda k: k.encode("ascii")):
+        phones, pattern = entries[key]
+        f.write("%s %d %s\n" % (key, pattern, " ".join(phones)))
+
+
 def write_dictionary(path, name, entries, source_version, style=US_STYLE):
     with open(path, "w", encoding="ascii", newline="\n") as f:
         f.write(header(source_version, "%s dictionary %s: key, stress pattern, phones." % (style["program"], name),
                        style))
-        f.write("lexicon %s %d inp phone %d\n" % (name, style["numbers"][name], len(entries)))
-        for key in sorted(entries, key=lambda k: k.encode("ascii")):
-            phones, pattern = entries[key]
-            f.write("%s %d %s\n" % (key, pattern, " ".join(phones)))
+        write_entries(f, "lexicon %s %d inp phone %d" % (name, style["numbers"][name], len(entries)), entries)
 
 
 def write_holdout(path, words, lexicon, source_version, style=US_STYLE):

@@ -10,13 +10,15 @@ plurals' entries) can be compared:
     plural_readings.py --compare before.tsv after.tsv
 
 --words reads the first column of each line (generate.py --prune-files
-prints "plural<TAB>singular").  Each word is said twice: as a sentence of
-its own, capitalised as a sentence begins ("Girls."), and lower case within
-a sentence, where a noun stands ("the girls here.") and where a verb does
-("The man girls here.": the tagger decides an -s form by its neighbours,
-and a verb's -s read as a plural changes the sentence's stress), and the
-printouts are written, stress and syllable marks included.  --compare prints the words whose reading moved,
-one a line, for the generator's list of plurals kept whole.
+prints "plural<TAB>singular").  Each word is said in the four frames of
+FRAMES: as a sentence of its own, capitalised as a sentence begins
+("Girls."), and lower case within a sentence, where a noun stands ("the
+girls here.") and where a verb does, after a noun subject and after one
+that may be a verb itself ("The man girls here.", "The bus girls here.":
+the tagger decides an -s form by its neighbours, and a verb's -s read as a
+plural changes the sentence's stress); the printouts are written, stress
+and syllable marks included.  --compare prints the words whose reading
+moved, one a line, for the generator's list of plurals kept whole.
 """
 
 import argparse
