@@ -3,8 +3,10 @@
 // loop the engine runs, its words through the text and speech stages, and
 // the spoken chart is read before it is reset. Printed: the syllables per
 // second at the default rate (a German reader speaks 4.5 to 6.5 of them),
-// and the paragraph's total duration at the slowest, the default and the
-// fastest rate of the engine's speed dial beside what the rate asks for.
+// the F0 targets the intonation dropped, sentence by sentence, with what
+// the log said of each, and the paragraph's total duration at the slowest,
+// the default and the fastest rate of the engine's speed dial beside what
+// the rate asks for.
 // Nothing here is a target: once the stage is built the test holds only
 // that every phone of every sentence has a duration and every sentence's
 // clock stays within its 214,748 ms; while phones are left without a
@@ -41,6 +43,8 @@ struct Spoken {
   std::vector<std::string> untimed;  // the phones without a duration, with their sentence
   std::set<std::string> unbuilt;     // the rules reached that are not built yet
   int64_t unbuilt_runs = 0;
+  std::vector<int32_t> f0_dropped;           // per sentence: the F0 targets dropped
+  std::vector<std::string> f0_dropped_said;  // what the log said of each, with its sentence
 };
 
 class GermanSpeechFigures : public SentenceReader {
@@ -68,15 +72,19 @@ class GermanSpeechFigures : public SentenceReader {
     rvm::LangScope scope(program_->lang);
     log();  // what the text stage wrote before: not the speech stage's
     const int64_t before = rvm::unwritten_rule_runs();
+    const int32_t dropped_before = word("f0_targets_dropped");
     std::string lacking;
     ASSERT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
     spoken_.unbuilt_runs += rvm::unwritten_rule_runs() - before;
+    spoken_.f0_dropped.push_back(word("f0_targets_dropped") - dropped_before);
     std::istringstream lines(log());
     for (std::string line; std::getline(lines, line);) {
       const std::string head = "the rule ", tail = " is not built yet";
       const std::size_t a = line.find(head), b = line.rfind(tail);
       if (a != std::string::npos && b != std::string::npos && b > a)
         spoken_.unbuilt.insert(line.substr(a + head.size(), b - a - head.size()));
+      if (line.find("F0 target") != std::string::npos && line.find("dropped") != std::string::npos)
+        spoken_.f0_dropped_said.push_back("sentence " + std::to_string(spoken_.sentences + 1) + ": " + line);
     }
     measure();
     run("printouts");
@@ -147,6 +155,15 @@ TEST_F(GermanSpeechFigures, TheTestParagraphsRateAndHowItScales) {
               "without pauses; a German reader 4.5 to 6.5)\n",
               seconds, speaking, seconds > 0 ? normal.syllables / seconds : 0.0,
               speaking > 0 ? normal.syllables / speaking : 0.0);
+  std::string per_sentence;
+  int32_t dropped = 0;
+  for (const int32_t n : normal.f0_dropped) {
+    per_sentence += (per_sentence.empty() ? "" : " ") + std::to_string(n);
+    dropped += n;
+  }
+  std::printf("speech figures: F0 targets dropped at the default rate: %d in %d sentences (per sentence: %s)\n",
+              dropped, normal.sentences, per_sentence.c_str());
+  for (const std::string& said : normal.f0_dropped_said) std::printf("speech figures:   %s\n", said.c_str());
   const int32_t normal_wpm = rvm::speed_dial_words_per_minute(rvm::kSpeedDialNormal);
   for (const Run& r : runs) {
     const int32_t wpm = rvm::speed_dial_words_per_minute(r.dial);
