@@ -220,6 +220,10 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // The dictionary gives rauta|tie, the first-part list tie|asema.
       {"rautatieasema", "nounadj", "root:rauta root:tie root:asema"},
       {"sanakirja", "nounadj", "root:sana root:kirja"},
+      // Entries that name the seam of the tens' word before yksi and
+      // yhdeksän, in the nominative and in a case.
+      {"kymmentäyhdeksän", "nounadj", "root:kymmentä root:yhdeksän"},
+      {"kymmenessäyhdessä", "nounadj", "root:kymmenessä root:yhdessä"},
       // A harmony break, the point moved over the first root's n.
       {"työpaikka", "nounadj", "root:työ root:paikka"},
       {"pöydänkulma", "nounadj", "root:pöydän root:kulma"},
