@@ -206,20 +206,29 @@ bool assign_con_phonemes(Rule& r, const AssignConPhonemesUses& u, PtrVar letter,
 #define POSTVOC_GLIDE_USES(X)             \
   X(Stream, phone, "phone")               \
   X(Stream, word, "word")                 \
+  X(Stream, morph, "morph")               \
   X(Value, vow, "phone.class=vow")        \
   X(Value, long_, "phone.length=long")    \
+  X(Value, root, "morph.name=root")       \
+  X(Ptr, morph_start, "cur_morph_start")  \
   X(Short, long_vowel, "long_vowel")
 
 RVM_USES(PostvocGlideUses, POSTVOC_GLIDE_USES);
 
 // The letter at p directly follows a short vowel phone (of this morph or
 // the one before): the second half of a diphthong. Never while a doubled
-// vowel's phone is still to be marked long, and never at the word's start:
-// the vowel that ends the word before is no part of this word's syllable
-// (talo ilma keeps the i of ilma a vowel).
+// vowel's phone is still to be marked long, and never at the word's start
+// or at the first letter of a compound's later root: the vowel that ends
+// the word or the part before is no part of this one's syllable (talo
+// ilma keeps the i of ilma a vowel, tyttöystävä and kaksikymmentäyksi the
+// y of their last part).
 bool postvoc_glide(Rule& r, const PostvocGlideUses& u, PtrVar p) {
   if (u.long_vowel.get(r) == 1) return false;
   if (boundary_at(r, u.phone, u.word, p.get())) return false;
+  const uint32_t morph_start = u.morph_start.get(r);
+  if (morph_start != 0 && Places(r).same(p.get(), morph_start) &&
+      r.token_is(r.next_token(r.context(morph_start, u.morph), u.morph), u.root))
+    return false;
   const uint32_t before = phone_before(r, u.phone, p.get());
   return r.token_is(before, u.vow) && !r.token_is(before, u.long_);
 }

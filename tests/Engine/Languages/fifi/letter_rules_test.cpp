@@ -231,14 +231,24 @@ TEST_F(Word, AnyLettersAndSeamsGiveOneStressedFirstSyllable) {
 // its halves; other phones stay.
 // A vowel that begins a word begins its syllable: the onset takes no
 // consonant of the word before it, and an i, u or y there is a vowel, not
-// the glide of a diphthong with the word before's last vowel.
+// the glide of a diphthong with the word before's last vowel. So does a
+// compound's later root; a suffix's i still ends a diphthong.
 TEST_F(Word, AWordBeginsItsOwnSyllable) {
-  lay("ajat olla");
-  all_steps();
-  EXPECT_EQ(syllables(), "?a/1 j a t/0 ?o l/1 l a/0");
-  lay("talo ilma");
-  all_steps();
-  EXPECT_EQ(syllables(), "t a/1 l o/0 ?i l/1 m a/0");
+  const struct {
+    const char* layout;
+    const char* syllables;
+  } cases[] = {
+      {"ajat olla", "?a/1 j a t/0 ?o l/1 l a/0"},
+      {"talo ilma", "t a/1 l o/0 ?i l/1 m a/0"},
+      {"tyttö+ystävä", "t y t/1 t O/0 ?y s/2 t A/0 v A/0"},
+      {"kymmentä+yksi", "k y m/1 m e n/0 t A/0 ?y k/2 s i/0"},
+      {"talo|issa", "t a/1 l o I s/0 s a/0"},
+  };
+  for (const auto& c : cases) {
+    lay(c.layout);
+    all_steps();
+    EXPECT_EQ(syllables(), c.syllables) << c.layout;
+  }
 }
 
 // Phonetic input keeps the stress its phones spell, syllable by syllable

@@ -220,6 +220,14 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // The dictionary gives rauta|tie, the first-part list tie|asema.
       {"rautatieasema", "nounadj", "root:rauta root:tie root:asema"},
       {"sanakirja", "nounadj", "root:sana root:kirja"},
+      // Entries that name the seam of the tens' word before yksi and
+      // yhdeksän, in the nominative and in a case.
+      {"kymmentäyhdeksän", "nounadj", "root:kymmentä root:yhdeksän"},
+      {"kymmenessäyhdessä", "nounadj", "root:kymmenessä root:yhdessä"},
+      // The tens written as one word: after a multiplier that ends in a
+      // vowel, and with one that ends in n, whose k follows it in its root.
+      {"kaksikymmentäyksi", "nounadj", "root:kaksi root:kymmentä root:yksi"},
+      {"yhdeksänkymmentäyhdeksän", "nounadj", "root:yhdeksänkymmentä root:yhdeksän"},
       // A harmony break, the point moved over the first root's n.
       {"työpaikka", "nounadj", "root:työ root:paikka"},
       {"pöydänkulma", "nounadj", "root:pöydän root:kulma"},
