@@ -58,6 +58,7 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // leave open and a word said alone would then read as a verb.
       {"boca", "nounadj nondef noSC sg 0"},
       {"fogo", "nounadj nondef noSC sg 0"},
+      {"verde", "nounadj nondef noSC sg 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},

@@ -372,6 +372,16 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"tranquilamente", "tra~.,kwi.la.'me~.Ci"},
       {"lingüiça", "li~.'gwi.sa"},
       {"aguentou", "a.gwe~.'tow"},
+      // quatorze's u is silent before its a.
+      {"quatorze", "ka.'tor.zi"},
+      // Everyday roots whose stressed e or o the ending rules would read
+      // the other way: preço and gelo close among the two-syllable roots
+      // that open it, amarelo open, roxo and hoje close.
+      {"preço", "'pre.su"},
+      {"gelo", "'Ze.lu"},
+      {"amarelo", "a.ma.'rE.lu"},
+      {"roxo", "'Ro.Su"},
+      {"hoje", "'o.Zi"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
