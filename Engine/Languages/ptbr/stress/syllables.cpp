@@ -32,6 +32,9 @@ using rvm::use::Text;
   X(Text, liquid_ly, "syllables.liquid_ly")                 \
   X(Text, parts_from_l_t, "syllables.parts_from_l_t")       \
   X(Text, parts_from_l_d, "syllables.parts_from_l_d")       \
+  X(Text, glide_w, "syllables.glide_w")                     \
+  X(Text, glide_after_k, "syllables.glide_after_k")         \
+  X(Text, glide_after_g, "syllables.glide_after_g")         \
   X(Text, coda_y, "syllables.coda_y")                       \
   X(Text, coda_w, "syllables.coda_w")                       \
   X(Text, coda_nasal_y, "syllables.coda_nasal_y")
@@ -80,6 +83,13 @@ bool assign_syll_onset(rvm::Rule& r, const SyllOnsetUses& u, PtrVar p) {
     if ((r.token_is(obstruent, u.stop) || r.token_is(obstruent, u.fric)) && !excluded)
       return boundary(rvm::tok_left(obstruent));
   }
+  // A velar stop and the glide w after it open the syllable together
+  // (á.gua, en.quan.to): the w of qu and gu before a vowel is that stop's
+  // rounding. Parted like any other run, the stop would close the syllable
+  // before and the epenthesis would put its vowel between the two (á.gi.wa).
+  if (r.token_named(last, u.glide_w) && n - first >= 2 &&
+      (r.token_named(before[n - 2], u.glide_after_k) || r.token_named(before[n - 2], u.glide_after_g)))
+    return boundary(rvm::tok_left(before[n - 2]));
   // 4. A glide after a vowel closes the vowel's syllable (sai.a).
   const bool coda = r.token_named(last, u.coda_y) || r.token_named(last, u.coda_w) || r.token_named(last, u.coda_nasal_y);
   if (coda && n >= 2 && r.token_is(before[n - 2], u.vow)) return boundary(at);

@@ -54,6 +54,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"europeu", "nounadj nondef noSC sg 0"},
       {"classes", "nounadj nondef noSC pl 0"},
       {"íntimos", "nounadj nondef noSC pl 0"},
+      // Everyday nouns no verb shares, which the noun-verb ending would
+      // leave open and a word said alone would then read as a verb.
+      {"boca", "nounadj nondef noSC sg 0"},
+      {"fogo", "nounadj nondef noSC sg 0"},
+      {"verde", "nounadj nondef noSC sg 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},

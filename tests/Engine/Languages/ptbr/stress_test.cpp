@@ -41,8 +41,8 @@ class Stress : public program_test::WordChart {
 
 // Each vowel opens a syllable: the consonants that open a word all begin
 // its first; between vowels one consonant opens the next syllable, a stop
-// or fricative goes with a liquid after it (but t, d part from an l), a
-// glide after a vowel closes its syllable, and of any other run the last
+// or fricative goes with a liquid after it (but t, d part from an l), and
+// k or g with a w after it, a glide after a vowel closes its syllable, and of any other run the last
 // consonant opens the next syllable; a silent letter makes no syllable.
 TEST_F(Stress, EachVowelOpensTheSyllableItsOnsetAllows) {
   const struct {
@@ -60,6 +60,10 @@ TEST_F(Stress, EachVowelOpensTheSyllableItsOnsetAllows) {
       {{"obter", "o b t e r"}, "ob.ter"},
       {{"constrói", "k o~ - s t r c y"}, "ko~s.trcy"},
       {{"poeta", "p o e t a"}, "po.e.ta"},
+      // The w of gu and qu goes with its stop, after a vowel or a nasal
+      // vowel's glide alike.
+      {{"água", "a g w a"}, "a.gwa"},
+      {{"enquanto", "e~ M k w a~ M t u"}, "e~M.kwa~M.tu"},
   };
   for (const auto& c : cases) {
     fresh();

@@ -357,6 +357,31 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"conselho", "ko~.'se.lyu"},
       {"dez", "'dEs"},
       {"primavera", "pri.ma.'vE.ra"},
+      // The w of gu and qu opens its syllable with the stop, so no
+      // epenthetic i comes between them.
+      {"água", "'a.gwa"},
+      {"linguagem", "li~.'gwa.Ze~"},
+      {"aguardar", "a.gwar.'dar"},
+      // The u of gu and qu before e or i is silent but in the listed
+      // words, which say it (with their plurals, -mente adverbs and the
+      // older spelling's trema): quente and guerra keep it silent.
+      {"quente", "'ke~.Ci"},
+      {"guerra", "'gE.Ra"},
+      {"cinquenta", "si~.'kwe~.ta"},
+      {"frequentes", "fre.'kwe~.Cis"},
+      {"tranquilamente", "tra~.,kwi.la.'me~.Ci"},
+      {"lingüiça", "li~.'gwi.sa"},
+      {"aguentou", "a.gwe~.'tow"},
+      // quatorze's u is silent before its a.
+      {"quatorze", "ka.'tor.zi"},
+      // Everyday roots whose stressed e or o the ending rules would read
+      // the other way: preço and gelo close among the two-syllable roots
+      // that open it, amarelo open, roxo and hoje close.
+      {"preço", "'pre.su"},
+      {"gelo", "'Ze.lu"},
+      {"amarelo", "a.ma.'rE.lu"},
+      {"roxo", "'Ro.Su"},
+      {"hoje", "'o.Zi"},
   };
   for (const auto& c : cases) {
     fresh({{c.word}});
