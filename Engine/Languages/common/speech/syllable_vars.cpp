@@ -53,6 +53,10 @@ bool set_syll_stream_word_ptrs(rvm::Rule& r, const U& u) {
     // Consonant-only words before the word (an elided clitic at the
     // sentence's start) open its first syllable, which then starts where
     // they do, left of the word's start.
+    // A sentence's first word also forgets the last sentence's mark, so
+    // that a word after a first word with no vowel (which sets no mark of
+    // its own) never reads a mark of a chart that is gone.
+    if (u.sent_initial.get(r) == u.yes.get(r)) rvm::set_var_word(u.syll_word_end.cell(r), 0);
     if (u.sent_initial.get(r) != u.yes.get(r) && r.on_stream(u.syll_word_end.get(r), u.syllable))
       r.pointer_over_marks(u.syll_word_end, u.syllable, rvm::rightwards, u.syll_word_start);
     else if (const uint32_t onset = consonant_onset_start(r, u, u.word_start.get(r)); onset != 0)
