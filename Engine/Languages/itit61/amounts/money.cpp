@@ -138,8 +138,9 @@ bool word_ends(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t p
 
 // The integer part from pos: digits in which each group separator is
 // followed by exactly three of them. A separator before two digits ends
-// it (*pair: they may be the dollar's cents); before any other count
-// nothing is an amount.
+// it (*pair: they may be the dollar's cents); before no digit at all it
+// is the point that closes the sentence ("Costa € 5."), and it ends the
+// integer part too; before any other count nothing is an amount.
 uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, bool* pair) {
   uint32_t e = 0;
   *pair = false;
@@ -153,6 +154,7 @@ uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, bool*
       *pair = true;
       return e;
     }
+    if (n == 0) return e;
     if (n != 3) return 0;
     e = after;
   }

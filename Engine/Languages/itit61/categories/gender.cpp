@@ -3,7 +3,8 @@
 // begins as lo's nouns do (and where no noun follows), una before a
 // feminine noun that begins with a consonant, and stays un otherwise
 // (un libro, un'amica). The phrase is built before the letters are read,
-// so the letter rules read the changed word.
+// so the letter rules read the changed word; a word whose phones are
+// written already takes the ending's phone as well.
 #include <cstdint>
 #include <vector>
 
@@ -86,8 +87,11 @@ bool determine_ital_gender(rvm::Rule& r, const DetermineGenderUses& u, PtrVar st
   X(Value, pastpart, "word.subcat=pastpart")      \
   X(Value, vowel, "inp.letter_type=vow")          \
   X(Value, consonant, "inp.letter_type=con")      \
+  X(Stream, phone, "phone")                       \
   X(Text, A, "gender.A")                          \
   X(Text, B, "gender.B")                          \
+  X(Text, A_phone, "gender.A_phone")              \
+  X(Text, B_phone, "gender.B_phone")              \
   X(Text, I1, "gender.I1") X(Text, I2, "gender.I2") X(Text, I3, "gender.I3") \
   X(Text, I4, "gender.I4") X(Text, I5, "gender.I5") X(Text, I6, "gender.I6") \
   X(Text, I7, "gender.I7")                        \
@@ -97,8 +101,15 @@ bool determine_ital_gender(rvm::Rule& r, const DetermineGenderUses& u, PtrVar st
 RVM_USES(AssignGenderUses, ASSIGN_GENDER_USES);
 
 bool assign_gender_to_ital_number(rvm::Rule& r, const AssignGenderUses& u, PtrVar run_end) {
+  // The function words wrote un's phones when the phrase was tagged, and
+  // the letter rules pass over a word that has phones: the ending's phone
+  // goes in with its letter, or uno and una would still be said un.
+  const uint32_t last = r.token_before(run_end.get(), u.word);
+  const bool said = last != 0 && r.token_between(r.context(rvm::tok_left(last), u.phone),
+                                                 r.context(run_end.get(), u.phone), u.phone);
   auto append = [&](const Text& t) {
     r.insert_before(t, run_end);
+    if (said) r.insert_before(&t == &u.A ? u.A_phone : u.B_phone, run_end);
     return true;
   };
   const uint32_t next = r.token_after(run_end.get(), u.word, 0, u.fence.data()[0]);

@@ -55,7 +55,10 @@ bool ital_specific_word_cases(Rule& r, const WordCasesUses& u, PtrVar nuc_start,
     nuc_end.set(r, old_start);
     return true;
   }
-  if (read.word_in(u.draws, w2) || read.word_in(u.passes, w1)) {
+  // A word that passes the nucleus back while it opens the phrase has no
+  // word before it to pass it to: the nucleus stays on the last word
+  // ("Poi basta.").
+  if (read.word_in(u.draws, w2) || (w2 != 0 && read.word_in(u.passes, w1))) {
     nuc_start.set(r, rvm::tok_left(w2));
     nuc_end.set(r, rvm::tok_left(w1));
     return true;

@@ -433,6 +433,9 @@ TEST_F(ItalianAmounts, AmountsAfterTheCurrencySign) {
       {"1,50", 7, kRead, 4, "un euro e centesimi"},
       {" 1.000", 7, kRead, 6, "euro"},
       {"-5", 7, kRead, 2, "meno euro"},
+      // The sentence's closing point after the amount is no group separator.
+      {"5.", 7, kRead, 1, "euro"},
+      {"1.500.", 7, kRead, 5, "euro"},
       {"1.50", 7, kRefused, -1, ""},
       {"1,50", 5, kRefused, -1, ""},
       {"1.5000", 1, kRefused, -1, ""},
@@ -619,6 +622,8 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Costa 25,50 " AMOUNTS_TEST_EURO ".", "costa venticinque euro e cinquanta centesimi"},
       {"Costa 1 " AMOUNTS_TEST_EURO ".", "costa un euro"},
       {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},
+      {"Costa " AMOUNTS_TEST_EURO " 5.", "costa cinque euro"},
+      {"Costa " AMOUNTS_TEST_EURO " 1.500.", "costa mille cinquecento euro"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");

@@ -263,6 +263,9 @@ TEST_F(Phrasing, ListedWordsMoveTheNucleusBackAtMostTwoWords) {
       {"è/verb tutto/pro niente/pro qui/adv", 0, 2},
       {"non/adv vedo/verb niente/pro oggi/adv qui/adv", 0, 2},
       {"l'/pro ho/aux fatto/verb ormai/adv oggi/adv", 0, 2},
+      // w-1 would pass it back, but opens the phrase: it stays on W.
+      {"poi/adv basta/verb", kNo, 1},
+      {"dico/verb poi/adv basta/verb", 0, 0},
   };
   for (const Case& c : cases) {
     fresh();

@@ -60,6 +60,33 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// The agreed form is said as it is spelled: the function words gave un
+// its phones before its ending was added, and the letter rules pass over
+// a word that has phones.
+TEST_F(SentenceReadings, TheAgreedNumberWordIsSaidAsSpelled) {
+  const struct {
+    const char* text;
+    const char* phones;  // the number word's and its noun's, blank-separated
+  } cases[] = {
+      {"Ho 1 casa.", "u n a k a s a"},
+      {"Ho 1 zio.", "u n o d z i o"},
+      {"Ho 1 libro.", "u n l i b r o"},
+      {"Ho 1 amica.", "u n a m i k a"},
+      {"Ne voglio 1.", "v c L o u n o"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words;
+    each_sentence(narrow(c.text), [&] {
+      run("init_symbolic_vars");
+      run("word_level_rules", ptr_cell(0, ptr("rvm_start")), ptr_cell(1, ptr("inp_end")));
+      for (uint32_t w : chart_tokens("word")) words.push_back(names_over(w, "phone"));
+      return false;
+    });
+    ASSERT_GE(words.size(), 2u) << c.text;
+    EXPECT_EQ(words[words.size() - 2] + " " + words.back(), c.phones) << c.text;
+  }
+}
+
 // An alternative question, and a quotation with its reporting clause.
 TEST_F(SentenceReadings, PhraseTypesOfQuestionsAndReportedSpeech) {
   EXPECT_EQ(read("Vieni o resti?").second, "alt?[vieni o resti]");
@@ -163,6 +190,8 @@ TEST_F(SentenceReadings, EverydayWordsTakeTheirPhonesAndStress) {
       {"Chi perde paga.", "perde", "p E r d e", 2},
       {"Faccio la spesa.", "spesa", "s p e s a", 2},
       {"Vado a pranzare.", "pranzare", "p r a n d z a r e", 2},
+      {"Compro una dozzina di uova.", "dozzina", "d o d d z i n a", 2},
+      {"Non ho spiccioli.", "spiccioli", "s p i t t S o l i", 3},
   };
   for (const auto& c : cases) {
     std::string phones;
