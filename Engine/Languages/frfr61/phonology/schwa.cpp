@@ -80,13 +80,36 @@ RVM_SHARED_AS(pre_syll_phonology, pre_syll_phonology_of<CanadaPreSyllUses>);
   X(Stream, inp, "inp")                              \
   X(Value, proper, "word.cat2=proper")               \
   X(Text, blank, "elision.blank")                    \
+  X(Text, hyphen, "liaison.joiner")                  \
+  X(Text, le, "schwa.le")                            \
   X(Ptr, start, "cur_word_start")                    \
+  X(Ptr, end, "cur_word_end")                        \
   X(Ptr, root_end, "root_end")                       \
   X(Ptr, next, "next_word_start")                    \
   X(Ptr, next_end, "next_word_end")                  \
   X(Rule, one_syll, "is_one_syll")                   \
   X(Rule, delete_phone, "delete_phone_from_left")
 RVM_USES(SchwaUses, SCHWA_USES);
+
+namespace {
+// A word whose one vowel is its schwa says that schwa where the word bears
+// a stress of its own: the object le after a hyphen (prends-le, fais-le
+// vite, donne-le-moi), and a word said alone or last before a pause (de,
+// sur ce, parce que). The pronouns after a hyphen stay unstressed (qui
+// est-ce, puis-je) and go on to the context tests, which would take the
+// schwa after the vowel of the word before or before the pause.
+bool says_its_own_schwa(rvm::Rule& r, const SchwaUses& u, uint32_t schwa, uint32_t after) {
+  const std::vector<uint32_t> own = phones_between(r, u.phone, u.start.get(r), u.end.get(r));
+  for (uint32_t t : own)
+    if (t != schwa && r.token_is(t, u.vowel)) return false;
+  const uint32_t before = r.token_before(r.context(u.start.get(r), u.inp, Dir::left), u.inp);
+  if (r.token_named(before, u.hyphen)) {
+    const PtrVar a = r.ptr_local(), b = r.ptr_local();
+    return spells(r, u.inp, u.start.get(r), u.end.get(r), u.le, a, b);
+  }
+  return r.token_named(after, u.pause);
+}
+}  // namespace
 
 // Canada takes only the root's last schwa (or the one before a final
 // liaison phone), keeps it between a consonant and a liquid and a liquid
@@ -115,6 +138,7 @@ bool schwa_deletion(rvm::Rule& r, const SchwaUses& u, ShortVar) {
     r.test([&] { return r.call(u.delete_phone, left, right); });
     return true;
   };
+  if (says_its_own_schwa(r, u, schwa, after)) return true;
   if (r.token_is(after, u.vowel)) return remove();
   if (r.token_named(after, u.h)) return true;
   if (r.token_is(c1, u.vowel)) return remove();

@@ -7,6 +7,7 @@
 // pass is then run over the words, as the text stage runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -259,6 +260,32 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
       ASSERT_GE(words.size(), 2u) << c.text;
       const std::vector<std::string> second = phones_of(words[1]);
       EXPECT_EQ(second.empty() ? "" : second.back(), c.last) << c.text << ": " << words[1];
+    }
+  }
+  // A word whose one vowel is its schwa keeps it where it bears a stress
+  // of its own: the object le after a hyphen, a word said alone or before
+  // a pause. The pronouns after a hyphen, and the small words inside a
+  // phrase, lose it as before: whether each word still holds a schwa.
+  void own_schwas_stay() {
+    const struct {
+      const char* text;
+      std::size_t word;
+      bool keeps;
+    } cases[] = {
+        {"Prends-le.", 1, true},      {"Fais-le vite.", 1, true},  {"Fais-le.", 1, true},
+        {"Dis-le.", 1, true},         {"Donne-le-moi.", 1, true},  {"Regarde-le bien.", 1, true},
+        {"Dis-le-lui.", 1, true},     {"le", 0, true},             {"de", 0, true},
+        {"Sur ce, il part.", 1, true},
+        // what goes inside a phrase or after a hyphen still goes.
+        {"De le faire.", 0, false},   {"De le faire.", 1, true},   {"Je le vois.", 0, false},
+        {"Je le vois.", 1, true},     {"Tu le sais.", 1, false},   {"Qui est-ce ?", 2, false},
+        {"Puis-je venir ?", 1, false}, {"Une petite fenêtre.", 1, false}, {"Il parle.", 1, false},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      ASSERT_GT(words.size(), c.word) << c.text;
+      const std::vector<std::string> own = phones_of(words[c.word]);
+      EXPECT_EQ(std::count(own.begin(), own.end(), "x") > 0, c.keeps) << c.text << ": " << words[c.word];
     }
   }
   std::vector<std::pair<int, int16_t>> stresses_;
@@ -693,6 +720,8 @@ TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adject
 TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(FrenchPhonology, FondAndHautLinkToEnInTheirExpressions) { fond_and_haut_link_to_en(); }
 TEST_F(CanadianPhonology, FondAndHautLinkToEnInTheirExpressions) { fond_and_haut_link_to_en(); }
+TEST_F(FrenchPhonology, AWordOfOneSchwaKeepsItWhereItIsStressed) { own_schwas_stay(); }
+TEST_F(CanadianPhonology, AWordOfOneSchwaKeepsItWhereItIsStressed) { own_schwas_stay(); }
 // certain before its noun links with its vowel denasalised in France; the
 // Canadian category dictionary gives certain no liaison consonant.
 TEST_F(FrenchPhonology, CertainLinksToTheNounAge) {
