@@ -1244,6 +1244,7 @@ TEST_F(GermanWords, EverydayWordsInTheirSentences) {
       {"Samstag.", 0, "z A m s t a k", "1 2"},
       {"Hamburg.", 0, "h A m b U R k", "1 0"},
       {"Abend.", 0, "a b @ n t", "1 0"},
+      {"Englisch.", 0, "E G l I S", "1 0"},
   };
   for (const auto& c : cases) {
     TearDown();
