@@ -60,7 +60,7 @@ bool strip_derivational_suffix(rvm::Rule& r, const DerivationalUses& u) {
   X(Text, schaft, "endings.schaft")                 \
   X(Text, ling, "endings.ling")                     \
   X(Text, sal, "endings.sal")                       \
-  X(Text, n_, "endings.n")                          \
+  X(Text, l_, "endings.l")                          \
   X(Rule, inner_adj, "strip_inner_adj_forming_sffx") \
   X(Rule, verb_adj, "strip_verb_adj_forming_sffx")
 RVM_USES(InnerNounUses, INNER_NOUN_USES);
@@ -81,12 +81,7 @@ bool strip_inner_noun_forming_sffx(rvm::Rule& r, const InnerNounUses& u) {
   else if (t.ends(n, u.ling)) alt = N8, s = n - 4;
   else if (t.ends(n, u.sal)) alt = N9, s = n - 3;
   if (alt == none) return false;
-  // After an n, -chen is more often the stem's ch and an ending (Mönchen,
-  // München, manchen) than a diminutive, which reads alike whole
-  // (Männchen, Hähnchen); after an l it is the diminutive of the -el
-  // nouns (Vögelchen, Kügelchen), whose e would read full and take the
-  // stress if the suffix stayed on the root.
-  if (alt == N3 && t.ends(s, u.n_)) return true;
+  if (alt == N3 && t.ends(s, u.l_)) return true;
   cut(r, u, t, s, e_at);
   if (alt == N7) r.call(u.inner_adj);
   else if (alt == N8) r.call(u.verb_adj);

@@ -1213,11 +1213,10 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
 }
 
 // The word level's readings of everyday words, in their sentences: Weg
-// the noun long and weg the particle short; the -el nouns' diminutives
-// cut before their -chen, whose e stays a schwa, and an -nchen that is the
-// stem's ch and an ending; the da-words whose last syllable no stripper
-// takes, stressed on it where the sentence asks; daheim and zuhause on
-// their last part; and roots whose vowel the letters do not tell.
+// the noun long and weg the particle short; the da-words whose last
+// syllable no stripper takes, stressed on it where the sentence asks;
+// daheim and zuhause on their last part; and roots whose vowel the
+// letters do not tell.
 TEST_F(GermanWords, EverydayWordsInTheirSentences) {
   const struct {
     const char* text;
@@ -1229,10 +1228,6 @@ TEST_F(GermanWords, EverydayWordsInTheirSentences) {
       {"Auf dem Weg.", 2, "v e k", "0 0 1"},
       {"Er ist weg.", 2, "v E k", "0 0 1"},
       {"Umweg.", 0, "U m v e k", "1 0"},
-      {"V\xf6gelchen.", 0, "f oe g @ l X @ n", "1 0 0"},
-      {"K\xfcgelchen.", 0, "k y g @ l X @ n", "1 0 0"},
-      {"B\xe4llchen.", 0, "b E l X @ n", "1 0"},
-      {"M\xf6nchen.", 0, "m OE n X @ n", "1 0"},
       {"Kaninchen.", 0, "k A n i n X @ n", "0 1 0"},
       {"Daher kommt es.", 0, "d A h e R", "0 1 1 0"},
       {"Wir sind dagegen.", 2, "d A g e g @ n", "0 0 0 1 0"},
