@@ -26,7 +26,7 @@ using rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
-  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm)
+  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
 // Only before a number ("S. 12", "Nr. 5").

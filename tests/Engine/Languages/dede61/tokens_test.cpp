@@ -316,6 +316,7 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
       {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
       {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
+      {"km.", 0, 2, "Kilometer.", 9},      // a unit: the same after any number
       {"Xyz.", 0, 3, nullptr, 0},          // no entry
   };
   for (const auto& c : cases) {

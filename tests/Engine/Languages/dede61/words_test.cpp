@@ -1212,4 +1212,43 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
   expect_stress(weg);
 }
 
+// The word level's readings of everyday words, in their sentences: Weg
+// the noun long and weg the particle short; the da-words whose last
+// syllable no stripper takes, stressed on it where the sentence asks;
+// daheim and zuhause on their last part; and roots whose vowel the
+// letters do not tell.
+TEST_F(GermanWords, EverydayWordsInTheirSentences) {
+  const struct {
+    const char* text;
+    std::size_t word;
+    const char* phones;
+    const char* stress;  // the sentence's syllables
+  } cases[] = {
+      {"Der Weg.", 1, "v e k", "0 1"},
+      {"Auf dem Weg.", 2, "v e k", "0 0 1"},
+      {"Er ist weg.", 2, "v E k", "0 0 1"},
+      {"Umweg.", 0, "U m v e k", "1 0"},
+      {"Kaninchen.", 0, "k A n i n X @ n", "0 1 0"},
+      {"Daher kommt es.", 0, "d A h e R", "0 1 1 0"},
+      {"Wir sind dagegen.", 2, "d A g e g @ n", "0 0 0 1 0"},
+      {"Das Haus daneben.", 2, "d A n e b @ n", "0 1 0 1 0"},
+      {"Ich bin daheim.", 2, "d A h A j m", "0 0 0 1"},
+      {"Wir sind zuhause.", 2, "t s u h A w z @", "0 0 0 1 0"},
+      {"Ellbogen.", 0, "E l b o g @ n", "1 2 0"},
+      {"duschen.", 0, "d u S @ n", "1 0"},
+      {"Samstag.", 0, "z A m s t a k", "1 2"},
+      {"Hamburg.", 0, "h A m b U R k", "1 0"},
+      {"Abend.", 0, "a b @ n t", "1 0"},
+      {"Englisch.", 0, "E G l I S", "1 0"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(c.word, "phone"), c.phones) << c.text << ": " << morphs_of(c.word);
+    EXPECT_EQ(syllable_values(), c.stress) << c.text;
+  }
+}
+
 }  // namespace
