@@ -147,6 +147,12 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tengo 1234567890123 cosas.",
        "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
       {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // Thousands parted by blanks, in an amount too; the groups of a
+      // telephone number are read one by one.
+      {"Cuesta 3 000 \x80 y viven 1\xa0" "500\xa0" "000 personas.",
+       "[cuesta tres mil euros y viven un mill\xf3n quinientas mil personas]"},
+      {"Llama al 912 345 678.",
+       "[llama al novecientos doce trescientos cuarenta y cinco seiscientos setenta y ocho]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
