@@ -161,6 +161,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
       {"Felipe II y la V edici\xf3n.", "[felipe segundo y la quinta edici\xf3n]"},
       {"Luis XIV fue rey.", "[luis catorce fue rey]"},
+      // A queen's name that does not end in -a still makes it feminine.
+      {"Isabel II y Leonor I reinaron.", "[isabel segunda y leonor primera reinaron]"},
       {"La ONU y el Sr. Garc\xed" "a pagaron 3,50 $.",
        "[la onu y el se\xf1or garc\xed" "a pagaron tres d\xf3lares con cincuenta centavos]"},
       // A title's period ends no sentence; the period after a name, or
