@@ -53,6 +53,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // thousands after a comma; money keeps its cents.
       {"Son 3.5 millones.", "[son tres punto cinco millones]"},
       {"Cuesta $3.75 hoy.", "[cuesta tres pesos con setenta y cinco centavos hoy]"},
+      // Two decimals after the point are no clock time, which Mexico
+      // writes with the colon; a blank parts thousands too.
+      {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
+      {"Son 3 000 pesos.", "[son tres mil pesos]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.

@@ -143,6 +143,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // Nor after the words that hold it.
       {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
+      // Castilian parts a clock time's hours with the point as well.
+      {"Sale a las 22.15.", "[sale a las veintid\xf3s y quince]"},
       // Thirteen digits or more are spelled, one as its own name.
       {"Tengo 1234567890123 cosas.",
        "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
