@@ -49,6 +49,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // And of the ordinal word's last two letters.
+      {"Qued\xf3 en 2do lugar por 1ra vez.", "[qued\xf3 en segundo lugar por primera vez]"},
       // Mexico writes the decimals after a point, and says it, and the
       // thousands after a comma; money keeps its cents.
       {"Son 3.5 millones.", "[son tres punto cinco millones]"},
