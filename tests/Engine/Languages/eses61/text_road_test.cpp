@@ -155,6 +155,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
        "[cuesta tres mil euros y viven un mill\xf3n quinientas mil personas]"},
       {"Llama al 912 345 678.",
        "[llama al novecientos doce trescientos cuarenta y cinco seiscientos setenta y ocho]"},
+      // Zeros alone are a code, spelled: the groups' readers said nothing
+      // of three.
+      {"El PIN es 0000 y el c\xf3" "digo 000.", "[el pin es cero cero cero cero y el c\xf3" "digo cero cero cero]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
