@@ -59,6 +59,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // writes with the colon; a blank parts thousands too.
       {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
+      // The $ of a dollar's code is no peso.
+      {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.
