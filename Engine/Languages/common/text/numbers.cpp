@@ -256,12 +256,74 @@ RVM_USES(CountUses, COUNT_USES);
   X(Short, yes, "true_value")                          \
   X(Text, one, "numbers.digit1")
 RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
+// The form that also takes the blanks a number's thousands may be parted
+// with (3 000, 1 234 567, with a space or a no-break space), as the
+// Spanish style guides write them.
+#define COUNT_BLANK_GROUPS_USES(X)                     \
+  COUNT_USES(X)                                        \
+  X(Short, prev_kind, "prev_token_kind")               \
+  X(Short, number_kind, "tk_number")                   \
+  X(Text, zero, "numbers.digit0")                      \
+  X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
+RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
+
+// The blank token t, after the counted digits of a number, begins its
+// thousands groups when those digits are one to three (a whole first
+// group) and the digits after t run in blanks and groups of exactly three
+// to the number's end; the blanks are then written as the group separator,
+// so that the count and the readers that part the groups take them as
+// they take it. Digits that go on after a blank in groups of other sizes
+// (91 234 56 78, 55 1234 5678) are a sequence of numbers, not one; so
+// are nine digits or more in blank groups, a telephone number as Spain
+// writes it (912 345 678, 34 912 345 678), unless the last six are zeros
+// (300 000 000), as an amount of millions is written. A number read just
+// before, a blank away, makes this one the next of such a sequence (its
+// 345 678), read on its own too.
+template <class U>
+bool blank_groups(rvm::Rule& r, const U& u, uint32_t start, uint32_t t, int run, int counted) {
+  auto digit = [&](uint32_t x) { return x != 0 && r.token_is(x, u.digit); };
+  auto next = [&](uint32_t x) { return x == 0 ? 0u : r.next_token(rvm::tok_right(x), u.inp); };
+  auto blank = [&](uint32_t x) {
+    bool any = false;
+    for (const rvm::use::Text& b : u.blanks) any = any || r.token_named(x, b);
+    return any;
+  };
+  if (run < 1 || run > 3) return false;
+  if (u.prev_kind.get(r) == u.number_kind.get(r) && blank(r.token_before(start, u.inp))) return false;
+  uint32_t blanks[64];
+  int n = 0;
+  bool zeros = true;  // the last two groups' digits
+  uint32_t last[6] = {};
+  for (uint32_t b = t; n < 64 && blank(b) && digit(next(b)); b = next(b)) {
+    const uint32_t d1 = next(b), d2 = next(d1), d3 = next(d2);
+    if (!digit(d2) || !digit(d3) || digit(next(d3))) return false;
+    blanks[n++] = b;
+    for (int k = 0; k < 3; ++k) last[k] = last[k + 3];
+    last[3] = d1;
+    last[4] = d2;
+    last[5] = d3;
+    b = d3;
+  }
+  if (n == 0) return false;
+  for (const uint32_t d : last) zeros = zeros && (d == 0 || r.token_named(d, u.zero));
+  if (counted + 3 * n >= 9 && !zeros) return false;
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (int k = 0; k < n; ++k) {
+    from.set(r, rvm::tok_left(blanks[k]));
+    to.set(r, rvm::tok_right(blanks[k]));
+    r.insert(u.group, from, to);
+  }
+  return true;
+}
 
 // The digits of the number at start: a group separator before exactly
 // three digits is skipped; a decimal separator before exactly three digits
 // that end the number is a group separator written the other way unless a
-// group separator came before it (then the decimals begin there). end
-// comes back at the boundary before the token where the count stopped.
+// group separator came before it (then the decimals begin there). Where
+// the program takes blanks between groups, the blanks of a number written
+// so are group separators too (blank_groups): 3 000 is one number, while
+// in 1990 3 and 1990 300 the blank parts two. end comes back at the
+// boundary before the token where the count stopped.
 template <class U>
 bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.count.set(r, int16_t{0});
@@ -274,20 +336,28 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   auto digit = [&](uint32_t t) { return t != 0 && r.token_is(t, u.digit); };
   auto next = [&](uint32_t t) { return t == 0 ? 0u : r.next_token(rvm::tok_right(t), u.inp); };
   bool group_seen = false;
+  int run = 0;  // the digits since the number's start or its last group
   for (int guard = 0; guard < 4096; ++guard) {
     const uint32_t t = r.next_token(at.get(), u.inp);
     if (t == 0) break;
     const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
     const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
+    if constexpr (requires { u.blanks; }) {
+      // The blanks become group separators, read again from t.
+      if (three && blank_groups(r, u, start.get(), t, run, u.count.get(r))) continue;
+    }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
+      run = 0;
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
+      run = 0;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
     } else if (digit(t)) {
       u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
+      ++run;
     } else {
       break;
     }
@@ -320,5 +390,8 @@ constexpr ::rvm::SharedRule count_digits_rule = ::rvm::shared_rule<count_digits<
 RVM_SHARED_DECL(count_digits_lone_one);
 constexpr ::rvm::SharedRule count_digits_lone_one_rule =
     ::rvm::shared_rule<count_digits<CountLoneOneUses>, 2>("count_digits");
+RVM_SHARED_DECL(count_digits_blank_groups);
+constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
+    ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
 
 }  // namespace lang_common::text

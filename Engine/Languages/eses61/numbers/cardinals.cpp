@@ -99,6 +99,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Value, digit, "inp.character_type=digit")          \
   X(Short, num_gender, "num_gender")                   \
   X(Text, marker, "numbers.spell_marker")              \
+  X(Text, zero, "numbers.digit0")                      \
   X(Rule, money, "convert_span_monetary_exp")          \
   X(Rule, ordinal, "convert_span_ordinal")             \
   X(Rule, date, "convert_span_date")                   \
@@ -110,8 +111,9 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
 // A digit token: money, an ordinal, a date, a clock time or a fraction
-// when it is one; else digits after the marker spelled one by one, or a number; then
-// its decimals or a fraction after it.
+// when it is one; else digits after the marker, or three zeros or more,
+// spelled one by one, or a number; then its decimals or a fraction after
+// it.
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   const rvm::ShortVar currency = r.short_local(0), cents_flag = r.short_local(0);
   if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
@@ -125,10 +127,19 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (r.call(u.fraction, start, end)) return true;
   u.num_gender.set(r, gender);
   const uint32_t first = r.next_token(start.get(), u.inp);
+  // Digits that are all zeros (000, a PIN's 0000) are a code, which the
+  // groups' readers would say nothing of: they are spelled one by one.
+  uint32_t zeros_end = start.get();
+  int zeros = 0;
+  for (uint32_t t; (t = r.next_token(zeros_end, u.inp)) != 0 && r.token_is(t, u.digit); zeros_end = rvm::tok_right(t))
+    zeros = r.token_named(t, u.zero) && zeros >= 0 ? zeros + 1 : -1;
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
     for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
     end.set(r, at);
+    r.call(u.spell, start, end);
+  } else if (zeros >= 3) {
+    end.set(r, zeros_end);
     r.call(u.spell, start, end);
   } else {
     r.call(u.digits, start, end);

@@ -154,7 +154,7 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Short, is_one, "num_is_one")                    \
   X(Ptr, text_start, "text_start_mark")             \
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
-  X(Text, point, "dates.point")                     \
+  X(Text, group, "times.separator")                 \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
   X(Text, zero_hour, "times.zero_hour")             \
@@ -176,15 +176,17 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Rule, two, "convert_span_double")
 RVM_USES(TimeUses, TIME_USES);
 
-// A clock time (hours, a point or a colon, two digits of
-// minutes) read as the article, the hour (feminine), y and the minutes,
-// then the part of the day of a following am or pm: 13:45 is las trece y
-// cuarenta y cinco.
+// A clock time (hours, the program's separator of hours (Castilian's
+// thousands point) or a colon, two digits of minutes) read as the article,
+// the hour (feminine), y and the minutes, then the part of the day of a
+// following am or pm: 13:45 is las trece y cuarenta y cinco, and so is
+// 13.45 in Castilian. The Mexican program writes its hours with the colon
+// alone: its point and its comma part the decimals (1.75 m, 2.45 %, 1,5).
 bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const Tokens tokens(r, u.inp, u.digit, start.get(), 6);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
-  auto separator = [&](std::size_t i) { return tokens.named(i, u.point) || tokens.named(i, u.colon); };
+  auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
   // The hour: 0, 1 or 2 and a digit, or one digit.
   std::size_t hour = 0;
   if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;

@@ -368,7 +368,7 @@ bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, 
   X(Stream, inp, "inp")                          \
   X(Value, letter, "inp.character_type=letter")  \
   X(Text, code, "money.code")                    \
-  X(Text, code_last, "money.code_last")          \
+  X(Texts, code_last, "money.code_last money.code_last_sign") \
   X(Text, code_between, "money.code_between")    \
   X(Text, group, "numbers.group_separator")      \
   X(Text, prefix_right, "money.prefix_right")    \
@@ -377,14 +377,17 @@ bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, 
   X(Rule, reader, "convert_span_monetary_exp")
 RVM_USES(LetterFormUses, LETTER_FORM_USES);
 
-// A dollar amount led by its code in letters (USD 5, US$ 5).
+// A dollar amount led by its code in letters (USD 5, US$ 5): the code's
+// last letter is D or the sign, whose reading alone would be the local
+// currency's (the peso's in Mexico).
 bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b) {
   std::vector<uint32_t> starts;
   if (const uint32_t c = past_text(r, u.inp, a.get(), u.code); c != 0) {
-    uint32_t last = past_text(r, u.inp, c, u.code_last);
-    if (last == 0) {
-      const uint32_t between = past_text(r, u.inp, c, u.code_between);
-      if (between != 0) last = past_text(r, u.inp, between, u.code_last);
+    const uint32_t between = past_text(r, u.inp, c, u.code_between);
+    uint32_t last = 0;
+    for (const Text& t : u.code_last) {
+      if (last == 0) last = past_text(r, u.inp, c, t);
+      if (last == 0 && between != 0) last = past_text(r, u.inp, between, t);
     }
     if (last != 0) {
       const uint32_t g = past_text(r, u.inp, last, u.group);

@@ -27,6 +27,8 @@ using Text = rvm::use::Text;
   X(Text, feminine_indicator, "ordinals.feminine_indicator")   \
   X(Text, masculine_indicator, "ordinals.masculine_indicator") \
   X(Text, short_indicator, "ordinals.short_indicator")         \
+  X(Texts, masculine_letters, "ordinals.masculine_letters1..ordinals.masculine_letters6") \
+  X(Texts, feminine_letters, "ordinals.feminine_letters1..ordinals.feminine_letters6")   \
   X(Text, point, "ordinals.point")                             \
   X(Text, masculine_final, "ordinals.masculine_final")         \
   X(Text, feminine_final, "ordinals.feminine_final")           \
@@ -61,15 +63,25 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   const PtrVar n = r.ptr_local(at);
   // The indicator, after the abbreviation point that may stand before it;
   // the masculine one may be the letters of primer and tercer (3.er piso),
-  // whose last vowel the noun's agreement takes off.
+  // whose last vowel the noun's agreement takes off, and either may be the
+  // ordinal word's last two letters (2do, 1ra).
   uint32_t ind = r.next_token(at, u.inp);
   if (r.token_named(ind, u.point)) ind = r.next_token(rvm::tok_right(ind), u.inp);
   if (ind == 0) return false;
-  const bool fem = r.token_named(ind, u.feminine_indicator);
+  bool fem = r.token_named(ind, u.feminine_indicator);
   const PtrVar end = r.ptr_local(rvm::tok_right(ind));
   if (!fem && !r.token_named(ind, u.masculine_indicator)) {
-    end.set(r, rvm::tok_left(ind));
-    if (!r.consume(u.short_indicator, end)) return false;
+    auto letters = [&](const Text& t) {
+      end.set(r, rvm::tok_left(ind));
+      return r.consume(t, end);
+    };
+    bool found = letters(u.short_indicator);
+    for (const Text& t : u.masculine_letters) found = found || letters(t);
+    for (const Text& t : u.feminine_letters) {
+      if (found) break;
+      found = fem = letters(t);
+    }
+    if (!found) return false;
   }
   if (!r.call(u.end_of_word, end)) return false;
   // Nothing is zeroth.

@@ -50,6 +50,22 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
       {"1,0000", 1, 1, "1,0000"},
       {"1.00", 1, 1, "1.00"},
       {"25 euros", 2, 2, "25 euros"},
+      // Thousands parted by blanks (a space or a no-break space) are one
+      // number, its blanks rewritten to the point; so are millions whose
+      // last six digits are zeros.
+      {"3 000", 4, 5, "3.000"},
+      {"3\xa0" "000", 4, 5, "3.000"},
+      {"1 234 567", 7, 9, "1.234.567"},
+      {"300 000 000", 9, 11, "300.000.000"},
+      {"1 000,500", 4, 5, "1.000,500"},
+      // A blank parts two numbers before other than three digits, after
+      // more than three, in groups of other sizes, and in nine digits
+      // read as a telephone number.
+      {"1990 3", 4, 4, "1990 3"},
+      {"1990 300", 4, 4, "1990 300"},
+      {"3 0000", 1, 1, "3 0000"},
+      {"91 234 56 78", 2, 2, "91 234 56 78"},
+      {"912 345 678", 3, 3, "912 345 678"},
       {"123456789012", 12, 12, "123456789012"},
       {"x", 0, 0, "x"},
   };

@@ -34,6 +34,14 @@ TEST_F(Ordinals, DigitsAndAnIndicatorReadAsOrdinalWords) {
       {"700.\xba", "setecent\xe9simo"},
       {"1000.\xba", "mil\xe9simo"},
       {"1.000.\xba", "mil\xe9simo"},
+      // The ordinal word's last two letters for the indicator, in either
+      // gender.
+      {"2do", "segundo"},
+      {"1ro", "primero"},
+      {"8vo", "octavo"},
+      {"3ra", "tercera"},
+      {"21ra", "vig\xe9sima primera"},
+      {"10ma", "d\xe9" "cima"},
       // Every word of a long feminine ordinal is feminine.
       {"999.999.999.999.\xaa",
        "novecent\xe9sima nonag\xe9sima novena mil\xe9sima novecent\xe9sima nonag\xe9sima novena "
@@ -44,6 +52,8 @@ TEST_F(Ordinals, DigitsAndAnIndicatorReadAsOrdinalWords) {
       {"0.\xba", nullptr},
       {"12", nullptr},
       {"1.\xbax", nullptr},
+      {"2dos", nullptr},
+      {"2de", nullptr},
   };
   for (const auto& c : cases) {
     lay_words(c.text);

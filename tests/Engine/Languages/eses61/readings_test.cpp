@@ -49,10 +49,18 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // And of the ordinal word's last two letters.
+      {"Qued\xf3 en 2do lugar por 1ra vez.", "[qued\xf3 en segundo lugar por primera vez]"},
       // Mexico writes the decimals after a point, and says it, and the
       // thousands after a comma; money keeps its cents.
       {"Son 3.5 millones.", "[son tres punto cinco millones]"},
       {"Cuesta $3.75 hoy.", "[cuesta tres pesos con setenta y cinco centavos hoy]"},
+      // Two decimals after the point are no clock time, which Mexico
+      // writes with the colon; a blank parts thousands too.
+      {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
+      {"Son 3 000 pesos.", "[son tres mil pesos]"},
+      // The $ of a dollar's code is no peso.
+      {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.

@@ -120,6 +120,20 @@ TEST(Printout, MexicanWordsHaveSeseoAndNeitherTNorY) {
   }
 }
 
+// Thousands parted by a blank, a no-break space or a narrow no-break space
+// are one number in both programs; a blank before other than a group of
+// three, or in the groups of a telephone number, parts numbers.
+TEST(Printout, ThousandsPartedByBlanksAreOneNumber) {
+  expect_printout_parts({
+      {"3 000 euros.", "`0 `[.1tres] `1 `[.1mil] `2 `[.1ew.0ros]", "`0 `[.1tres] `1 `[.1mil] `2 `[.1ew.0ros]"},
+      {"3\xc2\xa0" "000 pesos.", "`[.1tres] `1 `[.1mil] `2 `[.1pe.0sos]", "`[.1tres] `1 `[.1mil] `2 `[.1pe.0sos]"},
+      {"Son 25\xe2\x80\xaf" "000 personas.", "`[.1mil] `2 `[.0per.1so.0nas]", "`[.1mil] `2 `[.0per.1so.0nas]"},
+      {"en 1990 3 personas.", "`[.0no.1Ben.0ta] `1 `[.1tres] `2 `[.0per.1so.0nas]",
+       "`[.0no.1Ben.0ta] `1 `[.1tres] `2 `[.0per.1so.0nas]"},
+      {"al 912 345 678.", "`1 `[.1Do.0Te] `0 `[.0tres.1Tyen.0tos]", "`1 `[.1do.0se] `0 `[.0tre.1syen.0tos]"},
+  });
+}
+
 // A word keeps the stress it has alone whatever the phrase does to its
 // last phone: the d that goes before the d of the next word (Castilian,
 // where both are the approximant), a final d before a vowel or another

@@ -143,10 +143,21 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // Nor after the words that hold it.
       {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
+      // Castilian parts a clock time's hours with the point as well.
+      {"Sale a las 22.15.", "[sale a las veintid\xf3s y quince]"},
       // Thirteen digits or more are spelled, one as its own name.
       {"Tengo 1234567890123 cosas.",
        "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
       {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // Thousands parted by blanks, in an amount too; the groups of a
+      // telephone number are read one by one.
+      {"Cuesta 3 000 \x80 y viven 1\xa0" "500\xa0" "000 personas.",
+       "[cuesta tres mil euros y viven un mill\xf3n quinientas mil personas]"},
+      {"Llama al 912 345 678.",
+       "[llama al novecientos doce trescientos cuarenta y cinco seiscientos setenta y ocho]"},
+      // Zeros alone are a code, spelled: the groups' readers said nothing
+      // of three.
+      {"El PIN es 0000 y el c\xf3" "digo 000.", "[el pin es cero cero cero cero y el c\xf3" "digo cero cero cero]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
@@ -155,6 +166,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
       {"Felipe II y la V edici\xf3n.", "[felipe segundo y la quinta edici\xf3n]"},
       {"Luis XIV fue rey.", "[luis catorce fue rey]"},
+      // A queen's name that does not end in -a still makes it feminine.
+      {"Isabel II y Leonor I reinaron.", "[isabel segunda y leonor primera reinaron]"},
       {"La ONU y el Sr. Garc\xed" "a pagaron 3,50 $.",
        "[la onu y el se\xf1or garc\xed" "a pagaron tres d\xf3lares con cincuenta centavos]"},
       // A title's period ends no sentence; the period after a name, or
