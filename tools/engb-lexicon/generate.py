@@ -175,7 +175,8 @@ def at(tokens, i):
 def lot_palm_thought(word, tokens, groups):
     """LOT, PALM and THOUGHT from the source's AA and AO by their spelling:
     an o is LOT (hot, dog, sorry), an a after w is LOT (want, what), au and
-    aw are THOUGHT (caught), any other a is PALM (father); the vowel of
+    aw are THOUGHT (caught), as ou is before ght (thought) but not before a
+    gh without the t (cough, trough: LOT), any other a is PALM (father); the vowel of
     or, ar before a consonant or the word's end keeps its class (north,
     car); a stressed orr, arr, or or before -ical, -ity, -est, -ist, -id,
     -age, -eign is LOT (sorry, historical, majority, forest)."""
@@ -206,7 +207,12 @@ def lot_palm_thought(word, tokens, groups):
             if "o" in word and "a" not in word:
                 t[2] = "LOT"
             continue
-        if group in ("au", "aw", "augh", "ou", "oa"):
+        start = groups[v - 1][0]
+        if group == "ou" and word[start + 2:start + 4] == "gh" and word[start + 4:start + 5] != "t":
+            # ough without a t after it: LOT (cough, trough, coughing);
+            # with the t, THOUGHT (thought, bought).
+            t[2] = "LOT"
+        elif group in ("au", "aw", "augh", "ou", "oa"):
             t[2] = "THOUGHT"
         elif group in ("o", "ow"):
             t[2] = "LOT"

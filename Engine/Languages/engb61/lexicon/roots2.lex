@@ -8994,7 +8994,7 @@ goudy 10 g W d i
 gouge 1 g W J
 gougeon 10 g W J X n
 gouger 10 g W J x r
-gough 1 g c f
+gough 1 g @ f
 goughnour 10 g W n x r
 gouin 1 g w i n
 gouker 10 g W k x r
