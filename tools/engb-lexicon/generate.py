@@ -610,32 +610,8 @@ AUTHORED = os.path.join(HERE, "ukroots.txt")
 
 def read_authored(path):
     """{dictionary: {key: (phones, digits)}}: sections "[UKroots1]" and
-    "[UKroots2]"; in each, "#" lines give a group's reason and every other
-    line is "<key> <stress digits> <phone> ...", phones in the program's
-    names."""
-    out, current = {}, None
-    with open(path, encoding="ascii") as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            m = re.fullmatch(r"\[(\w+)\]", line)
-            if m:
-                current = out.setdefault(m.group(1), {})
-                continue
-            fields = line.split()
-            where = "%s:%d" % (path, n)
-            if current is None or len(fields) < 3 or not us.KEY.match(fields[0]):
-                raise ValueError("%s: not an entry: %s" % (where, line))
-            key, digits, phones = fields[0], fields[1], fields[2:]
-            bad = [p for p in phones if p not in LEXICON_PHONES]
-            vowels = sum(p in VOWEL_PHONES for p in phones)
-            if bad or not re.fullmatch(r"[012]+", digits) or len(digits) != vowels:
-                raise ValueError("%s: bad phones or stress digits: %s" % (where, line))
-            if any(key in entries for entries in out.values()):
-                raise ValueError("%s: %s is listed twice" % (where, key))
-            current[key] = (phones, digits)
-    return out
+    "[UKroots2]", read as the US English generator reads its own."""
+    return us.read_authored(path, LEXICON_PHONES, VOWEL_PHONES)
 
 
 # ---------------------------------------------------------------------------
@@ -653,18 +629,9 @@ def build(source, common, names, places, authored, holdout_spellings):
     """(lexicon, routes, homographs, holdout, counts) from the read inputs,
     as the US English generator builds them, with British pronunciations."""
     lexicon, routes, homographs, _, counts = us.build(source, common, names, places, convert=british)
-    clash = sorted(k for entries in authored.values() for k in entries
-                   if k in homographs or k in holdout_spellings)
-    if clash:
-        raise ValueError("authored entries that are homographs or held out: " + " ".join(clash))
-    for name, entries in authored.items():
-        for key, entry in entries.items():
-            lexicon[key] = entry
-            routes[key] = name
+    us.apply_authored(lexicon, routes, homographs, holdout_spellings, authored, counts)
     holdout = {w for w in holdout_spellings if w in lexicon and routes[w] not in ("UKroots1", "UKroots2")}
     counts["holdout"] = len(holdout)
-    for name, entries in authored.items():
-        counts["authored " + name] = len(entries)
     return lexicon, routes, homographs, holdout, counts
 
 
