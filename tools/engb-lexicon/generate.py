@@ -175,7 +175,8 @@ def at(tokens, i):
 def lot_palm_thought(word, tokens, groups):
     """LOT, PALM and THOUGHT from the source's AA and AO by their spelling:
     an o is LOT (hot, dog, sorry), an a after w is LOT (want, what), au and
-    aw are THOUGHT (caught), any other a is PALM (father); the vowel of
+    aw are THOUGHT (caught), as ou is before ght (thought) but not before a
+    gh without the t (cough, trough: LOT), any other a is PALM (father); the vowel of
     or, ar before a consonant or the word's end keeps its class (north,
     car); a stressed orr, arr, or or before -ical, -ity, -est, -ist, -id,
     -age, -eign is LOT (sorry, historical, majority, forest)."""
@@ -206,7 +207,12 @@ def lot_palm_thought(word, tokens, groups):
             if "o" in word and "a" not in word:
                 t[2] = "LOT"
             continue
-        if group in ("au", "aw", "augh", "ou", "oa"):
+        start = groups[v - 1][0]
+        if group == "ou" and word[start + 2:start + 4] == "gh" and word[start + 4:start + 5] != "t":
+            # ough without a t after it: LOT (cough, trough, coughing);
+            # with the t, THOUGHT (thought, bought).
+            t[2] = "LOT"
+        elif group in ("au", "aw", "augh", "ou", "oa"):
             t[2] = "THOUGHT"
         elif group in ("o", "ow"):
             t[2] = "LOT"
@@ -604,32 +610,8 @@ AUTHORED = os.path.join(HERE, "ukroots.txt")
 
 def read_authored(path):
     """{dictionary: {key: (phones, digits)}}: sections "[UKroots1]" and
-    "[UKroots2]"; in each, "#" lines give a group's reason and every other
-    line is "<key> <stress digits> <phone> ...", phones in the program's
-    names."""
-    out, current = {}, None
-    with open(path, encoding="ascii") as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            m = re.fullmatch(r"\[(\w+)\]", line)
-            if m:
-                current = out.setdefault(m.group(1), {})
-                continue
-            fields = line.split()
-            where = "%s:%d" % (path, n)
-            if current is None or len(fields) < 3 or not us.KEY.match(fields[0]):
-                raise ValueError("%s: not an entry: %s" % (where, line))
-            key, digits, phones = fields[0], fields[1], fields[2:]
-            bad = [p for p in phones if p not in LEXICON_PHONES]
-            vowels = sum(p in VOWEL_PHONES for p in phones)
-            if bad or not re.fullmatch(r"[012]+", digits) or len(digits) != vowels:
-                raise ValueError("%s: bad phones or stress digits: %s" % (where, line))
-            if any(key in entries for entries in out.values()):
-                raise ValueError("%s: %s is listed twice" % (where, key))
-            current[key] = (phones, digits)
-    return out
+    "[UKroots2]", read as the US English generator reads its own."""
+    return us.read_authored(path, LEXICON_PHONES, VOWEL_PHONES)
 
 
 # ---------------------------------------------------------------------------
@@ -647,18 +629,9 @@ def build(source, common, names, places, authored, holdout_spellings):
     """(lexicon, routes, homographs, holdout, counts) from the read inputs,
     as the US English generator builds them, with British pronunciations."""
     lexicon, routes, homographs, _, counts = us.build(source, common, names, places, convert=british)
-    clash = sorted(k for entries in authored.values() for k in entries
-                   if k in homographs or k in holdout_spellings)
-    if clash:
-        raise ValueError("authored entries that are homographs or held out: " + " ".join(clash))
-    for name, entries in authored.items():
-        for key, entry in entries.items():
-            lexicon[key] = entry
-            routes[key] = name
+    us.apply_authored(lexicon, routes, homographs, holdout_spellings, authored, counts)
     holdout = {w for w in holdout_spellings if w in lexicon and routes[w] not in ("UKroots1", "UKroots2")}
     counts["holdout"] = len(holdout)
-    for name, entries in authored.items():
-        counts["authored " + name] = len(entries)
     return lexicon, routes, homographs, holdout, counts
 
 

@@ -189,8 +189,8 @@ def read_lists(root):
 
 # The root dictionaries, tried in this order; generated roots are spread
 # over the six general ones by the first letter of their key, so that each
-# stays a moderate sorted file.  GAroots, tried first, is kept for authored
-# US overrides and gets no generated entry.
+# stays a moderate sorted file.  GAroots, tried first, holds the authored
+# US overrides (garoots.txt) and gets no generated entry.
 ROOT_RANGES = [("roots1a", "a", "b"), ("roots1b", "c", "d"), ("roots2", "e", "k"),
                ("roots3", "l", "o"), ("roots4", "p", "r"), ("roots5", "s", "z")]
 DICTIONARY_NUMBERS = {"pnames": 11, "places": 12, "roots1a": 13, "roots1b": 14,
@@ -488,6 +488,61 @@ def build(source, common, names, places, convert=None):
     return lexicon, routes, homographs, holdout, counts
 
 
+# ---------------------------------------------------------------------------
+# Authored entries: overrides written by hand, one file per program, each
+# entry routed to the section's dictionary (tried before the generated
+# ones) in place of what the source gives.
+
+AUTHORED = "garoots.txt"
+
+
+def read_authored(path, phones=LEXICON_PHONES, vowels=None):
+    """{dictionary: {key: (phones, digits)}}: sections "[<dictionary>]"; in
+    each, "#" lines give a group's reason and every other line is
+    "<key> <stress digits> <phone> ...", phones in the program's names
+    (phones: the names allowed, vowels: those that are syllables)."""
+    if vowels is None:
+        vowels = set(VOWELS.values()) | {"x", "X"}
+    out, current = {}, None
+    with open(path, encoding="ascii") as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            m = re.fullmatch(r"\[(\w+)\]", line)
+            if m:
+                current = out.setdefault(m.group(1), {})
+                continue
+            fields = line.split()
+            where = "%s:%d" % (path, n)
+            if current is None or len(fields) < 3 or not KEY.match(fields[0]):
+                raise ValueError("%s: not an entry: %s" % (where, line))
+            key, digits, entry_phones = fields[0], fields[1], fields[2:]
+            bad = [p for p in entry_phones if p not in phones]
+            syllables = sum(p in vowels for p in entry_phones)
+            if bad or not re.fullmatch(r"[012]+", digits) or len(digits) != syllables:
+                raise ValueError("%s: bad phones or stress digits: %s" % (where, line))
+            if any(key in entries for entries in out.values()):
+                raise ValueError("%s: %s is listed twice" % (where, key))
+            current[key] = (entry_phones, digits)
+    return out
+
+
+def apply_authored(lexicon, routes, homographs, holdout_spellings, authored, counts):
+    """Puts the authored entries in place of the generated ones, each in its
+    section's dictionary; an authored word must be neither a homograph nor
+    held out."""
+    clash = sorted(k for entries in authored.values() for k in entries
+                   if k in homographs or k in holdout_spellings)
+    if clash:
+        raise ValueError("authored entries that are homographs or held out: " + " ".join(clash))
+    for name, entries in authored.items():
+        for key, entry in entries.items():
+            lexicon[key] = entry
+            routes[key] = name
+        counts["authored " + name] = len(entries)
+
+
 def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, version, style=US_STYLE):
     """Every dictionary of style's numbers, the homographs and the held-out
     words; counts gets each dictionary's entries.  A held-out word stays in
@@ -521,6 +576,7 @@ def main(argv=None):
     parser.add_argument("--out", default=os.path.join(repo, "Engine", "Languages", "enus61", "lexicon"))
     parser.add_argument("--holdout", default=os.path.join(repo, "tests", "Engine", "Languages", "enus61",
                                                           "data", "holdout.tsv"))
+    parser.add_argument("--authored", default=os.path.join(here, AUTHORED))
     parser.add_argument("--keep-plurals", default=os.path.join(here, PLURAL_KEEP),
                         help="list of regular plurals to keep whole")
     parser.add_argument("--prune-files", action="store_true",
@@ -538,6 +594,7 @@ def main(argv=None):
     source = read_source(os.path.join(pkg, "index.js"))
     common, names, places = read_lists(args.lists)
     lexicon, routes, homographs, holdout, counts = build(source, common, names, places)
+    apply_authored(lexicon, routes, homographs, holdout, read_authored(args.authored), counts)
     routes, dropped = prune_routes(lexicon, routes, keep)
     counts["regular_plurals_left_out"] = len(dropped)
 

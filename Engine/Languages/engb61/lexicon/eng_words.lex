@@ -2035,8 +2035,8 @@ costumed 12 k @ s t y u m d
 cottoned 10 k @ t x n d
 couched 1 k W C t
 couching 10 k W C X G
-coughed 1 k c f t
-coughing 10 k c f X G
+coughed 1 k @ f t
+coughing 10 k @ f X G
 counseled 10 k W n s x l d
 counseling 100 k W n s x l X G
 counted 10 k W n t X d

@@ -5601,11 +5601,11 @@ coudert 10 k u d x r t
 couey 1 k u i
 coufal 1 k u f A l
 cougar 10 k u g x r
-cough 1 k c f
-coughenour 10 k c f E n x r
-coughlan 10 k c g l x n
-coughlin 10 k c g l X n
-coughran 10 k c g r x n
+cough 1 k @ f
+coughenour 10 k @ f E n x r
+coughlan 10 k @ g l x n
+coughlin 10 k @ g l X n
+coughran 10 k @ g r x n
 couillard 1 k w i l a r d
 could 1 k U d
 could've 10 k U d x v

@@ -3363,7 +3363,7 @@ lougee 10 l W J i
 lough 1 l W
 lougheed 10 l W i d
 loughery 100 l W x r i
-loughlin 10 l c f l X n
+loughlin 10 l @ f l X n
 loughman 10 l W m x n
 loughmiller 100 l W m X l x r
 loughner 10 l W n x r
@@ -13164,7 +13164,7 @@ o'donnell 10 o d @ n x l
 o'donoghue 100 o d @ n x h u
 o'donohue 100 o d @ n x h y u
 o'donovan 100 o d @ n x v x n
-o'dougherty 100 o d c h x r t i
+o'dougherty 100 o d @ h x r t i
 o'dowd 1 o d W d
 o'driscoll 10 o d r I s k @ l
 o'dwyer 1 o d w Y r

@@ -12910,7 +12910,7 @@ troubleshoot 102 t r H b x l S u t
 troubleshooter 1020 t r H b x l S u t x r
 troublesome 100 t r H b x l s x m
 troudt 1 t r W d t
-trough 1 t r c f
+trough 1 t r @ f
 trounce 1 t r W n s
 troung 1 t r W G
 troup 1 t r u p

@@ -22,7 +22,7 @@ using rvm::PtrVar;
 using rvm::Rule;
 
 // Each action's readings: A, then B.
-#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
+#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 
@@ -66,11 +66,24 @@ using rvm::Rule;
   X(Value, s_than, "word.subcat=than")               \
   X(Value, s_ed, "word.subcat=ed")                   \
   X(Value, s_non, "word.subcat=non")                 \
+  X(Value, s_of, "word.subcat=of")                   \
+  X(Value, s_indef, "word.subcat=indef")             \
+  X(Value, s_ing, "word.subcat=ing")                 \
+  X(Value, c_conj, "word.category=conj")             \
   X(Set, s51, "homog_roots.live_adj_next")           \
   X(Set, s201, "homog_roots.lead_verb_next")         \
   X(Set, s202, "homog_roots.lead_metal_next")        \
   X(Set, s203, "homog_roots.read_past_before")       \
   X(Set, s205, "homog_roots.use_verb_next")          \
+  X(Text, a13_adj_after, "homog_roots.a13.adj_after")     \
+  X(Text, a13_adj_after2, "homog_roots.a13.adj_after2")   \
+  X(Text, a13_adj_after3, "homog_roots.a13.adj_after3")   \
+  X(Text, a13_verb_after, "homog_roots.a13.verb_after")   \
+  X(Text, a13_verb_after2, "homog_roots.a13.verb_after2") \
+  X(Text, a13_verb_next, "homog_roots.a13.verb_next")     \
+  X(Text, a13_to, "homog_roots.a13.to")                   \
+  X(Text, a13_adj_next, "homog_roots.a13.adj_next")       \
+  X(Text, a13_adj_next2, "homog_roots.a13.adj_next2")     \
   X(Text, a14_before_noun, "homog_roots.a14.before_noun") \
   X(Text, a14_after_noun, "homog_roots.a14.after_noun")   \
   X(Text, a14_after_verb, "homog_roots.a14.after_verb")   \
@@ -227,6 +240,27 @@ bool live(Roots& h, const HomogRootsUses& u) {
   return READING(!h.adj_by_service(), a24, A, B);
 }
 
+// close: the adjective before the endings of a comparison or an adverb,
+// the verb before the verb's endings; the verb's reading (the noun's too)
+// before of or down and in "to a close" at the phrase's end or before a
+// conjunction; the adjective after a verb (come close) and before to or
+// friends; else the service's adjective or verb.
+bool close(Roots& h, const HomogRootsUses& u) {
+  if ((h.followed_by(u.a13_adj_after) || h.followed_by(u.a13_adj_after2) || h.followed_by(u.a13_adj_after3)) &&
+      h.put(u.a13_A))
+    return true;
+  if ((h.followed_by(u.a13_verb_after) || h.followed_by(u.a13_verb_after2)) && h.put(u.a13_B)) return true;
+  const uint32_t next = h.next(), prev = h.previous();
+  if (h.r_.token_is(next, u.s_of) && h.put(u.a13_B)) return true;
+  if (h.spells(next, u.a13_verb_next) && h.put(u.a13_B)) return true;
+  if (h.r_.token_is(prev, u.s_indef) && h.spells(h.before(prev), u.a13_to) &&
+      (next == 0 || h.r_.token_is(next, u.c_conj)) && h.put(u.a13_B))
+    return true;
+  if (h.r_.token_is_any(prev, u.c_verb, u.s_ing) && h.put(u.a13_A)) return true;
+  if ((h.spells(next, u.a13_adj_next) || h.spells(next, u.a13_adj_next2)) && h.put(u.a13_A)) return true;
+  return READING(h.adj_by_service(), a13, A, B);
+}
+
 // read: the present after to, a modal or a do-word (an adverb or a
 // negation between), the past after have or be, a question's subject
 // between (then marked a participle)
@@ -258,6 +292,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     h.pattern(2102);
     return h.put(u.a5_B);
   }
+  if (u.a13 == code) return close(h, u);
   if (u.a14 == code) {
     bool verb = h.verb_by_service();
     if (h.preceded_by(u.a14_before_noun) || h.followed_by(u.a14_after_noun)) verb = false;

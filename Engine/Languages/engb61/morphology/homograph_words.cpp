@@ -22,14 +22,14 @@ using rvm::Rule;
 // The British reading in the UK variety only, whether or not it could be
 // put; no phones in another.
 #define UK_ONLY_ROWS(R, X)                                                                                      \
-  R(X, schedule) R(X, vase) R(X, leisure) R(X, herb) R(X, lieutenant) R(X, privacy) R(X, vitamin) R(X, zebra) \
+  R(X, schedule) R(X, vase) R(X, leisure) R(X, herb) R(X, privacy) R(X, vitamin) R(X, zebra) \
   R(X, tomato) R(X, route)
 // The British reading the same way, then the pattern in every variety.
 #define UK_READING_ROWS(R, X) R(X, advertisement, 100) R(X, cigarette, 201)
 // One reading; the pattern in the UK variety.
 #define UK_STRESS_ROWS(R, X) R(X, magazine, 201) R(X, lemonade, 201) R(X, weekend, 21) R(X, princess, 21)
 // The British reading in the UK variety, and its pattern when it was put.
-#define UK_PUT_STRESS_ROWS(R, X) R(X, chimpanzee, 201)
+#define UK_PUT_STRESS_ROWS(R, X) R(X, chimpanzee, 201) R(X, lieutenant, 10)
 // One reading in every variety.
 #define PLAIN_ROWS(R, X) R(X, yoghurt)
 // The shared head, the place of the glide, the word's rest.

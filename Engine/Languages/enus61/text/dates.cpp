@@ -97,7 +97,9 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Rule, copy_token, "copy_token")                      \
   X(Rule, to_day, "convert_to_day_of_month")             \
   X(Rule, valid_year, "valid_year_sequence")             \
-  X(Rule, to_year, "convert_to_eng_year")
+  X(Rule, to_year, "convert_to_eng_year")                \
+  X(Text, suffix_s, "suffix.s")                          \
+  X(Text, suffix_S, "suffix.S")
 RVM_USES(DateUses, DATE_USES);
 
 bool token_is(const rvm::Rule& r, uint32_t pos, int32_t inp, const rvm::use::Value& v) {
@@ -427,12 +429,23 @@ bool convert_to_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm
   return true;
 }
 
+// A decade is written as its first year with the plural s against it (the
+// 1990s, the 1900s): read as a cardinal, it was "one thousand nine hundred
+// nineties". The year is read as a year, and the number's trailing suffix
+// joins the s to its last word. No other letter makes it a year.
+bool decade_ending(rvm::Rule& r, const DateUses& u, uint32_t year_end) {
+  uint32_t after = 0;
+  if (!spells(r, u.inp, year_end, u.suffix_s, &after) && !spells(r, u.inp, year_end, u.suffix_S, &after)) return false;
+  const rvm::PtrVar e = at(r, after);
+  return r.call(u.end_of_word, e);
+}
+
 bool identify_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (u.year_mode.get(r) == 0) return false;
   if (digit_run(r, u, start.get(), nullptr, 5) < 4) return false;
   const rvm::PtrVar mid = at(r, advance(r, u.inp, start.get(), 2)), e = at(r, advance(r, u.inp, start.get(), 4));
   if (token_is(r, e.get(), u.inp, u.period) && is_digit_at(r, u, advance(r, u.inp, e.get(), 1))) return false;
-  if (!r.call(u.end_of_word, e)) return false;
+  if (!r.call(u.end_of_word, e) && !decade_ending(r, u, e.get())) return false;
   if (!r.call(u.valid_year, mid)) return false;
   r.call(u.to_year, start, mid, e);
   end.set(r, e.get());

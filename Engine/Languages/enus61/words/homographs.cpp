@@ -25,8 +25,8 @@ using rvm::Rule;
 // The US reading; no phones in another dialect. The stress either goes
 // with the reading only, or is given in both dialects.
 #define US_ONLY_ROWS(R, X)                                                                                       \
-  R(X, schedule, 0) R(X, tomato, 0) R(X, vase, 0) R(X, leisure, 0) R(X, herb, 0) R(X, lieutenant, 0) R(X, privacy, 0) R(X, vitamin, 0) \
-  R(X, zebra, 0) R(X, garage, 0) R(X, cafe, 11) R(X, debris, 11) R(X, renaissance, 102) R(X, anchovy, 102) R(X, inquiry, 102)       \
+  R(X, schedule, 0) R(X, tomato, 0) R(X, vase, 0) R(X, leisure, 0) R(X, herb, 0) R(X, lieutenant, 10) R(X, privacy, 0) R(X, vitamin, 0) \
+  R(X, zebra, 0) R(X, garage, 1) R(X, cafe, 11) R(X, debris, 11) R(X, renaissance, 102) R(X, anchovy, 102) R(X, inquiry, 102)       \
   R(X, omega, 210)
 #define US_READING_ROWS(R, X) R(X, princess, 11) R(X, cigarette, 100) R(X, lingerie, 201) R(X, ballet, 1) R(X, advertisement, 2010)
 // One reading; the US stress.

@@ -428,6 +428,7 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       {"a magazine", 1, false, nullptr, 1, "m A g x z i n", 0},
       {"a chimpanzee", 1, true, nullptr, 1, "C I m p A n z i", 201},
       {"a chimpanzee", 1, false, nullptr, 1, "", 0},
+      {"a lieutenant", 1, true, nullptr, 1, "l E f t E n x n t", 10},
       // The head, then the glide of the UK variety, then the rest.
       {"the theory", 1, true, nullptr, 1, "T I x r i", 0},
       {"the theory", 1, false, nullptr, 1, "T I r i", 0},

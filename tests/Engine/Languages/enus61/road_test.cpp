@@ -279,3 +279,30 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Email takes its stress on its first syllable in both dialects, and so
+// does its plural: the source stresses the last.
+TEST(Enus61Road, EmailIsStressedOnItsFirstSyllable) {
+  constexpr int32_t kUkEnglish = 0x10001;
+  struct Row {
+    const char* text;
+    int32_t dialect;
+    const char* word;
+  };
+  const Row rows[] = {
+      {"Send an email.", kUsEnglish, "`[.1i.0mel]"},
+      {"Send an email.", kUkEnglish, "`[.1i.0mel]"},
+      {"I read the emails.", kUsEnglish, "`[.1i.0melz]"},
+      {"I read the emails.", kUkEnglish, "`[.1i.0melz]"},
+  };
+  std::vector<char> buffer(1 << 12);
+  for (const Row& row : rows) {
+    ASSERT_GE(pv_text_phonemes_lang(row.text, row.dialect, buffer.data(), static_cast<int32_t>(buffer.size())), 0);
+    EXPECT_NE(std::string(buffer.data()).find(row.word), std::string::npos)
+        << row.text << " in dialect " << row.dialect << ": " << buffer.data();
+  }
+}
+
+}  // namespace

@@ -71,6 +71,9 @@ class BritishRules(unittest.TestCase):
             ("knowledge", "N AA1 L IH0 JH", "n @ l X J", "10"),
             ("dog", "D AO1 G", "d @ g", "1"),           # LOT where the source has THOUGHT
             ("walk", "W AO1 K", "w c k", "1"),          # an a keeps THOUGHT
+            ("cough", "K AO1 F", "k @ f", "1"),         # ou before a gh with no t after it: LOT
+            ("coughing", "K AO1 F IH0 NG", "k @ f X G", "10"),
+            ("thought", "TH AO1 T", "T c t", "1"),      # before ght: THOUGHT
             # before r: r kept, no glide; LOT only in orr and a stressed arr after w
             ("car", "K AA1 R", "k a r", "1"),
             ("north", "N AO1 R TH", "n c r T", "1"),

@@ -29,7 +29,8 @@ VOWEL_PHONES = set("i I e E A X Xx H x R L @ c@ a@ Aa H@ a u U o c Y W O".split(
 
 def run_fixture(out):
     args = ["--cmudict", os.path.join(FIXTURE, "cmudict"), "--lists", os.path.join(FIXTURE, "lists"),
-            "--out", os.path.join(out, "lexicon"), "--holdout", os.path.join(out, "holdout.tsv")]
+            "--out", os.path.join(out, "lexicon"), "--holdout", os.path.join(out, "holdout.tsv"),
+            "--authored", os.path.join(FIXTURE, "garoots.txt")]
     with open(os.devnull, "w") as null:
         saved, sys.stdout = sys.stdout, null
         try:
@@ -177,8 +178,12 @@ class Generation(unittest.TestCase):
         self.assertEqual(head, ["lexicon", "places", "12", "inp", "phone", "2"])
         self.assertEqual(sorted(entries), ["aalborg", "kenya"])
         self.assertEqual(entries["aalborg"], (10, "c l b c r g".split()))
+
+    def test_an_authored_entry_takes_the_sources_place_in_garoots(self):
         head, entries, _ = self.dicts["GAroots"]
-        self.assertEqual((head[1:3], head[-1], entries), (["GAroots", "24"], "0", {}))
+        self.assertEqual((head[1:3], head[-1]), (["GAroots", "24"], "1"))
+        self.assertEqual(entries, {"chaotic": (10, "k e a t X k".split())})
+        self.assertNotIn("chaotic", self.dicts["roots1b"][1])
 
 
 def left_out_as_plural(word, pattern, phones, dicts):
@@ -245,6 +250,8 @@ class RegularPlurals(unittest.TestCase):
             source = generate.read_source(os.path.join(FIXTURE, "cmudict", "cmu-pronouncing-dictionary", "index.js"))
             lists = generate.read_lists(os.path.join(FIXTURE, "lists"))
             lexicon, routes, homographs, holdout, counts = generate.build(source, *lists)
+            generate.apply_authored(lexicon, routes, homographs, holdout,
+                                    generate.read_authored(os.path.join(FIXTURE, "garoots.txt")), counts)
             whole = os.path.join(tmp, "whole")
             generate.write_all(whole, os.path.join(tmp, "holdout.tsv"), lexicon, routes, homographs, holdout,
                                counts, "0.0.1")

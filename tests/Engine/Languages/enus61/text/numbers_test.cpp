@@ -149,6 +149,12 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"In 1900 we left.", "In nineteen hundred we left"},
       {"In 2000 we left.", "In <2> thousand 000 we left"},
       {"In the '90s we left.", "In the ninetys we left"},
+      // A decade is its first year with the plural s: read as the year, the
+      // s joined to its last word; another letter after it makes no year.
+      {"In the 1990s we left.", "In the nineteen ninetys we left"},
+      {"In the 1900s we left.", "In the nineteen hundreds we left"},
+      {"In the 2010S we left.", "In the twenty tens we left"},
+      {"In 1990z we left.", "In <1> thousand <9> hundred ninety zee we left"},
       // Clock times: full hours on both clocks, a zero in the minutes.
       {"Come at 10:30 a.m. today.", "Come at ten thirty ay em today"},
       {"Come at 9:05 today.", "Come at <9> o <5> today"},

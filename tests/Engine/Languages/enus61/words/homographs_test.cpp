@@ -132,7 +132,8 @@ TEST_F(Homographs, ReadingsInContext) {
   const HomographCase cases[] = {
       // The US reading, with and without a stress pattern of its own.
       {"the schedule", 1, nullptr, 0, "s k E J U l", 0},
-      {"a garage", 1, nullptr, 0, "g x r a Z", 0},
+      {"a garage", 1, nullptr, 0, "g x r a Z", 1},
+      {"the lieutenant", 1, nullptr, 0, "l u t E n x n t", 10},
       {"a cigarette", 1, nullptr, 0, "s I g x r E t", 100},
       {"a renaissance", 1, nullptr, 0, "r E n x s a n s", 102},
       // The US stress on phones both dialects share.
