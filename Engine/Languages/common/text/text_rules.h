@@ -238,6 +238,8 @@ RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(count_digits);
 // The digit counter that also tells the lone digit one (Portuguese).
 RVM_SHARED_DECL(count_digits_lone_one);
+// The blanks between a number's groups of thousands made its separator.
+RVM_SHARED_DECL(join_blank_groups);
 RVM_SHARED_DECL(string_to_short);
 RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(copy_string);
