@@ -329,6 +329,7 @@
   X(shared, convert_por_fraction, ::ptbr::numbers::convert_por_fraction_rule) /* numbers: fractions */ \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_lone_one_rule) /* numbers: cardinals (bound from German, telling the lone one) */ \
+  X(shared, join_blank_groups, ::lang_common::text::join_blank_groups_rule) /* numbers: thousands set apart by a blank */ \
   X(shared, convert_numbers, ::enus61::convert_numbers_grouped_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, convert_large_numbers, ::enus61::convert_large_numbers_grouped_rule) /* numbers: large (bound from US English) */ \
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: 13 digits or more (bound from US English) */ \

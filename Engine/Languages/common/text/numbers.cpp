@@ -370,6 +370,63 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   return end.set(r, at.get());
 }
 
+// ---------------------------------------------------------------------------
+// The thousands of a number set apart by a blank (650 000, as Finnish
+// writes them and Italian and Portuguese may), in a program whose readers
+// group thousands after another separator. Read as they stand, the groups
+// were numbers of their own and the zeros were said one by one. A blank or
+// a no-break space between a group of one to three digits without a
+// leading zero and a group of exactly three digits that no digit follows
+// becomes the group separator, as often as such groups follow (1 234 567),
+// so that every reader after it sees the number grouped its own way. A
+// blank before a group of another size still parts two numbers (3 4,
+// 12 3456), and so does one after a run of four digits or more (a year:
+// 1998 3). The numbers before the token are words by now, so the groups
+// are told from the token's first digit on (in 040 123 456 the zero's
+// group is read digit by digit, the two after it as one number).
+#define BLANK_GROUPS_USES(X)                                \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Text, group, "numbers.group_separator")                 \
+  X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
+RVM_USES(BlankGroupsUses, BLANK_GROUPS_USES);
+
+// The blank or no-break space right of pos; *end is the position after it.
+bool group_blank_after(const rvm::Rule& r, const BlankGroupsUses& u, uint32_t pos, uint32_t* end) {
+  for (const rvm::use::Text& blank : u.blanks)
+    if (spells(r, u.inp, pos, blank, end)) return true;
+  return false;
+}
+
+// The groups are looked over before anything changes: a number that goes
+// on in the readers' own grouping after them (1 000.000) mixes the two
+// ways of writing it and is left as it stands. Answers whether a blank
+// was joined; the digits stay where they were.
+bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start) {
+  constexpr int kMaxGroups = 4096;
+  uint32_t lead_end = 0;
+  const int lead = digit_run(r, u, start.get(), &lead_end, 4);
+  if (lead == 0 || lead > 3 || digit_at(r, u, start.get()) == 0) return false;
+  int groups = 0;
+  uint32_t at = lead_end;
+  for (uint32_t after = 0, group_end = 0; groups < kMaxGroups && group_blank_after(r, u, at, &after) &&
+                                          digit_run(r, u, after, &group_end, 4) == 3;
+       at = group_end)
+    ++groups;
+  uint32_t after = 0;
+  if (groups == 0 || (spells(r, u.inp, at, u.group, &after) && is_digit_at(r, u, after))) return false;
+  const rvm::PtrVar blank_start = r.ptr_local(lead_end), blank_end = r.ptr_local();
+  for (int g = 0; g < groups && blank_start.get() != 0; ++g) {
+    group_blank_after(r, u, blank_start.get(), &after);
+    blank_end.set(r, after);
+    r.insert(u.group, blank_start, blank_end);
+    // On past the separator now in the blank's place and its group.
+    blank_start.set(r, advance(r, u.inp, blank_start.get(), 4));
+  }
+  return true;
+}
+
 }  // namespace
 
 RVM_SHARED_DECL(convert_digits_to_words);
@@ -393,5 +450,6 @@ constexpr ::rvm::SharedRule count_digits_lone_one_rule =
 RVM_SHARED_DECL(count_digits_blank_groups);
 constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
+RVM_SHARED_LOCALS(join_blank_groups, 2);
 
 }  // namespace lang_common::text

@@ -240,6 +240,8 @@ RVM_SHARED_DECL(count_digits);
 RVM_SHARED_DECL(count_digits_lone_one);
 // The digit counter that also takes blanks between thousands (Spanish).
 RVM_SHARED_DECL(count_digits_blank_groups);
+// The blanks between a number's groups of thousands made its separator.
+RVM_SHARED_DECL(join_blank_groups);
 RVM_SHARED_DECL(string_to_short);
 RVM_SHARED_DECL(convert_1_or_2_digits);
 RVM_SHARED_DECL(copy_string);

@@ -49,17 +49,21 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, sports_time, "convert_fin_sports_time")      \
   X(Rule, single_chars, "single_chars")                \
   X(Rule, fraction, "is_fin_fraction")                 \
+  X(Rule, join_groups, "join_blank_groups")            \
   X(Rule, digits, "convert_fin_digits")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a
 // plain number. A leading zero is a code or a number read digit by
-// digit (007: nolla nolla seitsemän).
+// digit (007: nolla nolla seitsemän). Thousands set apart by a blank, as
+// Finnish writes them (650 000), are one number to the readers after the
+// money and time readers, which read such amounts their own way.
 bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, PtrVar start, PtrVar end) {
   const ShortVar currency = r.short_local(), variant = r.short_local();
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
     return true;
+  r.call(u.join_groups, start);
   if (digit_at(r, u, start.get()) == 0) {
     uint32_t run_end = 0;
     digit_run(r, u, start.get(), &run_end);

@@ -56,6 +56,7 @@ RVM_USES(ItalBillionsHookUses, X_ITAL_HOOK_convert_billions);
   X(Rule, money, "convert_ital_monetary_exp")         \
   X(Rule, date, "convert_ital_date")                  \
   X(Rule, single_chars, "single_chars")               \
+  X(Rule, join_groups, "join_blank_groups")           \
   X(Rule, cardinal, "convert_digits")                 \
   X(Rule, ordinal, "convert_ital_ordinal")            \
   X(Rule, point_digits, "add_ital_point_digits")      \
@@ -65,6 +66,9 @@ RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) return true;
+  // Thousands set apart by a blank (650 000) are one number to the
+  // readers after money and dates.
+  r.call(u.join_groups, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
     // A leading zero: the digits are read one by one (007).

@@ -58,6 +58,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
+  X(Rule, join_groups, "join_blank_groups")          \
   X(Rule, cardinal, "convert_digits")                \
   X(Rule, point_digits, "add_por_point_digits")      \
   X(Rule, fraction, "process_por_fraction")
@@ -65,6 +66,9 @@ RVM_USES(DigitsUses, DIGITS_USES);
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
+  // Thousands set apart by a blank (650 000) are one number to the
+  // readers after clock times and dates.
+  r.call(u.join_groups, first);
   if (digit_at(r, u, first.get()) == 0) {
     // A leading zero: the whole run of digits one by one (007).
     uint32_t run_end = 0;

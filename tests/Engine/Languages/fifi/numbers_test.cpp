@@ -423,5 +423,40 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
   if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
 }
 
+// Thousands set apart by a blank or a no-break space, as Finnish writes
+// them, are one number: the groups were read as numbers of their own, the
+// zeros one by one (650 000: kuusisataaviisikymmentä nolla nolla nolla).
+// A blank before a group of another size, after a run of four digits (a
+// year) or after a leading zero still parts two numbers; an amount keeps
+// its reading, and the case of the next word reaches the whole number.
+// (U+202F reaches the program as a blank.)
+TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
+  if (!unbuilt({"gettok", "get_case"}).empty()) GTEST_SKIP() << "rules not built yet";
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Kaupungissa asuu 650 000 ihmistä.", "kaupungissa asuu kuusisataaviisikymmentätuhatta ihmistä"},
+      {"Kaupungissa asuu 650\xc2\xa0" "000 ihmistä.", "kaupungissa asuu kuusisataaviisikymmentätuhatta ihmistä"},
+      {"Siellä on 45 000 lasta.", "siellä on neljäkymmentäviisituhatta lasta"},
+      {"Asuu 1 234 567 ihmistä.", "asuu miljoona kaksisataakolmekymmentäneljätuhatta viisisataakuusikymmentäseitsemän ihmistä"},
+      {"Asuu 1\xc2\xa0" "000\xc2\xa0" "000 ihmistä.", "asuu miljoona ihmistä"},
+      {"Luvut 3 4 ja 12 3456.", "luvut kolme neljä ja kaksitoista kolmetuhatta neljäsataaviisikymmentäkuusi"},
+      {"Vuonna 1998 3 kirjaa.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäkahdeksan kolme kirjaa"},
+      {"Koodi 012 345.", "koodi nolla yksi kaksi kolmesataaneljäkymmentäviisi"},
+      // Two ways of grouping in one number: left as it stands.
+      {"Luku 1 000.000 tuli.", "luku yksi nolla nolla nolla piste nolla nolla nolla tuli"},
+      {"Hinta on 12 500 \x80.", "hinta on kaksitoistatuhatta viisisataa euroa"},
+      {"5 000 talossa.", "viidessätuhannessa talossa"},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    read_sentence(windows_1252(row.text).c_str());
+    EXPECT_EQ(program_test::reading_letters(input()), program_test::reading_letters(row.words))
+        << row.text << ": " << input();
+  }
+}
+
 }  // namespace
 }  // namespace fifi_numbers_test

@@ -416,6 +416,35 @@ TEST_F(ItalianNumbers, WrittenNumbersReadAsTheUserHearsThem) {
   if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
 }
 
+// Thousands set apart by a blank or a no-break space (the SI's way) are
+// one number; the groups were read as numbers of their own, the zeros one
+// by one (650 000: seicentocinquanta zero zero zero). A blank before a
+// group of another size, after a year's four digits or after a leading
+// zero still parts two numbers; an amount before its sign is read whole.
+TEST_F(ItalianNumbers, ThousandsSetApartByABlankAreOneNumber) {
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
+  NUMBERS_TEST_NEEDS("ital_char_name");
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Ci sono 650 000 abitanti.", "ci sono seicentocinquantamila abitanti"},
+      {"Ci sono 650\xc2\xa0" "000 abitanti.", "ci sono seicentocinquantamila abitanti"},
+      {"Ci sono 1 234 567 abitanti.", "ci sono un milione duecentotrentaquattromila cinquecentosessantasette abitanti"},
+      {"Ci sono 2\xc2\xa0" "500\xc2\xa0" "000 abitanti.", "ci sono due milioni cinquecentomila abitanti"},
+      {"Numeri 3 4 e 12 3456.", "numeri tre quattro e dodici tremila quattrocentocinquantasei"},
+      {"Nel 1998 3 libri.", "nel mille novecentonovantotto tre libri"},
+      {"Codice 012 345.", "codice zero uno due trecentoquarantacinque"},
+      {"Costa 12 500 \x80.", "costa dodicimila cinquecento euro"},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    read_sentence(windows_1252(row.text).c_str());
+    EXPECT_EQ(words_of(utf8_of_latin1(letters())), row.words) << row.text;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The figure: the cardinals against CLDR 41's Italian spell-out, every
 // length from 1 to 12 digits in turn: 1,200 of them, or as many as

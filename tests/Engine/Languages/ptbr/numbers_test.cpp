@@ -65,6 +65,31 @@ class PortugueseNumbers : public program_test::ProgramOf<Portuguese> {
   std::string read(const std::string& text, std::initializer_list<std::pair<const char*, int16_t>> globals = {}) {
     return run_on(text, "convert_lang_digits_to_words", 0, -1, globals);
   }
+  // Each sentence's words once the text stage and the word road have run
+  // (the phrase's agreement with them), in lower case, against the words
+  // the row expects.
+  struct Heard {
+    const char* text;
+    const char* words;
+  };
+  void expect_heard_through_the_word_road(std::initializer_list<Heard> rows) {
+    for (const Heard& row : rows) {
+      TearDown();
+      SetUp();
+      std::string said = read_sentence(windows_1252(row.text).c_str());
+      {
+        rvm::LangScope scope(program_->lang);
+        set_global("environment_mode", static_cast<int16_t>(global("env_no_speech")));
+        testing::internal::CaptureStderr();
+        std::string lacking;
+        EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << row.text << ": " << lacking;
+        said += testing::internal::GetCapturedStderr();
+      }
+      std::string words = words_in(letters());
+      for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(words, row.words) << row.text << "\n" << said;
+    }
+  }
   bool waits_for_gender() const { return var_field("cur_word", "word", "reproc") == value("word", "reproc", "gendr"); }
   int32_t rc_ = 0;
   std::string said_;
@@ -455,10 +480,7 @@ TEST_F(PortugueseNumbers, WrittenNumbersThroughTheTextStage) {
 TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
   NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
-  const struct {
-    const char* text;
-    const char* words;
-  } rows[] = {
+  expect_heard_through_the_word_road({
       {"Comprei 2.000 casas e 200.000 pessoas vieram.", "comprei duas mil casas e duzentas mil pessoas vieram"},
       {"Vi 21.000 casas.", "vi vinte e uma mil casas"},
       {"Vi 222.202 casas.", "vi duzentas e vinte e duas mil duzentas e duas casas"},
@@ -473,23 +495,26 @@ TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
       // longer number they agree.
       {"Em 2022 chegaram.", "em dois mil e vinte e dois chegaram"},
       {"Vi 12022 casas.", "vi doze mil e vinte e duas casas"},
-  };
-  for (const auto& row : rows) {
-    TearDown();
-    SetUp();
-    std::string said = read_sentence(windows_1252(row.text).c_str());
-    {
-      rvm::LangScope scope(program_->lang);
-      set_global("environment_mode", static_cast<int16_t>(global("env_no_speech")));
-      testing::internal::CaptureStderr();
-      std::string lacking;
-      EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << row.text << ": " << lacking;
-      said += testing::internal::GetCapturedStderr();
-    }
-    std::string words = words_in(letters());
-    for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(words, row.words) << row.text << "\n" << said;
-  }
+  });
+}
+
+// Thousands set apart by a blank or a no-break space (ISO's way) are one
+// number, whose groups agree with the noun like those after a period; the
+// groups were read as numbers of their own, the zeros one by one. A blank
+// before a group of another size, after a year's four digits or after a
+// leading zero still parts two numbers.
+TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
+  NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  expect_heard_through_the_word_road({
+      {"S\xc3\xa3o 650 000 habitantes.", "s\xc3\xa3o seiscentos e cinquenta mil habitantes"},
+      {"S\xc3\xa3o 650\xc2\xa0" "000 habitantes.", "s\xc3\xa3o seiscentos e cinquenta mil habitantes"},
+      {"Vi 222 202 casas.", "vi duzentas e vinte e duas mil duzentas e duas casas"},
+      {"Vi 1 234 567 livros.", "vi um milh\xc3\xa3o duzentos e trinta e quatro mil quinhentos e sessenta e sete livros"},
+      {"Vi 3 4 e 12 3456 livros.", "vi tr\xc3\xaas quatro e doze tr\xc3\xaas mil quatrocentos e cinquenta e seis livros"},
+      {"Em 1998 3 livros.", "em mil novecentos e noventa e oito tr\xc3\xaas livros"},
+      {"C\xc3\xb3" "digo 012 345.", "c\xc3\xb3" "digo zero um dois trezentos e quarenta e cinco"},
+  });
 }
 
 // The second check: the masculine readings are those another open writer
