@@ -263,57 +263,95 @@ RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
   COUNT_USES(X)                                        \
   X(Short, prev_kind, "prev_token_kind")               \
   X(Short, number_kind, "tk_number")                   \
+  X(Value, digit_type, "inp.character_type=digit")     \
   X(Text, zero, "numbers.digit0")                      \
   X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
 RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
 
-// The blank token t, after the counted digits of a number, begins its
-// thousands groups when those digits are one to three (a whole first
-// group) and the digits after t run in blanks and groups of exactly three
-// to the number's end; the blanks are then written as the group separator,
-// so that the count and the readers that part the groups take them as
-// they take it. Digits that go on after a blank in groups of other sizes
-// (91 234 56 78, 55 1234 5678) are a sequence of numbers, not one; so
-// are nine digits or more in blank groups, a telephone number as Spain
-// writes it (912 345 678, 34 912 345 678), unless the last six are zeros
-// (300 000 000), as an amount of millions is written. A number read just
-// before, a blank away, makes this one the next of such a sequence (its
-// 345 678), read on its own too.
+// ---------------------------------------------------------------------------
+// The thousands of a number set apart by a blank (650 000, as Finnish
+// writes them, as the Spanish style guides do, and as Italian and
+// Portuguese may), in a program whose readers group thousands after
+// another separator. Read as they stand, the groups were numbers of their
+// own and the zeros were said one by one. A blank or a no-break space
+// between a group of one to three digits without a leading zero and a
+// group of exactly three digits that no digit follows becomes the group
+// separator, as often as such groups follow (1 234 567), so that every
+// reader after it sees the number grouped its own way. A blank before a
+// group of another size still parts two numbers (3 4, 12 3456), and so
+// does one after a run of four digits or more (a year: 1998 3); digits
+// that go on after the last group, a blank away, make the whole a
+// sequence of numbers (91 234 56 78, 55 1234 5678), none of them joined.
+// The numbers before the token are words by now, so the groups are told
+// from the token's first digit on (in 040 123 456 the zero's group is read
+// digit by digit, the two after it as one number).
+#define BLANK_GROUPS_USES(X)                                \
+  X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Text, zero, "numbers.digit0")                           \
+  X(Text, group, "numbers.group_separator")                 \
+  X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
+RVM_USES(BlankGroupsUses, BLANK_GROUPS_USES);
+
+// The blank or no-break space right of pos; *end is the position after it.
 template <class U>
-bool blank_groups(rvm::Rule& r, const U& u, uint32_t start, uint32_t t, int run, int counted) {
-  auto digit = [&](uint32_t x) { return x != 0 && r.token_is(x, u.digit); };
-  auto next = [&](uint32_t x) { return x == 0 ? 0u : r.next_token(rvm::tok_right(x), u.inp); };
-  auto blank = [&](uint32_t x) {
-    bool any = false;
-    for (const rvm::use::Text& b : u.blanks) any = any || r.token_named(x, b);
-    return any;
-  };
-  if (run < 1 || run > 3) return false;
-  if (u.prev_kind.get(r) == u.number_kind.get(r) && blank(r.token_before(start, u.inp))) return false;
-  uint32_t blanks[64];
-  int n = 0;
-  bool zeros = true;  // the last two groups' digits
-  uint32_t last[6] = {};
-  for (uint32_t b = t; n < 64 && blank(b) && digit(next(b)); b = next(b)) {
-    const uint32_t d1 = next(b), d2 = next(d1), d3 = next(d2);
-    if (!digit(d2) || !digit(d3) || digit(next(d3))) return false;
-    blanks[n++] = b;
-    for (int k = 0; k < 3; ++k) last[k] = last[k + 3];
-    last[3] = d1;
-    last[4] = d2;
-    last[5] = d3;
-    b = d3;
+bool group_blank_after(const rvm::Rule& r, const U& u, uint32_t pos, uint32_t* end) {
+  for (const rvm::use::Text& blank : u.blanks)
+    if (spells(r, u.inp, pos, blank, end)) return true;
+  return false;
+}
+
+// The groups are looked over before anything changes: a number that goes
+// on in the readers' own grouping after them (1 000.000) mixes the two
+// ways of writing it and is left as it stands. Where the program reads
+// its telephone numbers in blank groups of three (Spanish: 912 345 678),
+// nine digits or more are a telephone number unless the last six are
+// zeros (300 000 000, an amount of millions), and a number read just
+// before, a blank away, makes this one the next of such a sequence (its
+// 345 678). Answers whether a blank was joined; the digits stay where they
+// were.
+template <class U>
+bool join_groups_from(rvm::Rule& r, const U& u, uint32_t start) {
+  constexpr int kMaxGroups = 4096;
+  uint32_t lead_end = 0, after = 0;
+  const int lead = digit_run(r, u, start, &lead_end, 4);
+  if (lead == 0 || lead > 3 || spells(r, u.inp, start, u.zero, &after)) return false;
+  int groups = 0;
+  uint32_t at = lead_end, last_two = 0, last_one = 0;  // where the last two groups begin
+  for (uint32_t group_end = 0; groups < kMaxGroups && group_blank_after(r, u, at, &after) &&
+                               digit_run(r, u, after, &group_end, 4) == 3;
+       at = group_end) {
+    last_two = last_one;
+    last_one = after;
+    ++groups;
   }
-  if (n == 0) return false;
-  for (const uint32_t d : last) zeros = zeros && (d == 0 || r.token_named(d, u.zero));
-  if (counted + 3 * n >= 9 && !zeros) return false;
-  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-  for (int k = 0; k < n; ++k) {
-    from.set(r, rvm::tok_left(blanks[k]));
-    to.set(r, rvm::tok_right(blanks[k]));
-    r.insert(u.group, from, to);
+  if (groups == 0 || (spells(r, u.inp, at, u.group, &after) && is_digit_at(r, u, after))) return false;
+  if (group_blank_after(r, u, at, &after) && is_digit_at(r, u, after)) return false;
+  if constexpr (requires { u.prev_kind; }) {
+    for (const rvm::use::Text& blank : u.blanks)
+      if (u.prev_kind.get(r) == u.number_kind.get(r) && spells_before(r, u.inp, start, blank)) return false;
+    if (lead + 3 * groups >= 9) {
+      auto zeros = [&](uint32_t pos) {
+        for (int k = 0; k < 3; ++k, pos = advance(r, u.inp, pos, 1))
+          if (!spells(r, u.inp, pos, u.zero, &after)) return false;
+        return true;
+      };
+      if (!zeros(last_two) || !zeros(last_one)) return false;
+    }
+  }
+  const rvm::PtrVar blank_start = r.ptr_local(lead_end), blank_end = r.ptr_local();
+  for (int g = 0; g < groups && blank_start.get() != 0; ++g) {
+    group_blank_after(r, u, blank_start.get(), &after);
+    blank_end.set(r, after);
+    r.insert(u.group, blank_start, blank_end);
+    // On past the separator now in the blank's place and its group.
+    blank_start.set(r, advance(r, u.inp, blank_start.get(), 4));
   }
   return true;
+}
+
+bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start) {
+  return join_groups_from(r, u, start.get());
 }
 
 // The digits of the number at start: a group separator before exactly
@@ -321,8 +359,8 @@ bool blank_groups(rvm::Rule& r, const U& u, uint32_t start, uint32_t t, int run,
 // that end the number is a group separator written the other way unless a
 // group separator came before it (then the decimals begin there). Where
 // the program takes blanks between groups, the blanks of a number written
-// so are group separators too (blank_groups): 3 000 is one number, while
-// in 1990 3 and 1990 300 the blank parts two. end comes back at the
+// so are group separators too (join_groups_from): 3 000 is one number,
+// while in 1990 3 and 1990 300 the blank parts two. end comes back at the
 // boundary before the token where the count stopped.
 template <class U>
 bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -331,33 +369,27 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   if constexpr (requires { u.lone_one; }) u.lone_one.set(r, int16_t{0});
   const int16_t lang = u.lang.get(r);
   if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
+  // Blanks between its thousands become group separators first.
+  if constexpr (requires { u.blanks; }) join_groups_from(r, u, start.get());
   const uint32_t limit = end.get();
   const rvm::PtrVar at = r.ptr_local(start.get()), after = r.ptr_local();
   auto digit = [&](uint32_t t) { return t != 0 && r.token_is(t, u.digit); };
   auto next = [&](uint32_t t) { return t == 0 ? 0u : r.next_token(rvm::tok_right(t), u.inp); };
   bool group_seen = false;
-  int run = 0;  // the digits since the number's start or its last group
   for (int guard = 0; guard < 4096; ++guard) {
     const uint32_t t = r.next_token(at.get(), u.inp);
     if (t == 0) break;
     const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
     const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
-    if constexpr (requires { u.blanks; }) {
-      // The blanks become group separators, read again from t.
-      if (three && blank_groups(r, u, start.get(), t, run, u.count.get(r))) continue;
-    }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
-      run = 0;
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
-      run = 0;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
     } else if (digit(t)) {
       u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
-      ++run;
     } else {
       break;
     }
@@ -368,63 +400,6 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     if (u.count.get(r) == 1 && r.token_named(char_after(r, u.inp, start.get()), u.one)) u.lone_one.set(r, u.yes.get(r));
   }
   return end.set(r, at.get());
-}
-
-// ---------------------------------------------------------------------------
-// The thousands of a number set apart by a blank (650 000, as Finnish
-// writes them and Italian and Portuguese may), in a program whose readers
-// group thousands after another separator. Read as they stand, the groups
-// were numbers of their own and the zeros were said one by one. A blank or
-// a no-break space between a group of one to three digits without a
-// leading zero and a group of exactly three digits that no digit follows
-// becomes the group separator, as often as such groups follow (1 234 567),
-// so that every reader after it sees the number grouped its own way. A
-// blank before a group of another size still parts two numbers (3 4,
-// 12 3456), and so does one after a run of four digits or more (a year:
-// 1998 3). The numbers before the token are words by now, so the groups
-// are told from the token's first digit on (in 040 123 456 the zero's
-// group is read digit by digit, the two after it as one number).
-#define BLANK_GROUPS_USES(X)                                \
-  X(Stream, inp, "inp")                                     \
-  X(Value, digit_type, "inp.character_type=digit")          \
-  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
-  X(Text, group, "numbers.group_separator")                 \
-  X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
-RVM_USES(BlankGroupsUses, BLANK_GROUPS_USES);
-
-// The blank or no-break space right of pos; *end is the position after it.
-bool group_blank_after(const rvm::Rule& r, const BlankGroupsUses& u, uint32_t pos, uint32_t* end) {
-  for (const rvm::use::Text& blank : u.blanks)
-    if (spells(r, u.inp, pos, blank, end)) return true;
-  return false;
-}
-
-// The groups are looked over before anything changes: a number that goes
-// on in the readers' own grouping after them (1 000.000) mixes the two
-// ways of writing it and is left as it stands. Answers whether a blank
-// was joined; the digits stay where they were.
-bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start) {
-  constexpr int kMaxGroups = 4096;
-  uint32_t lead_end = 0;
-  const int lead = digit_run(r, u, start.get(), &lead_end, 4);
-  if (lead == 0 || lead > 3 || digit_at(r, u, start.get()) == 0) return false;
-  int groups = 0;
-  uint32_t at = lead_end;
-  for (uint32_t after = 0, group_end = 0; groups < kMaxGroups && group_blank_after(r, u, at, &after) &&
-                                          digit_run(r, u, after, &group_end, 4) == 3;
-       at = group_end)
-    ++groups;
-  uint32_t after = 0;
-  if (groups == 0 || (spells(r, u.inp, at, u.group, &after) && is_digit_at(r, u, after))) return false;
-  const rvm::PtrVar blank_start = r.ptr_local(lead_end), blank_end = r.ptr_local();
-  for (int g = 0; g < groups && blank_start.get() != 0; ++g) {
-    group_blank_after(r, u, blank_start.get(), &after);
-    blank_end.set(r, after);
-    r.insert(u.group, blank_start, blank_end);
-    // On past the separator now in the blank's place and its group.
-    blank_start.set(r, advance(r, u.inp, blank_start.get(), 4));
-  }
-  return true;
 }
 
 }  // namespace
