@@ -155,16 +155,17 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       r, u, [&](int32_t t, int32_t value) { return r.native(filter_endpoint, t, value); }, track, start, end);
 }
 
-// insert_acoustic_vals() of the French programs, which bind this doF: the
-// common writing (segment_writer.h), each formant straight to the doF
-// body here rather than through a rule call of its own (five a segment),
-// all ten of the segment's values through one reading of the voice filter.
-#define FRENCH_INSERT_USES(X) \
+// insert_acoustic_vals() of the programs that bind this doF and this
+// writing together (both French programs and Finnish): the common writing
+// (segment_writer.h), each formant straight to the doF body here rather
+// than through a rule call of its own (five a segment), all ten of the
+// segment's values through one reading of the voice filter.
+#define DIRECT_INSERT_USES(X) \
   INSERT_USES(X)              \
   X(Real, duration, "seg_duration")
-RVM_USES(FrenchInsertUses, FRENCH_INSERT_USES);
+RVM_USES(DirectInsertUses, DIRECT_INSERT_USES);
 
-bool insert_acoustic_vals_french(rvm::Rule& r, const FrenchInsertUses& u) {
+bool insert_acoustic_vals_direct(rvm::Rule& r, const DirectInsertUses& u) {
   kavro_voice_filter v{};
   const bool voice = r.native(segment_filter, &v);
   const auto filter = [&](int32_t track, int32_t value) -> int32_t {
@@ -302,9 +303,9 @@ RVM_SHARED_DECL(PhonemeIndex_german);
 constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
     ::rvm::shared_rule<PhonemeIndex<GermanPhonemeIndexUses, true>, 8>("PhonemeIndex");
 RVM_SHARED(callInternalSynthesizer);
-namespace french_form {
+namespace direct_form {
 constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
-    ::rvm::shared_rule<insert_acoustic_vals_french, 16>("insert_acoustic_vals");
-}  // namespace french_form
+    ::rvm::shared_rule<insert_acoustic_vals_direct, 16>("insert_acoustic_vals");
+}  // namespace direct_form
 
 }  // namespace lang_common::acoustic
