@@ -452,7 +452,7 @@
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track  */ \
   X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule) /* speech: tones: the pending third target (bound from Castilian, under the Portuguese names) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* durations: the syllable's phones (bound from US English) */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_counted_rule) /* durations: the time stream (the common folder's, in the form that counts a duration the stream refuses) */ \
+  X(shared, insert_dur, ::lang_common::durations::direct_form::insert_dur_counted_rule) /* durations: the time stream (the common folder's, in the form that counts a duration the stream refuses, the common stretch_focus and apply_speed_anno run straight) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* durations: the burst (bound from UK English) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* durations: the time stream (bound from UK English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* durations: the speaking rate (bound from French) */ \

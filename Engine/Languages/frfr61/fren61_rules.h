@@ -768,7 +768,7 @@
   X(shared, cc_across_accentual_phrase, ::frfr61::consonant_durations::cc_across_accentual_phrase_rule) /* speech: consonant durations */ \
   X(shared, minor_phrase_r_edge, ::frfr61::consonant_durations::minor_phrase_r_edge_rule) /* speech: consonant durations */ \
   X(shared, is_minor_phrase_break, ::frfr61::consonant_durations::is_minor_phrase_break_rule) /* speech: consonant durations */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
+  X(shared, insert_dur, ::lang_common::durations::direct_form::insert_dur_rule) /* speech: consonant durations (bound from the common folder, in its direct form: the common stretch_focus and apply_speed_anno run straight) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
   X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: driver and variables */ \
