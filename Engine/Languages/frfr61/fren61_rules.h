@@ -127,9 +127,9 @@
   X(shared, init_phnol_vars, ::frfr61::frame::init_phnol_vars_rule) /* frame: resets */ \
   X(shared, reset_phnol_vars, ::frfr61::frame::reset_phnol_vars_rule) /* frame: resets */ \
   X(shared, init_adjacent_word_ptrs, ::lang_common::stress::init_adjacent_word_ptrs_rule) /* frame: resets (bound from UK English) */ \
-  X(shared, set_adjacent_word_ptrs, ::lang_common::stress::set_adjacent_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, set_adjacent_word_ptrs, ::lang_common::stress::direct_form::set_adjacent_word_ptrs_rule) /* frame: resets (bound from US English, in its direct form: the common init_adjacent_word_ptrs runs straight) */ \
   X(shared, init_current_word_ptrs, ::lang_common::stress::init_current_word_ptrs_rule) /* frame: resets (bound from US English) */ \
-  X(shared, init_word_ptrs, ::lang_common::stress::init_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, init_word_ptrs, ::lang_common::stress::direct_form::init_word_ptrs_rule) /* frame: resets (bound from US English, in its direct form: the two common bodies run straight) */ \
   X(shared, run_text_module, ::frfr61::frame::run_text_module_rule) /* run: text module */ \
   X(shared, init_word, ::frfr61::frame::init_word_rule) /* run: text module */ \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) /* run: text module (bound from US English) */ \
