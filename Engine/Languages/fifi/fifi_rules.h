@@ -492,7 +492,7 @@
   X(shared, set_klattparms, ::lang_common::acoustic::finnish_form::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English, in a Finnish form that marks a female tract's head over 30 too) */ \
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
-  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::direct_form::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English, in its direct form: the common callInternalSynthesizer runs straight) */ \
   X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
   X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \

@@ -792,7 +792,7 @@
   X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::frfr61::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::direct_form::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English; its direct form writes each formant straight through the doF beside it) */ \
-  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::direct_form::synthesizeRange_rule) /* acoustic: pauses (bound from US English, in its direct form: the common callInternalSynthesizer runs straight) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \

@@ -80,6 +80,9 @@ RVM_SHARED_DECL(wpm_anno);
 // Finnish).
 namespace direct_form {
 RVM_SHARED_DECL(insert_acoustic_vals);
+// synthesizeRange with the common callInternalSynthesizer body run
+// straight, for a program that binds that body (tracks.cpp).
+RVM_SHARED_DECL(synthesizeRange);
 }  // namespace direct_form
 // Their French forms: preset 1 French of France's only, the French
 // speaking-rate stretch, the word defaults that keep a locked breathiness.
