@@ -798,7 +798,8 @@
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
-  X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations (the hook runs the French sequence straight) */ \
+  FRCA(shared, assign_nuc_durs, ::frfr61::vowel_durations::canada_form::assign_nuc_durs_rule) /* speech: vowel durations (the hook runs the Canadian sequence straight) */ \
   FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
   FRCA(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::canada_form::assign_fren_nuc_durs_rule) /* speech: vowel durations (Canadian form) */ \
   FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \

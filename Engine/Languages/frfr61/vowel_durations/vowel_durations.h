@@ -106,6 +106,7 @@ RVM_SHARED_DECL(sf_default_shortening);
 
 // The Canadian program's forms of the shared bodies.
 namespace canada_form {
+RVM_SHARED_DECL(assign_nuc_durs);
 RVM_SHARED_DECL(assign_fren_nuc_durs);
 RVM_SHARED_DECL(onset_effects);
 }  // namespace canada_form
