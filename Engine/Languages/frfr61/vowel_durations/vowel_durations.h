@@ -7,6 +7,7 @@
 // one table a rule, each row named by the case that reads it.
 #pragma once
 
+#include "Engine/Languages/common/frame/setdur.h"
 #include <cstdint>
 
 #include "Engine/Languages/eses61/durations/nucleus.h"
@@ -17,7 +18,14 @@
 
 namespace frfr61::vowel_durations {
 
-using ::eses61::durations::scale;  // setdur with a row's factor and limit
+// setdur with a row's factor and limit: through the rule, or its common
+// body run straight from a caller's view that holds its row (a call a
+// step saved).
+using ::eses61::durations::scale;
+template <class U, class Row>
+void scale(rvm::Rule& r, const U& u, const Row& row) {
+  lang_common::frame::scale_current_duration(r, u, rvm::Real::raw(row.factor), static_cast<int16_t>(row.limit));
+}
 
 #define FREN_MS_COLUMN(C) C(value, ms)
 #define FREN_SETDUR_COLUMNS(C) C(value, factor) C(value, limit)
