@@ -22,4 +22,10 @@ bool scale_current_duration(rvm::Rule& r, const U& u, rvm::Real factor, int16_t 
   return u.current_duration.set(r, shortening ? std::max(scaled, bound) : std::min(scaled, bound));
 }
 
+// setdur with a table row's factor (a real's stored word) and limit (ms).
+template <class U, class Row>
+void scale(rvm::Rule& r, const U& u, const Row& row) {
+  scale_current_duration(r, u, rvm::Real::raw(row.factor), static_cast<int16_t>(row.limit));
+}
+
 }  // namespace lang_common::frame

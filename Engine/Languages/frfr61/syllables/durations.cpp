@@ -22,12 +22,9 @@ RVM_TABLE(WordStressSteps, SETDUR_COLUMNS, WORD_STRESS_ROWS);
 #define SECONDARY_ROWS(R) R(high, "high") R(nasal, "nasal") R(mid, "mid") R(low, "low")
 RVM_TABLE(SecondarySteps, SETDUR_COLUMNS, SECONDARY_ROWS);
 
-// setdur with a row's factor (a real's stored word) and limit (ms), its
-// common body run straight from the caller's view (which holds its row).
-template <class U, class Row>
-void scale(rvm::Rule& r, const U& u, const Row& row) {
-  lang_common::frame::scale_current_duration(r, u, rvm::Real::raw(row.factor), static_cast<int16_t>(row.limit));
-}
+// setdur with a row's factor and limit, its common body run straight from
+// the caller's view (which holds its row).
+using ::lang_common::frame::scale;
 
 #define WORD_STRESS_USES(X)                            \
   X(Stream, phone, "phone")                            \

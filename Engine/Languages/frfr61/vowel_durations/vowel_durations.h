@@ -22,10 +22,7 @@ namespace frfr61::vowel_durations {
 // body run straight from a caller's view that holds its row (a call a
 // step saved).
 using ::eses61::durations::scale;
-template <class U, class Row>
-void scale(rvm::Rule& r, const U& u, const Row& row) {
-  lang_common::frame::scale_current_duration(r, u, rvm::Real::raw(row.factor), static_cast<int16_t>(row.limit));
-}
+using ::lang_common::frame::scale;
 
 #define FREN_MS_COLUMN(C) C(value, ms)
 #define FREN_SETDUR_COLUMNS(C) C(value, factor) C(value, limit)
