@@ -159,10 +159,12 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
 // writing together (both French programs and Finnish): the common writing
 // (segment_writer.h), each formant straight to the doF body here rather
 // than through a rule call of its own (five a segment), all ten of the
-// segment's values through one reading of the voice filter.
+// segment's values through one reading of the voice filter, and the
+// common do_FTZ_FTP's body run straight too.
 #define DIRECT_INSERT_USES(X) \
   INSERT_USES(X)              \
-  X(Real, duration, "seg_duration")
+  X(Real, duration, "seg_duration") \
+  FTZ_ROWS(X)
 RVM_USES(DirectInsertUses, DIRECT_INSERT_USES);
 
 bool insert_acoustic_vals_direct(rvm::Rule& r, const DirectInsertUses& u) {
@@ -317,7 +319,7 @@ constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
 RVM_SHARED_AS(callInternalSynthesizer, callInternalSynthesizer<InternalUses>);
 namespace direct_form {
 constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
-    ::rvm::shared_rule<insert_acoustic_vals_direct, 16>("insert_acoustic_vals");
+    ::rvm::shared_rule<insert_acoustic_vals_direct, 18>("insert_acoustic_vals");
 constexpr ::rvm::SharedRule synthesizeRange_rule = ::rvm::shared_rule<synthesizeRange<SynthRangeDirectUses>>("synthesizeRange");
 }  // namespace direct_form
 
