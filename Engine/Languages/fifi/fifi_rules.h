@@ -453,7 +453,7 @@
   X(kernel, addStreamArrayPtVal, &::rvm::native::addStreamArrayPtVal) /* speech: intonation: the F0 track  */ \
   X(shared, insert_target_t3, ::eses61::intonation::portuguese_form::insert_target_t3_rule) /* speech: tones: the pending third target (bound from Castilian, under the Portuguese names) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* durations: the syllable's phones (bound from US English) */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_counted_rule) /* durations: the time stream (the common folder's, in the form that counts a duration the stream refuses) */ \
+  X(shared, insert_dur, ::lang_common::durations::direct_form::insert_dur_counted_rule) /* durations: the time stream (the common folder's, in the form that counts a duration the stream refuses, the common stretch_focus and apply_speed_anno run straight) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* durations: the burst (bound from UK English) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* durations: the time stream (bound from UK English) */ \
   X(shared, apply_speed_anno, ::lang_common::durations::apply_speed_anno_rule) /* durations: the speaking rate (bound from French) */ \
@@ -474,7 +474,7 @@
   X(shared, doAV, ::lang_common::acoustic::doAV_counting_rule) /* consonants: the palatal lateral's voicing pieces (the UK English writer, counting what the AV track refuses) */ \
   X(shared, get_pause_trans_dur, (::lang_common::speech::get_pause_trans_dur_rule)) /* speech: transitions (bound from US English) */ \
   X(shared, scale_transdur, ::lang_common::speech::scale_transdur_rule) /* speech: transitions: one span rescaled (bound from US English) */ \
-  X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::direct_form::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (UK English's writing, in its direct form: each formant straight through the doF beside it) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: sources: the obstruents' sources and the burst (bound from Castilian) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
@@ -493,7 +493,7 @@
   X(shared, set_klattparms, ::lang_common::acoustic::finnish_form::set_klattparms_rule) /* acoustic pass: the synthesizer's settings (bound from US English, in a Finnish form that marks a female tract's head over 30 too) */ \
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic pass: pauses (bound from US English) */ \
   X(shared, set_end_of_pause_trans, ::lang_common::speech::set_end_of_pause_trans_rule) /* acoustic pass: pauses (bound from US English) */ \
-  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::direct_form::synthesizeRange_rule) /* acoustic pass: the range handed to synthesis (bound from US English, in its direct form: the common callInternalSynthesizer runs straight) */ \
   X(shared, callInternalSynthesizer, ::lang_common::acoustic::callInternalSynthesizer_rule) /* acoustic pass: the synthesizer's call (bound from US English) */ \
   X(shared, PhonemeIndex, ::eses61::acoustic::PhonemeIndex_rule) /* acoustic pass: the phoneme index (bound from Castilian) */ \
   X(kernel, add_filtered_val, &::rvm::native::add_filtered_val<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic pass: track writers (bound from US English) */ \

@@ -127,9 +127,9 @@
   X(shared, init_phnol_vars, ::frfr61::frame::init_phnol_vars_rule) /* frame: resets */ \
   X(shared, reset_phnol_vars, ::frfr61::frame::reset_phnol_vars_rule) /* frame: resets */ \
   X(shared, init_adjacent_word_ptrs, ::lang_common::stress::init_adjacent_word_ptrs_rule) /* frame: resets (bound from UK English) */ \
-  X(shared, set_adjacent_word_ptrs, ::lang_common::stress::set_adjacent_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, set_adjacent_word_ptrs, ::lang_common::stress::direct_form::set_adjacent_word_ptrs_rule) /* frame: resets (bound from US English, in its direct form: the common init_adjacent_word_ptrs runs straight) */ \
   X(shared, init_current_word_ptrs, ::lang_common::stress::init_current_word_ptrs_rule) /* frame: resets (bound from US English) */ \
-  X(shared, init_word_ptrs, ::lang_common::stress::init_word_ptrs_rule) /* frame: resets (bound from US English) */ \
+  X(shared, init_word_ptrs, ::lang_common::stress::direct_form::init_word_ptrs_rule) /* frame: resets (bound from US English, in its direct form: the two common bodies run straight) */ \
   X(shared, run_text_module, ::frfr61::frame::run_text_module_rule) /* run: text module */ \
   X(shared, init_word, ::frfr61::frame::init_word_rule) /* run: text module */ \
   X(function, token_to_number, &::lang_common::annotations::token_to_number) /* run: text module (bound from US English) */ \
@@ -768,7 +768,7 @@
   X(shared, cc_across_accentual_phrase, ::frfr61::consonant_durations::cc_across_accentual_phrase_rule) /* speech: consonant durations */ \
   X(shared, minor_phrase_r_edge, ::frfr61::consonant_durations::minor_phrase_r_edge_rule) /* speech: consonant durations */ \
   X(shared, is_minor_phrase_break, ::frfr61::consonant_durations::is_minor_phrase_break_rule) /* speech: consonant durations */ \
-  X(shared, insert_dur, ::lang_common::durations::insert_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
+  X(shared, insert_dur, ::lang_common::durations::direct_form::insert_dur_rule) /* speech: consonant durations (bound from the common folder, in its direct form: the common stretch_focus and apply_speed_anno run straight) */ \
   X(shared, insert_burst_dur, ::lang_common::speech::insert_burst_dur_rule) /* speech: consonant durations (bound from the common folder) */ \
   X(shared, stretch_focus, ::lang_common::speech::stretch_focus_rule) /* speech: durations (bound from UK English) */ \
   X(shared, init_word_vars, ::lang_common::speech::french_form::init_word_vars_rule) /* speech: driver and variables */ \
@@ -791,14 +791,15 @@
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: pauses (bound from US English) */ \
   X(shared, set_seg_default_acoustic_vals, ::frfr61::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset */ \
-  X(shared, insert_acoustic_vals, ::lang_common::acoustic::french_form::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English; its French form writes each formant straight through the doF beside it) */ \
-  X(shared, synthesizeRange, ::lang_common::acoustic::synthesizeRange_rule) /* acoustic: pauses (bound from US English) */ \
+  X(shared, insert_acoustic_vals, ::lang_common::acoustic::direct_form::insert_acoustic_vals_rule) /* acoustic: pauses (bound from UK English; its direct form writes each formant straight through the doF beside it) */ \
+  X(shared, synthesizeRange, ::lang_common::acoustic::direct_form::synthesizeRange_rule) /* acoustic: pauses (bound from US English, in its direct form: the common callInternalSynthesizer runs straight) */ \
   X(shared, assign_phone_durs, ::lang_common::speech::assign_phone_durs_rule) /* speech: durations (bound from US English) */ \
   X(shared, set_syll_offset_vals, ::lang_common::speech::set_syll_offset_vals_rule) /* speech: durations (bound from US English) */ \
   X(shared, find_nucleus, ::frfr61::vowel_durations::find_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_fren_nucleus, ::frfr61::vowel_durations::find_fren_nucleus_rule) /* speech: syllable nuclei */ \
   X(shared, find_acoustic_nuc, ::lang_common::speech::find_acoustic_nuc_any_stress_rule) /* speech: syllable nuclei (bound from Castilian) */ \
-  X(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations */ \
+  FRFR(shared, assign_nuc_durs, ::frfr61::vowel_durations::assign_nuc_durs_rule) /* speech: vowel durations (the hook runs the French sequence straight) */ \
+  FRCA(shared, assign_nuc_durs, ::frfr61::vowel_durations::canada_form::assign_nuc_durs_rule) /* speech: vowel durations (the hook runs the Canadian sequence straight) */ \
   FRFR(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::assign_fren_nuc_durs_rule) /* speech: vowel durations (the Canadian program has its own) */ \
   FRCA(shared, assign_fren_nuc_durs, ::frfr61::vowel_durations::canada_form::assign_fren_nuc_durs_rule) /* speech: vowel durations (Canadian form) */ \
   FRFR(shared, do_schwa_durations, ::frfr61::vowel_durations::do_schwa_durations_rule) /* speech: vowel durations (the Canadian program has its own) */ \

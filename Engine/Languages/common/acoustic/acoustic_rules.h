@@ -75,11 +75,18 @@ RVM_SHARED_DECL(prestored_voice_anno);
 RVM_SHARED_DECL(vocal_tract_anno);
 RVM_SHARED_DECL(voice_feature_anno);
 RVM_SHARED_DECL(wpm_anno);
-// Their French forms: the segment's writing with each formant straight
-// through the doF beside it, preset 1 French of France's only, the French
+// The segment's writing with each formant straight through the doF body
+// beside it, for a program that binds that doF (the French programs and
+// Finnish).
+namespace direct_form {
+RVM_SHARED_DECL(insert_acoustic_vals);
+// synthesizeRange with the common callInternalSynthesizer body run
+// straight, for a program that binds that body (tracks.cpp).
+RVM_SHARED_DECL(synthesizeRange);
+}  // namespace direct_form
+// Their French forms: preset 1 French of France's only, the French
 // speaking-rate stretch, the word defaults that keep a locked breathiness.
 namespace french_form {
-RVM_SHARED_DECL(insert_acoustic_vals);
 RVM_SHARED_DECL(set_word_default_acoustic_vals);
 RVM_SHARED_DECL(get_formant_voice_vals);
 RVM_SHARED_DECL(register_voices);

@@ -27,52 +27,13 @@ bool insert_acoustic_vals(rvm::Rule& r, const InsertUses& u) {
   return true;
 }
 
-// do_FTZ_FTP(): the nasal pole over the phone; the nasal zero over the
-// phone, or as one point in the middle of a nasal consonant.
-#define FTZ_USES(X)                          \
-  X(Stream, phone, "phone")                  \
-  X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Value, con, "phone.class=con")           \
-  X(Ptr, left, "seg_left_ptr")               \
-  X(Ptr, right, "seg_right_ptr")             \
-  X(Real, start, "seg_start_time")           \
-  X(Real, end, "seg_end_time")               \
-  X(Real, duration, "seg_duration")          \
-  X(Short, pole, "nasal_pole_target")        \
-  X(Short, zero, "nasal_zero_target")        \
-  X(Rule, doFNP, "doFNP")                    \
-  X(Rule, doFNZ, "doFNZ")
+// do_FTZ_FTP(): the body in segment_writer.h.
 RVM_USES(FtzUses, FTZ_USES);
-// The Portuguese form: a phone that is no vowel after a nasalized glide
-// (the nasal glide of "bem" before a consonant) takes its zero as one
-// point too, so the nasal coupling fades through it from the glide's.
-#define PORTUGUESE_FTZ_USES(X)                   \
-  FTZ_USES(X)                                    \
-  X(Value, vow, "phone.class=vow")               \
-  X(Value, glide, "phone.manner_of_artic=glid")  \
-  X(Value, nasalized, "phone.nasality=nasalized")
 RVM_USES(PortugueseFtzUses, PORTUGUESE_FTZ_USES);
 
 template <class U>
 bool do_FTZ_FTP(rvm::Rule& r, const U& u) {
-  const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
-  r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
-  bool point = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
-  if constexpr (requires { u.glide; }) {
-    if (!point) {
-      const uint32_t at = r.context(u.left.get(r), u.phone);
-      const uint32_t self = at == 0 ? 0 : r.next_token(at, u.phone);
-      const uint32_t before = at == 0 ? 0 : r.token_before(at, u.phone);
-      point = before != 0 && r.token_is(before, u.nasalized) && r.token_is(before, u.glide) &&
-              !(self != 0 && r.token_is(self, u.vow));
-    }
-  }
-  if (point) {
-    const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * Real::raw(5000));
-    r.call(u.doFNZ, zero, mid, mid, u.left, u.left);
-  } else {
-    r.call(u.doFNZ, zero, u.start, u.end, u.left, u.right);
-  }
+  segment_writer::nasal_pole_and_zero(r, u);
   return true;
 }
 

@@ -48,6 +48,55 @@ namespace lang_common::acoustic::segment_writer {
   X(Rule, son_amps, "do_son_amps")         \
   X(Rule, non_son_amps, "do_non_son_amps") \
   X(Rule, release, "do_release")
+// do_FTZ_FTP(): the nasal pole over the phone; the nasal zero over the
+// phone, or as one point in the middle of a nasal consonant. FTZ_ROWS are
+// the rows a view holding INSERT_USES adds to run it straight.
+#define FTZ_ROWS(X)                          \
+  X(Value, nas, "phone.manner_of_artic=nas") \
+  X(Value, con, "phone.class=con")           \
+  X(Ptr, right, "seg_right_ptr")             \
+  X(Short, pole, "nasal_pole_target")        \
+  X(Short, zero, "nasal_zero_target")        \
+  X(Rule, doFNP, "doFNP")                    \
+  X(Rule, doFNZ, "doFNZ")
+#define FTZ_USES(X)                          \
+  X(Stream, phone, "phone")                  \
+  X(Ptr, left, "seg_left_ptr")               \
+  X(Real, start, "seg_start_time")           \
+  X(Real, end, "seg_end_time")               \
+  X(Real, duration, "seg_duration")          \
+  FTZ_ROWS(X)
+// The Portuguese form: a phone that is no vowel after a nasalized glide
+// (the nasal glide of "bem" before a consonant) takes its zero as one
+// point too, so the nasal coupling fades through it from the glide's.
+#define PORTUGUESE_FTZ_USES(X)                   \
+  FTZ_USES(X)                                    \
+  X(Value, vow, "phone.class=vow")               \
+  X(Value, glide, "phone.manner_of_artic=glid")  \
+  X(Value, nasalized, "phone.nasality=nasalized")
+
+template <class U>
+void nasal_pole_and_zero(rvm::Rule& r, const U& u) {
+  const rvm::ShortVar pole = r.short_local(u.pole.get(r)), zero = r.short_local(u.zero.get(r));
+  r.call(u.doFNP, pole, u.start, u.end, u.left, u.right);
+  bool point = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.nas) && r.is(u.con);
+  if constexpr (requires { u.glide; }) {
+    if (!point) {
+      const uint32_t at = r.context(u.left.get(r), u.phone);
+      const uint32_t self = at == 0 ? 0 : r.next_token(at, u.phone);
+      const uint32_t before = at == 0 ? 0 : r.token_before(at, u.phone);
+      point = before != 0 && r.token_is(before, u.nasalized) && r.token_is(before, u.glide) &&
+              !(self != 0 && r.token_is(self, u.vow));
+    }
+  }
+  if (point) {
+    const rvm::RealVar mid = r.real_local(u.start.get(r) + u.duration.get(r) * rvm::Real::raw(5000));
+    r.call(u.doFNZ, zero, mid, mid, u.left, u.left);
+  } else {
+    r.call(u.doFNZ, zero, u.start, u.end, u.left, u.right);
+  }
+}
+
 // The writing itself, for any view with these rows; filter(track, value)
 // is the program's voice filter of a bandwidth, and formant(track, on,
 // off) writes a formant's targets (the doF rule, or a program's own doF
@@ -71,7 +120,12 @@ void insert_segment(rvm::Rule& r, const U& u, Filter filter, Formant formant) {
     const int32_t track = b[0]->get(r);
     put_track(r, track, filter(track, b[1]->get(r)), u.start.get(r), u.end.get(r));
   }
-  r.call(u.ftz_ftp);
+  // A view that holds the nasal pole and zero's rows runs their body
+  // straight.
+  if constexpr (requires { u.doFNZ; })
+    nasal_pole_and_zero(r, u);
+  else
+    r.call(u.ftz_ftp);
   const bool sonorant = r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.is(u.son);
   r.call(sonorant ? u.son_amps : u.non_son_amps);
   r.call(u.release);

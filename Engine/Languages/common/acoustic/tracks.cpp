@@ -155,16 +155,19 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
       r, u, [&](int32_t t, int32_t value) { return r.native(filter_endpoint, t, value); }, track, start, end);
 }
 
-// insert_acoustic_vals() of the French programs, which bind this doF: the
-// common writing (segment_writer.h), each formant straight to the doF
-// body here rather than through a rule call of its own (five a segment),
-// all ten of the segment's values through one reading of the voice filter.
-#define FRENCH_INSERT_USES(X) \
+// insert_acoustic_vals() of the programs that bind this doF and this
+// writing together (both French programs and Finnish): the common writing
+// (segment_writer.h), each formant straight to the doF body here rather
+// than through a rule call of its own (five a segment), all ten of the
+// segment's values through one reading of the voice filter, and the
+// common do_FTZ_FTP's body run straight too.
+#define DIRECT_INSERT_USES(X) \
   INSERT_USES(X)              \
-  X(Real, duration, "seg_duration")
-RVM_USES(FrenchInsertUses, FRENCH_INSERT_USES);
+  X(Real, duration, "seg_duration") \
+  FTZ_ROWS(X)
+RVM_USES(DirectInsertUses, DIRECT_INSERT_USES);
 
-bool insert_acoustic_vals_french(rvm::Rule& r, const FrenchInsertUses& u) {
+bool insert_acoustic_vals_direct(rvm::Rule& r, const DirectInsertUses& u) {
   kavro_voice_filter v{};
   const bool voice = r.native(segment_filter, &v);
   const auto filter = [&](int32_t track, int32_t value) -> int32_t {
@@ -207,12 +210,6 @@ bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar
   X(Rule, internal, "callInternalSynthesizer")
 RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
-bool synthesizeRange(rvm::Rule& r, const SynthRangeUses& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
-                     rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  r.call(u.phoneme_index, from, to);
-  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
-  return r.call(u.internal, mode, from, to, start, end, limit);
-}
 
 #define PHONEME_INDEX_USES(X) \
   X(Stream, phone, "phone") \
@@ -272,7 +269,8 @@ bool PhonemeIndex(rvm::Rule& r, const U& u, rvm::PtrVar from, rvm::PtrVar to) {
   X(Real, b5f, "b5f_setting")
 RVM_USES(InternalUses, INTERNAL_USES);
 
-bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
+template <class U>
+bool callInternalSynthesizer(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
                              rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
   if (start.get() == end.get()) return true;
   // The settings the engine replaces in its constant parameter record:
@@ -290,21 +288,39 @@ bool callInternalSynthesizer(rvm::Rule& r, const InternalUses& u, rvm::ShortVar 
   return failed == 0;
 }
 
+// synthesizeRange: the index mark, then the synthesizer's call unless
+// synthesis is off. Its direct form (U holds the call's rows too) runs
+// the common callInternalSynthesizer body straight, for a program that
+// binds that body.
+template <class U>
+bool synthesizeRange(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
+                     rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
+  r.call(u.phoneme_index, from, to);
+  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
+  if constexpr (requires { u.limit_all; })
+    return callInternalSynthesizer(r, u, mode, from, to, start, end, limit);
+  else
+    return r.call(u.internal, mode, from, to, start, end, limit);
+}
+#define SYNTH_RANGE_DIRECT_USES(X) SYNTH_RANGE_USES(X) INTERNAL_USES(X)
+RVM_USES(SynthRangeDirectUses, SYNTH_RANGE_DIRECT_USES);
+
 }  // namespace
 
 RVM_SHARED(doF);
 RVM_SHARED(run_filters);
 RVM_SHARED(doAF);
-RVM_SHARED(synthesizeRange);
+RVM_SHARED_AS(synthesizeRange, synthesizeRange<SynthRangeUses>);
 RVM_SHARED_DECL(PhonemeIndex);
 constexpr ::rvm::SharedRule PhonemeIndex_rule = ::rvm::shared_rule<PhonemeIndex<PhonemeIndexUses>, 8>("PhonemeIndex");
 RVM_SHARED_DECL(PhonemeIndex_german);
 constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
     ::rvm::shared_rule<PhonemeIndex<GermanPhonemeIndexUses, true>, 8>("PhonemeIndex");
-RVM_SHARED(callInternalSynthesizer);
-namespace french_form {
+RVM_SHARED_AS(callInternalSynthesizer, callInternalSynthesizer<InternalUses>);
+namespace direct_form {
 constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
-    ::rvm::shared_rule<insert_acoustic_vals_french, 16>("insert_acoustic_vals");
-}  // namespace french_form
+    ::rvm::shared_rule<insert_acoustic_vals_direct, 18>("insert_acoustic_vals");
+constexpr ::rvm::SharedRule synthesizeRange_rule = ::rvm::shared_rule<synthesizeRange<SynthRangeDirectUses>>("synthesizeRange");
+}  // namespace direct_form
 
 }  // namespace lang_common::acoustic

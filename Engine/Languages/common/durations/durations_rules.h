@@ -13,6 +13,13 @@ extern const rvm::SharedRule insert_dur_counted_rule;
 
 }  // namespace lang_common::durations
 
+// insert_dur and its counting form with the common stretch_focus and
+// apply_speed_anno bodies run straight (insert_dur.cpp), for a program
+// that binds those two.
+namespace lang_common::durations::direct_form {
+extern const rvm::SharedRule insert_dur_rule, insert_dur_counted_rule;
+}  // namespace lang_common::durations::direct_form
+
 // The French form of insert_transitions (transitions.cpp): the sentence's
 // edges widen the walk.
 namespace lang_common::durations::french_form {

@@ -1,5 +1,7 @@
 // insert_dur(value, from, to, kind): one interval of the Ms stream.
 #include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Languages/common/durations/speed.h"
+#include "Engine/Languages/common/speech/focus.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -21,6 +23,13 @@ RVM_USES(InsertDurUses, INSERT_DUR_USES);
 // The same, with a count of the durations the time stream refused.
 #define INSERT_DUR_COUNTED_USES(X) INSERT_DUR_USES(X) X(Int, dropped, "durations_dropped")
 RVM_USES(InsertDurCountedUses, INSERT_DUR_COUNTED_USES);
+// Their direct forms, for a program that binds the common stretch_focus
+// and apply_speed_anno: the view holds those bodies' rows and runs them
+// straight, so a duration costs no two rule calls of its own.
+#define INSERT_DUR_DIRECT_USES(X) INSERT_DUR_USES(X) STRETCH_FOCUS_USES(X) SPEED_USES(X)
+RVM_USES(InsertDurDirectUses, INSERT_DUR_DIRECT_USES);
+#define INSERT_DUR_COUNTED_DIRECT_USES(X) INSERT_DUR_COUNTED_USES(X) STRETCH_FOCUS_USES(X) SPEED_USES(X)
+RVM_USES(InsertDurCountedDirectUses, INSERT_DUR_COUNTED_DIRECT_USES);
 
 // A duration the time stream did not take: counted, and said on the error
 // log with its value, so that a trace shows what was lost (its callers
@@ -45,8 +54,13 @@ bool insert_dur(rvm::Rule& r, const U& u, rvm::RealVar value, rvm::PtrVar from, 
     return false;
   }
   const rvm::RealVar d = r.real_local(value.get());
-  r.call(u.focus, d);  // fails, leaving d, outside a focused syllable
-  r.call(u.speed, d, to);
+  if constexpr (requires { u.accent_pos; u.next_rate; }) {
+    speech::stretch_value(r, u, d);  // fails, leaving d, outside a focused syllable
+    apply_speed(r, u, d, to);
+  } else {
+    r.call(u.focus, d);  // fails, leaving d, outside a focused syllable
+    r.call(u.speed, d, to);
+  }
   const bool transition = kind.get() == u.kind_transition.get(r);
   const rvm::Real least(transition ? u.trans_min.get(r) : u.seg_min.get(r));
   // Half a unit, so that the insertion's truncation to whole ms rounds.
@@ -69,5 +83,10 @@ bool insert_dur(rvm::Rule& r, const U& u, rvm::RealVar value, rvm::PtrVar from, 
 extern const rvm::SharedRule insert_dur_rule = rvm::shared_rule<insert_dur<InsertDurUses>, 2>("insert_dur");
 extern const rvm::SharedRule insert_dur_counted_rule =
     rvm::shared_rule<insert_dur<InsertDurCountedUses>, 2>("insert_dur");
+namespace direct_form {
+extern const rvm::SharedRule insert_dur_rule = rvm::shared_rule<insert_dur<InsertDurDirectUses>, 2>("insert_dur");
+extern const rvm::SharedRule insert_dur_counted_rule =
+    rvm::shared_rule<insert_dur<InsertDurCountedDirectUses>, 2>("insert_dur");
+}  // namespace direct_form
 
 }  // namespace lang_common::durations

@@ -1,37 +1,14 @@
-// apply_speed_anno(duration, mark): a segment's duration at the speaking
-// rate of the voice in force. A rate change that takes effect at the end of
-// the word leaves the word's vowels as they are and says the switch is due,
-// so that the rules after it stretch the vowel with the new rate; the
-// word's consonants and its last segment keep the old one.
+// apply_speed_anno(duration, mark): the rule of the body in speed.h.
 #include "Engine/Languages/common/durations/durations_rules.h"
-#include "Engine/Runtime/rules/rvm_vars.h"
+#include "Engine/Languages/common/durations/speed.h"
 
 namespace lang_common::durations {
 namespace {
 
-#define SPEED_USES(X)                              \
-  X(Stream, phone, "phone")                        \
-  X(Value, pause, "phone.name=#")                  \
-  X(Value, voice_change, "phone.manner_of_artic=VC") \
-  X(Value, vowel, "phone.class=vow")               \
-  X(Real, rate, "cur_stretch_fac")                 \
-  X(Real, next_rate, "next_stretch_fac")           \
-  X(Ptr, word_end, "syll_word_end_ptr")            \
-  X(Short, switch_due, "rescale_final_trans")
 RVM_USES(SpeedUses, SPEED_USES);
 
 bool apply_speed_anno(rvm::Rule& r, const SpeedUses& u, rvm::RealVar duration, rvm::PtrVar mark) {
-  r.clear_fence();
-  const rvm::Real rate = u.rate.get(r), next = u.next_rate.get(r);
-  const rvm::Real normal(100);
-  if (rate == normal && next == normal) return true;
-  // The pause a change of voice makes is as long as the change asks.
-  if (r.scan(mark, u.phone, rvm::rightwards) && r.is(u.pause) && r.is(u.voice_change)) return true;
-  if (rate != next && !r.same(mark, u.word_end) && r.scan(mark, u.phone, rvm::rightwards) && r.is(u.vowel)) {
-    u.switch_due.set(r, 1);
-    return true;
-  }
-  return duration.set(r, duration.get() * rate / normal);
+  return apply_speed(r, u, duration, mark);
 }
 
 }  // namespace

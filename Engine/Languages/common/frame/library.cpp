@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/frame/setdur.h"
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -415,14 +416,10 @@ bool eightkHz_filter(Rule& r, const SizeFilterUses& u, ShortVar code, ShortVar v
   }
 }
 
-#define SETDUR_USES(X) X(Real, duration, "current_duration")
 RVM_USES(SetdurUses, SETDUR_USES);
 
 bool setdur(Rule& r, const SetdurUses& u, RealVar factor, ShortVar limit) {
-  const rvm::Real scaled = u.duration.get(r) * factor.get();
-  const rvm::Real bound(limit.get());
-  const bool shortening = factor.get() < rvm::Real(1);
-  return u.duration.set(r, shortening ? std::max(scaled, bound) : std::min(scaled, bound));
+  return scale_current_duration(r, u, factor.get(), limit.get());
 }
 
 bool print_F_trans(Rule&, const rvm::NoUses&, ShortVar) { return true; }

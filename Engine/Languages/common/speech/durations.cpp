@@ -4,6 +4,7 @@
 // times, the burst of a stop, the h folded into the phone after it, and
 // the focus stretch of a nucleus.
 #include "Engine/Languages/common/speech/consonant_context.h"
+#include "Engine/Languages/common/speech/focus.h"
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -253,28 +254,10 @@ namespace finnish_form {
 extern const rvm::SharedRule get_h_dur_rule = rvm::shared_rule<get_h_dur<FinnishHDurUses>, 2>("get_h_dur");
 }  // namespace finnish_form
 
-// stretch_focus(value): 1.2 times longer in a focused syllable (a word of
-// stress level above 5, on its accented syllable; in French only the
-// phrase-final word); fails, leaving the value, elsewhere.
-#define FOCUS_USES(X)                        \
-  X(Short, language, "current_language")     \
-  X(Short, chinese, "lang_chinese")          \
-  X(Short, french, "lang_french")            \
-  X(Short, level, "word_stress_level")       \
-  X(Short, accent_pos, "accent_syll_pos")    \
-  X(Short, pos_at, "pos_at")                 \
-  X(Short, phr_final_word, "phr_final_word") \
-  X(Short, yes, "yes")
-RVM_USES(FocusUses, FOCUS_USES);
+// stretch_focus(value): the body in focus.h.
+RVM_USES(FocusUses, STRETCH_FOCUS_USES);
 
-bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) {
-  const int16_t language = u.language.get(r);
-  if (language == u.chinese.get(r)) return true;
-  const bool focused = u.level.get(r) > 5 && u.accent_pos.get(r) == u.pos_at.get(r) &&
-                       (language != u.french.get(r) || u.phr_final_word.get(r) == u.yes.get(r));
-  if (!focused) return false;
-  return value.set(r, value.get() * rvm::Real(12) / rvm::Real(10));
-}
+bool stretch_focus(rvm::Rule& r, const FocusUses& u, rvm::RealVar value) { return stretch_value(r, u, value); }
 RVM_SHARED(stretch_focus);
 
 }  // namespace lang_common::speech

@@ -23,6 +23,13 @@ RVM_SHARED_DECL(init_adjacent_word_ptrs);
 RVM_SHARED_DECL(init_word_ptrs);
 RVM_SHARED_DECL(set_adjacent_word_ptrs);
 RVM_SHARED_DECL(same_inp);
+// init_word_ptrs and set_adjacent_word_ptrs with the common
+// init_current_word_ptrs and init_adjacent_word_ptrs bodies run straight,
+// for a program that binds those (word_pointers.cpp).
+namespace direct_form {
+RVM_SHARED_DECL(init_word_ptrs);
+RVM_SHARED_DECL(set_adjacent_word_ptrs);
+}  // namespace direct_form
 
 }  // namespace lang_common::stress
 

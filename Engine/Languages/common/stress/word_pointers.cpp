@@ -2,51 +2,23 @@
 // part of it the morph analysis has not split yet, and up to three words
 // on each side of it inside its intonation phrase.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/stress/word_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::stress {
 namespace {
 
-#define CURRENT_PTRS_USES(X)               \
-  X(Ptr, null_ptr, "null_ptr")             \
-  X(Ptr, cur_word_start, "cur_word_start") \
-  X(Ptr, cur_word_end, "cur_word_end")     \
-  X(Ptr, cur_root_start, "root_start")     \
-  X(Ptr, cur_root_end, "root_end")
 RVM_USES(CurrentPtrsUses, CURRENT_PTRS_USES);
 
 bool init_current_word_ptrs(rvm::Rule& r, const CurrentPtrsUses& u) {
-  const uint32_t null = u.null_ptr.get(r);
-  u.cur_word_start.set(r, null);
-  u.cur_word_end.set(r, null);
-  u.cur_root_start.set(r, null);
-  u.cur_root_end.set(r, null);
+  clear_current_word_ptrs(r, u);
   return true;
 }
 
-// The neighbours, nearest first, left side then right side: start and end
-// of each.
-#define ADJACENT_PTRS_USES(X)             \
-  X(Ptr, null_ptr, "null_ptr")            \
-  X(Ptr, prev_start, "prev_word_start")   \
-  X(Ptr, prev_end, "prev_word_end")       \
-  X(Ptr, prev2_start, "prev2_word_start") \
-  X(Ptr, prev2_end, "prev2_word_end")     \
-  X(Ptr, prev3_start, "prev3_word_start") \
-  X(Ptr, prev3_end, "prev3_word_end")     \
-  X(Ptr, next_start, "next_word_start")   \
-  X(Ptr, next_end, "next_word_end")       \
-  X(Ptr, next2_start, "next2_word_start") \
-  X(Ptr, next2_end, "next2_word_end")     \
-  X(Ptr, next3_start, "next3_word_start") \
-  X(Ptr, next3_end, "next3_word_end")
 RVM_USES(AdjacentPtrsUses, ADJACENT_PTRS_USES);
 
 bool init_adjacent_word_ptrs(rvm::Rule& r, const AdjacentPtrsUses& u) {
-  const uint32_t null = u.null_ptr.get(r);
-  for (const rvm::use::Ptr* p : {&u.prev_start, &u.prev_end, &u.prev2_start, &u.prev2_end, &u.prev3_start, &u.prev3_end,
-                                 &u.next_start, &u.next_end, &u.next2_start, &u.next2_end, &u.next3_start, &u.next3_end})
-    p->set(r, null);
+  clear_adjacent_word_ptrs(r, u);
   return true;
 }
 
@@ -58,6 +30,17 @@ RVM_USES(WordPtrsUses, WORD_PTRS_USES);
 bool init_word_ptrs(rvm::Rule& r, const WordPtrsUses& u) {
   r.call(u.init_current);
   r.call(u.init_adjacent);
+  return true;
+}
+
+// Its direct form, for a program that binds the two common bodies: the
+// view holds their rows and runs them straight.
+#define WORD_PTRS_DIRECT_USES(X) CURRENT_PTRS_USES(X) ADJACENT_PTRS_ROWS(X)
+RVM_USES(WordPtrsDirectUses, WORD_PTRS_DIRECT_USES);
+
+bool init_word_ptrs_direct(rvm::Rule& r, const WordPtrsDirectUses& u) {
+  clear_current_word_ptrs(r, u);
+  clear_adjacent_word_ptrs(r, u);
   return true;
 }
 
@@ -92,8 +75,14 @@ bool find_neighbour(rvm::Rule& r, const SetAdjacentUses& u, const rvm::use::Ptr&
   return false;
 }
 
+// kDirect: the common init_adjacent_word_ptrs body runs straight (its
+// rows are this view's), for a program that binds that body.
+template <bool kDirect>
 bool set_adjacent_word_ptrs(rvm::Rule& r, const SetAdjacentUses& u, rvm::ShortVar left_count, rvm::ShortVar right_count) {
-  r.call(u.init_adjacent);
+  if constexpr (kDirect)
+    clear_adjacent_word_ptrs(r, u);
+  else
+    r.call(u.init_adjacent);
   // On the left the first step from the current word is free, so a word
   // that begins its phrase still takes it; on the right it is fenced, so a
   // word that ends its phrase has no right neighbours.
@@ -112,6 +101,12 @@ bool set_adjacent_word_ptrs(rvm::Rule& r, const SetAdjacentUses& u, rvm::ShortVa
 RVM_SHARED(init_current_word_ptrs);
 RVM_SHARED(init_adjacent_word_ptrs);
 RVM_SHARED(init_word_ptrs);
-RVM_SHARED(set_adjacent_word_ptrs);
+extern const rvm::SharedRule set_adjacent_word_ptrs_rule =
+    rvm::shared_rule<set_adjacent_word_ptrs<false>>("set_adjacent_word_ptrs");
+namespace direct_form {
+extern const rvm::SharedRule init_word_ptrs_rule = rvm::shared_rule<init_word_ptrs_direct>("init_word_ptrs");
+extern const rvm::SharedRule set_adjacent_word_ptrs_rule =
+    rvm::shared_rule<set_adjacent_word_ptrs<true>>("set_adjacent_word_ptrs");
+}  // namespace direct_form
 
 }  // namespace lang_common::stress

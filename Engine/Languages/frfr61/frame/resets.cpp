@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/stress/word_pointers.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace frfr61::frame {
@@ -124,13 +125,15 @@ bool init_phnol_vars(rvm::Rule& r, const PhnolUses& u) {
   return true;
 }
 
+// The neighbours are cleared by the common init_adjacent_word_ptrs body,
+// which both French programs bind, run straight from this view.
 #define RESET_PHNOL_USES(X)                          \
   X(Short, spr, "word_is_spr")                       \
-  X(Rule, init_adjacent, "init_adjacent_word_ptrs")
+  ADJACENT_PTRS_USES(X)
 RVM_USES(ResetPhnolUses, RESET_PHNOL_USES);
 
 bool reset_phnol_vars(rvm::Rule& r, const ResetPhnolUses& u) {
-  r.call(u.init_adjacent);
+  lang_common::stress::clear_adjacent_word_ptrs(r, u);
   u.spr.set(r, int16_t{0});
   return true;
 }

@@ -3,6 +3,7 @@
 // unstressed syllable shorten theirs, a secondary-stressed syllable by its
 // vowel's height or nasality. Nothing is changed on the syllable before a
 // phrase's last, whose length the phrase-final steps decide.
+#include "Engine/Languages/common/frame/setdur.h"
 #include <cstdint>
 
 #include "Engine/Languages/frfr61/syllables/syllables.h"
@@ -21,13 +22,9 @@ RVM_TABLE(WordStressSteps, SETDUR_COLUMNS, WORD_STRESS_ROWS);
 #define SECONDARY_ROWS(R) R(high, "high") R(nasal, "nasal") R(mid, "mid") R(low, "low")
 RVM_TABLE(SecondarySteps, SETDUR_COLUMNS, SECONDARY_ROWS);
 
-// setdur with a row's factor (a real's stored word) and limit (ms).
-template <class Row>
-void scale(rvm::Rule& r, const rvm::use::Rule& setdur, const Row& row) {
-  const rvm::RealVar factor = r.real_local(rvm::Real::raw(row.factor));
-  const rvm::ShortVar limit = r.short_local(static_cast<int16_t>(row.limit));
-  r.call(setdur, factor, limit);
-}
+// setdur with a row's factor and limit, its common body run straight from
+// the caller's view (which holds its row).
+using ::lang_common::frame::scale;
 
 #define WORD_STRESS_USES(X)                            \
   X(Stream, phone, "phone")                            \
@@ -46,7 +43,7 @@ void scale(rvm::Rule& r, const rvm::use::Rule& setdur, const Row& row) {
   X(Ptr, first_syll, "word_first_syll_ptr")            \
   X(Ptr, last_syll, "word_last_syll_ptr")              \
   X(Table<WordStressSteps>, steps, "word_stress_steps") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 // The phone right of a mark, none when an intonation-phrase boundary lies
@@ -59,8 +56,8 @@ bool make_stanfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u
   const int16_t s = u.level.get(r);
   const bool penult = u.position.get(r) == u.penult.short_value();
   const auto& t = u.steps;
-  if (s > 3) return scale(r, u.setdur, t[WordStressSteps::strong_focus]), true;
-  if (s == 3) return scale(r, u.setdur, t[WordStressSteps::focus]), true;
+  if (s > 3) return scale(r, u, t[WordStressSteps::strong_focus]), true;
+  if (s == 3) return scale(r, u, t[WordStressSteps::focus]), true;
   if (s == 1 || s == 2) return true;
   const uint32_t at = u.nuc_start.get(r);
   const uint32_t nucleus = phone_in_phrase(r, u.phone, u.phrase, at);
@@ -77,18 +74,18 @@ bool make_stanfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u
       vowels_meet = r.token_is(left, u.vow) && r.token_is(right, u.vow);
       right = left;
     }
-    if (!vowels_meet) scale(r, u.setdur, t[WordStressSteps::unstressed_word]);
+    if (!vowels_meet) scale(r, u, t[WordStressSteps::unstressed_word]);
     return true;
   }
   const uint32_t after = nucleus == 0 ? 0 : phone_in_phrase(r, u.phone, u.phrase, rvm::tok_right(nucleus));
   if (nucleus != 0 && !r.token_is(nucleus, u.high) && r.field(nucleus, u.stress) == 1 &&
       (r.token_named(after, u.shortener_1) || r.token_named(after, u.shortener_2)))
-    return scale(r, u.setdur, t[WordStressSteps::stressed_before_shortener]), true;
+    return scale(r, u, t[WordStressSteps::stressed_before_shortener]), true;
   if (penult) return true;
   if (nucleus != 0 && r.token_is(nucleus, u.high) && r.boundary_over_marks(rvm::tok_right(nucleus), u.phone, u.word) &&
       r.token_is(after, u.vow))
-    return scale(r, u.setdur, t[WordStressSteps::high_before_vowel]), true;
-  scale(r, u.setdur, t[WordStressSteps::level_zero]);
+    return scale(r, u, t[WordStressSteps::high_before_vowel]), true;
+  scale(r, u, t[WordStressSteps::level_zero]);
   return true;
 }
 
@@ -103,17 +100,17 @@ bool make_stanfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u
   X(Short, position, "syll_phrase_pos")             \
   X(Ptr, nuc_start, "nuc_start_ptr")                \
   X(Table<SecondarySteps>, steps, "secondary_stress_steps") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(TwoSyllUses, TWO_SYLL_USES);
 
 bool stanfren_stress_two_syll(rvm::Rule& r, const TwoSyllUses& u) {
   if (u.position.get(r) == u.penult.short_value()) return true;
   const uint32_t v = phone_in_phrase(r, u.phone, u.phrase, u.nuc_start.get(r));
   const auto& t = u.steps;
-  if (r.token_is(v, u.high)) scale(r, u.setdur, t[SecondarySteps::high]);
-  else if (r.token_is(v, u.nasalized)) scale(r, u.setdur, t[SecondarySteps::nasal]);
-  else if (r.token_is(v, u.mid)) scale(r, u.setdur, t[SecondarySteps::mid]);
-  else if (r.token_is(v, u.low)) scale(r, u.setdur, t[SecondarySteps::low]);
+  if (r.token_is(v, u.high)) scale(r, u, t[SecondarySteps::high]);
+  else if (r.token_is(v, u.nasalized)) scale(r, u, t[SecondarySteps::nasal]);
+  else if (r.token_is(v, u.mid)) scale(r, u, t[SecondarySteps::mid]);
+  else if (r.token_is(v, u.low)) scale(r, u, t[SecondarySteps::low]);
   return true;
 }
 

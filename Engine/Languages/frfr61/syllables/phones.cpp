@@ -13,6 +13,59 @@ namespace {
 using rvm::PtrVar;
 using rvm::ShortVar;
 
+#define STANFREN_ROWS(X)                           \
+  X(Text, first, "syllables.stanfren_merged_1")    \
+  X(Text, first_into, "syllables.stanfren_into_1") \
+  X(Text, second, "syllables.stanfren_merged_2")   \
+  X(Text, second_into, "syllables.stanfren_into_2")
+#define STANFREN_USES(X)           \
+  X(Stream, phone, "phone")        \
+  STANFREN_ROWS(X)                 \
+  X(Ptr, left, "cur_phone_left")   \
+  X(Ptr, right, "cur_phone_right")
+RVM_USES(StanfrenUses, STANFREN_USES);
+
+template <class U>
+bool break_into_stanfren_phones(rvm::Rule& r, const U& u) {
+  const uint32_t p = r.token_after(u.left.get(r), u.phone);
+  if (r.token_named(p, u.first) && r.insert(u.first_into, u.left, u.right)) return true;
+  if (r.token_named(r.token_after(u.left.get(r), u.phone), u.second)) r.insert(u.second_into, u.left, u.right);
+  return true;
+}
+
+#define NASAL_GLIDE_ROWS(X)                       \
+  X(Value, nasalized, "phone.nasality=nasalized") \
+  X(Value, vow, "phone.class=vow")                \
+  X(Value, nas, "phone.manner_of_artic=nas")      \
+  X(Text, l, "syllables.glide_stop_l")            \
+  X(Text, r_phone, "syllables.glide_stop_r")      \
+  X(Text, glide, "syllables.nasal_glide")
+#define NASAL_GLIDE_USES(X) X(Stream, phone, "phone") NASAL_GLIDE_ROWS(X) X(Ptr, right, "cur_phone_right")
+RVM_USES(NasalGlideUses, NASAL_GLIDE_USES);
+
+// The glide goes right after the current phone when it is a nasal vowel
+// and what follows is not a vowel, a nasal, l or r. Only the current
+// phone is looked at: a search further left would meet every earlier
+// nasal vowel again, and the glide itself (nasalised, followed by a
+// consonant) would qualify, so each call would add one more glide.
+template <class U>
+void nasal_glide_after_phone(rvm::Rule& r, const U& u) {
+  const uint32_t q = u.right.get(r);
+  if (q == 0 || !r.on_stream(q, u.phone)) return;
+  const uint32_t before = r.token_before(q, u.phone);
+  if (!r.token_is(before, u.nasalized) || r.token_named(before, u.glide)) return;
+  const uint32_t after = r.next_token(q, u.phone);
+  if (after != 0 && (r.token_is_any(after, u.vow, u.nas) || r.token_named(after, u.l) ||
+                     r.token_named(after, u.r_phone) || r.token_named(after, u.glide)))
+    return;
+  r.insert_before(u.glide, u.right);
+}
+
+bool insert_nasal_glide(rvm::Rule& r, const NasalGlideUses& u, PtrVar) {
+  nasal_glide_after_phone(r, u);
+  return true;
+}
+
 // After the splits, each program's own substitutions: the standard-French
 // mergers in French of France, the Canadian ones in Canadian French.
 #define BREAK_USES(X)                         \
@@ -28,10 +81,14 @@ using rvm::ShortVar;
   X(Ptr, left, "cur_phone_left")              \
   X(Ptr, right, "cur_phone_right")            \
   X(Rule, stanfren, SUBSTITUTIONS)            \
-  X(Rule, nasal_glide, "insert_nasal_glide")
+  NASAL_GLIDE_ROWS(X)
+// French of France: its own substitutions are the body beside this one,
+// run straight from the view (a call a phone saved), as the nasal glide's
+// is in both programs.
 #define OWN_DIALECT "stanfren_dialect"
 #define SUBSTITUTIONS "break_into_stanfren_phones"
-RVM_USES(BreakUses, BREAK_USES);
+#define FRANCE_BREAK_USES(X) BREAK_USES(X) STANFREN_ROWS(X)
+RVM_USES(BreakUses, FRANCE_BREAK_USES);
 #undef OWN_DIALECT
 #undef SUBSTITUTIONS
 #define OWN_DIALECT "dialect_canada"
@@ -56,61 +113,18 @@ bool break_into_phones(rvm::Rule& r, const U& u, PtrVar first, PtrVar last) {
     } else if (r.token_named(p, u.B2)) {
       if (r.insert(u.B2_parts, u.left, u.right)) r.mark(u.ghost_C, u.left, u.right);
     } else if (u.dialect.get(r) == u.france.get(r)) {
-      r.call(u.stanfren);
+      if constexpr (requires { u.first_into; })
+        break_into_stanfren_phones(r, u);
+      else
+        r.call(u.stanfren);
     }
-    r.call(u.nasal_glide, u.right);
+    nasal_glide_after_phone(r, u);
     if (u.right.get(r) == end) return true;
     // On from the phone after the current one: what was inserted in its
     // place or after it is not looked at again.
     p = r.next_token(r.context(u.right.get(r), u.phone), u.phone);
     if (p != 0) u.left.set(r, rvm::tok_left(p));
   }
-  return true;
-}
-
-#define STANFREN_USES(X)                           \
-  X(Stream, phone, "phone")                        \
-  X(Text, first, "syllables.stanfren_merged_1")    \
-  X(Text, first_into, "syllables.stanfren_into_1") \
-  X(Text, second, "syllables.stanfren_merged_2")   \
-  X(Text, second_into, "syllables.stanfren_into_2") \
-  X(Ptr, left, "cur_phone_left")                   \
-  X(Ptr, right, "cur_phone_right")
-RVM_USES(StanfrenUses, STANFREN_USES);
-
-bool break_into_stanfren_phones(rvm::Rule& r, const StanfrenUses& u) {
-  const uint32_t p = r.token_after(u.left.get(r), u.phone);
-  if (r.token_named(p, u.first) && r.insert(u.first_into, u.left, u.right)) return true;
-  if (r.token_named(r.token_after(u.left.get(r), u.phone), u.second)) r.insert(u.second_into, u.left, u.right);
-  return true;
-}
-
-#define NASAL_GLIDE_USES(X)                  \
-  X(Stream, phone, "phone")                  \
-  X(Value, nasalized, "phone.nasality=nasalized") \
-  X(Value, vow, "phone.class=vow")           \
-  X(Value, nas, "phone.manner_of_artic=nas") \
-  X(Text, l, "syllables.glide_stop_l")       \
-  X(Text, r_phone, "syllables.glide_stop_r") \
-  X(Text, glide, "syllables.nasal_glide")    \
-  X(Ptr, right, "cur_phone_right")
-RVM_USES(NasalGlideUses, NASAL_GLIDE_USES);
-
-// The glide goes right after the current phone when it is a nasal vowel
-// and what follows is not a vowel, a nasal, l or r. Only the current
-// phone is looked at: a search further left would meet every earlier
-// nasal vowel again, and the glide itself (nasalised, followed by a
-// consonant) would qualify, so each call would add one more glide.
-bool insert_nasal_glide(rvm::Rule& r, const NasalGlideUses& u, PtrVar) {
-  const uint32_t q = u.right.get(r);
-  if (q == 0 || !r.on_stream(q, u.phone)) return true;
-  const uint32_t before = r.token_before(q, u.phone);
-  if (!r.token_is(before, u.nasalized) || r.token_named(before, u.glide)) return true;
-  const uint32_t after = r.next_token(q, u.phone);
-  if (after != 0 && (r.token_is_any(after, u.vow, u.nas) || r.token_named(after, u.l) ||
-                     r.token_named(after, u.r_phone) || r.token_named(after, u.glide)))
-    return true;
-  r.insert_before(u.glide, u.right);
   return true;
 }
 
@@ -194,7 +208,7 @@ bool reset_left_endptr(rvm::Rule& r, const rvm::NoUses&, PtrVar first, PtrVar se
 }  // namespace
 
 RVM_SHARED_AS(break_into_phones, break_into_phones<BreakUses>);
-RVM_SHARED(break_into_stanfren_phones);
+RVM_SHARED_AS(break_into_stanfren_phones, break_into_stanfren_phones<StanfrenUses>);
 RVM_SHARED(insert_nasal_glide);
 RVM_SHARED(fren_phrase_level_rules);
 RVM_SHARED(phrase_level_rules);

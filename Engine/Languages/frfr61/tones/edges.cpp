@@ -48,6 +48,24 @@ bool fren_phr_initial_F0(rvm::Rule& r, const PhrInitialUses& u) {
 }
 RVM_SHARED(fren_phr_initial_F0);
 
+// first_postnucl_accent(): on the first syllable after the nucleus that
+// does not end the phrase (the phrase tone takes that one); fails
+// elsewhere.
+#define FIRST_POSTNUCL_HOOK_USES(X)                       \
+  X(Short, syll_pos, "syll_inton_pos")                    \
+  X(Short, first_after, "syll_pos_first_postnuc")         \
+  X(Short, phrase_pos, "syll_phrase_pos")                 \
+  X(Short, phrase_final, "phrase_final_pos")              \
+  FREN_HOOK_USES(X, "fren_first_postnucl_accent")
+RVM_USES(FirstPostnuclHookUses, FIRST_POSTNUCL_HOOK_USES);
+
+template <class U>
+bool first_postnucl_accent(rvm::Rule& r, const U& u) {
+  if (u.syll_pos.get(r) != u.first_after.get(r) || u.phrase_pos.get(r) == u.phrase_final.get(r)) return false;
+  return run_french(r, u);
+}
+RVM_SHARED_AS(first_postnucl_accent, first_postnucl_accent<FirstPostnuclHookUses>);
+
 // fren_postnucl_f0(): a post-nuclear target syllable keeps the last level
 // for the targets after it; the first one after the nucleus has its own
 // target, the phrase-final word its phrase tone, and an accented syllable
@@ -60,38 +78,23 @@ RVM_SHARED(fren_phr_initial_F0);
   X(Short, nucl_kind, "nucl_accent_kind")                 \
   X(Short, none, "tone_kind_none")                        \
   X(Rule, positions, "fren_position_t_ptrs")              \
-  X(Rule, first_postnuc, "first_postnucl_accent")         \
   X(Rule, phrase_tone, "fren_phrase_tone")                \
   X(Rule, fixed_here, "is_fixed_tone_on_this_syllable")   \
-  X(Rule, high_star_low, "fren_high_star_low_tone")
+  X(Rule, high_star_low, "fren_high_star_low_tone")       \
+  FIRST_POSTNUCL_HOOK_USES(X)
 RVM_USES(PostnuclUses, POSTNUCL_USES);
 
+// The first post-nuclear target's hook runs straight from this view (its
+// rows are this view's) rather than as a rule call a syllable.
 bool fren_postnucl_f0(rvm::Rule& r, const PostnuclUses& u) {
   r.call(u.positions);
   u.postnuc_level.set(r, u.last_level.get(r));
-  r.call(u.first_postnuc);
+  first_postnucl_accent(r, u);
   if (u.final.get(r) == u.yes.get(r)) r.call(u.phrase_tone);
   if (u.nucl_kind.get(r) == u.none.get(r) && r.call(u.fixed_here)) r.call(u.high_star_low);
   return true;
 }
 RVM_SHARED(fren_postnucl_f0);
-
-// first_postnucl_accent(): on the first syllable after the nucleus that
-// does not end the phrase (the phrase tone takes that one); fails
-// elsewhere.
-#define FIRST_POSTNUCL_HOOK_USES(X)                       \
-  X(Short, syll_pos, "syll_inton_pos")                    \
-  X(Short, first_after, "syll_pos_first_postnuc")         \
-  X(Short, phrase_pos, "syll_phrase_pos")                 \
-  X(Short, phrase_final, "phrase_final_pos")              \
-  FREN_HOOK_USES(X, "fren_first_postnucl_accent")
-RVM_USES(FirstPostnuclHookUses, FIRST_POSTNUCL_HOOK_USES);
-
-bool first_postnucl_accent(rvm::Rule& r, const FirstPostnuclHookUses& u) {
-  if (u.syll_pos.get(r) != u.first_after.get(r) || u.phrase_pos.get(r) == u.phrase_final.get(r)) return false;
-  return run_french(r, u);
-}
-RVM_SHARED(first_postnucl_accent);
 
 // fren_first_postnucl_accent(): the first post-nuclear target, at the
 // vowel, early after a high phrase tone and late on an exclamation's last

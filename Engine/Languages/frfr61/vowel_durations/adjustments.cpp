@@ -27,7 +27,7 @@ namespace {
   X(Real, dur, "nuc_dur")                                 \
   X(Table<AccentFactors>, f, "pitch_accent_factors")      \
   X(Rule, minor_break, "is_minor_phrase_break")           \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(AccentUses, ACCENT_USES);
 
 bool adjust_dur_pitch_accent(rvm::Rule& r, const AccentUses& u) {
@@ -43,7 +43,7 @@ bool adjust_dur_pitch_accent(rvm::Rule& r, const AccentUses& u) {
   else if (r.token_is(word, u.hsl) && level < 2)
     shorten_to_floor<AccentFactors>(r, u, AccentFactors::hsl);
   else
-    scale(r, u.setdur, u.f[AccentFactors::other]);
+    scale(r, u, u.f[AccentFactors::other]);
   add_before_minor_break<AccentFactors>(r, u);
   return true;
 }
@@ -74,7 +74,7 @@ bool adjust_dur_pitch_accent(rvm::Rule& r, const AccentUses& u) {
   X(Text, l1, "speech.L1")                                \
   X(Real, dur, "nuc_dur")                                 \
   X(Table<PreVocalicFactors>, f, "pre_vocalic_factors")   \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(PreVocalicUses, PRE_VOCALIC_USES);
 
 bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
@@ -82,7 +82,7 @@ bool pre_vocalic_adjustments(rvm::Rule& r, const PreVocalicUses& u) {
   const uint32_t v1 = a.V1, x = a.X;
   auto is = [&](uint32_t t, const rvm::use::Value& v) { return a.is(t, v); };
   auto high_or_mid = [&](uint32_t t) { return is(t, u.high) || is(t, u.mid); };
-  auto step = [&](PreVocalicFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](PreVocalicFactors::Row row) { scale(r, u, u.f[row]); };
   const uint32_t end = u.nuc_end.get(r);
   if (end == 0 || end != u.word_end.get(r)) {
     if (is(x, u.nasalized))

@@ -7,6 +7,7 @@
 // is false.
 #pragma once
 
+#include "Engine/Languages/common/frame/setdur.h"
 #include <cstdint>
 
 #include "Engine/Languages/frfr61/vowel_durations/vowel_durations.h"
@@ -49,9 +50,14 @@ int16_t accent_floor(rvm::Rule& r, const U& u) {
 }
 template <class T, class U>
 void shorten_to_floor(rvm::Rule& r, const U& u, typename T::Row row) {
-  const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
-  const rvm::ShortVar limit = r.short_local(accent_floor<T>(r, u));
-  r.call(u.setdur, factor, limit);
+  // A view that holds setdur's row runs its body straight.
+  if constexpr (requires { u.current_duration; }) {
+    lang_common::frame::scale_current_duration(r, u, rvm::Real::raw(u.f[row].factor), accent_floor<T>(r, u));
+  } else {
+    const rvm::RealVar factor = r.real_local(rvm::Real::raw(u.f[row].factor));
+    const rvm::ShortVar limit = r.short_local(accent_floor<T>(r, u));
+    r.call(u.setdur, factor, limit);
+  }
 }
 template <class T, class U>
 void add_before_minor_break(rvm::Rule& r, const U& u) {

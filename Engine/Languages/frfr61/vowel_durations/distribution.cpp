@@ -77,7 +77,7 @@ bool get_stanfren_non_vowels(rvm::Rule& r, const NonVowelsUses& u) {
   X(Text, sv7, "speech.start_vowel_7")                      \
   X(Real, dur, "nuc_dur")                                   \
   X(Table<DefaultShortFactors>, f, "default_shortening_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(DefaultShortUses, DEFAULT_SHORT_USES);
 
 bool sf_default_shortening(rvm::Rule& r, const DefaultShortUses& u) {
@@ -100,7 +100,7 @@ bool sf_default_shortening(rvm::Rule& r, const DefaultShortUses& u) {
     row = F::low;
   else
     return true;
-  scale(r, u.setdur, u.f[row]);
+  scale(r, u, u.f[row]);
   return true;
 }
 

@@ -9,20 +9,6 @@
 namespace frfr61::vowel_durations {
 namespace {
 
-// find_nucleus(), assign_nuc_durs(): the French rule while French is in
-// force; in another language nothing.
-#define FIND_NUCLEUS_USES(X) X(Short, language, "lang_id") X(Short, french, "lang_french") \
-  X(Rule, french_rule, "find_fren_nucleus")
-RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
-#define ASSIGN_NUC_USES(X) X(Short, language, "lang_id") X(Short, french, "lang_french") \
-  X(Rule, french_rule, "assign_fren_nuc_durs")
-RVM_USES(AssignNucUses, ASSIGN_NUC_USES);
-
-template <class U>
-bool french_hook(rvm::Rule& r, const U& u) {
-  if (u.language.get(r) == u.french.get(r)) r.call(u.french_rule);
-  return true;
-}
 
 // find_fren_nucleus(): from the syllable's start, the first vowel inside
 // the syllable: the nucleus starts at the last mark before it (the end of
@@ -39,7 +25,8 @@ bool french_hook(rvm::Rule& r, const U& u) {
   X(Ptr, nuc_end, "nuc_end_ptr")
 RVM_USES(FindFrenNucleusUses, FIND_FREN_NUCLEUS_USES);
 
-bool find_fren_nucleus(rvm::Rule& r, const FindFrenNucleusUses& u) {
+template <class U>
+bool find_fren_nucleus(rvm::Rule& r, const U& u) {
   const uint32_t start = u.syll_start.get(r);
   if (start == 0 || !r.on_stream(start, u.phone)) return true;
   rvm::Walk walk = r.walk();
@@ -147,15 +134,39 @@ bool do_schwa_durations(rvm::Rule& r, const SchwaUses& u) {
   return u.dur.set(r, rvm::Real(u.ms[row].ms));
 }
 
+// find_nucleus(), assign_nuc_durs(): the French rule while French is in
+// force; in another language nothing. Each hook's view holds its French
+// rule's, so it runs that rule's body straight rather than through a rule
+// call of its own (a call a syllable).
+#define LANGUAGE_IN_FORCE_USES(X) X(Short, language, "lang_id") X(Short, french, "lang_french")
+#define FIND_NUCLEUS_USES(X) FIND_FREN_NUCLEUS_USES(X) LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(FindNucleusUses, FIND_NUCLEUS_USES);
+#define ASSIGN_NUC_USES(X) ASSIGN_FREN_NUC_USES(X) LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(AssignNucUses, ASSIGN_NUC_USES);
+#define ASSIGN_CANADA_NUC_HOOK_USES(X) ASSIGN_CANADA_NUC_USES(X) LANGUAGE_IN_FORCE_USES(X)
+RVM_USES(AssignCanadaNucHookUses, ASSIGN_CANADA_NUC_HOOK_USES);
+
+bool find_nucleus(rvm::Rule& r, const FindNucleusUses& u) {
+  if (u.language.get(r) == u.french.get(r)) find_fren_nucleus(r, u);
+  return true;
+}
+
+template <class U>
+bool assign_nuc_durs(rvm::Rule& r, const U& u) {
+  if (u.language.get(r) == u.french.get(r)) assign_fren_nuc_durs(r, u);
+  return true;
+}
+
 }  // namespace
 
-RVM_SHARED_AS(find_nucleus, french_hook<FindNucleusUses>);
-RVM_SHARED_AS(assign_nuc_durs, french_hook<AssignNucUses>);
-RVM_SHARED(find_fren_nucleus);
+RVM_SHARED(find_nucleus);
+RVM_SHARED_AS(assign_nuc_durs, assign_nuc_durs<AssignNucUses>);
+RVM_SHARED_AS(find_fren_nucleus, find_fren_nucleus<FindFrenNucleusUses>);
 RVM_SHARED_AS(assign_fren_nuc_durs, assign_fren_nuc_durs<AssignFrenNucUses>);
 RVM_SHARED(do_schwa_durations);
 
 namespace canada_form {
+RVM_SHARED_AS(assign_nuc_durs, assign_nuc_durs<AssignCanadaNucHookUses>);
 RVM_SHARED_AS(assign_fren_nuc_durs, assign_fren_nuc_durs<AssignCanadaNucUses>);
 }  // namespace canada_form
 

@@ -30,7 +30,7 @@ namespace {
   X(Text, np2, "speech.nuc_phone_2")                     \
   X(Text, np3, "speech.nuc_phone_3")                     \
   X(Real, dur, "nuc_dur")                                \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 
 // The position is a boundary of the stream list's one stream.
 bool boundary(const rvm::Rule& r, const rvm::use::Streams& list, uint32_t mark) {
@@ -108,7 +108,7 @@ bool adjust_stanfren_phrase_med_vowels(rvm::Rule& r, const MedUses& u) {
   auto voiced_con = [&](uint32_t t) {
     return a.is(t, u.con) && a.is(t, u.voic) && !a.is(t, u.name_r) && !a.is(t, u.name_l);
   };
-  auto step = [&](MedFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](MedFactors::Row row) { scale(r, u, u.f[row]); };
   const bool open_after_v = !boundary(r, u.sync, after(a.V));
   if (a.is(a.N1, u.vow) || a.is(a.N1, u.glide)) {
     r.call(u.pre_vocalic);
@@ -179,7 +179,7 @@ RVM_USES(StressOneUses, STRESS_ONE_USES);
 
 bool stanfren_stress_one_syll(rvm::Rule& r, const StressOneUses& u) {
   const Around a(r, u);
-  auto step = [&](StressOneFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](StressOneFactors::Row row) { scale(r, u, u.f[row]); };
   auto liquid = [&](uint32_t t) { return a.named(t, u.np2) || a.named(t, u.np3); };
   if (((a.is(a.N1, u.con) && liquid(a.N2)) || (liquid(a.N1) && a.is(a.N2, u.con))) && a.named(a.N3, u.np1)) return true;
   const uint32_t end = u.syll_end.get(r);
@@ -233,7 +233,7 @@ RVM_USES(PhraseFinUses, PHRASE_FIN_USES);
 bool adjust_stanfren_phrase_fin_vowels(rvm::Rule& r, const PhraseFinUses& u) {
   const Around a(r, u);
   if (a.named(a.V, u.np1) || !last_in_unit(r, u, a.fence, after(a.V))) return true;
-  auto step = [&](PhraseFinFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](PhraseFinFactors::Row row) { scale(r, u, u.f[row]); };
   auto voiced_con = [&](uint32_t t) { return a.is(t, u.con) && a.is(t, u.voic); };
   auto liquid = [&](uint32_t t) { return a.named(t, u.np2) || a.named(t, u.np3); };
   if ((a.is(a.P, u.vow) && a.is(a.P, u.high)) || (a.is(a.P, u.mid) && !a.is(a.P, u.nasalized))) {
@@ -283,7 +283,7 @@ bool adjust_stanfren_single_word(rvm::Rule& r, const SingleWordUses& u) {
   const Around a(r, u);
   if (!last_in_unit(r, u, a.fence, u.syll_end.get(r))) return true;
   const bool cluster = a.is(a.N1, u.con) && a.is(a.N1, u.voic) && (a.named(a.N2, u.np3) || a.named(a.N2, u.np2));
-  scale(r, u.setdur, u.f[a.is(a.V, u.nasalized) || cluster ? SingleWordFactors::nasal_or_cluster : SingleWordFactors::other]);
+  scale(r, u, u.f[a.is(a.V, u.nasalized) || cluster ? SingleWordFactors::nasal_or_cluster : SingleWordFactors::other]);
   return true;
 }
 

@@ -7,6 +7,7 @@
 // one table a rule, each row named by the case that reads it.
 #pragma once
 
+#include "Engine/Languages/common/frame/setdur.h"
 #include <cstdint>
 
 #include "Engine/Languages/eses61/durations/nucleus.h"
@@ -17,7 +18,11 @@
 
 namespace frfr61::vowel_durations {
 
-using ::eses61::durations::scale;  // setdur with a row's factor and limit
+// setdur with a row's factor and limit: through the rule, or its common
+// body run straight from a caller's view that holds its row (a call a
+// step saved).
+using ::eses61::durations::scale;
+using ::lang_common::frame::scale;
 
 #define FREN_MS_COLUMN(C) C(value, ms)
 #define FREN_SETDUR_COLUMNS(C) C(value, factor) C(value, limit)
@@ -106,6 +111,7 @@ RVM_SHARED_DECL(sf_default_shortening);
 
 // The Canadian program's forms of the shared bodies.
 namespace canada_form {
+RVM_SHARED_DECL(assign_nuc_durs);
 RVM_SHARED_DECL(assign_fren_nuc_durs);
 RVM_SHARED_DECL(onset_effects);
 }  // namespace canada_form
