@@ -3,7 +3,7 @@
 // at the phone between p (before it) and limit (after it): gliding of an
 // unstressed vowel before another, the epenthetic i after a stop that
 // closes its syllable (pacto, advogado), and the affricates of t and d
-// before i or the front glide (tio, dia).
+// before i, oral or nasal, or the front glide (tio, dia, tinta).
 #include <cstdint>
 #include <cstring>
 
@@ -143,13 +143,16 @@ bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrV
   X(Text, t, "letter_rules.ph_t")              \
   X(Text, d, "letter_rules.ph_d")              \
   X(Text, i, "letter_rules.ph_i")              \
+  X(Text, i_nasal, "letter_rules.ph_i_nasal")  \
   X(Text, y, "letter_rules.ph_y")              \
   X(Text, tS, "letter_rules.ph_t_affricate")   \
   X(Text, dZ, "letter_rules.ph_d_affricate")
 RVM_USES(AffricationUses, AFFRICATION_USES);
 
 // t and d before i (written, or the epenthetic one) or the front glide are
-// the affricates (tia, dia, pacto's ki aside, advogado's di).
+// the affricates (tia, dia, pacto's ki aside, advogado's di). The nasal i
+// is the same high front vowel to the stop before it: Brazil affricates
+// tinta and jardim as it does tia and dia.
 bool affrication(rvm::Rule& r, const AffricationUses& u, PtrVar p, PtrVar limit) {
   const uint32_t stop = phone_after(r, u.phone, u.word, p.get());
   if (stop == 0) return false;
@@ -160,7 +163,8 @@ bool affrication(rvm::Rule& r, const AffricationUses& u, PtrVar p, PtrVar limit)
   const bool is_t = r.token_named(stop, u.t);
   if (!is_t && !r.token_named(stop, u.d)) return false;
   const uint32_t next = phone_after(r, u.phone, u.word, rvm::tok_right(stop));
-  if (next == 0 || !(r.token_named(next, u.i) || r.token_named(next, u.y))) return false;
+  if (next == 0 || !(r.token_named(next, u.i) || r.token_named(next, u.i_nasal) || r.token_named(next, u.y)))
+    return false;
   const PtrVar from = r.ptr_local(rvm::tok_left(stop)), to = r.ptr_local(rvm::tok_right(stop));
   if (!r.erase(u.phone, from, to)) return false;
   return r.insert(is_t ? u.tS : u.dZ, from, to);

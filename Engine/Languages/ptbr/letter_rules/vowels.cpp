@@ -75,6 +75,10 @@ VOWEL_RULE(accented_a_rules) { return nasal_or_oral<&VowelUses::ph_a_nasal, &Vow
 VOWEL_RULE(o_circon_rules) { return nasal_or_oral<&VowelUses::ph_o_nasal, &VowelUses::ph_o_close>(r, u, a, b); }
 VOWEL_RULE(e_acute_rules) { return nasal_or_oral<&VowelUses::ph_e_nasal, &VowelUses::ph_e_open>(r, u, a, b); }
 VOWEL_RULE(e_circon_rules) { return nasal_or_oral<&VowelUses::ph_e_nasal, &VowelUses::ph_e_close>(r, u, a, b); }
+// í and ú the same: their accent marks the stress, not an oral vowel, and
+// língua, olímpico and fúngico are as nasal as lindo and mundo.
+VOWEL_RULE(i_acute_rules) { return nasal_or_oral<&VowelUses::ph_i_nasal, &VowelUses::ph_i>(r, u, a, b); }
+VOWEL_RULE(u_acute_rules) { return nasal_or_oral<&VowelUses::ph_u_nasal, &VowelUses::ph_u>(r, u, a, b); }
 
 // The next letter spells the literal and the position after it is at a
 // boundary of the walk's list (the word's end).
@@ -174,13 +178,13 @@ RVM_SHARED(i_rules);
 RVM_SHARED(o_rules);
 RVM_SHARED(u_rules);
 RVM_SHARED_AS(a_tilda_rules, one_vowel<&VowelUses::ph_a_nasal>);
-RVM_SHARED_AS(i_acute_rules, one_vowel<&VowelUses::ph_i>);
 RVM_SHARED_AS(o_acute_rules, one_vowel<&VowelUses::ph_o_open>);
 RVM_SHARED_AS(o_tilda_rules, one_vowel<&VowelUses::ph_o_nasal>);
-RVM_SHARED_AS(u_acute_rules, one_vowel<&VowelUses::ph_u>);
 RVM_SHARED(accented_a_rules);
 RVM_SHARED(o_circon_rules);
 RVM_SHARED(e_acute_rules);
 RVM_SHARED(e_circon_rules);
+RVM_SHARED(i_acute_rules);
+RVM_SHARED(u_acute_rules);
 
 }  // namespace ptbr::letter_rules

@@ -122,8 +122,6 @@ TEST_F(LetterRules, OnePhoneLetters) {
   check("c_cedille_rules", {{"a[ç]o", "s"}});
   check("accented_u_rules", {{"ling[ü]iça", "w"}});
   check("o_tilda_rules", {{"p[õ]e", "o~"}});
-  check("u_acute_rules", {{"sa[ú]de", "u"}});
-  check("i_acute_rules", {{"sa[í]da", "i"}});
   check("o_acute_rules", {{"av[ó]", "c"}});
   check("a_tilda_rules", {{"irm[ã]", "a~"}});
 }
@@ -227,6 +225,11 @@ TEST_F(LetterRules, ENasalFinalAndAfterANasalVowel) {
                     {"t[e]nho", "e"}});
   check("e_acute_rules", {{"caf[é]", "E"}, {"t[é]m", "e~", 2}});
   check("e_circon_rules", {{"voc[ê]", "e"}, {"[ê]nfase", "e~", 2}});
+}
+
+TEST_F(LetterRules, AcuteIAndUNasalBeforeAClosingNasal) {
+  check("i_acute_rules", {{"sa[í]da", "i"}, {"l[í]ngua", "i~", 2}, {"ol[í]mpico", "i~", 2}, {"l[í]mite", "i"}});
+  check("u_acute_rules", {{"sa[ú]de", "u"}, {"f[ú]ngico", "u~", 2}, {"[ú]mido", "u"}});
 }
 
 TEST_F(LetterRules, IAndUAsVowelsAndGlides) {
@@ -416,7 +419,7 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
   std::vector<uint32_t> marks_;
 };
 
-TEST_F(PhoneProcesses, AffricationOfTAndDBeforeIOrTheFrontGlide) {
+TEST_F(PhoneProcesses, AffricationOfTAndDBeforeOralOrNasalIOrTheFrontGlide) {
   struct Case {
     const char* phones;
     int at;
@@ -426,6 +429,9 @@ TEST_F(PhoneProcesses, AffricationOfTAndDBeforeIOrTheFrontGlide) {
   for (const Case& c : std::vector<Case>{{"t i a", 0, true, "C i a"},
                                          {"d i a", 0, true, "J i a"},
                                          {"t y u", 0, true, "C y u"},
+                                         {"t i~ t a", 0, true, "C i~ t a"},
+                                         {"d i~", 0, true, "J i~"},
+                                         {"t e~", 0, false, "t e~"},
                                          {"t a", 0, false, "t a"},
                                          {"p i", 0, false, "p i"},
                                          {"a t", 1, false, "a t"}}) {
