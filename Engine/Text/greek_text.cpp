@@ -695,6 +695,15 @@ std::string ordinal_words(uint64_t n, const std::string& ending, const std::stri
   return s;
 }
 
+// The day of a date: the first of a month is its ordinal (πρώτη Μαΐου),
+// any other day its number (δύο Μαΐου).
+std::string day_words(uint64_t day) {
+  if (day == 1) return reading_word("first_day");
+  std::string s;
+  cardinal_words(s, day);
+  return s;
+}
+
 // A clock time: the hours in the gender of η ώρα (μία, τρεις), and the
 // minutes after και when there are any.
 std::string clock_words(uint64_t hours, uint64_t minutes) {
@@ -1058,6 +1067,10 @@ class Front {
     if (kavro61_latin_byte(cp) != 0) return latin_run(pos, end);
     if (cp == '\\') return backslashes(pos, end);
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
+    // The ano teleia after a word is the Greek semicolon, a pause: read by
+    // its name it would say άνω τελεία in the sentence. Normalisation
+    // gives it as the middle dot; alone it is still a character named.
+    if ((cp == 0x0387 || cp == 0x00B7) && is_greek(before(pos))) return add(";") ? 0 : -1;
     return other(cp) ? 0 : -1;
   }
 
@@ -1165,9 +1178,9 @@ class Front {
     // A symbol the program would read by its name, and a decimal comma, a
     // period or a colon between two numbers that no form above took (3,5,
     // 3:1, 1.50): the name's words. A name the program inserts itself is written in blocks, which
-    // it then reads as letters and signs, not as blocks (δίεση lost its δ).
+    // it then reads as letters and signs, not as blocks (δίεση lost its δ, κάθετος its θ).
     const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
-    if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=", static_cast<int>(cp)) != nullptr)) {
+    if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=/*_<>|~^$", static_cast<int>(cp)) != nullptr)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
@@ -1190,18 +1203,67 @@ class Front {
     return 0;
   }
 
+  // Past blanks from pos, a month's name (Μαΐου) or its abbreviation (Μαΐ.).
+  bool month_follows(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    const ReadingRows& months = reading_rows("month");
+    const auto ends_word = [this](std::size_t at_end) {
+      int n = 0;
+      return !(is_greek(at(at_end, n)) && n > 0);
+    };
+    for (const std::vector<std::string>& row : months)
+      if (!row.empty() && at_form(pos, row[0]) && ends_word(pos + row[0].size())) return true;
+    for (const std::vector<std::string>& row : reading_rows("abbr")) {
+      if (row.size() < 2 || !at_form(pos, row[0])) continue;
+      for (const std::vector<std::string>& m : months)
+        if (!m.empty() && m[0] == row[1]) return true;
+    }
+    return false;
+  }
+
+  // Past blanks from pos, an abbreviation of the part of the day (π.μ.).
+  bool day_part_follows(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    for (const std::vector<std::string>& row : reading_rows("day_part"))
+      if (!row.empty() && at_form(pos, row[0])) return true;
+    return false;
+  }
+
   // The numbers written with signs inside them: a clock time (15:30), a
   // number with its thousands after points (1.500), an ordinal (1η, 22ος).
   // The digits before them, from pos to run_end, make value.
   int number_reading(std::size_t pos, std::size_t run_end, uint64_t value, std::size_t& end) {
     const std::size_t count = run_end - pos;
     const auto digit_at = [this](std::size_t i) { return i < n_ && ascii_digit(byte(i)); };
-    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+    // A period parts the hours from the minutes too when the part of the
+    // day follows (10.30 π.μ.); without it 1.50 stays a number.
+    const bool clock_sign = byte(run_end) == ':' || (byte(run_end) == '.' && day_part_follows(run_end + 3));
+    if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && byte(run_end + 3) != ':') {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
       if (value <= 24 && minutes <= 59) {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
+      }
+    }
+    // A date, its day, month and year of four digits parted by one sign
+    // (1/1/2027, 25.3.2027): the day, the month's name and the year.
+    if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.')) {
+      const char sign = byte(run_end);
+      std::size_t i = run_end + 1, year_at = 0;
+      uint64_t month = 0, year = 0;
+      for (; digit_at(i) && i < run_end + 3; ++i) month = month * 10 + (byte(i) - '0');
+      if (i > run_end + 1 && byte(i) == sign) {
+        for (year_at = ++i; digit_at(i) && i < year_at + 5; ++i) year = year * 10 + (byte(i) - '0');
+        const bool date = i == year_at + 4 && value >= 1 && value <= 31 && month >= 1 && month <= 12 &&
+                          reading_rows("month").size() == 12 && !(byte(i) == sign && digit_at(i + 1));
+        if (date) {
+          std::string words = day_words(value);
+          join(words, reading_rows("month")[month - 1][0]);
+          cardinal_words(words, year);
+          end = i;
+          return say(words, end);
+        }
       }
     }
     // Thousands after points: a number that starts no later part of
@@ -1223,6 +1285,10 @@ class Front {
         end = at_group;
         return 1;
       }
+    }
+    if (count == 1 && value == 1 && month_follows(run_end)) {
+      end = run_end;
+      return say(day_words(value), end);
     }
     std::size_t letters = run_end;
     for (int n = 0;; letters += static_cast<std::size_t>(n)) {

@@ -296,7 +296,10 @@ TEST(GreekText, PunctuationAndSymbols) {
   const Case cases[] = {
       {"\xCD\xBE", 0, "?"},                     // U+037E
       {";", 0, "?"},                            // U+003B, as keyboards give it
-      {"\xCE\x87", 0, "\xB7"},                  // ano teleia
+      {"\xCE\x87", 0, "\xB7"},                  // ano teleia, alone: the character named
+      {"ναι\xCE\x87 όχι", 0, "`[.1ne]; `[.1o.0ji]"},  // after a word: a pause
+      {"ναι\xC2\xB7 όχι", 0, "`[.1ne]; `[.1o.0ji]"},  // as normalisation writes it
+      {"a\xC2\xB7" "b", 0, "`[.1ey]\xB7`[.1bi]"},   // between Latin letters: the middle dot
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are

@@ -102,7 +102,8 @@ std::string phonemes(const char* text) {
 
 // Written forms a reader reads out, each spoken as the words a reader says
 // for it: clock times and thousands without their signs named, the euro,
-// abbreviations, ordinals, the minus, degrees, a range and named signs.
+// abbreviations, ordinals, dates, the minus, degrees, a range and named
+// signs.
 TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
   kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
   ASSERT_NE(worker, nullptr);
@@ -128,10 +129,20 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κάνει -5 βαθμούς.", "Κάνει μείον πέντε βαθμούς."},
       {"Κάνει 35 °C και 1 °C.", "Κάνει τριάντα πέντε βαθμούς Κελσίου και ένα βαθμό Κελσίου."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // A period parts a clock time only before the part of the day.
+      {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
+      // Abbreviations in the case of their article.
+      {"Η κα Παπά μένει στην οδ. Ερμού.", "Η κυρία Παπά μένει στην οδό Ερμού."},
+      {"Είπα στον κ. Παπά της οδ. Ερμού.", "Είπα στον κύριο Παπά της οδού Ερμού."},
+      // Dates: the first of a month is its ordinal; 1/13/2027 is no date.
+      {"Στις 1/1/2027 και 25.3.2027.",
+       "Στις πρώτη Ιανουαρίου δύο χιλιάδες είκοσι επτά και είκοσι πέντε Μαρτίου δύο χιλιάδες είκοσι επτά."},
+      {"Την 1 Μαΐου και την 1 Οκτ. και 1 μήλο.", "Την πρώτη Μαΐου και την πρώτη Οκτωβρίου και ένα μήλο."},
       // Signs the program would name, by their Greek names.
       {"Το 5 % και το # και το @.", "Το πέντε τοις εκατό και το δίεση και το παπάκι."},
       {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
       {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
+      {"Το 1/2 και το 5 * 3 και το $.", "Το ένα κάθετος δύο και το πέντε αστερίσκος τρία και το δολάριο."},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);
