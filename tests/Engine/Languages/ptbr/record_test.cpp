@@ -164,7 +164,7 @@ TEST(Record, TheKernelLayoutsAreBoundByName) {
   EXPECT_EQ(bound->input_end, static_cast<uint32_t>(rvm::global_offset(m, "inp_insert_pt")));
 }
 
-// The roles the Portuguese Parts and the shared bodies name otherwise are
+// The roles the Portuguese rules and the shared bodies name otherwise are
 // one global each.
 TEST(Record, TheGlobalsAnswerToTheirAliases) {
   Portuguese::bind();
