@@ -1,8 +1,8 @@
 // The phones of one word on "sprout" in the Canadian notation, unit by
 // unit: the stress value of its syllable before a vowel; a stop with an
 // affricate ghost and the phone after it as one affricate symbol (T, D,
-// C, J); the phones of a quoted symbol quoted; the unnamed phone not at
-// all; any other phone by its name; and "_" after a liaison consonant
+// C, J); the phones of a quoted symbol quoted; the unnamed phone and a
+// pause not at all; any other phone by its name; and "_" after a liaison consonant
 // that ends its word. A word printed so reads back as the phonetic block
 // of its phones (their lengths aside).
 #include "Engine/Languages/frca61/phonetic/phonetic.h"
@@ -34,6 +34,7 @@ constexpr int kMaxUnits = 4096;
   X(Value, ghost_C, "phone.diaph_ghost=+C")       \
   X(Value, ghost_J, "phone.diaph_ghost=+J")       \
   X(Value, liaison, "phone.special=liaison")      \
+  X(Value, pause, "phone.name=#")                 \
   FREN_QUOTED_PHONE_USES(X)                       \
   X(Text, T_symbol, "canada_print.ghost_T")       \
   X(Text, D_symbol, "canada_print.ghost_D")       \
@@ -61,6 +62,9 @@ uint32_t phone_after(const rvm::Rule& r, const CaPhoneSprUses& u, uint32_t at, u
 uint32_t print_unit(rvm::Rule& r, const CaPhoneSprUses& u, uint32_t p, uint32_t stop, bool* at_stop) {
   uint32_t unit_end = rvm::tok_right(p);
   *at_stop = unit_end == stop;
+  // A pause is no sound of the word (the sentence's last one can fall
+  // inside a word that ends the text with nothing after it): no unit.
+  if (r.token_is(p, u.pause)) return unit_end;
   if (r.token_is(p, u.vow)) {
     const uint32_t s = r.context(rvm::tok_left(p), u.syllable, rvm::leftwards);
     const uint32_t syllable = s == 0 ? 0 : r.step(s, u.syllable);

@@ -114,6 +114,7 @@ bool print_word_stress(rvm::Rule& r, const U& u, rvm::PtrVar at) {
   X(Value, ghost_C, "phone.diaph_ghost=+C")      \
   X(Value, liaison, "phone.special=liaison")     \
   X(Value, N, "phone.name=N")                    \
+  X(Value, pause, "phone.name=#")                \
   FREN_QUOTED_PHONE_USES(X)                      \
   X(Text, N_symbol, "print.N")                   \
   X(Text, J_symbol, "print.ghost_J")             \
@@ -125,8 +126,11 @@ RVM_USES(FrenPhoneSprUses, FREN_PHONE_SPR_USES);
 // a vowel the stress value of the syllable it lies in; the nine phones of
 // two characters or no block symbol by their own symbols; a stop with an
 // affricate ghost and the phone after it as one symbol; any other phone by
-// its name; a liaison consonant followed by the liaison mark. A word off
-// the phone stream (no phones yet) prints nothing.
+// its name; a liaison consonant followed by the liaison mark. A pause is
+// no sound of the word: the sentence's last pause can fall inside a word
+// that ends the text with nothing after it (an elided "l'" cut off), and
+// it is left out of the block. A word off the phone stream (no phones
+// yet) prints nothing.
 bool print_fren_SPR(rvm::Rule& r, const FrenPhoneSprUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   const uint32_t a = from.get(), b = to.get();
   if (!r.on_stream(a, u.phone) || !r.on_stream(b, u.phone)) return true;
@@ -144,6 +148,11 @@ bool print_fren_SPR(rvm::Rule& r, const FrenPhoneSprUses& u, rvm::PtrVar from, r
     const uint32_t phone = phone_after(x);
     if (phone == 0) break;
     uint32_t after = rvm::tok_right(phone);
+    if (r.token_is(phone, u.pause)) {
+      if (after == b) break;
+      x = after;
+      continue;
+    }
     if (r.token_is(phone, u.vow)) {
       // The syllable the vowel lies in: the token right of the nearest
       // syllable position at or before the vowel.

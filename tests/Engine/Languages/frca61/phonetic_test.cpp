@@ -128,5 +128,12 @@ TEST_F(CanadianPrintout, TheLiaisonMarkEndsAWord) {
   EXPECT_EQ(print(words_[1].from, words_[1].to), "z1a");
 }
 
+// A pause the sentence's end left inside its last word ("Tout l'.") is no
+// unit of the word.
+TEST_F(CanadianPrintout, APauseInsideAWordIsLeftOut) {
+  lay(".1 l eu #");
+  EXPECT_EQ(print(words_[0].from, words_[0].to), "l1'eu'");
+}
+
 }  // namespace
 }  // namespace phonetic_test

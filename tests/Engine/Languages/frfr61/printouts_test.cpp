@@ -60,6 +60,14 @@ TEST_F(Printout, WordsWithoutSyllablesOrPhones) {
   EXPECT_EQ(print(), ",. ");
 }
 
+// The sentence's last pause inside the word that ends it (an elided
+// clitic with no word after it, "Tout l'.") is no phone of the block: the
+// block holds only symbols the IPA mapping knows.
+TEST_F(Printout, APauseInsideAWordIsLeftOut) {
+  lay(".1 t u | .1 l eu #");
+  EXPECT_EQ(print(), " `1(1) `[t1u] `1(1) `[l1'eu'] ");
+}
+
 // A printed word of the block symbols reads back as the phones and
 // stresses it was printed from.
 TEST_F(Printout, APrintedWordReadsBackAsAPhoneticBlock) {

@@ -60,6 +60,23 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// A currency sign before the amount is read with the amount, the unit
+// after the number: the dollar sign as the euro sign is, with or without
+// a blank after it. A dollar sign with no amount is read by its name.
+TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Costa $ 5.", "costa cinque dollari"},
+      {"Costa $5.", "costa cinque dollari"},
+      {"Costa $ 1.", "costa un dollaro"},
+      {"Costa \u20ac 5.", "costa cinque euro"},
+      {"Costa $.", "costa dollaro"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
+}
+
 // The agreed form is said as it is spelled: the function words gave un
 // its phones before its ending was added, and the letter rules pass over
 // a word that has phones.
