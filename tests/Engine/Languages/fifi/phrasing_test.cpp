@@ -358,5 +358,29 @@ TEST_F(Sentences, EachSentencesFirstWordIsInItsPhrase) {
   EXPECT_EQ(phrases_of("Auto tuli. Auto meni nyt."), "[a u t o t u l i] ./H/l/lb [a u t o m e n i n y t] ./H/l/lb");
 }
 
+// An opening bracket at the text's start closes a phrase that holds no
+// word. The phrase end it leaves is the token's own: the words after it
+// open the sentence's first phrase, a comma among them is its boundary,
+// and the full stop ends the sentence as it would without the bracket.
+TEST_F(Sentences, ABracketAtTheTextsStartLeavesItsPhrasesAsTheyWouldBe) {
+  struct Case {
+    const char* text;
+    const char* phrases;
+  } cases[] = {
+      {"(talo, auto).", "[t a l o] ,/LHS/h/lb [a u t o] ./H/l/lb"},
+      {"(talo, auto.", "[t a l o] ,/LHS/h/lb [a u t o] ./H/l/lb"},
+      {"(ei, en.", "[e i] ,/LHS/h/lb [e n] ./H/l/lb"},
+      {"(kukaan, mit\xE4\xE4n.", "[k u k a a n] ,/LHS/h/lb [m i t \xE4 \xE4 n] ./H/l/lb"},
+      {"(luin, luit.", "[l u i n] ,/LHS/h/lb [l u i t] ./H/l/lb"},
+      {"(211 words, 4.", "[k a k s i s a t a a y k s i t o i s t a w o r d s] ,/LHS/h/lb [n e l j \xE4] ./H/l/lb"},
+      {"(ei en.", "[e i e n] ./H/l/lb"},
+      {"(talo on. Auto on.", "[t a l o o n] ./H/l/lb [a u t o o n] ./H/l/lb"},
+      // The bracket elsewhere, as it was read before.
+      {"[ei, en.", "[e i] ,/LHS/h/lb [e n] ./H/l/lb"},
+      {"Ja (talo, auto.", "[j a] ,/LHS/h/lb [t a l o] ,/LHS/h/lb [a u t o] ./H/l/lb"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(phrases_of(c.text), c.phrases) << c.text;
+}
+
 }  // namespace
 }  // namespace fifi_phrasing_test
