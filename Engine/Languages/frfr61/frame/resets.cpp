@@ -26,18 +26,22 @@ RVM_USES(ResetLangUses, RESET_LANG_USES);
   X(Token, carry_init, "word_carry_init")     \
   X(Int, f0_dropped, "f0_targets_dropped")    \
   X(Ptr, chart_start, "chart_start")         \
-  X(Ptr, prev_seg_end, "prev_seg_end_ptr")
+  X(Ptr, prev_seg_end, "prev_seg_end_ptr")   \
+  X(Ptr, sentence_stop, "sentence_stop")
 RVM_USES(ResetFrenUses, RESET_FREN_USES);
 
 // Each sentence counts anew the F0 targets dropped for coming too late.
 // The acoustic stage measures each phone's start from the end of the
 // phone before it: the sentence's first phone measures from the chart's
 // start, not from a mark of the sentence before (the chart it lay on is
-// gone).
+// gone). For the same reason the sentence has no stop until it is
+// delimited: the tagging that asks whether a word stands alone in its
+// sentence never reads the stop of the sentence before.
 bool reset_fren_sent_vars(rvm::Rule& r, const ResetFrenUses& u) {
   u.gcat_flag.set(r, u.false_val.get(r));
   u.f0_dropped.set(r, 0);
   u.prev_seg_end.set(r, u.chart_start.get(r));
+  u.sentence_stop.set(r, uint32_t{0});
   r.copy_token(u.carry, u.carry_init);
   return true;
 }
