@@ -44,6 +44,24 @@ TEST_F(Start, TheStartStoresTheSharedConstantsThenTheSpanishOnes) {
   EXPECT_EQ(rvm::get_int(in_, rvm::global_handle(eses61::manifest(), "pause_min_len")), 3);
 }
 
+// The start turns phrase breaks without punctuation on for the phrase
+// finder and for the comma clean-up after it alike: the clean-up fails
+// while the switch is 0, so a start that left it there kept every surplus
+// phrase mark. The user's dictionaries are on, the abbreviation one as
+// well: its reader fails at once while its switch is 0.
+TEST_F(Start, TheStartTurnsOnPhrasingWithoutPunctuationAndTheUserDictionaries) {
+  {
+    rvm::LangScope scope(&rvm_lang_eses61);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rvm_lang_eses61.proc_start(in_), 0);
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(global("phrase_prediction"), 1);
+  EXPECT_EQ(global("unpuncted_phrasing"), 1);
+  EXPECT_EQ(global("user_dicts_on"), 1);
+  EXPECT_EQ(global("user_abbr_dict_on"), 1);
+}
+
 TEST_F(Start, The33PhonemesAreRegisteredInTheConfigurationsOrder) {
   const rvm_lang& r = rvm_lang_eses61;
   rvm_link_fn* slot = nullptr;

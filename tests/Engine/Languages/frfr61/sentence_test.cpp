@@ -113,6 +113,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 21h.", "vers vingt et une heures"},
       {"Pour 25 " SENTENCE_TEST_EURO ".", "pour vingt cinq euros"},
       {"Pour 12,50 " SENTENCE_TEST_EURO ".", "pour douze euros cinquante"},
+      // A dollar sign before its amount, with or without a blank: the
+      // amount, then the unit (the sign's currency is the start's).
+      {"Pour $ 5.", "pour cinq dollars"},
+      {"Pour $5.", "pour cinq dollars"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"La SNCF.", "la esse enne c" SENTENCE_TEST_E_ACUTE " effe"},
