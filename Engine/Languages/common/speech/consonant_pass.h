@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Engine/Languages/common/durations/insert_dur.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -56,13 +57,21 @@ bool stretch_reaches(rvm::Rule& r, int32_t phone, const From& from, const To& to
 // phone_end, burst_dur, insert_dur and burst; dur and kind are the
 // kernel's arguments. untimed is asked with the phone just after
 // phone_start; adjust runs after a member's rule. at is left where the
-// pass stopped.
+// pass stopped. A view that holds the common insert_dur's direct rows (a
+// program that binds that body) runs it straight, in two real cells taken
+// once for the pass, rather than as a rule call a consonant.
 template <class U, class Dur, class Kind, std::size_t N, class Untimed = TimeEveryPhone,
           class Adjust = NoAdjustment>
 void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm::PtrVar& limit,
                      const ConsonantMember (&members)[N], const Dur& dur, const Kind& kind,
                      const Untimed& untimed = {}, Unmatched unmatched = Unmatched::timed,
                      const Adjust& adjust = {}) {
+  constexpr bool direct = durations::InsertDurDirectView<U>;
+  rvm::RealVar copy{}, cell{};
+  if constexpr (direct) {
+    copy = r.real_local();
+    cell = r.real_local();
+  }
   for (int guard = 0; guard < 256 && !r.same(at, limit); ++guard) {
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.token_next(u.phone))) break;
     rvm::set_var_word(u.phone_start.cell(r), static_cast<int32_t>(at.get()));
@@ -83,7 +92,11 @@ void time_consonants(rvm::Rule& r, const U& u, const rvm::PtrVar& at, const rvm:
       }
     }
     if (matched || unmatched == Unmatched::timed) {
-      r.call(u.insert_dur, dur, u.phone_start, u.phone_end, kind);
+      if constexpr (direct)
+        durations::insert_dur_in(r, u, rvm::RealVar{dur.cell(r)}, rvm::PtrVar{u.phone_start.cell(r)},
+                                 rvm::PtrVar{u.phone_end.cell(r)}, kind, copy, cell);
+      else
+        r.call(u.insert_dur, dur, u.phone_start, u.phone_end, kind);
       if (u.burst_dur.get(r) != 0) r.call(u.burst);
     }
     rvm::set_var_word(at.at, static_cast<int32_t>(u.phone_end.get(r)));

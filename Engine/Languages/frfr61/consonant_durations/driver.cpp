@@ -15,11 +15,13 @@ using rvm::PtrVar;
 // timed by the rule its phone selects (in this order) and entered on the
 // Ms stream, with the burst its rule asked for. A vowel or the pause in
 // the stretch, and a phone no rule is named after, get no duration here;
-// a stretch that ends before it starts gets none at all.
+// a stretch that ends before it starts gets none at all. Both French
+// programs bind the common insert_dur with its stretch and speed run
+// straight: the walk runs that body straight too (its rows give the phone
+// stream, the pause and burst_dur).
 #define FREN_CONS_DURS_USES(X)              \
-  X(Stream, phone, "phone")                 \
+  INSERT_DUR_DIRECT_USES(X)                 \
   X(Value, vow, "phone.class=vow")          \
-  X(Value, pause, "phone.name=#")           \
   X(Text, p, "cons.p")                      \
   X(Text, t, "cons.t")                      \
   X(Text, k, "cons.k")                      \
@@ -44,9 +46,7 @@ using rvm::PtrVar;
   X(Ptr, phone_start, "seg_ptr")            \
   X(Ptr, phone_end, "seg_end_ptr")          \
   X(Real, seg_dur, "seg_dur")               \
-  X(Short, burst_dur, "burst_dur")          \
   X(Short, segment, "dur_kind_segment")     \
-  X(Rule, insert_dur, "insert_dur")         \
   X(Rule, burst, "insert_burst_dur")        \
   X(Rule, ph_p, "fren_ph_p_dur")            \
   X(Rule, ph_t, "fren_ph_t_dur")            \
@@ -91,7 +91,7 @@ bool fren_cons_durs_body(rvm::Rule& r, const U& u, PtrVar first, PtrVar last) {
 }
 RVM_SHARED_DECL(fren_cons_durs);
 constexpr ::rvm::SharedRule fren_cons_durs_rule =
-    ::rvm::shared_rule<fren_cons_durs_body<FrenConsDursUses>, 2>("fren_cons_durs");
+    ::rvm::shared_rule<fren_cons_durs_body<FrenConsDursUses>, 4>("fren_cons_durs");
 
 // assign_cons_durs(first, last): the French walk while French is in force
 // (its body run straight: the hook's view holds its rows, so a stretch
@@ -107,7 +107,7 @@ bool assign_cons_durs(rvm::Rule& r, const AssignConsUses& u, PtrVar first, PtrVa
   if (u.in_force.get(r) == u.language_code.get(r)) fren_cons_durs_body(r, u, first, last);
   return true;
 }
-RVM_SHARED_LOCALS(assign_cons_durs, 2);
+RVM_SHARED_LOCALS(assign_cons_durs, 4);
 
 // before_h_aspire(): the consonant is followed, inside its intonation
 // phrase, by the mute e and a phone that opens on a glottal onset (a
