@@ -1108,8 +1108,10 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // A position past the text's end (a caller looking a few bytes ahead of a
+  // number that ends the text) holds no form.
   bool at_form(std::size_t pos, std::string_view form) const {
-    return form.size() <= n_ - pos && std::string_view(t_ + pos, form.size()) == form;
+    return pos <= n_ && form.size() <= n_ - pos && std::string_view(t_ + pos, form.size()) == form;
   }
 
   // The words of a reading, each converted as a Greek word of the text is,

@@ -212,6 +212,7 @@ TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
       {"1.5.000", "1 τελεία 5 τελεία 000"},                 // a number inside another
       {"25:30", "25 άνω και κάτω τελεία 30"},                // no hour
       {"9:5", "9 άνω και κάτω τελεία 5"},
+      {"10.3", "10 τελεία 3"},  // the look for a part of the day after 10.30 passes the text's end
       {"5 \xE2\x88\x92 3", "5 μείον 3"},  // the minus sign, unlike the hyphen, between numbers too
   };
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
