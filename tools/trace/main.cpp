@@ -11,7 +11,7 @@
 // (format characters dropped, Windows-1252 for the single-byte languages,
 // backquotes blanked, the US English prepass), with the generation
 // driver's clock rewrite, and escaped as the synthesis thread escapes it
-// (a backslash or caret of the text reaches the rules as a character, not
+// (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
 // sentence's phonetic printout (what the program writes on "sprout") is
@@ -163,9 +163,12 @@ class Program {
 
 // The synthesis thread's own preparation of a dialect without a romanizer:
 // its manager maps the bytes and escapes what the program's input would
-// otherwise take as an escape or the end of the text. This engine is no
-// old-style one.
-int32_t new_style_engine(void*) { return 0; }
+// otherwise take as an escape or the end of the text. The engine wrapper
+// offers no new-style interface, so the thread runs every engine as an
+// old-style one, whose vertical bars are escaped too: unescaped, a bar
+// opens a quoted token of the program's input, and the text after it is
+// lost.
+int32_t old_style_engine(void*) { return 1; }
 
 bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* record, bool annotated_run,
                   std::string* out) {
@@ -173,7 +176,7 @@ bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* reco
     *out = text;
     return true;
   }
-  static const rz_owner_ops owner = {nullptr, nullptr, &new_style_engine};
+  static const rz_owner_ops owner = {nullptr, nullptr, &old_style_engine};
   alignas(rz_manager) unsigned char memory[sizeof(rz_manager)];
   rz_manager* m = rz_ctor(memory, nullptr, &owner);
   rvm::LangScope scope(record);

@@ -52,11 +52,15 @@ bool numerator_is_one(const rvm::Rule& r, const FractionUses& u, uint32_t from, 
 bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start, PtrVar num_end, PtrVar den_start,
                           PtrVar den_end, PtrVar end) {
   // The part word after the denominator; the reading goes on behind it.
+  // Both go in just left of the denominator's end, so that whatever ends
+  // there ends behind them: at the end of the text the denominator's end
+  // is also the end of the text read and of the sentence, and a word put
+  // right of it would fall outside the sentence.
   const bool end_at_denominator = same_place(r, u.inp, end.get(), den_end.get());
-  const PtrVar at = r.ptr_local(den_end.get()), part_end = r.ptr_local();
-  r.insert_after(u.part, at);
-  r.keep_right(part_end);
-  r.insert_after(u.joint, at);
+  const PtrVar part_end = r.ptr_local(den_end.get()), digits_end = r.ptr_local();
+  r.insert_before(u.joint, part_end);
+  r.keep_left(digits_end);
+  r.insert_before(u.part, part_end);
   if (end_at_denominator) end.set(r, part_end.get());
   if (u.number_case.get(r) == u.nominative.get(r)) {
     const PtrVar from = r.ptr_local(part_end.get()), ending_end = r.ptr_local();
@@ -81,27 +85,27 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
   r.call(u.set_num_root_grade, u.number_case, u.root_grade, u.ending_grade);
   r.call(u.cardinal, from, to);
   from.set(r, den_start.get());
-  to.set(r, den_end.get());
+  to.set(r, digits_end.get());
   u.number_type.set(r, u.ordinal.get(r));
   u.number_case.set(r, u.nominative.get(r));
   r.call(u.set_num_root_grade, u.number_case, u.root_grade, u.ending_grade);
   // A lone two is no ordinal of its own here: the part is a half's,
   // kahdes-osa (the ordinal reading would say "toinen osa").
   uint32_t two_end = 0;
-  if (spells(r, u.inp, den_start.get(), u.digit_two, &two_end) && same_place(r, u.inp, two_end, den_end.get()))
+  if (spells(r, u.inp, den_start.get(), u.digit_two, &two_end) && same_place(r, u.inp, two_end, digits_end.get()))
     r.insert(u.half_part, from, to);
   else
     r.call(u.cardinal, from, to);
   // What of the denominator no word took is dropped, back to the last
   // letter before it; then the slash between the two numbers.
-  uint32_t p = den_end.get();
+  uint32_t p = digits_end.get();
   for (int k = 0; k < kMaxRun * 4; ++k) {
     const uint32_t c = char_before(r, u.inp, p);
     if (c == 0) break;
     if (r.token_is(c, u.letter)) {
-      if (!same_place(r, u.inp, past(c), den_end.get())) {
+      if (!same_place(r, u.inp, past(c), digits_end.get())) {
         from.set(r, past(c));
-        to.set(r, den_end.get());
+        to.set(r, digits_end.get());
         r.call(u.delete_from_left, from, to);
       }
       break;
@@ -174,13 +178,16 @@ bool convert_fin_fraction_char(rvm::Rule& r, const FractionCharUses& u, PtrVar s
     return false;
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(past(c));
   r.insert(*numerator, from, to);
-  const PtrVar num_end = r.ptr_local(to.get()), den_start = r.ptr_local(), den_end = r.ptr_local();
-  r.insert_after(*denominator, to);
-  r.keep_right(den_end);
-  r.insert_after(u.joint, to);
-  r.keep_right(den_start);
-  r.insert_after(u.slash, to);
-  r.insert_after(u.joint, to);
+  // The rest goes in just left of the character's end, in reading order,
+  // so that whatever ends there (at the end of the text: the text read)
+  // ends behind the whole fraction.
+  const PtrVar num_end = r.ptr_local(), den_start = r.ptr_local(), den_end = r.ptr_local(to.get());
+  r.insert_before(u.joint, den_end);
+  r.keep_left(num_end);
+  r.insert_before(u.slash, den_end);
+  r.insert_before(u.joint, den_end);
+  r.insert_before(*denominator, den_end);
+  r.keep_left(den_start);
   const PtrVar fraction_end = r.ptr_local(den_end.get());
   r.call(u.fraction, from, num_end, den_start, den_end, fraction_end);
   end.set(r, fraction_end.get());

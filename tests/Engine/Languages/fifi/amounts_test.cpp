@@ -13,6 +13,7 @@
 
 #include "tests/Engine/Languages/common/letter_runs.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
+#include "tests/Engine/Languages/frfr61/phrase_chart.h"
 
 namespace fifi_amounts_test {
 namespace {
@@ -606,6 +607,30 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
     EXPECT_EQ(joined_words(), row.words) << row.text;
     EXPECT_EQ(unbuilt_but_endings(), "") << row.text;
   }
+}
+
+// Through the sentence loop: a fraction that ends the text ends where the
+// text read and the sentence end, and its part word, put in behind the
+// denominator, is read in the sentence as it is before a full stop (it
+// fell outside the sentence and was lost; after a fraction character the
+// word builder then raised a rule error).
+using FractionSentences = frfr61_test::PhraseSentencesOf<Finnish>;
+
+TEST_F(FractionSentences, AFractionAtTheTextsEndKeepsItsPartWord) {
+  const struct {
+    const char* text;
+    const char* phrases;
+  } rows[] = {
+      {"Se on 3/4", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
+      {"Se on 3/4 ", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
+      {"Se on 3/4.", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
+      {FIFI_HALF, "[y k s i k a h d e s o s a] ./H/l/lb"},
+      {"Se on " FIFI_THREE_QUARTERS, "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
+      {"Se on " FIFI_THREE_QUARTERS ".", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
+      {"1" FIFI_QUARTER, "[y k s i j a y k s i n e l j \xe4 s o s a] ./H/l/lb"},
+      {FIFI_HALF " " FIFI_HALF, "[y k s i k a h d e s o s a y k s i k a h d e s o s a] ./H/l/lb"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(phrases_of(row.text), row.phrases) << row.text;
 }
 
 }  // namespace

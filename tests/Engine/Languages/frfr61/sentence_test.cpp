@@ -106,6 +106,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
       {"Le XIXe si" SENTENCE_TEST_E_GRAVE "cle.", "le dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle"},
       {"Pi vaut 3,14.", "pi vaut trois virgule quatorze"},
+      // The percent sign is said as its two words (one word, its -ent
+      // was a verb's silent ending).
+      {"Il a 3 % de plus.", "il a trois pour cent de plus"},
+      {"Il a 3,5 %.", "il a trois virgule cinq pour cent"},
       {"Le 14/07/1789.", "le quatorze juillet mille sept cent quatre vingt neuf"},
       {"Le 1.1.1999.", "le premier janvier mille neuf cent quatre vingt dix neuf"},
       {"Vers 14h30.", "vers quatorze heures et demie"},
