@@ -56,15 +56,20 @@ bool insert_transitions(rvm::Rule& r, const U& u) {
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
   auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(p.get(r))); };
-  // From v over the empty spans to where the next phone starts, short of
-  // the limit; false when no phone comes first.
+  // v moved over the empty spans to where the next phone starts, the
+  // walk's position and its end alike: a phone whose start follows a run
+  // of several empty spans (an h taken out of the phones leaves one) is
+  // reached only at the run's last mark, so a walk compared anywhere else
+  // would pass its end and go on through the rest of the sentence.
+  auto to_phone_start = [&](const rvm::PtrVar& v) {
+    rvm::set_var_word(v.cell(r), static_cast<int32_t>(r.before_token(v.get(), u.phone)));
+  };
+  // From v to where the next phone starts, short of the limit; false when
+  // no phone comes first.
   auto to_phone = [&](const rvm::PtrVar& v) {
-    for (int i = 0; i < 256; ++i) {
-      if (r.same(v, limit) || !r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
-      if (r.token_next(u.phone)) return true;
-      if (!(r.over_mark() && r.keep_scan(v))) return false;
-    }
-    return false;
+    to_phone_start(v);
+    if (v.get() == 0 || r.same(v, limit) || !r.scan(v, u.phone, rvm::rightwards, rvm::unfenced)) return false;
+    return r.token_next(u.phone);
   };
   copy(at, u.syll_start);
   copy(limit, u.syll_end);
@@ -72,11 +77,11 @@ bool insert_transitions(rvm::Rule& r, const U& u) {
     if (!r.same(u.syll_end, u.sent_right) && r.scan(u.syll_end, u.syllable, rvm::rightwards, rvm::unfenced) &&
         r.over_mark())
       r.keep_scan(limit);
-    // The walk ends where the phone after the stretch starts.
-    rvm::set_var_word(limit.cell(r), static_cast<int32_t>(r.before_token(limit.get(), u.phone)));
     if (r.same(u.syll_start, u.sent_left)) copy(at, u.utt_left);
     d.set(r, 0);
   }
+  // The walk ends where the phone after the stretch starts.
+  to_phone_start(limit);
   for (int guard = 0; guard < 256 && to_phone(at); ++guard) {
     copy(u.phone_start, at);
     if (!(r.scan(at, u.phone, rvm::rightwards, rvm::unfenced) && r.over_token() && r.keep_scan(u.phone_end))) break;

@@ -128,7 +128,10 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
     if (complete_one_or_two(r, u, letters, a, b, g, n)) continue;
     if (ends_in(r, letters, u.hundreds_end)) {
       r.call(u.hundreds_ending, b, g);
-    } else if (begins_with(r, letters, u.half)) {
+    } else if (spelled(r, letters, u.half)) {
+      // Half is open while it is the stem alone (½ read by its name): the
+      // fraction reader closes the half of 1/2 itself, and a second ending
+      // would make it meioo, or meioa before a feminine noun.
       r.call(u.insert_gender, b, g);
     }
   }

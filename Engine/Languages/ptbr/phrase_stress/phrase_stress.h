@@ -39,6 +39,7 @@ using lang_common::phrasing::phrase_words::begins_with;
 using lang_common::phrasing::phrase_words::ends_in;
 using lang_common::phrasing::phrase_words::end_of;
 using lang_common::phrasing::phrase_words::letters_of;
+using lang_common::phrasing::phrase_words::spelled;
 using lang_common::phrasing::phrase_words::start_of;
 using lang_common::phrasing::phrase_words::word_after;
 using lang_common::phrasing::phrase_words::word_before;

@@ -94,9 +94,13 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, PtrVar start, PtrVar end) {
     return pass_all(r, u.gap, p);
   };
   // 1. A digit follows: at a word's edge the number reader takes the
-  // dash; elsewhere it is the number's minus, read by its name.
+  // dash; elsewhere it is the number's minus, read by its name. The
+  // sentence's own start is no word's edge: nothing stands before the
+  // dash there to take it, and a minus left unread would be lost (-5
+  // graus read as cinco graus).
   if (next_is(r, u, end, u.digit)) {
-    if (r.on_stream(start.get(), u.word)) return true;
+    const bool opens_sentence = r.context(start.get(), u.word, rvm::leftwards) == u.sent_begin.get(r);
+    if (r.on_stream(start.get(), u.word) && !opens_sentence) return true;
     u.number_kind.set(r, u.num_minus.get(r));
     return by_name();
   }

@@ -33,7 +33,9 @@ class TransitionChart : public program_test::Instance {
   // Phones from the chart's start: "." ends a syllable, "/" a word (and
   // its syllable), "+" a word alone, "|" an intonation phrase (its word
   // and syllable), "_" a syllable boundary after a stretch no syllable
-  // holds; "?" after "|" makes the phrase before it a question.
+  // holds; "?" after "|" makes the phrase before it a question; "~" is
+  // an empty span of the phone stream (where a phone was taken out, as a
+  // silent h is).
   // A phone written x=n has stress n, x!glot that onset, x: is long (in
   // a program whose phones have a length), x+0, x+T, x+D its ghost mark
   // (a dropped vowel, an affricate's half); ^x is cur, the phone the transition leaves. The chart's ends
@@ -51,6 +53,10 @@ class TransitionChart : public program_test::Instance {
     for (std::string t; in >> t;) {
       if (t == "?") {
         questions.back() = true;
+        continue;
+      }
+      if (t == "~") {
+        last = pvv::ref(vins_sync(in_, ph, last, rvm::chart(in_)->end_mark));
         continue;
       }
       if (t == "_") {

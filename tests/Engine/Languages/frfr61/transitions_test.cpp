@@ -223,5 +223,24 @@ TEST_F(FrenchTransitions, InsertTransitionsTakesTheStretchAfterTheSyllable) {
   EXPECT_FALSE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[3]), ph)));  // t not walked
 }
 
+// The next syllable opens with two empty spans (the one after the stretch
+// no syllable holds, and the one a silent h leaves): the walk still ends
+// where that syllable's first phone starts, and leaves its phones, and
+// the words after them, to their own syllables.
+TEST_F(FrenchTransitions, InsertTransitionsEndsBeforeEmptySpansThatOpenTheNextSyllable) {
+  lay("u . ~ _ ~ o t a");
+  set_ptr("cur_syll_left", syllables_[0]);
+  set_ptr("cur_syll_right", syllables_[1]);
+  set_ptr("sent_left", syllables_[0]);
+  set_ptr("sent_right", syllables_.back());
+  set_ptr("utt_left", rvm::chart(in_)->start_mark);
+  const int ph = stream("phone");
+  EXPECT_EQ(run_quietly("insert_transitions"), 0);
+  EXPECT_EQ(ptr("cur_phone_right"), rvm::tok_right(phones_[0]));
+  // o and t, each followed by the next phone: no span was made after them.
+  for (std::size_t k : {1u, 2u})
+    EXPECT_FALSE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[k]), ph))) << "phone " << k << " walked";
+}
+
 }  // namespace
 }  // namespace transitions_test

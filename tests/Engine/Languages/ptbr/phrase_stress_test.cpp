@@ -284,6 +284,9 @@ TEST_F(PhraseStress, NumberWordsAgreeWithTheirNoun) {
       {"duzent e 1", "gendr gendr gendr", "", "duzentos e um"},
       {"são 2", "no gendr", "", "são dois"},
       {"mei", "gendr", "", "meio"},
+      // The half of a fraction is closed already (2 1/2): it keeps its one
+      // ending, as the number before it takes its own.
+      {"2 e um meio", "gendr gendr gendr gendr", "", "dois e um meio"},
       // A Roman numeral, by the noun right before it.
       {"Pedro/nounadj::prop_name segund", "no roman", "", "Pedro segundo"},
       {"século/nounadj vinte e 1", "no roman roman roman", "", "século vinte e um"},
@@ -325,6 +328,7 @@ TEST_F(Feminine, NounsMakeTheirNumbersFeminine) {
       {"1 casa/nounadj", "gendr no", "", "uma casa"},
       {"duzent e 1 pessoa/nounadj", "gendr gendr gendr no", "", "duzentas e uma pessoa"},
       {"mei hora/nounadj", "gendr no", "", "meia hora"},
+      {"2 e um meio de hora/nounadj", "gendr gendr gendr gendr no no", "", "duas e um meio de hora"},
       {"1 só/adv casa/nounadj", "gendr no no", "", "uma só casa"},
       {"a/:det segund Guerra/nounadj", "no roman no", "", "a segunda Guerra"},
       {"1 livro/nounadj", "gendr no", "", "um livro"},

@@ -38,4 +38,27 @@ TEST(Frames, EverySentenceFrameHoldsValuesAVoiceCanHave) {
   program_test::expect_frames_a_voice_can_have(kPortuguese, "Cheguei tarde, mas o trem de S\xc3\xa3o Paulo j\xc3\xa1 tinha partido?", 200);
 }
 
+// A word that opens with a silent h after another word, with a bracket
+// later in the sentence: the whole text is spoken, and the words after the
+// bracket take their time (the sentence's first syllable times its own
+// phones only, not the stretch up to words not yet read).
+TEST(WholeText, WordsAfterASilentHAndABracketAreSpoken) {
+  ASSERT_EQ(rvm_lang_register_ptbr(), 0);
+  rvm_lang_bind_all();
+  const struct {
+    const char* text;
+    const char* without_bracket;
+  } cases[] = {
+      {"O hotel, ficava (perto.)", "O hotel, ficava."},
+      {"* h\xe1 / nada \xab para fazer (aqui)", "* h\xe1 / nada \xab para fazer."},
+      {"O hotel e (pa", "O hotel e"},
+  };
+  for (const auto& c : cases) {
+    program_test::Heard whole, shorter;
+    program_test::speak_through_driver(kPortuguese, c.text, &whole);
+    program_test::speak_through_driver(kPortuguese, c.without_bracket, &shorter);
+    EXPECT_GT(whole.frames, shorter.frames + shorter.frames / 10) << c.text;
+  }
+}
+
 }  // namespace

@@ -321,6 +321,14 @@ TEST_F(PortugueseText, AShortDashIsAMinusAHyphenOrASeparator) {
       EXPECT_EQ(text(), c.text) << c.text << ": the dash left for the word rules";
     }
   }
+  // At the sentence's start the word's edge is the sentence's own: the
+  // dash is the minus there too, not left unread and lost.
+  fresh();
+  lay("-5 graus", true);
+  set_ptr("sent_begin", after(0));
+  EXPECT_EQ(run_quietly("shortdash", ptr_cell(0, after(0)), ptr_cell(1, after(1))), kDone);
+  EXPECT_EQ(global("number_kind"), global("num_minus"));
+  EXPECT_NE(text(), "-5 graus");
 }
 
 // The closing delimiters and punctuation are passed over in a run; a
