@@ -163,9 +163,12 @@ class Program {
 
 // The synthesis thread's own preparation of a dialect without a romanizer:
 // its manager maps the bytes and escapes what the program's input would
-// otherwise take as an escape or the end of the text. This engine is no
-// old-style one.
-int32_t new_style_engine(void*) { return 0; }
+// otherwise take as an escape or the end of the text. The engine's wrapper
+// offers no third interface, so the thread always runs an old-style engine,
+// whose vertical bars are escaped too: the program's input reads a bare one
+// as the opening delimiter of a quoted character and loses the rest of the
+// text looking for its close.
+int32_t old_style_engine(void*) { return 1; }
 
 bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* record, bool annotated_run,
                   std::string* out) {
@@ -173,7 +176,7 @@ bool escaped_text(const std::string& text, int32_t dialect, const rvm_lang* reco
     *out = text;
     return true;
   }
-  static const rz_owner_ops owner = {nullptr, nullptr, &new_style_engine};
+  static const rz_owner_ops owner = {nullptr, nullptr, &old_style_engine};
   alignas(rz_manager) unsigned char memory[sizeof(rz_manager)];
   rz_manager* m = rz_ctor(memory, nullptr, &owner);
   rvm::LangScope scope(record);
