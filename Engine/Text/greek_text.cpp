@@ -1177,8 +1177,8 @@ class Front {
     }
     // A symbol the program would read by its name, and a decimal comma, a
     // period or a colon between two numbers that no form above took (3,5,
-    // 3:1, 1.50): the name's words. A name the program inserts itself is written in blocks, which
-    // it then reads as letters and signs, not as blocks (δίεση lost its δ, κάθετος its θ).
+    // 3:1, 1.50): the name's words, converted here with the words around
+    // them as a Greek word of the text is.
     const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
     if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=/*_<>|~^$", static_cast<int>(cp)) != nullptr)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);

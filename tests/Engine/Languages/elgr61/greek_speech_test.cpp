@@ -143,6 +143,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
       {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
       {"Το 1/2 και το 5 * 3 και το $.", "Το ένα κάθετος δύο και το πέντε αστερίσκος τρία και το δολάριο."},
+      // Characters the program names itself, each name read as the blocks
+      // it is written in: read as letters, a name fell apart into its
+      // syllables and lost its Castilian phone letters (θ of θαυμαστικό).
+      {"Το [1] και το {2}.", "Το ανοιχτή αγκύλη ένα κλειστή αγκύλη και το ανοιχτό άγκιστρο δύο κλειστό άγκιστρο."},
+      {"Το § 5 και το ½.", "Το παράγραφος πέντε και το ένα δεύτερο."},
+      {"Το 6 ÷ 3 και το ©.", "Το έξι διά τρία και το πνευματικά δικαιώματα."},
+      {"Ναι!όχι", "Ναι θαυμαστικό όχι"},
+      {"Ναι ·όχι", "Ναι άνω τελεία όχι"},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);
