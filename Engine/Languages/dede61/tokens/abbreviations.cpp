@@ -224,16 +224,19 @@ RVM_USES(CompoundAbbrevUses, COMPOUND_ABBREV_USES);
 bool ger_compound_abbrev(rvm::Rule& r, const CompoundAbbrevUses& u, PtrVar start, PtrVar end) {
   const PtrVar probe = r.ptr_local(end.get());
   if (!r.consume(u.period, probe)) return false;
-  // The letters from the start to the end, every one of them.
+  // The letters from the start to the end, every one of them. The start
+  // may stand before marks that the first letter follows (at the text's
+  // start, where the walk's pointer and the letter's left side differ): the
+  // letters reach it when only marks are left between.
   std::vector<uint32_t> marks;
   uint32_t x = end.get();
-  for (int n = 0; n < kMaxLetterRun && x != start.get(); ++n) {
+  for (int n = 0; n < kMaxLetterRun && r.token_between(start.get(), x, u.inp); ++n) {
     const uint32_t t = r.token_before(x, u.inp);
     if (t == 0 || !r.token_is(t, u.letter)) return false;
     x = rvm::tok_left(t);
     marks.push_back(x);
   }
-  if (x != start.get()) return false;
+  if (r.token_between(start.get(), x, u.inp)) return false;
   const PtrVar middle = r.ptr_local();
   const int letters = static_cast<int>(marks.size());
   for (int last = 2; letters - last >= 2; ++last) {

@@ -91,6 +91,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"$12.50", "zw\xf6lf dollar f\xfcnfzig cent"},
       {"\x80" "12,50", "zw\xf6lf euro f\xfcnfzig cent"},
       {"\xa3" "2,50", "zwei britische pfund f\xfcnfzig"},
+      // A compound ending in the street's abbreviation, also as the text's
+      // first word, where the walk's start stands before the marks its
+      // first letter follows (it was read as the word hauptstr).
+      {"Hauptstr. 5", "hauptstra\xdf" "e f\xfcnf"},
+      {"In der Goethestr. 5", "in der goethestra\xdf" "e f\xfcnf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
