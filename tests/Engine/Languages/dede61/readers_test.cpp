@@ -96,6 +96,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // first letter follows (it was read as the word hauptstr).
       {"Hauptstr. 5", "hauptstra\xdf" "e f\xfcnf"},
       {"In der Goethestr. 5", "in der goethestra\xdf" "e f\xfcnf"},
+      // An abbreviation closed by a quotation's apostrophe: the apostrophe
+      // is a letter here, and was taken for a group without its period.
+      {"Er sagt 'usw.' dazu", "er sagt und so weiter"},
+      {"'Hunde usw.'", "hunde und so weiter"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
