@@ -1129,10 +1129,13 @@ class Front {
     return 1;
   }
 
-  // The first row of a key whose written form stands at pos, ends a word
-  // there, and whose word or number before (its third field) is the one
-  // before pos, or which asks none.
+  // The row of a key whose written form stands at pos, ends a word there,
+  // and whose word or number before (its third field) is the one before
+  // pos, or which asks none: of the longest such form, the first. A
+  // shorter form that a longer one begins with does not hide it (κ. before
+  // κ.κ. read κύριοι as κύριος and left the second κ. on its own).
   const std::vector<std::string>* form_at(const char* key, std::size_t pos) const {
+    const std::vector<std::string>* found = nullptr;
     for (const std::vector<std::string>& row : reading_rows(key)) {
       if (row.size() < 2 || !at_form(pos, row[0])) continue;
       int n = 0;
@@ -1142,9 +1145,9 @@ class Front {
       const std::size_t after = pos + row[0].size();
       if (n > 0 && word_char(before(after)) && word_char(next)) continue;
       if (row.size() >= 3 && previous_token(pos) != row[2]) continue;
-      return &row;
+      if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
     }
-    return nullptr;
+    return found;
   }
 
   // An abbreviation (Δρ., π.χ., σελ.): its words. Its period is its own
