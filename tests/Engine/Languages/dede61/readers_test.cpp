@@ -100,6 +100,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // is a letter here, and was taken for a group without its period.
       {"Er sagt 'usw.' dazu", "er sagt und so weiter"},
       {"'Hunde usw.'", "hunde und so weiter"},
+      // An ordinal of one digit before an ellipsis: its period is the
+      // ordinal's, the ellipsis no second ordinal's (am drittesten).
+      {"Er kam am 3... und ging", "er kam am dritten"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
