@@ -1131,10 +1131,13 @@ class Front {
     return 1;
   }
 
-  // The first row of a key whose written form stands at pos, ends a word
-  // there, and whose word or number before (its third field) is the one
-  // before pos, or which asks none.
+  // The row of a key whose written form stands at pos, ends a word there,
+  // and whose word or number before (its third field) is the one before
+  // pos, or which asks none: of the longest such form, the first. A
+  // shorter form that a longer one begins with does not hide it (κ. before
+  // κ.κ. read κύριοι as κύριος and left the second κ. on its own).
   const std::vector<std::string>* form_at(const char* key, std::size_t pos) const {
+    const std::vector<std::string>* found = nullptr;
     for (const std::vector<std::string>& row : reading_rows(key)) {
       if (row.size() < 2 || !at_form(pos, row[0])) continue;
       int n = 0;
@@ -1144,9 +1147,9 @@ class Front {
       const std::size_t after = pos + row[0].size();
       if (n > 0 && word_char(before(after)) && word_char(next)) continue;
       if (row.size() >= 3 && previous_token(pos) != row[2]) continue;
-      return &row;
+      if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
     }
-    return nullptr;
+    return found;
   }
 
   // An abbreviation (Δρ., π.χ., σελ.): its words. Its period is its own
@@ -1179,8 +1182,8 @@ class Front {
     }
     // A symbol the program would read by its name, and a decimal comma, a
     // period or a colon between two numbers that no form above took (3,5,
-    // 3:1, 1.50): the name's words. A name the program inserts itself is written in blocks, which
-    // it then reads as letters and signs, not as blocks (δίεση lost its δ, κάθετος its θ).
+    // 3:1, 1.50): the name's words, converted here with the words around
+    // them as a Greek word of the text is.
     const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
     if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=/*_<>|~^$", static_cast<int>(cp)) != nullptr)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);

@@ -76,7 +76,8 @@ bool wordish(uint32_t cp) {
 }
 
 // The Windows-1252 byte of a code point; characters it cannot hold become
-// a space, typographic quotes and dashes their plain forms.
+// a space, typographic quotes, dashes, hyphens and the minus sign their
+// plain forms.
 // plain_low_quotes: the text is German, which opens a quotation with the
 // low marks („Ja“, ‚ja‘); the German program has no character for them,
 // so they become its plain quotes, as the high marks they pair with do,
@@ -108,6 +109,12 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
       return;
     case 0x2013:
     case 0x2014:
+    // The hyphens and the minus sign as the hyphen-minus, as admission
+    // writes them: a blank in their place lost the sign of a number
+    // (−5 °C was read as five degrees) and parted a hyphenated word.
+    case 0x2010:
+    case 0x2011:
+    case 0x2212:
       out += '-';
       return;
     case 0x2026:

@@ -132,7 +132,7 @@
   X(shared, end_of_word, ::eses61::text::end_of_word_rule) \
   X(shared, gettok, ::lang_common::text::gettok_rule) \
   X(shared, init_word, ::lang_common::text::german_form::init_word_rule) \
-  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) \
+  X(shared, normalize_text, ::lang_common::text::spanish_form::normalize_text_rule) \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) \
   X(shared, span_tok_dict, ::eses61::text::span_tok_dict_rule) \
   X(shared, tok_dict, ::eses61::text::tok_dict_rule) \

@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/text_rules.h"
+#include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -1025,6 +1026,35 @@ RVM_USES(NormalizeUses, NORMALIZE_USES);
   X(Short, french, "lang_french")          \
   X(Rule, proclitic, "proclitic")
 RVM_USES(FrenchNormalizeUses, FRENCH_NORMALIZE_USES);
+// The Castilian programs, which speak Greek too: the characters that open
+// a phonetic block.
+#define SPANISH_NORMALIZE_USES(X)              \
+  NORMALIZE_USES(X)                            \
+  X(Text, introducer, "anno.introducer")       \
+  X(Text, block_open, "spr.open")
+RVM_USES(SpanishNormalizeUses, SPANISH_NORMALIZE_USES);
+
+// Greek names a character in phonetic blocks (the Greek hook of the
+// character-name rule), which a handler puts in place of the character
+// while the walk is past the annotation reader: read on as letters, their
+// syllable marks parted the name into words and its Castilian phone
+// letters were lost (δίεση, θαυμαστικό, ανοιχτή αγκύλη). True when a block
+// stands in the token just handled, which the walk then reads again, so
+// that each block is read as the blocks of the text are.
+template <class U>
+bool greek_names_to_read(rvm::Rule& r, const U& u, const rvm::PtrVar& t, const rvm::PtrVar& e,
+                         const rvm::PtrVar& at) {
+  if (!elgr61::greek_in_force()) return false;
+  uint32_t x = t.get();
+  for (int guard = 0; guard < 100000 && x != 0 && x != e.get() && r.token_between(x, e.get(), u.inp); ++guard) {
+    at.set(r, x);
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.introducer) && r.text(u.block_open)) return true;
+    const uint32_t n = r.next_token(x, u.inp);
+    if (n == 0) return false;
+    x = rvm::tok_right(n);
+  }
+  return false;
+}
 
 template <class U>
 bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, const rvm::PtrVar& t,
@@ -1039,6 +1069,10 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
   u.reached.set(r, int16_t{0});
   r.call(u.count_input, u.total);
   t.set(r, p1.get());
+  // The Castilian form's scan of a token for Greek names (its third local).
+  constexpr bool spanish = requires { u.block_open; };
+  const rvm::PtrVar at = spanish ? r.ptr_local() : t;
+  int name_rereads = 0;
   for (int guard = 0; guard < 200000; ++guard) {
     // The walk ends at the cut, also when a handler deleted the characters
     // before it (the period of an initial) so that the walk stands before
@@ -1051,9 +1085,12 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     r.call(u.merge, t);
     // The chain: the first handler that takes the token ends it.
     const rvm::use::Rule* const with_end[] = {&u.space, &u.annotation, &u.ellipsis};
-    bool taken = false, reprocess = false;
+    bool taken = false, reprocess = false, annotation = false;
     for (const auto* h : with_end)
-      if (!taken && r.call(*h, t, e)) taken = true;
+      if (!taken && r.call(*h, t, e)) {
+        taken = true;
+        annotation = h == &u.annotation;
+      }
     if (!taken && r.call(u.extension, t)) taken = reprocess = true;
     if (!taken && r.call(u.single_modes, t, e)) taken = true;
     if constexpr (requires { u.proclitic; }) {
@@ -1070,6 +1107,14 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     for (const auto* h : rest)
       if (!taken && r.call(*h, t, e)) taken = true;
     if (!taken) r.call(u.misc, t, e);
+    if constexpr (spanish) {
+      // A handler's own names are read once more at most a few times: the
+      // blocks they are made of are then read by the annotation reader.
+      if (!reprocess && !annotation && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
+        ++name_rereads;
+        reprocess = true;
+      }
+    }
     if (reprocess) continue;  // the rewritten text is offered to the chain again
     // Nothing took the token: the walk steps over one character.
     if (e.get() == 0 || e.get() == t.get()) {
@@ -1093,6 +1138,7 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     if (u.complete.get(r) == 1) return true;
     t.set(r, e.get());
     e.set(r, uint32_t{0});
+    name_rereads = 0;
   }
   return true;
 }
@@ -1153,5 +1199,10 @@ RVM_SHARED_DECL(normalize_text);
 constexpr ::rvm::SharedRule normalize_text_rule =
     ::rvm::shared_rule<normalize_text<FrenchNormalizeUses>, 2>("normalize_text");
 }  // namespace french_form
+namespace spanish_form {
+RVM_SHARED_DECL(normalize_text);
+constexpr ::rvm::SharedRule normalize_text_rule =
+    ::rvm::shared_rule<normalize_text<SpanishNormalizeUses>, 3>("normalize_text");
+}  // namespace spanish_form
 
 }  // namespace lang_common::text

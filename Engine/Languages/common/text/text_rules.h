@@ -55,6 +55,11 @@ RVM_SHARED_DECL(normalize_text);
 namespace french_form {
 RVM_SHARED_DECL(normalize_text);
 }  // namespace french_form
+// The walk of the Castilian programs, which reads again the Greek names a
+// handler wrote in phonetic blocks.
+namespace spanish_form {
+RVM_SHARED_DECL(normalize_text);
+}  // namespace spanish_form
 
 // The text- and speech-stage driver of a sentence (stage_driver.cpp).
 RVM_SHARED_DECL(init_symbolic_vars);

@@ -98,6 +98,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
 #define GER_DIGITS_USES(X)                               \
   NUMBER_CHAR_USES(X)                                    \
   X(Short, ordinal_form, "ordinal_form")                 \
+  X(Text, ordinal_period, "ordinals.period")             \
   X(Rule, money, "convert_ger_monetary_exp")             \
   X(Rule, date, "convert_ger_date")                      \
   X(Rule, time, "convert_ger_time")                      \
@@ -135,6 +136,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   }
   if (cardinal_read) {
     if (u.ordinal_form.get(r) == kOrdinalMade) return true;
+    // A digit read as its ordinal stem has taken the ordinal's period into
+    // the span, and the ordinal is made: a period after it (an ellipsis,
+    // "am 3...") is no second ordinal's, whose suffix made am drittesten.
+    if (r.token_named(in.before(end.get()), u.ordinal_period)) return true;
     if (r.call(u.ordinal, start, end)) return true;
     const PtrVar at = r.ptr_local(end.get());
     if (!r.call(u.point_digits, at, end) && r.call(u.fraction, at, end)) return true;

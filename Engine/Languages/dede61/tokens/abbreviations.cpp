@@ -224,16 +224,19 @@ RVM_USES(CompoundAbbrevUses, COMPOUND_ABBREV_USES);
 bool ger_compound_abbrev(rvm::Rule& r, const CompoundAbbrevUses& u, PtrVar start, PtrVar end) {
   const PtrVar probe = r.ptr_local(end.get());
   if (!r.consume(u.period, probe)) return false;
-  // The letters from the start to the end, every one of them.
+  // The letters from the start to the end, every one of them. The start
+  // may stand before marks that the first letter follows (at the text's
+  // start, where the walk's pointer and the letter's left side differ): the
+  // letters reach it when only marks are left between.
   std::vector<uint32_t> marks;
   uint32_t x = end.get();
-  for (int n = 0; n < kMaxLetterRun && x != start.get(); ++n) {
+  for (int n = 0; n < kMaxLetterRun && r.token_between(start.get(), x, u.inp); ++n) {
     const uint32_t t = r.token_before(x, u.inp);
     if (t == 0 || !r.token_is(t, u.letter)) return false;
     x = rvm::tok_left(t);
     marks.push_back(x);
   }
-  if (x != start.get()) return false;
+  if (r.token_between(start.get(), x, u.inp)) return false;
   const PtrVar middle = r.ptr_local();
   const int letters = static_cast<int>(marks.size());
   for (int last = 2; letters - last >= 2; ++last) {
@@ -282,16 +285,25 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   if (r.call(u.compound, start, end)) return true;
   // The groups: letters and a period, again and again; after an inner
   // period one separator may stand.
-  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), period_end = r.ptr_local();
+  const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), period_end = r.ptr_local(),
+               rest = r.ptr_local();
   bool group = false;
   for (int n = 0; n < kMaxLetterRun; ++n) {
     int letters = 0;
     if (r.scan(at, u.inp, rvm::rightwards))
       while (letters < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
     if (letters == 0) break;
-    r.keep_scan(letters_end);
-    at.set(r, letters_end.get());
-    if (!r.consume(u.period, at)) return false;
+    const PtrVar& group_end = group ? rest : letters_end;
+    r.keep_scan(group_end);
+    at.set(r, group_end.get());
+    // Letters without their period are no group: the groups end before
+    // them, and whether a word ends there decides (an apostrophe, which is
+    // a letter here, may close a quotation after the last period: 'usw.').
+    if (!r.consume(u.period, at)) {
+      if (!group) return false;
+      break;
+    }
+    if (group) letters_end.set(r, rest.get());
     period_end.set(r, at.get());
     group = true;
     if (!next_on(r, u.inp, at, u.letter)) r.consume(u.inner_separator, at);
@@ -315,7 +327,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(abbreviation, 3);
+RVM_SHARED_LOCALS(abbreviation, 4);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));

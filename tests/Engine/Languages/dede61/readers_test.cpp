@@ -91,6 +91,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"$12.50", "zw\xf6lf dollar f\xfcnfzig cent"},
       {"\x80" "12,50", "zw\xf6lf euro f\xfcnfzig cent"},
       {"\xa3" "2,50", "zwei britische pfund f\xfcnfzig"},
+      // A compound ending in the street's abbreviation, also as the text's
+      // first word, where the walk's start stands before the marks its
+      // first letter follows (it was read as the word hauptstr).
+      {"Hauptstr. 5", "hauptstra\xdf" "e f\xfcnf"},
+      {"In der Goethestr. 5", "in der goethestra\xdf" "e f\xfcnf"},
+      // An abbreviation closed by a quotation's apostrophe: the apostrophe
+      // is a letter here, and was taken for a group without its period.
+      {"Er sagt 'usw.' dazu", "er sagt und so weiter"},
+      {"'Hunde usw.'", "hunde und so weiter"},
+      // An ordinal of one digit before an ellipsis: its period is the
+      // ordinal's, the ellipsis no second ordinal's (am drittesten).
+      {"Er kam am 3... und ging", "er kam am dritten"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;

@@ -120,6 +120,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο Δρ. Παπάς ήρθε.", "Ο δόκτωρ Παπάς ήρθε."},
       {"Ο κ. Παπάς και του κ. Παπά.", "Ο κύριος Παπάς και του κυρίου Παπά."},
       {"Ζώα, π.χ. σκύλοι.", "Ζώα, παραδείγματος χάριν σκύλοι."},
+      // The longest abbreviation written at a place: κ. does not hide
+      // κ.κ. and κ.ο.κ.
+      {"Ήρθαν οι κ.κ. Παπάς και Λάμπρου.", "Ήρθαν οι κύριοι Παπάς και Λάμπρου."},
+      {"Σκύλοι, γάτες κ.ο.κ. ήρθαν.", "Σκύλοι, γάτες και ούτω καθεξής ήρθαν."},
+      {"Έχει 80 τ.μ. και χτίστηκε το 300 π.Χ.", "Έχει ογδόντα τετραγωνικά μέτρα και χτίστηκε το τριακόσια προ Χριστού."},
       {"Έχει 2 εκατ. και 1 εκατ.", "Έχει δύο εκατομμύρια και ένα εκατομμύριο."},
       {"Διάβασε το κεφ. 3 στη σελ. 5.", "Διάβασε το κεφάλαιο τρία στη σελίδα πέντε."},
       {"Στις 12 Οκτ. φεύγουμε.", "Στις δώδεκα Οκτωβρίου φεύγουμε."},
@@ -148,6 +153,51 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
     const std::string said = phonemes(c.words);
     EXPECT_NE(said, "") << c.words;
     EXPECT_EQ(phonemes(c.text), said) << c.text;
+  }
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+}
+
+// The words and phones of a printout, without its stress marks.
+std::string phones_of(const std::string& printout) {
+  std::string out;
+  for (std::size_t i = 0; i < printout.size(); ++i) {
+    const char c = printout[i];
+    if (c == '`' && i + 1 < printout.size() && printout[i + 1] != '[') {
+      while (i + 1 < printout.size() && printout[i + 1] != ' ') ++i;  // a stress level
+    } else if (c == '.' && i + 1 < printout.size() && printout[i + 1] >= '0' && printout[i + 1] <= '2') {
+      ++i;  // a syllable's mark and its stress
+    } else if (c != '`' && c != '[' && c != ']' && c != '.') {
+      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Characters the program names itself are said as their Greek names, each
+// name read as the blocks it is written in: read as letters, a name fell
+// apart into its syllables and lost its Castilian phone letters (the θ of
+// θαυμαστικό, the γ of παράγραφος). The phones are compared; the stress of
+// the words around a name follows from what stands there.
+TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
+  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Το [1] και το {2}.", "Το ανοιχτή αγκύλη ένα κλειστή αγκύλη και το ανοιχτό άγκιστρο δύο κλειστό άγκιστρο."},
+      {"Το § 5 και το ½.", "Το παράγραφος πέντε και το ένα δεύτερο."},
+      {"Το 6 ÷ 3 και το ©.", "Το έξι διά τρία και το πνευματικά δικαιώματα."},
+      {"Ναι!όχι", "Ναι θαυμαστικό όχι"},
+      {"Ναι ·όχι", "Ναι άνω τελεία όχι"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phones_of(phonemes(c.words));
+    EXPECT_NE(said, "") << c.words;
+    EXPECT_EQ(phones_of(phonemes(c.text)), said) << c.text;
   }
   kavro61_worker_scope(previous);
   kavro61_worker_free(worker);
