@@ -19,27 +19,47 @@ constexpr char kConsonants[] =
     "onset.cons9 onset.cons10 onset.cons11 onset.cons12 onset.cons13 onset.cons14 onset.cons15 onset.cons16 "
     "onset.cons17 onset.cons18 onset.cons19 onset.cons20";
 
-#define ONSET_USES(X)                    \
-  X(Stream, inp, "inp")                  \
-  X(Value, con, "inp.letter_type=con")   \
+#define ONSET_USES(X)                         \
+  X(Stream, inp, "inp")                       \
+  X(Value, con, "inp.letter_type=con")        \
+  X(Text, capitals, "lowercase.capitals")     \
+  X(Text, smalls, "lowercase.smalls")         \
   X(Texts, cons, kConsonants)
 RVM_USES(OnsetUses, ONSET_USES);
 
 // Whether the run of consonants at a mark may begin an English word. The
 // run is measured first; its letters are then compared with the program's
-// lower-case consonants, so a capital counts in the run's length and
-// matches none of them.
+// lower-case consonants. The acronym test asks this of words written in
+// capitals. Compared as written, a capital matches none of them: a run of
+// two capitals passes whatever it is, which is kept (the two-letter tests
+// turn away s before a stop or a nasal, and STEADY or SMOOTH would be
+// spelled), but a run of three failed whatever it was, so THREE, STRONG
+// and SCREAM were spelled letter by letter. A run of three or four is
+// therefore judged by its clusters with each capital as its small letter.
 bool eng_legal_initial_cons(rvm::Rule& r, const OnsetUses& u, rvm::PtrVar at) {
-  // The run's letters, as the number of the consonant each is (0: none).
-  int run[5] = {};
+  // The run's letters, as the number of the consonant each is (0: none),
+  // as written and with the capitals lowered.
+  int written[5] = {}, lowered[5] = {};
   int n = 0;
   uint32_t p = at.get();
+  auto number_of = [&](int32_t name) {
+    for (int k = 0; k < 20; ++k)
+      if (u.cons[k].count == 1 && u.cons[k].data()[0] == name) return k + 1;
+    return 0;
+  };
   for (uint32_t c; n < 5 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.con); p = past(c)) {
     const int32_t name = r.token_name(c, u.inp);
-    for (int k = 0; k < 20; ++k)
-      if (u.cons[k].count == 1 && u.cons[k].data()[0] == name) run[n] = k + 1;
+    int32_t small = name;
+    for (int k = 0; k < u.capitals.count && k < u.smalls.count; ++k)
+      if (u.capitals.data()[k] == name) {
+        small = u.smalls.data()[k];
+        break;
+      }
+    written[n] = number_of(name);
+    lowered[n] = number_of(small);
     ++n;
   }
+  const int* run = n <= 2 ? written : lowered;
   if (n <= 1) return true;
   auto one_of = [](int letter, std::initializer_list<int> set) {
     for (int s : set)

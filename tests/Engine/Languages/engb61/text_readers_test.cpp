@@ -289,8 +289,9 @@ TEST_F(Readers, ARunOfConsonantsThatMayBeginAWord) {
       {"stra", true}, {"thr", true}, {"chri", true}, {"spl", false}, {"schma", true},
       // Five consonants fail even where the first four are the cluster of four.
       {"schmr", false},
-      // Capitals match no consonant of the test: two pass, three fail.
-      {"NT", true}, {"BBC", false},
+      // Two capitals match no consonant of the test and pass; a run of
+      // three or four is judged with its capitals as small letters.
+      {"NT", true}, {"ST", true}, {"STRA", true}, {"THR", true}, {"SCHMA", true}, {"SPL", false}, {"BBC", false},
   };
   for (const Onset& c : cases) {
     text(c.text);
