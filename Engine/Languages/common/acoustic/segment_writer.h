@@ -160,4 +160,30 @@ void fric_amps(rvm::Rule& r, const U& u, const Put& put, rvm::ShortVar a1f, rvm:
   r.call(u.doAF, af, t0, t1, left, right);
 }
 
+// The common do_fric_amps: each parallel amplitude straight onto its track.
+template <class U>
+void fric_amps_on_tracks(rvm::Rule& r, const U& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                         rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                         rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  fric_amps(
+      r, u,
+      [&](const rvm::use::Short& track, int32_t value, rvm::Real from, rvm::Real to) {
+        put_track(r, track, value, from, to);
+      },
+      a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+}
+
+// A caller of do_fric_amps whose view holds FRIC_USES (one whose programs
+// all bind the common body) runs that body straight; any other calls the
+// rule its program binds.
+template <class U>
+void call_fric_amps(rvm::Rule& r, const U& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
+                    rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
+                    rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
+  if constexpr (requires { u.A1F_track; u.doAF; })
+    fric_amps_on_tracks(r, u, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+  else
+    r.call(u.fric_amps, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+}
+
 }  // namespace lang_common::acoustic::segment_writer

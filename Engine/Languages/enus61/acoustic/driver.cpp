@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/acoustic/phone_offsets.h"
 #include "Engine/Languages/common/acoustic/phone_walk.h"
+#include "Engine/Languages/common/acoustic/segment_assign.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -112,7 +114,12 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   X(Ptr, word_scan, "word_scan_ptr") \
   X(Rule, word_initial_h, "word_initial_h")
 RVM_USES(GenerateUses, GENERATE_USES);
-RVM_USES(FrenchGenerateUses, GENERATE_WALK_USES);
+// The French form runs the common set_phone_offset_vals and
+// assign_acoustic_vals bodies straight: every program that binds the form
+// (both French ones, Italian, Brazilian Portuguese) binds those bodies, and
+// a phone then costs no rule calls for its times and its targets' choice.
+#define FRENCH_GENERATE_USES(X) GENERATE_WALK_USES(X) PHONE_OFFSET_ROWS(X) SEGMENT_ASSIGN_ROWS(X)
+RVM_USES(FrenchGenerateUses, FRENCH_GENERATE_USES);
 
 template <class U>
 bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
@@ -139,14 +146,24 @@ bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
   // where the nucleus does.
   up_to_phone(r, u.syll_left, u.phone, u.left);
   up_to_phone(r, u.syll_right, u.phone, loop_end);
+  constexpr bool direct_offsets = lang_common::acoustic::PhoneOffsetView<U>;
+  // The straight form's cell for the phone's durations, taken once for the
+  // walk.
+  const rvm::IntVar dur_cell = direct_offsets ? r.int_local() : rvm::IntVar{};
   while (u.left.get(r) != 0 && u.left.get(r) != rvm::var_pointer(loop_end.at)) {
     if (r.error_raised()) return false;
     // The current phone; none ends the walk.
     if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
       break;
-    r.call(u.offsets);
+    if constexpr (direct_offsets)
+      lang_common::acoustic::phone_offsets(r, u, dur_cell);
+    else
+      r.call(u.offsets);
     if constexpr (requires { u.word_initial_h; }) speak_word_initial_h(r, u, u.left);
-    r.call(u.assign);
+    if constexpr (lang_common::acoustic::SegmentAssignView<U>)
+      lang_common::acoustic::assign_segment(r, u);
+    else
+      r.call(u.assign);
     // The range reports the phone that follows its start: this one.
     up_to_phone(r, u.left, u.phone, range_start, rvm::leftwards);
     r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
