@@ -109,6 +109,8 @@ int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int3
   return filter_endpoint(in, track, value);
 }
 
+bool segment_voice_filter(void* in, kavro_voice_filter* v) { return segment_filter(in, v); }
+
 namespace {
 
 using rvm::Real;
@@ -119,36 +121,7 @@ using rvm::Real;
   X(Real, duration, "seg_duration")
 RVM_USES(DoFUses, DO_F_USES);
 
-// One formant or bandwidth track over the segment: a start target at the
-// start, an end target at the end; an end of -1 holds the start over the
-// segment, 0 or -2 writes nothing at that end, so the track runs on.
-// filter(track, value) is the voice filter of an edge's value.
-template <class U, class Filter>
-bool write_formant(rvm::Rule& r, const U& u, const Filter& filter, rvm::ShortVar track, rvm::ShortVar start,
-                   rvm::ShortVar end) {
-  if (r.error_raised()) return false;
-  const int32_t t = track.get();
-  int32_t s = start.get(), e = end.get();
-  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
-  if (s > 0) {
-    // A segment too short for a movement gets one averaged target.
-    if (u.duration.get(r) < Real(16) && e > 0) {
-      s = (s + e) / 2;
-      e = -1;
-    }
-    const int32_t v = filter(t, s);
-    r.submit_interval(t, v, t0, t0);
-    if (e == -1) r.submit_interval(t, v, t1, t1);
-  }
-  if (e > 0) {
-    const int32_t v = filter(t, e);
-    if (s == -1)
-      r.submit_interval(t, v, t0, t1);
-    else
-      r.submit_interval(t, v, t1, t1);
-  }
-  return true;
-}
+using segment_writer::write_formant;
 
 bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
   return write_formant(
@@ -156,27 +129,12 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
 }
 
 // insert_acoustic_vals() of the programs that bind this doF and this
-// writing together (both French programs and Finnish): the common writing
-// (segment_writer.h), each formant straight to the doF body here rather
-// than through a rule call of its own (five a segment), all ten of the
-// segment's values through one reading of the voice filter, and the
-// common do_FTZ_FTP's body run straight too.
-#define DIRECT_INSERT_USES(X) \
-  INSERT_USES(X)              \
-  X(Real, duration, "seg_duration") \
-  FTZ_ROWS(X)
+// writing together (both French programs and Finnish): the body in
+// segment_writer.h.
 RVM_USES(DirectInsertUses, DIRECT_INSERT_USES);
 
 bool insert_acoustic_vals_direct(rvm::Rule& r, const DirectInsertUses& u) {
-  kavro_voice_filter v{};
-  const bool voice = r.native(segment_filter, &v);
-  const auto filter = [&](int32_t track, int32_t value) -> int32_t {
-    return voice ? static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value)) : value;
-  };
-  segment_writer::insert_segment(r, u, filter,
-                                 [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
-                                   write_formant(r, u, filter, track, on, off);
-                                 });
+  segment_writer::insert_segment_direct(r, u);
   return true;
 }
 
@@ -319,7 +277,7 @@ constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
 RVM_SHARED_AS(callInternalSynthesizer, callInternalSynthesizer<InternalUses>);
 namespace direct_form {
 constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
-    ::rvm::shared_rule<insert_acoustic_vals_direct, 18>("insert_acoustic_vals");
+    ::rvm::shared_rule<insert_acoustic_vals_direct, segment_writer::kSegmentWritingLocals>("insert_acoustic_vals");
 constexpr ::rvm::SharedRule synthesizeRange_rule = ::rvm::shared_rule<synthesizeRange<SynthRangeDirectUses>>("synthesizeRange");
 }  // namespace direct_form
 
