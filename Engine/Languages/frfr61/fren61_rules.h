@@ -701,7 +701,7 @@
   FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
   FRFR(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
   FRCA(shared, stress_zero_syll, ::frfr61::syllables::canada_form::stress_zero_syll_rule) /* speech: vowel durations by stress (Canadian form) */ \
-  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::direct_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form, which runs the direct insert_dur straight) */ \
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
   X(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (with its Canadian row) */ \
