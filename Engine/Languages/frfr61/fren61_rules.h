@@ -928,7 +928,7 @@
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
   FRCA(shared, do_non_son_amps, ::frfr61::sources::canada_form::do_non_son_amps_rule) /* acoustic: sources (the Canadian form of the French body) (Canadian) */ \
   X(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German) */ \
-  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::counted_form::modulate_burst_rule) /* acoustic: sources (bound from the common folder, in the form that runs the counting addStreamArraySsVal's steps) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: sources (bound from UK English) */ \
