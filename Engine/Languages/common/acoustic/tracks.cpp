@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/synthesis_call.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
@@ -161,11 +162,6 @@ bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar
                                                 left.offset(), right.offset(), gain, 0) == 0;
 }
 
-#define SYNTH_RANGE_USES(X) \
-  X(Short, off_a, "synthesis_off_a") \
-  X(Short, off_b, "synthesis_off_b") \
-  X(Rule, phoneme_index, "PhonemeIndex") \
-  X(Rule, internal, "callInternalSynthesizer")
 RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
 
@@ -210,55 +206,22 @@ bool PhonemeIndex(rvm::Rule& r, const U& u, rvm::PtrVar from, rvm::PtrVar to) {
   return true;
 }
 
-#define INTERNAL_USES(X) \
-  X(Real, limit_all, "synth_time_limit") \
-  X(Short, rate, "sample_rate") \
-  X(Short, flag, "synthesis_flag") \
-  X(Short, formants, "num_formants") \
-  X(Real, gain, "overall_gain") \
-  X(Real, level_a, "source_level_a") \
-  X(Real, level_b, "source_level_b") \
-  X(Real, level_c, "source_level_c") \
-  X(Short, diplo, "diplo_setting") \
-  X(Real, df1, "df1_setting") \
-  X(Real, btz, "btz_setting") \
-  X(Real, b3f, "b3f_setting") \
-  X(Real, b4f, "b4f_setting") \
-  X(Real, b5f, "b5f_setting")
 RVM_USES(InternalUses, INTERNAL_USES);
 
+// The rule forms of the synthesizer's call and of the range's hand-off
+// (synthesis_call.h); the hand-off's direct form (U holds the call's rows
+// too) runs the common callInternalSynthesizer body straight, for a
+// program that binds that body.
 template <class U>
 bool callInternalSynthesizer(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
                              rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
   if (start.get() == end.get()) return true;
-  // The settings the engine replaces in its constant parameter record:
-  // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
-  const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
-                      n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
-  const uint32_t args[25] = {r.instance_ref(),          mode.offset(),         start.offset(),        end.offset(),
-                             limit.offset(),        u.limit_all.offset(r), u.rate.offset(r),    u.flag.offset(r),
-                             u.formants.offset(r), u.gain.offset(r),     u.level_a.offset(r), u.level_b.offset(r),
-                             u.level_c.offset(r),  u.diplo.offset(r),    n_df1.offset(),       u.df1.offset(r),
-                             n_btz.offset(),        u.btz.offset(r),      n_b3f.offset(),       u.b3f.offset(r),
-                             n_b4f.offset(),        u.b4f.offset(r),      n_b5f.offset(),       u.b5f.offset(r),
-                             n_end.offset()};
-  const int32_t failed = call_link(r, "callSynthesizeArray", args, 25);
-  return failed == 0;
+  return call_synthesizer(r, u, SettingNumbers(r), mode, start, end, limit);
 }
-
-// synthesizeRange: the index mark, then the synthesizer's call unless
-// synthesis is off. Its direct form (U holds the call's rows too) runs
-// the common callInternalSynthesizer body straight, for a program that
-// binds that body.
 template <class U>
 bool synthesizeRange(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
                      rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  r.call(u.phoneme_index, from, to);
-  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
-  if constexpr (requires { u.limit_all; })
-    return callInternalSynthesizer(r, u, mode, from, to, start, end, limit);
-  else
-    return r.call(u.internal, mode, from, to, start, end, limit);
+  return synthesize_range(r, u, mode, from, to, start, end, limit);
 }
 #define SYNTH_RANGE_DIRECT_USES(X) SYNTH_RANGE_USES(X) INTERNAL_USES(X)
 RVM_USES(SynthRangeDirectUses, SYNTH_RANGE_DIRECT_USES);
