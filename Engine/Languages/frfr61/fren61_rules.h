@@ -701,7 +701,7 @@
   FRFR(shared, stanfren_stress_two_syll, ::frfr61::syllables::stanfren_stress_two_syll_rule) /* speech: vowel durations by stress */ \
   FRFR(shared, stress_zero_syll, ::frfr61::syllables::stress_zero_syll_rule) /* speech: vowel durations by stress */ \
   FRCA(shared, stress_zero_syll, ::frfr61::syllables::canada_form::stress_zero_syll_rule) /* speech: vowel durations by stress (Canadian form) */ \
-  X(shared, insert_transitions, (::lang_common::durations::french_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form) */ \
+  X(shared, insert_transitions, (::lang_common::durations::french_form::direct_form::insert_transitions_rule)) /* speech: transitions (the common folder's, in its French form, which runs the direct insert_dur straight) */ \
   X(shared, get_trans_dur, ::frfr61::transitions::get_trans_dur_rule) /* speech: transitions */ \
   X(shared, get_fren_trans_dur, ::frfr61::transitions::get_fren_trans_dur_rule) /* speech: transitions */ \
   X(shared, fren_trans_features, ::frfr61::transitions::fren_trans_features_rule) /* speech: transitions (with its Canadian row) */ \
@@ -928,7 +928,7 @@
   FRFR(shared, do_non_son_amps, ::frfr61::sources::do_non_son_amps_rule) /* acoustic: sources (the Canadian program has its own) */ \
   FRCA(shared, do_non_son_amps, ::frfr61::sources::canada_form::do_non_son_amps_rule) /* acoustic: sources (the Canadian form of the French body) (Canadian) */ \
   X(shared, do_release, ::dede61::acoustic::do_release_french_rule) /* acoustic: sources (bound from German) */ \
-  X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: sources (bound from the common folder) */ \
+  X(shared, modulate_burst, ::lang_common::acoustic::counted_form::modulate_burst_rule) /* acoustic: sources (bound from the common folder, in the form that runs the counting addStreamArraySsVal's steps) */ \
   X(shared, do_fric_amps, ::lang_common::acoustic::do_fric_amps_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_french_rule) /* acoustic: sources (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: sources (bound from UK English) */ \

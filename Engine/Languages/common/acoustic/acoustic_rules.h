@@ -53,6 +53,11 @@ RVM_SHARED_DECL(do_glot_onset_canadian);
 RVM_SHARED_DECL(modulate_burst);
 // Its Italian form (the same body under the Italian names).
 RVM_SHARED_DECL(modulate_burst_italian);
+// Its form for a program that binds the common counting writer, whose
+// steps it runs in its own call.
+namespace counted_form {
+RVM_SHARED_DECL(modulate_burst);
+}  // namespace counted_form
 
 // Phonemes and voices: registration, presets, the voice parameters, the voice-
 // change pause and the voice annotations (voices.cpp).

@@ -44,9 +44,7 @@ RVM_USES(FricUses, FRIC_USES);
 bool do_fric_amps(rvm::Rule& r, const FricUses& u, rvm::ShortVar a1f, rvm::ShortVar a2f, rvm::ShortVar a3f,
                   rvm::ShortVar a4f, rvm::ShortVar a5f, rvm::ShortVar ab, rvm::ShortVar af, rvm::RealVar t0,
                   rvm::RealVar t1, rvm::PtrVar left, rvm::PtrVar right) {
-  segment_writer::fric_amps(
-      r, u, [&](const rvm::use::Short& track, int32_t value, Real from, Real to) { put_track(r, track, value, from, to); },
-      a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
+  segment_writer::fric_amps_on_tracks(r, u, a1f, a2f, a3f, a4f, a5f, ab, af, t0, t1, left, right);
   return true;
 }
 

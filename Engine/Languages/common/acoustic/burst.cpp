@@ -5,6 +5,7 @@
 // the voice, aspiration and tilt are silent. A shorter or an aspirated
 // burst is written flat by the source rule that calls this one.
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/track_writer.h"
 
 #include <utility>
 
@@ -56,6 +57,13 @@ RVM_USES(ModulateBurstUses, MODULATE_BURST_USES);
   X(Real, seg_end_time, "seg_end_time")        \
   BURST_VALUES_USES(X)
 RVM_USES(ItalianModulateBurstUses, ITALIAN_MODULATE_BURST_USES);
+// The form for a program that binds the common counting writer
+// (addStreamArraySsVal of breakpoints.cpp): the writer's steps run in this
+// call, a point costing no rule call of its own.
+#define COUNTED_MODULATE_BURST_USES(X)         \
+  MODULATE_BURST_USES(X)                       \
+  X(Int, dropped, "breakpoints_dropped")
+RVM_USES(CountedModulateBurstUses, COUNTED_MODULATE_BURST_USES);
 
 // t: the burst's start, read and left as it is. Each write is a step of
 // its own: a value a track refuses leaves the others.
@@ -83,27 +91,40 @@ bool burst(rvm::Rule& r, const U& u, rvm::RealVar t) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
       {&u.a1f_track, &u.a1f}, {&u.a2f_track, &u.a2f}, {&u.a3f_track, &u.a3f},
       {&u.a4f_track, &u.a4f}, {&u.a5f_track, &u.a5f}, {&u.ab_track, &u.ab}};
-  const rvm::ShortVar track = r.short_local();
-  for (const auto& [which, level] : parallel) {
-    track.set(r, which->get(r)), value.set(r, level->get(r));
-    r.call(u.put, track, value, t0, t1);
-  }
-  value.set(r, int16_t{0});
-  r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
-  for (const auto* silent : {&u.ah_track, &u.tl_track}) {
-    track.set(r, silent->get(r));
-    r.call(u.put, track, value, t0, t1);
+  if constexpr (requires { u.dropped; }) {
+    const track_writer::CountedTrackWriter write(r, u.dropped);
+    for (const auto& [which, level] : parallel) write(*which, level->get(r), t0.get(), t1.get());
+    value.set(r, int16_t{0});
+    r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
+    for (const auto* silent : {&u.ah_track, &u.tl_track}) write(*silent, 0, t0.get(), t1.get());
+  } else {
+    const rvm::ShortVar track = r.short_local();
+    for (const auto& [which, level] : parallel) {
+      track.set(r, which->get(r)), value.set(r, level->get(r));
+      r.call(u.put, track, value, t0, t1);
+    }
+    value.set(r, int16_t{0});
+    r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
+    for (const auto* silent : {&u.ah_track, &u.tl_track}) {
+      track.set(r, silent->get(r));
+      r.call(u.put, track, value, t0, t1);
+    }
   }
   return true;
 }
 
 bool modulate_burst(rvm::Rule& r, const ModulateBurstUses& u, rvm::RealVar t) { return burst(r, u, t); }
 bool italian_modulate_burst(rvm::Rule& r, const ItalianModulateBurstUses& u, rvm::RealVar t) { return burst(r, u, t); }
+bool counted_modulate_burst(rvm::Rule& r, const CountedModulateBurstUses& u, rvm::RealVar t) { return burst(r, u, t); }
 
 }  // namespace
 
 RVM_SHARED(modulate_burst);
 RVM_SHARED_DECL(modulate_burst_italian);
 constexpr ::rvm::SharedRule modulate_burst_italian_rule = ::rvm::shared_rule<italian_modulate_burst, 8>("modulate_burst");
+namespace counted_form {
+RVM_SHARED_DECL(modulate_burst);
+constexpr ::rvm::SharedRule modulate_burst_rule = ::rvm::shared_rule<counted_modulate_burst, 8>("modulate_burst");
+}  // namespace counted_form
 
 }  // namespace lang_common::acoustic

@@ -52,11 +52,20 @@ void speak_word_initial_h(rvm::Rule& r, const U& u, const P& left) {
 
 // The duration on the Ms stream between two positions in whole units, and
 // as a real (0 when either is not set).
+// n is the int cell of the rule's frame the duration is read into.
+template <class P, class Q>
+int32_t duration_ms(rvm::Rule& r, int32_t ms, const P& a, const Q& b, const rvm::IntVar& n) {
+  if (a.get(r) == 0 || b.get(r) == 0) return 0;
+  return r.duration(ms, a, b, n);
+}
 template <class P, class Q>
 int32_t duration_ms(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {
   if (a.get(r) == 0 || b.get(r) == 0) return 0;
-  const rvm::IntVar n = r.int_local();
-  return r.duration(ms, a, b, n);
+  return duration_ms(r, ms, a, b, r.int_local());
+}
+template <class P, class Q>
+rvm::Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b, const rvm::IntVar& n) {
+  return rvm::Real(duration_ms(r, ms, a, b, n));
 }
 template <class P, class Q>
 rvm::Real duration(rvm::Rule& r, int32_t ms, const P& a, const Q& b) {

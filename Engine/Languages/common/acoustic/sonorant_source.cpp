@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/source_steps.h"
 #include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -104,7 +105,10 @@ RVM_USES(UkSonAmpsUses, UK_SON_AMPS_USES);
   X(Rule, doAV, "doAV")                               \
   X(Rule, fric_amps, "do_fric_amps")                  \
   X(Rule, glot_onset, "do_glot_onset")                \
-  X(Int, dropped, "breakpoints_dropped")
+  X(Int, dropped, "breakpoints_dropped")                \
+  FRIC_USES(X)
+// Only the French programs bind this form, and both bind the common
+// do_fric_amps: its body runs straight (FRIC_USES).
 RVM_USES(FrenchSonAmpsUses, FRENCH_SON_AMPS_USES);
 // The Italian form: the French one, whose voicing after a plain stop waits
 // only while one of the varieties that time it so is in force (Italian and
@@ -257,7 +261,8 @@ bool son_amps(rvm::Rule& r, const U& u) {
     frication_off = u.fric_set.get(r) == 0 ||
                     (u.language.get(r) == u.french.get(r) && u.dialect.get(r) != u.canadian.get(r));
   if (frication_off)
-    r.call(u.fric_amps, zero[0], zero[1], zero[2], zero[3], zero[4], zero[5], zero[6], t0, t1, left, right);
+    segment_writer::call_fric_amps(r, u, zero[0], zero[1], zero[2], zero[3], zero[4], zero[5], zero[6], t0, t1, left,
+                                   right);
   // The programs whose voices carry a source of their own.
   if constexpr (requires { u.german; }) {
     const int16_t lang = u.language.get(r);

@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/acoustic/acoustic_rules.h"
 #include "Engine/Languages/common/acoustic/segment_writer.h"
+#include "Engine/Languages/common/acoustic/synthesis_call.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
@@ -109,6 +110,8 @@ int32_t filter_endpoint_fn(void* in, int32_t track, int32_t value, int32_t, int3
   return filter_endpoint(in, track, value);
 }
 
+bool segment_voice_filter(void* in, kavro_voice_filter* v) { return segment_filter(in, v); }
+
 namespace {
 
 using rvm::Real;
@@ -119,36 +122,7 @@ using rvm::Real;
   X(Real, duration, "seg_duration")
 RVM_USES(DoFUses, DO_F_USES);
 
-// One formant or bandwidth track over the segment: a start target at the
-// start, an end target at the end; an end of -1 holds the start over the
-// segment, 0 or -2 writes nothing at that end, so the track runs on.
-// filter(track, value) is the voice filter of an edge's value.
-template <class U, class Filter>
-bool write_formant(rvm::Rule& r, const U& u, const Filter& filter, rvm::ShortVar track, rvm::ShortVar start,
-                   rvm::ShortVar end) {
-  if (r.error_raised()) return false;
-  const int32_t t = track.get();
-  int32_t s = start.get(), e = end.get();
-  const int32_t t0 = u.start.get(r).word(), t1 = u.end.get(r).word();
-  if (s > 0) {
-    // A segment too short for a movement gets one averaged target.
-    if (u.duration.get(r) < Real(16) && e > 0) {
-      s = (s + e) / 2;
-      e = -1;
-    }
-    const int32_t v = filter(t, s);
-    r.submit_interval(t, v, t0, t0);
-    if (e == -1) r.submit_interval(t, v, t1, t1);
-  }
-  if (e > 0) {
-    const int32_t v = filter(t, e);
-    if (s == -1)
-      r.submit_interval(t, v, t0, t1);
-    else
-      r.submit_interval(t, v, t1, t1);
-  }
-  return true;
-}
+using segment_writer::write_formant;
 
 bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar start, rvm::ShortVar end) {
   return write_formant(
@@ -156,27 +130,12 @@ bool doF(rvm::Rule& r, const DoFUses& u, rvm::ShortVar track, rvm::ShortVar star
 }
 
 // insert_acoustic_vals() of the programs that bind this doF and this
-// writing together (both French programs and Finnish): the common writing
-// (segment_writer.h), each formant straight to the doF body here rather
-// than through a rule call of its own (five a segment), all ten of the
-// segment's values through one reading of the voice filter, and the
-// common do_FTZ_FTP's body run straight too.
-#define DIRECT_INSERT_USES(X) \
-  INSERT_USES(X)              \
-  X(Real, duration, "seg_duration") \
-  FTZ_ROWS(X)
+// writing together (both French programs and Finnish): the body in
+// segment_writer.h.
 RVM_USES(DirectInsertUses, DIRECT_INSERT_USES);
 
 bool insert_acoustic_vals_direct(rvm::Rule& r, const DirectInsertUses& u) {
-  kavro_voice_filter v{};
-  const bool voice = r.native(segment_filter, &v);
-  const auto filter = [&](int32_t track, int32_t value) -> int32_t {
-    return voice ? static_cast<int16_t>(kavro_voice_filter_endpoint(&v, track, value)) : value;
-  };
-  segment_writer::insert_segment(r, u, filter,
-                                 [&](const rvm::ShortVar& track, const rvm::ShortVar& on, const rvm::ShortVar& off) {
-                                   write_formant(r, u, filter, track, on, off);
-                                 });
+  segment_writer::insert_segment_direct(r, u);
   return true;
 }
 
@@ -203,11 +162,6 @@ bool doAF(rvm::Rule& r, const DoAFUses& u, rvm::ShortVar amplitude, rvm::RealVar
                                                 left.offset(), right.offset(), gain, 0) == 0;
 }
 
-#define SYNTH_RANGE_USES(X) \
-  X(Short, off_a, "synthesis_off_a") \
-  X(Short, off_b, "synthesis_off_b") \
-  X(Rule, phoneme_index, "PhonemeIndex") \
-  X(Rule, internal, "callInternalSynthesizer")
 RVM_USES(SynthRangeUses, SYNTH_RANGE_USES);
 
 
@@ -252,55 +206,22 @@ bool PhonemeIndex(rvm::Rule& r, const U& u, rvm::PtrVar from, rvm::PtrVar to) {
   return true;
 }
 
-#define INTERNAL_USES(X) \
-  X(Real, limit_all, "synth_time_limit") \
-  X(Short, rate, "sample_rate") \
-  X(Short, flag, "synthesis_flag") \
-  X(Short, formants, "num_formants") \
-  X(Real, gain, "overall_gain") \
-  X(Real, level_a, "source_level_a") \
-  X(Real, level_b, "source_level_b") \
-  X(Real, level_c, "source_level_c") \
-  X(Short, diplo, "diplo_setting") \
-  X(Real, df1, "df1_setting") \
-  X(Real, btz, "btz_setting") \
-  X(Real, b3f, "b3f_setting") \
-  X(Real, b4f, "b4f_setting") \
-  X(Real, b5f, "b5f_setting")
 RVM_USES(InternalUses, INTERNAL_USES);
 
+// The rule forms of the synthesizer's call and of the range's hand-off
+// (synthesis_call.h); the hand-off's direct form (U holds the call's rows
+// too) runs the common callInternalSynthesizer body straight, for a
+// program that binds that body.
 template <class U>
 bool callInternalSynthesizer(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar, rvm::PtrVar,
                              rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
   if (start.get() == end.get()) return true;
-  // The settings the engine replaces in its constant parameter record:
-  // df1, btz, b3f, b4f, b5f; a setting number 0 ends the list.
-  const rvm::ShortVar n_df1 = r.short_local(12), n_btz = r.short_local(35), n_b3f = r.short_local(47),
-                      n_b4f = r.short_local(48), n_b5f = r.short_local(49), n_end = r.short_local(0);
-  const uint32_t args[25] = {r.instance_ref(),          mode.offset(),         start.offset(),        end.offset(),
-                             limit.offset(),        u.limit_all.offset(r), u.rate.offset(r),    u.flag.offset(r),
-                             u.formants.offset(r), u.gain.offset(r),     u.level_a.offset(r), u.level_b.offset(r),
-                             u.level_c.offset(r),  u.diplo.offset(r),    n_df1.offset(),       u.df1.offset(r),
-                             n_btz.offset(),        u.btz.offset(r),      n_b3f.offset(),       u.b3f.offset(r),
-                             n_b4f.offset(),        u.b4f.offset(r),      n_b5f.offset(),       u.b5f.offset(r),
-                             n_end.offset()};
-  const int32_t failed = call_link(r, "callSynthesizeArray", args, 25);
-  return failed == 0;
+  return call_synthesizer(r, u, SettingNumbers(r), mode, start, end, limit);
 }
-
-// synthesizeRange: the index mark, then the synthesizer's call unless
-// synthesis is off. Its direct form (U holds the call's rows too) runs
-// the common callInternalSynthesizer body straight, for a program that
-// binds that body.
 template <class U>
 bool synthesizeRange(rvm::Rule& r, const U& u, rvm::ShortVar mode, rvm::PtrVar from, rvm::PtrVar to,
                      rvm::RealVar start, rvm::RealVar end, rvm::RealVar limit) {
-  r.call(u.phoneme_index, from, to);
-  if (u.off_a.get(r) != 0 || u.off_b.get(r) != 0) return true;
-  if constexpr (requires { u.limit_all; })
-    return callInternalSynthesizer(r, u, mode, from, to, start, end, limit);
-  else
-    return r.call(u.internal, mode, from, to, start, end, limit);
+  return synthesize_range(r, u, mode, from, to, start, end, limit);
 }
 #define SYNTH_RANGE_DIRECT_USES(X) SYNTH_RANGE_USES(X) INTERNAL_USES(X)
 RVM_USES(SynthRangeDirectUses, SYNTH_RANGE_DIRECT_USES);
@@ -319,7 +240,7 @@ constexpr ::rvm::SharedRule PhonemeIndex_german_rule =
 RVM_SHARED_AS(callInternalSynthesizer, callInternalSynthesizer<InternalUses>);
 namespace direct_form {
 constexpr ::rvm::SharedRule insert_acoustic_vals_rule =
-    ::rvm::shared_rule<insert_acoustic_vals_direct, 18>("insert_acoustic_vals");
+    ::rvm::shared_rule<insert_acoustic_vals_direct, segment_writer::kSegmentWritingLocals>("insert_acoustic_vals");
 constexpr ::rvm::SharedRule synthesizeRange_rule = ::rvm::shared_rule<synthesizeRange<SynthRangeDirectUses>>("synthesizeRange");
 }  // namespace direct_form
 

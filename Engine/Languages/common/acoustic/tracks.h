@@ -7,6 +7,8 @@
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_real.h"
 
+struct kavro_voice_filter;
+
 namespace lang_common::acoustic {
 
 // The value of a track (1..5 F1..F5, 8..10 B3..B5) for the voice in force:
@@ -14,6 +16,10 @@ namespace lang_common::acoustic {
 int32_t filter_endpoint(void* instance, int32_t track, int32_t value);
 // The same with the shape of a kernel's filter endpoint.
 int32_t filter_endpoint_fn(void* instance, int32_t track, int32_t value, int32_t, int32_t);
+// The voice filter as the segment in hand asks for it, read once for all
+// its values; false when no program bound by its record runs the rule
+// (there is no voice to filter for).
+bool segment_voice_filter(void* instance, kavro_voice_filter* v);
 
 // A value on a track over [t0, t1] (a point when the two are equal).
 inline void put_track(rvm::Rule& r, int32_t track, int32_t value, rvm::Real t0, rvm::Real t1) {

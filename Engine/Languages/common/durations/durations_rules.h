@@ -25,3 +25,8 @@ extern const rvm::SharedRule insert_dur_rule, insert_dur_counted_rule;
 namespace lang_common::durations::french_form {
 extern const rvm::SharedRule insert_transitions_rule;
 }  // namespace lang_common::durations::french_form
+// The same that runs the direct insert_dur body straight, for a program
+// that binds that body (direct_form::insert_dur_rule).
+namespace lang_common::durations::french_form::direct_form {
+extern const rvm::SharedRule insert_transitions_rule;
+}  // namespace lang_common::durations::french_form::direct_form

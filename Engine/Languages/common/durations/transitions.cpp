@@ -1,5 +1,6 @@
 // insert_transitions(): the transition after each phone of the syllable.
 #include "Engine/Languages/common/durations/durations_rules.h"
+#include "Engine/Languages/common/durations/insert_dur.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -27,6 +28,8 @@ RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
 // next syllable starts.
 #define FRENCH_INSERT_TRANSITIONS_USES(X)      \
   X(Stream, phone, "phone")                    \
+  FRENCH_INSERT_TRANSITIONS_ROWS(X)
+#define FRENCH_INSERT_TRANSITIONS_ROWS(X)      \
   X(Stream, syllable, "syllable")              \
   X(Ptr, syll_start, "cur_syll_left")          \
   X(Ptr, syll_end, "cur_syll_right")           \
@@ -40,6 +43,11 @@ RVM_USES(InsertTransitionsUses, INSERT_TRANSITIONS_USES);
   X(Rule, trans_dur, "get_trans_dur")          \
   X(Rule, insert_dur, "insert_dur")
 RVM_USES(FrenchInsertTransitionsUses, FRENCH_INSERT_TRANSITIONS_USES);
+// Its direct form, for a program that binds the direct insert_dur: the
+// view holds that body's rows (the phone stream among them) and runs it
+// straight, a transition costing no rule call of its own.
+#define FRENCH_DIRECT_INSERT_TRANSITIONS_USES(X) FRENCH_INSERT_TRANSITIONS_ROWS(X) INSERT_DUR_DIRECT_USES(X)
+RVM_USES(FrenchDirectInsertTransitionsUses, FRENCH_DIRECT_INSERT_TRANSITIONS_USES);
 
 // After each phone an empty span of the phone stream: the one already
 // there, or a new one. The span after the syllable's last phone lies
@@ -55,6 +63,10 @@ bool insert_transitions(rvm::Rule& r, const U& u) {
   const rvm::PtrVar at = r.ptr_local(), limit = r.ptr_local();
   const rvm::IntVar d = r.int_local();
   const rvm::RealVar ms = r.real_local();
+  constexpr bool direct_dur = InsertDurDirectView<U>;
+  // The direct insert_dur's two cells, taken once for the walk.
+  const rvm::RealVar dur_copy = direct_dur ? r.real_local() : rvm::RealVar{};
+  const rvm::RealVar dur_cell = direct_dur ? r.real_local() : rvm::RealVar{};
   auto copy = [&](const auto& v, const auto& p) { rvm::set_var_word(v.cell(r), static_cast<int32_t>(p.get(r))); };
   // v moved over the empty spans to where the next phone starts, the
   // walk's position and its end alike: a phone whose start follows a run
@@ -89,7 +101,11 @@ bool insert_transitions(rvm::Rule& r, const U& u) {
     if constexpr (!sentence_edges) d.set(r, 0);
     r.call(u.trans_dur, d);
     ms.set(r, rvm::Real(d.get()));
-    r.call(u.insert_dur, ms, u.phone_end, u.next_end, u.kind);
+    if constexpr (direct_dur)
+      insert_dur_in(r, u, ms, rvm::PtrVar{u.phone_end.cell(r)}, rvm::PtrVar{u.next_end.cell(r)}, u.kind, dur_copy,
+                    dur_cell);
+    else
+      r.call(u.insert_dur, ms, u.phone_end, u.next_end, u.kind);
     if (r.same(u.phone_end, limit)) break;
     copy(at, u.next_end);
   }
@@ -103,6 +119,10 @@ extern const rvm::SharedRule insert_transitions_rule =
 namespace french_form {
 extern const rvm::SharedRule insert_transitions_rule =
     rvm::shared_rule<insert_transitions<FrenchInsertTransitionsUses>, 4>("insert_transitions");
+namespace direct_form {
+extern const rvm::SharedRule insert_transitions_rule =
+    rvm::shared_rule<insert_transitions<FrenchDirectInsertTransitionsUses>, 6>("insert_transitions");
+}  // namespace direct_form
 }  // namespace french_form
 
 }  // namespace lang_common::durations

@@ -3,6 +3,7 @@
 // the morphology rules into their tagging mode and back, the language hooks
 // that hand a word to the English taggers, and the stage's trace hook.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/words/spr.h"
 #include "Engine/Languages/common/words/words.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -178,10 +179,13 @@ RVM_USES(GermanWordCategoriesUses, WORD_CATEGORIES_BASE_USES);
 
 // French's pass: no clitics are split off, and a phrase of one word is
 // handed to the language's decider of a lone word instead of the passes.
+// Its view holds is_spr's rows and runs that common body straight (every
+// program binds it), a word costing no rule call for the test.
 #define FRENCH_WORD_CATEGORIES_USES(X) \
   WORD_CATEGORIES_BASE_USES(X)         \
   WORD_CATEGORIES_LANGUAGE_USES(X)     \
-  X(Rule, single_word, "disambiguate_single_word")
+  X(Rule, single_word, "disambiguate_single_word") \
+  IS_SPR_USES(X)
 RVM_USES(FrenchWordCategoriesUses, FRENCH_WORD_CATEGORIES_USES);
 
 // Finnish's pass: clitics are split off before the dictionary step, and
@@ -223,7 +227,7 @@ bool mark_word_categories(rvm::Rule& r, const U& u) {
   auto word_is = [&](const rvm::use::Value& v) { return r.scan(cur, u.word, rvm::rightwards, rvm::unfenced) && r.is(v); };
 
   for (bool more = next_word(true); more; more = next_word(false)) {
-    if (r.call(u.is_spr, cur, spr_out)) continue;
+    if (call_is_spr(r, u, cur, spr_out)) continue;
     stem_left.set(r, cur.get());
     stem_right.set(r, word_right.get());
     if constexpr (requires { u.strip; }) r.call(u.strip, cur, stem_left, stem_right, word_right);

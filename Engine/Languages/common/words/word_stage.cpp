@@ -2,6 +2,7 @@
 // phonetic input, the insertion of a syllable's stress, and the measures of
 // a root (its last syllable, its syllable count).
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/words/spr.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -12,16 +13,9 @@ using rvm::PtrVar;
 using rvm::Rule;
 using rvm::ShortVar;
 
-#define IS_SPR_USES(X)                   \
-  X(Stream, inp, "inp")                  \
-  X(Text, open2, "word_stage.spr_open2") \
-  X(Text, open3, "word_stage.spr_open3")
 RVM_USES(IsSprUses, IS_SPR_USES);
 
-bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) {
-  if (r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open2) && r.keep_scan(after_pos)) return true;
-  return r.scan(pos, u.inp, rvm::rightwards) && r.text(u.open3) && r.keep_scan(after_pos);
-}
+bool is_spr(Rule& r, const IsSprUses& u, PtrVar pos, PtrVar after_pos) { return spr_at(r, u, pos, after_pos); }
 
 // ---------------------------------------------------------------------------
 // Stress and the measures of a root.

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/acoustic/phone_offsets.h"
 #include "Engine/Languages/common/acoustic/phone_walk.h"
+#include "Engine/Languages/common/acoustic/segment_assign.h"
+#include "Engine/Languages/common/acoustic/synthesis_call.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_dur.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -112,7 +115,15 @@ bool nucleus_vals(rvm::Rule& r, const NucleusValsUses& u) {
   X(Ptr, word_scan, "word_scan_ptr") \
   X(Rule, word_initial_h, "word_initial_h")
 RVM_USES(GenerateUses, GENERATE_USES);
-RVM_USES(FrenchGenerateUses, GENERATE_WALK_USES);
+// The French form runs the common set_phone_offset_vals,
+// assign_acoustic_vals and synthesizeRange bodies (the last with the common
+// callInternalSynthesizer's) straight: every program that binds the form
+// (both French ones, Italian, Brazilian Portuguese) binds those bodies, and
+// a phone then costs no rule calls for its times, its targets' choice and
+// its hand-off.
+#define FRENCH_GENERATE_USES(X) \
+  GENERATE_WALK_USES(X) PHONE_OFFSET_ROWS(X) SEGMENT_ASSIGN_ROWS(X) SYNTH_RANGE_USES(X) INTERNAL_USES(X)
+RVM_USES(FrenchGenerateUses, FRENCH_GENERATE_USES);
 
 template <class U>
 bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
@@ -139,17 +150,36 @@ bool generate_acoustic_vals(rvm::Rule& r, const U& u) {
   // where the nucleus does.
   up_to_phone(r, u.syll_left, u.phone, u.left);
   up_to_phone(r, u.syll_right, u.phone, loop_end);
+  constexpr bool direct_offsets = lang_common::acoustic::PhoneOffsetView<U>;
+  // The straight form's cell for the phone's durations, taken once for the
+  // walk.
+  const rvm::IntVar dur_cell = direct_offsets ? r.int_local() : rvm::IntVar{};
+  constexpr bool direct_synthesis = lang_common::acoustic::SynthesizerCallView<U>;
+  // The straight hand-off's setting numbers, taken once for the walk.
+  const lang_common::acoustic::SettingNumbers settings =
+      direct_synthesis ? lang_common::acoustic::SettingNumbers(r) : lang_common::acoustic::SettingNumbers();
   while (u.left.get(r) != 0 && u.left.get(r) != rvm::var_pointer(loop_end.at)) {
     if (r.error_raised()) return false;
     // The current phone; none ends the walk.
     if (!(r.scan(u.left, u.phone, rvm::rightwards) && r.token_next(u.phone) && r.over_token() && r.keep_scan(u.right)))
       break;
-    r.call(u.offsets);
+    if constexpr (direct_offsets)
+      lang_common::acoustic::phone_offsets(r, u, dur_cell);
+    else
+      r.call(u.offsets);
     if constexpr (requires { u.word_initial_h; }) speak_word_initial_h(r, u, u.left);
-    r.call(u.assign);
+    if constexpr (lang_common::acoustic::SegmentAssignView<U>)
+      lang_common::acoustic::assign_segment(r, u);
+    else
+      r.call(u.assign);
     // The range reports the phone that follows its start: this one.
     up_to_phone(r, u.left, u.phone, range_start, rvm::leftwards);
-    r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
+    if constexpr (direct_synthesis)
+      lang_common::acoustic::synthesize_range(r, u, rvm::ShortVar{u.mode.cell(r)}, range_start,
+                                              rvm::PtrVar{u.right.cell(r)}, rvm::RealVar{u.prev_end.cell(r)},
+                                              rvm::RealVar{u.end.cell(r)}, rvm::RealVar{u.limit.cell(r)}, &settings);
+    else
+      r.call(u.synthesize, u.mode, range_start, u.right, u.prev_end, u.end, u.limit);
     up_to_phone(r, u.right, u.phone, u.left);
   }
   return true;
@@ -170,6 +200,6 @@ RVM_SHARED(nucleus_vals);
 RVM_SHARED_AS(generate_acoustic_vals, acoustic::generate_acoustic_vals<acoustic::GenerateUses>);
 RVM_SHARED_DECL(generate_acoustic_vals_french);
 constexpr ::rvm::SharedRule generate_acoustic_vals_french_rule =
-    ::rvm::shared_rule<acoustic::generate_acoustic_vals<acoustic::FrenchGenerateUses>>("generate_acoustic_vals");
+    ::rvm::shared_rule<acoustic::generate_acoustic_vals<acoustic::FrenchGenerateUses>, 16>("generate_acoustic_vals");
 
 }  // namespace enus61

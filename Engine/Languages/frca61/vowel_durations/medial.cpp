@@ -39,7 +39,7 @@ namespace {
   X(Rule, pre_vocalic, "pre_vocalic_adjustments")    \
   X(Rule, high_vowels, "high_vowel_deletion")        \
   X(Rule, onset, "onset_effects")                    \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(CanfrenMedUses, CANFREN_MED_USES);
 
 bool adjust_canfren_phrase_med_vowels(rvm::Rule& r, const CanfrenMedUses& u) {
@@ -55,7 +55,7 @@ bool adjust_canfren_phrase_med_vowels(rvm::Rule& r, const CanfrenMedUses& u) {
   auto voiced_fric = [&](uint32_t t) { return is(t, u.voic) && is(t, u.fric); };
   auto voiced_con = [&](uint32_t t) { return is(t, u.con) && is(t, u.voic) && !liquid(t); };
   const bool open_nucleus = !edge_after(r, u.phone, u.s1, u.nuc_end.get(r));
-  auto step = [&](CanfrenMedFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](CanfrenMedFactors::Row row) { scale(r, u, u.f[row]); };
   if (is(x, u.vow) || is(x, u.glide)) {
     r.call(u.pre_vocalic);
   } else if (x != 0) {
@@ -124,7 +124,7 @@ bool adjust_canfren_phrase_med_vowels(rvm::Rule& r, const CanfrenMedUses& u) {
   X(Real, dur, "nuc_dur")                            \
   X(Table<HighVowelMs>, ms, "high_vowel_ms")         \
   X(Table<HighVowelFactors>, f, "high_vowel_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(HighVowelUses, HIGH_VOWEL_USES);
 
 bool high_vowel_deletion(rvm::Rule& r, const HighVowelUses& u) {
@@ -153,18 +153,18 @@ bool high_vowel_deletion(rvm::Rule& r, const HighVowelUses& u) {
       set_ms(HighVowelMs::dropped_u);
   } else if (level < 0 && u.syll_start.get(r) != 0 && u.syll_start.get(r) == u.word_sylls_start.get(r) &&
              (is(a.P, u.stop) || is(a.P, u.fric)) && is(a.V, u.high) && word_ends && !is(after_word, u.voic)) {
-    scale(r, u.setdur, u.f[HighVowelFactors::unstressed_initial]);
+    scale(r, u, u.f[HighVowelFactors::unstressed_initial]);
   } else if (level <= 0 &&
              run_then_vowel(
                  u.timed_end.get(r),
                  [&](uint32_t t) { return is(t, u.con) && !is(t, u.voic) && !is(t, u.name_r); },
                  [&](uint32_t t) { return r.field(t, u.stress) == 1; })) {
-    scale(r, u.setdur, u.f[HighVowelFactors::before_stressed]);
+    scale(r, u, u.f[HighVowelFactors::before_stressed]);
   } else if (is(a.V1, u.high) && !is(a.V1, u.dropped) &&
              run_then_vowel(
                  u.nuc_end.get(r), [&](uint32_t t) { return is(t, u.con) && !is(t, u.name_r); },
                  [&](uint32_t t) { return is(t, u.long_); })) {
-    scale(r, u.setdur, u.f[HighVowelFactors::before_long]);
+    scale(r, u, u.f[HighVowelFactors::before_long]);
   } else {
     return false;
   }

@@ -31,7 +31,7 @@ namespace {
   X(Real, dur, "nuc_dur")                                 \
   X(Table<CanfrenAccentFactors>, f, "canfren_accent_factors") \
   X(Rule, minor_break, "is_minor_phrase_break")           \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(CanfrenAccentUses, CANFREN_ACCENT_USES);
 
 bool adjust_dur_pitch_accent(rvm::Rule& r, const CanfrenAccentUses& u) {
@@ -44,13 +44,13 @@ bool adjust_dur_pitch_accent(rvm::Rule& r, const CanfrenAccentUses& u) {
   if (r.token_is(word, u.weak))
     frfr61::vowel_durations::shorten_to_floor<F>(r, u, F::weak);
   else if (r.token_is(word, u.strong))
-    scale(r, u.setdur, u.f[F::strong]);
+    scale(r, u, u.f[F::strong]);
   else if (r.token_is_any(word, u.hls, u.hsl) && level < 2)
     frfr61::vowel_durations::shorten_to_floor<F>(r, u, F::falling);
   else if (u.syll_stress.get(r) == 1 && r.token_is(word, u.h) && level < 2)
-    scale(r, u.setdur, u.f[F::high]);
+    scale(r, u, u.f[F::high]);
   else if (r.token_is(word, u.l) && level < 2)
-    scale(r, u.setdur, u.f[F::low]);
+    scale(r, u, u.f[F::low]);
   frfr61::vowel_durations::add_before_minor_break<F>(r, u);
   return true;
 }
@@ -96,7 +96,7 @@ bool adjust_dur_pitch_accent(rvm::Rule& r, const CanfrenAccentUses& u) {
   X(Text, a_closed, "canfren.a_closed")                   \
   X(Table<CanfrenPenultFactors>, penult_f, "canfren_penult_factors") \
   X(Table<CanfrenFinalFactors>, f, "canfren_final_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(CanfrenFinalUses, CANFREN_FINAL_USES);
 
 bool adjust_canfren_phrase_fin_vowels(rvm::Rule& r, const CanfrenFinalUses& u) {
@@ -110,13 +110,13 @@ bool adjust_canfren_phrase_fin_vowels(rvm::Rule& r, const CanfrenFinalUses& u) {
     const uint32_t v = a.V;
     if (named(v, u.schwa) || (is(v, u.name_oe) && !is(v, u.long_))) return true;
     if (is(v, u.name_a) && is(v, u.long_))
-      scale(r, u.setdur, u.penult_f[P::long_a]);
+      scale(r, u, u.penult_f[P::long_a]);
     else if (is(v, u.nasalized))
-      scale(r, u.setdur, u.penult_f[P::nasal]);
+      scale(r, u, u.penult_f[P::nasal]);
     else if (is(v, u.long_))
-      scale(r, u.setdur, u.penult_f[P::long_]);
+      scale(r, u, u.penult_f[P::long_]);
     else if (is(v, u.high) && !is(v, u.dropped))
-      scale(r, u.setdur, u.penult_f[P::high]);
+      scale(r, u, u.penult_f[P::high]);
     return true;
   }
   // The phrase's end: non-vowels, then its end phone (or the schwa and it).
@@ -136,7 +136,7 @@ bool adjust_canfren_phrase_fin_vowels(rvm::Rule& r, const CanfrenFinalUses& u) {
   }
   if (!phrase_final) return true;
   using F = CanfrenFinalFactors;
-  auto step = [&](F::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](F::Row row) { scale(r, u, u.f[row]); };
   const uint32_t ps = u.phrase_start.get(r);
   const uint32_t phrase = ps == 0 ? 0 : r.token_after(ps, u.phrase);
   if (phrase != 0 && !r.token_is(phrase, u.statement) && !r.token_is_any(phrase, u.tone_none, u.tone_none_zero))
@@ -227,7 +227,7 @@ bool adjust_canfren_phrase_fin_vowels(rvm::Rule& r, const CanfrenFinalUses& u) {
   X(Ptr, phrase_start, "phrase_start_ptr")                \
   X(Text, schwa, "canfren.schwa")                         \
   X(Table<CanfrenSingleWordFactors>, f, "canfren_single_word_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(CanfrenSingleUses, CANFREN_SINGLE_USES);
 
 bool adjust_canfren_single_word(rvm::Rule& r, const CanfrenSingleUses& u) {
@@ -237,11 +237,11 @@ bool adjust_canfren_single_word(rvm::Rule& r, const CanfrenSingleUses& u) {
   auto edge_at = [&](uint32_t mark) { return r.on_stream(mark, u.phone) && r.boundary_over_marks(mark, u.phone, edge); };
   rvm::Walk walk = r.walk();
   for (uint32_t mark = u.syll_end.get(r); mark != 0; walk.step()) {
-    if (edge_at(mark)) return scale(r, u.setdur, u.f[CanfrenSingleWordFactors::single]), true;
+    if (edge_at(mark)) return scale(r, u, u.f[CanfrenSingleWordFactors::single]), true;
     const uint32_t t = neighbour(r, u.phone, mark, rvm::Dir::right);
     if (t == 0) return true;
     if (r.token_is(t, u.vow)) {
-      if (r.token_named(t, u.schwa) && edge_at(rvm::tok_right(t))) scale(r, u.setdur, u.f[CanfrenSingleWordFactors::single]);
+      if (r.token_named(t, u.schwa) && edge_at(rvm::tok_right(t))) scale(r, u, u.f[CanfrenSingleWordFactors::single]);
       return true;
     }
     mark = rvm::tok_right(t);

@@ -17,6 +17,9 @@ namespace frca61::vowel_durations {
 using ::frfr61::vowel_durations::after;
 using ::frfr61::vowel_durations::beyond;
 using ::frfr61::vowel_durations::neighbour;
+// Both French programs bind the common setdur: the Canadian steps scale
+// the current duration straight (their views hold SETDUR_USES) rather than
+// with a rule call a factor.
 using ::frfr61::vowel_durations::scale;
 
 #define CANFREN_MS_COLUMN(C) C(value, ms)

@@ -38,13 +38,13 @@ int32_t syllable_value(const rvm::Rule& r, int32_t syllable, const rvm::use::Fie
   X(Short, phrase_final, "word_is_phrase_final")       \
   X(Short, yes, "const_yes")                           \
   X(Table<WordSyllFactors>, f, "word_syll_factors")    \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(WordSyllUses, WORD_SYLL_USES);
 
 bool make_canfren_word_syll_adjustments(rvm::Rule& r, const WordSyllUses& u) {
   const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
   if (r.token_is(v, u.dropped)) return false;
-  auto step = [&](WordSyllFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](WordSyllFactors::Row row) { scale(r, u, u.f[row]); };
   if (u.syll_stress.get(r) >= 1) {
     if (one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r))) step(WordSyllFactors::one_syllable);
     return true;
@@ -79,14 +79,14 @@ bool make_canfren_word_syll_adjustments(rvm::Rule& r, const WordSyllUses& u) {
   X(Short, position, "syll_phrase_pos")                \
   X(Text, penult, "syllables.phrase_penult_pos")       \
   X(Table<WordStressFactors>, f, "word_stress_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(WordStressUses, WORD_STRESS_USES);
 
 bool make_canfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u) {
   const int32_t fence = u.fence.data()[0];
   const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
   if (r.token_is(v, u.dropped)) return false;
-  auto step = [&](WordStressFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](WordStressFactors::Row row) { scale(r, u, u.f[row]); };
   const int16_t level = u.level.get(r);
   const bool one = one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r));
   if (level >= 3)
@@ -159,7 +159,7 @@ bool make_syllable_stress_adjustments(rvm::Rule& r, const CanfrenSyllStressUses&
   X(Ptr, first, "word_sylls_beg")                      \
   X(Short, level, "word_stress_level")                 \
   X(Table<CanfrenStressOneFactors>, f, "canfren_stress_one_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(StressOneUses, STRESS_ONE_USES);
 
 bool canfren_stress_one_syll(rvm::Rule& r, const StressOneUses& u) {
@@ -171,13 +171,13 @@ bool canfren_stress_one_syll(rvm::Rule& r, const StressOneUses& u) {
                              r.only_marks_between(u.first.get(r), rvm::tok_left(own), u.syllable);
   const int16_t level = u.level.get(r);
   if (level >= 2 && first_of_word && next_stressed)
-    scale(r, u.setdur, u.f[CanfrenStressOneFactors::initial_before_stressed]);
+    scale(r, u, u.f[CanfrenStressOneFactors::initial_before_stressed]);
   else if (level == 1 && r.token_is(v, u.long_))
     return true;
   else if (r.token_is(v, u.nasalized))
     return true;
   else if (next_stressed)
-    scale(r, u.setdur, u.f[CanfrenStressOneFactors::before_stressed]);
+    scale(r, u, u.f[CanfrenStressOneFactors::before_stressed]);
   return true;
 }
 
@@ -194,7 +194,7 @@ bool canfren_stress_one_syll(rvm::Rule& r, const StressOneUses& u) {
   X(Short, position, "syll_phrase_pos")                \
   X(Text, penult, "syllables.phrase_penult_pos")       \
   X(Table<CanfrenStressTwoFactors>, f, "canfren_stress_two_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(StressTwoUses, STRESS_TWO_USES);
 
 bool canfren_stress_two_syll(rvm::Rule& r, const StressTwoUses& u) {
@@ -207,7 +207,7 @@ bool canfren_stress_two_syll(rvm::Rule& r, const StressTwoUses& u) {
                      : r.token_is(v, u.mid)       ? F::mid
                      : r.token_is(v, u.low)       ? F::low
                                                   : F::other;
-  scale(r, u.setdur, u.f[row]);
+  scale(r, u, u.f[row]);
   return true;
 }
 
@@ -238,7 +238,7 @@ bool canfren_stress_two_syll(rvm::Rule& r, const StressTwoUses& u) {
   X(Text, open_e, "canfren.open_e")                    \
   X(Text, final_r, "canfren.final_r")                  \
   X(Table<CfShorteningFactors>, f, "cf_shortening_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(CfShorteningUses, CF_SHORTENING_USES);
 
 bool cf_default_shortening(rvm::Rule& r, const CfShorteningUses& u) {
@@ -251,7 +251,7 @@ bool cf_default_shortening(rvm::Rule& r, const CfShorteningUses& u) {
                  p3 = beyond(r, u.phone, p2, rvm::Dir::left, fence);
   const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
   const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
-  auto step = [&](CfShorteningFactors::Row row) { scale(r, u.setdur, u.f[row]); };
+  auto step = [&](CfShorteningFactors::Row row) { scale(r, u, u.f[row]); };
   using F = CfShorteningFactors;
   const bool oe_between = is(v, u.name_oe) &&
                           ((is(p1, u.con) && is(p2, u.vow)) || (is(p1, u.con) && is(p2, u.con) && is(p3, u.vow))) &&
@@ -305,7 +305,7 @@ bool cf_default_shortening(rvm::Rule& r, const CfShorteningUses& u) {
   X(Ptr, nuc_start, "nuc_start_ptr")                   \
   X(Ptr, nuc_end, "nuc_end_ptr")                       \
   X(Table<SchwaReductionFactors>, f, "schwa_reduction_factors") \
-  X(Rule, setdur, "setdur")
+  SETDUR_USES(X)
 RVM_USES(SchwaReductionUses, SCHWA_REDUCTION_USES);
 
 bool schwa_reduction(rvm::Rule& r, const SchwaReductionUses& u) {
@@ -317,8 +317,8 @@ bool schwa_reduction(rvm::Rule& r, const SchwaReductionUses& u) {
                      r.field(v, u.stress) == 0 && !edge_after(r, u.phone, u.unit, u.nuc_end.get(r)) &&
                      r.token_is(x1, u.con) && r.token_is(x2, u.vow);
   if (!shape) return true;
-  if (r.token_is(p, u.name_r)) scale(r, u.setdur, u.f[SchwaReductionFactors::after_r]);
-  if (r.token_is(p, u.fric)) scale(r, u.setdur, u.f[SchwaReductionFactors::after_fric]);
+  if (r.token_is(p, u.name_r)) scale(r, u, u.f[SchwaReductionFactors::after_r]);
+  if (r.token_is(p, u.fric)) scale(r, u, u.f[SchwaReductionFactors::after_fric]);
   return true;
 }
 

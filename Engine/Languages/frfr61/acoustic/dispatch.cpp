@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "Engine/Languages/common/acoustic/segment_reset.h"
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/target_dispatch.h"
 #include "Engine/Languages/frfr61/acoustic/acoustic.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -105,7 +106,7 @@ bool set_seg_default_acoustic_vals(rvm::Rule& r, const FrenchResetUses& u) {
   X(Rule, ph_vel_n, "fren_ph_vel_n") \
   X(Rule, ph_pal_n, "fren_ph_pal_n") \
   X(Rule, tilt, "adjust_AH_AF_for_TLv_w") \
-  X(Rule, insert, "insert_acoustic_vals")
+  DIRECT_INSERT_ROWS(X)
 RVM_USES(ConUses, CON_USES);
 
 template <class U>
@@ -117,7 +118,7 @@ bool fren_con_vals_body(rvm::Rule& r, const U& u) {
             {u.w, u.ph_w},         {u.H, u.ph_H},    {u.n, u.ph_n},   {u.m, u.ph_m},   {u.vel_n, u.ph_vel_n},
             {u.pal_n, u.ph_pal_n}});
   r.call(u.tilt);
-  r.call(u.insert);
+  lang_common::acoustic::segment_writer::insert_segment_direct(r, u);
   return true;
 }
 
@@ -157,7 +158,7 @@ RVM_TABLE(FemaleVowel, FEMALE_VOWEL_COLUMNS, FEMALE_VOWEL_ROWS);
   X(Rule, ph_x, "fren_ph_x") \
   X(Rule, ph_j_nuc, "fren_ph_j_nuc") \
   X(Rule, breathiness, "modify_breathiness_for_femV") \
-  X(Rule, insert, "insert_acoustic_vals")
+  DIRECT_INSERT_ROWS(X)
 
 #define VOWEL_USES(X) \
   VOWEL_COMMON_USES(X) \
@@ -276,7 +277,7 @@ bool stanfren_vals_body(rvm::Rule& r, const U& u) {
   // 4. Nasalisation before a nasal (France); 5. the tracks.
   if constexpr (requires { u.nasalize; })
     if (u.dialect.get(r) == u.standard.get(r)) r.call(u.nasalize);
-  r.call(u.insert);
+  lang_common::acoustic::segment_writer::insert_segment_direct(r, u);
   return true;
 }
 
@@ -311,16 +312,31 @@ bool nucleus_vals_body(rvm::Rule& r, const U& u) {
   return true;
 }
 
+// The dispatches write the segment with the common writing straight
+// (both French programs bind the common direct insert_acoustic_vals): a
+// dispatch's frame holds the writing's cells besides its own.
+constexpr int kDispatchLocals = 8 + lang_common::acoustic::segment_writer::kSegmentWritingLocals;
+
 }  // namespace
 
-RVM_SHARED(con_vals);
-RVM_SHARED_AS(nucleus_vals, nucleus_vals_body<VowelHookUses>);
+RVM_SHARED_LOCALS(con_vals, kDispatchLocals);
+RVM_SHARED_DECL(nucleus_vals);
+constexpr ::rvm::SharedRule nucleus_vals_rule =
+    ::rvm::shared_rule<nucleus_vals_body<VowelHookUses>, kDispatchLocals>("nucleus_vals");
 RVM_SHARED(set_seg_default_acoustic_vals);
-RVM_SHARED_AS(fren_con_vals, fren_con_vals_body<ConUses>);
-RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<VowelUses>);
+RVM_SHARED_DECL(fren_con_vals);
+constexpr ::rvm::SharedRule fren_con_vals_rule =
+    ::rvm::shared_rule<fren_con_vals_body<ConUses>, kDispatchLocals>("fren_con_vals");
+RVM_SHARED_DECL(stanfren_vals);
+constexpr ::rvm::SharedRule stanfren_vals_rule =
+    ::rvm::shared_rule<stanfren_vals_body<VowelUses>, kDispatchLocals>("stanfren_vals");
 namespace canada_form {
-RVM_SHARED_AS(nucleus_vals, nucleus_vals_body<CanadaVowelHookUses>);
-RVM_SHARED_AS(stanfren_vals, stanfren_vals_body<CanadaVowelUses>);
+RVM_SHARED_DECL(nucleus_vals);
+constexpr ::rvm::SharedRule nucleus_vals_rule =
+    ::rvm::shared_rule<nucleus_vals_body<CanadaVowelHookUses>, kDispatchLocals>("nucleus_vals");
+RVM_SHARED_DECL(stanfren_vals);
+constexpr ::rvm::SharedRule stanfren_vals_rule =
+    ::rvm::shared_rule<stanfren_vals_body<CanadaVowelUses>, kDispatchLocals>("stanfren_vals");
 }  // namespace canada_form
 
 }  // namespace frfr61::acoustic

@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/stress/word_pointers.h"
+#include "Engine/Languages/common/words/spr.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace frfr61::frame {
@@ -103,7 +104,7 @@ bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
   X(Ptr, next_root_end, "next_root_end")            \
   X(Short, spr, "word_is_spr")                      \
   X(Rule, adjacent, "set_adjacent_word_ptrs")       \
-  X(Rule, is_spr, "is_spr")
+  IS_SPR_USES(X)
 RVM_USES(PhnolUses, PHNOL_USES);
 
 // The position after the word's first morph when that morph is a root;
@@ -125,7 +126,7 @@ bool init_phnol_vars(rvm::Rule& r, const PhnolUses& u) {
   find_root_end(r, u, u.current_word, u.root_end);
   find_root_end(r, u, u.next_word, u.next_root_end);
   const rvm::PtrVar after = r.ptr_local();
-  if (r.test([&] { return r.call(u.is_spr, u.current_word, after); })) u.spr.set(r, int16_t{1});
+  if (r.test([&] { return lang_common::words::call_is_spr(r, u, u.current_word, after); })) u.spr.set(r, int16_t{1});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "Engine/Languages/common/acoustic/segment_writer.h"
 #include "Engine/Languages/common/acoustic/track_writer.h"
 #include "Engine/Languages/frfr61/sources/sources.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
@@ -67,7 +68,10 @@ RVM_TABLE(BurstShape, BURST_SHAPE_COLUMNS, BURST_SHAPE_ROWS);
   X(Rule, doAV, "doAV")                             \
   X(Rule, pt_voicing, "do_pt_voicing")              \
   X(Int, dropped, "breakpoints_dropped")            \
-  X(Rule, burst, "modulate_burst")
+  X(Rule, burst, "modulate_burst")                  \
+  FRIC_USES(X)
+// Both French programs bind the common do_fric_amps: its body runs
+// straight (FRIC_USES).
 #define NON_SON_AMPS_USES(X) NON_SON_AMPS_USES_BODY(X) X(Table<BurstShape>, shape, "fren_burst_shape")
 RVM_USES(NonSonAmpsUses, NON_SON_AMPS_USES);
 // The Canadian program's: its own burst threshold, and the frication of
@@ -117,7 +121,8 @@ bool non_son_amps(rvm::Rule& r, const U& u) {
                              const rvm::RealVar& b, const auto& p, const auto& q) {
     int i = 0;
     for (const rvm::use::Short* s : from) v[i++].set(r, s->get(r));
-    r.call(u.fric_amps, v[0], v[1], v[2], v[3], v[4], v[5], v[6], a, b, p, q);
+    lang_common::acoustic::segment_writer::call_fric_amps(r, u, v[0], v[1], v[2], v[3], v[4], v[5], v[6], a, b,
+                                                          rvm::PtrVar{p.cell(r)}, rvm::PtrVar{q.cell(r)});
   };
   // Both French programs bind addStreamArraySsVal to the counting writer,
   // whose steps run here in this call.

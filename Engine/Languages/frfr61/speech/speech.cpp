@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/words/spr.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frfr61::speech {
@@ -14,13 +15,13 @@ namespace {
 #define PHRASE_LEVEL_VARS_USES(X)         \
   X(Ptr, text_word, "text_word_ptr")      \
   X(Short, phrase_is_spr, "phrase_is_spr") \
-  X(Rule, is_spr, "is_spr")
+  IS_SPR_USES(X)
 RVM_USES(PhraseLevelVarsUses, PHRASE_LEVEL_VARS_USES);
 
 bool init_phrase_level_vars(rvm::Rule& r, const PhraseLevelVarsUses& u) {
   u.phrase_is_spr.set(r, 0);
   const rvm::PtrVar after = r.ptr_local();
-  if (r.call(u.is_spr, u.text_word, after)) u.phrase_is_spr.set(r, 1);
+  if (lang_common::words::call_is_spr(r, u, u.text_word, after)) u.phrase_is_spr.set(r, 1);
   return true;
 }
 
