@@ -34,7 +34,8 @@ namespace context = frfr61::letters::abbr_context;
 // Titles, and the boulevard before its name as the avenue: the period
 // after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X) \
-  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste) R(X, bd)
+  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) \
+    R(X, ste) R(X, bd)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)

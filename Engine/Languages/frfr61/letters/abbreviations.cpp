@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat)
 // Titles: the period after them ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
-  R(X, m) R(X, mm) R(X, mme) R(X, mlle) R(X, dr) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
+  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
 // Units that also follow a slash, and the ordinary words too:

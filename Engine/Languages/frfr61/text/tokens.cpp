@@ -4,8 +4,12 @@
 // input (an expansion with digits reaches the number readers). The short
 // forms of a saint's name stand for the word only before a hyphen and a
 // capital (St-Denis, Ste-Anne); anywhere else they are left to the letter
-// readers. The hook the shared token lookup calls looks French tokens up
-// only while French is in force.
+// readers. A title written with its period ("Dr. Dupont") is left to the
+// abbreviation dictionary, whose titles keep the sentence open after the
+// period: read here, the period would reach the punctuation as an
+// ordinary one and end the sentence before the name. The hook the shared
+// token lookup calls looks French tokens up only while French is in
+// force.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -16,11 +20,14 @@ using rvm::PtrVar;
 
 // The readings that replace their token wherever it stands: the action's
 // reading is the literal tokens.<action>.
-#define FREN_TOKENS_PLAIN(R, X)                                                                               \
-  R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs)          \
-  R(X, professeur) R(X, monseigneur) R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) \
-  R(X, c_sharp) R(X, s_il_vous_plait) R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins)                 \
-  R(X, vingt_quatre_sur_vingt_quatre) R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, ok) R(X, wc)
+#define FREN_TOKENS_PLAIN(R, X)                                                                \
+  R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) R(X, s_il_vous_plait) \
+  R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
+  R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, ok) R(X, wc)
+// The titles: read here where no period closes them (Mme Dupont).
+#define FREN_TOKENS_TITLE(R, X)                                                                       \
+  R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \
+  R(X, professeur) R(X, monseigneur)
 // The readings that stand for their word only before a hyphen and a
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)
@@ -32,8 +39,23 @@ using rvm::PtrVar;
   X(Value, upper, "inp.letcase=upper")                   \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
-  FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X)
+  X(Text, period, "period")                              \
+  X(Short, abbr_enabled, "abbr_enabled")                 \
+  X(Short, off, "bool_false")                            \
+  X(Rule, end_of_word, "end_of_word")                    \
+  FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
+
+// The title's period ends the word right after the token, where the
+// abbreviation reader takes the title with its period ("Dr. Dupont",
+// "le Dr."; not "Dr.Dupont"), while that reader is on.
+bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+  if (u.abbr_enabled.get(r) == u.off.get(r)) return false;
+  const uint32_t stop = r.next_token(right.get(), u.inp);
+  if (stop == 0 || !r.token_named(stop, u.period)) return false;
+  const PtrVar after = r.ptr_local(rvm::tok_right(stop));
+  return r.call(u.end_of_word, after);
+}
 
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
@@ -43,9 +65,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (action == u.a_##n) reading = &u.t_##n;
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
+  FREN_TOKENS_TITLE(FREN_TOKEN_CASE, X)
+  const bool title = reading != plain;
   FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_CASE, X)
 #undef FREN_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (title) {
+    if (abbreviation_reads(r, u, right)) return false;
+    return r.insert(*reading, left, right);
+  }
   if (plain == nullptr) {
     // The hyphen, then the capital that begins the name.
     const uint32_t sign = r.next_token(right.get(), u.inp);

@@ -295,6 +295,52 @@ TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
   EXPECT_EQ(inp_field(2, "accent"), circ);
 }
 
+// A title before a name keeps the name in its sentence, written with its
+// period or without, in both programs: the token dictionary reads the
+// title without a period and leaves one with its period to the
+// abbreviation dictionary, whose titles end no sentence. A title's period
+// at the text's end still ends it, and the token dictionary still reads
+// a title whose period does not end the word.
+TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
+  const struct {
+    const char* text;
+    const char* words;  // the words of the first sentence
+  } cases[] = {
+      {"Dr. Dupont arrive.", "docteur dupont arrive"},
+      {"Dr Dupont arrive.", "docteur dupont arrive"},
+      {"Mme. Martin arrive.", "madame martin arrive"},
+      {"Mme Martin arrive.", "madame martin arrive"},
+      {"Mlle. Roy arrive.", "mademoiselle roy arrive"},
+      {"Pr. Durand arrive.", "professeur durand arrive"},
+      {"Mgr. Tremblay arrive.", "monseigneur tremblay arrive"},
+      {"Mmes. Roy et Côté arrivent.", "mesdames roy et côté arrivent"},
+      {"Drs. Roy et Côté arrivent.", "docteurs roy et côté arrivent"},
+      {"M. Dupont arrive.", "monsieur dupont arrive"},
+      {"St. Jean arrive.", "saint jean arrive"},
+      {"Le Dr.Dupont arrive.", "le docteur dupont arrive"},
+      {"Je vois le Dr.", "je vois le docteur"},
+      {"Je vois Mme.", "je vois madame"},
+      {"Il est parti. Elle reste.", "il est parti"},
+  };
+  for (const int32_t dialect : {kFrance, kCanada}) {
+    for (const auto& c : cases) {
+      on(dialect);
+      const std::string said = read_sentence(cp1252(c.text).c_str());
+      std::string words;
+      for (uint32_t w : chart_tokens("word")) {
+        words += words.empty() ? "" : " ";
+        for (uint32_t ch : tokens_over(w, "inp")) words += token_value(ch, "inp", "name");
+      }
+      for (char& ch : words) {
+        const auto b = static_cast<unsigned char>(ch);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
+      }
+      EXPECT_EQ(words, cp1252(c.words)) << std::hex << dialect << ": " << c.text << "\n" << said;
+      EXPECT_EQ(global("sentence_complete"), 1) << std::hex << dialect << ": " << c.text;
+    }
+  }
+}
+
 // ---- Letter rewrites ----------------------------------------------------
 
 // The letters the programs do not write become the ones they say, with

@@ -30,7 +30,8 @@ using french_test::State;
 class FrenchText : public french_test::TextChart<program_test::ProgramOf<French>> {};
 
 // The token dictionary replaces a whole token by its reading; a saint's
-// short form only before a hyphen and a capital. Outside French the hook
+// short form only before a hyphen and a capital, a title only where no
+// period ends its word. Outside French the hook
 // leaves the token and lets the lookup go on.
 TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
   const struct {
@@ -51,6 +52,12 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"Mmes", 0, 4, true, "mesdames"},
       {"Mme.", 0, 4, false, "Mme."},
       {"chat", 0, 4, false, "chat"},
+      // A title with the period that ends its word is the abbreviation
+      // dictionary's; one whose period does not end the word stays here.
+      {"Dr. Dupont", 0, 2, false, "Dr. Dupont"},
+      {"le Dr.", 3, 5, false, "le Dr."},
+      {"Dr.Dupont", 0, 2, true, "docteur.Dupont"},
+      {"Vve. Roy", 0, 3, true, "veuve. Roy"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
@@ -59,6 +66,11 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
   }
   EXPECT_EQ(on_range("tok_dict", "Mme", 0, 3, {{"language", "lang_german"}}), 0);
   EXPECT_EQ(text(), "Mme");
+  // With the abbreviations switched off, the title is read here all the
+  // same.
+  fresh();
+  EXPECT_EQ(on_range("tok_dict", "Dr. Dupont", 0, 2, {{"abbr_enabled", "bool_false"}}), 0);
+  EXPECT_EQ(text(), "docteur. Dupont");
 }
 
 // A final mark, after any closing signs, may end the sentence, and the
