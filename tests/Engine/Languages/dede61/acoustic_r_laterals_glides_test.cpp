@@ -249,6 +249,38 @@ TEST_F(RLateralsGlides, TheOnsetPiecesOfR) {
   EXPECT_EQ(track(kAH), (Points{{100, 28}, {114, 28}, {115, 53}, {140, 53}}));
 }
 
+// An onset r of the split source (class 1: nothing before it, a vowel
+// after) has its aspiration written whole by the writer when the first
+// piece (27 from the segment's start) arrives: 28, 49, 28, 53 up to the
+// segment's end, the last piece (52) dropped by the writer. A long r's
+// own second and third pieces then lie before the track's last point and
+// are refused and counted; a short r has no piece between.
+TEST_F(RLateralsGlides, TheSplitSourceOfAnOnsetR) {
+  const struct {
+    int32_t to_ms;
+    Points ah;
+    int32_t dropped;
+    const char* said;
+  } cases[] = {
+      {200, {{100, 28}, {120, 28}, {121, 49}, {150, 49}, {151, 28}, {171, 28}, {172, 53}, {200, 53}}, 2,
+       "dede61: a breakpoint of AH at 121 ms was lost: earlier than the track's last (1 dropped)\n"
+       "dede61: a breakpoint of AH at 152 ms was lost: earlier than the track's last (2 dropped)\n"},
+      {140, {{100, 28}, {108, 28}, {109, 49}, {120, 49}, {121, 28}, {129, 28}, {130, 53}, {140, 53}}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    lay("|[r] i");
+    segment(100, c.to_ms);
+    rvm::set_int(in_, handle("breakpoints_dropped"), 0);
+    log();
+    EXPECT_EQ(run("ger_ph_r"), pvv::kRuleSucceeded);
+    EXPECT_EQ(track(kAH), c.ah) << c.to_ms - 100 << " ms";
+    EXPECT_EQ(word("breakpoints_dropped"), c.dropped) << c.to_ms - 100 << " ms";
+    EXPECT_EQ(log(), c.said);
+  }
+}
+
 // A short onset r after a vowel before j or an unstressed U is voiced and
 // aspirated by its own values, which the driver writes later; an r inside
 // its syllable gets voicing, frication and diplophonia by what precedes.
