@@ -16,20 +16,66 @@ using rvm::IntVar;
 using rvm::PtrVar;
 using rvm::ShortVar;
 
-#define ADJUST_NUMBERS_USES(X)                       \
-  X(Stream, word, "word")                            \
-  X(Field, reproc, "word.reproc")                    \
-  X(Value, no, "word.reproc=no")                     \
-  X(Value, gendr, "word.reproc=gendr")               \
-  X(Value, numbr, "word.reproc=numbr")               \
-  X(Value, roman, "word.reproc=roman")               \
-  X(Short, in_force, "current_language")             \
-  X(Short, portuguese, "lang_portuguese")            \
-  X(Short, spanish, "lang_spanish")                  \
-  X(Rule, gender, "assign_gender_to_number")         \
-  X(Rule, ordinal, "adjust_num_in_ordinal")          \
-  X(Rule, roman_num, "assign_gend_to_roman_num")
+#define ADJUST_NUMBERS_USES(X)                         \
+  X(Stream, inp, "inp")                                \
+  X(Stream, word, "word")                              \
+  X(Field, reproc, "word.reproc")                      \
+  X(Fences, fence, "phrase_stress.agreement_fence")    \
+  X(Value, nounadj, "word.category=nounadj")           \
+  X(Value, noun_verb, "word.category=noun_verb")       \
+  X(Value, upper, "inp.letcase=upper")                 \
+  X(Text, half, "text.half_stem")                      \
+  X(Text, lead_in, "phrase_stress.moved_half_lead_in") \
+  X(Short, masculine, "gender_masc")                   \
+  X(Value, no, "word.reproc=no")                       \
+  X(Value, gendr, "word.reproc=gendr")                 \
+  X(Value, numbr, "word.reproc=numbr")                 \
+  X(Value, roman, "word.reproc=roman")                 \
+  X(Short, in_force, "current_language")               \
+  X(Short, portuguese, "lang_portuguese")              \
+  X(Short, spanish, "lang_spanish")                    \
+  X(Rule, gender, "assign_gender_to_number")           \
+  X(Rule, ordinal, "adjust_num_in_ordinal")            \
+  X(Rule, roman_num, "assign_gend_to_roman_num")       \
+  X(Rule, insert_gender, "insert_gender")              \
+  X(Rule, gender_number, "get_gender_number")
 RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
+
+// A half read on a copy after its noun (2 ½ horas: duas horas e meia)
+// is built as a word of its own once the word template has been reset
+// for the noun, so no mark reaches it and it would stay the bare stem,
+// which is no word. It is known by its shape: the stem in the small
+// letters the fraction reader wrote, right after the "e" it put before
+// it (a typed Mei or MEI is a name or an acronym and stays as it is).
+bool is_moved_half(rvm::Rule& r, const AdjustNumbersUses& u, uint32_t x) {
+  const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
+  if (!spelled(r, letters, u.half)) return false;
+  for (uint32_t c : letters)
+    if (r.token_is(c, u.upper)) return false;
+  const uint32_t before = word_before(r, u.word, start_of(x), u.fence.data()[0]);
+  return before != 0 && r.token_is(before, u.no) && spelled(r, letters_of(r, u.inp, before), u.lead_in);
+}
+
+// The moved half takes the gender of the nearest noun or adjective before
+// it within the fence, masculine when there is none.
+void complete_moved_half(rvm::Rule& r, const AdjustNumbersUses& u, uint32_t half, const PtrVar& a,
+                         const PtrVar& b, const IntVar& gender, const IntVar& number, const ShortVar& g) {
+  const int32_t fence = u.fence.data()[0];
+  gender.set(r, u.masculine.get(r));
+  auto walk = r.walk();
+  for (uint32_t x = word_before(r, u.word, start_of(half), fence); x != 0;
+       x = word_before(r, u.word, start_of(x), fence)) {
+    walk.step();
+    if (!r.token_is_any(x, u.nounadj, u.noun_verb)) continue;
+    a.set(r, start_of(x));
+    b.set(r, end_of(x));
+    r.call(u.gender_number, a, b, gender, number);
+    break;
+  }
+  g.set(r, static_cast<int16_t>(gender.get()));
+  b.set(r, end_of(half));
+  r.call(u.insert_gender, b, g);
+}
 
 // Each run of consecutive words with the same reprocessing mark, by its
 // mark; words marked no are passed over and join no run.
@@ -38,8 +84,12 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   const int16_t language = u.in_force.get(r);
   const bool portuguese = language == u.portuguese.get(r);
   const PtrVar w = r.ptr_local(), e = r.ptr_local();
+  const IntVar gender = r.int_local(0), number = r.int_local(0);
+  const ShortVar g = r.short_local(0);
   for (std::size_t i = 0; i < words.size();) {
     if (r.token_is(words[i], u.no)) {
+      if (portuguese && is_moved_half(r, u, words[i]))
+        complete_moved_half(r, u, words[i], w, e, gender, number, g);
       ++i;
       continue;
     }
@@ -193,7 +243,7 @@ bool assign_gend_to_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar st
 
 }  // namespace
 
-RVM_SHARED_LOCALS(adjust_numbers, 2);
+RVM_SHARED_LOCALS(adjust_numbers, 5);
 RVM_SHARED_AS(assign_gender_to_number, (::lang_common::frame::language_hook<GenderHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(adjust_num_in_ordinal, (::lang_common::frame::language_hook<OrdinalHookUses, PtrVar>));
 RVM_SHARED(assign_gend_to_roman_num);

@@ -517,6 +517,29 @@ TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
   });
 }
 
+// A half takes the gender of the noun it counts wherever it is read: on
+// the copy after the noun (2 ½ horas), before it, or at the end; 1/2
+// keeps its masculine um meio; a quarter and three quarters are the noun
+// quarto whatever they count.
+TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
+  NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  expect_heard_through_the_word_road({
+      {"Dormi 2 \xc2\xbd horas.", "dormi duas horas e meia"},
+      {"Comprei 2 \xc2\xbd quilos.", "comprei dois quilos e meio"},
+      {"Comprei 2 \xc2\xbd quilos de farinha.", "comprei dois quilos e meio de farinha"},
+      {"Dormi 1 \xc2\xbd hora.", "dormi uma hora e meia"},
+      {"Dormi \xc2\xbd hora.", "dormi meia hora"},
+      {"Dormi meia hora.", "dormi meia hora"},
+      {"Dormi 2 1/2 horas.", "dormi duas horas e um meio"},
+      {"S\xc3\xa3o 2 \xc2\xbd.", "s\xc3\xa3o dois e meio"},
+      {"Dormi 2 \xc2\xbc horas.", "dormi duas horas e um quarto"},
+      {"Dormi 2 \xc2\xbe horas.", "dormi duas horas e tr\xc3\xaas quartos"},
+      {"Bebi 3 \xc2\xbc litros.", "bebi tr\xc3\xaas litros e um quarto"},
+      {"A Ana e Mei chegaram.", "a ana e mei chegaram"},
+  });
+}
+
 // The second check: the masculine readings are those another open writer
 // of Portuguese numbers gives (numero-por-extenso 1.0.8, MIT), but for
 // where the conjunction stands between groups and its um mil for mil.

@@ -346,6 +346,26 @@ TEST_F(Feminine, PluralNounsByTheirStem) {
   for (const AgreementCase& c : cases) agree(c);
 }
 
+// A half read after its noun (2 ½ horas) is a word of its own that no
+// mark reaches: the bare stem right after the fraction's "e" takes the
+// gender of the nearest noun before it, not of one further on, and is
+// masculine with none; a typed Mei or MEI, or a stem after another word,
+// is no such half.
+TEST_F(Feminine, AHalfAfterItsNounTakesItsGender) {
+  WAITS_FOR("get_gender_number", "strip_plural");
+  const AgreementCase cases[] = {
+      {"2 horas/nounadj:::pl e mei", "gendr no no no", "", "duas horas e meia"},
+      {"1 hora/nounadj e mei", "gendr no no no", "", "uma hora e meia"},
+      {"2 quilos/nounadj:::pl e mei", "gendr no no no", "", "dois quilos e meio"},
+      {"2 quilos/nounadj:::pl e mei de farinha/nounadj", "gendr no no no no no", "", "dois quilos e meio de farinha"},
+      {"são e mei", "no no no", "", "são e meio"},
+      {"Ana/nounadj e Mei", "no no no", "", "Ana e Mei"},
+      {"Ana/nounadj e MEI", "no no no", "", "Ana e MEI"},
+      {"a/:det mei", "no no", "", "a mei"},
+  };
+  for (const AgreementCase& c : cases) agree(c);
+}
+
 // Each phrase completes its own number words only: a number that opens
 // the next phrase waits for that phrase's pass, and takes its ending once.
 TEST_F(PhraseStress, NumberWordsAreCompletedOncePhraseByPhrase) {
