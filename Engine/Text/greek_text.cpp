@@ -1067,10 +1067,11 @@ class Front {
     if (kavro61_latin_byte(cp) != 0) return latin_run(pos, end);
     if (cp == '\\') return backslashes(pos, end);
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
-    // The ano teleia after a word is the Greek semicolon, a pause: read by
-    // its name it would say άνω τελεία in the sentence. Normalisation
-    // gives it as the middle dot; alone it is still a character named.
-    if ((cp == 0x0387 || cp == 0x00B7) && is_greek(before(pos))) return add(";") ? 0 : -1;
+    if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
+      int n = 0;
+      const uint32_t next = at(end, n);
+      return add(n > 0 && word_char(next) ? "; " : ";") ? 0 : -1;
+    }
     return other(cp) ? 0 : -1;
   }
 
@@ -1078,6 +1079,23 @@ class Front {
   // when the unit is not its form, -1 on failure.
 
   bool word_char(uint32_t cp) const { return is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp); }
+
+  // The ano teleia (normalisation gives it as the middle dot) is the Greek
+  // semicolon, a pause wherever it ends something, the blanks around it
+  // as they come: read by its name it would say άνω τελεία inside the
+  // sentence. It is written as the program's semicolon, and a blank parts
+  // it from a word written straight after it, before which the program
+  // names the semicolon. First in the text it is a character read;
+  // straight between Latin letters or digits it is the middle dot (l·l, 2·3).
+  bool teleia_pause(std::size_t pos, std::size_t end) const {
+    std::size_t b = pos;
+    while (b > 0 && (byte(b - 1) == ' ' || byte(b - 1) == '\t')) --b;
+    if (b == 0) return false;
+    const auto latin_or_digit = [](uint32_t c) { return kavro61_latin_byte(c) != 0 || ascii_digit(c); };
+    int n = 0;
+    const uint32_t next = at(end, n);
+    return !(latin_or_digit(before(pos)) && n > 0 && latin_or_digit(next));
+  }
 
   // Where the character that ends just before pos (not 0) starts.
   std::size_t before_start(std::size_t pos) const {

@@ -300,7 +300,16 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"\xCE\x87", 0, "\xB7"},                  // ano teleia, alone: the character named
       {"ναι\xCE\x87 όχι", 0, "`[.1ne]; `[.1o.0ji]"},  // after a word: a pause
       {"ναι\xC2\xB7 όχι", 0, "`[.1ne]; `[.1o.0ji]"},  // as normalisation writes it
+      // Straight before a word the semicolon is parted from it, or the
+      // program names it; after a blank it is still the pause.
+      {"ναι\xCE\x87όχι", 0, "`[.1ne]; `[.1o.0ji]"},
+      {"ναι \xC2\xB7όχι", 0, "`[.1ne] ; `[.1o.0ji]"},
+      {"ναι\xC2\xB7\xC2\xB7\xC2\xBB", 0, "`[.1ne];;\xBB"},
+      {"ok\xC2\xB7όχι", 0, "`[.1o.0u]   `[.1ke.0i]; `[.1o.0ji]"},  // after a Latin word
+      {"5\xC2\xB7όχι", 0, "`[.1pen.0de]; `[.1o.0ji]"},            // after a number
+      {" \xCE\x87όχι", 0, " \xB7`[.1o.0ji]"},  // first in the text: the character named
       {"a\xC2\xB7" "b", 0, "`[.1ey]\xB7`[.1bi]"},   // between Latin letters: the middle dot
+      {"2\xC2\xB7" "3", 0, "`[.1Di.0o]\xB7`[.1tri.0a]"},  // and between digits
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are

@@ -192,13 +192,37 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
       {"Το § 5 και το ½.", "Το παράγραφος πέντε και το ένα δεύτερο."},
       {"Το 6 ÷ 3 και το ©.", "Το έξι διά τρία και το πνευματικά δικαιώματα."},
       {"Ναι!όχι", "Ναι θαυμαστικό όχι"},
-      {"Ναι ·όχι", "Ναι άνω τελεία όχι"},
+      {"\xCE\x87", "άνω τελεία"},  // the ano teleia first in the text, a character read
   };
   for (const auto& c : cases) {
     const std::string said = phones_of(phonemes(c.words));
     EXPECT_NE(said, "") << c.words;
     EXPECT_EQ(phones_of(phonemes(c.text)), said) << c.text;
   }
+  kavro61_worker_scope(previous);
+  kavro61_worker_free(worker);
+}
+
+// The ano teleia is the Greek semicolon, a pause wherever it follows
+// something: written straight before a word it was read as the program's
+// semicolon named (ερωτηματικό), and after a blank by its own name.
+TEST_F(GreekSpeech, TheAnoTeleiaIsAPauseWhereverItStands) {
+  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
+  ASSERT_NE(worker, nullptr);
+  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const struct {
+    const char *text, *said;
+  } cases[] = {
+      {"Ναι\xCE\x87 όχι", " `[.1ne]; `[.1o.0ji]"},
+      {"Ναι\xCE\x87όχι", " `[.1ne]; `[.1o.0ji]"},  // straight between two words
+      {"Ναι\xC2\xB7όχι", " `[.1ne]; `[.1o.0ji]"},  // as normalisation writes it
+      {"Ναι \xCE\x87όχι", " `[.1ne]; `[.1o.0ji]"},
+      {"Ναι \xC2\xB7 όχι", " `[.1ne]; `[.1o.0ji]"},
+      {"Ναι\xCE\x87", " `[.1ne];"},  // at the text's end
+      {"Ναι \xC2\xB7", " `[.1ne];"},
+      {"Είναι 5\xCE\x87όχι", " `1 `[.1i.0ne] `2 `[.1pen.0de]; `[.1o.0ji]"},  // after a number
+  };
+  for (const auto& c : cases) EXPECT_EQ(phonemes(c.text), c.said) << c.text;
   kavro61_worker_scope(previous);
   kavro61_worker_free(worker);
 }
