@@ -41,6 +41,9 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t x = end.get();
   if (!in.take(x, u.period)) return false;
+  // An ordinal takes one period: a second right after it makes the run an
+  // ellipsis, and a countdown "3... 2... 1..." is read as its cardinals.
+  if (uint32_t y = x; in.take(y, u.period)) return false;
   const int16_t form = u.ordinal_form.get(r);
   if (form == kDateDay) {
     after.set(r, x);

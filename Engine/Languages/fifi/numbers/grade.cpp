@@ -198,9 +198,14 @@ RVM_USES(IdentifyOrdinalUses, IDENTIFY_ORDINAL_USES);
 
 // The mark after the digits makes an ordinal when the word ends with it
 // and it does not end the sentence (2. kerta; but "Hän tuli 2.").
+// An ordinal takes one mark: a second right after it makes the run an
+// ellipsis, which the sentence-end marks never see as one (the ellipsis
+// character reaches the program as three periods), and a countdown
+// "3... 2... 1..." or "3... ja" is read as its cardinals.
 bool identify_fin_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar digits_end, PtrVar mark_end) {
   uint32_t after = 0;
   if (!spells(r, u.inp, digits_end.get(), u.mark, &after)) return false;
+  if (spells(r, u.inp, after, u.mark, nullptr)) return false;
   const PtrVar q = r.ptr_local(after);
   if (!r.call(u.end_of_word, q)) return false;
   if (r.call(u.end_of_sentence, digits_end)) return false;

@@ -146,6 +146,12 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
       {"3. Dann", 1, "drei Dann"},             // the period ends the sentence
       {"3.", 1, "drei"},
       {"3.x", 1, "drei x"},                     // no word ends after the period
+      // An ordinal takes one period: two or more after the digits are an
+      // ellipsis, a countdown's (dritten, zweiten, ersten).
+      {"3... und", 1, "drei und"},
+      {"21... und", 2, "einundzwanzig und"},
+      {"3.. und", 1, "drei und"},
+      {"3...", 1, "drei"},
       {"1/2 Stunde", 3, "eins halbe Stunde"},   // one half takes the ending of the word after it
       {"1/2 Liter", 3, "eins halb Liter"},
       {"3/4", 3, "drei viertel"},

@@ -100,9 +100,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // is a letter here, and was taken for a group without its period.
       {"Er sagt 'usw.' dazu", "er sagt und so weiter"},
       {"'Hunde usw.'", "hunde und so weiter"},
-      // An ordinal of one digit before an ellipsis: its period is the
-      // ordinal's, the ellipsis no second ordinal's (am drittesten).
-      {"Er kam am 3... und ging", "er kam am dritten"},
+      // A number before an ellipsis is no ordinal: the periods are the
+      // ellipsis's (am drittesten, then am dritten), and a countdown is
+      // read as its cardinals, in one sentence.
+      {"Er kam am 3... und ging", "er kam am drei und ging"},
+      {"3... 2... 1... los", "drei zwei eins los"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;

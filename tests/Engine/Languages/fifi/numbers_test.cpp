@@ -393,6 +393,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
       {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
       {"Hän on 16.", "hän on kuusitoista", {"end_of_sentence"}},  // the text's last full stop
+      // An ordinal takes one mark: the periods of an ellipsis (the
+      // ellipsis character reaches the program as three) are none, at the
+      // text's end or in mid-sentence (kolmas, kolmatta).
+      {"kpl 3...", "kappaletta kolme", {"end_of_sentence", "tok_dict"}},
+      {"3... ja", "kolme ja", {"end_of_sentence"}},
+      {"3... 2... 1...", "kolme kaksi yksi", {"end_of_sentence"}},
+      {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
