@@ -642,8 +642,16 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
 #define GERMAN_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end")
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
 // The Portuguese program's prev_seg_end is the pause handler's position;
-// the time of the previous segment's end is prev_seg_end_time.
-#define PORTUGUESE_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")
+// the time of the previous segment's end is prev_seg_end_time. Its
+// sentence loop is the English one, which reads a sentence up to the
+// first sentence end it finds: the end found for the sentence before is
+// cleared, as the English reset clears it. Left standing, the next
+// sentence was read a token or two at a time, and a reader that looks at
+// the word after its token found none yet (Oi. Comprei 3 ½ quilos. read
+// the half before its noun).
+#define PORTUGUESE_RESET_SENT_USES(X)                      \
+  GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")        \
+  X(Ptr, sentence_end, "sentence_end")
 RVM_USES(PortugueseResetSentUses, PORTUGUESE_RESET_SENT_USES);
 
 template <class U>
@@ -657,6 +665,7 @@ bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   u.count_start.set(r, u.chart_start.get(r));
   u.count_origin.set(r, u.chart_start.get(r));
   u.cut.set(r, u.null.get(r));
+  if constexpr (requires { u.sentence_end; }) u.sentence_end.set(r, u.null.get(r));
   for (const auto* g : {&u.pending, &u.pause_only, &u.gettok_state, &u.words_state, &u.counted, &u.forced,
                         &u.delimited, &u.prev_kind, &u.kind})
     g->set(r, int16_t{0});

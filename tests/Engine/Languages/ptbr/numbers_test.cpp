@@ -17,6 +17,7 @@
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/unbuilt_rules.h"
 #include "tests/Engine/Languages/common/windows_1252.h"
+#include "tests/Engine/Languages/frfr61/marked_text.h"
 #include "tests/Engine/Languages/ptbr/cardinal_agreement.h"
 
 namespace numbers_test {
@@ -538,6 +539,57 @@ TEST_F(PortugueseNumbers, AHalfAgreesWithItsNoun) {
       {"Bebi 3 \xc2\xbc litros.", "bebi tr\xc3\xaas litros e um quarto"},
       {"A Ana e Mei chegaram.", "a ana e mei chegaram"},
   });
+}
+
+// A sentence after the first is read as the first is: the readers that
+// look at the word after their token find it there too. The words of
+// every sentence through the sentence loop, the sentences parted by "|".
+class PortugueseSentenceNumbers : public frfr61_marked::SentenceReader<program_test::ProgramOf<Portuguese>> {
+ protected:
+  std::string sentences_of(const char* utf8) {
+    std::string out;
+    each_sentence(windows_1252(utf8), [&] {
+      // The sentence's words only: the token read past its end waits on
+      // the input for the next sentence.
+      std::string letters;
+      for (uint32_t w : chart_tokens("word")) {
+        letters += ' ';
+        for (uint32_t c : tokens_over(w, "inp")) letters += token_value(c, "inp", "name");
+      }
+      std::string words = words_in(letters);
+      for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      out += (out.empty() ? "" : " | ") + words;
+      return !words.empty();
+    });
+    return out;
+  }
+};
+
+TEST_F(PortugueseSentenceNumbers, AReaderSeesTheNextWordInALaterSentence) {
+  NUMBERS_TEST_NEEDS("por_char_name", "convert_por_monetary_exp");
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      // The half after its noun, whichever sentence it stands in.
+      {"Comprei 3 \xc2\xbd quilos.", "comprei tr\xc3\xaas quilos e meio"},
+      {"Oi. Comprei 3 \xc2\xbd quilos.", "oi | comprei tr\xc3\xaas quilos e meio"},
+      {"Oi. O 3 \xc2\xbd quilos.", "oi | o tr\xc3\xaas quilos e meio"},
+      {"Comprei 3 \xc2\xbd quilos. Comprei 3 \xc2\xbd quilos.",
+       "comprei tr\xc3\xaas quilos e meio | comprei tr\xc3\xaas quilos e meio"},
+      {"Oi. 3 \xc2\xbd quilos.", "oi | tr\xc3\xaas quilos e meio"},
+      {"Oi, tudo bem? Comprei ontem 3 \xc2\xbd quilos.", "oi tudo bem | comprei ontem tr\xc3\xaas quilos e meio"},
+      {"Oi. Comprei 2 1/2 quilos.", "oi | comprei dois quilos e um meio"},
+      // Other readers that look at the next word: the range's hyphen
+      // before a span of time, a Roman numeral before a word of its set.
+      {"Oi. Dormi 3-4 horas.", "oi | dormi tr\xc3\xaas a quatro horas"},
+      {"Oi. Foi a II Guerra.", "oi | foi a segunda guerra"},
+      // Money with a scale word after the amount: the currency after the
+      // scale word, not after the number.
+      {"Oi. Custa R$ 2 milh\xc3\xb5" "es.", "oi | custa dois milh\xc3\xb5" "es de reais"},
+      {"Oi. Paguei R$ 3 mil por ano.", "oi | paguei tr\xc3\xaas mil reais por ano"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.words) << c.text;
 }
 
 // The second check: the masculine readings are those another open writer
