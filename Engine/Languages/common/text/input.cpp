@@ -552,8 +552,15 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Ptr, input_end, "input_end")                         \
   X(Ptr, block_end, "block_end_ptr")
 RVM_USES(ResetSentUses, RESET_SENT_USES);
+// The English programs' form: their intonation keeps a preset phrase tone
+// waiting for its syllable, a place on the chart, which the sentence's
+// last phrase may leave standing; the next sentence's chart has no such
+// place, and a test of it read a chart that is gone.
+#define ENGLISH_RESET_SENT_USES(X) RESET_SENT_USES(X) X(Ptr, preset_tone, "preset_tone_ptr")
+RVM_USES(EnglishResetSentUses, ENGLISH_RESET_SENT_USES);
 
-bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
+template <class U>
+bool english_reset_sent_vars(rvm::Rule& r, const U& u) {
   u.origin.set(r, u.chart_start.get(r));
   u.sentence_start.set(r, u.chart_start.get(r));
   u.count_mark.set(r, u.chart_start.get(r));
@@ -581,10 +588,13 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   u.range_tail.set(r, rvm::Real(10000));
   u.hiatus.set(r, int16_t{0});
   u.span_mark.set(r, u.origin.get(r));
+  if constexpr (requires { u.preset_tone; }) u.preset_tone.set(r, uint32_t{0});
   r.call(u.phrase_vars);
   r.call(u.output_number);
   return true;
 }
+
+bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) { return english_reset_sent_vars(r, u); }
 
 // The German program's form of the sentence state: the input sentinel
 // ends the sentence's input, the cut is cleared (not put at the chart's
@@ -633,6 +643,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) {
   X(Real, next_seg_end, "next_seg_end")                  \
   X(Real, prev_seg_end, prev_seg_end_name)               \
   X(Real, last_f0_time, "last_f0_time")                  \
+  X(Ptr, preset_tone, "preset_tone_ptr")                 \
   X(Real, syll_start, "syll_start")                      \
   X(Real, syll_end, "syll_end")                          \
   X(Real, pause_limit, "pause_limit")                    \
@@ -666,6 +677,9 @@ bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   u.count_origin.set(r, u.chart_start.get(r));
   u.cut.set(r, u.null.get(r));
   if constexpr (requires { u.sentence_end; }) u.sentence_end.set(r, u.null.get(r));
+  // A preset phrase tone the sentence before left waiting names a place on
+  // a chart that is gone.
+  u.preset_tone.set(r, u.null.get(r));
   for (const auto* g : {&u.pending, &u.pause_only, &u.gettok_state, &u.words_state, &u.counted, &u.forced,
                         &u.delimited, &u.prev_kind, &u.kind})
     g->set(r, int16_t{0});
@@ -1183,6 +1197,9 @@ RVM_SHARED(no_readin);
 RVM_SHARED(get_input);
 RVM_SHARED(increment_output_file_number);
 RVM_SHARED(reset_sent_vars);
+namespace english_form {
+RVM_SHARED_AS(reset_sent_vars, english_reset_sent_vars<EnglishResetSentUses>);
+}  // namespace english_form
 RVM_SHARED(clear_rvm);
 RVM_SHARED(no_words_in_rvm);
 RVM_SHARED(process_input);

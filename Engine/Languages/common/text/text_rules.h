@@ -25,6 +25,11 @@ RVM_SHARED_DECL(no_readin);
 RVM_SHARED_DECL(get_input);
 RVM_SHARED_DECL(increment_output_file_number);
 RVM_SHARED_DECL(reset_sent_vars);
+// The sentence reset of the English programs, which clears the preset
+// phrase tone their intonation may leave waiting.
+namespace english_form {
+RVM_SHARED_DECL(reset_sent_vars);
+}  // namespace english_form
 RVM_SHARED_DECL(clear_rvm);
 RVM_SHARED_DECL(no_words_in_rvm);
 RVM_SHARED_DECL(process_input);
