@@ -53,6 +53,7 @@
 #include "Engine/Languages/eses61/stress/stress.h"
 #include "Engine/Languages/eses61/syllables/syllables.h"
 #include "Engine/Languages/eses61/text/abbreviations.h"
+#include "Engine/Languages/eses61/text/initials.h"
 #include "Engine/Languages/eses61/text/acronyms.h"
 #include "Engine/Languages/eses61/text/normalize.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
@@ -152,7 +153,9 @@
   /* Abbreviations. */ \
   X(shared, abbr, ::eses61::text::abbr_rule) \
   X(shared, abbreviation, ::eses61::text::abbreviation_rule) \
-  X(shared, letter_sequence, ::lang_common::text::letter_sequence_with_roman_rule) \
+  X(shared, letter_sequence, ::lang_common::text::letter_sequence_with_initials_rule) \
+  X(shared, dotted_initials, ::eses61::text::dotted_initials_rule) \
+  X(shared, initial_period, ::eses61::text::initial_period_rule) \
   X(shared, span_abbr, ::eses61::text::span_abbr_rule) \
   X(shared, three_letter_extension, ::eses61::text::three_letter_extension_rule) \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) \

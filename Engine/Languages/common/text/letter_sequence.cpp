@@ -55,10 +55,15 @@ namespace {
   X(Rule, reset_right, "reset_right_endptr")            \
   X(Rule, separate, "separate_tokens")
 RVM_USES(LetterSequenceUses, LETTER_SEQUENCE_USES);
-// A program that reads Roman numerals (siglo XXI, Felipe II) names its
-// reader too; the English programs have none.
-#define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_USES(X) X(Rule, roman, "convert_roman_num")
-RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
+// The Castilian program reads Roman numerals (siglo XXI, Felipe II) and
+// capitals written with their periods (I.B.M., J. R. R. Tolkien) and names
+// its readers of them too; the English programs have none.
+#define INITIALS_LETTER_SEQUENCE_USES(X)          \
+  LETTER_SEQUENCE_USES(X)                         \
+  X(Rule, roman, "convert_roman_num")             \
+  X(Rule, initials, "dotted_initials")            \
+  X(Rule, initial_period, "initial_period")
+RVM_USES(InitialsLetterSequenceUses, INITIALS_LETTER_SEQUENCE_USES);
 
 template <class U>
 bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -84,6 +89,11 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
         return;
       }
     }
+    // Capitals with their periods between them are initials, before the
+    // first could be taken for a numeral (the I of I.B.M.).
+    if constexpr (requires { u.initials; }) {
+      if (r.call(u.initials, start, end)) return;
+    }
     // Capitals that form a numeral are its number, before they could be
     // taken for an abbreviation or spelled as an acronym.
     if constexpr (requires { u.roman; }) {
@@ -95,6 +105,11 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
     // The acronym reading tells initialisms by their capitals, so it comes
     // before the token is lower-cased (FBI, CDs, and IBM before its 's).
     bool read = !is(u.korean) && r.call(u.acronym, start, end);
+    // A name's initial keeps its period from ending the sentence; its
+    // capital is read before the token is lower-cased.
+    if constexpr (requires { u.initial_period; }) {
+      if (!read) r.call(u.initial_period, start, end);
+    }
     if (!is(u.korean)) r.call(u.lowercase, start, encl_end.get() != 0 ? encl_end : end);
     read = read || (is(u.english) && r.call(u.hyphenated, start, end)) || r.call(u.single_letter, start, end);
     if (!read) {
@@ -265,9 +280,9 @@ bool user_dict_error(rvm::Rule& r, const UserDictErrorUses& u, rvm::PtrVar start
 }  // namespace
 
 RVM_SHARED_AS(letter_sequence, letter_sequence<LetterSequenceUses>);
-RVM_SHARED_DECL(letter_sequence_with_roman);
-constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
-    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>>("letter_sequence");
+RVM_SHARED_DECL(letter_sequence_with_initials);
+constexpr ::rvm::SharedRule letter_sequence_with_initials_rule =
+    ::rvm::shared_rule<letter_sequence<InitialsLetterSequenceUses>>("letter_sequence");
 RVM_SHARED(reset_right_endptr);
 RVM_SHARED(reset_endptr);
 RVM_SHARED(normalize_letters);

@@ -202,7 +202,7 @@ RVM_SHARED_DECL(tok_lookup);
 // Letter tokens, their end-pointer repairs, lower-casing and the legal-word
 // test (letter_sequence.cpp).
 RVM_SHARED_DECL(letter_sequence);
-RVM_SHARED_DECL(letter_sequence_with_roman);
+RVM_SHARED_DECL(letter_sequence_with_initials);
 RVM_SHARED_DECL(reset_right_endptr);
 RVM_SHARED_DECL(reset_endptr);
 RVM_SHARED_DECL(normalize_letters);

@@ -70,4 +70,26 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   });
 }
 
+// Capitals written with their periods: an initialism is spelled, its
+// periods no words and its I no numeral; a name's initials keep the
+// sentence open; a lone capital before a word that opens sentences, at
+// the text's end, and a king's numeral end it as before.
+// clang-format off
+#define INITIALS_READINGS                                                                      \
+  {"Trabaja en I.B.M. desde 2010.", "[trabaja en i be eme desde dos mil diez]"},              \
+  {"La O.N.U. decide.", "[la o ene u decide]"},                                               \
+  {"Fue a EE.UU. ayer.", "[fue a estados unidos ayer]"},                                      \
+  {"J. R. R. Tolkien escribi\xf3.", "[jota erre erre tolkien escribi\xf3]"},                  \
+  {"J.R.R. Tolkien escribi\xf3.", "[jota erre erre tolkien escribi\xf3]"},                    \
+  {"Trabaja en I.B.M. Luego se fue.", "[trabaja en i be eme][luego se fue]"},                 \
+  {"Vi la letra A. Luego la B.", "[vi la letra a][luego la be]"},                             \
+  {"Vi la letra A.", "[vi la letra a]"},                                                      \
+  {"Isabel I. Rein\xf3.", "[isabel primera][rein\xf3]"},                                      \
+  {"Isabel I.", "[isabel primera]"}
+
+TEST_F(TextRoad, CastilianReadsInitialsAsLetters) { expect_sentences({INITIALS_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsInitialsAsLetters) { expect_sentences({INITIALS_READINGS}); }
+// clang-format on
+
 }  // namespace

@@ -1,0 +1,121 @@
+// Initials. Capitals each written with its period and nothing between
+// them (I.B.M., O.N.U.) are an initialism: its letters are spelled and the
+// periods inside it go, so that its first letter is not taken for a Roman
+// numeral (I, V, X) and no period inside it is read by its name; the last
+// period is left to the trailing-period test like an abbreviation's. A
+// lone capital with its period before a capitalised word (J. R. R.
+// Tolkien) is a name's initial: its period is its own and the sentence
+// goes on, unless the word is one that opens sentences (Luego, El) or the
+// text ends there.
+#include "Engine/Languages/eses61/text/initials.h"
+
+#include <utility>
+#include <vector>
+
+namespace eses61::text {
+namespace {
+
+using rvm::PtrVar;
+
+constexpr int kMaxInitials = 64;
+
+#define NAME_AFTER_USES(X)                          \
+  X(Stream, inp, "inp")                             \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Value, upper, "inp.letcase=upper")              \
+  X(Value, blank, "inp.name= ")                     \
+  X(Text, period, "period")                         \
+  X(Set, openers, "initials.openers")               \
+  X(Rule, end_of_word, "end_of_word")
+
+#define DOTTED_INITIALS_USES(X)                     \
+  NAME_AFTER_USES(X)                                \
+  X(Rule, lowercase, "convert_to_lowercase")        \
+  X(Rule, spell_out, "spell_out_sequence")          \
+  X(Rule, trailing_period, "process_trailing_period")
+RVM_USES(DottedInitialsUses, DOTTED_INITIALS_USES);
+RVM_USES(InitialPeriodUses, NAME_AFTER_USES);
+
+template <class U>
+bool is_capital(const rvm::Rule& r, const U& u, uint32_t t) {
+  return r.token_is(t, u.letter) && r.token_is(t, u.upper);
+}
+
+// The period after the initials at the mark, blanks and a capital: the
+// period is the initials' and goes, unless the word there opens
+// sentences. Whether it went.
+template <class U>
+bool drop_period_before_name(rvm::Rule& r, const U& u, uint32_t at_period) {
+  const uint32_t p = r.next_token(at_period, u.inp);
+  if (!r.token_named(p, u.period)) return false;
+  uint32_t at = rvm::tok_right(p);
+  int blanks = 0;
+  for (uint32_t t = r.next_token(at, u.inp); blanks < kMaxInitials && r.token_is(t, u.blank);
+       t = r.next_token(at, u.inp)) {
+    at = rvm::tok_right(t);
+    ++blanks;
+  }
+  const uint32_t capital = r.next_token(at, u.inp);
+  if (blanks == 0 || !is_capital(r, u, capital)) return false;
+  // The word there: the capital and the letters after it, to its end.
+  uint32_t end = rvm::tok_right(capital);
+  for (int n = 0; n < kMaxInitials; ++n) {
+    const uint32_t t = r.next_token(end, u.inp);
+    if (!r.token_is(t, u.letter)) break;
+    end = rvm::tok_right(t);
+  }
+  const PtrVar word_start = r.ptr_local(at), word_end = r.ptr_local(end);
+  if (r.call(u.end_of_word, word_end) && r.in_set(u.openers, u.inp, word_start, word_end)) return false;
+  const PtrVar from = r.ptr_local(at_period), to = r.ptr_local(rvm::tok_right(p));
+  return r.erase(u.inp, from, to);
+}
+
+bool dotted_initials(rvm::Rule& r, const DottedInitialsUses& u, PtrVar left, PtrVar right) {
+  const uint32_t first = r.next_token(left.get(), u.inp);
+  if (!is_capital(r, u, first)) return false;
+  uint32_t end = rvm::tok_right(first);
+  // The periods between the letters, each by the marks around it.
+  std::vector<std::pair<uint32_t, uint32_t>> inner;
+  while (static_cast<int>(inner.size()) < kMaxInitials) {
+    const uint32_t p = r.next_token(end, u.inp);
+    if (!r.token_named(p, u.period)) break;
+    const uint32_t next = r.next_token(rvm::tok_right(p), u.inp);
+    if (!is_capital(r, u, next)) break;
+    inner.emplace_back(end, rvm::tok_right(p));
+    end = rvm::tok_right(next);
+  }
+  // Each letter stands alone: the last one ends its word (I.BM is none).
+  const PtrVar last = r.ptr_local(end);
+  if (inner.empty() || !r.call(u.end_of_word, last)) return false;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  for (const auto& [a, b] : inner) {
+    from.set(r, a);
+    to.set(r, b);
+    r.erase(u.inp, from, to);
+  }
+  right.set(r, end);
+  // Before a name (J.R.R. Tolkien) the last period goes like a lone
+  // initial's; otherwise it is an abbreviation's.
+  const bool before_name = drop_period_before_name(r, u, end);
+  r.call(u.lowercase, left, right);
+  r.call(u.spell_out, left, right);
+  if (!before_name) {
+    const PtrVar result = r.ptr_local(right.get());
+    r.call(u.trailing_period, left, right, result);
+  }
+  return true;
+}
+
+// A lone capital with its period before a name.
+bool initial_period(rvm::Rule& r, const InitialPeriodUses& u, PtrVar left, PtrVar right) {
+  const uint32_t letter = r.next_token(left.get(), u.inp);
+  if (!is_capital(r, u, letter) || !r.only_marks_between(rvm::tok_right(letter), right.get(), u.inp)) return false;
+  return drop_period_before_name(r, u, right.get());
+}
+
+}  // namespace
+
+RVM_SHARED(dotted_initials);
+RVM_SHARED(initial_period);
+
+}  // namespace eses61::text
