@@ -84,6 +84,10 @@ TEST_F(CharNames, EachCharacterReadsAsItsNameInItsContext) {
       {"un \x80", 0, "un euro"},
       {"dos \xb0", 0, "dos grados"},
       {"$", 0, "d\xf3lar"},
+      // The superscripts: a unit or a letter keeps its exponent.
+      {"\xb2", 0, "al cuadrado"},
+      {"\xb3", 0, "al cubo"},
+      {"\xb9", 0, "super\xedndice uno"},
       // A character without a name.
       {"\x85", 0, nullptr},
   };

@@ -60,6 +60,23 @@ TEST_F(MexicanPunctuation, AMarkIsReadByNameByWhatStandsAroundIt) {
   for (const auto& c : cases) EXPECT_EQ(run_at("read_punct_by_name", c.text, c.at) == 0, c.by_name) << c.text;
 }
 
+// The superscripts the Mexican program names as the Castilian one does: a
+// unit's exponent is said, not dropped.
+TEST_F(MexicanPunctuation, ASuperscriptIsNamed) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"m\xb2", "m al cuadrado"},
+      {"m\xb3", "m al cubo"},
+  };
+  for (const auto& c : cases) {
+    lay(c.text, false);
+    EXPECT_EQ(run_mx("span_char_name", ptr_cell(0, after(1)), ptr_cell(1, after(2))), 0) << c.text;
+    EXPECT_EQ(letters(), c.words) << c.text;
+  }
+}
+
 // A run of question and exclamation marks is one mark: a question (or an
 // exclamation that a question mark follows) becomes the double question.
 TEST_F(MexicanPunctuation, ARunOfQuestionAndExclamationMarksIsTheDoubleQuestion) {

@@ -182,9 +182,9 @@ TEST_F(FrenchLetters, ALetterTokenTakesTheFirstReadingThatApplies) {
     const char* reading;  // how letter_tok_type says it was read ("" none)
     bool spelled;         // said letter by letter (token_kind spelled)
   } cases[] = {
-      {"BMX1", "bé emme ixe  1", "", true},
-      {"BmX1", "bé emme ixe  1", "", true},
-      {"SNCF", "esse enne cé effe", "ltt_acronym", true},
+      {"BMX1", "bé ème ixe  1", "", true},
+      {"BmX1", "bé ème ixe  1", "", true},
+      {"SNCF", "esse ène cé effe", "ltt_acronym", true},
       {"OTAN", "otan", "ltt_word", false},
       {"K", "ka", "ltt_single_letter", true},
       {"pfft", "pé effe effe té", "", true},

@@ -220,6 +220,23 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
       EXPECT_EQ(words[at], c.vingt) << c.text;
     }
   }
+  // The letters m and n said by their names keep an oral vowel (èm, èn,
+  // not the nasal of emmener), and a unit's exponent is said after it:
+  // every word's phones, " / " between words.
+  void letter_names_and_exponents() {
+    const struct {
+      const char* text;
+      const char* phones;
+    } cases[] = {
+        {"20 m²", "v E~ t / E m / o / k a r e"},
+        {"la SNCF", "l a / E s / E n / s e / E f"},
+    };
+    for (const auto& c : cases) {
+      std::string got;
+      for (const std::string& w : spoken(c.text)) got += (got.empty() ? "" : " / ") + w;
+      EXPECT_EQ(got, c.phones) << c.text;
+    }
+  }
   // An adjective said before its noun links to it; after a singular noun
   // nothing links: the second word's last phone.
   void prenominal_adjectives_link() {
@@ -716,6 +733,8 @@ TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and
 TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(FrenchPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
 TEST_F(CanadianPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
+TEST_F(FrenchPhonology, LetterNamesAndExponentsAreSaid) { letter_names_and_exponents(); }
+TEST_F(CanadianPhonology, LetterNamesAndExponentsAreSaid) { letter_names_and_exponents(); }
 TEST_F(FrenchPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(CanadianPhonology, PrenominalAdjectivesLinkToTheirNoun) { prenominal_adjectives_link(); }
 TEST_F(FrenchPhonology, FondAndHautLinkToEnInTheirExpressions) { fond_and_haut_link_to_en(); }

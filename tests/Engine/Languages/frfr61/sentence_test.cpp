@@ -123,7 +123,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Pour $5.", "pour cinq dollars"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
-      {"La SNCF.", "la esse enne c" SENTENCE_TEST_E_ACUTE " effe"},
+      {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},

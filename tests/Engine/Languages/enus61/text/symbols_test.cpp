@@ -162,6 +162,23 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
   for (const Case& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
 }
 
+// The superscript digits are said after what they raise: a unit with an
+// exponent keeps it, where it used to be dropped without a word.
+TEST_F(Symbols, SuperscriptDigitsAreSaid) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"It is 20 m\xb2.", "it is twenty em squared"},
+      {"It is 5 m\xb3.", "it is five em cubed"},
+      {"It is 3 km\xb2.", "it is three kay em squared"},
+      {"It is 10 cm\xb3.", "it is ten see em cubed"},
+      {"Take x\xb2 now.", "take ex squared now"},
+      {"Note 4\xb9 here.", "note four superscript one here"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
+}
+
 TEST_F(Symbols, AddressesAndPathsAreRewrittenForReadingAgain) {
   struct Case {
     const char* text;
