@@ -87,15 +87,10 @@ bool assign_gender_to_currency(rvm::Rule& r, const GenderUses& u, ShortVar curre
   return true;
 }
 
-#define UNITS_USES(X)                                       \
+// The unit words of the currencies, for the reader that says them and
+// for the one that finds them already written after the amount.
+#define UNIT_WORDS_USES(X)                                  \
   MONEY_CODES_USES(X)                                       \
-  X(Stream, inp, "inp")                                     \
-  X(Value, letter, "inp.character_type=letter")             \
-  X(Short, num_digits, "num_digits")                        \
-  X(Short, amount_is_one, "amount_is_one")                  \
-  X(Text, million_end_sg, "amounts.million_end_sg")         \
-  X(Text, million_end_pl, "amounts.million_end_pl")         \
-  X(Text, units_connector, "amounts.units_connector")       \
   X(Text, unit_8_sg, "amounts.unit_8_sg")                   \
   X(Text, unit_8_pl, "amounts.unit_8_pl")                   \
   X(Text, unit_1, "amounts.unit_1")                         \
@@ -105,6 +100,16 @@ bool assign_gender_to_currency(rvm::Rule& r, const GenderUses& u, ShortVar curre
   X(Text, unit_9, "amounts.unit_9")                         \
   X(Text, unit_10, "amounts.unit_10")                       \
   X(Text, unit_pl, "amounts.unit_pl")
+
+#define UNITS_USES(X)                                       \
+  UNIT_WORDS_USES(X)                                        \
+  X(Stream, inp, "inp")                                     \
+  X(Value, letter, "inp.character_type=letter")             \
+  X(Short, num_digits, "num_digits")                        \
+  X(Short, amount_is_one, "amount_is_one")                  \
+  X(Text, million_end_sg, "amounts.million_end_sg")         \
+  X(Text, million_end_pl, "amounts.million_end_pl")         \
+  X(Text, units_connector, "amounts.units_connector")
 RVM_USES(UnitsUses, UNITS_USES);
 
 // The unit word of a currency, singular and plural (or its plural
@@ -113,7 +118,8 @@ struct UnitWord {
   const Text* word = nullptr;
   const Text* ending = nullptr;
 };
-UnitWord unit_word(const rvm::Rule& r, const UnitsUses& u, int16_t c, bool one) {
+template <class U>
+UnitWord unit_word(const rvm::Rule& r, const U& u, int16_t c, bool one) {
   if (c == u.cur_8.get(r)) return {one ? &u.unit_8_sg : &u.unit_8_pl, nullptr};
   const Text* word = c == u.cur_1.get(r)    ? &u.unit_1
                      : c == u.cur_4.get(r)  ? &u.unit_4
@@ -173,6 +179,7 @@ bool add_por_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar at, ShortVar c
 }
 
 #define AMOUNT_USES(X)                                        \
+  UNIT_WORDS_USES(X)                                          \
   X(Stream, inp, "inp")                                       \
   X(Value, digit_type, "inp.character_type=digit")            \
   X(Short, number_kind, "number_kind")                        \
@@ -408,6 +415,46 @@ void read_long(rvm::Rule& r, const AmountUses& u, const LongAmount& a, const Sho
   u.amount_is_one.set(r, int16_t{0});
 }
 
+// The unit word, in either number, spelled from pos to the end of a word;
+// *end after it.
+bool written_unit(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t pos, int16_t currency,
+                  uint32_t* end) {
+  for (const bool one : {false, true}) {
+    const UnitWord w = unit_word(r, u, currency, one);
+    uint32_t e = 0;
+    if (w.word == nullptr || !at_text(r, u, pos, *w.word, &e)) continue;
+    if (w.ending != nullptr && !at_text(r, u, e, *w.ending, &e)) continue;
+    if (!word_ends(r, u, probe, e)) continue;
+    *end = e;
+    return true;
+  }
+  return false;
+}
+
+// A writer who puts the sign may name the currency as well (R$ 3 mil
+// reais, US$ 5 dólares, R$ 2 milhões de reais). The reading already says
+// the unit after the amount, so the written name after it is dropped and
+// the currency is said once. "de" before it goes only where the reading
+// said "de" itself (a million word's): R$ 5 de reais is left as written.
+void drop_written_unit(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t at, int16_t currency) {
+  uint32_t from = at;
+  uint32_t said_de = 0;
+  for (const bool one : {false, true}) {
+    const UnitWord w = unit_word(r, u, currency, one);
+    uint32_t p = at;
+    if (w.word == nullptr) continue;
+    if (w.ending != nullptr && !spells_before(r, u.inp, p, *w.ending, &p)) continue;
+    if (!spells_before(r, u.inp, p, *w.word, &p)) continue;
+    if (spells_before(r, u.inp, p, u.scale_connector)) said_de = 1;
+    break;
+  }
+  if (said_de != 0) from = past_optional(r, u, at, u.scale_connector);
+  uint32_t end = 0;
+  if (!written_unit(r, u, probe, from, currency, &end)) return;
+  const PtrVar drop_start = r.ptr_local(at), drop_end = r.ptr_local(end);
+  r.erase(u.inp, drop_start, drop_end);
+}
+
 bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, PtrVar end, ShortVar currency,
                               ShortVar) {
   const PtrVar probe = r.ptr_local();
@@ -422,6 +469,7 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
   else
     read_long(r, u, l, currency);
   end.set(r, scaled ? s.end : l.end);
+  drop_written_unit(r, u, probe, end.get(), currency.get());
   u.token_type.set(r, u.tok_number.get(r));
   u.gender.set(r, int16_t{0});
   return true;

@@ -614,5 +614,36 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
   }
 }
 
+// The currency written after the amount as well as its sign is said once,
+// where the reading says it; the amounts without it read as before.
+TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Paguei R$ 3 mil reais.", "paguei tr\xeas mil reais"},
+      {"Paguei R$ 5 reais.", "paguei cinco reais"},
+      {"Paguei R$ 2 milh\xf5" "es de reais.", "paguei dois milh\xf5" "es de reais"},
+      {"Paguei US$ 5 d\xf3lares.", "paguei cinco d\xf3lares"},
+      {"Paguei R$ 1 real.", "paguei um real"},
+      {"Paguei R$ 2,50 reais.", "paguei dois reais e cinquenta centavos"},
+      {"Paguei R$ 1.000.000 de reais.", "paguei um milh\xe3o de reais"},
+      // Unchanged: no name after the sign's amount, a "de" the reading
+      // did not say, a word that only begins as the unit does.
+      {"Paguei R$ 5.", "paguei cinco reais"},
+      {"Paguei R$ 3 mil.", "paguei tr\xeas mil reais"},
+      {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
+      {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
+      {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
+                     "find_next_word", "convert_double", "char_name");
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 }  // namespace
 }  // namespace amounts_test
