@@ -72,7 +72,10 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   };
   int16_t kind = u.pending.get(r);
   if (r.token_named(first, u.period) || r.token_named(first, u.period2)) {
-    kind = 13;
+    // A period directly followed by a comma is a comma: it closes an
+    // abbreviation ("EE.UU., dijo"), and the sentence goes on. Asked
+    // before the marks behind it are skipped, which takes the comma too.
+    kind = next_is(u.comma) ? 1 : 13;
   } else if (r.token_named(first, u.question)) {
     kind = run_of_marks(u.question) ? 15 : 14;
     // A question the sentence goes on after: a comma behind it
@@ -114,8 +117,6 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
       lang_common::call_link(r, "proj_def_mult", project, 4);
     }
   }
-  // A period directly followed by a comma is a comma.
-  if (u.pending.get(r) == 13 && next_is(u.comma)) u.pending.set(r, int16_t{1});
   return true;
 }
 

@@ -90,6 +90,20 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
 TEST_F(TextRoad, CastilianReadsInitialsAsLetters) { expect_sentences({INITIALS_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsInitialsAsLetters) { expect_sentences({INITIALS_READINGS}); }
+
+// A period directly followed by a comma closes an abbreviation, an
+// initialism or a word and the sentence goes on through the comma; a
+// period before a blank and a capital still ends it.
+#define PERIOD_COMMA_READINGS                                                                  \
+  {"EE.UU., dijo.", "[estados unidos dijo]"},                                                  \
+  {"n\xfam., dijo.", "[n\xfamero dijo]"},                                                      \
+  {"I.B.M., dijo.", "[i be eme dijo]"},                                                        \
+  {"Vino., luego se fue.", "[vino luego se fue]"},                                             \
+  {"Vino. Luego se fue.", "[vino][luego se fue]"}
+
+TEST_F(TextRoad, CastilianPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
 // clang-format on
 
 }  // namespace
