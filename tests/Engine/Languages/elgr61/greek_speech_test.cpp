@@ -19,6 +19,24 @@
 
 namespace {
 
+// A Greek worker in scope for a test's requests; the worker in scope
+// before it is put back when it goes.
+class GreekWorker {
+ public:
+  GreekWorker() : worker_(kavro61_worker_new(kavro61_greek)), previous_(kavro61_worker_scope(worker_)) {}
+  ~GreekWorker() {
+    kavro61_worker_scope(previous_);
+    kavro61_worker_free(worker_);
+  }
+  GreekWorker(const GreekWorker&) = delete;
+  GreekWorker& operator=(const GreekWorker&) = delete;
+  bool ok() const { return worker_ != nullptr; }
+
+ private:
+  kavro61_worker* worker_;
+  kavro61_worker* previous_;
+};
+
 class GreekSpeech : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -61,16 +79,15 @@ using elgr61_test::phoneme_request;
 // its annotations on: the same phonemes, and no failure.
 TEST_F(GreekSpeech, AGreekSentenceIsTheCastilianProgramOnTheFrontsText) {
   const char* sentence = "Καλημέρα σας. Είμαι 25 χρονών και μένω στην Αθήνα;";
-  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
-  ASSERT_NE(worker, nullptr);
-  kavro61_worker* previous = kavro61_worker_scope(worker);
   char greek[8192] = {};
-  kavro61_request r = phoneme_request(kavro61_greek, sentence, greek, sizeof greek);
-  kavro61_result result{};
-  EXPECT_EQ(kavro61_generate(&r, &result), 0);
-  EXPECT_EQ(result.status, KAVRO61_OK);
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
+  {
+    const GreekWorker worker;
+    ASSERT_TRUE(worker.ok());
+    kavro61_request r = phoneme_request(kavro61_greek, sentence, greek, sizeof greek);
+    kavro61_result result{};
+    EXPECT_EQ(kavro61_generate(&r, &result), 0);
+    EXPECT_EQ(result.status, KAVRO61_OK);
+  }
 
   char* text = nullptr;
   uint64_t* map = nullptr;
@@ -105,9 +122,8 @@ std::string phonemes(const char* text) {
 // abbreviations, ordinals, dates, the minus, degrees, a range and named
 // signs.
 TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
-  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
-  ASSERT_NE(worker, nullptr);
-  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
   const struct {
     const char* text;
     const char* words;
@@ -154,8 +170,6 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
     EXPECT_NE(said, "") << c.words;
     EXPECT_EQ(phonemes(c.text), said) << c.text;
   }
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
 }
 
 // The words and phones of a printout, without its stress marks.
@@ -181,9 +195,8 @@ std::string phones_of(const std::string& printout) {
 // θαυμαστικό, the γ of παράγραφος). The phones are compared; the stress of
 // the words around a name follows from what stands there.
 TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
-  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
-  ASSERT_NE(worker, nullptr);
-  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
   const struct {
     const char* text;
     const char* words;
@@ -199,17 +212,14 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
     EXPECT_NE(said, "") << c.words;
     EXPECT_EQ(phones_of(phonemes(c.text)), said) << c.text;
   }
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
 }
 
 // The ano teleia is the Greek semicolon, a pause wherever it follows
 // something: written straight before a word it was read as the program's
 // semicolon named (ερωτηματικό), and after a blank by its own name.
 TEST_F(GreekSpeech, TheAnoTeleiaIsAPauseWhereverItStands) {
-  kavro61_worker* worker = kavro61_worker_new(kavro61_greek);
-  ASSERT_NE(worker, nullptr);
-  kavro61_worker* previous = kavro61_worker_scope(worker);
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
   const struct {
     const char *text, *said;
   } cases[] = {
@@ -223,8 +233,6 @@ TEST_F(GreekSpeech, TheAnoTeleiaIsAPauseWhereverItStands) {
       {"Είναι 5\xCE\x87όχι", " `1 `[.1i.0ne] `2 `[.1pen.0de]; `[.1o.0ji]"},  // after a number
   };
   for (const auto& c : cases) EXPECT_EQ(phonemes(c.text), c.said) << c.text;
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
 }
 
 // Greek γ before a front vowel is the palatal fricative wherever it stands:
