@@ -40,6 +40,16 @@ class TransitionChart : public program_test::Instance {
   // a program whose phones have a length), x+0, x+T, x+D its ghost mark
   // (a dropped vowel, an affricate's half); ^x is cur, the phone the transition leaves. The chart's ends
   // close everything; the word cur ends or lies in is the current word.
+  // The walk of insert_transitions over syllable `syllable` of the chart
+  // laid, in a sentence that starts at `sent_left` and ends at the last
+  // syllable boundary, the utterance at the chart's start.
+  void walk_syllable(std::size_t syllable, uint32_t sent_left) {
+    set_ptr("cur_syll_left", syllables_[syllable]);
+    set_ptr("cur_syll_right", syllables_[syllable + 1]);
+    set_ptr("sent_left", sent_left);
+    set_ptr("sent_right", syllables_.back());
+    set_ptr("utt_left", rvm::chart(in_)->start_mark);
+  }
   void lay(const std::string& line) {
     rvm::LangScope scope(program_->lang);
     const int ph = stream("phone");

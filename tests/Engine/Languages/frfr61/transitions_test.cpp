@@ -186,11 +186,7 @@ TEST_F(FrenchTransitions, InsertTransitionsWalksTheSyllable) {
     TearDown();
     SetUp();
     lay("l . b a . t a");
-    set_ptr("cur_syll_left", syllables_[1]);
-    set_ptr("cur_syll_right", syllables_[2]);
-    set_ptr("sent_left", first ? syllables_[1] : rvm::chart(in_)->start_mark);
-    set_ptr("sent_right", syllables_.back());
-    set_ptr("utt_left", rvm::chart(in_)->start_mark);
+    walk_syllable(1, first ? syllables_[1] : rvm::chart(in_)->start_mark);
     EXPECT_EQ(run_quietly("insert_transitions"), 0);
     EXPECT_EQ(mark_of(phones_[0]), first ? "tvoic" : "undefined") << first;
     EXPECT_EQ(mark_of(phones_[1]), "tvoic");
@@ -209,11 +205,7 @@ TEST_F(FrenchTransitions, InsertTransitionsWalksTheSyllable) {
 // syllable's first phone does not.
 TEST_F(FrenchTransitions, InsertTransitionsTakesTheStretchAfterTheSyllable) {
   lay("b a . # _ t a");
-  set_ptr("cur_syll_left", syllables_[0]);
-  set_ptr("cur_syll_right", syllables_[1]);
-  set_ptr("sent_left", syllables_[0]);
-  set_ptr("sent_right", syllables_.back());
-  set_ptr("utt_left", rvm::chart(in_)->start_mark);
+  walk_syllable(0, syllables_[0]);
   const int ph = stream("phone");
   ASSERT_FALSE(rvm::is_mark(rvm::right(in_, rvm::tok_right(phones_[2]), ph)));
   EXPECT_EQ(run_quietly("insert_transitions"), 0);
@@ -229,11 +221,7 @@ TEST_F(FrenchTransitions, InsertTransitionsTakesTheStretchAfterTheSyllable) {
 // the words after them, to their own syllables.
 TEST_F(FrenchTransitions, InsertTransitionsEndsBeforeEmptySpansThatOpenTheNextSyllable) {
   lay("u . ~ _ ~ o t a");
-  set_ptr("cur_syll_left", syllables_[0]);
-  set_ptr("cur_syll_right", syllables_[1]);
-  set_ptr("sent_left", syllables_[0]);
-  set_ptr("sent_right", syllables_.back());
-  set_ptr("utt_left", rvm::chart(in_)->start_mark);
+  walk_syllable(0, syllables_[0]);
   const int ph = stream("phone");
   EXPECT_EQ(run_quietly("insert_transitions"), 0);
   EXPECT_EQ(ptr("cur_phone_right"), rvm::tok_right(phones_[0]));
