@@ -91,24 +91,23 @@ bool burst(rvm::Rule& r, const U& u, rvm::RealVar t) {
   const std::pair<const rvm::use::Short*, const rvm::use::Short*> parallel[] = {
       {&u.a1f_track, &u.a1f}, {&u.a2f_track, &u.a2f}, {&u.a3f_track, &u.a3f},
       {&u.a4f_track, &u.a4f}, {&u.a5f_track, &u.a5f}, {&u.ab_track, &u.ab}};
+  // The parallel amplitudes, the voicing, then the silent aspiration and
+  // tilt: one sequence, whichever way a point is written.
+  auto points = [&](const auto& put) {
+    for (const auto& [which, level] : parallel) put(*which, level->get(r));
+    value.set(r, int16_t{0});
+    r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
+    for (const auto* silent : {&u.ah_track, &u.tl_track}) put(*silent, int16_t{0});
+  };
   if constexpr (requires { u.dropped; }) {
     const track_writer::CountedTrackWriter write(r, u.dropped);
-    for (const auto& [which, level] : parallel) write(*which, level->get(r), t0.get(), t1.get());
-    value.set(r, int16_t{0});
-    r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
-    for (const auto* silent : {&u.ah_track, &u.tl_track}) write(*silent, 0, t0.get(), t1.get());
+    points([&](const rvm::use::Short& which, int16_t level) { write(which, level, t0.get(), t1.get()); });
   } else {
     const rvm::ShortVar track = r.short_local();
-    for (const auto& [which, level] : parallel) {
-      track.set(r, which->get(r)), value.set(r, level->get(r));
+    points([&](const rvm::use::Short& which, int16_t level) {
+      track.set(r, which.get(r)), value.set(r, level);
       r.call(u.put, track, value, t0, t1);
-    }
-    value.set(r, int16_t{0});
-    r.call(u.doAV, value, t0, t1, u.burst_start, u.seg_end);
-    for (const auto* silent : {&u.ah_track, &u.tl_track}) {
-      track.set(r, silent->get(r));
-      r.call(u.put, track, value, t0, t1);
-    }
+    });
   }
   return true;
 }
