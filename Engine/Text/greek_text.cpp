@@ -1072,6 +1072,7 @@ class Front {
       const uint32_t next = at(end, n);
       return add(n > 0 && word_char(next) ? "; " : ";") ? 0 : -1;
     }
+    if (glued_pause(cp, pos, end)) return other(cp) && add(" ") ? 0 : -1;
     return other(cp) ? 0 : -1;
   }
 
@@ -1095,6 +1096,24 @@ class Front {
     int n = 0;
     const uint32_t next = at(end, n);
     return !(latin_or_digit(before(pos)) && n > 0 && latin_or_digit(next));
+  }
+
+  // A comma, period, question mark (Greek ";") or exclamation mark written
+  // straight between a word and a word's letter, one side of them Greek, is
+  // the writer's pause with its blank left out (ναι,όχι). It is written with
+  // a blank after it: straight before a word the program reads the mark by
+  // its name, as it does inside a Latin token (a.b) or before digits, and
+  // those are left to it, as is a run of marks. A period after a single
+  // letter is an initial's (Α.Ε.Κ.) and stays as it is written.
+  bool glued_pause(uint32_t cp, std::size_t pos, std::size_t end) const {
+    if (!(cp == ',' || cp == '.' || cp == '!' || cp == '?' || cp == ';' || cp == 0x037E) || pos == 0) return false;
+    const uint32_t left = before(pos);
+    int n = 0;
+    const uint32_t next = at(end, n);
+    const auto letter = [](uint32_t c) { return is_greek(c) || kavro61_latin_byte(c) != 0; };
+    if (!word_char(left) || n <= 0 || !letter(next) || !(is_greek(left) || is_greek(next))) return false;
+    const bool initial = letter(left) && !letter(before(before_start(pos)));
+    return cp != '.' || !initial;
   }
 
   // Where the character that ends just before pos (not 0) starts.

@@ -310,6 +310,22 @@ TEST(GreekText, PunctuationAndSymbols) {
       {" \xCE\x87όχι", 0, " \xB7`[.1o.0ji]"},  // first in the text: the character named
       {"a\xC2\xB7" "b", 0, "`[.1ey]\xB7`[.1bi]"},   // between Latin letters: the middle dot
       {"2\xC2\xB7" "3", 0, "`[.1Di.0o]\xB7`[.1tri.0a]"},  // and between digits
+      // A mark written straight between words, one of them Greek, is the
+      // pause with its blank left out: the blank is written after it.
+      {"ναι,όχι", 0, "`[.1ne], `[.1o.0ji]"},
+      {"ναι.Όχι", 0, "`[.1ne]. `[.1o.0ji]"},
+      {"ναι!όχι", 0, "`[.1ne]! `[.1o.0ji]"},
+      {"ναι;όχι", 0, "`[.1ne]? `[.1o.0ji]"},
+      {"ναι\xCD\xBEόχι", 0, "`[.1ne]? `[.1o.0ji]"},
+      {"ναι,ok", 0, "`[.1ne], `[.1o.0u]   `[.1ke.0i]"},
+      {"5,όχι", 0, "`[.1pen.0de], `[.1o.0ji]"},
+      // Left as written: before digits, between Latin letters, a run of
+      // marks, an initial's period, a mark before a quote.
+      {"ναι,5", 0, "`[.1ne],`[.1pen.0de]"},
+      {"a,b", 0, "`[.1ey],`[.1bi]"},
+      {"ναι!!όχι", 0, "`[.1ne]!!`[.1o.0ji]"},
+      {"Α.Ε.", 0, "`[.1a].`[.1e]."},
+      {"ναι,\xC2\xABόχι", 0, "`[.1ne],\xAB`[.1o.0ji]"},
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are

@@ -204,7 +204,7 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
       {"Το [1] και το {2}.", "Το ανοιχτή αγκύλη ένα κλειστή αγκύλη και το ανοιχτό άγκιστρο δύο κλειστό άγκιστρο."},
       {"Το § 5 και το ½.", "Το παράγραφος πέντε και το ένα δεύτερο."},
       {"Το 6 ÷ 3 και το ©.", "Το έξι διά τρία και το πνευματικά δικαιώματα."},
-      {"Ναι!όχι", "Ναι θαυμαστικό όχι"},
+      {"Ναι!!όχι", "Ναι θαυμαστικό θαυμαστικό όχι"},  // a run of marks inside a word
       {"\xCE\x87", "άνω τελεία"},  // the ano teleia first in the text, a character read
   };
   for (const auto& c : cases) {
@@ -233,6 +233,27 @@ TEST_F(GreekSpeech, TheAnoTeleiaIsAPauseWhereverItStands) {
       {"Είναι 5\xCE\x87όχι", " `1 `[.1i.0ne] `2 `[.1pen.0de]; `[.1o.0ji]"},  // after a number
   };
   for (const auto& c : cases) EXPECT_EQ(phonemes(c.text), c.said) << c.text;
+}
+
+// A mark written straight before a word, the blank after it left out, is
+// read as the writer's pause, as it is with the blank: the program names
+// punctuation inside a word, and read so a comma between two Greek words
+// said κόμμα.
+TEST_F(GreekSpeech, AMarkGluedBeforeAWordIsReadAsWithItsBlank) {
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
+  const struct {
+    const char *glued, *spaced;
+  } cases[] = {
+      {"Ναι,όχι.", "Ναι, όχι."},     {"Ναι.Όχι.", "Ναι. Όχι."},     {"Ναι!όχι", "Ναι! όχι"},
+      {"Ναι;όχι", "Ναι; όχι"},       {"Ναι,ok.", "Ναι, ok."},       {"Ok,όχι.", "Ok, όχι."},
+      {"Είναι 5,όχι 6.", "Είναι 5, όχι 6."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phonemes(c.spaced);
+    EXPECT_NE(said, "") << c.spaced;
+    EXPECT_EQ(phonemes(c.glued), said) << c.glued;
+  }
 }
 
 // Greek γ before a front vowel is the palatal fricative wherever it stands:
