@@ -522,6 +522,14 @@ std::string rewrite_tokens(const std::string& text) {
     }
     if (has_backquote(*prev_text)) continue;
 
+    // A run that opens a bracket (an empty pair, "[]", "()") stands where
+    // it was written: glued to the word before it, the bracket took that
+    // word's end away, and 1990 [] was read as a cardinal, not a year.
+    if (t.text.find_first_of("([{") != std::string_view::npos) {
+      write(space, std::string(t.text), true);
+      continue;
+    }
+
     // B3: other punctuation joins the word before it.
     std::string& p = out[prev].text;
     if (ends_in(p, ".,;:!?")) {

@@ -144,6 +144,14 @@ TEST_F(BridgeText, PrepassTable) {
       {"word? ( . x", "word?   x"},
       {"( . hi", "hi"},
       {":) ok :(", ":) ok :("},
+      // a run that opens a bracket stays apart from the word before it;
+      // closing brackets alone still join it
+      {"In 1990 [] they", "In 1990 [] they"},
+      {"In 1990 () they", "In 1990 () they"},
+      {"In 1990 {}, they", "In 1990 {}, they"},
+      {"In 1990 [ ] they", "In 1990]  they"},
+      {"In 1990 ] they", "In 1990] they"},
+      {"In 1990 [a] they", "In 1990 [a] they"},
       // units
       {"5 ms", "5 ms"},
       {"the ms", "the MS"},
