@@ -60,11 +60,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_PLAIN(ABBR_CASE, X)
     kind = Ending::title;
     ABBR_TITLE(ABBR_CASE, X)
-    if (r.token_named(r.next_token(right.get(), u.inp), u.period)) ABBR_DOTTED_TITLE(ABBR_CASE, X)
+    if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      ABBR_DOTTED_TITLE(ABBR_CASE, X)
+    }
     kind = Ending::plural;
     ABBR_PLURAL(ABBR_CASE, X)
-    // A lone unit letter is a unit only after a number.
-    if (u.last_token_type.get(r) == u.number_token.get(r)) ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    // A lone unit letter is a unit only after a number; elsewhere it is the
+    // letter (la h, la g). Each group is one block: a case list is several
+    // statements, and an unbraced test kept only the first of them.
+    if (u.last_token_type.get(r) == u.number_token.get(r)) {
+      ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    }
   }
 #undef ABBR_CASE
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;

@@ -48,8 +48,12 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       {"un km", true, "un kil\xf3metro", false},
       {"dos kg", true, "dos kilos", false},
       {"cinco m", true, "cinco metros", false},
-      // A unit letter with no number before it is a letter.
+      // A unit letter with no number before it is a letter, each of them
+      // (la h, la l).
       {"m", false, nullptr, false},
+      {"h", false, nullptr, false},
+      {"l", false, nullptr, false},
+      {"cinco h", true, "cinco horas", false},
       {"xyz", false, nullptr, false},
   };
   for (const auto& c : cases) {
