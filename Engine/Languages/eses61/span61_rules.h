@@ -384,7 +384,7 @@
   X(shared, assign_phr_final_anno_features, ::lang_common::phrasing::assign_phr_final_anno_features_rule) \
   X(shared, insert_phrase_pause, ::lang_common::phrasing::insert_phrase_pause_rule) \
   X(shared, project_word_boundary_sync, ::lang_common::text::project_word_boundary_sync_rule) \
-  X(shared, reset_token_vars, ::lang_common::text::reset_token_vars_rule) \
+  X(shared, reset_token_vars, ::lang_common::text::spanish_form::reset_token_vars_rule) \
   /* Potential phrase breaks. */ \
   X(shared, coord_conj, ::eses61::phrasing::coord_conj_rule) \
   X(shared, find_lang_potential_phrase, ::eses61::phrasing::find_lang_potential_phrase_rule) \

@@ -838,6 +838,14 @@ bool process_input(rvm::Rule& r, const ProcessInputUses& u, rvm::ShortVar mode) 
   X(Short, cleared_8, "user_dict_error_seen")          \
   X(Short, cleared_9, "slash_before_measure_seen")
 RVM_USES(TokenVarsUses, TOKEN_VARS_USES);
+// The Spanish programs keep, for the token after a slash, whether that
+// slash stood before a unit: the unit after "por" is read singular
+// (kilómetros por hora), and a unit letter after it is a unit at all.
+#define SPANISH_TOKEN_VARS_USES(X)                     \
+  TOKEN_VARS_USES(X)                                   \
+  X(Short, measure_slash, "slash_before_measure_seen") \
+  X(Short, after_measure_slash, "after_measure_slash")
+RVM_USES(SpanishTokenVarsUses, SPANISH_TOKEN_VARS_USES);
 // The German program's names of the same roles: the mark a digit sign
 // leaves, the flag it carries to the next token, and the normalizers'
 // token state.
@@ -884,7 +892,12 @@ bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
     u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
     clear(u.mark);
   }
-  if (u.kind.get(r) != 0) u.prev_kind.set(r, u.kind.get(r));
+  if (u.kind.get(r) != 0) {
+    u.prev_kind.set(r, u.kind.get(r));
+    // Kept as the kind is: a token of no kind between leaves it standing.
+    if constexpr (requires { u.after_measure_slash; })
+      u.after_measure_slash.set(r, u.measure_slash.get(r));
+  }
   if constexpr (requires { u.number_is_one; }) {
     u.prev_number_is_one.set(r, u.number_is_one.get(r));
     clear(u.number_is_one);
@@ -1204,6 +1217,9 @@ RVM_SHARED(clear_rvm);
 RVM_SHARED(no_words_in_rvm);
 RVM_SHARED(process_input);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<TokenVarsUses>);
+namespace spanish_form {
+RVM_SHARED_AS(reset_token_vars, reset_token_vars<SpanishTokenVarsUses>);
+}  // namespace spanish_form
 namespace german_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<GermanResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);

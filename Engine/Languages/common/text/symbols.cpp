@@ -321,16 +321,20 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
   return r.call(u.by_name, tok, next);
 }
 
-#define SLASH_MEASURE_USES(X)              \
-  X(Stream, inp, "inp")                    \
-  X(Set, measures, "measures_after_slash") \
-  X(Short, language, "current_language")   \
-  X(Short, english, "lang_english")        \
+// The set of units is written for one language, which each program names
+// as its slash_units_language: the English programs English, the Spanish
+// ones Spanish; while another language is in force its units are not
+// known and the slash keeps its name.
+#define SLASH_MEASURE_USES(X)                         \
+  X(Stream, inp, "inp")                               \
+  X(Set, measures, "measures_after_slash")            \
+  X(Short, language, "current_language")              \
+  X(Short, units_language, "slash_units_language")    \
   X(Short, seen, "slash_before_measure_seen")
 RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
 
 bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, rvm::PtrVar from, rvm::PtrVar to) {
-  if (u.language.get(r) != u.english.get(r) || !r.in_set(u.measures, u.inp, from, to)) return false;
+  if (u.language.get(r) != u.units_language.get(r) || !r.in_set(u.measures, u.inp, from, to)) return false;
   return u.seen.set(r, 1);
 }
 

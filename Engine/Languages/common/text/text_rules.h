@@ -64,6 +64,9 @@ RVM_SHARED_DECL(normalize_text);
 // handler wrote in phonetic blocks.
 namespace spanish_form {
 RVM_SHARED_DECL(normalize_text);
+// The token state with whether the slash before the token stood before a
+// unit.
+RVM_SHARED_DECL(reset_token_vars);
 }  // namespace spanish_form
 
 // The text- and speech-stage driver of a sentence (stage_driver.cpp).

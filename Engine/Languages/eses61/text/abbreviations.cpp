@@ -3,8 +3,11 @@
 // ends in one of three ways: plainly, keeping a period after it from
 // ending the sentence (titles: Sr., Dra.), or with the plural after a
 // number (5 km). Single letters that are units (m, g, l, h) are expanded
-// only after a number, and a title that is a word too (col) only before
-// its period. A capital first letter is kept on the expansion.
+// only after a number or after a slash read before a unit (km/h), s only
+// after such a slash (after a number it is as often a decade's plural, los
+// 80s), and a title that is a word too (col) only before its period. A
+// unit after a slash read "por" stays singular (kilómetros por hora). A
+// capital first letter is kept on the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
 namespace eses61::text {
@@ -25,6 +28,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
+#define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define SPAN_ABBR_USES(X)                               \
@@ -33,12 +37,13 @@ using Text = rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
+  X(Short, after_measure_slash, "after_measure_slash")  \
   X(Short, no_sentence_end, "abbr_no_sentence_end")     \
   X(Text, period, "abbr.inner_period")                  \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X)
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X)
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -60,16 +65,28 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_PLAIN(ABBR_CASE, X)
     kind = Ending::title;
     ABBR_TITLE(ABBR_CASE, X)
-    if (r.token_named(r.next_token(right.get(), u.inp), u.period)) ABBR_DOTTED_TITLE(ABBR_CASE, X)
+    if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      ABBR_DOTTED_TITLE(ABBR_CASE, X)
+    }
     kind = Ending::plural;
     ABBR_PLURAL(ABBR_CASE, X)
-    // A lone unit letter is a unit only after a number.
-    if (u.last_token_type.get(r) == u.number_token.get(r)) ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    // A lone unit letter is a unit only after a number or a unit's slash;
+    // elsewhere it is the letter (la h, la g). Each group is one block: a
+    // case list is several statements, and an unbraced test kept only the
+    // first of them.
+    const bool unit_slash = u.after_measure_slash.get(r) == 1;
+    if (unit_slash || u.last_token_type.get(r) == u.number_token.get(r)) {
+      ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    }
+    if (unit_slash) {
+      ABBR_AFTER_SLASH(ABBR_CASE, X)
+    }
   }
 #undef ABBR_CASE
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
-  if (ending == Ending::plural) r.call(u.plural, left, right);
+  // The unit after "por" counts nothing: singular.
+  if (ending == Ending::plural && u.after_measure_slash.get(r) != 1) r.call(u.plural, left, right);
   r.call(u.uppercase, left, capital);
   return true;
 }

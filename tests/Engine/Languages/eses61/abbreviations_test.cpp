@@ -1,6 +1,7 @@
 // Abbreviations: the table's letters replaced by their expansion, titles
 // keeping a period from ending the sentence, units in the plural after a
-// number and unit letters expanded only after one, a capital kept.
+// number and singular after a slash read before them, unit letters
+// expanded only after either, a capital kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,11 +15,13 @@ namespace {
 class Abbreviations : public eses61_test::NumberChart {
  protected:
   // Expands the last word of the text; after_number says whether the
-  // token before it was a number.
-  int32_t expand(const std::string& text, bool after_number = false) {
+  // token before it was a number, after_unit_slash whether it was a slash
+  // read before a unit.
+  int32_t expand(const std::string& text, bool after_number = false, bool after_unit_slash = false) {
     lay_words(text);
     set_global("tt_number", 3);
     set_global("last_token_type", after_number ? 3 : 0);
+    set_global("after_measure_slash", after_unit_slash ? 1 : 0);
     set_global("abbr_no_sentence_end", 0);
     const std::size_t blank = text.rfind(' ');
     const int start = blank == std::string::npos ? 0 : static_cast<int>(blank) + 1;
@@ -39,6 +42,7 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
     bool after_number;
     const char* words;  // null: not expanded, nothing changed
     bool title;
+    bool after_unit_slash = false;
   } cases[] = {
       {"Sr", false, "se\xf1or", true},
       {"Dra", false, "doctora", true},
@@ -48,12 +52,22 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       {"un km", true, "un kil\xf3metro", false},
       {"dos kg", true, "dos kilos", false},
       {"cinco m", true, "cinco metros", false},
-      // A unit letter with no number before it is a letter.
+      // A unit letter with no number before it is a letter, each of them
+      // (la h, la l).
       {"m", false, nullptr, false},
+      {"h", false, nullptr, false},
+      {"l", false, nullptr, false},
+      {"cinco h", true, "cinco horas", false},
+      // After a unit's slash (por): the unit singular, s a unit only there
+      // (los 80s).
+      {"por h", false, "por hora", false, true},
+      {"por s", false, "por segundo", false, true},
+      {"por km", false, "por kil\xf3metro", false, true},
+      {"ochenta s", true, nullptr, false},
       {"xyz", false, nullptr, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(expand(c.text, c.after_number), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
+    EXPECT_EQ(expand(c.text, c.after_number, c.after_unit_slash), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
     if (c.words != nullptr) { EXPECT_EQ(global("abbr_no_sentence_end"), c.title ? 1 : 0) << c.text; }
   }

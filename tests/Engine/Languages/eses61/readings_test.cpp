@@ -104,6 +104,29 @@ TEST_F(MexicanRoad, MexicanReadsInitialsAsLetters) { expect_sentences({INITIALS_
 TEST_F(TextRoad, CastilianPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
+
+// A slash before a unit is said "por" and the unit after it is singular,
+// a unit letter (h, s) included; one the sentence ends with keeps the
+// period the sentence's. A slash between words or numbers keeps its
+// reading, and a unit letter anywhere else is its letter.
+#define MEASURE_SLASH_READINGS                                                                 \
+  {"Va a 20 km/h.", "[va a veinte kil\xf3metros por hora]"},                                  \
+  {"Cae a 10 m/s.", "[cae a diez metros por segundo]"},                                        \
+  {"Iba a 5 km/h. Luego par\xf3.", "[iba a cinco kil\xf3metros por hora][luego par\xf3]"},    \
+  {"Va a 100 km/h y sube 30 m/s.",                                                            \
+   "[va a cien kil\xf3metros por hora y sube treinta metros por segundo]"},                    \
+  {"Va a 1 km/h.", "[va a un kil\xf3metro por hora]"},                                        \
+  {"Corre a 3 min/km.", "[corre a tres minutos por kil\xf3metro]"},                           \
+  {"Cuesta 3 \x80/kg.", "[cuesta tres euros por kilo]"},                                      \
+  {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
+  {"Ven y/o llama.", "[ven y o llama]"},                                                      \
+  {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
+  {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
+  {"Los 80s.", "[los ochenta ese]"}
+
+TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 // clang-format on
 
 }  // namespace
