@@ -142,6 +142,15 @@ bool ambiguous(const std::string& letters) {
 // The aims are 95% and 90%; raise these when the rules get better.
 constexpr double kRecordedShare = 641.0 / 674;
 constexpr double kRecordedAmbiguousShare = 209.0 / 223;
+// The Canadian program over the same table, measured on 2027-01-01 with
+// the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
+// 223 ambiguous forms (92.8%). On the tuning tables most of the misses it
+// makes and the French program does not are the contracted articles, which
+// the Canadian dictionary's actions read as the preposition they hold. The
+// aim is the French figure within a point; raise these when the rules get
+// better.
+constexpr double kRecordedCanadianShare = 625.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 207.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -584,9 +593,10 @@ void combien_asks(Fixture& f, const char* category) {
   }
 }
 
-// Reported beside the French figures; the aim is French's within a point.
-TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesAreReported) {
-  shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
+TEST_F(CanadianCategoryFigures, SharesOfRightCategoriesHoldTheirRecord) {
+  const auto [share, ambiguous_share] = shares("frca61", PV_FRFR61_CATEGORIES_TAGGED, false);
+  EXPECT_GE(share, kRecordedCanadianShare - 0.01);
+  EXPECT_GE(ambiguous_share, kRecordedCanadianAmbiguousShare - 0.01);
 }
 
 TEST_F(FrenchCategoryFigures, ASentencesFirstWordIsNoProperNameByItsCapital) { sentence_start_cases(*this); }

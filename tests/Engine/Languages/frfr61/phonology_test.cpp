@@ -843,20 +843,31 @@ TEST_F(FrenchPhonology, HyphenatedExpressionsLink) {
   }
 }
 
+// The figure recorded under the key in data/liaison_figure.txt; 0 when the
+// file has no such key (which the callers' EXPECT then reports).
+double recorded_liaison_figure(const std::string& wanted) {
+  std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
+  EXPECT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
+  double recorded = 0;
+  for (std::string key; rec >> key;) {
+    if (key == wanted) rec >> recorded;
+  }
+  EXPECT_GT(recorded, 0) << wanted;
+  return recorded;
+}
+
 TEST_F(FrenchPhonology, LiaisonTableFigureHoldsItsRecord) {
   EXPECT_GE(liaison_table(PV_FRFR61_LIAISON_TABLE).size(), 150u);
   const double share = liaison_share("frfr61", PV_FRFR61_LIAISON_TABLE, false);
-  std::ifstream rec(PV_FRFR61_LIAISON_FIGURE);
-  ASSERT_TRUE(rec) << PV_FRFR61_LIAISON_FIGURE;
-  double recorded = 0;
-  for (std::string key; rec >> key;) {
-    if (key == "obligatory_forbidden_share") rec >> recorded;
-  }
-  EXPECT_GE(share, recorded - 0.01);
+  EXPECT_GE(share, recorded_liaison_figure("obligatory_forbidden_share") - 0.01);
 }
 
-// Reported beside the French figure; the aim is French's within a point.
-TEST_F(CanadianPhonology, LiaisonTableFigureIsReported) { liaison_share("frca61", PV_FRFR61_LIAISON_TABLE, false); }
+// The Canadian program over the same table; the aim is French's within a
+// point.
+TEST_F(CanadianPhonology, LiaisonTableFigureHoldsItsRecord) {
+  const double share = liaison_share("frca61", PV_FRFR61_LIAISON_TABLE, false);
+  EXPECT_GE(share, recorded_liaison_figure("canadian_obligatory_forbidden_share") - 0.01);
+}
 
 TEST_F(FrenchPhonology, LiaisonTuningTableIsMeasuredWithItsMisses) { liaison_tuning("frfr61"); }
 TEST_F(CanadianPhonology, LiaisonTuningTableIsMeasuredWithItsMisses) { liaison_tuning("frca61"); }
