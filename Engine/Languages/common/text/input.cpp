@@ -865,8 +865,8 @@ RVM_USES(SpanishTokenVarsUses, SPANISH_TOKEN_VARS_USES);
   X(Short, cleared_9, "in_email_address")
 RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
 // The Portuguese program's: no digit sign carried over, six roles of the
-// token state, and whether the number just read was one, which the next
-// token reads as the previous number's (a unit after "1" is singular).
+// token state, and whether the number just read was one, which the tokens
+// after it read as the previous number's (a unit after "1" is singular).
 #define PORTUGUESE_TOKEN_VARS_USES(X)                  \
   X(Short, kind, "token_type")                         \
   X(Short, prev_kind, "prev_tok_type")                 \
@@ -883,7 +883,9 @@ RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
 // Between tokens: the carried flag is set by the mark and survives a token
 // of no kind; the last kind is kept; the mark, the kind and the token state
 // are cleared. Where the program keeps whether the number just read was
-// one, the next token has it as the previous number's.
+// one, that is kept with the last kind: the blank between "1" and "km" is
+// a token of no kind, and the unit that follows it, which counts as after
+// a number by the kept kind, must see the same number's one.
 template <class U>
 bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
   auto clear = [&](const rvm::use::Short& g) { g.set(r, int16_t{0}); };
@@ -892,15 +894,15 @@ bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
     u.carried.set(r, static_cast<int16_t>(carry ? 1 : 0));
     clear(u.mark);
   }
+  if constexpr (requires { u.number_is_one; }) {
+    if (u.kind.get(r) != 0 || u.number_is_one.get(r) != 0) u.prev_number_is_one.set(r, u.number_is_one.get(r));
+    clear(u.number_is_one);
+  }
   if (u.kind.get(r) != 0) {
     u.prev_kind.set(r, u.kind.get(r));
     // Kept as the kind is: a token of no kind between leaves it standing.
     if constexpr (requires { u.after_measure_slash; })
       u.after_measure_slash.set(r, u.measure_slash.get(r));
-  }
-  if constexpr (requires { u.number_is_one; }) {
-    u.prev_number_is_one.set(r, u.number_is_one.get(r));
-    clear(u.number_is_one);
   }
   for (const auto* g : {&u.kind, &u.cleared_1, &u.cleared_2, &u.cleared_3, &u.cleared_4, &u.cleared_5, &u.cleared_6})
     clear(*g);

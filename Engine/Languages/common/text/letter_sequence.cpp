@@ -2,10 +2,10 @@
 // and digits, an abbreviation, an acronym, a hyphenated word, a single
 // letter, a word, or letter by letter), and the letter forms the word
 // rules expect: small letters, ligatures as letter pairs, a consonantal u.
-#include <cstring>
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/letter_case.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -177,26 +177,7 @@ RVM_USES(LowercaseUses, LOWERCASE_USES);
 int32_t small_partner(const LowercaseUses& u, int32_t value) {
   for (int i = 0; i < u.keep.count; ++i)
     if (u.keep.data()[i] == value) return value;
-  const rvm_stream_decl* d = rvm::stream_decl(u.inp);
-  const rvm_field_decl& f = d->fields[u.name.field];
-  const char* name = f.value_names[value];
-  if (name == nullptr || std::strlen(name) != 1) return value;
-  const unsigned char c = static_cast<unsigned char>(name[0]);
-  // Windows-1252: A-Z, the accented capitals from 0xC0 (not the sign at
-  // 0xD7), and the three capitals of the 0x80 row.
-  unsigned char small = c;
-  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-    small = static_cast<unsigned char>(c + 0x20);
-  else if (c == 0x8A || c == 0x8C || c == 0x8E)
-    small = static_cast<unsigned char>(c + 0x10);
-  else if (c == 0x9F)
-    small = 0xFF;
-  if (small == c) return value;
-  for (int32_t v = 0; v < f.value_count; ++v)
-    if (f.value_names[v] != nullptr && static_cast<unsigned char>(f.value_names[v][0]) == small &&
-        f.value_names[v][1] == 0)
-      return v;
-  return value;
+  return small_letter_value(u.inp, u.name.field, value);
 }
 
 bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar start, rvm::PtrVar end) {

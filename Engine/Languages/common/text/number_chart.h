@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/letter_case.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::text::numbers {
@@ -72,6 +73,21 @@ inline bool spells(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use
   for (int i = 0; i < t.count; ++i) {
     const uint32_t c = char_after(r, inp, pos);
     if (c == 0 || r.token_name(c, inp) != t.data()[i]) return false;
+    pos = past(c);
+  }
+  if (end) *end = pos;
+  return true;
+}
+
+// The characters from pos spell the literal in either case ("Reais",
+// "REAIS" for "reais"); *end is the position after them.
+inline bool spells_any_case(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end) {
+  for (int i = 0; i < t.count; ++i) {
+    const uint32_t c = char_after(r, inp, pos);
+    if (c == 0) return false;
+    const int32_t name = r.token_name(c, inp);
+    if (name != t.data()[i] && small_letter_value(inp, 0, name) != small_letter_value(inp, 0, t.data()[i]))
+      return false;
     pos = past(c);
   }
   if (end) *end = pos;

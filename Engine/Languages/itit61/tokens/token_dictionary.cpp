@@ -59,12 +59,15 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 }
 
 // The readings that replace their token wherever it stands: the action's
-// reading is the literal tokens.<action>.
+// reading is the literal tokens.<action>. The units have a singular too,
+// tokens.<action>.one, read after the number one.
+#define ITAL_UNIT_TOKENS(R, X) R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q)
 #define ITAL_TOKENS(R, X)                                                                                       \
-  R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus)      \
-  R(X, numero) R(X, spa) R(X, srl) R(X, h24) R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) \
-  R(X, tv) R(X, ok) R(X, avanti_cristo) R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro)
+  ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
+  R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
+  R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+#define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define ITAL_TOK_DICT_USES(X)                    \
   X(Stream, inp, "inp")                          \
@@ -74,7 +77,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, follow_c, "tokens.follow_c")           \
   X(Ptr, actd_beg, "actd_beg")                   \
   X(Ptr, actd_end, "actd_end")                   \
-  ITAL_TOKENS(ITAL_TOKEN_ROW, X)
+  X(Rule, singular, "preceding_ital_sing")       \
+  ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
@@ -86,6 +90,14 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+  // A unit after the number one takes its singular, by the same test the
+  // units of the abbreviations take their ending by ("1 m²", "1 km").
+  const rvm::use::Text* singular = nullptr;
+#define ITAL_UNIT_CASE(X, n) \
+  if (action == u.a_##n) singular = &u.one_##n;
+  ITAL_UNIT_TOKENS(ITAL_UNIT_CASE, X)
+#undef ITAL_UNIT_CASE
+  if (singular != nullptr && r.call(u.singular, beg)) reading = singular;
   u.actd_beg.set(r, beg.get());
   u.actd_end.set(r, end.get());
   // What follows the second form of the round-the-clock reading ("24/24 -

@@ -415,15 +415,15 @@ void read_long(rvm::Rule& r, const AmountUses& u, const LongAmount& a, const Sho
   u.amount_is_one.set(r, int16_t{0});
 }
 
-// The unit word, in either number, spelled from pos to the end of a word;
-// *end after it.
+// The unit word, in either number and in either case (R$ 5 Reais, US$ 5
+// DÓLARES), spelled from pos to the end of a word; *end after it.
 bool written_unit(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t pos, int16_t currency,
                   uint32_t* end) {
   for (const bool one : {false, true}) {
     const UnitWord w = unit_word(r, u, currency, one);
     uint32_t e = 0;
-    if (w.word == nullptr || !at_text(r, u, pos, *w.word, &e)) continue;
-    if (w.ending != nullptr && !at_text(r, u, e, *w.ending, &e)) continue;
+    if (w.word == nullptr || pos == 0 || !spells_any_case(r, u.inp, pos, *w.word, &e)) continue;
+    if (w.ending != nullptr && !spells_any_case(r, u.inp, e, *w.ending, &e)) continue;
     if (!word_ends(r, u, probe, e)) continue;
     *end = e;
     return true;

@@ -633,5 +633,36 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
   }
 }
 
+// A unit after the number one is said in the singular, whether the
+// abbreviations or the token dictionary read it (m\xb2 and km/h as km
+// and kg), and the one agrees with it as with a noun; after any other
+// number, ventuno among them, the plural.
+TEST_F(ItalianAmounts, AUnitAfterTheNumberOneIsSingular) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Ho 1 m\xb2 di terra.", "ho un metro quadrato di terra"},
+      {"Ho 2 m\xb2 di terra.", "ho due metri quadrati di terra"},
+      {"Ho 1 mq di terra.", "ho un metro quadrato di terra"},
+      {"Ho 1 km\xb2 di terra.", "ho un chilometro quadrato di terra"},
+      {"Ho 1 m\xb3 di acqua.", "ho un metro cubo di acqua"},
+      {"Ho 1 cm\xb2 di pelle.", "ho un centimetro quadrato di pelle"},
+      {"Ho 3 cm\xb2 di pelle.", "ho tre centimetri quadrati di pelle"},
+      {"Ho 21 m\xb2 di terra.", "ho ventuno metri quadrati di terra"},
+      {"Vado a 1 km/h.", "vado a un chilometro orario"},
+      {"Vado a 1 m/s.", "vado a un metro al secondo"},
+      {"Ho 1 kg di pane.", "ho un chilogrammo di pane"},
+      {"Ho 1 cm di carta.", "ho un centimetro di carta"},
+      {"Ho 2 kg di pane.", "ho due chilogrammi di pane"},
+  };
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
+  AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 }  // namespace
 }  // namespace amounts_test

@@ -361,6 +361,10 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
       {"L'amico e l'ONU.", "l'amico e l'onu"},
       {"Il prof. di storia.", "il professor di storia"},
+      // A title's period before the name is no sentence end.
+      {"L'ing. Bianchi arriva.", "l'ingegner bianchi arriva"},
+      {"L'avv. Rossi e l'arch. Verdi.", "l'avvocato rossi e l'architetto verdi"},
+      {"Il geom. Neri e il Prof. Bianchi.", "il geometra neri e il professor bianchi"},
       {"In V.le Rossi vive S. Antonio.", "in viale rossi vive sant antonio"},
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},

@@ -628,6 +628,11 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 1 real.", "paguei um real"},
       {"Paguei R$ 2,50 reais.", "paguei dois reais e cinquenta centavos"},
       {"Paguei R$ 1.000.000 de reais.", "paguei um milh\xe3o de reais"},
+      // The name written with a capital or in capitals is the same name.
+      {"Paguei R$ 5 Reais.", "paguei cinco reais"},
+      {"Paguei R$ 1 Real.", "paguei um real"},
+      {"Paguei R$ 3 mil REAIS.", "paguei tr\xeas mil reais"},
+      {"Paguei US$ 5 D\xd3LARES.", "paguei cinco d\xf3lares"},
       // Unchanged: no name after the sign's amount, a "de" the reading
       // did not say, a word that only begins as the unit does.
       {"Paguei R$ 5.", "paguei cinco reais"},
@@ -635,6 +640,7 @@ TEST_F(PortugueseAmounts, ACurrencyWrittenTwiceIsSaidOnce) {
       {"Paguei R$ 2,50.", "paguei dois reais e cinquenta centavos"},
       {"Paguei R$ 5 de reais.", "paguei cinco reais de reais"},
       {"Paguei R$ 5 realmente.", "paguei cinco reais realmente"},
+      {"Paguei R$ 5 Realmente.", "paguei cinco reais realmente"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

@@ -452,5 +452,34 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
   EXPECT_EQ(sentence_words("A letra b.", &said), "a letra b\xea") << said;
 }
 
+// A unit after the number one is said in the singular, whether the blank
+// parts it from the number or not and whether the abbreviations or the
+// token dictionary read it; any other number, a decimal one among them,
+// takes the plural. The grams are masculine, so the one before them is.
+TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneIsSingular) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Faltam 1 km.", "faltam um quil\xf4metro"},
+      {"Faltam 1km.", "faltam um quil\xf4metro"},
+      {"Faltam 2 km.", "faltam dois quil\xf4metros"},
+      {"Faltam 21 km.", "faltam vinte e um quil\xf4metros"},
+      {"Faltam 1,5 km.", "faltam um v\xedrgula cinco quil\xf4metros"},
+      {"Comprei 1 kg.", "comprei um quilograma"},
+      {"Comprei 200 g.", "comprei duzentos gramas"},
+      {"Comprei 1 m.", "comprei um metro"},
+      {"Comprei 1 l.", "comprei um litro"},
+      {"Comprei 1 cm.", "comprei um cent\xedmetro"},
+      {"Andou a 1 km/h.", "andou a um quil\xf4metro por hora"},
+      {"Andou a 3 km/h.", "andou a tr\xeas quil\xf4metros por hora"},
+      {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 }  // namespace
 }  // namespace letters_test
