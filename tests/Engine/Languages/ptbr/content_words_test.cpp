@@ -59,6 +59,10 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"boca", "nounadj nondef noSC sg 0"},
       {"fogo", "nounadj nondef noSC sg 0"},
       {"verde", "nounadj nondef noSC sg 0"},
+      // -ança and -ença nouns end as a present of avançar or vencer does.
+      {"segurança", "nounadj nondef noSC sg 0"},
+      {"diferenças", "nounadj nondef noSC pl 0"},
+      {"avança", "noun_verb third noSC sg 0"},
       // ... and by the ending rules, the antepenultimate accent last.
       {"homens", "nounadj nondef noSC pl 0"},
       {"viagens", "nounadj nondef noSC pl 0"},

@@ -674,6 +674,11 @@ TEST_F(Sentences, QuestionKindsReportingClausesAndALongSentence) {
       {"Eu fiquei em casa enquanto meus pais viajavam pelo interior.",
        "[e u f i q u e i e m c a s a e n q u a n t o m e u s p a i s v i a j a v a m p e l o i n t e r i o r] "
        "./HLS/l/lb"},
+      // A noun in -ança after mais is no verb form: the conjunction after
+      // it joins two clauses and breaks.
+      {"Os moradores do bairro pediram mais segurança e a prefeitura prometeu colocar câmeras nas ruas.",
+       "[o s m o r a d o r e s d o b a i r r o p e d i r a m m a i s s e g u r a n ç a] ,/L/h/hb "
+       "[e a p r e f e i t u r a p r o m e t e u c o l o c a r c â m e r a s n a s r u a s] ./HLS/l/lb"},
       // Twenty-five words without a comma, cut at their breaks.
       {"O menino que chegou ontem comprou um carro novo para a mãe dele e a irmã dele ficou muito contente com "
        "o presente que ele trouxe.",
