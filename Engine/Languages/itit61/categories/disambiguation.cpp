@@ -124,6 +124,8 @@ bool is(const rvm::Rule& r, const Word& w, const Value& v) { return r.token_is(w
   X(Text, f17, "categories.f17")                                                                     \
   X(Text, e1, "categories.e1") X(Text, e2, "categories.e2") X(Text, e3, "categories.e3")             \
   X(Text, e4, "categories.e4") X(Text, e5, "categories.e5") X(Text, e6, "categories.e6")             \
+  X(Text, pc1, "categories.pc1") X(Text, pc2, "categories.pc2") X(Text, pc3, "categories.pc3")       \
+  X(Text, pc4, "categories.pc4") X(Text, pc5, "categories.pc5")                                      \
   X(Rule, prep_vs_nounadj, "prep_vs_nounadj") X(Rule, prep_vs_verb, "prep_vs_verb")                  \
   X(Rule, det_vs_pro, "det_vs_pro") X(Rule, handle_dei, "handle_dei") X(Rule, handle_dopo, "handle_dopo") \
   X(Rule, handle_era, "handle_era") X(Rule, handle_se, "handle_se") X(Rule, handle_sei, "handle_sei")     \
@@ -141,8 +143,17 @@ bool disambig_ital_functword(rvm::Rule& r, const DisambigFunctwordUses& u, PtrVa
     next_start.set(r, rvm::tok_left(n.token));
     next_end.set(r, rvm::tok_right(n.token));
   }
-  const Word w = word_at(r, u.inp, r.next_token(start.get(), u.word));
+  Word w = word_at(r, u.inp, r.next_token(start.get(), u.word));
   if (w.token == 0) return false;
+  // An elided pronoun before the form (c'era, s'era): the dictionary found
+  // the form after it, so the form is told from there too; else the word
+  // matches no form and keeps no category at all.
+  if (w.letters.size() > 2 && spells_at(r, w.letters, 1, u.e5))
+    for (const Text* c : {&u.pc1, &u.pc2, &u.pc3, &u.pc4, &u.pc5})
+      if (spell(r, w, 0, *c) == 1) {
+        w.letters.erase(w.letters.begin(), w.letters.begin() + 2);
+        break;
+      }
   auto both = [&](const rvm::use::Rule& rule) {
     r.call(rule, start, end, prev_start, prev_end, next_start, next_end);
     return true;

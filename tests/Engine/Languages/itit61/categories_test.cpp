@@ -186,6 +186,20 @@ TEST_F(Disambiguation, TheHandlersReadTheWordsAroundTheForm) {
   });
 }
 
+// A form after an elided pronoun (c'era, s'era) is told as the dictionary
+// found it, after the apostrophe; the elided article is no pronoun, so
+// l'era, the noun, matches no form.
+TEST_F(Disambiguation, AnElidedPronounBeforeTheFormIsPassedOver) {
+  decide({
+      {"ieri c'era il/det sole", 1, "aux/be", 0},
+      {"non s'era accorto", 1, "aux/be", 0},
+      {"c'era", 0, "aux/be", 0},
+  });
+  lay("l'era moderna");
+  EXPECT_NE(on_word("disambig_ital_functword", 0), 0);
+  EXPECT_EQ(reading(0), "undef");
+}
+
 // A handler that fails leaves the word undecided for the next pass, and
 // the dispatcher still succeeds; a form it does not know fails it.
 TEST_F(Disambiguation, AnUndecidedFormWaitsAndAnUnknownOneFails) {

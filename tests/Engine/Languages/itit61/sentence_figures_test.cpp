@@ -99,6 +99,9 @@ class SentenceFigures : public tagged_sentences::Reader<Italian> {
 // adverbs and connectives, whole verb forms and participle stems chosen on
 // the thirteenth to twentieth tuning tables and two tuning lists of
 // everyday words: 742 of 777 (95.5%), breaks as they were.
+// Measured again on 2027-01-01 after the twenty-third tuning table, the
+// function-word forms after an elided pronoun (c'era) and conviene among
+// the whole verb forms: 742 of 777 and 34 of 43, as they were.
 // The aims are 95% and 85%; raise these when the rules get better.
 constexpr double kRecordedCategoryShare = 742.0 / 777;
 constexpr double kRecordedBreakShare = 34.0 / 43;
