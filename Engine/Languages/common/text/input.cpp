@@ -866,7 +866,8 @@ RVM_USES(SpanishTokenVarsUses, SPANISH_TOKEN_VARS_USES);
 RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
 // The Portuguese program's: no digit sign carried over, six roles of the
 // token state, and whether the number just read was one, which the tokens
-// after it read as the previous number's (a unit after "1" is singular).
+// after it read as the previous number's (a unit after "1" is singular),
+// and so whether it was an ordinal (o 1º km counts no kilometres).
 #define PORTUGUESE_TOKEN_VARS_USES(X)                  \
   X(Short, kind, "token_type")                         \
   X(Short, prev_kind, "prev_tok_type")                 \
@@ -877,7 +878,10 @@ RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
   X(Short, cleared_5, "cat_char_flag")                 \
   X(Short, cleared_6, "punct_kind")                    \
   X(Short, number_is_one, "number_is_one")             \
-  X(Short, prev_number_is_one, "prev_number_is_one")
+  X(Short, prev_number_is_one, "prev_number_is_one")   \
+  X(Short, number_kind, "number_kind")                 \
+  X(Short, ordinal_kind, "num_ordinal")                \
+  X(Short, prev_number_is_ordinal, "prev_number_is_ordinal")
 RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
 
 // Between tokens: the carried flag is set by the mark and survives a token
@@ -885,7 +889,8 @@ RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
 // are cleared. Where the program keeps whether the number just read was
 // one, that is kept with the last kind: the blank between "1" and "km" is
 // a token of no kind, and the unit that follows it, which counts as after
-// a number by the kept kind, must see the same number's one.
+// a number by the kept kind, must see the same number's one. Whether it
+// was an ordinal is kept the same way.
 template <class U>
 bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
   auto clear = [&](const rvm::use::Short& g) { g.set(r, int16_t{0}); };
@@ -897,6 +902,10 @@ bool reset_token_vars(rvm::Rule& r, const U& u, rvm::PtrVar) {
   if constexpr (requires { u.number_is_one; }) {
     if (u.kind.get(r) != 0 || u.number_is_one.get(r) != 0) u.prev_number_is_one.set(r, u.number_is_one.get(r));
     clear(u.number_is_one);
+  }
+  if constexpr (requires { u.prev_number_is_ordinal; }) {
+    const bool ordinal = u.number_kind.get(r) == u.ordinal_kind.get(r);
+    if (u.kind.get(r) != 0 || ordinal) u.prev_number_is_ordinal.set(r, static_cast<int16_t>(ordinal ? 1 : 0));
   }
   if (u.kind.get(r) != 0) {
     u.prev_kind.set(r, u.kind.get(r));

@@ -176,14 +176,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 
 #define ADD_POR_PLURAL_USES(X)              \
   X(Short, singular, "read_singular")       \
+  X(Short, ordinal, "read_ordinal")         \
   X(Short, no, "flag_no")                   \
   X(Text, ending, "text.plural")
 RVM_USES(AddPorPluralUses, ADD_POR_PLURAL_USES);
 
 // The plural ending right before end, unless the number before reads as
-// one.
+// one or is an ordinal, which counts nothing (o 1º km: the first
+// kilometre).
 bool add_por_plural(rvm::Rule& r, const AddPorPluralUses& u, PtrVar, PtrVar end) {
-  if (u.singular.get(r) == u.no.get(r)) r.insert_before(u.ending, end);
+  if (u.singular.get(r) == u.no.get(r) && u.ordinal.get(r) == u.no.get(r)) r.insert_before(u.ending, end);
   return true;
 }
 

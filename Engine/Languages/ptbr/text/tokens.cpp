@@ -2,7 +2,7 @@
 // a short form (km/h, C++, S.A., nº) is replaced by the words it is read
 // as, which the walk reads again like any other input (a reading with
 // digits reaches the number readers). A unit read after a number agrees
-// with it: "1 km/h" is one kilometre, "3 km/h" kilometres.
+// with it: "1 km²" is one square kilometre, "3 km²" three of them.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -14,24 +14,26 @@ using rvm::PtrVar;
 // The readings that replace their token whatever stands before it: the
 // action's reading is the literal tokens.<action>.
 #define POR_TOKENS(R, X)                                                                                   \
-  R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, c_plus_plus) R(X, c_sharp)              \
-  R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo) R(X, antes_de_cristo)              \
-  R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) R(X, todo_dia)        \
-  R(X, com) R(X, sem) R(X, para) R(X, aos_cuidados) R(X, kwh) R(X, km_l) R(X, rpm) R(X, isto_e)          \
-  R(X, celsius) R(X, fahrenheit) R(X, ph) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps)
-// The readings that agree with the number before the token: the singular
-// tokens.<action>.one after the number one, the plural tokens.<action>
-// after any other number or none.
-#define POR_AGREEING_TOKENS(R, X) R(X, km_h) R(X, m_s)
+  R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo)     \
+  R(X, antes_de_cristo) R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) \
+  R(X, todo_dia) R(X, com) R(X, sem) R(X, para) R(X, aos_cuidados) R(X, isto_e) R(X, ph)
+// The units, whose readings agree with the number before them: the
+// singular tokens.<action>.one after the number one or an ordinal (o 1º
+// km², which counts nothing), the plural tokens.<action> after any other
+// number or none.
+#define POR_AGREEING_TOKENS(R, X)                                                                          \
+  R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
+  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps)
 #define POR_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define POR_AGREEING_ROW(X, n) POR_TOKEN_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
-#define POR_TOK_DICT_USES(X)                          \
-  X(Stream, inp, "inp")                               \
-  X(Dictionary, table, "token_dictionary")            \
-  X(Short, prev_number_is_one, "prev_number_is_one")  \
-  X(Short, no_val, "no_val")                          \
-  POR_TOKENS(POR_TOKEN_ROW, X)                        \
+#define POR_TOK_DICT_USES(X)                                 \
+  X(Stream, inp, "inp")                                      \
+  X(Dictionary, table, "token_dictionary")                   \
+  X(Short, prev_number_is_one, "prev_number_is_one")         \
+  X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
+  X(Short, no_val, "no_val")                                 \
+  POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
 RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 
@@ -41,7 +43,8 @@ RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
-  const bool after_one = u.prev_number_is_one.get(r) != u.no_val.get(r);
+  const bool after_one =
+      u.prev_number_is_one.get(r) != u.no_val.get(r) || u.prev_number_is_ordinal.get(r) != u.no_val.get(r);
   const rvm::use::Text* reading = nullptr;
 #define POR_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;

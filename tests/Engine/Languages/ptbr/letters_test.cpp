@@ -455,8 +455,11 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
 // A unit after the number one is said in the singular, whether the blank
 // parts it from the number or not and whether the abbreviations or the
 // token dictionary read it; any other number, a decimal one among them,
-// takes the plural. The grams are masculine, so the one before them is.
-TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneIsSingular) {
+// takes the plural. The grams are masculine, so the one before them is,
+// and so is the kilowatt (not the hour after it). An ordinal counts
+// nothing: the unit after it is singular, and so the ordinal, which
+// agrees with it. km2 and cm3 written with a digit are units too.
+TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
   const struct {
     const char* text;
     const char* words;
@@ -474,6 +477,25 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneIsSingular) {
       {"Andou a 1 km/h.", "andou a um quil\xf4metro por hora"},
       {"Andou a 3 km/h.", "andou a tr\xeas quil\xf4metros por hora"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
+      {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
+      {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
+      {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
+      {"Tenho 1,5 m\xb2 de terra.", "tenho um v\xedrgula cinco metros quadrados de terra"},
+      {"Tenho 1 km\xb2 de terra.", "tenho um quil\xf4metro quadrado de terra"},
+      {"Tenho 1 m\xb3 de \xe1gua.", "tenho um metro c\xfa" "bico de \xe1gua"},
+      {"Tenho 1 cm\xb3 de \xe1gua.", "tenho um cent\xedmetro c\xfa" "bico de \xe1gua"},
+      {"Tenho 1 mm\xb2 de fio.", "tenho um mil\xedmetro quadrado de fio"},
+      {"Tenho 5 km2 de terra.", "tenho cinco quil\xf4metros quadrados de terra"},
+      {"Tenho 1 cm3 de \xe1gua.", "tenho um cent\xedmetro c\xfa" "bico de \xe1gua"},
+      {"Faz 1 km/l.", "faz um quil\xf4metro por litro"},
+      {"Gastou 1 kWh.", "gastou um quilowatt hora"},
+      {"Gastou 200 kWh.", "gastou duzentos quilowatts hora"},
+      {"Gira a 1 rpm.", "gira a uma rota\xe7\xe3o por minuto"},
+      {"Fez 1 \xb0" "C.", "fez um grau celsius"},
+      {"O 1\xba km.", "o primeiro quil\xf4metro"},
+      {"O 2\xba km.", "o segundo quil\xf4metro"},
+      {"O 1\xba m\xb2.", "o primeiro metro quadrado"},
+      {"O 1\xba colocado correu 3 km.", "o primeiro colocado correu tr\xeas quil\xf4metros"},
   };
   for (const auto& row : rows) {
     std::string said;

@@ -236,23 +236,31 @@ TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
 // ---- Tokens -----------------------------------------------------------------
 
 // A token of the dictionary is replaced by its reading; a unit after the
-// number one is singular, after any other number or none plural; a token
-// the dictionary lacks is left to the other readers; in another language
-// the hook changes nothing.
+// number one or an ordinal is singular (km², once pinned plural after one,
+// read "um quilômetros quadrados"), after any other number or none plural;
+// a sign is read the same after one; a token the dictionary lacks is left
+// to the other readers; in another language the hook changes nothing.
 TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
+  enum Before { other, one, ordinal };
   const struct {
     const char* text;
-    int16_t after_one;
+    Before before;
     const char* read;  // nullptr: not in the dictionary
   } cases[] = {
-      {"km/h", 1, "quilômetro por hora"}, {"km/h", 0, "quilômetros por hora"}, {"m/s", 1, "metro por segundo"},
-      {"m/s", 0, "metros por segundo"},   {"C++", 0, "cê mais mais"},         {"nº", 1, "número"},
-      {"km²", 1, "quilômetros quadrados"}, {"kmh", 0, nullptr},
+      {"km/h", one, "quilômetro por hora"},    {"km/h", other, "quilômetros por hora"},
+      {"m/s", one, "metro por segundo"},       {"m/s", other, "metros por segundo"},
+      {"km²", one, "quilômetro quadrado"},     {"km²", ordinal, "quilômetro quadrado"},
+      {"km²", other, "quilômetros quadrados"}, {"km2", other, "quilômetros quadrados"},
+      {"cm3", one, "centímetro cúbico"},       {"kWh", one, "quilowatt-hora"},
+      {"°C", other, "graus Celsius"},          {"C++", one, "cê mais mais"},
+      {"nº", one, "número"},                   {"kmh", other, nullptr},
   };
   for (const auto& c : cases) {
     fresh();
     const int n = static_cast<int>(cp1252(c.text).size());
-    const int32_t rc = on_range("tok_dict", c.text, 0, n, {{"prev_number_is_one", c.after_one ? "1" : "0"}});
+    const int32_t rc = on_range("tok_dict", c.text, 0, n,
+                                {{"prev_number_is_one", c.before == one ? "1" : "0"},
+                                 {"prev_number_is_ordinal", c.before == ordinal ? "1" : "0"}});
     EXPECT_EQ(rc, c.read == nullptr ? kFailed : kDone) << c.text;
     EXPECT_EQ(text(), c.read == nullptr ? std::string(c.text) : std::string(c.read)) << c.text;
   }
