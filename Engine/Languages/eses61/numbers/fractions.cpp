@@ -62,10 +62,10 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
     if (more && !r.in_set(u.linked, u.inp, ws, we)) r.insert_after(u.connective, e);
   } else {
     // After the noun, in its gender, with no de: the noun it counts is
-    // behind it (hora y media hoy). The fraction before the noun stays as
-    // it stands, unsaid: the text goes on past it. Erasing it would take
-    // the fraction's end, where the text goes on, out of the stream, and
-    // the sentence would be lost.
+    // behind it (hora y una media hoy). The fraction before the noun stays
+    // as it stands, unsaid: the text goes on past it. Erasing it would
+    // take the fraction's end, where the text goes on, out of the stream,
+    // and the sentence would be lost.
     r.call(u.gender, ws, we);
     const PtrVar copy = r.ptr_local();
     r.call(u.copy, f, e, copy, we);
