@@ -1,8 +1,9 @@
 // Fractions. A precomposed fraction or a digit, the bar and a digit from
 // two to nine read as the numerator and the denominator's ordinal stem,
 // which agrees with the noun: un cuarto, tres cuartos, una tercera parte.
-// Before a noun of set 50 or at the end the fraction is read where it
-// stands; before any other noun it is read after it (hora y una media).
+// Before a word of set 50 (a measure, de, a conjunction or a preposition)
+// or at the end the fraction is read where it stands; before any other
+// noun it is read after it (hora y una media).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
 #include "Engine/Languages/eses61/numbers/plural.h"
@@ -24,6 +25,8 @@ using Text = rvm::use::Text;
   X(Text, bar, "fractions.bar")                          \
   X(Text, joiner, "fractions.joiner")                    \
   X(Set, in_front, "fractions.in_front")                 \
+  X(Set, linked, "fractions.linked")                     \
+  X(Text, connective, "fractions.connective")            \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next, "find_next_word")                        \
   X(Rule, gender, "determine_span_gender")               \
@@ -50,13 +53,19 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const PtrVar e = r.ptr_local(end);
   if (!r.call(u.end_of_word, e)) return false;
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (!r.call(u.next, e, ws, we) || r.in_set(u.in_front, u.inp, ws, we)) {
+  const bool more = r.call(u.next, e, ws, we);
+  if (!more || r.in_set(u.in_front, u.inp, ws, we)) {
     r.call(u.read, f, e);
+    // de before the word counted (tres cuartos de kilo); none at the end,
+    // where the text has its own, or before a conjunction or preposition
+    // (un medio y un cuarto).
+    if (more && !r.in_set(u.linked, u.inp, ws, we)) r.insert_after(u.connective, e);
   } else {
-    // After the noun, in its gender. The fraction before it stays as it
-    // stands, unsaid: the text goes on past it. Erasing it would take the
-    // fraction's end, where the text goes on, out of the stream, and the
-    // sentence would be lost.
+    // After the noun, in its gender, with no de: the noun it counts is
+    // behind it (hora y una media hoy). The fraction before the noun stays
+    // as it stands, unsaid: the text goes on past it. Erasing it would
+    // take the fraction's end, where the text goes on, out of the stream,
+    // and the sentence would be lost.
     r.call(u.gender, ws, we);
     const PtrVar copy = r.ptr_local();
     r.call(u.copy, f, e, copy, we);
@@ -82,9 +91,6 @@ constexpr char kDenominators[] = "fractions.stem2 fractions.stem3 fractions.stem
   X(Text, separator, "fractions.separator")             \
   X(Text, filler, "fractions.filler")                   \
   X(Texts, stem, kDenominators)                         \
-  X(Text, connective, "fractions.connective")           \
-  X(Text, connective_word, "fractions.connective_word") \
-  X(Rule, next, "find_next_word")                       \
   X(Rule, char_name, "span_char_name")                  \
   X(Rule, agree, "add_gender_to_span_fraction")
 RVM_USES(ReadUses, READ_USES);
@@ -128,11 +134,6 @@ bool convert_span_fraction(rvm::Rule& r, const ReadUses& u, PtrVar a, PtrVar b) 
     r.insert(u.filler, n, d);
   }
   r.call(u.agree, n, b);
-  // de before the word counted (tres cuartos de kilo); none at the end or
-  // where the text has its own.
-  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (r.call(u.next, b, ws, we) && !spells(r, u.inp, ws.get(), we.get(), u.connective_word))
-    r.insert_after(u.connective, b);
   return true;
 }
 
@@ -220,7 +221,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
 RVM_SHARED_LOCALS(process_span_fraction, 8);
-RVM_SHARED_LOCALS(convert_span_fraction, 6);
+RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 
 }  // namespace eses61::numbers

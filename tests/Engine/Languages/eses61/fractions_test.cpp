@@ -25,11 +25,17 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       {"5/8", "cinco octavos"},
       {"3/4 de kilo", "tres cuartos de kilo"},
       {"3/4 kilo", "tres cuartos de kilo"},
+      // A conjunction or preposition is no noun: the fraction stays, with
+      // no de before it.
+      {"1/2 y", "un medio y"},
+      {"3/4 en", "tres cuartos en"},
       // After a feminine noun: the noun's gender, singular after one; the
       // digits before the noun stay, unsaid, for the text to go on past.
       {"1/2 hora", "1/2 hora y una media"},
       {"3/4 hora", "3/4 hora y tres cuartas"},
       {"2/5 pizza", "2/5 pizza y dos quintas"},
+      // Nor a de before what follows the noun.
+      {"1/2 hora hoy", "1/2 hora y una media hoy"},
       // Over zero or one, two digits, no word end: no fraction.
       {"1/0", nullptr},
       {"1/1", nullptr},

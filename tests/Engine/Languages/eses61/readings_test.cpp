@@ -127,6 +127,28 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
+
+// A fraction before a conjunction, a preposition or the plus of a sum is
+// read where it stands, with no de before that word; the y was once taken
+// for the noun the fraction counts and said twice (come y y un medio de
+// bebe). One read after its noun takes no de before what follows it, and
+// a de of the text's own is said once.
+#define FRACTION_READINGS                                                                      \
+  {"Come 1/2 y bebe.", "[come un medio y bebe]"},                                              \
+  {"Suma 1/2 y 1/4.", "[suma un medio y un cuarto]"},                                          \
+  {"Quiero 1/2 o 1/3 pero no 1/4 que sobra.", "[quiero un medio o un tercio pero no un cuarto que sobra]"}, \
+  {"Pon 1/2 en el vaso y 1/4 con hielo.", "[pon un medio en el vaso y un cuarto con hielo]"}, \
+  {"Son 1/2 m\xe1s 1/4.", "[son un medio m\xe1s un cuarto]"},                               \
+  {"Come 1/2 pizza hoy.", "[come pizza y una media hoy]"},                                     \
+  {"Compra 1/4 pizza y bebe.", "[compra pizza y una cuarta y bebe]"},                          \
+  {"Bebe 1/2 vaso de agua.", "[bebe vaso y un medio de agua]"},                                \
+  {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
+  {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
+  {"Bebe 1/2.", "[bebe un medio]"}
+
+TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 // clang-format on
 
 }  // namespace
