@@ -11,7 +11,10 @@
 // only with a period inside a sentence (the weekdays "ma.", "ti."); or
 // by the number before them ("v. 1999": vuonna, "5 v": vuotta; "ml."
 // mukaan lukien, "5 ml": millilitraa). A
-// capital first letter stays on the expansion.
+// capital first letter stays on the expansion. After an entry that leads
+// into the words after it ("esim. Espoossa", "tri Virtanen") the period
+// keeps the sentence open before a capital; after one that closes a list
+// or follows a number the capital may open the next sentence.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
@@ -95,14 +98,22 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
+// Plain entries whose period, a blank and a capital may end the sentence:
+// the ones that close a list ("... ja niin edelleen jne. Sitten"), and
+// those that follow what they belong to (a number, a date, a name).
 #define FIN_ABBR_PLAIN(R, X)                                                                                     \
-  R(X, esimerkiksi) R(X, ja_niin_edelleen) R(X, ynna_muuta) R(X, ynna_muuta_sellaista)                         \
-  R(X, tai_muuta_sellaista) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)      \
-  R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, osakeyhtio) R(X, rekisteroity_yhdistys)    \
-  R(X, paivamaara) R(X, huomaa) R(X, alkaen) R(X, vastaan) R(X, ennen_kristusta) R(X, jalkeen_kristuksen)   \
-  R(X, osoite) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros) R(X, aamupaivalla)    \
-  R(X, iltapaivalla) R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi)   \
-  R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) R(X, arkisin) R(X, puheenjohtaja)
+  R(X, ja_niin_edelleen) R(X, ynna_muuta) R(X, ynna_muuta_sellaista) R(X, tai_muuta_sellaista)                 \
+  R(X, osakeyhtio) R(X, rekisteroity_yhdistys) R(X, paivamaara) R(X, alkaen) R(X, ennen_kristusta)              \
+  R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
+  R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
+  R(X, arkisin) R(X, puheenjohtaja)
+// Plain entries that lead into the words after them, a name or a word
+// with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
+// Virtanen"): their period keeps the sentence open.
+#define FIN_ABBR_OPEN(R, X)                                                                                      \
+  R(X, esimerkiksi) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)              \
+  R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, huomaa) R(X, vastaan) R(X, osoite)         \
+  R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -138,6 +149,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Ptr, ending_end, "case_ending_end")                                    \
   X(Short, abbr_kind, "abbr_kind")                                         \
   X(Short, inflected_kind, "inflected_abbr_kind")                          \
+  X(Short, open_kind, "first_abbr_kind")                                   \
   X(Short, previous_kind, "previous_token_kind")                           \
   X(Short, number_kind, "number_token_kind")                               \
   X(Short, front, "harmony_class_1")                                       \
@@ -158,7 +170,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, measure, "add_case_to_measure_abbr")                             \
   X(Rule, inflect, "add_abbr_case_and_num")                                \
   X(Rule, gradation, "apply_cons_gradation")                               \
-  FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)                                       \
+  FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
@@ -166,13 +178,15 @@ RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
 // What an entry inserts and how it finishes: the harmony of a measure
 // word (0 none), the case and number of the next word, the gradation of
-// the stem before a written ending.
+// the stem before a written ending, whether its period keeps the
+// sentence open.
 struct Reading {
   const Text* expansion = nullptr;
   int16_t harmony = 0;
   bool inflected = false;
   bool graded = false;
   bool compound = false;
+  bool open = false;
 };
 
 bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
@@ -193,11 +207,15 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.harmony = harmony;    \
     m.inflected = inflected; \
     m.graded = graded;      \
+    m.open = open;          \
   }
   {
     int16_t harmony = 0;
-    bool inflected = false, graded = false;
+    bool inflected = false, graded = false, open = false;
     FIN_ABBR_PLAIN(FIN_ABBR_CASE, X)
+    open = true;
+    FIN_ABBR_OPEN(FIN_ABBR_CASE, X)
+    open = false;
     harmony = back;
     FIN_ABBR_MEASURE_BACK(FIN_ABBR_CASE, X)
     harmony = front;
@@ -244,6 +262,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     const bool measure = !period_follows || (r.call(u.sentence_end, u.match_right) && after_number);
     m.expansion = measure ? &u.e_millimetri : &u.e_muun_muassa;
     m.harmony = measure ? front : 0;
+    m.open = !measure;
   }
   if (action == u.a_sivu) {
     // Blanks and a digit after it: a page; else only before a period
@@ -282,6 +301,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.call(u.inflect, u.match_right);
   }
   if (m.graded) r.call(u.gradation, end, u.ending_end);
+  // Read by the sentence end when the period after the token is judged.
+  if (m.open) u.abbr_kind.set(r, u.open_kind.get(r));
   return true;
 }
 

@@ -364,7 +364,7 @@ TEST_F(FinnishLetters, ASpelledNameLinksToAConsonantEnding) {
   }
 }
 
-TEST_F(FinnishLetters, AnInflectedAbbreviationIsMarkedSoAndACapitalStays) {
+TEST_F(FinnishLetters, AnAbbreviationIsMarkedByItsKindAndACapitalStays) {
   lay("ns. talo ");
   ASSERT_EQ(on_span("fin_abbr", 0, 2), 0);
   EXPECT_EQ(text(), "niin sanottu. talo ");
@@ -381,6 +381,12 @@ TEST_F(FinnishLetters, AnInflectedAbbreviationIsMarkedSoAndACapitalStays) {
   EXPECT_EQ(text(), "esimerkiksi. talo ");
   EXPECT_EQ(inp_field(0, "letcase"), value("inp", "letcase", "upper"));
   EXPECT_EQ(inp_field(1, "letcase"), value("inp", "letcase", "lower"));
+  // esimerkiksi leads into what follows: its period is to keep the
+  // sentence open; a list's close leaves the kind unset.
+  EXPECT_EQ(global("abbr_kind"), global("first_abbr_kind"));
+  fresh();
+  lay("jne. talo ");
+  ASSERT_EQ(on_span("fin_abbr", 0, 3), 0);
   EXPECT_EQ(global("abbr_kind"), 0);
 }
 

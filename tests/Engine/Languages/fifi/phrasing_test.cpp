@@ -382,5 +382,50 @@ TEST_F(Sentences, ABracketAtTheTextsStartLeavesItsPhrasesAsTheyWouldBe) {
   for (const Case& c : cases) EXPECT_EQ(phrases_of(c.text), c.phrases) << c.text;
 }
 
+// The sentences the loop reads from a text: each one's words, the
+// sentences apart by " | ".
+class SentenceWords : public Sentences {
+ protected:
+  std::string sentences_of(const std::string& text) {
+    std::string out;
+    each_sentence(text, [&] {
+      std::string words;
+      for (uint32_t w : chart_tokens("word")) {
+        std::string word = names_over(w, "inp");
+        std::erase(word, ' ');
+        if (!word.empty()) words += (words.empty() ? "" : " ") + word;
+      }
+      out += (out.empty() ? "" : " | ") + words;
+      return !words.empty();
+    });
+    return out;
+  }
+};
+
+// An abbreviation's period, a blank and a capital: after one that leads
+// into the words after it the sentence goes on; after one that closes a
+// list or follows a number, as after a word, the capital opens the next
+// sentence. A small letter after the period goes on after any.
+TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKind) {
+  struct Case {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"H\xE4n asuu esim. Espoossa.", "h\xE4n asuu esimerkiksi espoossa"},
+      {"Tuli mm. Matti.", "tuli muun muassa matti"},
+      {"Lue ks. Liite kaksi. Esim. Espoo on kaupunki.", "lue katso liite kaksi | esimerkiksi espoo on kaupunki"},
+      {"Suomi vs. Ruotsi alkaa.", "suomi vastaan ruotsi alkaa"},
+      {"Soita tri. Virtaselle.", "soita tohtori virtaselle"},
+      {"Se on engl. World Bank.", "se on englanniksi world bank"},
+      {"Omenat yms. Sitten l\xE4hdimme.", "omenat ynn\xE4 muuta sellaista | sitten l\xE4hdimme"},
+      {"Tuli Matti ym. Sitten muut.", "tuli matti ynn\xE4 muuta | sitten muut"},
+      {"Matka on 5 km. Sitten lep\xE4\xE4mme.", "matka on viisi kilometri\xE4 | sitten lep\xE4\xE4mme"},
+      {"Kerro h\xE4nelle. Sitten tulen.", "kerro h\xE4nelle | sitten tulen"},
+      {"Omenat yms. ja muut tulivat.", "omenat ynn\xE4 muuta sellaista ja muut tulivat"},
+      {"H\xE4n tuli esim.", "h\xE4n tuli esimerkiksi"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
+}
+
 }  // namespace
 }  // namespace fifi_phrasing_test
