@@ -141,7 +141,7 @@
   X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
   X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
   FRFR(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
-  FRCA(shared, pre_syll_phonology, ::frfr61::phonology::canada_form::pre_syll_phonology_rule) /* run: text module (Canadian form: affrication and the vowel pass after it) */ \
+  FRCA(shared, pre_syll_phonology, ::frca61::phonology::pre_syll_phonology_rule) /* run: text module (Canadian: the French body, with affrication and the vowel pass run straight after it) */ \
   X(shared, phrase_level_rules, ::frfr61::syllables::phrase_level_rules_rule) /* run: text module */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
