@@ -692,7 +692,7 @@
   X(shared, assign_secondary_stress, ::frfr61::syllables::assign_secondary_stress_rule) /* phrase level: stress */ \
   X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* phrase level: stress (bound from German) */ \
   FRFR(shared, break_into_phones, ::frfr61::syllables::break_into_phones_rule) /* phrase level: phones */ \
-  FRCA(shared, break_into_phones, ::frfr61::syllables::canada_form::break_into_phones_rule) /* phrase level: phones (Canadian form) */ \
+  FRCA(shared, break_into_phones, ::frca61::vowel_durations::break_into_phones_rule) /* phrase level: phones (Canadian: the French walk with the Canadian phones run straight) */ \
   X(shared, break_into_stanfren_phones, ::frfr61::syllables::break_into_stanfren_phones_rule) /* phrase level: phones */ \
   X(shared, insert_nasal_glide, ::frfr61::syllables::insert_nasal_glide_rule) /* phrase level: phones */ \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* phrase level: phones (bound from US English) */ \
