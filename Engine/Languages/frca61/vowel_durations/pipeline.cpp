@@ -3,6 +3,7 @@
 // values. Each step rewrites nuc_dur in place; the order is part of the
 // result, since setdur rounds and bounds at each step.
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowel_durations/word_steps.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frca61::vowel_durations {
@@ -16,12 +17,7 @@ constexpr char kCanfrenStartVowels[] =
     "canfren.start_1 canfren.start_2 canfren.start_3 canfren.start_4 canfren.start_5 canfren.start_6 "
     "canfren.start_7 canfren.start_8 canfren.start_9 canfren.start_10 canfren.start_11 canfren.start_12 "
     "canfren.start_13 canfren.start_14";
-// The rows the two steps share, then each one's own.
-#define CANFREN_STEP_USES(X)                       \
-  X(Stream, phone, "phone")                        \
-  X(Value, nasalized, "phone.nasality=nasalized")  \
-  X(Ptr, nuc_start, "nuc_start_ptr")               \
-  X(Real, dur, "nuc_dur")
+// The rows the steps share are word_steps.h's; then each one's own.
 #define CANFREN_START_OWN_USES(X)                  \
   X(Texts, v, kCanfrenStartVowels)                 \
   X(Table<CanfrenStartMs>, start_ms, "canfren_start_ms")
@@ -44,16 +40,13 @@ bool assign_canfren_start_dur(rvm::Rule& r, const CanfrenStartUses& u) { return 
   X(Streams, edge, "canfren.word_edge")             \
   X(Field, stress, "phone.stress")                  \
   X(Value, vow, "phone.class=vow")                  \
-  X(Value, con, "phone.class=con")                  \
   X(Value, glid, "phone.manner_of_artic=glid")      \
   X(Value, long_, "phone.length=long")              \
   X(Value, liaison, "phone.special=liaison")        \
   X(Value, name_E, "phone.name=E")                  \
   X(Value, name_A, "phone.name=A")                  \
-  X(Ptr, nuc_end, "nuc_end_ptr")                    \
-  X(Short, syll_stress, "syll_stress")              \
   X(Table<LongVowelMs>, long_ms, "long_vowel_ms")
-#define LONG_VOWELS_USES(X) CANFREN_STEP_USES(X) LONG_VOWELS_OWN_USES(X)
+#define LONG_VOWELS_USES(X) CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) LONG_VOWELS_OWN_USES(X)
 RVM_USES(LongVowelsUses, LONG_VOWELS_USES);
 
 template <class U>
@@ -101,28 +94,28 @@ bool long_vowels_of(rvm::Rule& r, const U& u) {
 }
 bool adjust_long_vowels(rvm::Rule& r, const LongVowelsUses& u) { return long_vowels_of(r, u); }
 
-// do_canfren_dur(): the nine steps, whatever each answers; the first two,
-// the vowel's own value and the long and nasal vowels, straight from this
-// view (two calls a vowel fewer), the rest as the rules they are.
-#define DO_CANFREN_USES(X)                                        \
-  CANFREN_STEP_USES(X)                                            \
-  CANFREN_START_OWN_USES(X)                                       \
-  LONG_VOWELS_OWN_USES(X)                                         \
-  X(Rule, medial, "adjust_canfren_phrase_med_vowels")             \
-  X(Rule, word_sylls, "make_canfren_word_syll_adjustments")       \
-  X(Rule, word_stress, "make_canfren_word_stress_adjustments")    \
-  X(Rule, syll_stress_step, "make_syllable_stress_adjustments")   \
-  X(Rule, accent, "adjust_dur_pitch_accent")                      \
-  X(Rule, final, "adjust_canfren_phrase_fin_vowels")              \
+// do_canfren_dur(): the nine steps, whatever each answers. Its view holds
+// the rows of the vowel's own value, the long and nasal vowels and the
+// word's and the syllable's steps, which run straight from it (five calls
+// a vowel fewer); the phrase's steps are the rules they are.
+#define DO_CANFREN_USES(X)                                                                \
+  CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_WORD_ROWS(X)                       \
+  CANFREN_START_OWN_USES(X) LONG_VOWELS_OWN_USES(X) WORD_SYLL_OWN_USES(X)                 \
+  WORD_STRESS_OWN_USES(X) CANFREN_SYLL_STRESS_OWN_USES(X)                                 \
+  X(Rule, medial, "adjust_canfren_phrase_med_vowels")                                     \
+  X(Rule, accent, "adjust_dur_pitch_accent")                                              \
+  X(Rule, final, "adjust_canfren_phrase_fin_vowels")                                      \
   X(Rule, single, "adjust_canfren_single_word")
 RVM_USES(DoCanfrenUses, DO_CANFREN_USES);
 
 bool do_canfren_dur(rvm::Rule& r, const DoCanfrenUses& u) {
   canfren_start_dur_of(r, u);
   long_vowels_of(r, u);
-  for (const rvm::use::Rule* step :
-       {&u.medial, &u.word_sylls, &u.word_stress, &u.syll_stress_step, &u.accent, &u.final, &u.single})
-    r.call(*step);
+  r.call(u.medial);
+  word_syll_of(r, u);
+  word_stress_of(r, u);
+  syll_stress_of(r, u);
+  for (const rvm::use::Rule* step : {&u.accent, &u.final, &u.single}) r.call(*step);
   return true;
 }
 
