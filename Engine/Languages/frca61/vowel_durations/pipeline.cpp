@@ -3,6 +3,7 @@
 // values. Each step rewrites nuc_dur in place; the order is part of the
 // result, since setdur rounds and bounds at each step.
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowel_durations/phrase_steps.h"
 #include "Engine/Languages/frca61/vowel_durations/word_steps.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -39,14 +40,11 @@ bool assign_canfren_start_dur(rvm::Rule& r, const CanfrenStartUses& u) { return 
 #define LONG_VOWELS_OWN_USES(X)                     \
   X(Streams, edge, "canfren.word_edge")             \
   X(Field, stress, "phone.stress")                  \
-  X(Value, vow, "phone.class=vow")                  \
-  X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Value, long_, "phone.length=long")              \
   X(Value, liaison, "phone.special=liaison")        \
   X(Value, name_E, "phone.name=E")                  \
   X(Value, name_A, "phone.name=A")                  \
   X(Table<LongVowelMs>, long_ms, "long_vowel_ms")
-#define LONG_VOWELS_USES(X) CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) LONG_VOWELS_OWN_USES(X)
+#define LONG_VOWELS_USES(X) CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_VOWEL_ROWS(X) LONG_VOWELS_OWN_USES(X)
 RVM_USES(LongVowelsUses, LONG_VOWELS_USES);
 
 template <class U>
@@ -95,17 +93,18 @@ bool long_vowels_of(rvm::Rule& r, const U& u) {
 bool adjust_long_vowels(rvm::Rule& r, const LongVowelsUses& u) { return long_vowels_of(r, u); }
 
 // do_canfren_dur(): the nine steps, whatever each answers. Its view holds
-// the rows of the vowel's own value, the long and nasal vowels and the
-// word's and the syllable's steps, which run straight from it (five calls
-// a vowel fewer); the phrase's steps are the rules they are.
+// the rows of the vowel's own value, the long and nasal vowels, the word's
+// and the syllable's steps and the phrase's end, which run straight from
+// it (seven calls a vowel fewer); the phrase-medial and the accent steps
+// are the rules they are.
 #define DO_CANFREN_USES(X)                                                                \
   CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_WORD_ROWS(X)                       \
+  CANFREN_VOWEL_ROWS(X) CANFREN_PHRASE_ROWS(X)                                            \
   CANFREN_START_OWN_USES(X) LONG_VOWELS_OWN_USES(X) WORD_SYLL_OWN_USES(X)                 \
   WORD_STRESS_OWN_USES(X) CANFREN_SYLL_STRESS_OWN_USES(X)                                 \
+  CANFREN_FINAL_OWN_USES(X) CANFREN_SINGLE_OWN_USES(X)                                    \
   X(Rule, medial, "adjust_canfren_phrase_med_vowels")                                     \
-  X(Rule, accent, "adjust_dur_pitch_accent")                                              \
-  X(Rule, final, "adjust_canfren_phrase_fin_vowels")                                      \
-  X(Rule, single, "adjust_canfren_single_word")
+  X(Rule, accent, "adjust_dur_pitch_accent")
 RVM_USES(DoCanfrenUses, DO_CANFREN_USES);
 
 bool do_canfren_dur(rvm::Rule& r, const DoCanfrenUses& u) {
@@ -115,7 +114,9 @@ bool do_canfren_dur(rvm::Rule& r, const DoCanfrenUses& u) {
   word_syll_of(r, u);
   word_stress_of(r, u);
   syll_stress_of(r, u);
-  for (const rvm::use::Rule* step : {&u.accent, &u.final, &u.single}) r.call(*step);
+  r.call(u.accent);
+  phrase_final_of(r, u);
+  single_word_of(r, u);
   return true;
 }
 

@@ -28,6 +28,17 @@ namespace frca61::vowel_durations {
   X(Ptr, first, "word_sylls_beg")                  \
   X(Ptr, last, "word_sylls_end")                   \
   SETDUR_USES(X)
+// The vowel's rows, and the phrase's, that several steps read (the long
+// vowels' step, the word's and the syllable's, the phrase's end: phrase_steps.h).
+#define CANFREN_VOWEL_ROWS(X)                             \
+  X(Value, vow, "phone.class=vow")                        \
+  X(Value, glid, "phone.manner_of_artic=glid")            \
+  X(Value, long_, "phone.length=long")
+#define CANFREN_PHRASE_ROWS(X)                            \
+  X(Ptr, phrase_start, "phrase_start_ptr")                \
+  X(Short, position, "syll_phrase_pos")                   \
+  X(Text, penult, "syllables.phrase_penult_pos")          \
+  X(Text, schwa, "canfren.schwa")
 
 // The word's syllables hold one token: a word of one syllable, on the
 // chart.
@@ -78,12 +89,10 @@ bool word_syll_of(rvm::Rule& r, const U& u) {
   X(Value, named_schwa, "phone.name=x")                   \
   X(Ptr, word_start, "word_loop_ptr")                     \
   X(Short, level, "word_stress_level")                    \
-  X(Short, position, "syll_phrase_pos")                   \
-  X(Text, penult, "syllables.phrase_penult_pos")          \
   X(Table<WordStressFactors>, stress_f, "word_stress_factors")
 #define WORD_STRESS_USES(X)                                                                   \
-  CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_WORD_ROWS(X) WORD_STRESS_OWN_USES(X) \
-  X(Fences, fence, "canfren.phrase_fence")
+  CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_WORD_ROWS(X) CANFREN_PHRASE_ROWS(X)   \
+  WORD_STRESS_OWN_USES(X) X(Fences, fence, "canfren.phrase_fence")
 
 template <class U>
 bool word_stress_of(rvm::Rule& r, const U& u) {
@@ -117,12 +126,12 @@ bool word_stress_of(rvm::Rule& r, const U& u) {
 // make_syllable_stress_adjustments(): by the syllable's stress; a schwa
 // and a dropped vowel are left as they are.
 #define CANFREN_SYLL_STRESS_OWN_USES(X)                \
-  X(Text, schwa, "canfren.schwa")                      \
   X(Rule, one, "canfren_stress_one_syll")              \
   X(Rule, two, "canfren_stress_two_syll")              \
   X(Rule, zero, "stress_zero_syll")                    \
   X(Rule, reduction, "schwa_reduction")
-#define CANFREN_SYLL_STRESS_USES(X) CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_SYLL_STRESS_OWN_USES(X)
+#define CANFREN_SYLL_STRESS_USES(X) \
+  CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_PHRASE_ROWS(X) CANFREN_SYLL_STRESS_OWN_USES(X)
 
 template <class U>
 bool syll_stress_of(rvm::Rule& r, const U& u) {
