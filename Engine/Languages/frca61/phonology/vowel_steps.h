@@ -213,7 +213,10 @@ bool high_vowel_deletion_of(rvm::Rule& r, const U& u, rvm::PtrVar p, rvm::PtrVar
   return true;
 }
 
-// A view that holds the three steps' rows runs them straight.
+// A view that holds the three steps' rows runs them straight. Their rules
+// are fenced to the word; run straight they are not, which changes
+// nothing: they read the chart through views and edit between pointers,
+// and neither looks at a fence.
 template <class U>
 concept HoldsVowelSteps = requires(const U& u) {
   u.span_right;
