@@ -55,7 +55,10 @@ count() {
   local total samples
   total=$(awk '/^(summary|totals):/ { print $2; exit }' "$out")
   samples=$(awk '/^run 1:/ { print $3; exit }' "$log")
-  callgrind_annotate --inclusive=yes --threshold=100 "$out" >"$ann" 2>/dev/null || true
+  # From the work folder: in the source tree callgrind_annotate lists a
+  # function once by its file's full path and once by the relative one,
+  # each with part of its count, and the renderer's would be read short.
+  (cd "$work" && callgrind_annotate --inclusive=yes --threshold=100 "$out") >"$ann" 2>/dev/null || true
   local noise=$(( $(inclusive "$ann" kavro_rate_transfer_prepare_classic_bandwidth) +
                   $(inclusive "$ann" kavro_rate_transfer_prepare_noise_mix_profile) ))
   local shares="" pair

@@ -141,7 +141,7 @@
   X(shared, symbolic_rules, ::frfr61::word_stage::symbolic_rules_rule) /* words: the word's pipeline */ \
   X(shared, init_tm_vars, ::frfr61::word_stage::init_tm_vars_rule) /* run: text module */ \
   FRFR(shared, pre_syll_phonology, ::frfr61::phonology::pre_syll_phonology_rule) /* run: text module */ \
-  FRCA(shared, pre_syll_phonology, ::frfr61::phonology::canada_form::pre_syll_phonology_rule) /* run: text module (Canadian form: affrication and the vowel pass after it) */ \
+  FRCA(shared, pre_syll_phonology, ::frca61::phonology::pre_syll_phonology_rule) /* run: text module (Canadian: the French body, with affrication and the vowel pass run straight after it) */ \
   X(shared, phrase_level_rules, ::frfr61::syllables::phrase_level_rules_rule) /* run: text module */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* run: sentence loop (bound from US English) */ \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) /* run: sentence loop (bound from US English) */ \
@@ -692,7 +692,7 @@
   X(shared, assign_secondary_stress, ::frfr61::syllables::assign_secondary_stress_rule) /* phrase level: stress */ \
   X(shared, assign_user_stress, ::dede61::syllables::assign_user_stress_rule) /* phrase level: stress (bound from German) */ \
   FRFR(shared, break_into_phones, ::frfr61::syllables::break_into_phones_rule) /* phrase level: phones */ \
-  FRCA(shared, break_into_phones, ::frfr61::syllables::canada_form::break_into_phones_rule) /* phrase level: phones (Canadian form) */ \
+  FRCA(shared, break_into_phones, ::frca61::vowel_durations::break_into_phones_rule) /* phrase level: phones (Canadian: the French walk with the Canadian phones run straight) */ \
   X(shared, break_into_stanfren_phones, ::frfr61::syllables::break_into_stanfren_phones_rule) /* phrase level: phones */ \
   X(shared, insert_nasal_glide, ::frfr61::syllables::insert_nasal_glide_rule) /* phrase level: phones */ \
   X(shared, copy_stress_to_phones, ::lang_common::speech::copy_stress_to_phones_rule) /* phrase level: phones (bound from US English) */ \

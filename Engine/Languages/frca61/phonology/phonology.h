@@ -52,5 +52,7 @@ RVM_SHARED_DECL(insert_long_vowel);
 RVM_SHARED_DECL(insert_lax_vowel);
 RVM_SHARED_DECL(mark_high_vowel_deletion);
 RVM_SHARED_DECL(a_to_A_in_stems);
+// The French per-word phonology with these passes after it.
+RVM_SHARED_DECL(pre_syll_phonology);
 
 }  // namespace frca61::phonology

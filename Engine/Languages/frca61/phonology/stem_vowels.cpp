@@ -4,61 +4,17 @@
 // letters after it call for it.
 #include "Engine/Languages/dede61/categories/content.h"
 #include "Engine/Languages/frca61/phonology/phonology.h"
+#include "Engine/Languages/frca61/phonology/vowel_steps.h"
 
 namespace frca61::phonology {
 
 using rvm::PtrVar;
 
-#define HIGH_DELETION_USES(X)                        \
-  X(Stream, phone, "phone")                          \
-  X(Fence, fence, "word")                            \
-  X(Value, con, "phone.class=con")                   \
-  X(Value, high, "phone.height=high")                \
-  X(Value, voiced, "phone.voicing=voic")             \
-  X(Value, front, "phone.backness=front")            \
-  X(Value, stop, "phone.manner_of_artic=stop")       \
-  X(Value, fric, "phone.manner_of_artic=fric")       \
-  X(Value, r_, "phone.name=r")                       \
-  X(Value, ghost, "phone.diaph_ghost=+0")            \
-  X(Ptr, start, "cur_word_start")                    \
-  X(Ptr, end, "cur_word_end")                        \
-  X(Text, closing, "canfren.closing")                \
-  X(Text, p_, "canfren.p")                           \
-  X(Text, k_, "canfren.k")                           \
-  X(Text, t, "canfren.t")                            \
-  X(Text, ts, "canfren.ts")                          \
-  X(Text, Z, "canfren.Z")                            \
-  X(Text, z, "canfren.z")                            \
-  X(Text, d, "canfren.d")                            \
-  X(Text, dz, "canfren.dz")                          \
-  X(Text, v, "canfren.v")                            \
-  X(Text, i_z, "canfren.i_z")
+#define HIGH_DELETION_USES(X) HIGH_DELETION_ROWS(X) X(Fence, fence, "word")
 RVM_USES(HighDeletionUses, HIGH_DELETION_USES);
 
 bool mark_high_vowel_deletion(rvm::Rule& r, const HighDeletionUses& u, PtrVar p, PtrVar q) {
-  const InWord w(r, u.phone, u.start.get(r), u.end.get(r), p.get());
-  if (!w.found()) return false;
-  // A closed final syllable keeps its vowel (vite, bus).
-  int run = 0;
-  while (r.token_is(w.after(run), u.con)) ++run;
-  if (run > 0 && (run == w.rest() || (run + 1 == w.rest() && r.token_named(w.after(run), u.closing)))) return false;
-  const uint32_t v = w.self(), before = w.before(), after = w.after(0);
-  if (!r.token_is(v, u.high)) return false;
-  auto mark = [&] {
-    r.mark(u.ghost, p, q);
-    return true;
-  };
-  auto voiceless = [&](uint32_t t) { return r.token_is(t, u.con) && !r.token_is(t, u.voiced); };
-  if (voiceless(before) && voiceless(after)) return mark();
-  bool stop_onset = false;
-  for (const rvm::use::Text* c : {&u.p_, &u.k_, &u.t, &u.ts, &u.Z, &u.z, &u.d, &u.dz})
-    stop_onset = stop_onset || r.token_named(before, *c);
-  if (stop_onset && r.token_is(v, u.front) && r.token_is(after, u.stop)) return mark();
-  if (r.token_named(before, u.v) && r.token_is(v, u.front) && voiceless(after)) return mark();
-  if (r.token_is(before, u.fric) && !r.token_is(before, u.r_) && after != 0 && u.i_z.count == 2 &&
-      r.token_name(v, u.phone) == u.i_z.data()[0] && r.token_name(after, u.phone) == u.i_z.data()[1])
-    return mark();
-  return true;
+  return high_vowel_deletion_of(r, u, p, q);
 }
 RVM_SHARED(mark_high_vowel_deletion);
 

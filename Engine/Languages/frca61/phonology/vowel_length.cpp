@@ -1,159 +1,24 @@
-// Canadian vowel length and laxing: a vowel is long before a final r, z, Z
-// or v (rire, ruse, rouge, vive), a nasal vowel, o and eu in the last two
-// syllables; the a before them, or at the word's end, is the long back A
-// (part, Canada); and a tense i, y or u in a closed final syllable is said
-// lax (petite, jupe, poule).
+// The rules of Canadian vowel length and laxing (their bodies in
+// vowel_steps.h).
 #include "Engine/Languages/frca61/phonology/phonology.h"
+#include "Engine/Languages/frca61/phonology/vowel_steps.h"
 
 namespace frca61::phonology {
 
 using rvm::PtrVar;
 
-#define LONG_VOWEL_USES(X)                           \
-  X(Stream, phone, "phone")                          \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Fence, fence, "word")                            \
-  X(Value, vowel, "phone.class=vow")                 \
-  X(Value, con, "phone.class=con")                   \
-  X(Value, glide, "phone.class=glide")               \
-  X(Value, long_, "phone.length=long")               \
-  X(Value, liaison, "phone.special=liaison")         \
-  X(Value, nasalized, "phone.nasality=nasalized")    \
-  X(Value, a, "phone.name=a")                        \
-  X(Value, A, "phone.name=A")                        \
-  X(Value, E, "phone.name=E")                        \
-  X(Value, o, "phone.name=o")                        \
-  X(Value, eu, "phone.name=eu")                      \
-  X(Value, z, "phone.name=z")                        \
-  X(Field, stress, "word.stress_level")              \
-  X(Short, spr, "word_is_spr")                       \
-  X(Ptr, start, "cur_word_start")                    \
-  X(Ptr, end, "cur_word_end")                        \
-  X(Ptr, span_right, "root_end")                     \
-  X(Text, closing, "canfren.closing")                \
-  X(Text, long_a, "canfren.long_a")                  \
-  X(Text, front_a, "canfren.a")                      \
-  X(Text, open_o, "canfren.open_o")                  \
-  X(Text, closed_e, "canfren.closed_e")              \
-  X(Text, back_a, "canfren.back_a")                  \
-  X(Text, after_w, "canfren.after_w")                \
-  X(Text, after_r, "canfren.after_r")                \
-  X(Text, r_, "canfren.r")                           \
-  X(Text, v, "canfren.v")                            \
-  X(Text, z_, "canfren.z")                           \
-  X(Text, Z, "canfren.Z")                            \
-  X(Text, l, "canfren.l")                            \
-  X(Set, a_front_before_r_z, "canfren.a_front_before_r_z") \
-  X(Set, a_front_at_end, "canfren.a_front_at_end")   \
-  X(Set, o_short, "canfren.o_short")
+#define LONG_VOWEL_USES(X) LONG_VOWEL_ROWS(X) X(Fence, fence, "word")
 RVM_USES(LongVowelUses, LONG_VOWEL_USES);
 
 bool insert_long_vowel(rvm::Rule& r, const LongVowelUses& u, PtrVar p, PtrVar q) {
-  const InWord w(r, u.phone, u.start.get(r), u.end.get(r), p.get());
-  const uint32_t v = w.self();
-  if (v == 0 || r.token_is(v, u.long_)) return true;
-  if (u.spr.get(r) == 1 && r.token_is_any(v, u.a, u.A, u.E)) return true;
-  const uint32_t word = word_at(r, u.word, u.start.get(r));
-  if (word != 0 && static_cast<int16_t>(r.field(word, u.stress)) < 0) return true;
-  auto lengthen = [&] {
-    r.mark(u.long_, p, q);
-    return true;
-  };
-  auto replace = [&] {
-    r.insert(u.long_a, p, q);
-    r.mark(u.long_, p, q);
-    return true;
-  };
-  auto at = [&](int k, const rvm::use::Text& t) { return r.token_named(w.after(k), t); };
-  auto z_said = [&](int k) { return r.token_is(w.after(k), u.z) && !r.token_is(w.after(k), u.liaison); };
-  auto ends = [&](int k) { return w.ends(r, k, u.liaison); };
-  // Two more syllables after it: the vowel is too far from the stress.
-  {
-    int k = 0;
-    auto run = [&] {
-      const int from = k;
-      while (r.token_is_any(w.after(k), u.con, u.glide)) ++k;
-      return k > from;
-    };
-    if (run() && r.token_is(w.after(k++), u.vowel) && run() && r.token_is(w.after(k), u.vowel)) return true;
-  }
-  if (r.token_is(v, u.nasalized) || r.token_is(v, u.o) || r.token_is(v, u.eu)) return lengthen();
-  const PtrVar from = r.ptr_local(u.start.get(r)), to = r.ptr_local(u.span_right.get(r));
-  auto stem_in = [&](const rvm::use::Set& s) { return r.in_set(s, u.inp, from, to); };
-  if (r.token_named(v, u.front_a)) {
-    if (r.token_named(w.before(), u.after_w)) {
-      if ((z_said(0) || at(0, u.r_)) && ends(1)) return replace();
-      if ((at(0, u.Z) || at(0, u.v)) && ends(1)) return lengthen();
-      return true;
-    }
-    if (!stem_in(u.a_front_before_r_z) && (at(0, u.z_) || at(0, u.r_)) && ends(1)) return replace();
-    if (!stem_in(u.a_front_at_end) && w.rest() == 0) return replace();
-    if ((at(0, u.Z) || at(0, u.v)) && ends(1)) return lengthen();
-    return true;
-  }
-  // A v, then nothing, an r or the closing phone before the end.
-  auto v_close = [&] { return at(0, u.v) && (ends(1) || ((at(1, u.r_) || at(1, u.closing)) && ends(2))); };
-  if (r.token_named(v, u.open_o)) {
-    if (!stem_in(u.o_short) && (z_said(0) || at(0, u.r_) || at(0, u.Z))) {
-      if (ends(1)) return lengthen();
-      int k = 1;
-      if (r.token_is(w.after(k), u.vowel)) {
-        ++k;
-        while (r.token_is(w.after(k), u.con) && !r.token_is(w.after(k), u.liaison)) ++k;
-        if (ends(k)) return lengthen();
-      }
-    }
-    if (r.token_named(w.before(), u.after_r) && v_close()) return lengthen();
-    return true;
-  }
-  if (v_close() || ((at(0, u.r_) || z_said(0) || at(0, u.Z)) && ends(1))) return lengthen();
-  if ((r.token_named(v, u.closed_e) || r.token_named(v, u.back_a)) && r.token_is(w.after(0), u.con)) {
-    if (ends(1)) return lengthen();
-    if ((at(1, u.l) || at(1, u.r_)) && (ends(2) || (at(2, u.closing) && ends(3)))) return lengthen();
-  }
-  return true;
+  return insert_long_vowel_of(r, u, p, q, r.ptr_local(), r.ptr_local());
 }
 RVM_SHARED(insert_long_vowel);
 
-#define LAX_VOWEL_USES(X)                            \
-  X(Stream, phone, "phone")                          \
-  X(Fence, fence, "word")                            \
-  X(Value, con, "phone.class=con")                   \
-  X(Value, glid, "phone.manner_of_artic=glid")       \
-  X(Value, liaison, "phone.special=liaison")         \
-  X(Ptr, start, "cur_word_start")                    \
-  X(Ptr, end, "cur_word_end")                        \
-  X(Text, closing, "canfren.closing")                \
-  X(Text, i, "canfren.i")                            \
-  X(Text, y, "canfren.y")                            \
-  X(Text, u_, "canfren.u")                           \
-  X(Text, lax_i, "canfren.lax_i")                    \
-  X(Text, lax_y, "canfren.lax_y")                    \
-  X(Text, lax_u, "canfren.lax_u")
+#define LAX_VOWEL_USES(X) LAX_VOWEL_ROWS(X) X(Fence, fence, "word")
 RVM_USES(LaxVowelUses, LAX_VOWEL_USES);
 
-// Only a syllable closed to the word's end laxes its vowel: a final
-// liaison phone leaves it open (petit ami), and so does a vowel after the
-// consonants (pitié).
-bool insert_lax_vowel(rvm::Rule& r, const LaxVowelUses& u, PtrVar p, PtrVar q) {
-  const InWord w(r, u.phone, u.start.get(r), u.end.get(r), p.get());
-  if (!w.found()) return false;
-  if (w.rest() == 1 && r.token_is(w.after(0), u.liaison)) return false;
-  int run = 0;
-  while (r.token_is(w.after(run), u.glid) || r.token_is(w.after(run), u.con)) ++run;
-  bool closed = false;
-  for (int k = run; k >= 1 && !closed; --k)
-    closed = k == w.rest() || (k + 1 == w.rest() && r.token_named(w.after(k), u.closing));
-  if (!closed) return false;
-  const uint32_t v = w.self();
-  const rvm::use::Text* by = r.token_named(v, u.i)    ? &u.lax_i
-                             : r.token_named(v, u.y)  ? &u.lax_y
-                             : r.token_named(v, u.u_) ? &u.lax_u
-                                                      : nullptr;
-  if (by != nullptr) r.insert(*by, p, q);
-  return true;
-}
+bool insert_lax_vowel(rvm::Rule& r, const LaxVowelUses& u, PtrVar p, PtrVar q) { return insert_lax_vowel_of(r, u, p, q); }
 RVM_SHARED(insert_lax_vowel);
 
 }  // namespace frca61::phonology

@@ -52,28 +52,55 @@ bool edge(const rvm::Rule& r, uint32_t t, int32_t phone, const rvm::use::Streams
   return r.boundary_over_marks(mark, phone, list.data()[0], d);
 }
 
-#define VOW_AV_USES(X)                                                                                             \
-  X(Stream, phone, "phone") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")                      \
-  X(Value, voiced, "phone.voicing=voic") X(Value, nondel, "phone.special=nondel") X(Value, low, "phone.height=low") \
-  X(Value, high, "phone.height=high") X(Value, front, "phone.backness=front") X(Value, named_x, "phone.name=x")   \
-  X(Value, named_a_nas, "phone.name=a~") X(Value, named_E_nas, "phone.name=E~") X(Value, named_oe_nas, "phone.name=oe~") \
-  X(Value, named_e, "phone.name=e") X(Value, named_i, "phone.name=i") X(Field, stress, "phone.stress")            \
-  X(Text, A, "acoustic.ph_canfren_ph_A") X(Text, a, "acoustic.ph_canfren_ph_a") X(Text, e, "acoustic.ph_canfren_ph_e") \
-  X(Text, oe, "acoustic.ph_canfren_ph_oe") X(Text, E, "acoustic.ph_canfren_ph_E") X(Text, u_, "acoustic.ph_fren_ph_u") \
-  X(Text, U, "acoustic.ph_canfren_ph_U") X(Text, o_nas, "acoustic.ph_canfren_ph_o_nas")                           \
-  X(Text, o, "acoustic.ph_fren_ph_o") X(Text, c, "acoustic.ph_canfren_ph_c") X(Text, y, "acoustic.ph_fren_ph_y")  \
-  X(Text, Y, "acoustic.ph_canfren_ph_Y") X(Text, i, "acoustic.ph_canfren_ph_i") X(Text, I, "acoustic.ph_canfren_ph_I") \
-  X(Text, lit_a, "acoustic.v_lit_a") X(Text, lit_b, "acoustic.v_lit_b") X(Text, lit_c, "acoustic.v_lit_c")       \
-  X(Text, lit_d, "acoustic.v_lit_d") X(Text, lit_f, "acoustic.v_lit_f") X(Text, lit_m, "acoustic.v_lit_m")       \
+// Rows the nucleus's voicing and the steps it takes read alike, each
+// bound once in a view that holds several of them.
+#define AV_PHONE_ROWS(X) X(Stream, phone, "phone")
+#define AV_CLASS_ROWS(X)                                                                                           \
+  X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow") X(Value, voiced, "phone.voicing=voic")        \
+  X(Value, high, "phone.height=high") X(Field, stress, "phone.stress")
+#define AV_HIGH_TEXT_ROWS(X) \
+  X(Text, i, "acoustic.ph_canfren_ph_i") X(Text, y, "acoustic.ph_fren_ph_y") X(Text, u_, "acoustic.ph_fren_ph_u")
+#define AV_MID_TEXT_ROWS(X) \
+  X(Text, e, "acoustic.ph_canfren_ph_e") X(Text, o, "acoustic.ph_fren_ph_o") X(Text, o_nas, "acoustic.ph_canfren_ph_o_nas")
+#define AV_LIT_ROWS(X) \
+  X(Text, lit_a, "acoustic.v_lit_a") X(Text, lit_f, "acoustic.v_lit_f") X(Text, lit_m, "acoustic.v_lit_m")
+#define AV_J_ROWS(X) X(Text, j_nuc, "acoustic.ph_fren_ph_j_nuc")
+#define AV_VOWEL_STEP_ROWS(X) X(Table<VowelAVSteps>, vowel_steps, "canfren_vowel_av_steps")
+#define AV_NUCLEUS_STEP_ROWS(X) X(Table<NucleusAVSteps>, steps, "canfren_nucleus_av_steps")
+
+#define VOW_AV_OWN_ROWS(X)                                                                                         \
+  X(Value, nondel, "phone.special=nondel") X(Value, low, "phone.height=low") X(Value, front, "phone.backness=front") \
+  X(Value, named_x, "phone.name=x") X(Value, named_a_nas, "phone.name=a~") X(Value, named_E_nas, "phone.name=E~")  \
+  X(Value, named_oe_nas, "phone.name=oe~") X(Value, named_e, "phone.name=e") X(Value, named_i, "phone.name=i")     \
+  X(Text, A, "acoustic.ph_canfren_ph_A") X(Text, a, "acoustic.ph_canfren_ph_a")                                    \
+  X(Text, oe, "acoustic.ph_canfren_ph_oe") X(Text, E, "acoustic.ph_canfren_ph_E")                                  \
+  X(Text, U, "acoustic.ph_canfren_ph_U") X(Text, c, "acoustic.ph_canfren_ph_c")                                    \
+  X(Text, Y, "acoustic.ph_canfren_ph_Y") X(Text, I, "acoustic.ph_canfren_ph_I")                                    \
+  X(Text, lit_b, "acoustic.v_lit_b") X(Text, lit_c, "acoustic.v_lit_c") X(Text, lit_d, "acoustic.v_lit_d")        \
   X(Text, lit_n, "acoustic.v_lit_n") X(Text, seq_a, "acoustic.v_seq_a") X(Streams, unit_s, "acoustic.v_unit_s")  \
   X(Streams, unit_u, "acoustic.v_unit_u") X(Short, syll_value, "syll_stress")                                     \
   X(TokenField, vocal_tract, "cur_klatt.vocal_tract") X(Rule, high_vowel, "high_vowel_av")                        \
-  X(Table<VowelAV>, levels, "canfren_vowel_av") X(Table<VowelAVSteps>, steps, "canfren_vowel_av_steps")
+  X(Table<VowelAV>, levels, "canfren_vowel_av")
+#define VOW_AV_USES(X) \
+  AV_PHONE_ROWS(X) AV_CLASS_ROWS(X) AV_HIGH_TEXT_ROWS(X) AV_MID_TEXT_ROWS(X) AV_LIT_ROWS(X) AV_VOWEL_STEP_ROWS(X) VOW_AV_OWN_ROWS(X)
 RVM_USES(VowAVUses, VOW_AV_USES);
+
+// A view that holds the rows of the steps below (the high vowel's, the
+// phrase end's) runs them straight in its rule's frame.
+template <class U>
+concept HoldsAVSteps = requires(const U& u) {
+  u.word_stress;
+  u.inton_phr;
+  u.levels;
+};
+
+template <class U>
+bool high_vowel_av_of(rvm::Rule& r, const U& u, rvm::PtrVar nucleus, rvm::ShortVar value);
 
 // The reducible vowel's level: before a pause by what precedes it, else by
 // the voicing of the consonants round it.
-VowelAV::Row schwa_row(rvm::Rule& r, const VowAVUses& u, const rvm::PtrVar& nucleus, uint32_t V, uint32_t P,
+template <class U>
+VowelAV::Row schwa_row(rvm::Rule& r, const U& u, const rvm::PtrVar& nucleus, uint32_t V, uint32_t P,
                        uint32_t N) {
   using A = VowelAV;
   if (r.token_is(V, u.nondel)) return A::schwa_nondel;
@@ -93,7 +120,8 @@ VowelAV::Row schwa_row(rvm::Rule& r, const VowAVUses& u, const rvm::PtrVar& nucl
 }
 
 // get_vow_AV(nucleus, result): the nucleus's base voicing.
-bool get_vow_AV(rvm::Rule& r, const VowAVUses& u, rvm::PtrVar nucleus, rvm::ShortVar result) {
+template <class U>
+bool get_vow_AV_of(rvm::Rule& r, const U& u, rvm::PtrVar nucleus, rvm::ShortVar result) {
   using A = VowelAV;
   using S = VowelAVSteps;
   const uint32_t V = beside(r, nucleus.get(r), u.phone, rvm::Dir::right);
@@ -138,36 +166,42 @@ bool get_vow_AV(rvm::Rule& r, const VowAVUses& u, rvm::PtrVar nucleus, rvm::Shor
   int16_t value = u.levels[row].av;
   if (r.token_named(P, u.lit_c)) {
     if ((r.token_is(V, u.front) && r.token_is(V, u.high)) || r.token_is(V, u.named_e))
-      value = u.steps[S::after_c_front].db;
-    else if (value >= u.steps[S::after_c_from].db)
-      value = u.steps[S::after_c].db;
+      value = u.vowel_steps[S::after_c_front].db;
+    else if (value >= u.vowel_steps[S::after_c_from].db)
+      value = u.vowel_steps[S::after_c].db;
   } else if (r.token_is(P, u.named_i) && r.field(P, u.stress) == 0 && r.token_is(V, u.vow) &&
              r.field(V, u.stress) == 1) {
-    value = static_cast<int16_t>(value - u.steps[S::after_unstressed_i].db);
+    value = static_cast<int16_t>(value - u.vowel_steps[S::after_unstressed_i].db);
   }
   const rvm::ShortVar v = r.short_local(value);
-  r.call(u.high_vowel, nucleus, v);
+  if constexpr (HoldsAVSteps<U>)
+    high_vowel_av_of(r, u, nucleus, v);  // fails, leaving v, for any other vowel
+  else
+    r.call(u.high_vowel, nucleus, v);
   return result.set(r, v.get(r));
 }
+bool get_vow_AV(rvm::Rule& r, const VowAVUses& u, rvm::PtrVar nucleus, rvm::ShortVar result) {
+  return get_vow_AV_of(r, u, nucleus, result);
+}
 
-#define HIGH_VOWEL_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Value, con, "phone.class=con") X(Value, vow, "phone.class=vow")                      \
-  X(Value, voiced, "phone.voicing=voic") X(Value, high, "phone.height=high") X(Value, named_r, "phone.name=r")     \
-  X(Value, devoiced, "phone.diaph_ghost=+0") X(Value, ghost_T, "phone.diaph_ghost=+T")                            \
-  X(Value, ghost_D, "phone.diaph_ghost=+D") X(Field, stress, "phone.stress") X(Short, word_stress, "word_stress")  \
-  X(Text, i, "acoustic.ph_canfren_ph_i") X(Text, y, "acoustic.ph_fren_ph_y") X(Text, u_, "acoustic.ph_fren_ph_u") \
-  X(Text, j_nuc, "acoustic.ph_fren_ph_j_nuc") X(Table<VowelAVSteps>, steps, "canfren_vowel_av_steps")
+#define HIGH_VOWEL_OWN_ROWS(X)                                                                                     \
+  X(Value, named_r, "phone.name=r") X(Value, devoiced, "phone.diaph_ghost=+0")                                    \
+  X(Value, ghost_T, "phone.diaph_ghost=+T") X(Value, ghost_D, "phone.diaph_ghost=+D")                            \
+  X(Short, word_stress, "word_stress")
+#define HIGH_VOWEL_USES(X) \
+  AV_PHONE_ROWS(X) AV_CLASS_ROWS(X) AV_HIGH_TEXT_ROWS(X) AV_J_ROWS(X) AV_VOWEL_STEP_ROWS(X) HIGH_VOWEL_OWN_ROWS(X)
 RVM_USES(HighVowelUses, HIGH_VOWEL_USES);
 
 // high_vowel_av(nucleus, value): a high vowel devoiced, squeezed between
 // voiceless consonants in an unstressed word, or after an affricate, is
 // quieter; any other vowel fails untouched.
-bool high_vowel_av(rvm::Rule& r, const HighVowelUses& u, rvm::PtrVar nucleus, rvm::ShortVar value) {
+template <class U>
+bool high_vowel_av_of(rvm::Rule& r, const U& u, rvm::PtrVar nucleus, rvm::ShortVar value) {
   using S = VowelAVSteps;
   const uint32_t V = beside(r, nucleus.get(r), u.phone, rvm::Dir::right);
   if (!r.token_is(V, u.high)) return false;
   const uint32_t P = beside(r, nucleus.get(r), u.phone, rvm::Dir::left);
-  const auto db = [&](S::Row row) { return u.steps[row].db; };
+  const auto db = [&](S::Row row) { return u.vowel_steps[row].db; };
   int32_t v = value.get(r);
   // The first phone after the run of consonants that follows the vowel,
   // and whether a devoiced phone closes or ends the run.
@@ -193,28 +227,50 @@ bool high_vowel_av(rvm::Rule& r, const HighVowelUses& u, rvm::PtrVar nucleus, rv
   }
   return value.set(r, static_cast<int16_t>(v));
 }
+bool high_vowel_av(rvm::Rule& r, const HighVowelUses& u, rvm::PtrVar nucleus, rvm::ShortVar value) {
+  return high_vowel_av_of(r, u, nucleus, value);
+}
 
-#define NUC_AV_USES(X)                                                                                           \
-  X(Stream, phone, "phone") X(Value, nasalized, "phone.nasality=nasalized") X(Text, lit_a, "acoustic.v_lit_a")   \
-  X(Text, lit_f, "acoustic.v_lit_f") X(Text, lit_m, "acoustic.v_lit_m") X(Text, j_nuc, "acoustic.ph_fren_ph_j_nuc") \
-  X(Ptr, nuc_left, "nuc_start_ptr") X(Ptr, nuc_right, "nuc_end_ptr") X(Ptr, syll_right, "cur_syll_right")         \
-  X(Short, start, "nuc_av_first") X(Short, end, "nuc_av_second") X(Short, fnp, "fnp_target")                     \
-  X(Short, fnz, "fnz_target") X(Rule, vowel_av, "get_vow_AV") X(Rule, fem_voice, "adjust_AV_for_fem_voice")       \
-  X(Rule, phrase_final, "adjust_AV_IP_final") X(Table<NucleusAVSteps>, steps, "canfren_nucleus_av_steps")
+#define NUC_AV_OWN_ROWS(X)                                                                                         \
+  X(Value, nasalized, "phone.nasality=nasalized") X(Ptr, nuc_left, "nuc_start_ptr") X(Ptr, nuc_right, "nuc_end_ptr") \
+  X(Ptr, syll_right, "cur_syll_right") X(Short, start, "nuc_av_first") X(Short, end, "nuc_av_second")            \
+  X(Short, fnp, "fnp_target") X(Short, fnz, "fnz_target") X(Rule, vowel_av, "get_vow_AV")                         \
+  X(Rule, fem_voice, "adjust_AV_for_fem_voice") X(Rule, phrase_final, "adjust_AV_IP_final")
+#define NUC_AV_USES(X) AV_PHONE_ROWS(X) AV_LIT_ROWS(X) AV_J_ROWS(X) AV_NUCLEUS_STEP_ROWS(X) NUC_AV_OWN_ROWS(X)
 RVM_USES(NucAVUses, NUC_AV_USES);
+
+template <class U>
+bool adjust_AV_IP_final_of(rvm::Rule& r, const U& u, rvm::PtrVar nucleus, rvm::PtrVar syll_end,
+                           rvm::ShortVar av_start, rvm::ShortVar av_end);
 
 template <class U>
 bool canfren_nuc_AV_body(rvm::Rule& r, const U& u) {
   using S = NucleusAVSteps;
   const auto db = [&](S::Row row) { return u.steps[row].db; };
   u.end.set(r, int16_t{0});
-  r.call(u.vowel_av, u.nuc_left, u.start);
+  // Run straight, a step takes its arguments in cells of this frame and
+  // hands back what it wrote when it holds, as its rule call would.
+  const auto nucleus = [&] { return r.ptr_local(u.nuc_left.get(r)); };
+  if constexpr (HoldsAVSteps<U>) {
+    const rvm::ShortVar value = r.short_local(u.start.get(r));
+    if (get_vow_AV_of(r, u, nucleus(), value)) u.start.set(r, value.get(r));
+  } else {
+    r.call(u.vowel_av, u.nuc_left, u.start);
+  }
   const uint32_t V = beside(r, u.nuc_left.get(r), u.phone, rvm::Dir::right);
   if (r.token_is(V, u.nasalized) && r.token_named(after_token(r, V, u.phone), u.lit_m) && u.fnz.get(r) >= db(S::nasal_floor) &&
       u.fnp.get(r) >= db(S::nasal_floor))
     u.start.set(r, static_cast<int16_t>(u.start.get(r) + db(S::nasal_rise)));
   r.call(u.fem_voice);
-  r.call(u.phrase_final, u.nuc_left, u.syll_right, u.start, u.end);
+  if constexpr (HoldsAVSteps<U>) {
+    const rvm::ShortVar from = r.short_local(u.start.get(r)), to = r.short_local(u.end.get(r));
+    if (adjust_AV_IP_final_of(r, u, nucleus(), r.ptr_local(u.syll_right.get(r)), from, to)) {
+      u.start.set(r, from.get(r));
+      u.end.set(r, to.get(r));
+    }
+  } else {
+    r.call(u.phrase_final, u.nuc_left, u.syll_right, u.start, u.end);
+  }
   // Half way toward a fixed level next to these neighbours.
   const auto pull = [&](const rvm::use::Short& cell, S::Row to) {
     cell.set(r, static_cast<int16_t>((db(to) + cell.get(r)) / 2));
@@ -232,30 +288,36 @@ bool canfren_nuc_AV_body(rvm::Rule& r, const U& u) {
   return true;
 }
 
-#define NUC_HOOK_USES(X) NUC_AV_USES(X) X(Short, dialect, "dialect_id") X(Short, canadian, "dialect_canadian")
+#define IP_FINAL_OWN_ROWS(X)                                                                                       \
+  X(Stream, word, "word") X(Stream, inton_phr, "inton_phr") X(Value, statement, "inton_phr.type=.")              \
+  X(Ptr, chart_start, "chart_start") X(Ptr, chart_end, "chart_end") X(Streams, unit_t, "acoustic.v_unit_t")      \
+  X(Text, eu, "acoustic.ph_canfren_ph_eu")
+// The hook's view holds the steps' rows too (each group once), so that the
+// vowel's level, its high-vowel step and the phrase end run in the hook's
+// own call: three calls a vowel fewer.
+#define NUC_HOOK_USES(X)                                                                                         \
+  AV_PHONE_ROWS(X) AV_CLASS_ROWS(X) AV_HIGH_TEXT_ROWS(X) AV_MID_TEXT_ROWS(X) AV_LIT_ROWS(X) AV_J_ROWS(X)           \
+  AV_VOWEL_STEP_ROWS(X) AV_NUCLEUS_STEP_ROWS(X) NUC_AV_OWN_ROWS(X) VOW_AV_OWN_ROWS(X) HIGH_VOWEL_OWN_ROWS(X)       \
+  IP_FINAL_OWN_ROWS(X) X(Short, dialect, "dialect_id") X(Short, canadian, "dialect_canadian")
 RVM_USES(NucHookUses, NUC_HOOK_USES);
 
 // The Canadian values in this dialect, run in the dialect test's own call
 // (it is made once per vowel; a call of its own would only add a frame).
+static_assert(HoldsAVSteps<NucHookUses>);
 bool get_stanfren_nuc_AV(rvm::Rule& r, const NucHookUses& u) {
   if (u.dialect.get(r) == u.canadian.get(r)) canfren_nuc_AV_body(r, u);
   return true;
 }
 
-#define IP_FINAL_USES(X)                                                                                         \
-  X(Stream, phone, "phone") X(Stream, word, "word") X(Stream, inton_phr, "inton_phr")                            \
-  X(Value, statement, "inton_phr.type=.") X(Ptr, chart_start, "chart_start") X(Ptr, chart_end, "chart_end")      \
-  X(Streams, unit_t, "acoustic.v_unit_t") X(Text, i, "acoustic.ph_canfren_ph_i") X(Text, u_, "acoustic.ph_fren_ph_u") \
-  X(Text, y, "acoustic.ph_fren_ph_y") X(Text, e, "acoustic.ph_canfren_ph_e") X(Text, o, "acoustic.ph_fren_ph_o")  \
-  X(Text, eu, "acoustic.ph_canfren_ph_eu") X(Text, o_nas, "acoustic.ph_canfren_ph_o_nas")                         \
-  X(Table<NucleusAVSteps>, steps, "canfren_nucleus_av_steps")
+#define IP_FINAL_USES(X) AV_PHONE_ROWS(X) AV_HIGH_TEXT_ROWS(X) AV_MID_TEXT_ROWS(X) AV_NUCLEUS_STEP_ROWS(X) IP_FINAL_OWN_ROWS(X)
 RVM_USES(IPFinalUses, IP_FINAL_USES);
 
 // adjust_AV_IP_final(nucleus, syll_end, AV_start, AV_end): the end falls
 // below the start, further at a statement's end, and a high or mid vowel
 // before a word's end falls more.
-bool adjust_AV_IP_final(rvm::Rule& r, const IPFinalUses& u, rvm::PtrVar nucleus, rvm::PtrVar syll_end,
-                        rvm::ShortVar av_start, rvm::ShortVar av_end) {
+template <class U>
+bool adjust_AV_IP_final_of(rvm::Rule& r, const U& u, rvm::PtrVar nucleus, rvm::PtrVar syll_end,
+                           rvm::ShortVar av_start, rvm::ShortVar av_end) {
   using S = NucleusAVSteps;
   const auto db = [&](S::Row row) { return u.steps[row].db; };
   int32_t start = av_start.get(r), end = av_end.get(r);
@@ -278,6 +340,10 @@ bool adjust_AV_IP_final(rvm::Rule& r, const IPFinalUses& u, rvm::PtrVar nucleus,
   }
   av_start.set(r, static_cast<int16_t>(start));
   return av_end.set(r, static_cast<int16_t>(end));
+}
+bool adjust_AV_IP_final(rvm::Rule& r, const IPFinalUses& u, rvm::PtrVar nucleus, rvm::PtrVar syll_end,
+                        rvm::ShortVar av_start, rvm::ShortVar av_end) {
+  return adjust_AV_IP_final_of(r, u, nucleus, syll_end, av_start, av_end);
 }
 
 #define NASAL_TILT_COLUMNS(C) C(value, share)
@@ -317,7 +383,7 @@ bool adjust_nasal_tilt(rvm::Rule& r, const NasalTiltUses& u) {
 
 RVM_SHARED(get_vow_AV);
 RVM_SHARED(high_vowel_av);
-RVM_SHARED(get_stanfren_nuc_AV);
+RVM_SHARED_LOCALS(get_stanfren_nuc_AV, 12);
 RVM_SHARED_AS(get_canfren_nuc_AV, canfren_nuc_AV_body<NucAVUses>);
 RVM_SHARED(adjust_AV_IP_final);
 RVM_SHARED(adjust_nasal_tilt);

@@ -3,30 +3,12 @@
 // values. Each step rewrites nuc_dur in place; the order is part of the
 // result, since setdur rounds and bounds at each step.
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowel_durations/phrase_steps.h"
+#include "Engine/Languages/frca61/vowel_durations/word_steps.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frca61::vowel_durations {
 namespace {
-
-// do_canfren_dur(): the nine steps, whatever each answers.
-#define DO_CANFREN_USES(X)                                        \
-  X(Rule, start, "assign_canfren_start_dur")                      \
-  X(Rule, long_vowels, "adjust_long_vowels")                      \
-  X(Rule, medial, "adjust_canfren_phrase_med_vowels")             \
-  X(Rule, word_sylls, "make_canfren_word_syll_adjustments")       \
-  X(Rule, word_stress, "make_canfren_word_stress_adjustments")    \
-  X(Rule, syll_stress, "make_syllable_stress_adjustments")        \
-  X(Rule, accent, "adjust_dur_pitch_accent")                      \
-  X(Rule, final, "adjust_canfren_phrase_fin_vowels")              \
-  X(Rule, single, "adjust_canfren_single_word")
-RVM_USES(DoCanfrenUses, DO_CANFREN_USES);
-
-bool do_canfren_dur(rvm::Rule& r, const DoCanfrenUses& u) {
-  for (const rvm::use::Rule* step : {&u.start, &u.long_vowels, &u.medial, &u.word_sylls, &u.word_stress,
-                                     &u.syll_stress, &u.accent, &u.final, &u.single})
-    r.call(*step);
-  return true;
-}
 
 // assign_canfren_start_dur(): the value of the first start literal the
 // vowel is, else the nasal vowels' value. The literals hold every oral
@@ -36,45 +18,37 @@ constexpr char kCanfrenStartVowels[] =
     "canfren.start_1 canfren.start_2 canfren.start_3 canfren.start_4 canfren.start_5 canfren.start_6 "
     "canfren.start_7 canfren.start_8 canfren.start_9 canfren.start_10 canfren.start_11 canfren.start_12 "
     "canfren.start_13 canfren.start_14";
-#define CANFREN_START_USES(X)                      \
-  X(Stream, phone, "phone")                        \
-  X(Value, nasalized, "phone.nasality=nasalized")  \
-  X(Ptr, nuc_start, "nuc_start_ptr")               \
-  X(Real, dur, "nuc_dur")                          \
+// The rows the steps share are word_steps.h's; then each one's own.
+#define CANFREN_START_OWN_USES(X)                  \
   X(Texts, v, kCanfrenStartVowels)                 \
-  X(Table<CanfrenStartMs>, ms, "canfren_start_ms")
+  X(Table<CanfrenStartMs>, start_ms, "canfren_start_ms")
+#define CANFREN_START_USES(X) CANFREN_STEP_USES(X) CANFREN_START_OWN_USES(X)
 RVM_USES(CanfrenStartUses, CANFREN_START_USES);
 
-bool assign_canfren_start_dur(rvm::Rule& r, const CanfrenStartUses& u) {
+template <class U>
+bool canfren_start_dur_of(rvm::Rule& r, const U& u) {
   const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
   for (int k = 0; k < 14; ++k)
-    if (r.token_named(v, u.v[k])) return u.dur.set(r, rvm::Real(u.ms[static_cast<CanfrenStartMs::Row>(k)].ms));
-  if (r.token_is(v, u.nasalized)) return u.dur.set(r, rvm::Real(u.ms[CanfrenStartMs::nasal].ms));
+    if (r.token_named(v, u.v[k])) return u.dur.set(r, rvm::Real(u.start_ms[static_cast<CanfrenStartMs::Row>(k)].ms));
+  if (r.token_is(v, u.nasalized)) return u.dur.set(r, rvm::Real(u.start_ms[CanfrenStartMs::nasal].ms));
   return true;
 }
+bool assign_canfren_start_dur(rvm::Rule& r, const CanfrenStartUses& u) { return canfren_start_dur_of(r, u); }
 
 // adjust_long_vowels(): a long or nasal vowel gains by its own kind and by
 // the stressed vowel after it; any other vowel is left as it is.
-#define LONG_VOWELS_USES(X)                         \
-  X(Stream, phone, "phone")                         \
+#define LONG_VOWELS_OWN_USES(X)                     \
   X(Streams, edge, "canfren.word_edge")             \
   X(Field, stress, "phone.stress")                  \
-  X(Value, vow, "phone.class=vow")                  \
-  X(Value, con, "phone.class=con")                  \
-  X(Value, glid, "phone.manner_of_artic=glid")      \
-  X(Value, nasalized, "phone.nasality=nasalized")   \
-  X(Value, long_, "phone.length=long")              \
   X(Value, liaison, "phone.special=liaison")        \
   X(Value, name_E, "phone.name=E")                  \
   X(Value, name_A, "phone.name=A")                  \
-  X(Ptr, nuc_start, "nuc_start_ptr")                \
-  X(Ptr, nuc_end, "nuc_end_ptr")                    \
-  X(Short, syll_stress, "syll_stress")              \
-  X(Real, dur, "nuc_dur")                           \
-  X(Table<LongVowelMs>, ms, "long_vowel_ms")
+  X(Table<LongVowelMs>, long_ms, "long_vowel_ms")
+#define LONG_VOWELS_USES(X) CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_VOWEL_ROWS(X) LONG_VOWELS_OWN_USES(X)
 RVM_USES(LongVowelsUses, LONG_VOWELS_USES);
 
-bool adjust_long_vowels(rvm::Rule& r, const LongVowelsUses& u) {
+template <class U>
+bool long_vowels_of(rvm::Rule& r, const U& u) {
   const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
   auto is = [&](uint32_t t, const rvm::use::Value& x) { return r.token_is(t, x); };
   auto long_or_nasal = [&](uint32_t t) { return is(t, u.long_) || is(t, u.nasalized); };
@@ -114,7 +88,36 @@ bool adjust_long_vowels(rvm::Rule& r, const LongVowelsUses& u) {
     row = LongVowelMs::before_final_stressed;
   else if (stressed_vowel && !is(x, u.long_))
     row = LongVowelMs::before_short_stressed;
-  return u.dur.set(r, u.dur.get(r) + rvm::Real(u.ms[row].ms));
+  return u.dur.set(r, u.dur.get(r) + rvm::Real(u.long_ms[row].ms));
+}
+bool adjust_long_vowels(rvm::Rule& r, const LongVowelsUses& u) { return long_vowels_of(r, u); }
+
+// do_canfren_dur(): the nine steps, whatever each answers. Its view holds
+// the rows of the vowel's own value, the long and nasal vowels, the word's
+// and the syllable's steps and the phrase's end, which run straight from
+// it (seven calls a vowel fewer); the phrase-medial and the accent steps
+// are the rules they are.
+#define DO_CANFREN_USES(X)                                                                \
+  CANFREN_STEP_USES(X) CANFREN_NUCLEUS_ROWS(X) CANFREN_WORD_ROWS(X)                       \
+  CANFREN_VOWEL_ROWS(X) CANFREN_PHRASE_ROWS(X)                                            \
+  CANFREN_START_OWN_USES(X) LONG_VOWELS_OWN_USES(X) WORD_SYLL_OWN_USES(X)                 \
+  WORD_STRESS_OWN_USES(X) CANFREN_SYLL_STRESS_OWN_USES(X)                                 \
+  CANFREN_FINAL_OWN_USES(X) CANFREN_SINGLE_OWN_USES(X)                                    \
+  X(Rule, medial, "adjust_canfren_phrase_med_vowels")                                     \
+  X(Rule, accent, "adjust_dur_pitch_accent")
+RVM_USES(DoCanfrenUses, DO_CANFREN_USES);
+
+bool do_canfren_dur(rvm::Rule& r, const DoCanfrenUses& u) {
+  canfren_start_dur_of(r, u);
+  long_vowels_of(r, u);
+  r.call(u.medial);
+  word_syll_of(r, u);
+  word_stress_of(r, u);
+  syll_stress_of(r, u);
+  r.call(u.accent);
+  phrase_final_of(r, u);
+  single_word_of(r, u);
+  return true;
 }
 
 // do_schwa_durations(): a schwa that stays, one between a consonant and a

@@ -129,5 +129,7 @@ RVM_SHARED_DECL(adjust_dur_pitch_accent);
 RVM_SHARED_DECL(adjust_canfren_phrase_fin_vowels);
 RVM_SHARED_DECL(adjust_canfren_single_word);
 RVM_SHARED_DECL(break_into_canfren_phones);
+// The French walk over a word's phones with these substitutions.
+RVM_SHARED_DECL(break_into_phones);
 
 }  // namespace frca61::vowel_durations

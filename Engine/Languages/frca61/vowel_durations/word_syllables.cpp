@@ -3,18 +3,12 @@
 // syllable's stress (primary, secondary, none) with the default shortening
 // of the unstressed vowels and the reduction of an unstressed oe.
 #include "Engine/Languages/frca61/vowel_durations/vowel_durations.h"
+#include "Engine/Languages/frca61/vowel_durations/word_steps.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
 namespace frca61::vowel_durations {
 namespace {
 
-// The word's syllables hold one token: a word of one syllable, on the
-// chart.
-bool one_syllable_word(const rvm::Rule& r, int32_t syllable, uint32_t first, uint32_t last) {
-  if (!r.on_stream(first, syllable)) return false;
-  const uint32_t t = r.next_token(first, syllable);
-  return t != 0 && r.only_marks_between(rvm::tok_right(t), last, syllable);
-}
 // The value of the syllable token next to the mark (-1: none).
 int32_t syllable_value(const rvm::Rule& r, int32_t syllable, const rvm::use::Field& value, uint32_t mark,
                        rvm::Dir d = rvm::Dir::right) {
@@ -22,127 +16,12 @@ int32_t syllable_value(const rvm::Rule& r, int32_t syllable, const rvm::use::Fie
   return t == 0 ? -1 : r.field(t, value);
 }
 
-// make_canfren_word_syll_adjustments(): a stressed vowel of a one-syllable
-// word lengthens; the unstressed vowels of longer words shorten, the more
-// the longer the word, but for the last syllable of a phrase-final word.
-#define WORD_SYLL_USES(X)                              \
-  X(Stream, phone, "phone")                            \
-  X(Stream, syllable, "syllable")                      \
-  X(Value, dropped, "phone.diaph_ghost=+0")            \
-  X(Ptr, nuc_start, "nuc_start_ptr")                   \
-  X(Ptr, syll_end, "cur_syll_ptr")                     \
-  X(Ptr, first, "word_sylls_beg")                      \
-  X(Ptr, last, "word_sylls_end")                       \
-  X(Short, syll_stress, "syll_stress")                 \
-  X(Short, nsylls, "word_nsylls")                      \
-  X(Short, phrase_final, "word_is_phrase_final")       \
-  X(Short, yes, "const_yes")                           \
-  X(Table<WordSyllFactors>, f, "word_syll_factors")    \
-  SETDUR_USES(X)
 RVM_USES(WordSyllUses, WORD_SYLL_USES);
-
-bool make_canfren_word_syll_adjustments(rvm::Rule& r, const WordSyllUses& u) {
-  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-  if (r.token_is(v, u.dropped)) return false;
-  auto step = [&](WordSyllFactors::Row row) { scale(r, u, u.f[row]); };
-  if (u.syll_stress.get(r) >= 1) {
-    if (one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r))) step(WordSyllFactors::one_syllable);
-    return true;
-  }
-  if (u.phrase_final.get(r) == u.yes.get(r) && u.syll_end.get(r) != 0 && u.syll_end.get(r) == u.last.get(r)) return true;
-  const int16_t n = u.nsylls.get(r);
-  if (n < 3) return true;
-  step(n >= 10 ? WordSyllFactors::sylls_10 : static_cast<WordSyllFactors::Row>(WordSyllFactors::sylls_3 + (n - 3)));
-  return true;
-}
-
-// make_canfren_word_stress_adjustments(): the word's stress level scales
-// its vowels; a stressed word's syllable closed by one or two consonants
-// or glides lengthens.
-#define WORD_STRESS_USES(X)                            \
-  X(Stream, phone, "phone")                            \
-  X(Stream, word, "word")                              \
-  X(Stream, syllable, "syllable")                      \
-  X(Streams, unit, "canfren.unit_edge")                \
-  X(Fences, fence, "canfren.phrase_fence")             \
-  X(Field, stress_level, "word.stress_level")          \
-  X(Value, con, "phone.class=con")                     \
-  X(Value, glide, "phone.class=glide")                 \
-  X(Value, dropped, "phone.diaph_ghost=+0")            \
-  X(Value, schwa, "phone.name=x")                      \
-  X(Ptr, nuc_start, "nuc_start_ptr")                   \
-  X(Ptr, nuc_end, "nuc_end_ptr")                       \
-  X(Ptr, word_start, "word_loop_ptr")                  \
-  X(Ptr, first, "word_sylls_beg")                      \
-  X(Ptr, last, "word_sylls_end")                       \
-  X(Short, level, "word_stress_level")                 \
-  X(Short, position, "syll_phrase_pos")                \
-  X(Text, penult, "syllables.phrase_penult_pos")       \
-  X(Table<WordStressFactors>, f, "word_stress_factors") \
-  SETDUR_USES(X)
+bool make_canfren_word_syll_adjustments(rvm::Rule& r, const WordSyllUses& u) { return word_syll_of(r, u); }
 RVM_USES(WordStressUses, WORD_STRESS_USES);
-
-bool make_canfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u) {
-  const int32_t fence = u.fence.data()[0];
-  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-  if (r.token_is(v, u.dropped)) return false;
-  auto step = [&](WordStressFactors::Row row) { scale(r, u, u.f[row]); };
-  const int16_t level = u.level.get(r);
-  const bool one = one_syllable_word(r, u.syllable, u.first.get(r), u.last.get(r));
-  if (level >= 3)
-    step(WordStressFactors::focus);
-  else if (level == 0)
-    step(one ? WordStressFactors::zero_one_syllable : WordStressFactors::zero);
-  else if (level < 0)
-    step(u.position.get(r) == u.penult.short_value() ? WordStressFactors::below_zero_penult
-         : one                                        ? WordStressFactors::below_zero_one_syllable
-                                                      : WordStressFactors::below_zero);
-  const uint32_t ws = u.word_start.get(r);
-  const uint32_t word = ws == 0 ? 0 : r.token_after(ws, u.word);
-  if (word == 0 || r.field(word, u.stress_level) < 2) return true;
-  if (!edge_before(r, u.phone, u.unit, u.nuc_start.get(r)) || r.token_is(v, u.schwa)) return true;
-  auto closes = [&](uint32_t t) { return r.token_is_any(t, u.con, u.glide); };
-  auto unit_after = [&](uint32_t t) { return t != 0 && edge_after(r, u.phone, u.unit, after(t)); };
-  const uint32_t x1 = neighbour(r, u.phone, u.nuc_end.get(r), rvm::Dir::right);
-  const uint32_t x2 = beyond(r, u.phone, x1, rvm::Dir::right, fence);
-  if ((closes(x1) && unit_after(x1)) || (r.token_is(x1, u.glide) && closes(x2) && unit_after(x2)))
-    step(WordStressFactors::closed);
-  return true;
-}
-
-// make_syllable_stress_adjustments(): by the syllable's stress; a schwa
-// and a dropped vowel are left as they are.
-#define CANFREN_SYLL_STRESS_USES(X)                    \
-  X(Stream, phone, "phone")                            \
-  X(Value, dropped, "phone.diaph_ghost=+0")            \
-  X(Ptr, nuc_start, "nuc_start_ptr")                   \
-  X(Text, schwa, "canfren.schwa")                      \
-  X(Short, syll_stress, "syll_stress")                 \
-  X(Rule, one, "canfren_stress_one_syll")              \
-  X(Rule, two, "canfren_stress_two_syll")              \
-  X(Rule, zero, "stress_zero_syll")                    \
-  X(Rule, reduction, "schwa_reduction")
+bool make_canfren_word_stress_adjustments(rvm::Rule& r, const WordStressUses& u) { return word_stress_of(r, u); }
 RVM_USES(CanfrenSyllStressUses, CANFREN_SYLL_STRESS_USES);
-
-bool make_syllable_stress_adjustments(rvm::Rule& r, const CanfrenSyllStressUses& u) {
-  const uint32_t v = neighbour(r, u.phone, u.nuc_start.get(r), rvm::Dir::right);
-  if (r.token_named(v, u.schwa) || r.token_is(v, u.dropped)) return true;
-  switch (u.syll_stress.get(r)) {
-    case 1:
-      r.call(u.one);
-      break;
-    case 2:
-      r.call(u.two);
-      break;
-    case 0:
-      r.call(u.zero);
-      r.call(u.reduction);
-      break;
-    default:
-      break;
-  }
-  return true;
-}
+bool make_syllable_stress_adjustments(rvm::Rule& r, const CanfrenSyllStressUses& u) { return syll_stress_of(r, u); }
 
 // canfren_stress_one_syll(): a stressed first syllable before another
 // stressed one lengthens in a strongly stressed word; a stressed syllable

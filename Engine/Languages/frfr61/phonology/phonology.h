@@ -75,10 +75,4 @@ RVM_SHARED_DECL(delete_h_aspire);
 RVM_SHARED_DECL(t_intercole);
 RVM_SHARED_DECL(fren_proclitic);
 
-// The Canadian program's per-word driver (schwa.cpp): the French one, then
-// affrication and the vowel pass, which the French program has not.
-namespace canada_form {
-RVM_SHARED_DECL(pre_syll_phonology);
-}  // namespace canada_form
-
 }  // namespace frfr61::phonology

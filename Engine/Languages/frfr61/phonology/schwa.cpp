@@ -2,6 +2,7 @@
 // schwa and the aspirated h), and the schwa a word loses in ordinary
 // speech (samedi: s a m d i; je le vois: Z l x v w a).
 #include "Engine/Languages/frfr61/phonology/phonology.h"
+#include "Engine/Languages/frfr61/phonology/pre_syll.h"
 
 namespace frfr61::phonology {
 
@@ -9,49 +10,8 @@ using rvm::Dir;
 using rvm::PtrVar;
 using rvm::ShortVar;
 
-#define PRE_SYLL_USES(X)                             \
-  X(Short, spr, "word_is_spr")                       \
-  X(Rule, liaison, "liaison_rules")                  \
-  X(Rule, elision, "particle_vow_elision")           \
-  X(Rule, schwa, "schwa_deletion")                   \
-  X(Rule, h_aspire, "delete_h_aspire")
 RVM_USES(PreSyllUses, PRE_SYLL_USES);
-
-// The Canadian form: a word of Canada goes on through affrication and the
-// vowel pass (rules the French program has not), and a phonetic block's
-// word through the vowel pass alone.
-#define CANADA_PRE_SYLL_USES(X)                      \
-  PRE_SYLL_USES(X)                                   \
-  X(Short, dialect, "dialect")                       \
-  X(Short, canada, "dialect_canada")                 \
-  X(Rule, affricates, "assign_canfren_affricates")   \
-  X(Rule, vowel_pass, "canfren_phon_rules")
-RVM_USES(CanadaPreSyllUses, CANADA_PRE_SYLL_USES);
-
-template <class Uses>
-bool pre_syll_phonology_of(rvm::Rule& r, const Uses& u, ShortVar p) {
-  constexpr bool canada_form = requires { u.vowel_pass; };
-  if (!r.test([&] { return r.call(u.liaison, p); })) {
-    if (u.spr.get(r) == 1) {
-      if constexpr (canada_form) r.test([&] { return r.call(u.vowel_pass, p); });
-      return true;
-    }
-    r.test([&] { return r.call(u.elision, p); });
-  }
-  r.test([&] { return r.call(u.schwa, p); });
-  r.test([&] { return r.call(u.h_aspire); });
-  if constexpr (canada_form) {
-    if (u.dialect.get(r) == u.canada.get(r)) {
-      r.test([&] { return r.call(u.affricates, p); });
-      r.test([&] { return r.call(u.vowel_pass, p); });
-    }
-  }
-  return true;
-}
 RVM_SHARED_AS(pre_syll_phonology, pre_syll_phonology_of<PreSyllUses>);
-namespace canada_form {
-RVM_SHARED_AS(pre_syll_phonology, pre_syll_phonology_of<CanadaPreSyllUses>);
-}  // namespace canada_form
 
 #define SCHWA_USES(X)                                \
   X(Stream, phone, "phone")                          \

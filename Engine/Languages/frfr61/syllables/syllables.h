@@ -17,7 +17,7 @@ extern const rvm::SharedRule phrase_level_rules_rule, fren_phrase_level_rules_ru
 
 // The Canadian program's forms of the shared bodies.
 namespace canada_form {
-extern const rvm::SharedRule break_into_phones_rule, stress_zero_syll_rule;
+extern const rvm::SharedRule stress_zero_syll_rule;
 }  // namespace canada_form
 
 }  // namespace frfr61::syllables

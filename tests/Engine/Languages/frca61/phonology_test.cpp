@@ -220,6 +220,40 @@ TEST_F(CanadianPhonology, APhoneticWordGetsOnlyItsFirstVowelsLength) {
   EXPECT_EQ(pass("rotit/nounadj:noun", {"r o t i t"}), "r o: T I t");
 }
 
+// The per-word pass runs affrication, the vowel pass and the vowel pass's
+// steps straight in its own frame; the rules of the two passes, calling
+// each step as a rule, leave the same phones on a word the French steps
+// before them do not change.
+TEST_F(CanadianPhonology, TheWordPassSaysWhatItsRulesSay) {
+  const struct {
+    const char *words, *phones;
+  } cases[] = {
+      {"tu/pro:subj", "t y"},         {"partie/nounadj:noun", "p a r t i"}, {"rire/verb", "r i r"},
+      {"vivre/verb", "v i v r"},      {"rouge/nounadj:adj", "r u Z"},       {"bande/nounadj:noun", "b a~ d"},
+      {"part/nounadj:noun", "p a r"}, {"Canada/nounadj:proper", "k a n a d a"}, {"boire/verb", "b w a r"},
+      {"encore/adv", "a~ k c r"},     {"site/nounadj:noun", "s i t"},       {"jupe/nounadj:noun", "Z y p"},
+      {"monde/nounadj:noun", "m o~ d"}, {"physique/nounadj:noun", "f i z i k"}, {"tiens/verb", "t j E~"},
+      {"pitié/nounadj:noun", "p i t j e"},
+  };
+  const auto word_after = [&](const auto& c, std::initializer_list<const char*> rules) {
+    fresh();
+    lay(c.words);
+    put_phones(0, c.phones);
+    set_ptr("cur_word_start", start(0));
+    set_ptr("cur_word_end", end(0));
+    set_global("word_is_spr", 0);
+    testing::internal::CaptureStderr();
+    for (const char* rule : rules) run(rule, short_cell(0, 0));
+    testing::internal::GetCapturedStderr();
+    return said(token(0));
+  };
+  for (const auto& c : cases) {
+    const std::string straight = word_after(c, {"pre_syll_phonology"});
+    EXPECT_EQ(straight, word_after(c, {"assign_canfren_affricates", "canfren_phon_rules"})) << c.words;
+    EXPECT_NE(straight, c.phones) << c.words << " (a word the passes change)";
+  }
+}
+
 // Both programs on the same charts: the Canadian schwa deletion takes only
 // the root's last schwa and keeps it between two words written apart, the
 // French one searches the word; the French words get no Canadian phonology.

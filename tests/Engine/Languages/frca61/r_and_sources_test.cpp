@@ -150,9 +150,12 @@ TEST_F(CanadianR, CodaVoicing) {
 
 // The nucleus's two voicing values, the phone in hand its own nucleus and
 // its syllable ending after it, in a question phrase unless a statement
-// is asked for.
+// is asked for. The vowel hook (get_nuc_AV) runs the voicing's steps
+// straight, get_canfren_nuc_AV calls each as a rule: both give the same
+// values.
 class CanadianNucleus : public CanadianR {
  protected:
+  const char* rule = "get_nuc_AV";
   void nucleus(const Case& c, const char* type, const std::function<void()>& setup = [] {}) {
     lay(c.line);
     times(100, 80);
@@ -164,47 +167,55 @@ class CanadianNucleus : public CanadianR {
     set_global("fnp_target", 200);
     phrase_type(type);
     setup();
-    EXPECT_EQ(run_quietly("get_nuc_AV"), c.result) << c.line;
-    EXPECT_EQ(globals({"nuc_av_first", "nuc_av_second"}), c.want) << c.line << " in a phrase of type " << type;
+    EXPECT_EQ(run_quietly(rule), c.result) << rule << ": " << c.line;
+    EXPECT_EQ(globals({"nuc_av_first", "nuc_av_second"}), c.want)
+        << rule << ": " << c.line << " in a phrase of type " << type;
   }
 };
 
 TEST_F(CanadianNucleus, BaseFallAndPull) {
-  for (const Case& c : std::vector<Case>{
-           // a stressed a mid-phrase: 50 (unstressed 49), the end 2 below; a high vowel before a
-           // word's end falls 2 more, a mid one 1 more, a low one none.
-           {"t *a'1 t", 0, {50, 48}},
-           {"t *a t", 0, {49, 47}},
-           {"t *a'1 | t", 0, {50, 48}},
-           {"t *i t", 0, {55, 53}},
-           {"t *i | t", 0, {55, 51}},
-           {"t *e | t", 0, {52, 49}},
-           // Next to r the start is pulled half way to 48 (49.5 cut to
-           // 49), after w to 55; A after w is 52 to start with.
-           {"r *a'1 t", 0, {49, 48}},
-           {"w *A t", 0, {53, 50}},
-           // The reducible vowel: before the pause 40, after s t r 23 (and
-           // pulled by the r to 35); between voiceless consonants, the
-           // first opening its syllable, 33.
-           {"t *x #", 0, {40, 38}},
-           {"s t r *x #", 0, {35, 21}},
-           {"t *x t", 0, {33, 31}},
-           {"t *E~ t", 0, {55, 53}},
-       })
-    nucleus(c, "?");
-  // At a statement's end: a text of several words drops the start by 1; a
-  // one-word text keeps it.
-  nucleus({"t a | t *a'1", 0, {49, 47}}, ".");
-  nucleus({"t *a'1", 0, {50, 48}}, ".");
-  // A female tract's E~ is 51.
-  nucleus({"t *E~ t", 0, {51, 49}}, "?", [&] { voice("vocal_tract", 1); });
-  // A nasal vowel before the nasal glide rises 2 only when its nasal pole
-  // and zero are both above 200.
-  nucleus({"t *o~ N", 0, {53, 51}}, "?");
-  nucleus({"t *o~ N", 0, {55, 53}}, "?", [&] {
-    set_global("fnp_target", 201);
-    set_global("fnz_target", 201);
-  });
+  for (const char* form : {"get_nuc_AV", "get_canfren_nuc_AV"}) {
+    rule = form;
+    for (const Case& c : std::vector<Case>{
+             // a stressed a mid-phrase: 50 (unstressed 49), the end 2 below; a high vowel before a
+             // word's end falls 2 more, a mid one 1 more, a low one none.
+             {"t *a'1 t", 0, {50, 48}},
+             {"t *a t", 0, {49, 47}},
+             {"t *a'1 | t", 0, {50, 48}},
+             {"t *i t", 0, {55, 53}},
+             {"t *i | t", 0, {55, 51}},
+             {"t *e | t", 0, {52, 49}},
+             // Next to r the start is pulled half way to 48 (49.5 cut to
+             // 49), after w to 55; A after w is 52 to start with.
+             {"r *a'1 t", 0, {49, 48}},
+             {"w *A t", 0, {53, 50}},
+             // The reducible vowel: before the pause 40, after s t r 23 (and
+             // pulled by the r to 35); between voiceless consonants, the
+             // first opening its syllable, 33.
+             {"t *x #", 0, {40, 38}},
+             {"s t r *x #", 0, {35, 21}},
+             {"t *x t", 0, {33, 31}},
+             {"t *E~ t", 0, {55, 53}},
+         })
+      nucleus(c, "?");
+    // At a statement's end: a text of several words drops the start by 1; a
+    // one-word text keeps it.
+    nucleus({"t a | t *a'1", 0, {49, 47}}, ".");
+    nucleus({"t *a'1", 0, {50, 48}}, ".");
+    // A female tract's E~ is 51.
+    nucleus({"t *E~ t", 0, {51, 49}}, "?", [&] { voice("vocal_tract", 1); });
+    // A nasal vowel before the nasal glide rises 2 only when its nasal pole
+    // and zero are both above 200.
+    nucleus({"t *o~ N", 0, {53, 51}}, "?");
+    nucleus({"t *o~ N", 0, {55, 53}}, "?", [&] {
+      set_global("fnp_target", 201);
+      set_global("fnz_target", 201);
+    });
+    // A high vowel squeezed between voiceless consonants before a
+    // stressed vowel, in an unstressed word, is 5 quieter.
+    nucleus({"t *i t a'1", 0, {50, 48}}, "?", [&] { set_global("word_stress", 0); });
+    nucleus({"t *i t a'1", 0, {55, 53}}, "?", [&] { set_global("word_stress", 1); });
+  }
 }
 
 // A nasal beside a sonorant consonant (or another nasal) has its tilt

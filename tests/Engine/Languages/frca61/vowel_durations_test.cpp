@@ -315,6 +315,56 @@ TEST_F(CanadianVowels, LongVowelsAreLongerInTheSameFrame) {
   }
 }
 
+// The sequence runs some of its steps straight from its own view: it
+// gives what its nine rules give when each is called in turn, in words of
+// each stress level and length, at a phrase's end and inside it.
+TEST_F(CanadianVowels, TheSequenceIsItsNineSteps) {
+  const char* const steps[] = {"assign_canfren_start_dur",           "adjust_long_vowels",
+                               "adjust_canfren_phrase_med_vowels",   "make_canfren_word_syll_adjustments",
+                               "make_canfren_word_stress_adjustments", "make_syllable_stress_adjustments",
+                               "adjust_dur_pitch_accent",            "adjust_canfren_phrase_fin_vowels",
+                               "adjust_canfren_single_word"};
+  const struct {
+    const char* chart;
+    std::vector<int16_t> stresses;
+    std::size_t syllable;
+    int16_t level, nsylls;
+    const char* type;
+  } cases[] = {
+      {"p A/1 t #", {1}, 0, 1, 1, "."},
+      {"p a/1 t #", {1}, 0, 1, 1, "?"},
+      {"f E^long/1 t #", {1}, 0, 2, 1, "."},
+      {"m E^long/1 t r #", {1}, 0, 3, 1, "."},
+      {"p a/1 l #", {1}, 0, 0, 1, ","},
+      {"p a/1 l #", {1}, 0, -1, 1, "."},
+      {"m o~/1 t #", {1}, 0, 2, 1, "."},
+      // Syllables of longer words: unstressed (both reductions, the default
+      // shortening), stressed before a stressed one.
+      {"r oe/0 . t a/1", {0, 1}, 0, 1, 2, "."},
+      {"p e/0 . t a^long/0 . t a/1", {0, 0, 1}, 0, 1, 3, "?"},
+      {"p e/0 . t a^long/0 . t a/1", {0, 0, 1}, 1, 1, 3, "."},
+      {"p a/1 . t a/1", {1, 1}, 0, 2, 2, "."},
+      {"p a~/1 | t a/1", {1, 1}, 0, 1, 2, "?"},
+  };
+  for (const auto& c : cases) {
+    double ms[2];
+    for (int k = 0; k < 2; ++k) {
+      lay(c.chart, c.stresses);
+      at_word(c.syllable, c.level, c.nsylls);
+      set_phrase_value("type", c.type);
+      set_nuc_dur(0);
+      if (k == 0) {
+        run_quietly("do_canfren_dur");
+      } else {
+        for (const char* step : steps) run_quietly(step);
+      }
+      ms[k] = nuc_dur();
+    }
+    EXPECT_EQ(ms[0], ms[1]) << c.chart << " level " << c.level << " of " << c.nsylls << " in " << c.type;
+    EXPECT_GT(ms[0], 0) << c.chart;
+  }
+}
+
 // No syllable's duration comes from the syllable before: a syllable
 // without a vowel times nothing, and a schwa alone takes its schwa value.
 TEST_F(CanadianVowels, NoValueOfTheSyllableBefore) {
