@@ -160,7 +160,7 @@
   X(shared, read_end, ::lang_common::frame::read_end_rule) /* frame: control (bound from US English) */ \
   X(shared, delete_2_more, ::lang_common::frame::delete_2_more_rule) /* frame: control (bound from US English) */ \
   X(empty, reset_ital_sent_vars, -) /* frame: resets */ \
-  X(shared, reset_token_vars, ::itit61::frame::reset_token_vars_rule) /* frame: resets */ \
+  X(shared, reset_token_vars, ::lang_common::text::italian_form::reset_token_vars_rule) /* frame: resets (the shared token reset, in its Italian form) */ \
   X(kernel, doAF, &::kavro_itit61_doAF) /* acoustic: track writers (the runtime's Italian frication wrapper) */ \
   /* ---- GROUP A: annotations ---- */ \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations: the dispatch (bound from US English) */ \

@@ -883,6 +883,30 @@ RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
   X(Short, ordinal_kind, "num_ordinal")                \
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal")
 RVM_USES(PortugueseTokenVarsUses, PORTUGUESE_TOKEN_VARS_USES);
+// The Italian program's: no digit sign carried over, nine roles of the
+// token state (a lone one's unit word due among them), and whether the
+// number just read was an ordinal, which counts nothing (il 1º km: il
+// primo chilometro); then, in Italian, the elided proclitic's end.
+#define ITALIAN_TOKEN_VARS_USES(X)                           \
+  X(Short, kind, "tok_type")                                 \
+  X(Short, prev_kind, "prev_tok_type")                       \
+  X(Short, cleared_1, "tok_reading")                         \
+  X(Short, cleared_2, "abbr_mark")                           \
+  X(Short, cleared_3, "num_digits")                          \
+  X(Short, cleared_4, "num_kind")                            \
+  X(Short, cleared_5, "punct_kind")                          \
+  X(Short, cleared_6, "hyphen_num_accepted")                 \
+  X(Short, cleared_7, "user_dict_err")                       \
+  X(Short, cleared_8, "abbr_len")                            \
+  X(Short, cleared_9, "lone_one")                            \
+  X(Short, number_kind, "num_kind")                          \
+  X(Short, ordinal_kind, "kind_ordinal")                     \
+  X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
+  X(Short, in_force, "curr_lang")                            \
+  X(Short, italian, "italian")                               \
+  X(Ptr, proclitic_end, "proclitic_end")                     \
+  X(Ptr, null_ptr, "null_ptr")
+RVM_USES(ItalianTokenVarsUses, ITALIAN_TOKEN_VARS_USES);
 
 // Between tokens: the carried flag is set by the mark and survives a token
 // of no kind; the last kind is kept; the mark, the kind and the token state
@@ -946,6 +970,14 @@ bool finnish_reset_token_vars(rvm::Rule& r, const FinnishTokenVarsUses& u, rvm::
   u.words_inserted.set(r, int16_t{0});
   reset_token_vars(r, u, p);
   if (u.in_force.get(r) == u.finnish.get(r)) r.call(u.textnorm, p);
+  return true;
+}
+
+// The Italian token state; a proclitic found in the token before is
+// forgotten while Italian is in force.
+bool italian_reset_token_vars(rvm::Rule& r, const ItalianTokenVarsUses& u, rvm::PtrVar p) {
+  reset_token_vars(r, u, p);
+  if (u.in_force.get(r) == u.italian.get(r)) u.proclitic_end.set(r, u.null_ptr.get(r));
   return true;
 }
 
@@ -1238,6 +1270,9 @@ RVM_SHARED_AS(reset_token_vars, reset_token_vars<GermanTokenVarsUses>);
 namespace finnish_form {
 RVM_SHARED_AS(reset_token_vars, finnish_reset_token_vars);
 }  // namespace finnish_form
+namespace italian_form {
+RVM_SHARED_AS(reset_token_vars, italian_reset_token_vars);
+}  // namespace italian_form
 namespace portuguese_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<PortugueseResetSentUses>);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<PortugueseTokenVarsUses>);

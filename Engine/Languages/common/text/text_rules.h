@@ -47,6 +47,12 @@ namespace portuguese_form {
 RVM_SHARED_DECL(reset_sent_vars);
 RVM_SHARED_DECL(reset_token_vars);
 }  // namespace portuguese_form
+// The token state under the Italian program's names, with whether the
+// number before was an ordinal carried to the next token, and the
+// proclitic's end cleared in Italian.
+namespace italian_form {
+RVM_SHARED_DECL(reset_token_vars);
+}  // namespace italian_form
 // The German token state under the Finnish names, with the Finnish text
 // normalization's reset after it.
 namespace finnish_form {

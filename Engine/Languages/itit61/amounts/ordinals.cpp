@@ -3,8 +3,8 @@
 // -esim- and the gender's ending (ventuno: ventun-esim-o); a cardinal
 // ending in tré keeps its e (ventitré: ventitre-esim-o), one ending in sei
 // keeps it whole (ventisei-esim-o), and mila takes an l back
-// (duemila: duemil-l-esim-o). Also the test of a singular "un" before a
-// word, which the unit abbreviations agree with.
+// (duemila: duemil-l-esim-o). Also the test of a singular "un" (or an
+// ordinal) before a word, which the units agree with.
 #include <cstdint>
 
 #include "Engine/Languages/itit61/amounts/amounts.h"
@@ -113,12 +113,16 @@ bool convert_ital_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar num_end, Pt
   X(Text, t2, "singular.ion")                           \
   X(Text, t3, "singular.iard")                          \
   X(Text, t6, "singular.i")                             \
+  X(Short, after_ordinal, "prev_number_is_ordinal")     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(PrecedingSingUses, PRECEDING_SING_USES);
 
 // The word before the position is a lone "un" or "uno" (the number one
-// read), and not the end of mille uno, duemila uno or un milione e uno.
+// read), and not the end of mille uno, duemila uno or un milione e uno;
+// or the number before the token was an ordinal, which counts nothing (il
+// 1º km: il primo chilometro, il 2º km: il secondo chilometro).
 bool preceding_ital_sing(rvm::Rule& r, const PrecedingSingUses& u, PtrVar pos) {
+  if (u.after_ordinal.get(r) != 0) return true;
   const PtrVar w1_beg = r.ptr_local(), w1_end = r.ptr_local();
   if (!r.call(u.previous, w1_beg, w1_end, pos)) return false;
   const Spelling w1 = spelling(r, u.inp, w1_beg.get(), w1_end.get());

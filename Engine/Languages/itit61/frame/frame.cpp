@@ -60,36 +60,6 @@ bool init_ital_vars(rvm::Rule& r, const InitItalUses& u) {
 #define RESET_LANG_USES(X) LANGUAGE_HOOK_USES(X, "italian", "reset_ital_sent_vars")
 RVM_USES(ResetLangUses, RESET_LANG_USES);
 
-#define TOKEN_USES(X)                             \
-  X(Short, tok_type, "tok_type")                  \
-  X(Short, prev_tok_type, "prev_tok_type")        \
-  X(Short, tok_reading, "tok_reading")            \
-  X(Short, abbr_mark, "abbr_mark")                \
-  X(Short, num_digits, "num_digits")              \
-  X(Short, num_kind, "num_kind")                  \
-  X(Short, punct_kind, "punct_kind")              \
-  X(Short, hyphen, "hyphen_num_accepted")         \
-  X(Short, user_dict_err, "user_dict_err")        \
-  X(Short, abbr_len, "abbr_len")                  \
-  X(Short, lone_one, "lone_one")                  \
-  X(Short, curr_lang, "curr_lang")                \
-  X(Short, italian, "italian")                    \
-  X(Ptr, proclitic_end, "proclitic_end")          \
-  X(Ptr, null_ptr, "null_ptr")
-RVM_USES(TokenUses, TOKEN_USES);
-
-// Before each token: the last token's kind is kept only when it had one,
-// so a run of empty tokens does not hide the last real one.
-bool reset_token_vars(rvm::Rule& r, const TokenUses& u, rvm::PtrVar) {
-  if (u.tok_type.get(r) != 0) u.prev_tok_type.set(r, u.tok_type.get(r));
-  u.tok_type.set(r, int16_t{0});
-  for (const rvm::use::Short* g : {&u.tok_reading, &u.abbr_mark, &u.num_digits, &u.num_kind, &u.punct_kind,
-                                   &u.hyphen, &u.user_dict_err, &u.abbr_len, &u.lone_one})
-    g->set(r, int16_t{0});
-  if (u.curr_lang.get(r) == u.italian.get(r)) u.proclitic_end.set(r, u.null_ptr.get(r));
-  return true;
-}
-
 }  // namespace
 
 RVM_SHARED_AS(set_lang_global_constants, lang_common::call_only<SetLangUses>);
@@ -97,6 +67,5 @@ RVM_SHARED(set_ital_global_constants);
 RVM_SHARED_AS(init_lang_vars, lang_common::call_only<InitLangUses>);
 RVM_SHARED(init_ital_vars);
 RVM_SHARED_AS(reset_lang_sent_vars, lang_common::frame::language_hook<ResetLangUses>);
-RVM_SHARED(reset_token_vars);
 
 }  // namespace itit61::frame

@@ -1,6 +1,7 @@
-// The Italian program's start and resets: its constant, its variables,
-// the hooks of the shared start that reach them, and the per-sentence and
-// per-token resets.
+// The Italian program's start and reset: its constant, its variables,
+// the hooks of the shared start that reach them, and the per-sentence
+// reset (the per-token one is the shared token reset, in its Italian
+// form).
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -12,6 +13,5 @@ RVM_SHARED_DECL(set_ital_global_constants);
 RVM_SHARED_DECL(init_lang_vars);
 RVM_SHARED_DECL(init_ital_vars);
 RVM_SHARED_DECL(reset_lang_sent_vars);
-RVM_SHARED_DECL(reset_token_vars);
 
 }  // namespace itit61::frame

@@ -201,9 +201,11 @@ TEST_F(ItalianAmounts, TheCardinalsLastLettersMakeTheOrdinalsStem) {
 
 class ItalianSingular : public ItalianAmounts {
  protected:
-  // The words of the text as word tokens, then the test at its end.
-  int32_t singular_after(const std::string& text) {
+  // The words of the text as word tokens, then the test at its end,
+  // with the token before it read as an ordinal or not.
+  int32_t singular_after(const std::string& text, bool after_ordinal = false) {
     lay(text + " kg");
+    set_global("prev_number_is_ordinal", after_ordinal ? 1 : 0);
     int k = 0;
     for (std::size_t at = 0; at <= text.size(); ++at)
       if (at == text.size() || text[at] == ' ') {
@@ -231,6 +233,8 @@ TEST_F(ItalianSingular, OnlyALoneOneIsSingular) {
   // No word before the position: nothing to agree with.
   lay("kg");
   EXPECT_EQ(run_quietly("preceding_ital_sing", ptr_cell(0, mark_after("inp", 0))), kRefused);
+  // After an ordinal, which counts nothing, whatever its word.
+  EXPECT_EQ(singular_after("il secondo", true), kRead) << log_;
 }
 
 // ---------------------------------------------------------------------------
@@ -636,8 +640,10 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
 // A unit after the number one is said in the singular, whether the
 // abbreviations or the token dictionary read it (m\xb2 and km/h as km
 // and kg), and the one agrees with it as with a noun; after any other
-// number, ventuno among them, the plural.
-TEST_F(ItalianAmounts, AUnitAfterTheNumberOneIsSingular) {
+// number, ventuno among them, the plural. An ordinal counts nothing, a
+// Roman one neither: the unit right after it is singular, and a count
+// after it takes the plural again.
+TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
   const struct {
     const char* text;
     const char* words;
@@ -655,6 +661,17 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneIsSingular) {
       {"Ho 1 kg di pane.", "ho un chilogrammo di pane"},
       {"Ho 1 cm di carta.", "ho un centimetro di carta"},
       {"Ho 2 kg di pane.", "ho due chilogrammi di pane"},
+      {"Il 1\xba km.", "il primo chilometro"},
+      {"Il 2\xba km.", "il secondo chilometro"},
+      {"Il 1\xb0 km.", "il primo chilometro"},
+      {"Il 21\xba km.", "il ventunesimo chilometro"},
+      {"Il III km.", "il terzo chilometro"},
+      {"Il 1\xba m\xb2 di terra.", "il primo metro quadrato di terra"},
+      {"Il 2\xba kg di farina.", "il secondo chilogrammo di farina"},
+      {"Il 1\xba classificato ha fatto 3 km.", "il primo classificato ha fatto tre chilometri"},
+      {"Il 1\xba e 2 km.", "il primo e due chilometri"},
+      {"La 1\xaa volta.", "la prima volta"},
+      {"Il 1\xba.", "il primo"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");

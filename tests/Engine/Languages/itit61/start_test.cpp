@@ -64,7 +64,9 @@ TEST_F(Start, TheRegistrationPassesEveryPhoneAndLeavesTheChartEmpty) {
 }
 
 // The token reset: the last kind is kept only from a token that had one,
-// and the proclitic's end is cleared only while Italian is in force.
+// and so is whether the last number was an ordinal (5, the ordinal kind):
+// the blank between "1º" and "km" keeps it, a token of a kind sets it
+// anew. The proclitic's end is cleared only while Italian is in force.
 TEST_F(Start, TheTokenResetKeepsTheLastKindAndClearsTheProcliticInItalian) {
   const char* const marks[] = {"tok_reading", "abbr_mark", "num_digits", "num_kind", "punct_kind",
                                "hyphen_num_accepted", "user_dict_err", "abbr_len", "lone_one"};
@@ -72,15 +74,22 @@ TEST_F(Start, TheTokenResetKeepsTheLastKindAndClearsTheProcliticInItalian) {
     int16_t kind, previous, previous_after;
     int16_t language;
     bool proclitic_cleared;
-  } cases[] = {{3, 1, 3, 5, true}, {0, 2, 2, 5, true}, {4, 1, 4, 3, false}};
+    int16_t number_kind, ordinal_before, ordinal_after;
+  } cases[] = {{3, 1, 3, 5, true, 5, 0, 1},
+               {0, 2, 2, 5, true, 0, 1, 1},
+               {4, 1, 4, 3, false, 4, 1, 0},
+               {1, 3, 1, 5, true, 0, 1, 0}};
   for (const auto& c : cases) {
     set_global("tok_type", c.kind);
     set_global("prev_tok_type", c.previous);
     set_global("curr_lang", c.language);
     for (const char* g : marks) set_global(g, 4);
+    set_global("num_kind", c.number_kind);
+    set_global("prev_number_is_ordinal", c.ordinal_before);
     set_ptr("proclitic_end", ptr("inp_end"));
     EXPECT_EQ(run("reset_token_vars", ptr_cell(0, 0)), 0);
     EXPECT_EQ(global("prev_tok_type"), c.previous_after) << c.kind;
+    EXPECT_EQ(global("prev_number_is_ordinal"), c.ordinal_after) << c.kind;
     EXPECT_EQ(global("tok_type"), 0);
     for (const char* g : marks) EXPECT_EQ(global(g), 0) << g;
     EXPECT_EQ(ptr("proclitic_end") == ptr("null_ptr"), c.proclitic_cleared) << c.language;
