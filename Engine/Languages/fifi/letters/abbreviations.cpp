@@ -127,14 +127,19 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
-// Abbreviations only with a period inside a sentence.
+// Abbreviations only with a period inside a sentence: the weekdays, which
+// may close it, and noin, which leads into the amount or time after it,
+// so that a capital after its period is of the same sentence ("n.
+// Kahdeksalta").
 #define FIN_ABBR_WITH_PERIOD(R, X) \
-  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai) \
-  R(X, noin)
+  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
 // By the number before them: with a period inside the sentence the
-// first expansion, else after a number the second, a measure word whose
-// vowels are back (v. 1999 vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml
-// millilitraa).
+// first expansion, which leads into the words after it, else after a
+// number the second, a measure word whose vowels are back (v. 1999
+// vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml millilitraa). With no
+// number before them only the first reading is left, so its period
+// before a capital is inside the sentence ("ml. Matti").
 #define FIN_ABBR_BY_NUMBER(R, X) R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra)
 #define FIN_ABBR_PAIR_ROW(X, n, p) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
@@ -173,7 +178,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
+  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
+  FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -200,6 +206,17 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   const int16_t front = u.front.get(r), back = u.back.get(r);
   const uint32_t next = r.next_token(end.get(), u.inp);
   const bool period_follows = r.token_named(next, u.period);
+  // Asks a test of the period after the token (the sentence end, or
+  // whether the abbreviation is read there); for a reading that leads
+  // into the words after it, as the sentence end will judge that period
+  // once the reading is made.
+  auto asks = [&](const rvm::use::Rule& test, bool open) {
+    const int16_t was = u.abbr_kind.get(r);
+    if (open) u.abbr_kind.set(r, u.open_kind.get(r));
+    const bool held = r.call(test, u.match_right);
+    u.abbr_kind.set(r, was);
+    return held;
+  };
   Reading m;
 #define FIN_ABBR_CASE(X, n) \
   if (action == u.a_##n) {  \
@@ -243,12 +260,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
-#define FIN_ABBR_WITH_PERIOD_CASE(X, n)                                          \
-  if (action == u.a_##n) {                                                       \
-    if (!period_follows || r.call(u.sentence_end, u.match_right)) return false;  \
-    m.expansion = &u.e_##n;                                                      \
+#define FIN_ABBR_WITH_PERIOD_CASE(X, n)                                  \
+  if (action == u.a_##n) {                                               \
+    if (!period_follows || asks(u.sentence_end, open)) return false;     \
+    m.expansion = &u.e_##n;                                              \
+    m.open = open;                                                       \
   }
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_WITH_PERIOD_CASE, X)
+  {
+    bool open = false;
+    FIN_ABBR_WITH_PERIOD(FIN_ABBR_WITH_PERIOD_CASE, X)
+    open = true;
+    FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
+  }
 #undef FIN_ABBR_WITH_PERIOD_CASE
   if (action == u.a_kilowattitunti) {
     m.expansion = &u.e_kilowatti;
@@ -272,15 +295,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
     m.expansion = &u.e_sivu;
   }
-#define FIN_ABBR_BY_NUMBER_CASE(X, n, p)         \
-  if (action == u.a_##n) {                      \
-    if (!r.call(u.ambiguous, u.match_right)) {  \
-      m.expansion = &u.e_##n;                   \
-    } else {                                    \
-      if (!after_number) return false;          \
-      m.expansion = &u.e_##p;                   \
-      m.harmony = back;                         \
-    }                                           \
+#define FIN_ABBR_BY_NUMBER_CASE(X, n, p)           \
+  if (action == u.a_##n) {                        \
+    if (!asks(u.ambiguous, !after_number)) {      \
+      m.expansion = &u.e_##n;                     \
+      m.open = true;                              \
+    } else {                                      \
+      if (!after_number) return false;            \
+      m.expansion = &u.e_##p;                     \
+      m.harmony = back;                           \
+    }                                             \
   }
   FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
 #undef FIN_ABBR_BY_NUMBER_CASE

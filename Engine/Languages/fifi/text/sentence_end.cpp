@@ -10,7 +10,9 @@
 // or a dash; a full stop at the end of the text read ends it; and a full
 // stop, a blank and a capital end it unless the capital begins a run of
 // capitals (an acronym after an abbreviation),
-// the token was spelled, or an abbreviation keeps the sentence open.
+// the token was spelled, or an abbreviation keeps the sentence open: one
+// that leads into the words after it, or one inflected like the word
+// after it ("ns. Suomen mallista"), which belongs to its sentence.
 // Nothing on the chart changes.
 #include "Engine/Languages/fifi/text/text.h"
 
@@ -29,6 +31,7 @@ constexpr int kMaxRun = 4096;
   X(Short, abbr_kind, "abbr_kind")                     \
   X(Short, single_char_kind, "single_char_token_kind") \
   X(Short, first_abbr_kind, "first_abbr_kind")         \
+  X(Short, inflected_abbr_kind, "inflected_abbr_kind") \
   X(Text, blank, "sentence_end.blank")                 \
   X(Text, ellipsis, "sentence_end.ellipsis")           \
   X(Text, close_paren, "sentence_end.close_paren")     \
@@ -150,8 +153,13 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   }
   // 5. A full stop, a blank, an optional opening sign and a capital that
   // no other capital follows; never after a spelled token or an
-  // abbreviation that keeps the sentence open.
-  if (u.token_kind.get(r) == u.single_char_kind.get(r) || u.abbr_kind.get(r) == u.first_abbr_kind.get(r)) return false;
+  // abbreviation that keeps the sentence open. An inflected abbreviation
+  // takes its case from the word after it, so that word is of its
+  // sentence whatever letter opens it.
+  const int16_t abbr = u.abbr_kind.get(r);
+  if (u.token_kind.get(r) == u.single_char_kind.get(r) || abbr == u.first_abbr_kind.get(r) ||
+      abbr == u.inflected_abbr_kind.get(r))
+    return false;
   m.restart();
   if (!m.take(u.stop_blank)) return false;
   m.take_one({&u.double_quote, &u.single_quote, &u.guillemet, &u.open_paren});

@@ -1,5 +1,5 @@
 // The Finnish token dictionary: a whole token written as a short form or
-// a unit (jne, n:o, vrt, km/h) is replaced by the words it is read as,
+// a unit (n:o, km/h) is replaced by the words it is read as,
 // which the walk then reads again like any other input. A unit of two
 // words takes the case of the number before it on its first word
 // ("50 km/h": kilometriä tunnissa).
@@ -17,15 +17,11 @@ using rvm::PtrVar;
 #define FIN_TOK_DICT_USES(X)                         \
   X(Stream, inp, "inp")                              \
   X(Dictionary, table, "token_dictionary")           \
-  X(Action, phrase, "token_dictionary:phrase")       \
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
-  X(Action, word_b, "token_dictionary:word_b")       \
-  X(Text, phrase_text, "fin_tokens.phrase")          \
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
   X(Text, word_a_text, "fin_tokens.word_a")          \
-  X(Text, word_b_text, "fin_tokens.word_b")          \
   X(Ptr, match_left, "dict_match_left")              \
   X(Ptr, match_right, "dict_match_right")            \
   X(Short, harmony_1, "harmony_class_1")             \
@@ -42,9 +38,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   const rvm::ShortVar harmony = r.short_local(0);
   u.match_left.set(r, start.get());
   u.match_right.set(r, end.get());
-  if (action == u.phrase) return r.insert(u.phrase_text, start, end);
   if (action == u.word_a) return r.insert(u.word_a_text, start, end);
-  if (action == u.word_b) return r.insert(u.word_b_text, start, end);
   if (action != u.unit_pair) return false;
   // The unit's first word in the token's place, with the case ending the
   // number before it asks for, then the second word after it (the ending

@@ -403,9 +403,13 @@ class SentenceWords : public Sentences {
 };
 
 // An abbreviation's period, a blank and a capital: after one that leads
-// into the words after it the sentence goes on; after one that closes a
-// list or follows a number, as after a word, the capital opens the next
-// sentence. A small letter after the period goes on after any.
+// into the words after it, or one inflected like the word after it, the
+// sentence goes on; after one that closes a list or follows a number, as
+// after a word, the capital opens the next sentence. A small letter after
+// the period goes on after any, the short forms that close a list among
+// them. An abbreviation read by the number before it reads the same
+// period by its reading: inside the sentence with no number before it,
+// closing it after one.
 TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKind) {
   struct Case {
     const char* text;
@@ -423,6 +427,15 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
       {"Kerro h\xE4nelle. Sitten tulen.", "kerro h\xE4nelle | sitten tulen"},
       {"Omenat yms. ja muut tulivat.", "omenat ynn\xE4 muuta sellaista ja muut tulivat"},
       {"H\xE4n tuli esim.", "h\xE4n tuli esimerkiksi"},
+      {"Omenat jne. ovat hyvi\xE4.", "omenat ja niin edelleen ovat hyvi\xE4"},
+      {"Omenat j.n.e. ovat hyvi\xE4.", "omenat ja niin edelleen ovat hyvi\xE4"},
+      {"Katso vrt. liite.", "katso vertaa liite"},
+      {"Omenat jne. Sitten l\xE4hdimme.", "omenat ja niin edelleen | sitten l\xE4hdimme"},
+      {"H\xE4n puhui ns. Suomen mallista.", "h\xE4n puhui niin sanottu suomen mallista"},
+      {"Tuli ml. Matti.", "tuli mukaan lukien matti"},
+      {"Tulen n. Kahdeksalta.", "tulen noin kahdeksalta"},
+      {"Se maksoi 5 ml. Sitten l\xE4hdimme.", "se maksoi viisi millilitraa | sitten l\xE4hdimme"},
+      {"Tulen ma. Sitten l\xE4hden.", "tulen ma | sitten l\xE4hden"},
   };
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
 }

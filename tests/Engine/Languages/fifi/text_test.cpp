@@ -144,13 +144,14 @@ TEST_F(FinnishText, TheCountsHoldPastSixteenBits) {
 
 // A token of the dictionary is replaced by its reading; a unit of two
 // words keeps its second word after the first; a token the dictionary
-// lacks is left to the other readers; in another language the hook
-// changes nothing.
+// lacks is left to the other readers, among them the short forms closed
+// by a period (jne., vrt.), whose period the abbreviation reader judges;
+// in another language the hook changes nothing.
 TEST_F(FinnishText, TheTokenDictionaryReadsShortFormsAndUnits) {
   const struct {
     const char* text;
     const char* read;  // nullptr: not in the dictionary
-  } cases[] = {{"jne", "ja niin edelleen"}, {"n:o", "numero"}, {"vrt", "vertaa"}, {"jnee", nullptr}};
+  } cases[] = {{"n:o", "numero"}, {"N:o", "numero"}, {"jne", nullptr}, {"vrt", nullptr}, {"jnee", nullptr}};
   for (const auto& c : cases) {
     fresh();
     const int n = static_cast<int>(cp1252(c.text).size());
@@ -164,8 +165,8 @@ TEST_F(FinnishText, TheTokenDictionaryReadsShortFormsAndUnits) {
   EXPECT_EQ(unit.substr(unit.size() - 9), " tunnissa") << unit;
   fresh();
   another_language();
-  EXPECT_EQ(on_range("tok_dict", "jne", 0, 3), kDone);
-  EXPECT_EQ(text(), "jne");
+  EXPECT_EQ(on_range("tok_dict", "n:o", 0, 3), kDone);
+  EXPECT_EQ(text(), "n:o");
 }
 
 // Every entry of the token and symbol dictionaries names an action the
@@ -173,7 +174,7 @@ TEST_F(FinnishText, TheTokenDictionaryReadsShortFormsAndUnits) {
 // (binding refuses an action no rule reads; this names what each
 // dictionary holds).
 TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
-  const std::set<std::string> token_actions{"phrase", "unit_pair", "word_a", "word_b"};
+  const std::set<std::string> token_actions{"unit_pair", "word_a"};
   const std::set<std::string> symbol_actions{"percent", "plus_minus", "dot", "section", "micro", "degree", "fraction"};
   std::set<std::string> tokens, symbols;
   for (const rvm::DataNumber& n : fifi::program_data().store.numbers) {
@@ -197,7 +198,8 @@ TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
 // stop ends the sentence at the text's end (a number before it is then no
 // ordinal), else only before a capital that begins no run of capitals,
 // and never after a spelled token or an abbreviation that keeps the
-// sentence open.
+// sentence open (one that leads into the words after it, or one
+// inflected like the word after it).
 TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   const struct {
     const char* text;
@@ -212,6 +214,7 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
       {"x. EU", false, {}},         {"x. (Hän", true, {}},         {"x.", true, {}},
       {"x. Hän", false, {{"token_kind", "single_char_token_kind"}}},
       {"x. Hän", false, {{"abbr_kind", "first_abbr_kind"}}},
+      {"x. Hän", false, {{"abbr_kind", "inflected_abbr_kind"}}},
   };
   for (const auto& c : cases) {
     fresh();
