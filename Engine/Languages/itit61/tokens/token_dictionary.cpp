@@ -178,12 +178,13 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   }
   e = chars.size();
   const PtrVar end = r.ptr_local();
-  // The first e characters of the token, where a word may end there.
+  // The first e characters of the token, where a word may end there. The
+  // reading is read again from the token's start, an elided proclitic
+  // before it included: read again from the entry, the proclitic would be
+  // passed over and never said (dell'OK).
   auto look_up = [&]() {
     end.set(r, chars[e - 1].after);
-    if (!(r.call(u.end_of_word, end) && r.call(u.entry, beg, end))) return false;
-    tok_beg.set(r, beg.get());
-    return true;
+    return r.call(u.end_of_word, end) && r.call(u.entry, beg, end);
   };
   bool from_delimiter = false;
   // A trailing delimiter: the token alone is none to look up; a longer one

@@ -222,7 +222,8 @@ TEST_F(ItalianTokens, TheTokenDictionaryReadsTokensWholeOrTheirPrefixes) {
       {"C++", {}, true, "ci più più", 0},
       {"n°", {}, true, "numero", 0},
       {"OK-ciao", {}, true, "okèi-ciao", 0},
-      {"dell'OK", {}, true, "dell'okèi", 5},
+      // Read again from the proclitic, which is said with the reading.
+      {"dell'OK", {}, true, "dell'okèi", 0},
       {"24/24 - 7 giorni/7", {}, true, "24 ore su 24   7 giorni/7", 0},
       {"24/24 - 8 giorni/8", {}, true, "24 ore su 24 - 8 giorni/8", 0},
       // Before a closing bracket or quote the token is looked up whole
