@@ -139,14 +139,21 @@ RVM_USES(TeensUses, TEENS_USES);
 
 // Ten to nineteen; the units digit is the one just before end. Ten
 // before an ordinal ending is its stem (decimo), whatever the number's
-// length; the end stays before the ending, which the gender reads.
+// length. The gender's ending then belongs to the number, as after a
+// single digit: the end moves past it, so that whatever the callers put
+// after the number (a space, the next word) does not cut decim from its
+// ending.
 bool convert_ital_teens(rvm::Rule& r, const TeensUses& u, PtrVar start, PtrVar end) {
   const int k = digit_value(r, u, char_before(r, u.inp, end.get()));
   if (k == 0) {
     const PtrVar ordinal_end = r.ptr_local();
     const bool ordinal = r.call(u.ordinal_test, end, ordinal_end) && r.insert(u.ten_stem, start, end);
-    if (ordinal) r.call(u.ordinal_gender, end, ordinal_end);
-    else if (!r.insert(u.ten, start, end)) return false;
+    if (ordinal) {
+      r.call(u.ordinal_gender, end, ordinal_end);
+      end.set(r, ordinal_end.get());
+    } else if (!r.insert(u.ten, start, end)) {
+      return false;
+    }
   } else if (k >= 1) {
     r.insert(u.teens[k - 1], start, end);
   }

@@ -133,7 +133,7 @@ RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
 // One character of the token: the position after it and what it is.
 struct TokenChar {
   uint32_t after;
-  bool punct, alnum, delimiter;
+  bool punct, alnum, delimiter, apostrophe;
 };
 
 // The token's characters from the position up to the first blank.
@@ -144,7 +144,8 @@ std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const P
     if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.blank)) break;
     TokenChar c{};
     c.punct = r.is(u.punct);
-    c.alnum = (r.is(u.letter) && !r.is(u.apostrophe)) || r.is(u.digit);
+    c.apostrophe = r.is(u.apostrophe);
+    c.alnum = (r.is(u.letter) && !c.apostrophe) || r.is(u.digit);
     q.set(r, p.get());
     for (const rvm::use::Text& d : u.delimiters)
       if (!c.delimiter && r.scan(q, u.inp, rvm::rightwards) && r.text(d)) c.delimiter = true;
@@ -176,25 +177,33 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
     chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(k + 1));
   }
   e = chars.size();
+  const PtrVar end = r.ptr_local();
+  // The first e characters of the token, where a word may end there. The
+  // reading is read again from the token's start, an elided proclitic
+  // before it included: read again from the entry, the proclitic would be
+  // passed over and never said (dell'OK).
+  auto look_up = [&]() {
+    end.set(r, chars[e - 1].after);
+    return r.call(u.end_of_word, end) && r.call(u.entry, beg, end);
+  };
   bool from_delimiter = false;
   // A trailing delimiter: the token alone is none to look up; a longer one
-  // goes on without it (and without the character before it).
+  // goes on without it (and without the character before it, the stop of
+  // "S.p.A.)"). What stands right before a closing bracket or quote is
+  // looked up first, so that an entry in brackets or quotes ("(2 m²)",
+  // «100 km/h») keeps its reading; a final apostrophe is rather an
+  // elision or an accent, and gets no such lookup.
   if (e > 0 && chars[e - 1].delimiter) {
     if (e == 1) return false;
+    const bool closing = !chars[e - 1].apostrophe;
     --e;
+    if (closing && !chars[e - 1].punct && look_up()) return true;
     from_delimiter = true;
   }
-  const PtrVar end = r.ptr_local();
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     if (!from_delimiter) {
       if (e == 0) return false;
-      if (!chars[e - 1].punct) {
-        end.set(r, chars[e - 1].after);
-        if (r.call(u.end_of_word, end) && r.call(u.entry, beg, end)) {
-          tok_beg.set(r, beg.get());
-          return true;
-        }
-      }
+      if (!chars[e - 1].punct && look_up()) return true;
       while (e > 0 && chars[e - 1].alnum) --e;
     }
     from_delimiter = false;

@@ -398,6 +398,11 @@ TEST_F(ItalianNumbers, WrittenNumbersReadAsTheUserHearsThem) {
       {"2000.", "duemila", nullptr},
       {"1.000.000.", "un milione", nullptr},
       {"3,14.", "tre virgola quattordici", nullptr},
+      // Ten's ordinal stem keeps its ending in one word, alone or closing
+      // a longer number.
+      {"Il 10\xc2\xba posto.", "il decimo posto", nullptr},
+      {"La 10\xc2\xaa volta.", "la decima volta", nullptr},
+      {"Il 210\xc2\xaa.", "il duecento decima", nullptr},
       {"2 3/4.", "due e tre quarti", "ital_char_name"},
       {"2.500.000.000.", "due miliardi cinquecento milioni", "ital_char_name"},
   };

@@ -127,6 +127,22 @@ TEST_F(SentenceReadings, NoMarkIsNamedBeforeAGuillemetNorACapitalE) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
 
+// A token the token dictionary reads keeps its reading inside brackets
+// and quotes, and an elided proclitic before it is said with it (the
+// words' letters leave the apostrophe out).
+TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"La stanza (12 m\xc2\xb2) \xc3\xa8 grande.", "la stanza dodici metri quadrati \xc3\xa8 grande"},
+      {"Il limite \xc2\xab" "50 km/h\xc2\xbb vale.", "il limite cinquanta chilometri orari vale"},
+      {"Parlo dell'OK.", "parlo dellok\xc3\xa8i"},
+      {"Lavoro all'S.p.A. di Roma.", "lavoro allsociet\xc3\xa0 per azioni di roma"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
+}
+
 // Dati is the noun, not da with the enclitic ti read as an unstressed
 // preposition.
 TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {

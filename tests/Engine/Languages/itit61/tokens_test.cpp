@@ -204,7 +204,8 @@ TEST_F(ItalianTokens, ALegalWordEndsAtItsFirstVowel) {
 
 // The token dictionary replaces a token whole, without the punctuation
 // after it, or a prefix before a character that is no letter or digit; a
-// proclitic is split off first and the rest looked up. Nothing is looked up
+// proclitic is split off first and the rest looked up; a closing bracket or
+// quote after the token is left out. Nothing is looked up
 // while a reading is still to be read again, for a lone delimiter, or for a
 // token the dictionary lacks.
 TEST_F(ItalianTokens, TheTokenDictionaryReadsTokensWholeOrTheirPrefixes) {
@@ -221,10 +222,17 @@ TEST_F(ItalianTokens, TheTokenDictionaryReadsTokensWholeOrTheirPrefixes) {
       {"C++", {}, true, "ci più più", 0},
       {"n°", {}, true, "numero", 0},
       {"OK-ciao", {}, true, "okèi-ciao", 0},
-      {"dell'OK", {}, true, "dell'okèi", 5},
+      // Read again from the proclitic, which is said with the reading.
+      {"dell'OK", {}, true, "dell'okèi", 0},
       {"24/24 - 7 giorni/7", {}, true, "24 ore su 24   7 giorni/7", 0},
       {"24/24 - 8 giorni/8", {}, true, "24 ore su 24 - 8 giorni/8", 0},
+      // Before a closing bracket or quote the token is looked up whole
+      // first; the stop before one is left out.
+      {"m²)", {}, true, "metri quadrati)", 0},
+      {"km/h»", {}, true, "chilometri orari»", 0},
+      {"S.p.A.)", {}, true, "società per azioni.)", 0},
       {"ciao", {}, false, "ciao", 0},
+      {"ciao)", {}, false, "ciao)", 0},
       {"'", {}, false, "'", 0},
       {"km/h'", {}, false, "km/h'", 0},
   };
