@@ -94,6 +94,14 @@ TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
       // closing it, which stays out of the number's token.
       {"3" PTBR_AMOUNTS_DEGREE " lugar", 1, kRead, 1, 2},
       {"3" PTBR_AMOUNTS_DEGREE ".", 1, kRead, 1, 2},
+      // The period the orthography writes before the mark is the
+      // ordinal's, not a decimal point ("3.º" once read três ponto ordinal
+      // masculino); a period and then no mark, or a mark and then a
+      // letter, is none.
+      {"3." PTBR_AMOUNTS_MASC " lugar", 1, kRead, 1, 3},
+      {"3." PTBR_AMOUNTS_FEM ".", 1, kRead, 2, 3},
+      {"3.x", 1, kRefused, 0, 0},
+      {"3." PTBR_AMOUNTS_MASC "s", 1, kRefused, 0, 0},
       // No end of word after the mark; temperatures; nothing after.
       {"1" PTBR_AMOUNTS_MASC "x", 1, kRefused, 0, 0},
       {"30" PTBR_AMOUNTS_DEGREE "C", 2, kRefused, 0, 0},
