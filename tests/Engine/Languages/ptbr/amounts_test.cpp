@@ -591,6 +591,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
       {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
+      // A period before the mark, and the number sign written with one.
+      {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
+      {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
+      // The masculine mark typed for the degree sign.
+      {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},

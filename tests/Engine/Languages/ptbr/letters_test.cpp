@@ -454,6 +454,8 @@ class PortugueseLetterSentences : public program_test::ProgramOf<Portuguese> {};
 TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
   std::string said;
   EXPECT_EQ(sentence_words("A letra b.", &said), "a letra b\xea") << said;
+  // But not á, the future's ending after a pronoun.
+  EXPECT_EQ(sentence_words("Dir-se-\xe1 que sim.", &said), "dir se \xe1 que sim") << said;
 }
 
 // A unit after the number one is said in the singular, whether the blank
