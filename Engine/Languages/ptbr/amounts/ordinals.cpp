@@ -27,6 +27,7 @@ using namespace ::lang_common::text::numbers;
   X(Value, numbr, "word.reproc=numbr")                     \
   X(Text, mark_1, "amounts.ord_mark_1")                \
   X(Text, mark_2, "amounts.ord_mark_2")                 \
+  X(Text, mark_point, "amounts.ord_mark_point")             \
   X(Text, lead, "amounts.ord_lead")                            \
   X(Text, stop_1, "amounts.ord_stop_1")                        \
   X(Text, stop_2, "amounts.ord_stop_2")                        \
@@ -76,10 +77,19 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
   if (first == 0) return false;
   bool feminine = false;
   uint32_t ordinal_end = 0;
-  const bool marked = r.token_named(first, u.mark_1) || (feminine = r.token_named(first, u.mark_2));
+  // The mark may follow a period, as the orthography writes it (3.º,
+  // 1.ª): the period then belongs to the ordinal and is not read as a
+  // decimal point.
+  uint32_t mark = first;
+  if (r.token_named(first, u.mark_point)) {
+    const uint32_t after_point = char_after(r, u.inp, past(first));
+    if (after_point != 0 && (r.token_named(after_point, u.mark_1) || r.token_named(after_point, u.mark_2)))
+      mark = after_point;
+  }
+  const bool marked = r.token_named(mark, u.mark_1) || (feminine = r.token_named(mark, u.mark_2));
   if (marked) {
-    const PtrVar after = r.ptr_local(past(first));
-    if (r.call(u.end_of_word, after)) ordinal_end = past(first);
+    const PtrVar after = r.ptr_local(past(mark));
+    if (r.call(u.end_of_word, after)) ordinal_end = past(mark);
   }
   if (ordinal_end == 0) {
     feminine = false;

@@ -1,8 +1,9 @@
 // Brazilian Portuguese character names: the character between two
 // positions replaced by its spoken name from the character-name
 // dictionary, a blank kept between it and what stands before. The letters
-// that are Portuguese words by themselves (a, à, e, é, ó) are named only
-// while text is spelled out, a capital O only as an initial; the digits
+// that are Portuguese words by themselves (a, à, á, e, é, ó; á the
+// future's ending after a pronoun, dir-se-á) are named only while text is
+// spelled out, a capital O only as an initial; the digits
 // one and two agree with the gender their number asks for; a hyphen says
 // "a" between two numbers and "menos" before digits; the signs counted
 // after a number take the plural ending; the half is left open for the
@@ -25,7 +26,7 @@ using rvm::use::Text;
 // literal's after "char.".
 #define POR_PLAIN_NAMES(R, X)                                                                                     \
   R(X, b) R(X, c) R(X, d) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, p)       \
-  R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z) R(X, a_acute)                  \
+  R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, y) R(X, z)                                \
   R(X, a_circumflex) R(X, a_tilde) R(X, c_cedilla) R(X, e_circumflex) R(X, i_acute) R(X, o_circumflex)           \
   R(X, o_tilde) R(X, u_acute) R(X, u_trema) R(X, n_tilde) R(X, digit0) R(X, digit3)     \
   R(X, digit4) R(X, digit5) R(X, digit6) R(X, digit7) R(X, digit8) R(X, digit9) R(X, one_quarter)               \
@@ -42,7 +43,7 @@ using rvm::use::Text;
   R(X, paragraph) 
 // The letters that are words by themselves: named only while spelling.
 #define POR_SPELLED_NAMES(R, X) \
-  R(X, spelled_a) R(X, spelled_a_grave) R(X, spelled_e) R(X, spelled_e_acute) R(X, spelled_o_acute)
+  R(X, spelled_a) R(X, spelled_a_grave) R(X, spelled_a_acute) R(X, spelled_e) R(X, spelled_e_acute) R(X, spelled_o_acute)
 #define POR_NAME_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
 
 #define POR_CHAR_NAME_USES(X)                                  \

@@ -94,6 +94,14 @@ TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
       // closing it, which stays out of the number's token.
       {"3" PTBR_AMOUNTS_DEGREE " lugar", 1, kRead, 1, 2},
       {"3" PTBR_AMOUNTS_DEGREE ".", 1, kRead, 1, 2},
+      // The period the orthography writes before the mark is the
+      // ordinal's, not a decimal point ("3.º" once read três ponto ordinal
+      // masculino); a period and then no mark, or a mark and then a
+      // letter, is none.
+      {"3." PTBR_AMOUNTS_MASC " lugar", 1, kRead, 1, 3},
+      {"3." PTBR_AMOUNTS_FEM ".", 1, kRead, 2, 3},
+      {"3.x", 1, kRefused, 0, 0},
+      {"3." PTBR_AMOUNTS_MASC "s", 1, kRefused, 0, 0},
       // No end of word after the mark; temperatures; nothing after.
       {"1" PTBR_AMOUNTS_MASC "x", 1, kRefused, 0, 0},
       {"30" PTBR_AMOUNTS_DEGREE "C", 2, kRefused, 0, 0},
@@ -583,6 +591,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
       {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
+      // A period before the mark, and the number sign written with one.
+      {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
+      {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
+      // The masculine mark typed for the degree sign.
+      {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},

@@ -328,6 +328,10 @@ TEST_F(PortugueseLetters, ACharacterIsReplacedByItsName) {
       {"W", 0, 0, "dáblio"},           // a capital as its small letter
       {"a", 0, 0, nullptr},            // a letter that is a word: only spelled
       {"é", 0, 0, nullptr},
+      // á, the future's ending after a pronoun (dir-se-á), once read
+      // "a com acento agudo" outside spelling.
+      {"á", 0, 0, nullptr},
+      {"Á", 0, 2, "a com acento agudo"},
       {"a", 0, 2, "á"},
       {"À", 0, 1, "a com crase"},
       {"o", 0, 0, nullptr},            // o: as an initial only
@@ -450,6 +454,8 @@ class PortugueseLetterSentences : public program_test::ProgramOf<Portuguese> {};
 TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
   std::string said;
   EXPECT_EQ(sentence_words("A letra b.", &said), "a letra b\xea") << said;
+  // But not á, the future's ending after a pronoun.
+  EXPECT_EQ(sentence_words("Dir-se-\xe1 que sim.", &said), "dir se \xe1 que sim") << said;
 }
 
 // A unit after the number one is said in the singular, whether the blank

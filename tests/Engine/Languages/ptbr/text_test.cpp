@@ -254,6 +254,12 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"cm3", one, "centímetro cúbico"},       {"kWh", one, "quilowatt-hora"},
       {"°C", other, "graus Celsius"},          {"C++", one, "cê mais mais"},
       {"nº", one, "número"},                   {"kmh", other, nullptr},
+      // The number sign with the period before its mark ("n.º 5" was
+      // spelled ene ordinal masculino).
+      {"n.º", one, "número"},                  {"N.º", other, "número"},
+      // The ordinal mark typed for the degree sign ("25ºC" was vinte e
+      // cinco ordinal masculino cê).
+      {"ºC", other, "graus Celsius"},          {"ºC", one, "grau Celsius"},
   };
   for (const auto& c : cases) {
     fresh();
