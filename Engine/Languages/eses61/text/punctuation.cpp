@@ -351,6 +351,7 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   X(Stream, inp, "inp")                         \
   X(Value, digit, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter") \
+  X(Value, punct, "inp.character_type=punct")   \
   X(Text, space, "punct.space")                 \
   X(Short, token_type, "prev_token_type")       \
   X(Short, pending, "pending_phrase_break")     \
@@ -368,6 +369,9 @@ constexpr int16_t kDashNumber = 6;
 // aside or a line of dialogue (a blank or the text's start before it, a
 // letter after it) or closes one (a letter before it, a blank after it):
 // the dialogue dash reaches the program as a hyphen (-Ya voy -dijo Ana).
+// One that closes an aside where punctuation follows (-dijo Ana-. or
+// -dijo Ana -,) is passed over unsaid: the mark after it makes the break,
+// and a sentence it ends stays ended.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
 // name it (hispano-árabe).
@@ -386,7 +390,9 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     u.pending.set(r, int16_t{1});
     return true;
   }
-  return before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter);
+  const bool before_mark = before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) &&
+                           next != 0 && r.token_is(next, u.punct);
+  return before_mark || (before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter));
 }
 
 #define PARENTHESIS_USES(X)                                \

@@ -151,6 +151,21 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
 TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
+
+// A dash that closes a reporting clause before punctuation, glued or after
+// a blank, is passed over: it was once named (dijo ella guion), and the
+// period after it ended no sentence. The dialogue dash reaches the
+// program as a hyphen.
+#define CLOSING_DASH_READINGS                                                                  \
+  {"-Ven aqu\xed -dijo ella-. Y se fue.", "[ven aqu\xed dijo ella][y se fue]"},                  \
+  {"Ven -dijo ella -. Y se fue.", "[ven dijo ella][y se fue]"},                                \
+  {"Ven -dijo ella-, y se fue.", "[ven dijo ella y se fue]"},                                  \
+  {"Ven -dijo ella -; se fue.", "[ven dijo ella][se fue]"},                                    \
+  {"\xbfLo dijo ella-?", "[lo dijo ella]"}
+
+TEST_F(TextRoad, CastilianPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
 // clang-format on
 
 }  // namespace
