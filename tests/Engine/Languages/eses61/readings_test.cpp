@@ -166,6 +166,13 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
 TEST_F(TextRoad, CastilianPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
+
+// Castilian takes the closing dash to the dash's own rules with blanks
+// before the mark as well (the Mexican program pauses at it as at a dash
+// that ends a word).
+TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
+  expect_sentences({{"Ven -dijo ella- . Y se fue.", "[ven dijo ella][y se fue]"}});
+}
 // clang-format on
 
 }  // namespace
