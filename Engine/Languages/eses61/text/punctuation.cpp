@@ -351,6 +351,7 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   X(Stream, inp, "inp")                         \
   X(Value, digit, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter") \
+  X(Value, punct, "inp.character_type=punct")   \
   X(Text, space, "punct.space")                 \
   X(Short, token_type, "prev_token_type")       \
   X(Short, pending, "pending_phrase_break")     \
@@ -368,6 +369,9 @@ constexpr int16_t kDashNumber = 6;
 // aside or a line of dialogue (a blank or the text's start before it, a
 // letter after it) or closes one (a letter before it, a blank after it):
 // the dialogue dash reaches the program as a hyphen (-Ya voy -dijo Ana).
+// One that closes an aside where punctuation follows, after blanks or
+// none (-dijo Ana-. or -dijo Ana - ,), is passed over unsaid: the mark
+// after it makes the break, and a sentence it ends stays ended.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
 // name it (hispano-árabe).
@@ -379,6 +383,13 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     r.call(u.single_chars, start, end);
     return true;
   }
+  // The first mark after the dash and the blanks behind it.
+  uint32_t mark = next;
+  for (int n = 0; n < kMaxRun && mark != 0 && r.token_named(mark, u.space); ++n)
+    mark = r.next_token(rvm::tok_right(mark), u.inp);
+  if (before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) && mark != 0 &&
+      r.token_is(mark, u.punct))
+    return true;
   const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {

@@ -131,7 +131,8 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
 // A fraction before a conjunction, a preposition or the plus of a sum is
 // read where it stands, with no de before that word; the y was once taken
 // for the noun the fraction counts and said twice (come y y un medio de
-// bebe). One read after its noun takes no de before what follows it, and
+// bebe), and del or al for the noun it counts (del y dos tercios vaso).
+// One read after its noun takes no de before what follows it, and
 // a de of the text's own is said once.
 #define FRACTION_READINGS                                                                      \
   {"Come 1/2 y bebe.", "[come un medio y bebe]"},                                              \
@@ -144,11 +145,34 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Bebe 1/2 vaso de agua.", "[bebe vaso y un medio de agua]"},                                \
   {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
+  {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
   {"Bebe 1/2.", "[bebe un medio]"}
 
 TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
+
+// A dash that closes a reporting clause before punctuation, glued or after
+// a blank, is passed over: it was once named (dijo ella guion), and the
+// period after it ended no sentence. The dialogue dash reaches the
+// program as a hyphen.
+#define CLOSING_DASH_READINGS                                                                  \
+  {"-Ven aqu\xed -dijo ella-. Y se fue.", "[ven aqu\xed dijo ella][y se fue]"},                  \
+  {"Ven -dijo ella -. Y se fue.", "[ven dijo ella][y se fue]"},                                \
+  {"Ven -dijo ella-, y se fue.", "[ven dijo ella y se fue]"},                                  \
+  {"Ven -dijo ella -; se fue.", "[ven dijo ella][se fue]"},                                    \
+  {"\xbfLo dijo ella-?", "[lo dijo ella]"}
+
+TEST_F(TextRoad, CastilianPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
+
+// Castilian takes the closing dash to the dash's own rules with blanks
+// before the mark as well (the Mexican program pauses at it as at a dash
+// that ends a word).
+TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
+  expect_sentences({{"Ven -dijo ella- . Y se fue.", "[ven dijo ella][y se fue]"}});
+}
 // clang-format on
 
 }  // namespace
