@@ -481,6 +481,25 @@ TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
   }
 }
 
+// A period after a sign or short form the token dictionary reads is the
+// token's where the sentence goes on after it, as an abbreviation's is;
+// before a capital it still ends the sentence.
+TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoesOn) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"N\xba. 5 chegou.", "n\xfamero cinco chegou"},
+      {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
+      {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
+      {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // A unit after the number one is said in the singular, whether the blank
 // parts it from the number or not and whether the abbreviations or the
 // token dictionary read it; any other number, a decimal one among them,
