@@ -46,6 +46,7 @@
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/sources/sources.h"
 #include "Engine/Languages/eses61/speech/speech.h"
+#include "Engine/Languages/eses61/text/initials.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 #include "Engine/Languages/frfr61/annotations/annotations.h"
 #include "Engine/Languages/frfr61/letters/letters_rules.h"
@@ -376,7 +377,8 @@
   X(shared, acronym, ::frfr61::letters::acronym_rule) /* letters: acronyms (bound from French) */ \
   X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* letters: what the user's abbreviations call (bound from US English) */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters: letter tokens (bound from German, as French binds it) */ \
-  X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
+  X(shared, single_letter, ::eses61::numbers::single_letter_with_initial_rule) /* letters: a lone letter, which the letter tokens' reader calls (bound from Castilian) */ \
+  X(shared, initial_period, ::eses61::text::initial_period_rule) /* letters: a name's initial keeps its period from ending the sentence (bound from Castilian) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: what the letter tokens' reader calls (bound from German) */ \
   /* ---- GROUP F: letter_rules ---- */ \
   X(shared, generate_diaphones, ::ptbr::letter_rules::generate_diaphones_rule) /* letter rules: the walk */ \

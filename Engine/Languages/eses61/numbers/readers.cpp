@@ -509,6 +509,11 @@ RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
   X(Short, reading, "letter_reading")              \
   X(Short, read_as_letter, "read_as_letter")
 RVM_USES(ReadSingleLetterUses, READ_SINGLE_LETTER_USES);
+// The Portuguese program reads it as Italian does and takes a lone
+// capital with its period before a name (J. Silva) for the name's
+// initial, whose period ends no sentence.
+#define INITIAL_SINGLE_LETTER_USES(X) READ_SINGLE_LETTER_USES(X) X(Rule, initial_period, "initial_period")
+RVM_USES(InitialSingleLetterUses, INITIAL_SINGLE_LETTER_USES);
 
 // A token of one character is read as that character, with a period
 // after it as its own; any other span is left to the other readings.
@@ -517,6 +522,7 @@ bool single_letter(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   const uint32_t t = r.next_token(left.get(), u.inp);
   if (t == 0 || !r.only_marks_between(rvm::tok_right(t), right.get(), u.inp)) return false;
   if constexpr (requires { u.reading; }) u.reading.set(r, u.read_as_letter.get(r));
+  if constexpr (requires { u.initial_period; }) r.call(u.initial_period, left, right);
   r.call(u.spell, left, right);
   const PtrVar result = r.ptr_local(right.get());
   r.call(u.trailing_period, left, right, result);
@@ -548,6 +554,9 @@ constexpr ::rvm::SharedRule single_letter_rule =
 RVM_SHARED_DECL(single_letter_read_as_letter);
 constexpr ::rvm::SharedRule single_letter_read_as_letter_rule =
     ::rvm::shared_rule<single_letter<ReadSingleLetterUses>, 1>("single_letter");
+RVM_SHARED_DECL(single_letter_with_initial);
+constexpr ::rvm::SharedRule single_letter_with_initial_rule =
+    ::rvm::shared_rule<single_letter<InitialSingleLetterUses>, 1>("single_letter");
 // The test hook of the shared text rules: for Castilian the name or the
 // failure; for another language nothing.
 RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));

@@ -26,6 +26,7 @@ int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t toke
 extern const rvm::SharedRule convert_span_single_digit_rule, convert_span_teens_rule, convert_span_twenties_rule,
     span_1_rule, convert_span_double_rule, convert_span_hundreds_rule, add_gender_to_hundreds_rule,
     insert_hundreds_ending_rule, convert_span_thousands_rule, convert_span_millions_rule, char_name_rule,
-    span_char_name_rule, add_span_point_digits_rule, single_letter_rule, single_letter_read_as_letter_rule;
+    span_char_name_rule, add_span_point_digits_rule, single_letter_rule, single_letter_read_as_letter_rule,
+    single_letter_with_initial_rule;
 
 }  // namespace eses61::numbers

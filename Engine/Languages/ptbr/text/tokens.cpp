@@ -33,6 +33,8 @@ using rvm::PtrVar;
   X(Short, prev_number_is_one, "prev_number_is_one")         \
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
   X(Short, no_val, "no_val")                                 \
+  X(Ptr, input_end, "input_end")                             \
+  X(Rule, trailing_period, "process_trailing_period")        \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
 RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
@@ -54,8 +56,18 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   POR_AGREEING_TOKENS(POR_AGREEING_CASE, X)
 #undef POR_TOKEN_CASE
 #undef POR_AGREEING_CASE
-  if (reading == nullptr) return false;
-  return r.insert(*reading, start, end);
+  if (reading == nullptr || !r.insert(*reading, start, end)) return false;
+  // A period after the token that the sentence goes on after is the
+  // token's, as an abbreviation's is (Nº. 5): it goes, so that the
+  // reading read again is not cut there. The last period of the text
+  // read stays.
+  const PtrVar reading_end = r.ptr_local(end.get()), period_end = r.ptr_local(end.get());
+  const PtrVar result = r.ptr_local(end.get());
+  r.call(u.trailing_period, start, period_end, result);
+  const PtrVar after = r.ptr_local(period_end.get());
+  const bool last = r.scan(after, u.inp, rvm::rightwards) && r.at(u.input_end);
+  if (period_end.get() != reading_end.get() && !last) r.erase(u.inp, reading_end, period_end);
+  return true;
 }
 
 // In another language the hook lets the lookup go on as if it had found

@@ -458,6 +458,48 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
   EXPECT_EQ(sentence_words("Dir-se-\xe1 que sim.", &said), "dir se \xe1 que sim") << said;
 }
 
+// A lone capital with its period before a capitalised word is a name's
+// initial: the sentence goes on past it. Before a word that opens
+// sentences, at the text's end and after a small letter it ends as
+// before.
+TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Falei com J. Silva ontem.", "falei com jota silva ontem"},
+      {"D. Pedro II chegou.", "d\xea pedro segundo chegou"},
+      {"Li J. R. R. Tolkien ontem.", "li jota erre erre tolkien ontem"},
+      {"Tomei vitamina C. Depois sa\xed.", "tomei vitamina c\xea depois"},
+      {"Vi a letra A. O resto sumiu.", "vi a letra a o"},
+      {"Vi a letra A.", "vi a letra a"},
+      {"Vi o item b. Maria riu.", "vi o item b\xea maria"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+// A period after a sign or short form the token dictionary reads is the
+// token's where the sentence goes on after it, as an abbreviation's is;
+// before a capital it still ends the sentence.
+TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoesOn) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"N\xba. 5 chegou.", "n\xfamero cinco chegou"},
+      {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
+      {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
+      {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // A unit after the number one is said in the singular, whether the blank
 // parts it from the number or not and whether the abbreviations or the
 // token dictionary read it; any other number, a decimal one among them,
