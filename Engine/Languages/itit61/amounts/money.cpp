@@ -1,5 +1,5 @@
 // Italian money amounts: digits with a currency after them (25,50 €,
-// 5.000 L, 3 euro) or a currency the caller found before them ($ 12,
+// 5.000 L, 12 $, 3 euro) or a currency the caller found before them ($ 12,
 // € 1.000, L. 5.000), read as integer words, the unit, "e", the cents and
 // the subunit: venticinque euro e cinquanta centesimi. The lira takes no
 // cents, the euro takes them after a comma, the dollar after a comma or a
@@ -76,6 +76,7 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, lira_letter, "money.lira_letter")                        \
   X(Text, lira_sign, "money.lira_sign")                            \
   X(Text, euro_sign, "money.euro_sign")                            \
+  X(Text, dollar_sign, "money.dollar_sign")                        \
   X(Text, euro_word, "money.euro_word")                            \
   X(Text, none_pair, "money.pair.00")                              \
   X(Text, one_pair, "money.pair.01")                               \
@@ -162,7 +163,9 @@ uint32_t integer_end(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, bool*
 }
 
 // The decimal part at pos, in the order tried: the comma and two digits,
-// the comma and one digit, and for the dollar a point and two digits.
+// the comma and one digit, and for the dollar a point and two digits
+// (currency 0: the sign after the amount tells, and only the dollar
+// keeps that form: 12.50 $ as $ 12.50).
 int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t currency, Amount (&forms)[4],
                   const Amount& base) {
   int n = 0;
@@ -176,7 +179,7 @@ int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t 
       ++n;
     }
   }
-  if (currency == u.currency_1.get(r) && at_text(r, u, pos, u.group, &x)) {
+  if ((currency == 0 || currency == u.currency_1.get(r)) && at_text(r, u, pos, u.group, &x)) {
     if (const uint32_t e = exactly_digits(r, u, x, 2); e != 0) {
       forms[n] = base;
       forms[n].sep_beg = pos, forms[n].dec_beg = x, forms[n].dec_end = e;
@@ -189,15 +192,16 @@ int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t 
 }
 
 // The currency after the amount (currency 0 from the caller): a lira
-// letter or sign or the euro sign ending the word, or the euro written
-// out after a gap, then without cents.
+// letter or sign, the euro sign or the dollar sign ending the word, or
+// the euro written out after a gap, then without cents.
 bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amount& a) {
   const uint32_t amount_end = a.dec_end != 0 ? a.dec_end : a.int_end;
   const uint32_t x = after_gaps(r, u, amount_end);
   const uint32_t c = char_after(r, u.inp, x);
   const bool lira = r.token_named(c, u.lira_letter) || r.token_named(c, u.lira_sign);
-  if ((lira || r.token_named(c, u.euro_sign)) && word_ends(r, u, probe, past(c))) {
-    a.currency = lira ? u.currency_5.get(r) : u.currency_7.get(r);
+  const bool dollar = r.token_named(c, u.dollar_sign);
+  if ((lira || dollar || r.token_named(c, u.euro_sign)) && word_ends(r, u, probe, past(c))) {
+    a.currency = lira ? u.currency_5.get(r) : dollar ? u.currency_1.get(r) : u.currency_7.get(r);
     a.mark_beg = x, a.mark_end = past(c), a.end = past(c);
     return true;
   }

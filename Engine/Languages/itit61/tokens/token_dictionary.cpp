@@ -78,6 +78,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Ptr, actd_beg, "actd_beg")                   \
   X(Ptr, actd_end, "actd_end")                   \
   X(Rule, singular, "preceding_ital_sing")       \
+  X(Rule, trailing_period, "process_trailing_period")                                                   \
+  X(Texts, delimiters, "delimiter.l1 delimiter.l2 delimiter.l3 delimiter.l4 delimiter.l5 delimiter.l6") \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -112,6 +114,19 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
     if (follows && r.consume(u.follow_c, c)) r.insert(u.follow_a, a, b);
   }
   r.insert(*reading, beg, end);
+  // A period after the entry is its own, as an abbreviation's is, where
+  // the sentence goes on after it (la Fiat S.p.A. ha sede, nel 50 a.C. fu):
+  // left to the punctuation it would end the sentence there. Where the
+  // sentence ends at it the period stays and ends it. One before a closing
+  // bracket or quote stays for the punctuation, which reads it with the
+  // sign and what follows: the words after the sign may not be read yet.
+  const PtrVar past = r.ptr_local(end.get()), none = r.ptr_local();
+  if (r.call(u.trailing_period, beg, past, none) && past.get() != end.get()) {
+    bool closing = false;
+    for (const rvm::use::Text& d : u.delimiters)
+      closing = closing || (r.scan(past, u.inp, rvm::rightwards) && r.text(d));
+    if (!closing) r.erase(u.inp, end, past);
+  }
   return true;
 }
 
@@ -225,7 +240,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 4);
+RVM_SHARED_LOCALS(ital_tok_dict, 6);
 RVM_SHARED_LOCALS(tok_lookup, 12);
 
 }  // namespace itit61::tokens

@@ -409,6 +409,13 @@ TEST_F(ItalianAmounts, AmountsWithTheCurrencyAfterThem) {
       {"1 L", kRead, 3, "una lira"},
       {"1 " AMOUNTS_TEST_POUND, kRead, 3, "una lira"},
       {"25 euro", kRead, 2, ""},  // the word is there: the token ends after the digits
+      // The dollar after its amount as before it: its cents after a comma
+      // or a point.
+      {"5 $", kRead, 3, "dollari"},
+      {"1$", kRead, 2, "un dollaro"},
+      {"12,50 $", kRead, 7, "dollari e centesimi"},
+      {"12.50 $", kRead, 7, "dollari e centesimi"},
+      {"1.000 $", kRead, 7, "mille dollari"},
       {"25,50 L", kRefused, -1, ""},  // no cents of lire
       {"1.50 " AMOUNTS_TEST_EURO, kRefused, -1, ""},  // the euro's cents after a comma only
       {"1.5000 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
@@ -628,6 +635,9 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},
       {"Costa " AMOUNTS_TEST_EURO " 5.", "costa cinque euro"},
       {"Costa " AMOUNTS_TEST_EURO " 1.500.", "costa mille cinquecento euro"},
+      {"Costa 5 $.", "costa cinque dollari"},
+      {"Costa 12,50 $.", "costa dodici dollari e cinquanta centesimi"},
+      {"Costa 1 $ e 5 " AMOUNTS_TEST_POUND ".", "costa un dollaro e cinque lire"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");

@@ -143,6 +143,36 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
 
+// The period after a token the token dictionary reads is the token's own
+// where the sentence goes on after it; before a capital, or at the end of
+// the text, it ends the sentence. Sentences are parted by " / ".
+TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"La Fiat S.p.A. ha sede a Torino.", "la fiat societ\xc3\xa0 per azioni ha sede a torino"},
+      {"Nel 50 a.C. fu console.", "nel cinquanta avanti cristo fu console"},
+      {"Va a 90 km/h. poi frena.", "va a novanta chilometri orari poi frena"},
+      {"La Fiat S.p.A. Ha sede a Torino.", "la fiat societ\xc3\xa0 per azioni / ha sede a torino"},
+      {"Lavoro alla Fiat S.p.A. Vivo a Torino.", "lavoro alla fiat societ\xc3\xa0 per azioni / vivo a torino"},
+      {"Lavoro alla Fiat S.p.A.", "lavoro alla fiat societ\xc3\xa0 per azioni"},
+      // Before a closing bracket the period is the punctuation's.
+      {"Lavoro (alla Fiat S.p.A.) Vivo a Torino.", "lavoro alla fiat societ\xc3\xa0 per azioni / vivo a torino"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    each_sentence(narrow(c.text), [&] {
+      std::string words;
+      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+      if (words.empty()) return false;
+      said += (said.empty() ? "" : " / ") + words;
+      return true;
+    });
+    EXPECT_EQ(said, narrow(c.sentences)) << c.text;
+  }
+}
+
 // Dati is the noun, not da with the enclitic ti read as an unstressed
 // preposition.
 TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
