@@ -271,6 +271,10 @@ bool build_words(rvm::Rule& r, const U& u, rvm::PtrVar t, rvm::PtrVar e) {
     // stops where only marks stand before E too: a span whose characters a
     // rule deleted (Castilian drops an apostrophe) ends at a mark beside
     // the walk's own, and scanning on read the text after it as words.
+    // A run of letters stops there as well: a span whose last characters
+    // went (an ordinal's indicator) leaves its end beside another mark, and
+    // the run went on over a letter of the next span (the apostrophe after
+    // 1º'), whose word then covered both.
     w.set(r, t.get());
     while (r.token_between(w.get(), e.get(), u.inp) && r.scan(w, u.inp, rvm::rightwards, rvm::unfenced) &&
            r.token_next(u.inp)) {
@@ -279,7 +283,8 @@ bool build_words(rvm::Rule& r, const U& u, rvm::PtrVar t, rvm::PtrVar e) {
         r.keep_scan(w);
         continue;
       }
-      while (r.token_next(u.inp) && r.is(u.letter) && r.over_token() && r.keep_scan(end) && end.get() != e.get()) {
+      while (r.token_next(u.inp) && r.is(u.letter) && r.over_token() && r.keep_scan(end) &&
+             r.token_between(end.get(), e.get(), u.inp)) {
       }
       if constexpr (!german) r.call(u.stress, t, w, end, e);  // its failure only keeps an annotated stress
       r.call(u.insert, w, end);

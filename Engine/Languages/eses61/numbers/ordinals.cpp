@@ -101,8 +101,11 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
     for (int guard = 0; guard < 256 && at != a.get(); ++guard) {
       const uint32_t t = r.token_before(at, u.inp);
       if (t == 0) break;
+      // The ordinal's words end at n, whatever follows the indicator there
+      // (an apostrophe is a letter: 2ª').
       const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
-      const bool word_end = after == 0 || !r.token_is(after, u.letter);
+      const bool word_end =
+          after == 0 || !r.token_is(after, u.letter) || !r.token_between(rvm::tok_right(t), n.get(), u.inp);
       if (r.token_is(t, u.letter) && word_end && r.token_named(t, u.masculine_final)) {
         from.set(r, rvm::tok_left(t));
         to.set(r, rvm::tok_right(t));

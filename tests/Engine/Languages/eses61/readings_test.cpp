@@ -173,6 +173,33 @@ TEST_F(MexicanRoad, MexicanPassesOverADashClosingAClauseBeforePunctuation) { exp
 TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
   expect_sentences({{"Ven -dijo ella- . Y se fue.", "[ven dijo ella][y se fue]"}});
 }
+
+// An ordinal glued to an apostrophe is its word alone: the apostrophe was
+// once taken into the ordinal's word (primero'), every later word of the
+// sentence lost its category, and the sentence's end could not be placed
+// after two breaks in a row (a rule error); a feminine one was no ordinal
+// (s egundo) or broke off the text.
+#define ORDINAL_APOSTROPHE_READINGS                                                            \
+  {"Es el 1\xba' de la lista.", "[es el primero de la lista]"},                                \
+  {"Es la 2\xaa' vez.", "[es la segunda vez]"},                                                \
+  {"Es la 21\xaa' vez.", "[es la vig\xe9sima primera vez]"},                                   \
+  {"1\xba' \xa1" "a. Y", "[primero a][y]"},                                                     \
+  {"2\xaa' \xa1" "a! Y", "[segunda a][y]"}
+
+TEST_F(TextRoad, CastilianReadsAnOrdinalBeforeAnApostropheAsItsWord) {
+  expect_sentences({
+      ORDINAL_APOSTROPHE_READINGS,
+      // The Mexican program names a dash before the inverted mark.
+      {"1\xba' -\xa1" "a. Y", "[primero a][y]"},
+      {"1.\xba' -\xa1" "a. Y", "[primero a][y]"},
+      {"1er' -\xa1" "a. Y", "[primero a][y]"},
+      {"2\xaa' -\xa1" "a. Y", "[segunda a][y]"},
+  });
+}
+
+TEST_F(MexicanRoad, MexicanReadsAnOrdinalBeforeAnApostropheAsItsWord) {
+  expect_sentences({ORDINAL_APOSTROPHE_READINGS});
+}
 // clang-format on
 
 }  // namespace
