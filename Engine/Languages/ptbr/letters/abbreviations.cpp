@@ -1,11 +1,11 @@
 // Brazilian Portuguese abbreviations: the program's dictionary of them,
 // whose entries expand plainly, with the plural ending (the units after
-// any number but one: "5 km"), as titles whose period ends no sentence
-// ("Sr.", "Dra."), as units only after a number or a slash ("5 h",
-// "km/h"), as words that are words too without their period ("mar",
-// "dez"), or by what stands left of them; a capital first letter stays on
-// the expansion. And the plural ending itself, which the character names
-// take too.
+// any number but one: "5 km"), as titles and street words whose period
+// ends no sentence ("Sr.", "Dra.", "Av."), as units only after a number
+// or a slash ("5 h", "km/h"), as words that are words too without their
+// period ("mar", "dez"), or by what stands left of them; a capital first
+// letter stays on the expansion. And the plural ending itself, which the
+// character names take too.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
@@ -23,9 +23,9 @@ using rvm::use::Text;
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, capitulo)       \
-  R(X, artigo) R(X, observacao) R(X, avenida) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
+  R(X, artigo) R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) R(X, seculo) R(X, volume) \
-  R(X, praca) R(X, rodovia) R(X, edicao) R(X, companhia) R(X, limitada)            \
+  R(X, edicao) R(X, companhia) R(X, limitada)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -39,6 +39,9 @@ using rvm::use::Text;
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
   R(X, excelentissimo) R(X, excelentissima) R(X, ilustrissimo) R(X, ilustrissima) R(X, santo) R(X, santa)       \
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento)
+// Street and place words before a name: their period ends no sentence
+// either (na Av. Brasil).
+#define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo)
 // Words as well as abbreviations: expanded only where their period does
 // not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro)
@@ -79,7 +82,7 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
   POR_ABBR_PLAIN(POR_ABBR_ROW, X) POR_ABBR_PLURAL(POR_ABBR_ROW, X) POR_ABBR_TITLE(POR_ABBR_ROW, X)        \
-  POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
+  POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
 // The two literals stand right before the abbreviation, and a word
@@ -118,6 +121,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLURAL(POR_ABBR_CASE, X)
     kind = Ending::title;
     POR_ABBR_TITLE(POR_ABBR_CASE, X)
+    POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
   // A unit letter after a number counts; alone it is a unit only after a

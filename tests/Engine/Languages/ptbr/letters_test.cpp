@@ -144,6 +144,8 @@ TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   } cases[] = {
       {"Sr. Silva ", 0, 2, nullptr, 0, "senhor. Silva ", 1},     // a title: its period ends no sentence
       {"dra. Lima ", 0, 3, nullptr, 0, "doutora. Lima ", 1},
+      {"Av. Brasil ", 0, 2, nullptr, 0, "avenida. Brasil ", 1},  // a street word before a name too
+      {"Trav. do Ouvidor ", 0, 4, nullptr, 0, "travessa. do Ouvidor ", 1},
       {"etc. ", 0, 3, nullptr, 0, "et cetera. ", 0},
       {"Pág. 5 ", 0, 3, nullptr, 0, "página. 5 ", 0},
       {"xyz ", 0, 3, nullptr, 0, nullptr, 0},                  // no entry
@@ -493,6 +495,27 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
       {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
       {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
       {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+// The street and place words written before a name keep the sentence
+// open as a title does, whether the name is capitalised or not.
+TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Fica na Av. Brasil, n\xba 5.", "fica na avenida brasil n\xfamero cinco"},
+      {"Fica na av. Paulista hoje.", "fica na avenida paulista hoje"},
+      {"Mora na P\xe7" "a. da S\xe9 agora.", "mora na pra\xe7" "a da s\xe9 agora"},
+      {"Pegue a Rod. Anhanguera hoje.", "pegue a rodovia anhanguera hoje"},
+      {"Fica na Trav. do Ouvidor.", "fica na travessa do ouvidor"},
+      {"Fica no Lgo. do Machado.", "fica no largo do machado"},
+      {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
   };
   for (const auto& row : rows) {
     std::string said;
