@@ -347,17 +347,24 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   return true;
 }
 
-#define SHORTDASH_USES(X)                       \
-  X(Stream, inp, "inp")                         \
-  X(Value, digit, "inp.character_type=digit")   \
-  X(Value, letter, "inp.character_type=letter") \
-  X(Value, punct, "inp.character_type=punct")   \
-  X(Text, space, "punct.space")                 \
-  X(Short, token_type, "prev_token_type")       \
-  X(Short, pending, "pending_phrase_break")     \
-  X(Short, num_type, "num_type")                \
-  X(Ptr, input_end, "input_end")                \
-  X(Rule, in_quotes, "in_quotes")               \
+#define SHORTDASH_USES(X)                                 \
+  X(Stream, inp, "inp")                                   \
+  X(Value, digit, "inp.character_type=digit")             \
+  X(Value, letter, "inp.character_type=letter")           \
+  X(Value, punct, "inp.character_type=punct")             \
+  X(Text, space, "punct.space")                           \
+  X(Text, period, "punct.period")                         \
+  X(Text, question, "punct.question")                     \
+  X(Text, exclamation, "punct.exclamation")               \
+  X(Text, comma, "punct.comma")                           \
+  X(Text, open_question, "punct.inverted_question")       \
+  X(Text, open_exclamation, "punct.inverted_exclamation") \
+  X(Text, phrase_end, "phrase_end_mark")                  \
+  X(Short, token_type, "prev_token_type")                 \
+  X(Short, pending, "pending_phrase_break")               \
+  X(Short, num_type, "num_type")                          \
+  X(Ptr, input_end, "input_end")                          \
+  X(Rule, in_quotes, "in_quotes")                         \
   X(Rule, single_chars, "single_chars")
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
@@ -372,6 +379,10 @@ constexpr int16_t kDashNumber = 6;
 // One that closes an aside where punctuation follows, after blanks or
 // none (-dijo Ana-. or -dijo Ana - ,), is passed over unsaid: the mark
 // after it makes the break, and a sentence it ends stays ended.
+// A dialogue dash glued after the mark that ends a line (¡No sé!-gritó,
+// ¿Vienes?-preguntó, Bien,-dijo) or between a blank and the inverted mark
+// that opens one (Ven -¡ahora!) is passed over unsaid as well: the marks
+// make the breaks.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
 // name it (hispano-árabe).
@@ -390,6 +401,15 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   if (before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) && mark != 0 &&
       r.token_is(mark, u.punct))
     return true;
+  // The phrase's end the mark before the dash made stands between them.
+  uint32_t mark_before = before;
+  if (r.token_named(mark_before, u.phrase_end)) mark_before = r.token_before(rvm::tok_left(mark_before), u.inp);
+  const bool after_closing_mark = mark_before != 0 && next != 0 && r.token_is(next, u.letter) &&
+                                  (r.token_named(mark_before, u.period) || r.token_named(mark_before, u.question) ||
+                                   r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
+  const bool before_opening_mark = before != 0 && r.token_named(before, u.space) && next != 0 &&
+                                   (r.token_named(next, u.open_question) || r.token_named(next, u.open_exclamation));
+  if (after_closing_mark || before_opening_mark) return true;
   const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {

@@ -161,7 +161,18 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Ven -dijo ella -. Y se fue.", "[ven dijo ella][y se fue]"},                                \
   {"Ven -dijo ella-, y se fue.", "[ven dijo ella y se fue]"},                                  \
   {"Ven -dijo ella -; se fue.", "[ven dijo ella][se fue]"},                                    \
-  {"\xbfLo dijo ella-?", "[lo dijo ella]"}
+  {"\xbfLo dijo ella-?", "[lo dijo ella]"},                                                    \
+  /* A dialogue dash glued after the mark that ends the line, or between */                    \
+  /* a blank and an inverted mark, is not said either. */                                      \
+  {"\xa1No s\xe9!-grit\xf3 \xe9l.", "[no s\xe9 grit\xf3 \xe9l]"},                              \
+  {"\xa1No!!-grit\xf3.", "[no grit\xf3]"},                                                     \
+  {"\xbfVienes?-pregunt\xf3.", "[vienes pregunt\xf3]"},                                        \
+  {"Bien,-dijo.", "[bien dijo]"},                                                              \
+  {"Ven -\xa1" "ahora!", "[ven ahora]"},                                                       \
+  {"Ven -\xbf" "ahora?", "[ven ahora]"},                                                       \
+  /* The hyphen of numbers and of a minus is still read. */                                    \
+  {"\xa1No!-5 grados.", "[no menos cinco grados]"},                                            \
+  {"Ida-vuelta 1-2.", "[ida vuelta uno guion dos]"}
 
 TEST_F(TextRoad, CastilianPassesOverADashClosingAClauseBeforePunctuation) { expect_sentences({CLOSING_DASH_READINGS}); }
 
@@ -184,17 +195,14 @@ TEST_F(TextRoad, CastilianPassesOverAClosingDashAndTheBlanksBeforeAStop) {
   {"Es la 2\xaa' vez.", "[es la segunda vez]"},                                                \
   {"Es la 21\xaa' vez.", "[es la vig\xe9sima primera vez]"},                                   \
   {"1\xba' \xa1" "a. Y", "[primero a][y]"},                                                     \
-  {"2\xaa' \xa1" "a! Y", "[segunda a][y]"}
+  {"2\xaa' \xa1" "a! Y", "[segunda a][y]"},                                                    \
+  {"1\xba' -\xa1" "a. Y", "[primero a][y]"},                                                   \
+  {"1.\xba' -\xa1" "a. Y", "[primero a][y]"},                                                  \
+  {"1er' -\xa1" "a. Y", "[primero a][y]"},                                                     \
+  {"2\xaa' -\xa1" "a. Y", "[segunda a][y]"}
 
 TEST_F(TextRoad, CastilianReadsAnOrdinalBeforeAnApostropheAsItsWord) {
-  expect_sentences({
-      ORDINAL_APOSTROPHE_READINGS,
-      // The Mexican program names a dash before the inverted mark.
-      {"1\xba' -\xa1" "a. Y", "[primero a][y]"},
-      {"1.\xba' -\xa1" "a. Y", "[primero a][y]"},
-      {"1er' -\xa1" "a. Y", "[primero a][y]"},
-      {"2\xaa' -\xa1" "a. Y", "[segunda a][y]"},
-  });
+  expect_sentences({ORDINAL_APOSTROPHE_READINGS});
 }
 
 TEST_F(MexicanRoad, MexicanReadsAnOrdinalBeforeAnApostropheAsItsWord) {
