@@ -68,30 +68,31 @@ int digit_run(const rvm::Rule& r, const U& u, uint32_t pos, uint32_t* end, int l
   return n;
 }
 
-// The characters from pos spell the literal; *end is the position after it.
-inline bool spells(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end) {
+// The walk both spellings share: each character's name matches the
+// literal's by same(name, literal's name).
+template <class Same>
+inline bool spells_as(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end,
+                      Same same) {
   for (int i = 0; i < t.count; ++i) {
     const uint32_t c = char_after(r, inp, pos);
-    if (c == 0 || r.token_name(c, inp) != t.data()[i]) return false;
+    if (c == 0 || !same(r.token_name(c, inp), t.data()[i])) return false;
     pos = past(c);
   }
   if (end) *end = pos;
   return true;
 }
 
+// The characters from pos spell the literal; *end is the position after it.
+inline bool spells(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end) {
+  return spells_as(r, inp, pos, t, end, [](int32_t name, int32_t want) { return name == want; });
+}
+
 // The characters from pos spell the literal in either case ("Reais",
 // "REAIS" for "reais"); *end is the position after them.
 inline bool spells_any_case(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t, uint32_t* end) {
-  for (int i = 0; i < t.count; ++i) {
-    const uint32_t c = char_after(r, inp, pos);
-    if (c == 0) return false;
-    const int32_t name = r.token_name(c, inp);
-    if (name != t.data()[i] && small_letter_value(inp, 0, name) != small_letter_value(inp, 0, t.data()[i]))
-      return false;
-    pos = past(c);
-  }
-  if (end) *end = pos;
-  return true;
+  return spells_as(r, inp, pos, t, end, [inp](int32_t name, int32_t want) {
+    return name == want || small_letter_value(inp, 0, name) == small_letter_value(inp, 0, want);
+  });
 }
 
 // The characters just left of pos spell the literal; *from (when given)
