@@ -421,6 +421,9 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const int16_t mode = u.mode.get(r);
   const ShortVar g = r.short_local(u.masculine.get(r));
   if (mode == u.mode_money.get(r)) {
+    // The leading one of a four-digit amount says nothing, as in any
+    // other number: mil reais, never um mil reais.
+    if (u.digit_count.get(r) == 4 && value.get() == 1) return true;
     // Before a million's word the masculine: dois milhões de libras.
     if (u.digit_count.get(r) > 6) r.call(u.insert_1_2, first, last, g, value);
     else r.call(u.insert_1_2, first, last, u.gender, value);

@@ -602,6 +602,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
+      // An amount's leading one of four digits says nothing, as mil's
+      // does anywhere; a one that ends a group stays.
+      {"Custa R$ 1.000,00.", "custa mil reais"},
+      {"Custa R$ 1.001,50.", "custa mil e um reais e cinquenta centavos"},
+      {"Custa R$ 1500.", "custa mil e quinhentos reais"},
+      {"Custa R$ 21.000.", "custa vinte e um mil reais"},
+      {"Custa " PTBR_AMOUNTS_EURO " 1.000.", "custa mil euros"},
       // The currency counted by a million's word is no more its gender.
       {"Custa \xa3 2.000.", "custa duas mil libras"},
       {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},

@@ -194,7 +194,8 @@ TEST_F(PortugueseNumbers, TheHundredsEndingOrTheGenderPass) {
 
 // One and two: the currency's gender (but before a million's word), the
 // hours feminine and the minutes
-// masculine, nothing for the leading one of a four-digit number, the
+// masculine, nothing for the leading one of a four-digit number (an
+// amount's too: mil reais), the
 // masculine before a million's word or where no noun can follow the
 // number, and a wait for the gender pass (the digit kept, marked a
 // letter) where one can, before mil too; a Roman numeral's
@@ -208,6 +209,7 @@ TEST_F(PortugueseNumbers, TheFormsOfOneAndTwo) {
     const char* reproc;
   } cases[] = {
       {"1 ", 1, money, 2, 1, "uma", "no"},     {"2 ", 2, money, 1, 1, "dois", "no"},
+      {"1.000 ", 1, money, 1, 4, "", "no"},    {"2.000 ", 2, money, 1, 4, "dois", "no"},
       {"2 ", 2, money, 2, 5, "duas", "no"},    {"2 ", 2, money, 2, 7, "dois", "no"},
       {"1 ", 1, hours, 1, 1, "uma", "no"},     {"2 ", 2, minutes, 2, 1, "dois", "no"},
       {"1 ", 1, 0, 0, 4, "", "no"},            {"2 ", 2, 0, 0, 7, "dois", "no"},
