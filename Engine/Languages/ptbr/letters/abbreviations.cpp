@@ -41,7 +41,8 @@ using rvm::use::Text;
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
-#define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo)
+#define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
+  R(X, alameda) R(X, estrada)
 // Words as well as abbreviations: expanded only where their period does
 // not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro)

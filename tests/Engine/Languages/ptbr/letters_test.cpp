@@ -515,6 +515,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Pegue a Rod. Anhanguera hoje.", "pegue a rodovia anhanguera hoje"},
       {"Fica na Trav. do Ouvidor.", "fica na travessa do ouvidor"},
       {"Fica no Lgo. do Machado.", "fica no largo do machado"},
+      {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
+      {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
+      // Only the capital's forms: "et al." is no street, and a small
+      // "est." has too many readings to take one.
+      {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
   };
   for (const auto& row : rows) {
