@@ -113,6 +113,8 @@ PV_EXPORT void pv_apply_prosody(const pv_voice_params *voice, const pv_prosody *
 PV_EXPORT pv_voice *pv_voice_open(int32_t preset);
 PV_EXPORT pv_voice *pv_voice_open_lang(int32_t preset, int32_t dialect);
 PV_EXPORT void pv_voice_prime(pv_voice *voice);
+/* Text of blanks and punctuation alone answers 0 with no audio; a symbol
+ * such as "@" or "%" is said by the name the language's rules give it. */
 PV_EXPORT int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *request,
                                  pv_pcm_callback callback, void *user);
 /* pv_voice_speak with marks: offsets are byte positions of text, in

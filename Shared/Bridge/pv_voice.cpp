@@ -56,10 +56,17 @@ bool queued_as_utf8(int32_t dialect) {
          dialect == 0x110000;
 }
 
+// Whether the text holds anything the rules could say: a letter, a digit,
+// a non-ASCII character (the rules decide what it says), or an ASCII
+// symbol, which the rules read by its name ("@" is "at", "%" "percent").
+// Text of blanks and the marks that only punctuate (sentence and phrase
+// ends, quotes, brackets, dashes, the underscore and the backquote) has
+// nothing to say and is not synthesized.
 bool speakable(const char* text) {
   for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
     const unsigned char c = *p;
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0) return true;
+    if (std::strchr("#$%&*+/<=>@\\^|~", c) != nullptr) return true;
   }
   return false;
 }

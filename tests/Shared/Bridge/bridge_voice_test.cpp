@@ -99,14 +99,38 @@ TEST_F(Voice, StopFromTheCallbackEndsOnlyThatUtterance) {
   EXPECT_GT(next.samples, 0u);
 }
 
-TEST_F(Voice, TextWithoutLettersOrDigitsIsNotSpoken) {
-  for (const char* text : {"", " ... !? -- ", "\xE2\x80\x94"}) {
+// Blanks and punctuation alone have nothing to say and never reach the
+// rules; a symbol is said by its name, so a text of symbols alone goes to
+// the rules like any other (this module's rules read no symbol: they are
+// seen to be reached).
+int g_sentences = 0;
+int32_t counting_entry(void* instance) {
+  ++g_sentences;
+  return synth::process_entry(instance);
+}
+
+TEST_F(Voice, PunctuationAloneIsNotSpokenButSymbolsReachTheRules) {
+  tst::lang_a.proc_process_sentences = &counting_entry;
+  tst::lang_a.proc_process_remaining = &counting_entry;
+  for (const char* text : {"", " ... !? -- ", "\"'()[]{},;:_`"}) {
+    g_sentences = 0;
     Listener l;
     EXPECT_EQ(pv_voice_speak(voice_, text, &request_, &listen, &l), 0) << text;
     EXPECT_TRUE(l.blocks.empty()) << text;
+    EXPECT_EQ(g_sentences, 0) << text;
   }
   Listener l;
   EXPECT_EQ(pv_voice_speak(voice_, nullptr, &request_, &listen, &l), 0);
+  // A mark beyond ASCII is the rules' to read; they say nothing for it.
+  Listener dash;
+  EXPECT_EQ(pv_voice_speak(voice_, "\xE2\x80\x94", &request_, &listen, &dash), 0);
+  EXPECT_TRUE(dash.blocks.empty());
+  for (const char* text : {"@", "#", "$", "%", "&", "*", "+", "/", "<", "=", ">", "\\", "^", "|", "~", ". @ ."}) {
+    g_sentences = 0;
+    Listener s;
+    EXPECT_EQ(pv_voice_speak(voice_, text, &request_, &listen, &s), 0) << text;
+    EXPECT_GT(g_sentences, 0) << text;
+  }
 }
 
 // Text that is not UTF-8 is refused as the engine's admission refuses it

@@ -1,16 +1,25 @@
+// Punctuation and symbols alone, in every dialect.
+//
 // A sentence of punctuation alone after another, through every dialect's
 // printout. Such a sentence has no words: the input stage clears the chart
 // for it, and the tokenizer's start of the current word, which it keeps
 // from one call to the next, named a mark that clearing had freed. The next
 // word's count token went onto freed memory and the chart broke (a crash or
 // an arena error when the sentence was cleared).
+//
+// A text of symbols alone, spoken: the rules read each by its name, and
+// the voice says it. Such a text once never reached the rules (a voice
+// took a text without a letter or digit for punctuation alone), so "@"
+// answered success with no audio while the printout read "at".
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/common/speaks.h"
 
 namespace {
 
@@ -65,6 +74,50 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
     }
   }
   EXPECT_GE(programs, 6);
+}
+
+struct Heard {
+  int32_t rc;
+  std::vector<int16_t> samples;
+};
+
+Heard heard(const char* text, int32_t dialect) {
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  EXPECT_NE(voice, nullptr);
+  if (voice == nullptr) return {-1, {}};
+  pv_request request{};
+  pv_voice_preset_params(voice, &request.voice);
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = 11025;
+  speaks::Heard out;
+  const int32_t rc = pv_voice_speak(voice, text, &request, speaks::keep, &out);
+  pv_voice_close(voice);
+  return {rc, std::move(out.samples)};
+}
+
+TEST(PunctuationSentences, SymbolsAloneAreSpokenAndPunctuationAloneIsNot) {
+  // Symbols every program names, alone, twice, or before a period.
+  const char* const symbols[] = {"@", "%", "&", "#", "$", "*", "\xE2\x82\xAC", "@ @", "@."};
+  // Marks that only punctuate: no sound, and no failure.
+  const char* const punctuation[] = {"?", "...", " ... !? -- ", "(,);:", "\"'"};
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    for (const char* text : symbols) {
+      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + text);
+      const Heard h = heard(text, dialect);
+      EXPECT_EQ(h.rc, 0);
+      EXPECT_GE(speaks::sounding_seconds(h.samples, 11025), 0.15);
+    }
+    for (const char* text : punctuation) {
+      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + text);
+      const Heard h = heard(text, dialect);
+      EXPECT_EQ(h.rc, 0);
+      EXPECT_TRUE(h.samples.empty()) << h.samples.size() << " samples";
+    }
+  }
+  EXPECT_GE(programs, 11);
 }
 
 }  // namespace
