@@ -73,16 +73,17 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo) R(X, presidente)  \
-  R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, senatore)     \
-  R(X, generale) R(X, pagina) R(X, fuori_testo) R(X, cavalier) R(X, volume) R(X, edizione) R(X, maggiore)
+  R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo)                   \
+  R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
+  R(X, fuori_testo) R(X, volume) R(X, edizione)
 // Titles and street names: the period after them ends no sentence. The
-// professions' titles are among them: before a name (l'ing. Bianchi) a
-// period that ended the sentence would cut the name off its title.
+// professions', offices' and ranks' titles are among them: before a name
+// (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
+// cut the name off its title.
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
-  R(X, geometra)
+  R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \

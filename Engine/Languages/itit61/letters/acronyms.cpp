@@ -64,6 +64,7 @@ struct Cluster {
   X(Value, vow, "inp.letter_type=vow")                 \
   X(Value, con, "inp.letter_type=con")                 \
   X(Text, never_alone, "onset.never_alone")            \
+  X(Text, its_vowel, "onset.never_alone_vowel")        \
   X(Text, s, "onset.s")                                \
   X(Text, r_after, "onset.r")                          \
   X(Text, p, "onset.p")                                \
@@ -90,7 +91,9 @@ bool spells(const rvm::Rule& r, const Cluster& c, const Text& t) {
 
 // The consonants from pos up to the first vowel are a legal onset: the
 // first alternative that holds, each but the one of s, p or b and l
-// ending where it says.
+// ending where it says. The consonant that never stands alone stands
+// alone before its own vowel, as q before u: the u is a vowel letter,
+// so without that every word of qu ("QUANTO", "QUESTO") was spelled.
 bool ital_legal_initial_cons(rvm::Rule& r, const ItalInitialConsUses& u, PtrVar pos) {
   Cluster c;
   uint32_t at = pos.get(), t = 0;
@@ -105,7 +108,7 @@ bool ital_legal_initial_cons(rvm::Rule& r, const ItalInitialConsUses& u, PtrVar 
       if (is(k, *l)) return true;
     return false;
   };
-  if (c.size == 1 && !is(0, u.never_alone)) return true;
+  if (c.size == 1 && (!is(0, u.never_alone) || r.token_named(t, u.its_vowel))) return true;
   if (is(0, u.s) && (c.size == 2 || (c.size == 3 && is(2, u.r_after)))) return true;
   if (spells(r, c, u.triple)) return true;
   if (c.size >= 3 && is(0, u.s) && any(1, {&u.p, &u.b}) && is(2, u.l)) return true;

@@ -37,6 +37,7 @@ TEST_F(ItalianLetters, TheOnsetTestAcceptsItalianOnsetsBeforeAVowel) {
     bool legal;
   } cases[] = {
       {"ta", true},     {"qa", false},    {"t", false},     {"a", false},     // one consonant, not q; a vowel after
+      {"qua", true},    {"qui", true},    {"squa", true},   {"qi", false},    // q before its u only
       {"sta", true},    {"stra", true},   {"stla", false},  {"strpa", false}, // s and one, or s, one and r
       {"schi", true},   {"chi", true},    {"ghi", false},                     // the two fixed clusters
       {"splendido", true}, {"sblocco", true}, {"spla", true}, {"scla", false},  // s, p or b, l, whatever follows
@@ -92,6 +93,7 @@ TEST_F(ItalianLetters, TheAcronymTestSpellsWhatNoItalianWordCouldBe) {
       {"abc", true},   {"atm", true},    {"arts", true},                       // an end no word has
       {"onu", false},  {"cisl", false},  {"enel", false},                      // a vowel and a legal end
       {"bcdfgha", false}, {"cnrtdlpa", false},                                 // seven letters and more: a word
+      {"quanto", false}, {"questo", false}, {"qui", false}, {"qi", true},      // q and its u begin a word
   };
   for (const auto& c : cases) {
     fresh();
@@ -247,6 +249,9 @@ TEST_F(ItalianLetters, AnAbbreviationTakesItsPeriodInsideASentenceOnly) {
       {"prof. di storia", 4, "professor. di storia", 10},  // the word "prof" with its period inside a sentence
       {"prof di storia", 4, nullptr, 0},                    // without it, the word
       {"prof. Poi", 4, nullptr, 0},                         // at the sentence's end, the word
+      {"sen. Rossi", 3, "senatore. Rossi", 9},              // an office's title: its period ends no sentence
+      {"magg. Verdi", 4, "maggiore. Verdi", 9},
+      {"gen. Poi", 3, "generale. Poi", 9},                  // a title's period, whatever capital follows
       {"Sig,", 3, "signor,", 6},
       {"Sigg.x", 3, nullptr, 0},                            // no word end after the period
   };
@@ -370,6 +375,14 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
       {"Straße del Ñandú.", "strasse del nandu"},
       {"Il qwrtz!", "il cu doppia vu erre ti zeta"},          // no vowel: spelled
+      {"QUANTO COSTA?", "quanto costa"},                        // q and its u begin a word
+      {"QUESTO È VERO.", "questo è vero"},
+      {"Il QI e la NATO.", "il cu i e la nato"},
+      // Offices' and ranks' titles keep the sentence open before the name.
+      {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
+      {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",
+       "il cavalier neri il maggiore verdi e il presidente conti"},
+      {"Km 5, poi 3 Kg e 2 Cm.", "chilometri cinque poi tre chilogrammi e due centimetri"},  // a unit's capital
       {"Vedi RAI3 e Rai3.", "vedi erre a i tre e rai tre"},      // capitals before digits: a code
       {"Dal punto B al punto A.", "dal punto bi al punto a"},  // a lone capital is spelled
   };
