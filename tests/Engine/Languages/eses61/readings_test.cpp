@@ -70,6 +70,18 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   });
 }
 
+// The dollar's letter forms: its code before the amount, and the $US
+// that tells the dollar from a local $ (it was once read dolar us, or
+// peso us in Mexico, before the number).
+#define DOLLAR_CODE_READINGS                                                                   \
+  {"Cuesta $US 50.", "[cuesta cincuenta d\xf3lares]"},                                         \
+  {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
+  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"}
+
+TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
