@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Languages/common/text/letter_case.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -93,6 +94,38 @@ inline bool spells_any_case(const rvm::Rule& r, int32_t inp, uint32_t pos, const
   return spells_as(r, inp, pos, t, end, [inp](int32_t name, int32_t want) {
     return name == want || small_letter_value(inp, 0, name) == small_letter_value(inp, 0, want);
   });
+}
+
+// The input characters from one position to the other spell a member of
+// the set as they stand or with their capitals as small letters (Y, De,
+// KILOS for y, de, kilos). The capitals are put in small letters only for
+// the look-up and given back whole: the reader asks, it does not lower the
+// word, whose capitals later rules still read (an acronym, a name).
+inline bool in_set_any_case(rvm::Rule& r, const rvm::use::Set& set, int32_t inp, const rvm::PtrVar& from,
+                            const rvm::PtrVar& to) {
+  if (r.in_set(set, inp, from, to)) return true;
+  const rvm_stream_decl* d = rvm::stream_decl(inp);
+  if (from.get() == 0 || to.get() == 0 || d->fields[0].type != rvm::kTypeEnum8) return false;
+  struct Held {
+    unsigned char* name;
+    unsigned char was;
+  };
+  std::vector<Held> held;
+  const uint32_t stop = char_after(r, inp, to.get());
+  for (uint32_t p = from.get(); held.size() < 64;) {
+    const uint32_t c = char_after(r, inp, p);
+    if (c == 0 || c == stop) break;
+    unsigned char* name = rvm::tok_data(c) + d->field_offsets[0];
+    const int32_t small = small_letter_value(inp, 0, *name);
+    if (small != *name) {
+      held.push_back({name, *name});
+      *name = static_cast<unsigned char>(small);
+    }
+    p = past(c);
+  }
+  const bool member = !held.empty() && r.in_set(set, inp, from, to);
+  for (const Held& h : held) *h.name = h.was;
+  return member;
 }
 
 // The characters just left of pos spell the literal; *from (when given)

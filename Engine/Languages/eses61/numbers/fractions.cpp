@@ -6,6 +6,7 @@
 // noun it is read after it (hora y una media).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using rvm::PtrVar;
 using Text = rvm::use::Text;
+using lang_common::text::numbers::in_set_any_case;
 
 #define PROCESS_USES(X)                                  \
   X(Stream, inp, "inp")                                  \
@@ -54,12 +56,14 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   if (!r.call(u.end_of_word, e)) return false;
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   const bool more = r.call(u.next, e, ws, we);
-  if (!more || r.in_set(u.in_front, u.inp, ws, we)) {
+  // The word is asked in either case: a heading's Y or KILOS is the y or
+  // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
+  if (!more || in_set_any_case(r, u.in_front, u.inp, ws, we)) {
     r.call(u.read, f, e);
     // de before the word counted (tres cuartos de kilo); none at the end,
     // where the text has its own, or before a conjunction or preposition
     // (un medio y un cuarto).
-    if (more && !r.in_set(u.linked, u.inp, ws, we)) r.insert_after(u.connective, e);
+    if (more && !in_set_any_case(r, u.linked, u.inp, ws, we)) r.insert_after(u.connective, e);
   } else {
     // After the noun, in its gender, with no de: the noun it counts is
     // behind it (hora y una media hoy). The fraction before the noun stays

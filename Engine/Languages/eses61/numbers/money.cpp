@@ -234,7 +234,8 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
                                ShortVar cents_flag) {
   int16_t cur = currency.get(r);
   uint32_t start = a.get(), prefix = 0;
-  // A letter form of the dollar around the amount's start (U$S 5).
+  // A letter form of the dollar around the amount's start ($US 5: the
+  // reading starts after the $ sign).
   if (const uint32_t left = r.token_before(start, u.inp); left != 0 && r.token_named(left, u.prefix_left)) {
     if (uint32_t e = past_text(r, u.inp, start, u.prefix_right); e != 0) {
       if (const uint32_t more = past_text(r, u.inp, e, u.prefix_more); more != 0) e = more;
@@ -377,7 +378,7 @@ bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, 
   X(Rule, reader, "convert_span_monetary_exp")
 RVM_USES(LetterFormUses, LETTER_FORM_USES);
 
-// A dollar amount led by its code in letters (USD 5, US$ 5): the code's
+// A dollar amount led by its code in letters (USD 5, US$ 5, US 5): the code's
 // last letter is D or the sign, whose reading alone would be the local
 // currency's (the peso's in Mexico).
 bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b) {

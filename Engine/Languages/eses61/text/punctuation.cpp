@@ -380,14 +380,19 @@ constexpr int16_t kDashNumber = 6;
 // none (-dijo Ana-. or -dijo Ana - ,), is passed over unsaid: the mark
 // after it makes the break, and a sentence it ends stays ended.
 // A dialogue dash glued after the mark that ends a line (¡No sé!-gritó,
-// ¿Vienes?-preguntó, Bien,-dijo) or between a blank and the inverted mark
-// that opens one (Ven -¡ahora!) is passed over unsaid as well: the marks
-// make the breaks.
+// ¿Vienes?-preguntó, Bien,-dijo) or right before the inverted mark that
+// opens one, after a blank, a word or nothing (Ven -¡ahora!, Ven-¡ahora!,
+// -¡Hola!), is passed over unsaid as well, in quotes too: the marks make
+// the breaks. Only the Mexican program brings a dash before an inverted
+// mark here; the Castilian one takes it as a pause before it gets here.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
 // name it (hispano-árabe).
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  const bool before_opening_mark =
+      next != 0 && (r.token_named(next, u.open_question) || r.token_named(next, u.open_exclamation));
+  if (before_opening_mark) return true;
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
   if (digits || starts_number(r, u, before, next) || r.call(u.in_quotes, start, end)) {
     u.num_type.set(r, kDashNumber);
@@ -407,9 +412,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   const bool after_closing_mark = mark_before != 0 && next != 0 && r.token_is(next, u.letter) &&
                                   (r.token_named(mark_before, u.period) || r.token_named(mark_before, u.question) ||
                                    r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
-  const bool before_opening_mark = before != 0 && r.token_named(before, u.space) && next != 0 &&
-                                   (r.token_named(next, u.open_question) || r.token_named(next, u.open_exclamation));
-  if (after_closing_mark || before_opening_mark) return true;
+  if (after_closing_mark) return true;
   const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {

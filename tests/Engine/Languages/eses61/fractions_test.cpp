@@ -29,6 +29,11 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       // no de before it.
       {"1/2 y", "un medio y"},
       {"3/4 en", "tres cuartos en"},
+      // Those words in capitals are the same words, and keep their
+      // capitals; a noun in capitals keeps them too.
+      {"1/2 Y", "un medio Y"},
+      {"3/4 KILO", "tres cuartos de KILO"},
+      {"1/2 DNI", "1/2 DNI y un medio"},
       // After a feminine noun: the noun's gender, singular after one; the
       // digits before the noun stay, unsaid, for the text to go on past.
       {"1/2 hora", "1/2 hora y una media"},

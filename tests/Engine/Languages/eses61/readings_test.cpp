@@ -70,6 +70,18 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   });
 }
 
+// The dollar's letter forms: its code before the amount, and the $US
+// that tells the dollar from a local $ (it was once read dolar us, or
+// peso us in Mexico, before the number).
+#define DOLLAR_CODE_READINGS                                                                   \
+  {"Cuesta $US 50.", "[cuesta cincuenta d\xf3lares]"},                                         \
+  {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
+  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"}
+
+TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
@@ -146,7 +158,13 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
-  {"Bebe 1/2.", "[bebe un medio]"}
+  {"Bebe 1/2.", "[bebe un medio]"},                                                            \
+  /* The word after it in capitals is the same word (it was once taken */                     \
+  /* for a noun: y y un medio un cuarto, de y tres cuartos kilo). */                          \
+  {"1/2 Y 1/4", "[un medio y un cuarto]"},                                                     \
+  {"3/4 DE KILO", "[tres cuartos de kilo]"},                                                   \
+  {"Toma 3/4 De taza.", "[toma tres cuartos de taza]"},                                        \
+  {"Compr\xe9 1/2 KILOS.", "[compr\xe9 un medio de kilos]"}
 
 TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 
@@ -170,6 +188,13 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Bien,-dijo.", "[bien dijo]"},                                                              \
   {"Ven -\xa1" "ahora!", "[ven ahora]"},                                                       \
   {"Ven -\xbf" "ahora?", "[ven ahora]"},                                                       \
+  /* Glued to the inverted mark, at the text's start, after a stop or */                      \
+  /* in quotes alike: the Mexican program once named it (ven guion ahora). */                  \
+  {"Ven-\xa1" "ahora!", "[ven ahora]"},                                                        \
+  {"Ven-\xbf" "ahora?", "[ven ahora]"},                                                        \
+  {"-\xa1Hola! -dijo.", "[hola][dijo]"},                                                       \
+  {"Ven.-\xa1Ya!", "[ven][ya]"},                                                                \
+  {"\"Ven-\xa1" "ahora!\"", "[ven ahora]"},                                                    \
   /* The hyphen of numbers and of a minus is still read. */                                    \
   {"\xa1No!-5 grados.", "[no menos cinco grados]"},                                            \
   {"Ida-vuelta 1-2.", "[ida vuelta uno guion dos]"}
