@@ -296,8 +296,12 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
       {"t. x ", 1, false, "tonnia. x "},         // its period inside the sentence
-      {"ma. x ", 2, false, "maanantai. x "},     // a weekday with its period
-      {"ma x ", 2, false, nullptr},              // without it
+      // A weekday with its period, before a date, in a span of days, and
+      // with a period that closes the sentence.
+      {"ma. x ", 2, false, "maanantai. x "},
+      {"ma 5.1. ", 2, false, "maanantai 5.1. "},
+      {"ma-pe ", 2, false, "maanantai-pe "},
+      {"ti. Pekka ", 2, false, "tiistai. Pekka "},
       {"mm ", 2, false, "millimetriä "},
       {"mm. x ", 2, false, "muun muassa. x "},
       {"s 12 ", 1, false, "sivu 12 "},           // before a number

@@ -409,6 +409,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
        {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
       {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
+      // Two years joined by a hyphen (the engine brings a dash between
+      // digits as one) are a range like any other two numbers, the hyphen
+      // read between them; a year before a word after the hyphen stays a
+      // compound's part.
+      {"Vuosina 1990-2000 kasvoi.", "vuosina tuhat yhdeksänsataayhdeksänkymmentä viiva kaksituhatta kasvoi",
+       {"get_case"}},
+      {"2001-2005 oli.", "kaksituhatta yksi viiva kaksituhatta viisi oli", {"get_case"}},
+      {"1995-97 oli.", "tuhat yhdeksänsataayhdeksänkymmentäviisi viiva yhdeksänkymmentäseitsemän oli", {"get_case"}},
+      {"1990-luvulla oli.", "tuhat yhdeksänsataayhdeksänkymmentä luvulla oli", {"get_case"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
