@@ -195,6 +195,7 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
   X(Text, decimal_separator, "numbers.decimal_separator")   \
   X(Text, point_word, "numbers.point_word")                 \
   X(Text, pair, "numbers.pair")                             \
+  X(Text, blank, "blank")                                   \
   X(Short, number_type, "number_type")                      \
   X(Short, decimal_type, "decimal_number_type")             \
   X(Short, token_kind, "token_kind")                        \
@@ -222,8 +223,18 @@ bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
   }
   const PtrVar from = r.ptr_local(at.get()), digits = r.ptr_local(first), end = r.ptr_local(last);
   r.insert(u.point_word, from, digits);
-  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) r.call(u.pair_reader, digits, end);
-  else r.call(u.single_digits, digits, end);
+  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) {
+    r.call(u.pair_reader, digits, end);
+  } else {
+    // Decimals read one by one part their words by blanks, the last digit's
+    // too; the position goes behind that one, or what continues the number
+    // there (a hyphen to a second number: 2,5-3 kg) was not found and was
+    // read as a minus sign.
+    const bool blank_after = spells(r, u.inp, end.get(), u.blank, nullptr);
+    r.call(u.single_digits, digits, end);
+    uint32_t after = 0;
+    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) end.set(r, after);
+  }
   u.token_kind.set(r, u.number_token.get(r));
   at.set(r, end.get());
   return true;

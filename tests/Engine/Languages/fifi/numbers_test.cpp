@@ -320,7 +320,8 @@ TEST_F(FinnishNumbers, SequenceEnds) {
 
 // The number token's continuations: two decimals read as one number
 // unless they are two zeros, one or three digit by digit; a joined second
-// number in the case of the first, the hyphen read as a word.
+// number in the case of the first, the hyphen read as a word, after
+// decimals of either reading.
 TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
   const struct {
     const char* text;
@@ -332,6 +333,11 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
       {"3,05", "kolme pilkku viisi"},
       {"3,1255", "kolme pilkku yksi kaksi viisi viisi"},
       {"5-10", "viisi viiva kymmenen"},
+      // Decimals read one by one before a joined number: the hyphen is
+      // still the range's, not a minus sign before a number of its own.
+      {"2,5-3", "kaksi pilkku viisi viiva kolme"},
+      {"3,00-4", "kolme pilkku nolla nolla viiva neljä"},
+      {"3,1234-5", "kolme pilkku yksi kaksi kolme neljä viiva viisi"},
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
