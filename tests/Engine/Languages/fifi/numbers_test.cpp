@@ -424,6 +424,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"2001-2005 oli.", "kaksituhatta yksi viiva kaksituhatta viisi oli", {"get_case"}},
       {"1995-97 oli.", "tuhat yhdeksänsataayhdeksänkymmentäviisi viiva yhdeksänkymmentäseitsemän oli", {"get_case"}},
       {"1990-luvulla oli.", "tuhat yhdeksänsataayhdeksänkymmentä luvulla oli", {"get_case"}},
+      // Two clock times joined by a hyphen: the hyphen is the range's, also
+      // where the full hour's minutes say nothing after kello.
+      {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
+       {"convert_fin_time", "tok_dict", "get_case"}},
+      {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
