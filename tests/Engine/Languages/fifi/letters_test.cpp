@@ -188,6 +188,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
+      // Conjunctions and the unread abbreviation min end like a partitive,
+      // an illative or a genitive, and are none.
+      {"ja", "nominative_case"},      {"vaan", "nominative_case"},     {"min", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();

@@ -407,6 +407,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3... 2... 1...", "kolme kaksi yksi", {"end_of_sentence"}},
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
+      {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
