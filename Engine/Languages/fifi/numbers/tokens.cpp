@@ -89,6 +89,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Rule, point_digits, "add_fin_point_digits")             \
   X(Rule, reset, "init_fin_textnorm_vars")                  \
   X(Rule, self, "convert_fin_digits")                       \
+  X(Rule, join_groups, "join_blank_groups")                 \
   X(Rule, mixed, "convert_mixed_num")
 RVM_USES(FinDigitsUses, FIN_DIGITS_USES);
 
@@ -113,6 +114,10 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
     } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
       next_start.set(r, after);
       r.call(u.reset, next_start);
+      // The joined number's thousands may be set apart by a blank as the
+      // token's first number's are (1 200-1 500); unjoined, its groups
+      // were numbers of their own (yksi viisisataa).
+      r.call(u.join_groups, next_start);
       r.call(u.self, next_start, end);
     } else if (!r.call(u.mixed, end)) {
       break;

@@ -457,7 +457,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
 // A blank before a group of another size, after a run of four digits (a
 // year) or after a leading zero still parts two numbers; an amount keeps
 // its reading, and the case of the next word reaches the whole number.
-// (U+202F reaches the program as a blank.)
+// The second number of a range is grouped as the first is. (U+202F
+// reaches the program as a blank.)
 TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
   if (!unbuilt({"gettok", "get_case"}).empty()) GTEST_SKIP() << "rules not built yet";
   const struct {
@@ -476,6 +477,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Luku 1 000.000 tuli.", "luku yksi nolla nolla nolla piste nolla nolla nolla tuli"},
       {"Hinta on 12 500 \x80.", "hinta on kaksitoistatuhatta viisisataa euroa"},
       {"5 000 talossa.", "viidessätuhannessa talossa"},
+      // Both numbers of a range, the second after the hyphen too.
+      {"Maksoi 1 200-1 500 euroa.", "maksoi tuhat kaksisataa viiva tuhat viisisataa euroa"},
+      {"Asuu 5-10 000 ihmistä.", "asuu viisi viiva kymmenentuhatta ihmistä"},
   };
   for (const auto& row : rows) {
     TearDown();
