@@ -132,7 +132,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is

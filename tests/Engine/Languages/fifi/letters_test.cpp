@@ -298,6 +298,8 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"kWh ", 3, false, "kilowatti tuntia "},   // a compound: its parts
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
+      {"h ", 1, true, "tuntia "},                // hours after a number (1-2 h)
+      {"h ", 1, false, nullptr},                 // the letter
       {"t. x ", 1, false, "tonnia. x "},         // its period inside the sentence
       // A weekday with its period, before a date, in a span of days, and
       // with a period that closes the sentence.
