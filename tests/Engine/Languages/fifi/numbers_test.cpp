@@ -408,6 +408,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
+      // The euro sign after a number that is no amount of its own (a range,
+      // no blank before the sign) counts it in the partitive; with no number
+      // before it, it is its name.
+      {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
+      {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
+      {"\x80 on raha.", "euro on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
