@@ -125,12 +125,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
   R(X, miljoona) R(X, miljardi) R(X, kilowatti)
-#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti)
+#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
   R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu)
 // Measure words whose stem grades before an ending.
-#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
+#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)

@@ -295,6 +295,8 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   } cases[] = {
       {"esim. talo ", 4, false, "esimerkiksi. talo "},
       {"km ", 2, false, "kilometriä "},          // a measure word
+      {"vk ", 2, true, "viikkoa "},              // weeks and days: 3 vk, 5 pv
+      {"pv ", 2, true, "päivää "},
       {"kWh ", 3, false, "kilowatti tuntia "},   // a compound: its parts
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t

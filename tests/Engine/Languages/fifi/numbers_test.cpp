@@ -408,6 +408,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
+      {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       // The euro sign after a number that is no amount of its own (a range,
       // no blank before the sign) counts it in the partitive; with no number
       // before it, it is its name.
