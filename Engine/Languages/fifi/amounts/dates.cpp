@@ -195,6 +195,8 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
+  X(Text, joining, "numbers.joining")                      \
+  X(Text, range_word, "number_case.range_word")            \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, previous_word, "find_previous_word")             \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
@@ -204,7 +206,11 @@ RVM_USES(TimeUses, FIN_TIME_USES);
 // Hours (a zero, one or two and a digit, else one digit), the point and
 // two digits of minutes below sixty that end the word, with no decimals
 // after them. Minutes 00 say
-// nothing after the word kello (kello kolmetoista), else nolla nolla.
+// nothing after the word kello (kello kolmetoista), else nolla nolla. A
+// hyphen and a digit after the minutes join a second time (9.00-11.30):
+// the hyphen is read as a range's is, and the time after it is a token of
+// its own. Left as it stood, the hyphen was read as a minus sign before
+// the second time wherever the minutes said nothing.
 bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
   uint32_t minutes = 0, last = 0;
@@ -235,6 +241,11 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     r.call(u.pair_reader, minutes_start, minutes_end);
   }
   end.set(r, minutes_end.get());
+  if (uint32_t after = 0; spells(r, u.inp, minutes_end.get(), u.joining, &after) && is_digit_at(r, u, after)) {
+    const PtrVar hyphen = r.ptr_local(minutes_end.get()), second = r.ptr_local(after);
+    r.insert(u.range_word, hyphen, second);
+    end.set(r, second.get());
+  }
   return true;
 }
 
@@ -307,7 +318,7 @@ using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 2);
 RVM_SHARED_LOCALS(convert_fin_date, 16);
 RVM_SHARED_LOCALS(convert_date, 2);
-RVM_SHARED_LOCALS(convert_fin_time, 8);
+RVM_SHARED_LOCALS(convert_fin_time, 10);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
 
 }  // namespace fifi::amounts

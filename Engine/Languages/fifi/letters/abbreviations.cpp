@@ -8,7 +8,7 @@
 // written ending ("min:n": minuutin); only after a number or before a
 // period inside a sentence ("5 t", "t."); by the period after them
 // ("mm" millimetri, "mm." muun muassa); before a number ("s 12": sivu);
-// only with a period inside a sentence (the weekdays "ma.", "ti."); or
+// only with a period inside a sentence ("n." noin); or
 // by the number before them ("v. 1999": vuonna, "5 v": vuotta; "ml."
 // mukaan lukien, "5 ml": millilitraa). A
 // capital first letter stays on the expansion. After an entry that leads
@@ -98,6 +98,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
+// The weekdays, as calendars and opening hours write them: before a date
+// or a time ("ma 5.1.", "ti klo 18"), in a span of days ("ma-pe"), and
+// with a period that may close the sentence ("Tapaaminen on ti. Pekka
+// tulee."). Read only before a period inside a sentence, they were left
+// as letters everywhere else.
+#define FIN_ABBR_WEEKDAYS(R, X) \
+  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
 // Plain entries whose period, a blank and a capital may end the sentence:
 // the ones that close a list ("... ja niin edelleen jne. Sitten"), and
 // those that follow what they belong to (a number, a date, a name).
@@ -106,7 +113,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, osakeyhtio) R(X, rekisteroity_yhdistys) R(X, paivamaara) R(X, alkaen) R(X, ennen_kristusta)              \
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
-  R(X, arkisin) R(X, puheenjohtaja)
+  R(X, arkisin) R(X, puheenjohtaja) FIN_ABBR_WEEKDAYS(R, X)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -118,21 +125,18 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
   R(X, miljoona) R(X, miljardi) R(X, kilowatti)
-#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti)
+#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
   R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu)
 // Measure words whose stem grades before an ending.
-#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti)
+#define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
-// Abbreviations only with a period inside a sentence: the weekdays, which
-// may close it, and noin, which leads into the amount or time after it,
-// so that a capital after its period is of the same sentence ("n.
-// Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD(R, X) \
-  R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+// An abbreviation only with a period inside a sentence: noin, which leads
+// into the amount or time after it, so that a capital after its period is
+// of the same sentence ("n. Kahdeksalta").
 #define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
@@ -178,7 +182,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_WITH_PERIOD(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
+  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
@@ -267,9 +271,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.open = open;                                                       \
   }
   {
-    bool open = false;
-    FIN_ABBR_WITH_PERIOD(FIN_ABBR_WITH_PERIOD_CASE, X)
-    open = true;
+    const bool open = true;
     FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
   }
 #undef FIN_ABBR_WITH_PERIOD_CASE

@@ -17,6 +17,9 @@ using rvm::ShortVar;
 using namespace ::lang_common::text::numbers;
 
 #define NUM_CASE_USES(X)                                  \
+  X(Stream, inp, "inp")                                   \
+  X(Text, hyphen, "number_case.hyphen")                   \
+  X(Text, range_word, "number_case.range_word")           \
   X(Short, number_case, "number_case")                    \
   X(Short, root_grade, "number_root_grade")               \
   X(Short, ending_grade, "number_ending_grade")           \
@@ -29,13 +32,31 @@ using namespace ::lang_common::text::numbers;
   X(Rule, root_grade_rule, "set_num_root_grade")
 RVM_USES(NumCaseUses, NUM_CASE_USES);
 
+// The hyphen right before a range's second number is read as the range's
+// word. Fails when no hyphen stands there.
+template <class Uses>
+bool read_range_hyphen(rvm::Rule& r, const Uses& u, PtrVar start) {
+  uint32_t c = 0;
+  if (!spells_before(r, u.inp, start.get(), u.hyphen, &c)) return false;
+  const PtrVar from = r.ptr_local(c);
+  r.insert(u.range_word, from, start);
+  return true;
+}
+
 // The first source of a case that answers decides; the grades follow the
-// case.
+// case. A year keeps its nominative, but as the second number of a range
+// (1990-2000) its hyphen is still the range's word: left unread, the two
+// years ran together as one list of numbers.
 bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
   u.number_case.set(r, int16_t{0});
-  if (!r.call(u.written_ending, end, u.sequence_end, u.number_case) && !r.call(u.year, start, end) &&
-      !r.call(u.hyphenated, start, end) && !r.call(u.next_word, start, end, u.sequence_end, u.number_case))
-    r.call(u.hyphenated_ordinal, end);
+  if (!r.call(u.written_ending, end, u.sequence_end, u.number_case)) {
+    if (r.call(u.year, start, end)) {
+      read_range_hyphen(r, u, start);
+    } else if (!r.call(u.hyphenated, start, end) &&
+               !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
+      r.call(u.hyphenated_ordinal, end);
+    }
+  }
   r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
   end.set(r, end.get());
   return true;
@@ -134,8 +155,7 @@ bool get_case_of_hyphenated_num(rvm::Rule& r, const HyphenatedUses& u, PtrVar st
     u.number_case.set(r, u.illative.get(r));
   } else {
     u.number_case.set(r, u.previous_case.get(r));
-    const PtrVar from = r.ptr_local(c);
-    r.insert(u.range_word, from, start);
+    read_range_hyphen(r, u, start);
   }
   return true;
 }

@@ -89,6 +89,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Rule, point_digits, "add_fin_point_digits")             \
   X(Rule, reset, "init_fin_textnorm_vars")                  \
   X(Rule, self, "convert_fin_digits")                       \
+  X(Rule, join_groups, "join_blank_groups")                 \
   X(Rule, mixed, "convert_mixed_num")
 RVM_USES(FinDigitsUses, FIN_DIGITS_USES);
 
@@ -113,6 +114,10 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
     } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
       next_start.set(r, after);
       r.call(u.reset, next_start);
+      // The joined number's thousands may be set apart by a blank as the
+      // token's first number's are (1 200-1 500); unjoined, its groups
+      // were numbers of their own (yksi viisisataa).
+      r.call(u.join_groups, next_start);
       r.call(u.self, next_start, end);
     } else if (!r.call(u.mixed, end)) {
       break;
@@ -195,6 +200,7 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
   X(Text, decimal_separator, "numbers.decimal_separator")   \
   X(Text, point_word, "numbers.point_word")                 \
   X(Text, pair, "numbers.pair")                             \
+  X(Text, blank, "blank")                                   \
   X(Short, number_type, "number_type")                      \
   X(Short, decimal_type, "decimal_number_type")             \
   X(Short, token_kind, "token_kind")                        \
@@ -222,8 +228,18 @@ bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
   }
   const PtrVar from = r.ptr_local(at.get()), digits = r.ptr_local(first), end = r.ptr_local(last);
   r.insert(u.point_word, from, digits);
-  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) r.call(u.pair_reader, digits, end);
-  else r.call(u.single_digits, digits, end);
+  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) {
+    r.call(u.pair_reader, digits, end);
+  } else {
+    // Decimals read one by one part their words by blanks, the last digit's
+    // too; the position goes behind that one, or what continues the number
+    // there (a hyphen to a second number: 2,5-3 kg) was not found and was
+    // read as a minus sign.
+    const bool blank_after = spells(r, u.inp, end.get(), u.blank, nullptr);
+    r.call(u.single_digits, digits, end);
+    uint32_t after = 0;
+    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) end.set(r, after);
+  }
   u.token_kind.set(r, u.number_token.get(r));
   at.set(r, end.get());
   return true;

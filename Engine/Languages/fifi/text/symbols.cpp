@@ -205,9 +205,13 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, name_2, "misc.name_2")             \
   X(Text, currency, "misc.currency")         \
   X(Short, currency_type, "currency_type_b") \
+  X(Short, previous_kind, "previous_token_kind") \
+  X(Short, number_kind, "number_token_kind") \
+  X(Short, back, "harmony_class_2")          \
   X(Rule, symbols, "fin_symbols")            \
   X(Rule, money, "convert_monetary_exp")     \
-  X(Rule, single_chars, "single_chars")
+  X(Rule, single_chars, "single_chars")      \
+  X(Rule, measure, "add_case_to_measure_abbr")
 RVM_USES(FinMiscCharsUses, FIN_MISC_CHARS_USES);
 
 // misc_chars(before, end): the sign after `before`, read as a word or by
@@ -229,7 +233,13 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     if (name == &u.currency) {
       // The amount reader starts and ends after the sign.
       const ShortVar flag = r.short_local(0);
-      if (!r.call(u.money, end, end, u.currency_type, flag)) r.call(u.single_chars, before, end);
+      if (!r.call(u.money, end, end, u.currency_type, flag)) {
+        r.call(u.single_chars, before, end);
+        // After a number that is no amount of its own (5-10 €, 5€) the
+        // sign's name counts it as a measure word does: in the partitive
+        // after a nominative (kymmenen euroa, not euro).
+        if (u.previous_kind.get(r) == u.number_kind.get(r)) r.call(u.measure, end, u.back);
+      }
     } else {
       r.call(u.single_chars, before, end);
     }

@@ -188,6 +188,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
+      // Conjunctions and the unread abbreviation min end like a partitive,
+      // an illative or a genitive, and are none.
+      {"ja", "nominative_case"},      {"vaan", "nominative_case"},     {"min", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -292,12 +295,20 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   } cases[] = {
       {"esim. talo ", 4, false, "esimerkiksi. talo "},
       {"km ", 2, false, "kilometriä "},          // a measure word
+      {"vk ", 2, true, "viikkoa "},              // weeks and days: 3 vk, 5 pv
+      {"pv ", 2, true, "päivää "},
       {"kWh ", 3, false, "kilowatti tuntia "},   // a compound: its parts
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
+      {"h ", 1, true, "tuntia "},                // hours after a number (1-2 h)
+      {"h ", 1, false, nullptr},                 // the letter
       {"t. x ", 1, false, "tonnia. x "},         // its period inside the sentence
-      {"ma. x ", 2, false, "maanantai. x "},     // a weekday with its period
-      {"ma x ", 2, false, nullptr},              // without it
+      // A weekday with its period, before a date, in a span of days, and
+      // with a period that closes the sentence.
+      {"ma. x ", 2, false, "maanantai. x "},
+      {"ma 5.1. ", 2, false, "maanantai 5.1. "},
+      {"ma-pe ", 2, false, "maanantai-pe "},
+      {"ti. Pekka ", 2, false, "tiistai. Pekka "},
       {"mm ", 2, false, "millimetriä "},
       {"mm. x ", 2, false, "muun muassa. x "},
       {"s 12 ", 1, false, "sivu 12 "},           // before a number

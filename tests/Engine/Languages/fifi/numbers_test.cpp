@@ -320,7 +320,8 @@ TEST_F(FinnishNumbers, SequenceEnds) {
 
 // The number token's continuations: two decimals read as one number
 // unless they are two zeros, one or three digit by digit; a joined second
-// number in the case of the first, the hyphen read as a word.
+// number in the case of the first, the hyphen read as a word, after
+// decimals of either reading.
 TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
   const struct {
     const char* text;
@@ -332,6 +333,11 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
       {"3,05", "kolme pilkku viisi"},
       {"3,1255", "kolme pilkku yksi kaksi viisi viisi"},
       {"5-10", "viisi viiva kymmenen"},
+      // Decimals read one by one before a joined number: the hyphen is
+      // still the range's, not a minus sign before a number of its own.
+      {"2,5-3", "kaksi pilkku viisi viiva kolme"},
+      {"3,00-4", "kolme pilkku nolla nolla viiva neljä"},
+      {"3,1234-5", "kolme pilkku yksi kaksi kolme neljä viiva viisi"},
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
@@ -401,6 +407,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3... 2... 1...", "kolme kaksi yksi", {"end_of_sentence"}},
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
+      {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
+      {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
+      // The euro sign after a number that is no amount of its own (a range,
+      // no blank before the sign) counts it in the partitive; with no number
+      // before it, it is its name.
+      {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
+      {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
+      {"\x80 on raha.", "euro on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
@@ -409,6 +423,20 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
        {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
       {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
+      // Two years joined by a hyphen (the engine brings a dash between
+      // digits as one) are a range like any other two numbers, the hyphen
+      // read between them; a year before a word after the hyphen stays a
+      // compound's part.
+      {"Vuosina 1990-2000 kasvoi.", "vuosina tuhat yhdeksänsataayhdeksänkymmentä viiva kaksituhatta kasvoi",
+       {"get_case"}},
+      {"2001-2005 oli.", "kaksituhatta yksi viiva kaksituhatta viisi oli", {"get_case"}},
+      {"1995-97 oli.", "tuhat yhdeksänsataayhdeksänkymmentäviisi viiva yhdeksänkymmentäseitsemän oli", {"get_case"}},
+      {"1990-luvulla oli.", "tuhat yhdeksänsataayhdeksänkymmentä luvulla oli", {"get_case"}},
+      // Two clock times joined by a hyphen: the hyphen is the range's, also
+      // where the full hour's minutes say nothing after kello.
+      {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
+       {"convert_fin_time", "tok_dict", "get_case"}},
+      {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
@@ -436,7 +464,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
 // A blank before a group of another size, after a run of four digits (a
 // year) or after a leading zero still parts two numbers; an amount keeps
 // its reading, and the case of the next word reaches the whole number.
-// (U+202F reaches the program as a blank.)
+// The second number of a range is grouped as the first is. (U+202F
+// reaches the program as a blank.)
 TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
   if (!unbuilt({"gettok", "get_case"}).empty()) GTEST_SKIP() << "rules not built yet";
   const struct {
@@ -455,6 +484,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Luku 1 000.000 tuli.", "luku yksi nolla nolla nolla piste nolla nolla nolla tuli"},
       {"Hinta on 12 500 \x80.", "hinta on kaksitoistatuhatta viisisataa euroa"},
       {"5 000 talossa.", "viidessätuhannessa talossa"},
+      // Both numbers of a range, the second after the hyphen too.
+      {"Maksoi 1 200-1 500 euroa.", "maksoi tuhat kaksisataa viiva tuhat viisisataa euroa"},
+      {"Asuu 5-10 000 ihmistä.", "asuu viisi viiva kymmenentuhatta ihmistä"},
   };
   for (const auto& row : rows) {
     TearDown();

@@ -435,7 +435,8 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
       {"Tuli ml. Matti.", "tuli mukaan lukien matti"},
       {"Tulen n. Kahdeksalta.", "tulen noin kahdeksalta"},
       {"Se maksoi 5 ml. Sitten l\xE4hdimme.", "se maksoi viisi millilitraa | sitten l\xE4hdimme"},
-      {"Tulen ma. Sitten l\xE4hden.", "tulen ma | sitten l\xE4hden"},
+      // A weekday is read at the period that closes its sentence too.
+      {"Tulen ma. Sitten l\xE4hden.", "tulen maanantai | sitten l\xE4hden"},
   };
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
 }
