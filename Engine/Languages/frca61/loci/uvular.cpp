@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Engine/Languages/common/acoustic/place_tests.h"
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Languages/frca61/loci/loci.h"
 #include "Engine/Languages/frfr61/nasals_glides/nasals_glides.h"
@@ -17,9 +18,8 @@ namespace frca61::loci {
 namespace {
 
 using frfr61::nasals_glides::put;
+using lang_common::acoustic::At;
 using lang_common::acoustic::Segment;
-using rvm::is;
-using rvm::named;
 
 #define UVU_COLUMNS(C)                                                                                          \
   C(value, f1_start) C(value, f1_end) C(value, f2_start) C(value, f2_end) C(value, f3_start) C(value, f3_end)   \
@@ -88,50 +88,51 @@ bool canfren_uvu_Fv(rvm::Rule& r, const CanfrenUvuUses& u) {
     return false;
   };
   const auto prev = n.prev(), next = n.next(), before_prev = n.before_prev();
-  const auto P = [&](const rvm::Pred& p) { return n.holds(p, prev); };
-  const auto N = [&](const rvm::Pred& p) { return n.holds(p, next); };
-  const bool has_next = n.exists(next);
+  // The cases ask some fifty questions of the neighbours on every r: each
+  // is tested straight rather than as a condition built for it.
+  const At P{r, prev}, N{r, next}, PP{r, before_prev};
+  const bool has_next = N.exists();
   // A missing next phone is neither high nor e nor o.
-  const bool next_open = !N(is(u.high) || is(u.named_e) || is(u.named_o));
-  const bool between_consonants = P(is(u.con)) && has_next && !N(is(u.vow));
-  const bool stressed_oe = P(is(u.named_oe) && rvm::equals(u.stress, 1));
-  const bool final = N(named(u.c_lit_j));
+  const bool next_open = !N.is_any(u.high, u.named_e, u.named_o);
+  const bool between_consonants = P.is(u.con) && has_next && !N.is(u.vow);
+  const bool stressed_oe = P.is(u.named_oe) && P.equals(u.stress, 1);
+  const bool final = N.named(u.c_lit_j);
   apply(T::defaults);
-  first({{P(is(u.low)) && N(is(u.nas)), T::low_before_nasal}, {P(is(u.low)), T::after_low},
-         {P(is(u.named_E_nas)), T::after_E_nasal}});
-  first({{n.holds(named(u.c_seq_c), prev) && next_open, T::start_after_wa},
-         {P(is(u.named_a) || is(u.named_A)) && next_open, T::start_after_a},
-         {P(is(u.named_E) && is(u.long_) && rvm::equals(u.stress, 1)), T::start_after_long_E},
-         {P(named(u.c_lit_q)), T::start_after_E},
-         {P(is(u.high)), T::start_after_high},
+  first({{P.is(u.low) && N.is(u.nas), T::low_before_nasal}, {P.is(u.low), T::after_low},
+         {P.is(u.named_E_nas), T::after_E_nasal}});
+  first({{P.named(u.c_seq_c) && next_open, T::start_after_wa},
+         {P.is_any(u.named_a, u.named_A) && next_open, T::start_after_a},
+         {P.is(u.named_E) && P.is(u.long_) && P.equals(u.stress, 1), T::start_after_long_E},
+         {P.named(u.c_lit_q), T::start_after_E},
+         {P.is(u.high), T::start_after_high},
          {between_consonants, T::start_between_consonants},
          {stressed_oe, T::start_after_oe},
-         {P(named(u.c_lit_m)), T::start_after_e}});
+         {P.named(u.c_lit_m), T::start_after_e}});
   // F1 at the end: before a pause it follows the vowel before.
   if (between_consonants)
     apply(T::end_between_consonants);
-  else if (P(is(u.low)) && N(is(u.alv)))
+  else if (P.is(u.low) && N.is(u.alv))
     apply(T::end_low_before_alveolar);
-  else if (N(is(u.alv)))
+  else if (N.is(u.alv))
     apply(T::end_before_alveolar);
-  else if (final && P(is(u.named_a) || is(u.named_A) || is(u.named_E)))
+  else if (final && P.is_any(u.named_a, u.named_A, u.named_E))
     u.F1_end.set(r, u.F1_start.get(r));
   else
-    first({{final && P(is(u.high)), T::end_final_after_high},
+    first({{final && P.is(u.high), T::end_final_after_high},
            {final && stressed_oe, T::end_final_after_oe},
-           {final && P(is(u.con)), T::end_final_after_consonant},
+           {final && P.is(u.con), T::end_final_after_consonant},
            {final, T::end_final}});
   apply(T::upper);
-  first({{(P(named(u.c_lit_o)) || P(named(u.c_lit_p))) && n.holds(named(u.c_lit_g), before_prev), T::after_wa},
-         {P(is(u.named_c)), T::after_c},
-         {P(is(u.named_A)), T::after_A},
-         {P(is(u.back) && !is(u.named_a) && !is(u.named_A)), T::after_back},
-         {P(is(u.low) && is(u.front)), T::after_low_front},
-         {P(is(u.mid) && is(u.front)), T::after_mid_front},
-         {P(is(u.high) && is(u.front) && !is(u.round)), T::after_high_front},
-         {P(is(u.high) && is(u.front) && is(u.round)), T::after_high_front_round},
-         {P(is(u.alv) && !is(u.named_l)) && !n.holds(is(u.named_r), before_prev), T::after_alveolar},
-         {P(is(u.named_l)), T::after_l}});
+  first({{(P.named(u.c_lit_o) || P.named(u.c_lit_p)) && PP.named(u.c_lit_g), T::after_wa},
+         {P.is(u.named_c), T::after_c},
+         {P.is(u.named_A), T::after_A},
+         {P.is(u.back) && !P.is(u.named_a) && !P.is(u.named_A), T::after_back},
+         {P.is(u.low) && P.is(u.front), T::after_low_front},
+         {P.is(u.mid) && P.is(u.front), T::after_mid_front},
+         {P.is(u.high) && P.is(u.front) && !P.is(u.round), T::after_high_front},
+         {P.is(u.high) && P.is(u.front) && P.is(u.round), T::after_high_front_round},
+         {P.is(u.alv) && !P.is(u.named_l) && !PP.is(u.named_r), T::after_alveolar},
+         {P.is(u.named_l), T::after_l}});
   // F3 of an r before l falls to its start, or both by 300 from a high
   // start.
   const auto lower_F3 = [&] {
@@ -144,21 +145,21 @@ bool canfren_uvu_Fv(rvm::Rule& r, const CanfrenUvuUses& u) {
     }
   };
   if (final) {
-    first({{P(is(u.front) && is(u.high) && !is(u.round)), T::final_after_high_front},
-           {P(is(u.named_A)), T::final_after_A},
-           {P(is(u.con)), T::final_after_consonant}});
-  } else if (!first({{N(is(u.back) && !is(u.named_a) && !is(u.named_A)), T::before_back},
-                     {N(is(u.low) && is(u.front)), T::before_low_front},
-                     {N(is(u.mid) && is(u.front)), T::before_mid_front},
-                     {N(is(u.high) && is(u.front) && !is(u.round)), T::before_high_front},
-                     {N(is(u.high) && is(u.front) && is(u.round)), T::before_high_front_round}})) {
-    if (P(is(u.low)) && N(is(u.named_l))) {
+    first({{P.is(u.front) && P.is(u.high) && !P.is(u.round), T::final_after_high_front},
+           {P.is(u.named_A), T::final_after_A},
+           {P.is(u.con), T::final_after_consonant}});
+  } else if (!first({{N.is(u.back) && !N.is(u.named_a) && !N.is(u.named_A), T::before_back},
+                     {N.is(u.low) && N.is(u.front), T::before_low_front},
+                     {N.is(u.mid) && N.is(u.front), T::before_mid_front},
+                     {N.is(u.high) && N.is(u.front) && !N.is(u.round), T::before_high_front},
+                     {N.is(u.high) && N.is(u.front) && N.is(u.round), T::before_high_front_round}})) {
+    if (P.is(u.low) && N.is(u.named_l)) {
       apply(T::low_before_l);
       lower_F3();
-    } else if (N(is(u.named_l))) {
+    } else if (N.is(u.named_l)) {
       apply(T::before_l);
       lower_F3();
-    } else if (N(is(u.labiodent) || is(u.bilab))) {
+    } else if (N.is_any(u.labiodent, u.bilab)) {
       u.F2_end.set(r, static_cast<int16_t>(u.F2_end.get(r) - u.limits[UvularLimits::labial_f2_drop].value));
       apply(T::before_labial);
     }

@@ -17,8 +17,10 @@ struct PhoneMarks {
   uint32_t before, after;
 };
 inline std::vector<PhoneMarks> word_phone_marks(const rvm::Rule& r, int32_t phone, uint32_t start, uint32_t end) {
+  const std::vector<uint32_t> phones = phones_between(r, phone, start, end);
   std::vector<PhoneMarks> out;
-  for (uint32_t t : phones_between(r, phone, start, end)) out.push_back({rvm::tok_left(t), rvm::tok_right(t)});
+  out.reserve(phones.size());
+  for (uint32_t t : phones) out.push_back({rvm::tok_left(t), rvm::tok_right(t)});
   return out;
 }
 
@@ -108,7 +110,9 @@ bool vowel_pass_of(rvm::Rule& r, const U& u) {
       }
     }
     // A long vowel at the word's end, or with only a liaison phone or the
-    // final phone (and a liaison phone) after it, is said short.
+    // final phone (and a liaison phone) after it, is said short. Most
+    // vowels are not long: the word's phones are walked for those that are.
+    if (!r.token_is(r.next_token(m.before, u.phone), u.long_)) continue;
     const InWord w(r, u.phone, u.start.get(r), u.end.get(r), m.before);
     if (!r.token_is(w.self(), u.long_)) continue;
     const bool after_final = r.token_named(w.after(0), u.final);

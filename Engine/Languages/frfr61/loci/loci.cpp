@@ -11,26 +11,25 @@
 #include "Engine/Languages/frfr61/loci/loci.h"
 
 #include <initializer_list>
-#include <span>
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Languages/common/acoustic/place_tests.h"
 #include "Engine/Languages/common/acoustic/segment.h"
 #include "Engine/Runtime/program/rvm_table.h"
 
 namespace frfr61::loci {
 namespace {
 
+using lang_common::acoustic::At;
 using lang_common::acoustic::F1e;
 using lang_common::acoustic::F1s;
 using lang_common::acoustic::F2e;
 using lang_common::acoustic::F2s;
 using lang_common::acoustic::F3e;
 using lang_common::acoustic::F3s;
-using lang_common::acoustic::on;
 using lang_common::acoustic::Segment;
 using lang_common::acoustic::Target;
-using lang_common::acoustic::when;
 
 #define PALATAL_COLUMNS(C)                                                                                         \
   C(cell, F2_start) C(cell, F2_end) C(cell, F3_start) C(cell, F3_end) C(cell, F4_start) C(cell, F4_end)            \
@@ -289,38 +288,36 @@ constexpr bool kCanada = std::is_same_v<U, CanadaLociUses>;
 template <class U>
 using S = Segment<U>;
 
-// The first of the rows whose condition holds applies its table row (a row
-// without one only ends the list); true when one held.
+// The first of the rows whose case holds applies its table row (a row
+// without one only ends the list); true when one held. A rule walks some
+// forty cases of its neighbours on every consonant, so each case is tested
+// straight at its place (place_tests.h) rather than built as a condition:
+// building and dropping the conditions cost more than the tests.
 template <class U, class Shape>
-bool pick(const S<U>& s, const rvm::use::Table<Shape>&, std::initializer_list<rvm::Row<const typename Shape::Values*>> rows) {
-  return s.first(std::span<const rvm::Row<const typename Shape::Values*>>(rows.begin(), rows.size()));
+bool pick_held(const S<U>& s, const rvm::use::Table<Shape>&,
+               std::initializer_list<std::pair<bool, const typename Shape::Values*>> rows) {
+  for (const auto& [held, row] : rows)
+    if (held) {
+      if (row != nullptr) s.apply(*row);
+      return true;
+    }
+  return false;
 }
 
-// The phones and feature groups the cases name.
+// The feature groups the cases name, at a place.
 template <class U>
 struct Terms {
   const U& u;
-  rvm::Pred P(const rvm::use::Text& a) const { return rvm::named(a); }
-  template <class... T>
-  rvm::Pred P(const rvm::use::Text& a, const T&... more) const {
-    return rvm::any_of(a, more...);
-  }
-  rvm::Pred back_round() const { return rvm::is(u.back) && rvm::is(u.round); }
-  rvm::Pred front_high() const { return rvm::is(u.front) && rvm::is(u.high); }
-  rvm::Pred labial() const { return rvm::is(u.bilabial) || rvm::is(u.labiodental); }
+  bool back_round(const At& a) const { return a.is(u.back) && a.is(u.round); }
+  bool front_high(const At& a) const { return a.is(u.front) && a.is(u.high); }
+  bool labial(const At& a) const { return a.is_any(u.bilabial, u.labiodental); }
   // A front high phone, or j, or e: the three that raise a labial's loci.
-  rvm::Pred front_high_or_P4_P13() const { return front_high() || P(u.P4, u.P13); }
+  bool front_high_or_P4_P13(const At& a) const { return front_high(a) || a.named_any(u.P4, u.P13); }
   // Front, not low, not rounded.
-  rvm::Pred front_spread() const { return rvm::is(u.front) && !rvm::is(u.low) && !rvm::is(u.round); }
+  bool front_spread(const At& a) const { return a.is(u.front) && !a.is(u.low) && !a.is(u.round); }
   // An alveolar other than the lateral and the nasal glide.
-  rvm::Pred alveolar_obstruent() const { return rvm::is(u.alveolar) && !rvm::is(u.l) && !rvm::is(u.N); }
+  bool alveolar_obstruent(const At& a) const { return a.is(u.alveolar) && !a.is(u.l) && !a.is(u.N); }
 };
-
-// Rows of the France program only: passed over under another dialect.
-template <class U>
-rvm::Pred france(rvm::Rule& r, const U& u) {
-  return when([&r, &u] { return u.dialect_id.get(r) == u.dialect_standard.get(r); });
-}
 
 // The Canadian form's own cases, tried where the dialect in force is
 // Canada's (the French form has none).
@@ -344,30 +341,31 @@ bool fren_pal_Fv(rvm::Rule& r, const LociUses& u) {
   const Terms<LociUses> t{u};
   const auto& v = u.palatal;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
+  const At prev{r, P}, prev2{r, P2}, next{r, N};
   s.apply(v[PalatalLocus::start]);
-  if (!s.edge_before(u.phrase_edge) && !pick(s, v, {{on(P, t.P(u.P15, u.P5)), &v[PalatalLocus::left_1]}})) {
-    if (s.holds(t.P(u.P10, u.P4), P))
-      pick(s, v, {{on(N, t.back_round()), &v[PalatalLocus::left_2_back_round]}, {rvm::otherwise, &v[PalatalLocus::left_2]}});
+  if (!s.edge_before(u.phrase_edge) && !pick_held(s, v, {{prev.named_any(u.P15, u.P5), &v[PalatalLocus::left_1]}})) {
+    if (prev.named_any(u.P10, u.P4))
+      pick_held(s, v, {{t.back_round(next), &v[PalatalLocus::left_2_back_round]}, {true, &v[PalatalLocus::left_2]}});
     else
-      pick(s, v, {{on(P, t.P(u.P6)), &v[PalatalLocus::left_3]},
-                  {on(P, t.P(u.P13, u.P17)), &v[PalatalLocus::left_4]},
-                  {on(P, t.P(u.P12)), &v[PalatalLocus::left_5]},
-                  {on(P2, t.P(u.P14)), &v[PalatalLocus::left_6]},
-                  {on(P2, t.P(u.P19, u.P18)), &v[PalatalLocus::left_7]},
-                  {on(P, t.P(u.P2)), &v[PalatalLocus::left_8]},
-                  {on(P, t.back_round()), &v[PalatalLocus::left_9]},
-                  {on(N, rvm::is(u.i) || rvm::is(u.e)), &v[PalatalLocus::left_10]}});
+      pick_held(s, v, {{prev.named(u.P6), &v[PalatalLocus::left_3]},
+                       {prev.named_any(u.P13, u.P17), &v[PalatalLocus::left_4]},
+                       {prev.named(u.P12), &v[PalatalLocus::left_5]},
+                       {prev2.named(u.P14), &v[PalatalLocus::left_6]},
+                       {prev2.named_any(u.P19, u.P18), &v[PalatalLocus::left_7]},
+                       {prev.named(u.P2), &v[PalatalLocus::left_8]},
+                       {t.back_round(prev), &v[PalatalLocus::left_9]},
+                       {next.is_any(u.i, u.e), &v[PalatalLocus::left_10]}});
   }
-  pick(s, v, {{on(N, t.P(u.P10, u.P4)) && on(P, t.P(u.P16, u.P15)), &v[PalatalLocus::right_1_after_P16_P15]},
-              {on(N, t.P(u.P10, u.P4)), &v[PalatalLocus::right_1]},
-              {on(N, t.P(u.P13, u.P17)), &v[PalatalLocus::right_2]},
-              {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[PalatalLocus::right_3]},
-              {on(N, t.P(u.P12, u.P6)), &v[PalatalLocus::right_4]},
-              {on(N, t.P(u.P14)), &v[PalatalLocus::right_5]},
-              {on(N, t.P(u.P19)), &v[PalatalLocus::right_6]},
-              {on(N, t.P(u.P18)), &v[PalatalLocus::right_7]},
-              {on(N, t.P(u.P2)), &v[PalatalLocus::right_8]},
-              {on(N, t.back_round()), &v[PalatalLocus::right_9]}});
+  pick_held(s, v, {{next.named_any(u.P10, u.P4) && prev.named_any(u.P16, u.P15), &v[PalatalLocus::right_1_after_P16_P15]},
+                   {next.named_any(u.P10, u.P4), &v[PalatalLocus::right_1]},
+                   {next.named_any(u.P13, u.P17), &v[PalatalLocus::right_2]},
+                   {next.is_any(u.u, u.w), &v[PalatalLocus::right_3]},
+                   {next.named_any(u.P12, u.P6), &v[PalatalLocus::right_4]},
+                   {next.named(u.P14), &v[PalatalLocus::right_5]},
+                   {next.named(u.P19), &v[PalatalLocus::right_6]},
+                   {next.named(u.P18), &v[PalatalLocus::right_7]},
+                   {next.named(u.P2), &v[PalatalLocus::right_8]},
+                   {t.back_round(next), &v[PalatalLocus::right_9]}});
   return true;
 }
 // The high palatals: the glide j, the nuclear glide and the palatal nasal.
@@ -382,33 +380,36 @@ bool fren_high_pal_Fv(rvm::Rule& r, const U& u) {
   const auto P = s.prev(), N = s.next(), C = s.self();
   const bool ca = canada(r, u);
   s.apply(v[HighPalatalLocus::start]);
-  const rvm::Pred palatal_i = t.P(u.P10, u.P4, u.P12, u.P8);
-  bool left = pick(s, v, {{on(P, palatal_i), &v[HighPalatalLocus::left_1]},
-                          {on(P, rvm::is(u.front)), &v[HighPalatalLocus::left_2]},
-                          {on(P, t.P(u.P15, u.P5)), &v[HighPalatalLocus::left_3]},
-                          {on(P, t.labial()), &v[HighPalatalLocus::left_4]}});
+  const At prev{r, P}, next{r, N};
+  const auto palatal_i = [&](const At& a) { return a.named_any(u.P10, u.P4, u.P12, u.P8); };
+  bool left = pick_held(s, v, {{palatal_i(prev), &v[HighPalatalLocus::left_1]},
+                               {prev.is(u.front), &v[HighPalatalLocus::left_2]},
+                               {prev.named_any(u.P15, u.P5), &v[HighPalatalLocus::left_3]},
+                               {t.labial(prev), &v[HighPalatalLocus::left_4]}});
   if constexpr (kCanada<U>)
-    if (!left && ca) left = pick(s, u.ca_high_palatal, {{on(P, rvm::is(u.round) && rvm::is(u.back)), &u.ca_high_palatal[CaHighPalatal::left_5]}});
+    if (!left && ca)
+      left = pick_held(s, u.ca_high_palatal,
+                       {{prev.is(u.round) && prev.is(u.back), &u.ca_high_palatal[CaHighPalatal::left_5]}});
   if (!left)
-    pick(s, v, {{on(P, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::left_5_back]},
-                {on(P, rvm::is(u.round) && rvm::is(u.front)), nullptr},
-                {on(P, rvm::is(u.round)), &v[HighPalatalLocus::left_5]},
-                {on(P, t.P(u.P2)), &v[HighPalatalLocus::left_6]}});
-  bool right = ca && s.holds(rvm::is(u.nasalized) || rvm::is(u.E), N);
+    pick_held(s, v, {{prev.is(u.round) && prev.is(u.back), &v[HighPalatalLocus::left_5_back]},
+                     {prev.is(u.round) && prev.is(u.front), nullptr},
+                     {prev.is(u.round), &v[HighPalatalLocus::left_5]},
+                     {prev.named(u.P2), &v[HighPalatalLocus::left_6]}});
+  bool right = ca && next.is_any(u.nasalized, u.E);
   if (!right)
-    right = pick(s, v, {{on(N, palatal_i), &v[HighPalatalLocus::right_1]},
-                        {on(N, t.P(u.P17, u.P13)), &v[HighPalatalLocus::right_2]},
-                        {on(N, t.P(u.P15, u.P5)), &v[HighPalatalLocus::right_3]},
-                        {on(N, t.labial()), &v[HighPalatalLocus::right_4]},
-                        {on(N, rvm::is(u.round) && rvm::is(u.back)), &v[HighPalatalLocus::right_5_back]},
-                        {on(N, rvm::is(u.round) && rvm::is(u.front)), nullptr},
-                        {on(N, rvm::is(u.round)), &v[HighPalatalLocus::right_5]}});
-  if (!right && s.holds(rvm::is(u.pause), N)) {
+    right = pick_held(s, v, {{palatal_i(next), &v[HighPalatalLocus::right_1]},
+                             {next.named_any(u.P17, u.P13), &v[HighPalatalLocus::right_2]},
+                             {next.named_any(u.P15, u.P5), &v[HighPalatalLocus::right_3]},
+                             {t.labial(next), &v[HighPalatalLocus::right_4]},
+                             {next.is(u.round) && next.is(u.back), &v[HighPalatalLocus::right_5_back]},
+                             {next.is(u.round) && next.is(u.front), nullptr},
+                             {next.is(u.round), &v[HighPalatalLocus::right_5]}});
+  if (!right && next.is(u.pause)) {
     if (s.get(F2s) >= 1) s.set(F2e, s.get(F2s));
     if (s.get(F3s) >= 1) s.set(F3e, s.get(F3s));
   }
   // j is higher and closer than the palatal nasal: both F1 edges drop.
-  if (s.holds(t.P(u.P4), C)) s.apply(v[HighPalatalLocus::final_P4]);
+  if (At{r, C}.named(u.P4)) s.apply(v[HighPalatalLocus::final_P4]);
   return true;
 }
 
@@ -426,70 +427,75 @@ bool fren_dental_Fv(rvm::Rule& r, const U& u) {
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), C = s.self();
   const bool ca = canada(r, u);
   s.apply(v[DentalLocus::start]);
+  const At prev{r, P}, prev2{r, P2}, next{r, N}, self{r, C};
   bool left = false;
   if constexpr (kCanada<U>) {
     const auto& cv = u.ca_dental;
-    if (ca && s.holds(t.P(u.P7), C)) s.apply(cv[CaDental::start_s]);
+    if (ca && self.named(u.P7)) s.apply(cv[CaDental::start_s]);
     if (ca)
-      left = pick(s, cv, {{on(P, t.P(u.P21)), &cv[CaDental::left_1]},
-                          {on(P, t.P(u.P19)) && on(C, t.P(u.P7)), &cv[CaDental::left_2]},
-                          {on(P, t.P(u.P6)), nullptr}});
+      left = pick_held(s, cv, {{prev.named(u.P21), &cv[CaDental::left_1]},
+                               {prev.named(u.P19) && self.named(u.P7), &cv[CaDental::left_2]},
+                               {prev.named(u.P6), nullptr}});
   }
-  if (!left && !pick(s, v, {{on(P, t.alveolar_obstruent()), &v[DentalLocus::left_0]}}) && !s.edge_before(u.phrase_edge)) {
-    if (s.holds(t.P(u.P10, u.P4), P))
-      pick(s, v, {{on(N, t.front_spread()), &v[DentalLocus::left_1_front_unround]},
-                  {on(N, t.back_round()), &v[DentalLocus::left_1_back_round]},
-                  {on(N, t.P(u.P3)), &v[DentalLocus::left_1_P3]},
-                  {rvm::otherwise, &v[DentalLocus::left_1]}});
+  if (!left && !pick_held(s, v, {{t.alveolar_obstruent(prev), &v[DentalLocus::left_0]}}) &&
+      !s.edge_before(u.phrase_edge)) {
+    if (prev.named_any(u.P10, u.P4))
+      pick_held(s, v, {{t.front_spread(next), &v[DentalLocus::left_1_front_unround]},
+                       {t.back_round(next), &v[DentalLocus::left_1_back_round]},
+                       {next.named(u.P3), &v[DentalLocus::left_1_P3]},
+                       {true, &v[DentalLocus::left_1]}});
     else
-      pick(s, v, {{on(P, t.P(u.P6, u.P12)), &v[DentalLocus::left_2]},
-                  {on(P, rvm::is(u.pal)), &v[DentalLocus::left_3]},
-                  {on(P, t.P(u.P13, u.P17)), &v[DentalLocus::left_4]},
-                  {on(P, t.P(u.P22)), &v[DentalLocus::left_5]},
-                  {on(P, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::left_6]},
-                  {on(P2, t.P(u.P14)), &v[DentalLocus::left_7]},
-                  {on(P2, t.P(u.P21)), &v[DentalLocus::left_8]},
-                  {on(P2, t.P(u.P19)), &v[DentalLocus::left_9]},
-                  {on(P2, t.P(u.P18)), &v[DentalLocus::left_10]},
-                  {on(P, t.back_round()), &v[DentalLocus::left_11]},
-                  {on(P, rvm::is(u.r)), &v[DentalLocus::left_12]}});
+      pick_held(s, v, {{prev.named_any(u.P6, u.P12), &v[DentalLocus::left_2]},
+                       {prev.is(u.pal), &v[DentalLocus::left_3]},
+                       {prev.named_any(u.P13, u.P17), &v[DentalLocus::left_4]},
+                       {prev.named(u.P22), &v[DentalLocus::left_5]},
+                       {prev.named_any(u.P20, u.P24, u.P11), &v[DentalLocus::left_6]},
+                       {prev2.named(u.P14), &v[DentalLocus::left_7]},
+                       {prev2.named(u.P21), &v[DentalLocus::left_8]},
+                       {prev2.named(u.P19), &v[DentalLocus::left_9]},
+                       {prev2.named(u.P18), &v[DentalLocus::left_10]},
+                       {t.back_round(prev), &v[DentalLocus::left_11]},
+                       {prev.is(u.r), &v[DentalLocus::left_12]}});
   }
-  const bool right_0 = pick(s, v, {{on(N, t.alveolar_obstruent()), &v[DentalLocus::right_0]}});
+  const bool right_0 = pick_held(s, v, {{t.alveolar_obstruent(next), &v[DentalLocus::right_0]}});
   if (right_0) {
     // An alveolar after: no F2 target of its own, a fixed F3 (in Canada
     // none of its own either).
     if constexpr (kCanada<U>)
       if (ca) s.apply(u.ca_dental[CaDental::right_1]);
-  } else if (s.holds(t.P(u.P10, u.P4), N)) {
-    pick(s, v, {{on(P, t.front_spread()), &v[DentalLocus::right_1_front_unround]}, {rvm::otherwise, &v[DentalLocus::right_1]}});
+  } else if (next.named_any(u.P10, u.P4)) {
+    pick_held(s, v, {{t.front_spread(prev), &v[DentalLocus::right_1_front_unround]}, {true, &v[DentalLocus::right_1]}});
   } else {
     bool right = false;
     if constexpr (kCanada<U>) {
       const auto& cv = u.ca_dental;
       const auto N2 = s.after_next();
+      const At next2{r, N2};
       if (ca)
-        right = pick(s, cv, {{on(N, t.P(u.P5)) || (on(N, t.P(u.P2)) && on(N2, t.P(u.P5))), &cv[CaDental::right_3]},
-                             {on(N, rvm::is(u.y) && rvm::equals(u.stress, 1)) && on(N2, t.P(u.P2)), &cv[CaDental::right_4]},
-                             {on(N, rvm::is(u.u) && rvm::equals(u.stress, 1)) && on(N2, t.P(u.P2)), &cv[CaDental::right_5]},
-                             {on(N, t.P(u.P6)), nullptr},
-                             {on(N, t.P(u.P2)), &cv[CaDental::right_7]}});
+        right = pick_held(
+            s, cv,
+            {{next.named(u.P5) || (next.named(u.P2) && next2.named(u.P5)), &cv[CaDental::right_3]},
+             {next.is(u.y) && next.equals(u.stress, 1) && next2.named(u.P2), &cv[CaDental::right_4]},
+             {next.is(u.u) && next.equals(u.stress, 1) && next2.named(u.P2), &cv[CaDental::right_5]},
+             {next.named(u.P6), nullptr},
+             {next.named(u.P2), &cv[CaDental::right_7]}});
     }
     if (!right)
-      right = pick(s, v, {{on(N, t.P(u.P12, u.P6)), &v[DentalLocus::right_2]},
-                          {on(N, rvm::is(u.pal)), &v[DentalLocus::right_3]},
-                          {on(N, t.P(u.P13, u.P17)), &v[DentalLocus::right_4]},
-                          {on(N, t.P(u.P20, u.P24, u.P11)), &v[DentalLocus::right_5]},
-                          {on(N, t.P(u.P14)), &v[DentalLocus::right_6]},
-                          {on(N, t.P(u.P19)), &v[DentalLocus::right_7]},
-                          {on(N, t.P(u.P21)), &v[DentalLocus::right_8]},
-                          {on(N, t.P(u.P18)), &v[DentalLocus::right_9]}});
+      right = pick_held(s, v, {{next.named_any(u.P12, u.P6), &v[DentalLocus::right_2]},
+                               {next.is(u.pal), &v[DentalLocus::right_3]},
+                               {next.named_any(u.P13, u.P17), &v[DentalLocus::right_4]},
+                               {next.named_any(u.P20, u.P24, u.P11), &v[DentalLocus::right_5]},
+                               {next.named(u.P14), &v[DentalLocus::right_6]},
+                               {next.named(u.P19), &v[DentalLocus::right_7]},
+                               {next.named(u.P21), &v[DentalLocus::right_8]},
+                               {next.named(u.P18), &v[DentalLocus::right_9]}});
     if constexpr (kCanada<U>)
-      if (!right && ca) right = pick(s, u.ca_dental, {{on(N, t.back_round()), &u.ca_dental[CaDental::right_16]}});
-    if (!right) pick(s, v, {{on(N, t.back_round()), &v[DentalLocus::right_10]}});
+      if (!right && ca) right = pick_held(s, u.ca_dental, {{t.back_round(next), &u.ca_dental[CaDental::right_16]}});
+    if (!right) pick_held(s, v, {{t.back_round(next), &v[DentalLocus::right_10]}});
   }
   // n holds the higher of its F3 edges over the whole consonant.
-  if (s.holds(t.P(u.P7), C)) s.set(s.get(F3s) <= s.get(F3e) ? F3s : F3e, lang_common::acoustic::kUnset);
-  if (s.holds(rvm::is(u.n), C)) return true;
+  if (self.named(u.P7)) s.set(s.get(F3s) <= s.get(F3e) ? F3s : F3e, lang_common::acoustic::kUnset);
+  if (self.is(u.n)) return true;
   // A voice with three formants, or one at 8000 Hz, has no room for the
   // dental's high upper formants. France gives the female tract the fifth
   // formant's ceiling; Canada's formant set gives it the other tracts.
@@ -516,32 +522,32 @@ bool fren_dental_Fv(rvm::Rule& r, const U& u) {
   // A half of a Canadian affricate takes the affricate's frication.
   const auto affricate_half = [&] {
     if constexpr (kCanada<U>) {
-      if (ca && s.holds(rvm::is(u.affricate_t) || rvm::is(u.affricate_d), C)) {
+      if (ca && self.is_any(u.affricate_t, u.affricate_d)) {
         amplitudes(u.ca_dental_noise[CaDentalNoise::affricate], u.a3f_target, u.a4f_target, u.a5f_target);
         return true;
       }
     }
     return false;
   };
-  if (s.holds(rvm::is(u.fric), C)) {
+  if (self.is(u.fric)) {
     const auto& noise = u.dental_noise;
     if (formants == 3)
       amplitudes(noise[DentalNoise::three_formants], u.a3f_target, u.a4f_target, u.a5f_target);
     else if (formants == 4)
       amplitudes(noise[DentalNoise::four_formants], u.a3f_target, u.a4f_target, u.a5f_target);
-    else if (s.holds(t.P(u.P1), C))
+    else if (self.named(u.P1))
       amplitudes(noise[DentalNoise::P1], u.a3f_target, u.a4f_target, u.a5f_target);
     else if (!affricate_half())
-      amplitudes(noise[s.holds(t.P(u.P2), P) ? DentalNoise::after_P2 : DentalNoise::other], u.a3f_target, u.a4f_target,
+      amplitudes(noise[prev.named(u.P2) ? DentalNoise::after_P2 : DentalNoise::other], u.a3f_target, u.a4f_target,
                  u.a5f_target);
     return true;
   }
-  if (s.holds(rvm::is(u.stop), C)) {
+  if (self.is(u.stop)) {
     const auto& burst = u.dental_burst;
     if (!affricate_half())
       amplitudes(burst[formants == 3 ? DentalBurst::three_formants : formants == 4 ? DentalBurst::four_formants : DentalBurst::other],
                  u.a3f_burst, u.a4f_burst, u.a5f_burst);
-    if (s.holds(rvm::is(u.voiced), C)) amplitudes(burst[DentalBurst::voiced], u.a3f_burst, u.a4f_burst, u.a5f_burst);
+    if (self.is(u.voiced)) amplitudes(burst[DentalBurst::voiced], u.a3f_burst, u.a4f_burst, u.a5f_burst);
   }
   return true;
 }
@@ -556,87 +562,87 @@ bool fren_labial_Fv(rvm::Rule& r, const U& u) {
   const Terms<U> t{u};
   const auto& v = u.labial;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next(), C = s.self();
+  const At prev{r, P}, prev2{r, P2}, next{r, N}, next2{r, N2}, self{r, C};
   const bool ca = canada(r, u);
   s.apply(v[LabialLocus::start]);
   if (!s.edge_before(u.phrase_edge) &&
-      !pick(s, v, {{on(P, t.labial()), &v[LabialLocus::left_1]},
-                   {on(P, rvm::is(u.alveolar) || rvm::is(u.pal)), &v[LabialLocus::left_2]}})) {
-    if (s.holds(t.front_high_or_P4_P13(), P))
-      pick(s, v, {{on(N, t.front_high_or_P4_P13()), &v[LabialLocus::left_3_front_high]},
-                  {on(N, t.back_round()), &v[LabialLocus::left_3_back_round]},
-                  {on(N, t.P(u.P3)), &v[LabialLocus::left_3_P3]},
-                  {on(C, rvm::is(u.labiodental)) && on(N, t.P(u.P2)), nullptr},
-                  {rvm::otherwise, &v[LabialLocus::left_3]}});
+      !pick_held(s, v, {{t.labial(prev), &v[LabialLocus::left_1]},
+                        {prev.is_any(u.alveolar, u.pal), &v[LabialLocus::left_2]}})) {
+    if (t.front_high_or_P4_P13(prev))
+      pick_held(s, v, {{t.front_high_or_P4_P13(next), &v[LabialLocus::left_3_front_high]},
+                       {t.back_round(next), &v[LabialLocus::left_3_back_round]},
+                       {next.named(u.P3), &v[LabialLocus::left_3_P3]},
+                       {self.is(u.labiodental) && next.named(u.P2), nullptr},
+                       {true, &v[LabialLocus::left_3]}});
     else
-      pick(s, v, {{on(P, t.P(u.P6)), &v[LabialLocus::left_4]},
-                  {on(P, t.P(u.P12)), &v[LabialLocus::left_5]},
-                  {on(P, t.P(u.P17)), &v[LabialLocus::left_6]},
-                  {on(P2, t.P(u.P21)), &v[LabialLocus::left_7]},
-                  {on(P, t.P(u.P23)), &v[LabialLocus::left_8]},
-                  {on(P, t.P(u.P11)), &v[LabialLocus::left_9]},
-                  {on(P, t.P(u.P20, u.P24)), &v[LabialLocus::left_10]},
-                  {on(P2, t.P(u.P14)), &v[LabialLocus::left_11]},
-                  {on(P2, t.P(u.P18)), &v[LabialLocus::left_12]},
-                  {on(P2, t.P(u.P19)), &v[LabialLocus::left_13]},
-                  {on(P, t.P(u.P15, u.P5)), &v[LabialLocus::left_14]},
-                  {on(P, t.back_round()), &v[LabialLocus::left_15]},
-                  {on(P, rvm::is(u.r)), &v[LabialLocus::left_16]}});
+      pick_held(s, v, {{prev.named(u.P6), &v[LabialLocus::left_4]},
+                       {prev.named(u.P12), &v[LabialLocus::left_5]},
+                       {prev.named(u.P17), &v[LabialLocus::left_6]},
+                       {prev2.named(u.P21), &v[LabialLocus::left_7]},
+                       {prev.named(u.P23), &v[LabialLocus::left_8]},
+                       {prev.named(u.P11), &v[LabialLocus::left_9]},
+                       {prev.named_any(u.P20, u.P24), &v[LabialLocus::left_10]},
+                       {prev2.named(u.P14), &v[LabialLocus::left_11]},
+                       {prev2.named(u.P18), &v[LabialLocus::left_12]},
+                       {prev2.named(u.P19), &v[LabialLocus::left_13]},
+                       {prev.named_any(u.P15, u.P5), &v[LabialLocus::left_14]},
+                       {t.back_round(prev), &v[LabialLocus::left_15]},
+                       {prev.is(u.r), &v[LabialLocus::left_16]}});
   }
   bool right = false;
   if constexpr (kCanada<U>)
     if (ca)
-      right = pick(s, u.ca_labial, {{on(N, rvm::named(u.c_seq_b)) || (on(N, t.P(u.P2)) && on(N2, rvm::named(u.c_seq_b))),
-                                     &u.ca_labial[CaLabial::right_1]}});
+      right = pick_held(s, u.ca_labial, {{next.named(u.c_seq_b) || (next.named(u.P2) && next2.named(u.c_seq_b)),
+                                          &u.ca_labial[CaLabial::right_1]}});
   // Before l the right edge looks through it at the phone behind.
   if (right) {
-  } else if (s.holds(t.P(u.P3), N)) {
-    pick(s, v, {{on(N2, t.front_high()), &v[LabialLocus::right_P3_front_high]}, {rvm::otherwise, &v[LabialLocus::right_P3]}});
-  } else if (s.holds(t.labial(), N)) {
+  } else if (next.named(u.P3)) {
+    pick_held(s, v, {{t.front_high(next2), &v[LabialLocus::right_P3_front_high]}, {true, &v[LabialLocus::right_P3]}});
+  } else if (t.labial(next)) {
     s.apply(v[LabialLocus::right_1]);
-  } else if (s.holds(t.P(u.P23), N)) {
+  } else if (next.named(u.P23)) {
     s.apply(v[LabialLocus::right_2]);
-  } else if (s.holds(t.P(u.P11), N)) {
+  } else if (next.named(u.P11)) {
     s.apply(v[LabialLocus::right_3]);
-  } else if (s.holds(t.P(u.P2), N)) {
-    pick(s, v, {{on(N2, t.P(u.P23)), &v[LabialLocus::right_4_P23]},
-                {on(N2, rvm::is(u.nasalized)), &v[LabialLocus::right_4_nasalized]},
-                {on(N2, t.P(u.P15, u.P16, u.P5, u.P20, u.P24)), &v[LabialLocus::right_4_back_round]},
-                {on(N2, rvm::is(u.front)), nullptr},
-                {rvm::otherwise, &v[LabialLocus::right_4]}});
-  } else if (s.holds(t.front_high_or_P4_P13(), N)) {
-    bool held = pick(s, v, {{on(P, t.front_high_or_P4_P13()), &v[LabialLocus::right_5_front_high]},
-                            {on(P, t.P(u.P3)), &v[LabialLocus::right_5_P3]},
-                            {on(P, t.back_round()), &v[LabialLocus::right_5_back_round]},
-                            {on(P, rvm::is(u.round)), &v[LabialLocus::right_5_round]}});
+  } else if (next.named(u.P2)) {
+    pick_held(s, v, {{next2.named(u.P23), &v[LabialLocus::right_4_P23]},
+                     {next2.is(u.nasalized), &v[LabialLocus::right_4_nasalized]},
+                     {next2.named_any(u.P15, u.P16, u.P5, u.P20, u.P24), &v[LabialLocus::right_4_back_round]},
+                     {next2.is(u.front), nullptr},
+                     {true, &v[LabialLocus::right_4]}});
+  } else if (t.front_high_or_P4_P13(next)) {
+    bool held = pick_held(s, v, {{t.front_high_or_P4_P13(prev), &v[LabialLocus::right_5_front_high]},
+                                 {prev.named(u.P3), &v[LabialLocus::right_5_P3]},
+                                 {t.back_round(prev), &v[LabialLocus::right_5_back_round]},
+                                 {prev.is(u.round), &v[LabialLocus::right_5_round]}});
     if constexpr (kCanada<U>)
       if (!held && ca)
-        held = pick(s, u.ca_labial, {{on(C, rvm::is(u.round)), &u.ca_labial[CaLabial::right_3b_e]},
-                                     {rvm::otherwise, &u.ca_labial[CaLabial::right_3b_f]}});
+        held = pick_held(s, u.ca_labial, {{self.is(u.round), &u.ca_labial[CaLabial::right_3b_e]},
+                                          {true, &u.ca_labial[CaLabial::right_3b_f]}});
     if (!held)
-      pick(s, v, {{on(N, rvm::is(u.round)), &v[LabialLocus::right_5_next_round]}, {rvm::otherwise, &v[LabialLocus::right_5]}});
+      pick_held(s, v, {{next.is(u.round), &v[LabialLocus::right_5_next_round]}, {true, &v[LabialLocus::right_5]}});
   } else {
-    bool held = pick(s, v, {{on(N, t.P(u.P6, u.P12)), &v[LabialLocus::right_6]},
-                            {on(N, rvm::is(u.pal) || rvm::is(u.E)), &v[LabialLocus::right_7]}});
+    bool held = pick_held(s, v, {{next.named_any(u.P6, u.P12), &v[LabialLocus::right_6]},
+                                 {next.is_any(u.pal, u.E), &v[LabialLocus::right_7]}});
     if constexpr (kCanada<U>)
-      if (!held && ca) held = pick(s, u.ca_labial, {{on(N, rvm::is(u.E_nasal)), &u.ca_labial[CaLabial::right_10]}});
+      if (!held && ca) held = pick_held(s, u.ca_labial, {{next.is(u.E_nasal), &u.ca_labial[CaLabial::right_10]}});
     if (!held)
-      pick(s, v, {{on(N, rvm::is(u.E_nasal)), &v[LabialLocus::right_8]},
-                  {on(N, t.P(u.P19)), &v[LabialLocus::right_9]},
-                  {on(N, t.P(u.P14)), &v[LabialLocus::right_10]},
-                  {on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LabialLocus::right_11]},
-                  {on(N, t.back_round()), &v[LabialLocus::right_12]},
-                  {on(P, rvm::is(u.front)) && on(N, t.P(u.P9)), &v[LabialLocus::right_13]}});
+      pick_held(s, v, {{next.is(u.E_nasal), &v[LabialLocus::right_8]},
+                       {next.named(u.P19), &v[LabialLocus::right_9]},
+                       {next.named(u.P14), &v[LabialLocus::right_10]},
+                       {next.is_any(u.u, u.w), &v[LabialLocus::right_11]},
+                       {t.back_round(next), &v[LabialLocus::right_12]},
+                       {prev.is(u.front) && next.named(u.P9), &v[LabialLocus::right_13]}});
   }
   // Between an unrounded phone and a front high vowel the lips spread
   // early: a low left F2 and F3 rise.
-  if (u.dialect_id.get(r) == u.dialect_standard.get(r) && !s.holds(rvm::is(u.round), P) && s.holds(t.front_high_or_P4_P13(), N)) {
+  if (u.dialect_id.get(r) == u.dialect_standard.get(r) && !prev.is(u.round) && t.front_high_or_P4_P13(next)) {
     constexpr int16_t kF2Below = 1399, kF3Below = 2299;  // the highest values still raised
     if (s.get(F2s) <= kF2Below) s.apply(v[LabialLocus::raise_F2]);
     if (s.get(F3s) <= kF3Below) s.apply(v[LabialLocus::raise_F3]);
   }
   if constexpr (kCanada<U>)
-    if (ca)
-      s.apply(u.ca_labial[s.holds(rvm::is(u.labiodental), C) ? CaLabial::labiodental : CaLabial::other]);
+    if (ca) s.apply(u.ca_labial[self.is(u.labiodental) ? CaLabial::labiodental : CaLabial::other]);
   return true;
 }
 
@@ -651,126 +657,133 @@ bool fren_velar_Fv(rvm::Rule& r, const U& u) {
   const Terms<U> t{u};
   const auto& v = u.velar;
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next(), N2 = s.after_next();
-  const rvm::Pred F = france(r, u);
+  const At prev{r, P}, prev2{r, P2}, next{r, N}, next2{r, N2};
+  // Rows of the France program only: passed over under another dialect.
+  const bool fr = u.dialect_id.get(r) == u.dialect_standard.get(r);
   const bool ca = canada(r, u);
-  // The phone after, or the one behind an r after.
-  const auto ahead = [&](const rvm::Pred& p) { return F && (on(N, p) || (on(N, t.P(u.P2)) && on(N2, p))); };
+  // The phone after, or the one behind an r after, is one of the literals.
+  const auto ahead = [&](const auto&... lit) {
+    return fr && (next.named_any(lit...) || (next.named(u.P2) && next2.named_any(lit...)));
+  };
   s.apply(v[VelarLocus::start]);
-  bool left = pick(s, v, {{on(P, t.P(u.P5, u.P15)), &v[VelarLocus::left_1]},
-                          {on(P, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::left_2]},
-                          {on(P, t.P(u.P6, u.P12)), &v[VelarLocus::left_3]},
-                          {on(P, rvm::is(u.pal)), &v[VelarLocus::left_4]}});
+  bool left = pick_held(s, v, {{prev.named_any(u.P5, u.P15), &v[VelarLocus::left_1]},
+                               {prev.named_any(u.P10, u.P4, u.P13), &v[VelarLocus::left_2]},
+                               {prev.named_any(u.P6, u.P12), &v[VelarLocus::left_3]},
+                               {prev.is(u.pal), &v[VelarLocus::left_4]}});
   const bool initial = !left && s.edge_before(u.phrase_edge);
   if constexpr (kCanada<U>) {
     using V = CaVelar;
     const auto& cv = u.ca_velar;
     if (!left && ca)
-      left = pick(s, cv, {{on(P, rvm::named(u.c_lit_o)), &cv[V::left_5]},
-                          {on(P, rvm::named(u.c_lit_y)), &cv[V::left_6]},
-                          {on(P, rvm::named(u.c_lit_z)), &cv[V::left_7]},
-                          {on(P, rvm::named(u.c_lit_ba)), &cv[V::left_8]}});
-    const rvm::Pred spread = (t.front_high() && !rvm::is(u.round)) || rvm::is(u.pal) || rvm::is(u.e);
-    if (initial && !left && ca)
-      left = pick(s, cv, {{on(N, t.front_high() || rvm::is(u.pal) || rvm::is(u.e)), &cv[V::initial_1]},
-                          {on(N, t.P(u.P15, u.P5)), &cv[V::initial_2]},
-                          {on(N, t.P(u.P2)) && on(N2, spread), &cv[V::initial_3]},
-                          {on(N, t.P(u.P2)) && on(N2, t.front_high()), &cv[V::initial_4]},
-                          {on(N, t.P(u.P2)) && on(N2, rvm::is(u.back) && !rvm::is(u.low)), &cv[V::initial_5]},
-                          {on(N, t.P(u.P2)) && on(N2, rvm::is(u.back) && rvm::is(u.low)), &cv[V::initial_6]}});
-    else if (!initial && !left && ca)
-      left = pick(s, cv, {{on(P, t.P(u.P23)), &cv[V::left_10]}, {on(P, t.P(u.P17)), &cv[V::left_11]}});
+      left = pick_held(s, cv, {{prev.named(u.c_lit_o), &cv[V::left_5]},
+                               {prev.named(u.c_lit_y), &cv[V::left_6]},
+                               {prev.named(u.c_lit_z), &cv[V::left_7]},
+                               {prev.named(u.c_lit_ba), &cv[V::left_8]}});
+    if (initial && !left && ca) {
+      const bool after_r = next.named(u.P2);
+      left = pick_held(
+          s, cv,
+          {{t.front_high(next) || next.is_any(u.pal, u.e), &cv[V::initial_1]},
+           {next.named_any(u.P15, u.P5), &cv[V::initial_2]},
+           {after_r && ((t.front_high(next2) && !next2.is(u.round)) || next2.is_any(u.pal, u.e)), &cv[V::initial_3]},
+           {after_r && t.front_high(next2), &cv[V::initial_4]},
+           {after_r && next2.is(u.back) && !next2.is(u.low), &cv[V::initial_5]},
+           {after_r && next2.is(u.back) && next2.is(u.low), &cv[V::initial_6]}});
+    } else if (!initial && !left && ca) {
+      left = pick_held(s, cv, {{prev.named(u.P23), &cv[V::left_10]}, {prev.named(u.P17), &cv[V::left_11]}});
+    }
   }
   if (!left && initial) {
-    pick(s, v, {{ahead(t.P(u.P10, u.P4)), &v[VelarLocus::initial_5a]},
-                {ahead(t.P(u.P13)), &v[VelarLocus::initial_5b]},
-                {ahead(t.P(u.P15, u.P5)), &v[VelarLocus::initial_5c]},
-                {ahead(t.P(u.P16)), &v[VelarLocus::initial_5d]},
-                {ahead(t.P(u.P14)), &v[VelarLocus::initial_5e]},
-                {on(N, t.back_round()), &v[VelarLocus::initial_5f]},
-                {on(N, rvm::is(u.front) && !rvm::is(u.round)), &v[VelarLocus::initial_5g]},
-                {rvm::otherwise, &v[VelarLocus::initial_5h]}});
+    pick_held(s, v, {{ahead(u.P10, u.P4), &v[VelarLocus::initial_5a]},
+                     {ahead(u.P13), &v[VelarLocus::initial_5b]},
+                     {ahead(u.P15, u.P5), &v[VelarLocus::initial_5c]},
+                     {ahead(u.P16), &v[VelarLocus::initial_5d]},
+                     {ahead(u.P14), &v[VelarLocus::initial_5e]},
+                     {t.back_round(next), &v[VelarLocus::initial_5f]},
+                     {next.is(u.front) && !next.is(u.round), &v[VelarLocus::initial_5g]},
+                     {true, &v[VelarLocus::initial_5h]}});
   } else if (!left) {
-    pick(s, v, {{F && on(P, t.P(u.P17, u.P23)), &v[VelarLocus::left_6]},
-                  {F && on(P, rvm::is(u.front)), &v[VelarLocus::left_7]},
-                  {on(P, t.P(u.P20, u.P24)), &v[VelarLocus::left_8]},
-                  {on(P2, t.P(u.P14)), &v[VelarLocus::left_9]},
-                  {on(P2, t.P(u.P21)) && on(P, rvm::is(u.back) && rvm::is(u.vow)), &v[VelarLocus::left_10_back_vowel]},
-                  {on(P2, t.P(u.P21)), &v[VelarLocus::left_10]},
-                  {on(P2, t.P(u.P19)), &v[VelarLocus::left_11]},
-                  {on(P2, t.P(u.P18)), &v[VelarLocus::left_12]},
-                  {on(P, t.back_round()), &v[VelarLocus::left_13]},
-                  {on(P, t.P(u.P2)), &v[VelarLocus::left_14]},
-                  {on(P, t.labial()), &v[VelarLocus::left_15]}});
+    pick_held(s, v, {{fr && prev.named_any(u.P17, u.P23), &v[VelarLocus::left_6]},
+                     {fr && prev.is(u.front), &v[VelarLocus::left_7]},
+                     {prev.named_any(u.P20, u.P24), &v[VelarLocus::left_8]},
+                     {prev2.named(u.P14), &v[VelarLocus::left_9]},
+                     {prev2.named(u.P21) && prev.is(u.back) && prev.is(u.vow), &v[VelarLocus::left_10_back_vowel]},
+                     {prev2.named(u.P21), &v[VelarLocus::left_10]},
+                     {prev2.named(u.P19), &v[VelarLocus::left_11]},
+                     {prev2.named(u.P18), &v[VelarLocus::left_12]},
+                     {t.back_round(prev), &v[VelarLocus::left_13]},
+                     {prev.named(u.P2), &v[VelarLocus::left_14]},
+                     {t.labial(prev), &v[VelarLocus::left_15]}});
   }
   const bool right_1_2 =
-      pick(s, v, {{on(N, t.P(u.P5, u.P15)), &v[VelarLocus::right_1]}, {on(N, t.P(u.P3)), &v[VelarLocus::right_2]}});
+      pick_held(s, v, {{next.named_any(u.P5, u.P15), &v[VelarLocus::right_1]}, {next.named(u.P3), &v[VelarLocus::right_2]}});
   if (right_1_2) {
     // w, u or l after: their rows are the whole right edge.
-  } else if (s.holds(t.P(u.P2), N)) {
+  } else if (next.named(u.P2)) {
     bool held = false;
     if constexpr (kCanada<U>) {
       using V = CaVelar;
       const auto& cv = u.ca_velar;
       if (ca)
-        held = pick(s, cv, {{on(N2, t.front_high() && !rvm::is(u.round)), &cv[V::r_1]},
-                            {on(N2, t.front_high() && rvm::is(u.round)), &cv[V::r_2]},
-                            {on(N2, rvm::is(u.front) && rvm::is(u.mid) && !rvm::is(u.round)), &cv[V::r_3]},
-                            {on(N2, rvm::is(u.front) && rvm::is(u.mid) && rvm::is(u.round)), &cv[V::r_4]},
-                            {on(N2, rvm::is(u.back) && rvm::is(u.high)), &cv[V::r_5]},
-                            {on(N2, rvm::is(u.o)), &cv[V::r_6]},
-                            {on(N2, rvm::is(u.o_nasal)), &cv[V::r_7]},
-                            {on(N2, rvm::is(u.c)), &cv[V::r_8]},
-                            {on(N2, rvm::is(u.a_nasal)), &cv[V::r_9]},
-                            {on(N2, rvm::is(u.a)), &cv[V::r_10]},
-                            {on(N2, rvm::is(u.A)), &cv[V::r_11]}});
+        held = pick_held(s, cv, {{next2.is(u.front) && next2.is(u.high) && !next2.is(u.round), &cv[V::r_1]},
+                                 {next2.is(u.front) && next2.is(u.high) && next2.is(u.round), &cv[V::r_2]},
+                                 {next2.is(u.front) && next2.is(u.mid) && !next2.is(u.round), &cv[V::r_3]},
+                                 {next2.is(u.front) && next2.is(u.mid) && next2.is(u.round), &cv[V::r_4]},
+                                 {next2.is(u.back) && next2.is(u.high), &cv[V::r_5]},
+                                 {next2.is(u.o), &cv[V::r_6]},
+                                 {next2.is(u.o_nasal), &cv[V::r_7]},
+                                 {next2.is(u.c), &cv[V::r_8]},
+                                 {next2.is(u.a_nasal), &cv[V::r_9]},
+                                 {next2.is(u.a), &cv[V::r_10]},
+                                 {next2.is(u.A), &cv[V::r_11]}});
     }
-    const auto N2is = [&](const rvm::Pred& p) { return F && on(N2, p); };
+    const auto self = s.self();
     if (!held)
-      pick(s, v, {{N2is(t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_3a]},
-                  {N2is(t.P(u.P23)), &v[VelarLocus::right_3b]},
-                  {N2is(t.P(u.P17)), &v[VelarLocus::right_3c]},
-                  {N2is(t.P(u.P15, u.P5)), &v[VelarLocus::right_3d]},
-                  {N2is(t.P(u.P16)), &v[VelarLocus::right_3e]},
-                  {N2is(t.P(u.P14)), &v[VelarLocus::right_3f]},
-                  {N2is(t.P(u.P21)), &v[VelarLocus::right_3g]},
-                  {on(s.self(), rvm::is(u.voiced)), &v[VelarLocus::right_3h]},
-                  {when([&] { return !s.edge_after(u.syllable_edge); }) && on(N, t.P(u.P5)), &v[VelarLocus::right_3i]},
-                  {on(N2, t.P(u.P11)), &v[VelarLocus::right_3j]},
-                  {on(N2, t.P(u.P21)), &v[VelarLocus::right_3k]},
-                  {on(P, t.P(u.P12, u.P15, u.P16, u.P22, u.P20, u.P2)), &v[VelarLocus::right_3l]},
-                  {rvm::otherwise, &v[VelarLocus::right_3m]}});
+      pick_held(s, v, {{fr && next2.named_any(u.P10, u.P4, u.P13), &v[VelarLocus::right_3a]},
+                       {fr && next2.named(u.P23), &v[VelarLocus::right_3b]},
+                       {fr && next2.named(u.P17), &v[VelarLocus::right_3c]},
+                       {fr && next2.named_any(u.P15, u.P5), &v[VelarLocus::right_3d]},
+                       {fr && next2.named(u.P16), &v[VelarLocus::right_3e]},
+                       {fr && next2.named(u.P14), &v[VelarLocus::right_3f]},
+                       {fr && next2.named(u.P21), &v[VelarLocus::right_3g]},
+                       {At{r, self}.is(u.voiced), &v[VelarLocus::right_3h]},
+                       {!s.edge_after(u.syllable_edge) && next.named(u.P5), &v[VelarLocus::right_3i]},
+                       {next2.named(u.P11), &v[VelarLocus::right_3j]},
+                       {next2.named(u.P21), &v[VelarLocus::right_3k]},
+                       {prev.named_any(u.P12, u.P15, u.P16, u.P22, u.P20, u.P2), &v[VelarLocus::right_3l]},
+                       {true, &v[VelarLocus::right_3m]}});
   } else {
     bool held = false;
     if constexpr (kCanada<U>) {
       using V = CaVelar;
       const auto& cv = u.ca_velar;
       if (ca)
-        held = pick(s, cv, {{on(N, rvm::named(u.c_lit_o)), &cv[V::right_4]},
-                            {on(N, rvm::named(u.c_lit_y)), &cv[V::right_5]},
-                            {on(N, rvm::named(u.c_lit_z)), &cv[V::right_6]},
-                            {on(N, rvm::named(u.c_lit_ba)), &cv[V::right_7]}});
+        held = pick_held(s, cv, {{next.named(u.c_lit_o), &cv[V::right_4]},
+                                 {next.named(u.c_lit_y), &cv[V::right_5]},
+                                 {next.named(u.c_lit_z), &cv[V::right_6]},
+                                 {next.named(u.c_lit_ba), &cv[V::right_7]}});
     }
     if (!held)
-      held = pick(s, v, {{on(N, t.P(u.P10, u.P4, u.P13)), &v[VelarLocus::right_4]},
-                         {on(N, t.P(u.P6)), &v[VelarLocus::right_5]},
-                         {on(N, t.P(u.P12)), &v[VelarLocus::right_6]},
-                         {on(N, rvm::is(u.pal)), &v[VelarLocus::right_7]},
-                         {on(N, t.P(u.P17, u.P23)), &v[VelarLocus::right_8]},
-                         {on(N, rvm::is(u.front)), &v[VelarLocus::right_9]},
-                         {on(N, t.P(u.P20)), &v[VelarLocus::right_10]},
-                         {on(N, t.P(u.P14)), &v[VelarLocus::right_11]},
-                         {on(N, t.P(u.P21)), &v[VelarLocus::right_12]}});
+      held = pick_held(s, v, {{next.named_any(u.P10, u.P4, u.P13), &v[VelarLocus::right_4]},
+                              {next.named(u.P6), &v[VelarLocus::right_5]},
+                              {next.named(u.P12), &v[VelarLocus::right_6]},
+                              {next.is(u.pal), &v[VelarLocus::right_7]},
+                              {next.named_any(u.P17, u.P23), &v[VelarLocus::right_8]},
+                              {next.is(u.front), &v[VelarLocus::right_9]},
+                              {next.named(u.P20), &v[VelarLocus::right_10]},
+                              {next.named(u.P14), &v[VelarLocus::right_11]},
+                              {next.named(u.P21), &v[VelarLocus::right_12]}});
     // Canada takes 3400 from the F4 before the schwa; France sets 3400.
     if constexpr (kCanada<U>)
-      if (!held && ca) held = pick(s, u.ca_velar, {{on(N, t.P(u.P18)), &u.ca_velar[CaVelar::right_17]}});
+      if (!held && ca) held = pick_held(s, u.ca_velar, {{next.named(u.P18), &u.ca_velar[CaVelar::right_17]}});
     if (!held)
-      pick(s, v, {{on(N, t.P(u.P18)), &v[VelarLocus::right_13]},
-                  {on(N, t.P(u.P22)), &v[VelarLocus::right_14]},
-                  {on(N, t.P(u.P16)), &v[VelarLocus::right_15]},
-                  {on(N, t.back_round()), &v[VelarLocus::right_16]},
-                  {on(N, rvm::is(u.labiodental)), &v[VelarLocus::right_17]},
-                  {on(P, rvm::is(u.front) && !rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_18]},
-                  {on(P, rvm::is(u.front) && rvm::is(u.round)) && on(N, t.P(u.P9)), &v[VelarLocus::right_19]}});
+      pick_held(s, v, {{next.named(u.P18), &v[VelarLocus::right_13]},
+                       {next.named(u.P22), &v[VelarLocus::right_14]},
+                       {next.named(u.P16), &v[VelarLocus::right_15]},
+                       {t.back_round(next), &v[VelarLocus::right_16]},
+                       {next.is(u.labiodental), &v[VelarLocus::right_17]},
+                       {prev.is(u.front) && !prev.is(u.round) && next.named(u.P9), &v[VelarLocus::right_18]},
+                       {prev.is(u.front) && prev.is(u.round) && next.named(u.P9), &v[VelarLocus::right_19]}});
   }
   return true;
 }
@@ -787,75 +800,76 @@ bool fren_lat_Fv(rvm::Rule& r, const U& u) {
   const auto P = s.prev(), P2 = s.before_prev(), N = s.next();
   const bool ca = canada(r, u);
   s.apply(v[LateralLocus::start]);
-  const rvm::Pred i_j_nj = rvm::is(u.i) || rvm::is(u.j) || rvm::is(u.nj);
-  const rvm::Pred e_E_palatal = rvm::is(u.e) || rvm::is(u.E) || rvm::is(u.pal);
-  const rvm::Pred front_round = rvm::is(u.front) && rvm::is(u.round);
-  // The nine phones before the lateral, or before an N before it.
-  const rvm::Pred after_W1 = on(P, rvm::named(u.W1)) || (on(P, rvm::is(u.N)) && on(P2, rvm::named(u.W1)));
-  bool left = pick(s, v, {{on(P, t.P(u.P3)), &v[LateralLocus::left_1]}, {on(P, t.P(u.P2)), &v[LateralLocus::left_2]}});
+  const At prev{r, P}, prev2{r, P2}, next{r, N};
+  const auto i_j_nj = [&](const At& a) { return a.is_any(u.i, u.j, u.nj); };
+  const auto e_E_palatal = [&](const At& a) { return a.is_any(u.e, u.E, u.pal); };
+  const auto front_round = [&](const At& a) { return a.is(u.front) && a.is(u.round); };
+  bool left = pick_held(s, v, {{prev.named(u.P3), &v[LateralLocus::left_1]}, {prev.named(u.P2), &v[LateralLocus::left_2]}});
   bool right = false;
   if constexpr (kCanada<U>) {
     using V = CaLateral;
     const auto& cv = u.ca_lateral;
-    const rvm::Pred front_high_spread = t.front_high() && !rvm::is(u.round);
-    const rvm::Pred front_high_round = t.front_high() && rvm::is(u.round);
-    const rvm::Pred front_mid_round = rvm::is(u.front) && rvm::is(u.mid) && rvm::is(u.round);
-    const rvm::Pred back_round_open = t.back_round() && !rvm::is(u.high);
+    const auto front_high_spread = [&](const At& a) { return a.is(u.front) && a.is(u.high) && !a.is(u.round); };
+    const auto front_high_round = [&](const At& a) { return a.is(u.front) && a.is(u.high) && a.is(u.round); };
+    const auto front_mid_round = [&](const At& a) { return a.is(u.front) && a.is(u.mid) && a.is(u.round); };
+    const auto back_round_open = [&](const At& a) { return a.is(u.back) && a.is(u.round) && !a.is(u.high); };
     if (!left && ca)
-      left = pick(s, cv, {{on(P, rvm::named(u.c_lit_o)), &cv[V::left_3]},
-                          {on(P, t.P(u.P23)), &cv[V::left_4]},
-                          {on(P, front_high_spread), &cv[V::left_5]},
-                          {on(P, front_high_round), &cv[V::left_6]},
-                          {on(P, front_mid_round), &cv[V::left_7]},
-                          {on(P, back_round_open), &cv[V::left_8]},
-                          {on(P, t.labial()), nullptr}});
-    const rvm::Pred phrase_final = when([&] { return s.edge_after(u.phrase_edge); });
-    if (ca)
-      right = pick(s, cv, {{on(N, rvm::named(u.c_lit_o)), &cv[V::right_1]},
-                           {on(N, front_high_spread), &cv[V::right_2]},
-                           {on(N, front_high_round), &cv[V::right_3]},
-                           {on(N, back_round_open), &cv[V::right_4]},
-                           {on(P, front_high_spread) && phrase_final, &cv[V::right_5]},
-                           {on(P, front_high_round) && phrase_final, &cv[V::right_6]},
-                           {on(P, front_mid_round) && phrase_final, &cv[V::right_7]},
-                           {on(P, back_round_open) && phrase_final, &cv[V::right_8]},
-                           {on(N, t.P(u.P21)), nullptr},
-                           {on(N, rvm::is(u.alveolar)), &cv[V::right_10]}});
+      left = pick_held(s, cv, {{prev.named(u.c_lit_o), &cv[V::left_3]},
+                               {prev.named(u.P23), &cv[V::left_4]},
+                               {front_high_spread(prev), &cv[V::left_5]},
+                               {front_high_round(prev), &cv[V::left_6]},
+                               {front_mid_round(prev), &cv[V::left_7]},
+                               {back_round_open(prev), &cv[V::left_8]},
+                               {t.labial(prev), nullptr}});
+    if (ca) {
+      const bool phrase_final = s.edge_after(u.phrase_edge);
+      right = pick_held(s, cv, {{next.named(u.c_lit_o), &cv[V::right_1]},
+                                {front_high_spread(next), &cv[V::right_2]},
+                                {front_high_round(next), &cv[V::right_3]},
+                                {back_round_open(next), &cv[V::right_4]},
+                                {front_high_spread(prev) && phrase_final, &cv[V::right_5]},
+                                {front_high_round(prev) && phrase_final, &cv[V::right_6]},
+                                {front_mid_round(prev) && phrase_final, &cv[V::right_7]},
+                                {back_round_open(prev) && phrase_final, &cv[V::right_8]},
+                                {next.named(u.P21), nullptr},
+                                {next.is(u.alveolar), &cv[V::right_10]}});
+    }
   }
   if (!left)
-    pick(s, v, {{on(P, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::left_3]},
-                {on(P, i_j_nj), &v[LateralLocus::left_4]},
-                {on(P, e_E_palatal), &v[LateralLocus::left_5]},
-                {on(P, front_round), &v[LateralLocus::left_6]},
-                {on(P, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::left_7]},
-                {on(P, t.back_round()), &v[LateralLocus::left_8]},
-                {on(P, t.labial()), &v[LateralLocus::left_9]},
-                {after_W1, &v[LateralLocus::left_10]}});
-  const rvm::Pred prev_not_i_j = when([&] { return s.exists(P); }) && on(P, !(rvm::is(u.i) || rvm::is(u.j)));
-  if (!right)
-    right = pick(s, v, {{on(N, t.P(u.P3)), &v[LateralLocus::right_1]},
-                        {on(N, t.P(u.P11)), &v[LateralLocus::right_2]},
-                        {on(N, t.P(u.P2)), &v[LateralLocus::right_3]},
-                        {on(N, i_j_nj), &v[LateralLocus::right_4]},
-                        {on(N, e_E_palatal), &v[LateralLocus::right_5]},
-                        {on(N, front_round), &v[LateralLocus::right_6]},
-                        {on(P, t.front_high()) && on(N, rvm::is(u.alveolar)), &v[LateralLocus::right_7]},
-                        {on(N, rvm::is(u.a) || rvm::is(u.alveolar)), &v[LateralLocus::right_8]},
-                        {prev_not_i_j && on(N, rvm::is(u.u) || rvm::is(u.w)), &v[LateralLocus::right_9]},
-                        {prev_not_i_j && on(N, t.back_round() || t.labial()), &v[LateralLocus::right_10]},
-                        {on(N, rvm::is(u.nasalized)), &v[LateralLocus::right_11]}});
-  if (!right && s.holds(t.P(u.P9), N)) s.set(F2e, s.get(F2s));
+    pick_held(s, v, {{prev.is_any(u.a, u.alveolar), &v[LateralLocus::left_3]},
+                     {i_j_nj(prev), &v[LateralLocus::left_4]},
+                     {e_E_palatal(prev), &v[LateralLocus::left_5]},
+                     {front_round(prev), &v[LateralLocus::left_6]},
+                     {prev.is_any(u.u, u.w), &v[LateralLocus::left_7]},
+                     {t.back_round(prev), &v[LateralLocus::left_8]},
+                     {t.labial(prev), &v[LateralLocus::left_9]},
+                     // The nine phones before the lateral, or before an N before it.
+                     {prev.named(u.W1) || (prev.is(u.N) && prev2.named(u.W1)), &v[LateralLocus::left_10]}});
+  if (!right) {
+    const bool prev_not_i_j = prev.exists() && !prev.is_any(u.i, u.j);
+    right = pick_held(s, v, {{next.named(u.P3), &v[LateralLocus::right_1]},
+                             {next.named(u.P11), &v[LateralLocus::right_2]},
+                             {next.named(u.P2), &v[LateralLocus::right_3]},
+                             {i_j_nj(next), &v[LateralLocus::right_4]},
+                             {e_E_palatal(next), &v[LateralLocus::right_5]},
+                             {front_round(next), &v[LateralLocus::right_6]},
+                             {t.front_high(prev) && next.is(u.alveolar), &v[LateralLocus::right_7]},
+                             {next.is_any(u.a, u.alveolar), &v[LateralLocus::right_8]},
+                             {prev_not_i_j && next.is_any(u.u, u.w), &v[LateralLocus::right_9]},
+                             {prev_not_i_j && (t.back_round(next) || t.labial(next)), &v[LateralLocus::right_10]},
+                             {next.is(u.nasalized), &v[LateralLocus::right_11]}});
+  }
+  if (!right && next.named(u.P9)) s.set(F2e, s.get(F2s));
   for (const auto& [start, end] : {std::pair{F1s, F1e}, {F2s, F2e}, {F3s, F3e},
                                    {lang_common::acoustic::F4s, lang_common::acoustic::F4e}})
     average(s, start, end);
-  const rvm::Pred closed = rvm::is(u.high) || rvm::is(u.con);
-  if (s.holds(closed, P) && s.holds(closed, N)) s.apply(v[LateralLocus::lower_F1]);
+  if (prev.is_any(u.high, u.con) && next.is_any(u.high, u.con)) s.apply(v[LateralLocus::lower_F1]);
   if constexpr (kCanada<U>) {
     if (ca) {
       s.apply(u.ca_lateral[CaLateral::raise]);
       // A word's last l after a consonant, a consonant or pause after it.
-      if (s.holds(rvm::is(u.con), P) && s.edge_after(u.word_edge) && s.exists(N) && s.holds(!rvm::is(u.vow), N))
-        s.apply(u.ca_lateral[s.holds(rvm::is(u.vel) || rvm::is(u.pause), N) ? CaLateral::final_closed : CaLateral::final_open]);
+      if (prev.is(u.con) && s.edge_after(u.word_edge) && next.exists() && !next.is(u.vow))
+        s.apply(u.ca_lateral[next.is_any(u.vel, u.pause) ? CaLateral::final_closed : CaLateral::final_open]);
     }
   }
   return true;
