@@ -978,6 +978,31 @@ TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
   }
 }
 
+// An -en cut through the ee of a stem in -ee (se|en) leaves the stem its
+// own long e before the ending's schwa: the two never make one long vowel
+// over the ending's letter, which would leave the word without its vowel.
+// A doubled vowel inside its morph is still one long vowel.
+TEST_F(GermanWords, AnEndingCutThroughADoubledVowelLeavesTheStemItsVowel) {
+  const struct {
+    const char* text;
+    const char* phones;
+  } cases[] = {
+      {"Seen.", "z e @ n"},
+      {"Feen.", "f e @ n"},
+      {"Alleen.", "A l e @ n"},
+      {"See.", "z e"},
+      {"Boot.", "b o t"},
+      {"Haare.", "h a r @"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text << ": " << morphs_of(0);
+  }
+}
+
 TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
   struct Case {
     const char* text;
