@@ -1220,6 +1220,14 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       // one velar nasal, and the parts after them (Rute, Familie).
       {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
       {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
+      // Hitze and Kälte before their later part, their e a schwa and the
+      // stress on the first part; spül long before its later part; the ll
+      // of Zwilling the stem's, with no -ling cut after a stem in l.
+      {"Hitzewelle.", "root infl root infl", "h I t s @ v E l @", "1 0 2 0"},
+      {"K\xe4" "ltewelle.", "root infl root infl", "k E l t @ v E l @", "1 0 2 0"},
+      {"Sp\xfc" "lmittel.", "root root suf", "S p y l m I t @ l", "1 2 0"},
+      {"Zwillinge.", "root infl", "t s v I l I G @", "1 0"},
+      {"Schilling.", "root", "S I l I G", "1 0"},
   };
   for (const auto& c : cases) {
     TearDown();
