@@ -121,9 +121,13 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
       if (l.when([&] { return l.next(*t); })) return t;
     return static_cast<const Text*>(nullptr);
   };
-  // 1. aa, ee, oo.
+  // 1. aa, ee, oo, both letters in the stem's own morph. An ending cut
+  // through a doubled vowel (See|n read se|en: Seen, Feen, Ideen) already
+  // has its phones over its first letter, so the stem keeps its own e, a
+  // stem-final one, and the ending its schwa; a long vowel over both would
+  // overlap the ending's phones and the word would lose its vowel.
   for (const Text* t : {&u.a, &u.e, &u.o})
-    if (l.is(*t) && l.when([&] { return l.take_all({t}); })) return lengthen();
+    if (l.is(*t) && l.when([&] { return l.take_all({t}, Reach::within); })) return lengthen();
   // 2. The lengthening h, unless a vowel follows it in the morph.
   if (l.when([&] {
         return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && l.then_type(u.vow));

@@ -978,6 +978,31 @@ TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
   }
 }
 
+// An -en cut through the ee of a stem in -ee (se|en) leaves the stem its
+// own long e before the ending's schwa: the two never make one long vowel
+// over the ending's letter, which would leave the word without its vowel.
+// A doubled vowel inside its morph is still one long vowel.
+TEST_F(GermanWords, AnEndingCutThroughADoubledVowelLeavesTheStemItsVowel) {
+  const struct {
+    const char* text;
+    const char* phones;
+  } cases[] = {
+      {"Seen.", "z e @ n"},
+      {"Feen.", "f e @ n"},
+      {"Alleen.", "A l e @ n"},
+      {"See.", "z e"},
+      {"Boot.", "b o t"},
+      {"Haare.", "h a r @"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    speak(c.text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone"), c.phones) << c.text << ": " << morphs_of(0);
+  }
+}
+
 TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
   struct Case {
     const char* text;
@@ -1195,6 +1220,14 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       // one velar nasal, and the parts after them (Rute, Familie).
       {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
       {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
+      // Hitze and Kälte before their later part, their e a schwa and the
+      // stress on the first part; spül long before its later part; the ll
+      // of Zwilling the stem's, with no -ling cut after a stem in l.
+      {"Hitzewelle.", "root infl root infl", "h I t s @ v E l @", "1 0 2 0"},
+      {"K\xe4" "ltewelle.", "root infl root infl", "k E l t @ v E l @", "1 0 2 0"},
+      {"Sp\xfc" "lmittel.", "root root suf", "S p y l m I t @ l", "1 2 0"},
+      {"Zwillinge.", "root infl", "t s v I l I G @", "1 0"},
+      {"Schilling.", "root", "S I l I G", "1 0"},
   };
   for (const auto& c : cases) {
     TearDown();
