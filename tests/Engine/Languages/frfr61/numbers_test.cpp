@@ -194,11 +194,17 @@ TEST_F(FrenchNumbers, OrdinalEndingsAreWrittenOut) {
       {"100e", 3, "centième"},
       {"200e", 3, "deux centième"},
       {"1000e", 4, "millième"},
+      // The plural s stays after the written ending.
+      {"1ers", 1, "premiers"},
+      {"1res", 1, "premières"},
+      {"2es", 1, "deuxièmes"},
+      {"3èmes", 1, "troisièmes"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text << "\n" << said_;
   // Letters that are no ordinal ending, or an ending the word goes on
   // after, are left to the other readers.
   EXPECT_EQ(read("2ex", 1), "deux ex");
+  EXPECT_EQ(read("2esx", 1), "deux esx");
 }
 
 TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
@@ -240,6 +246,9 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
       {"IIIIe", ""},
       {"xixe", ""},
       {"Xe", "dixième"},
+      {"XIXes", "dix-neuvièmes"},
+      {"XIXesx", ""},
+      {"Vers", ""},
       {"Le", ""},
       {"Ce", ""},
       {"De", ""},
