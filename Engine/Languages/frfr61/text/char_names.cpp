@@ -198,14 +198,17 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     return &u.y;
   }
   if (action == u.a_period) {
-    // A period is said alone only when it is all the text read, and
-    // inside an address or a path being read (jean.dupont@exemple.fr):
-    // left there unsaid, it was taken for the sentence's end.
+    // A period is said alone only when it is all the text read, inside
+    // an address or a path being read (jean.dupont@exemple.fr), and
+    // before a digit, where it is a decimal point (1.5): left unsaid
+    // elsewhere, it was taken for the sentence's end.
     const uint32_t start = u.chart_start.get(r), end = u.input_end.get(r);
     const bool whole = start != 0 && end != 0 && r.only_marks_between(start, left.get(), u.inp) &&
                        r.only_marks_between(right.get(), end, u.inp);
     const bool in_address = u.address_context.get(r) == u.addr_part.get(r);
-    return spelling || whole || in_address ? &u.period : nullptr;
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    const bool decimal_point = next != 0 && r.token_is(next, u.digit);
+    return spelling || whole || in_address || decimal_point ? &u.period : nullptr;
   }
   if (action == u.a_t) {
     // The t between hyphens that binds a verb to its subject (a-t-il) and

@@ -218,6 +218,10 @@ TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
       {"3,05", "trois virgule zéro cinq"},
       {"2,125", "deux virgule cent vingt-cinq"},
       {"2,1234", "deux virgule un deux trois quatre"},
+      // The point is a decimal separator too, said by its name.
+      {"3.14", "trois point quatorze"},
+      {"1.5", "un point cinq"},
+      {"0.05", "zéro point zéro cinq"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
 }
