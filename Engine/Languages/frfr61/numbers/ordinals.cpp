@@ -136,19 +136,18 @@ bool add_fren_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at, Pt
   uint32_t last = 0;
   const int n = digit_run(r, u, first, &last);
   const PtrVar sep = r.ptr_local(at.get()), decimals = r.ptr_local(first), decimals_end = r.ptr_local(last);
-  // The separator is named while the decimals are still digits: a point
-  // is said only before a digit. The spaces around it wait until the
-  // decimals are words (a space put first would stand before their
-  // digits).
-  const bool zero_first = digit_at(r, u, decimals.get()) == 0;
-  r.call(u.char_name, sep, decimals);
-  if (zero_first) r.call(u.single_chars, decimals, decimals_end);
+  if (digit_at(r, u, decimals.get()) == 0) r.call(u.single_chars, decimals, decimals_end);
   else if (n == 2) r.call(u.two, decimals, decimals_end);
   else if (n == 3) r.call(u.hundreds, decimals, decimals_end);
   else r.call(u.single_chars, decimals, decimals_end);
+  // The separator's name, with a space on either side once the decimals
+  // are words (a space put first would stand before their digits). The
+  // token is a number by then, so that a point is named as the decimal
+  // point it is here.
+  u.token_type.set(r, u.tt_number.get(r));
+  r.call(u.char_name, sep, decimals);
   r.call(u.space, sep);
   r.call(u.space, decimals);
-  u.token_type.set(r, u.tt_number.get(r));
   end.set(r, decimals_end.get());
   return true;
 }
