@@ -114,6 +114,12 @@ constexpr char kStems[] =
   X(Text, first_alone, "ordinals.first_alone")          \
   X(Text, first_in_number, "ordinals.first_in_number")  \
   X(Texts, stems, kStems)                               \
+  X(Text, written_eme, "ordinals.written.eme")          \
+  X(Text, written_er, "ordinals.written.er")            \
+  X(Text, written_ere, "ordinals.written.ere")          \
+  X(Short, number_gender, "number_gender")              \
+  X(Short, feminine, "gender_feminine")                 \
+  X(Rule, gender, "assign_fren_gender_to_number")       \
   X(Rule, ordinal_test, "test_for_fren_ordinal")        \
   X(Rule, char_name, "fren_char_name")
 RVM_USES(SingleUses, SINGLE_USES);
@@ -127,8 +133,21 @@ bool convert_fren_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar start, 
     return true;
   }
   const int k = digit_at(r, u, start.get());
-  if (k == 1) r.insert(u.count.get(r) == 1 ? u.first_alone : u.first_in_number, start, end);
-  else if (k >= 2) r.insert(u.stems[k - 2], start, end);
+  if (k == 1 && u.count.get(r) == 1) {
+    // The first alone has no -ième form: 1e and 1ème are premier, as
+    // 1er, or première before a feminine noun (la 1ème fois).
+    uint32_t eme_end = 0;
+    if (spells(r, u.inp, end.get(), u.written_eme, &eme_end)) {
+      r.call(u.gender, after_ending);
+      const bool feminine = u.number_gender.get(r) == u.feminine.get(r);
+      r.insert(feminine ? u.written_ere : u.written_er, end, r.ptr_local(eme_end));
+    }
+    r.insert(u.first_alone, start, end);
+  } else if (k == 1) {
+    r.insert(u.first_in_number, start, end);
+  } else if (k >= 2) {
+    r.insert(u.stems[k - 2], start, end);
+  }
   end.set(r, after_ending.get());
   return true;
 }

@@ -41,20 +41,23 @@ int typed_ending(const rvm::Rule& r, int32_t inp, const rvm::use::Texts& typed, 
   X(Short, num_ordinal, "num_ordinal")             \
   X(Texts, typed, kTyped)                          \
   X(Texts, written, kWritten)                      \
+  X(Text, plural_mark, "ordinals.plural_mark")     \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 
-// An ordinal ending that ends the word at pos: written out in its place,
-// after it comes back in out.
+// An ordinal ending, with its plural mark or without, that ends the word
+// at pos: written out in its place (the mark kept after it), after the
+// mark comes back in out.
 bool test_for_fren_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar pos, PtrVar out) {
-  uint32_t after = 0;
+  uint32_t after = 0, marked = 0;
   const int k = typed_ending(r, u.inp, u.typed, pos.get(), &after);
   if (k < 0) return false;
-  const PtrVar from = r.ptr_local(pos.get()), to = r.ptr_local(after);
-  if (!r.call(u.end_of_word, to)) return false;
+  if (!spells(r, u.inp, after, u.plural_mark, &marked)) marked = after;
+  const PtrVar from = r.ptr_local(pos.get()), to = r.ptr_local(after), word_end = r.ptr_local(marked);
+  if (!r.call(u.end_of_word, word_end)) return false;
   r.insert(u.written[k], from, to);
   u.number_kind.set(r, u.num_ordinal.get(r));
-  out.set(r, to.get());
+  out.set(r, word_end.get());
   return true;
 }
 
@@ -138,11 +141,13 @@ bool add_fren_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at, Pt
   else if (n == 3) r.call(u.hundreds, decimals, decimals_end);
   else r.call(u.single_chars, decimals, decimals_end);
   // The separator's name, with a space on either side once the decimals
-  // are words (a space put first would stand before their digits).
+  // are words (a space put first would stand before their digits). The
+  // token is a number by then, so that a point is named as the decimal
+  // point it is here.
+  u.token_type.set(r, u.tt_number.get(r));
   r.call(u.char_name, sep, decimals);
   r.call(u.space, sep);
   r.call(u.space, decimals);
-  u.token_type.set(r, u.tt_number.get(r));
   end.set(r, decimals_end.get());
   return true;
 }
@@ -218,6 +223,7 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   X(Short, number_kind, "number_kind")                    \
   X(Short, num_ordinal, "num_ordinal")                    \
   X(Texts, typed, kTyped)                                 \
+  X(Text, plural_mark, "ordinals.plural_mark")            \
   X(Texts, word_letters, "roman.L roman.C roman.D roman.M") \
   X(Rule, to_digits, "convert_roman_nums")                \
   X(Rule, digits, "convert_digits")                       \
@@ -240,9 +246,13 @@ bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrV
     for (const rvm::use::Text& letter : u.word_letters)
       if (r.token_named(c, letter)) return false;
   }
+  // The plural mark after the ending (XIXes) is set aside here; the
+  // ordinal's own test reads it. A capital alone before an ending and the
+  // mark opens a sentence's word (Vers), not the plural of a fifth.
   uint32_t ending_end = 0;
-  if (typed_ending(r, u.inp, u.typed, at, &ending_end) < 0 ||
-      r.next_token(ending_end, u.inp) != r.next_token(end.get(), u.inp))
+  if (typed_ending(r, u.inp, u.typed, at, &ending_end) < 0) return false;
+  if (spells(r, u.inp, ending_end, u.plural_mark, &ending_end) && capitals == 1) return false;
+  if (r.next_token(ending_end, u.inp) != r.next_token(end.get(), u.inp))
     return false;
   for (uint32_t p = at; p != ending_end;) {
     const uint32_t c = char_after(r, u.inp, p);

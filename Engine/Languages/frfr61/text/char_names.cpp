@@ -64,6 +64,8 @@ using rvm::use::Text;
   X(Short, hyphen_prev_word, "hyphen_prev_word")                 \
   X(Short, hyphen_next_word, "hyphen_next_word")                 \
   X(Short, number_kind, "number_kind")                           \
+  X(Short, token_type, "token_type")                             \
+  X(Short, tt_number, "tt_number")                               \
   X(Short, num_dashed, "num_dashed")                             \
   X(Short, number_gender, "number_gender")                       \
   X(Short, feminine, "gender_feminine")                          \
@@ -198,14 +200,17 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     return &u.y;
   }
   if (action == u.a_period) {
-    // A period is said alone only when it is all the text read, and
-    // inside an address or a path being read (jean.dupont@exemple.fr):
-    // left there unsaid, it was taken for the sentence's end.
+    // A period is said alone only when it is all the text read, inside
+    // an address or a path being read (jean.dupont@exemple.fr), and as
+    // the decimal point of a number (1.5, which the decimals' reader has
+    // marked a number before it names its separator): left unsaid
+    // elsewhere, it was taken for the sentence's end.
     const uint32_t start = u.chart_start.get(r), end = u.input_end.get(r);
     const bool whole = start != 0 && end != 0 && r.only_marks_between(start, left.get(), u.inp) &&
                        r.only_marks_between(right.get(), end, u.inp);
     const bool in_address = u.address_context.get(r) == u.addr_part.get(r);
-    return spelling || whole || in_address ? &u.period : nullptr;
+    const bool decimal_point = u.token_type.get(r) == u.tt_number.get(r);
+    return spelling || whole || in_address || decimal_point ? &u.period : nullptr;
   }
   if (action == u.a_t) {
     // The t between hyphens that binds a verb to its subject (a-t-il) and

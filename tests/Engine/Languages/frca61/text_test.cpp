@@ -223,6 +223,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"mar.", 3, "tt_number", "mars."},
       {"mar. 3", 3, "", "mardi. 3"},
       {"av. J.-C.", 2, "", "avant. J.-C."},
+      {"J.-C.", 4, "", "jésus-christ."},
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},

@@ -250,6 +250,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"mar.", 3, "tt_number", "mars.", false},
       {"mar. 3", 3, "", "mardi. 3", false},
       {"av. J.-C.", 2, "", "avant. J.-C.", false},
+      {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis

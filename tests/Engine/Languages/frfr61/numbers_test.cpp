@@ -182,6 +182,9 @@ TEST_F(FrenchNumbers, OrdinalEndingsAreWrittenOut) {
       {"1er", 1, "premier"},
       {"1re", 1, "première"},
       {"1ère", 1, "première"},
+      {"1e", 1, "premier"},
+      {"1ème", 1, "premier"},
+      {"1e fois", 1, "première fois"},
       {"2e", 1, "deuxième"},
       {"2ème", 1, "deuxième"},
       {"5e", 1, "cinquième"},
@@ -194,11 +197,17 @@ TEST_F(FrenchNumbers, OrdinalEndingsAreWrittenOut) {
       {"100e", 3, "centième"},
       {"200e", 3, "deux centième"},
       {"1000e", 4, "millième"},
+      // The plural s stays after the written ending.
+      {"1ers", 1, "premiers"},
+      {"1res", 1, "premières"},
+      {"2es", 1, "deuxièmes"},
+      {"3èmes", 1, "troisièmes"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text << "\n" << said_;
   // Letters that are no ordinal ending, or an ending the word goes on
   // after, are left to the other readers.
   EXPECT_EQ(read("2ex", 1), "deux ex");
+  EXPECT_EQ(read("2esx", 1), "deux esx");
 }
 
 TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
@@ -212,6 +221,10 @@ TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
       {"3,05", "trois virgule zéro cinq"},
       {"2,125", "deux virgule cent vingt-cinq"},
       {"2,1234", "deux virgule un deux trois quatre"},
+      // The point is a decimal separator too, said by its name.
+      {"3.14", "trois point quatorze"},
+      {"1.5", "un point cinq"},
+      {"0.05", "zéro point zéro cinq"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
 }
@@ -240,6 +253,9 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
       {"IIIIe", ""},
       {"xixe", ""},
       {"Xe", "dixième"},
+      {"XIXes", "dix-neuvièmes"},
+      {"XIXesx", ""},
+      {"Vers", ""},
       {"Le", ""},
       {"Ce", ""},
       {"De", ""},
