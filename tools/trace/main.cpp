@@ -200,15 +200,18 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 // bridge's preparation, the generation driver's clock rewrite (for Greek,
 // its Greek front instead, whose phonetic blocks the Castilian program
 // reads with its annotations on), then the synthesis thread's escapes.
-// False when memory runs out or the Greek front fails.
+// The engine's request is annotated whether or not the voice reads inline
+// tags (without them the bridge has already blanked the backquotes), so
+// the front reads its backslashes as annotated text: read as plain text it
+// doubled each run, and the trace said "\" twice where the voice says it
+// once. False when memory runs out or the Greek front fails.
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
   char* prepared = pv_prepare_text(text.c_str(), dialect);
   if (prepared == nullptr) return false;
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
   const bool greek = dialect == kavro61_greek;
-  const int32_t rc = greek ? kavro_greek_text(prepared, pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0,
-                                              &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
+  const int32_t rc = greek ? kavro_greek_text(prepared, 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
                            : kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
   std::string driven;
   if (rc >= 0) driven = rc > 0 ? rewritten : prepared;

@@ -45,6 +45,13 @@ std::string words(const std::string& printout) {
   return out;
 }
 
+// How many words the printout has.
+std::size_t blocks(const std::string& printout) {
+  std::size_t n = 0;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at + 1)) ++n;
+  return n;
+}
+
 TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWhole) {
   // The first sentence is spoken; what follows it is punctuation, a sign
   // no program reads, or both; a sentence after them is spoken too. The
@@ -115,6 +122,34 @@ TEST(PunctuationSentences, SymbolsAloneAreSpokenAndPunctuationAloneIsNot) {
       const Heard h = heard(text, dialect);
       EXPECT_EQ(h.rc, 0);
       EXPECT_TRUE(h.samples.empty()) << h.samples.size() << " samples";
+    }
+  }
+  EXPECT_GE(programs, 11);
+}
+
+// Every ASCII symbol a voice sends to the rules on its own is named by
+// every program, alone and between two words; a program without a name for
+// one said nothing for a text of it alone ("^" in UK English) and dropped
+// it between words.
+TEST(PunctuationSentences, EverySymbolIsNamedAloneAndBetweenWords) {
+  const char* const symbols[] = {"#", "$", "%", "&", "*", "+", "/", "<", "=", ">", "@", "\\", "^", "|", "~"};
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    const std::size_t plain = blocks(printout("a b", dialect).text);
+    ASSERT_EQ(plain, 2u) << pv_lang_program(dialect);
+    for (const char* symbol : symbols) {
+      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + symbol);
+      const Printout alone = printout(symbol, dialect);
+      EXPECT_GE(alone.rc, 0);
+      EXPECT_GE(blocks(alone.text), 1u) << alone.text;
+      const Printout between = printout(std::string("a ") + symbol + " b", dialect);
+      EXPECT_GE(between.rc, 0);
+      EXPECT_GT(blocks(between.text), plain) << between.text;
+      const Heard h = heard(symbol, dialect);
+      EXPECT_EQ(h.rc, 0);
+      EXPECT_GE(speaks::sounding_seconds(h.samples, 11025), 0.15);
     }
   }
   EXPECT_GE(programs, 11);

@@ -342,7 +342,7 @@ TEST_F(Readers, ASocialSecurityNumberIsSpelledWhenItsReaderRuns) {
 TEST_F(Readers, CharactersGetBritishNames) {
   const Case cases[] = {
       {"z", "zed"}, {"Z", "zed"}, {".", "full stop"}, {"%", "per cent"}, {"b", "bee"},
-      {"7", "seven"}, {"\xA3", "pound"}, {"!", "exclamation mark"},
+      {"7", "seven"}, {"\xA3", "pound"}, {"!", "exclamation mark"}, {"^", "caret"},
   };
   for (const Case& c : cases) EXPECT_EQ(named(c.text), c.words) << c.text;
   // The third spelling mode names letters by the spelling alphabet.
