@@ -63,6 +63,7 @@ struct Cluster {
   X(Stream, inp, "inp")                                \
   X(Value, vow, "inp.letter_type=vow")                 \
   X(Value, con, "inp.letter_type=con")                 \
+  X(Value, glid, "inp.letter_type=glid")               \
   X(Text, never_alone, "onset.never_alone")            \
   X(Text, its_vowel, "onset.never_alone_vowel")        \
   X(Text, s, "onset.s")                                \
@@ -78,15 +79,26 @@ struct Cluster {
   X(Text, t, "onset.t")                                \
   X(Text, d, "onset.d")                                \
   X(Text, triple, "onset.triple")                      \
-  X(Text, pair, "onset.pair")
+  X(Text, pairs, "onset.pairs")
 RVM_USES(ItalInitialConsUses, ITAL_INITIAL_CONS_USES);
 
-// The cluster spells the literal exactly.
-bool spells(const rvm::Rule& r, const Cluster& c, const Text& t) {
-  if (c.size != t.count || c.size > kClusterKept) return false;
+// The cluster spells the letters of the literal from place `from` on,
+// as many as it has.
+bool spells_at(const rvm::Rule& r, const Cluster& c, const Text& t, int from) {
+  if (c.size > kClusterKept || from + c.size > t.count) return false;
   for (int k = 0; k < c.size; ++k)
-    if (r.token_name(c.tokens[k], t.stream) != t.data()[k]) return false;
+    if (r.token_name(c.tokens[k], t.stream) != t.data()[from + k]) return false;
   return true;
+}
+// The cluster spells the literal exactly.
+bool spells(const rvm::Rule& r, const Cluster& c, const Text& t) { return c.size == t.count && spells_at(r, c, t, 0); }
+// The cluster is two letters and one of the pairs the literal holds one
+// after the other.
+bool one_of_pairs(const rvm::Rule& r, const Cluster& c, const Text& t) {
+  if (c.size != 2) return false;
+  for (int k = 0; k + 2 <= t.count; k += 2)
+    if (spells_at(r, c, t, k)) return true;
+  return false;
 }
 
 // The consonants from pos up to the first vowel are a legal onset: the
@@ -94,10 +106,15 @@ bool spells(const rvm::Rule& r, const Cluster& c, const Text& t) {
 // ending where it says. The consonant that never stands alone stands
 // alone before its own vowel, as q before u: the u is a vowel letter,
 // so without that every word of qu ("QUANTO", "QUESTO") was spelled.
+// The glide letter y that begins a word stands as its consonant
+// ("YOGA", "YOGURT"): a glide is no vowel, and without that no word of
+// y was ever read. The prefix stripping asks only at a consonant, so y
+// reaches this test from the runs of capitals alone.
 bool ital_legal_initial_cons(rvm::Rule& r, const ItalInitialConsUses& u, PtrVar pos) {
   Cluster c;
   uint32_t at = pos.get(), t = 0;
-  for (; c.size < kMaxLetterRun && (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.con); ++c.size) {
+  const auto in_cluster = [&](uint32_t k) { return r.token_is(k, u.con) || (c.size == 0 && r.token_is(k, u.glid)); };
+  for (; c.size < kMaxLetterRun && (t = r.next_token(at, u.inp)) != 0 && in_cluster(t); ++c.size) {
     if (c.size < kClusterKept) c.tokens[c.size] = t;
     at = rvm::tok_right(t);
   }
@@ -115,7 +132,7 @@ bool ital_legal_initial_cons(rvm::Rule& r, const ItalInitialConsUses& u, PtrVar 
   if (c.size == 2 && any(0, {&u.g, &u.c}) && is(1, u.n)) return true;
   if (c.size == 2 && any(0, {&u.p, &u.c, &u.k, &u.g, &u.f, &u.b}) && is(1, u.l)) return true;
   if (c.size == 2 && any(0, {&u.p, &u.c, &u.t, &u.k, &u.g, &u.f, &u.b, &u.s, &u.d}) && is(1, u.r_after)) return true;
-  return spells(r, c, u.pair);
+  return one_of_pairs(r, c, u.pairs);
 }
 
 #define ITAL_FINAL_CONS_USES(X)           \

@@ -39,12 +39,14 @@ TEST_F(ItalianLetters, TheOnsetTestAcceptsItalianOnsetsBeforeAVowel) {
       {"ta", true},     {"qa", false},    {"t", false},     {"a", false},     // one consonant, not q; a vowel after
       {"qua", true},    {"qui", true},    {"squa", true},   {"qi", false},    // q before its u only
       {"sta", true},    {"stra", true},   {"stla", false},  {"strpa", false}, // s and one, or s, one and r
-      {"schi", true},   {"chi", true},    {"ghi", false},                     // the two fixed clusters
+      {"schi", true},   {"chi", true},    {"ghi", true},    {"cha", true},    // the fixed three and the pairs
+      {"psa", true},    {"pneo", true},   {"whi", true},    {"hga", false},   // whatever vowel follows
+      {"ya", true},     {"yo", true},     {"y", false},     {"yta", false},   // y begins a word as its consonant
       {"splendido", true}, {"sblocco", true}, {"spla", true}, {"scla", false},  // s, p or b, l, whatever follows
-      {"gnomo", true},  {"cnidio", true}, {"pneo", false},                    // g or c before n
+      {"gnomo", true},  {"cnidio", true}, {"tna", false},                     // g or c before n
       {"plato", true},  {"fla", true},    {"tla", false},   {"dla", false},   // before l
       {"tre", true},    {"dra", true},    {"sra", true},    {"vra", false},   {"mra", false},  // before r
-      {"ps", false},    {"psa", false},   {"tsa", false},
+      {"ps", false},    {"tsa", false},   {"cta", false},   {"tma", false},
   };
   for (const auto& c : cases) {
     fresh();
@@ -94,6 +96,9 @@ TEST_F(ItalianLetters, TheAcronymTestSpellsWhatNoItalianWordCouldBe) {
       {"onu", false},  {"cisl", false},  {"enel", false},                      // a vowel and a legal end
       {"bcdfgha", false}, {"cnrtdlpa", false},                                 // seven letters and more: a word
       {"quanto", false}, {"questo", false}, {"qui", false}, {"qi", true},      // q and its u begin a word
+      {"ghetto", false}, {"ghiro", false}, {"psiche", false}, {"pneuma", false}, // the pairs begin a word
+      {"psi", false},    {"pse", true},                                          // the set over the pairs
+      {"yoga", false},   {"yemen", false}, {"ymca", true},                       // y before a vowel begins a word
   };
   for (const auto& c : cases) {
     fresh();
@@ -378,6 +383,9 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"QUANTO COSTA?", "quanto costa"},                        // q and its u begin a word
       {"QUESTO È VERO.", "questo è vero"},
       {"Il QI e la NATO.", "il cu i e la nato"},
+      {"GHETTO, GHIRO E PSICHE.", "ghetto ghiro e psiche"},     // the pairs of onsets begin a word
+      {"YOGA E WHISKY.", "yoga e whisky"},
+      {"Il PD e il PSE.", "il pi di e il pi esse e"},
       // Offices' and ranks' titles keep the sentence open before the name.
       {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
       {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",

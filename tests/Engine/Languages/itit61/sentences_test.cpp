@@ -186,6 +186,35 @@ TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
   EXPECT_EQ(reading, "nounadj 1");
 }
 
+// A title before a name is said unstressed, written out or as its
+// abbreviation expands; before no name it keeps its stress.
+TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
+  const struct {
+    const char* text;
+    const char* word;
+    int level;
+  } cases[] = {
+      {"Il Sig. Rossi arriva.", "signor", 0},
+      {"Il sen. Rossi arriva.", "senatore", 0},
+      {"Ecco il Gen. Bianchi.", "generale", 0},
+      {"Il cav. Neri parla.", "cavalier", 0},
+      {"Il magg. Verdi parla.", "maggiore", 0},
+      {"Il pres. Conti parla.", "presidente", 0},
+      {"Mons. Conti e l'arch. Verdi.", "monsignor", 0},
+      {"Il presidente della Repubblica parla.", "presidente", 1},  // no name after it
+      {"Il generale parla.", "generale", 1},
+  };
+  for (const auto& c : cases) {
+    int level = -9;
+    each_sentence(narrow(c.text), [&] {
+      for (uint32_t w : chart_tokens("word"))
+        if (letters_of(names_over(w, "inp")) == c.word) level = token_field(w, "word", "stress_level");
+      return level != -9;
+    });
+    EXPECT_EQ(level, c.level) << c.text;
+  }
+}
+
 // A verb form with its enclitics keeps the verb's stress, however many
 // syllables the pronouns add: the second singular's imperative
 // (pòrtamelo), the second plural's (mangiàtelo), a cut infinitive
