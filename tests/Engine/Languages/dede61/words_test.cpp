@@ -1228,6 +1228,16 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Sp\xfc" "lmittel.", "root root suf", "S p y l m I t @ l", "1 2 0"},
       {"Zwillinge.", "root infl", "t s v I l I G @", "1 0"},
       {"Schilling.", "root", "S I l I G", "1 0"},
+      // A first part's linking s stays with it before the next part's p
+      // or t, which a second part's sp or st would read S (Mittags|pause,
+      // never Mittag|spause); after ch it is the linking s, not a stem's
+      // chs read ks as in Fuchs (Gesprächs-).
+      {"Mittagspause.", "part root infl root infl", "m I t t a k s p A w z @", "1 2 2 0"},
+      {"Fr\xfc" "hst\xfc" "ckspause.", "root root infl root infl", "f r y S t Y k s p A w z @", "1 2 2 0"},
+      {"Verkaufspreis.", "pre root infl root", "f E R k A w f s p r A j s", "0 1 2"},
+      {"Gespr\xe4" "chspartner.", "pre root root infl", "g @ S p r E: X s p A R t n R", "0 1 2 0"},
+      {"Gespr\xe4" "chsstoff.", "pre root root", "g @ S p r E: X s S t O f", "0 1 2"},
+      {"Geburtstag.", "pre root infl root", "g @ b u R t s t a k", "0 1 2"},
   };
   for (const auto& c : cases) {
     TearDown();
