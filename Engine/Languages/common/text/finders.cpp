@@ -39,6 +39,13 @@ RVM_USES(EndOfWordUses, END_OF_WORD_USES);
   END_OF_WORD_USES(X)              \
   X(Text, closing_quote, "word.closing_quote")
 RVM_USES(FrenchEndOfWordUses, FRENCH_END_OF_WORD_USES);
+// German quotes in guillemets both ways (»so« and the Swiss «so»), so a
+// word ends before either; without them the full stop of »Gut.« did not
+// end its word and was read out by name.
+#define GERMAN_END_OF_WORD_USES(X) \
+  FRENCH_END_OF_WORD_USES(X)       \
+  X(Text, other_closing_quote, "word.other_closing_quote")
+RVM_USES(GermanEndOfWordUses, GERMAN_END_OF_WORD_USES);
 
 // Whether a word ends at pos (step 1 included); positions already found
 // to end no word are not tried again, so a long run of trailing marks
@@ -70,6 +77,10 @@ bool word_ends_at(rvm::Rule& r, const U& u, uint32_t pos, std::set<uint32_t>& fa
   if constexpr (requires { u.closing_quote; }) {
     at.set(r, pos);
     if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.closing_quote)) return true;
+  }
+  if constexpr (requires { u.other_closing_quote; }) {
+    at.set(r, pos);
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.other_closing_quote)) return true;
   }
   failed.insert(pos);
   return false;
@@ -481,6 +492,9 @@ RVM_SHARED_AS(end_of_word, end_of_word<EndOfWordUses>);
 namespace french_form {
 RVM_SHARED_AS(end_of_word, end_of_word<FrenchEndOfWordUses>);
 }  // namespace french_form
+namespace german_form {
+RVM_SHARED_AS(end_of_word, end_of_word<GermanEndOfWordUses>);
+}  // namespace german_form
 RVM_SHARED(find_next_token);
 RVM_SHARED(find_next_word);
 RVM_SHARED(find_previous_word);

@@ -124,6 +124,10 @@ RVM_SHARED_DECL(end_of_word);
 namespace french_form {
 RVM_SHARED_DECL(end_of_word);
 }  // namespace french_form
+// The German word end, before either guillemet.
+namespace german_form {
+RVM_SHARED_DECL(end_of_word);
+}  // namespace german_form
 RVM_SHARED_DECL(find_next_token);
 RVM_SHARED_DECL(find_next_word);
 RVM_SHARED_DECL(find_previous_word);

@@ -53,12 +53,15 @@ class GermanSpeechTime : public SentenceReader {
 
   void speak(const std::string& text) {
     phones_.clear();
+    origins_.clear();
     last_ = LastNucleus{};
     read(text);
   }
 
   void apply_sentence() override {
     rvm::LangScope scope(program_->lang);
+    // Where the sentence's times are counted from as its speech begins.
+    origins_.push_back(ptr("time_ref_ptr") == ptr("chart_start"));
     std::string lacking;
     ASSERT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
     measure();
@@ -67,6 +70,7 @@ class GermanSpeechTime : public SentenceReader {
   }
 
   std::vector<Timed> phones_;
+  std::vector<bool> origins_;  // per sentence: timed from its chart's start
   LastNucleus last_;
 
  private:
@@ -198,6 +202,20 @@ TEST_F(GermanSpeechTime, AWordFinalAKeepsItsLongerTransitionIntoThePause) {
     ASSERT_EQ(phones_.back().name, "#") << got.str();
     EXPECT_EQ(last.name, c.vowel) << got.str();
     EXPECT_EQ(last.after, c.after) << c.sentence << ": " << got.str();
+  }
+}
+
+// Every sentence is timed from its own chart's start: the first
+// syllable's start and the F0 targets are counted from there. The mark the
+// sentence before ended on is gone with its chart; a sentence whose first
+// syllable had no pause before it was timed from that freed mark and could
+// crash ("Zriczhlt (v. a. für2 der mehr.": "vor allem." ends the first
+// sentence and "für" opens the second).
+TEST_F(GermanSpeechTime, EverySentenceIsTimedFromItsOwnChartsStart) {
+  for (const char* text : {"Guten Tag. Haben Sie noch ein Zimmer frei? Ja.", "Zriczhlt (v. a. für2 der mehr."}) {
+    speak(text);
+    ASSERT_GE(origins_.size(), 2u) << text;
+    for (std::size_t i = 0; i < origins_.size(); ++i) EXPECT_TRUE(origins_[i]) << text << ": sentence " << i + 1;
   }
 }
 
