@@ -47,6 +47,17 @@ class GermanWords : public dede61_test::GermanChart {
       EXPECT_EQ(syllable_values(), stress) << text;
     }
   }
+  // Each word read afresh, with its phones.
+  template <std::size_t N>
+  void expect_phones(const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [text, phones] : cases) {
+      TearDown();
+      SetUp();
+      speak(text);
+      EXPECT_EQ(rc_, 0) << said_;
+      EXPECT_EQ(over(0, "phone"), phones) << text << ": " << morphs_of(0);
+    }
+  }
   // The word read afresh: its phones and the stress values of its
   // syllables.
   void expect_reading(const std::string& text, const std::string& phones, const std::string& stress) {
@@ -959,23 +970,14 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
 // horchen), no diminutive: cut as one, the vowel read long before a lone
 // r. A diminutive after another consonant keeps its suffix.
 TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
-  const struct {
-    const char* text;
-    const char* phones;
-  } cases[] = {
+  const std::pair<const char*, const char*> cases[] = {
       {"Kirchen.", "k I R X @ n"},
       {"horchen.", "h O R X @ n"},
       {"gehorchen.", "g @ h O R X @ n"},
       {"schnarchen.", "S n A R X @ n"},
       {"Sternchen.", "S t E R n X @ n"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    speak(c.text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(over(0, "phone"), c.phones) << c.text << ": " << morphs_of(0);
-  }
+  expect_phones(cases);
 }
 
 // An -en cut through the ee of a stem in -ee (se|en) leaves the stem its
@@ -983,10 +985,7 @@ TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
 // over the ending's letter, which would leave the word without its vowel.
 // A doubled vowel inside its morph is still one long vowel.
 TEST_F(GermanWords, AnEndingCutThroughADoubledVowelLeavesTheStemItsVowel) {
-  const struct {
-    const char* text;
-    const char* phones;
-  } cases[] = {
+  const std::pair<const char*, const char*> cases[] = {
       {"Seen.", "z e @ n"},
       {"Feen.", "f e @ n"},
       {"Alleen.", "A l e @ n"},
@@ -994,13 +993,7 @@ TEST_F(GermanWords, AnEndingCutThroughADoubledVowelLeavesTheStemItsVowel) {
       {"Boot.", "b o t"},
       {"Haare.", "h a r @"},
   };
-  for (const auto& c : cases) {
-    TearDown();
-    SetUp();
-    speak(c.text);
-    EXPECT_EQ(rc_, 0) << said_;
-    EXPECT_EQ(over(0, "phone"), c.phones) << c.text << ": " << morphs_of(0);
-  }
+  expect_phones(cases);
 }
 
 TEST_F(GermanWords, AVerbsCutTAfterChAndANounsKeptT) {
