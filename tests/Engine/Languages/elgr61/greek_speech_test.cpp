@@ -214,6 +214,25 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
   }
 }
 
+// Words joined by hyphens or slashes past a token's length (the program
+// reads at most 100 characters at a time, and every Greek word is a block
+// of its own): each word is said; the block the cut fell in was lost.
+TEST_F(GreekSpeech, AJoinedRunLongerThanATokenLosesNoWord) {
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
+  const struct {
+    const char *joined, *spaced;
+  } cases[] = {
+      {"Ο-κ.-Παπαδόπουλος-μένει-στον-2ο-όροφο.", "Ο κ. Παπαδόπουλος μένει στον 2ο όροφο."},
+      {"Τυρί1/2/3/4 κλπ.", "Τυρί ένα κάθετος δύο κάθετος τρία κάθετος τέσσερα κλπ."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phones_of(phonemes(c.spaced));
+    EXPECT_NE(said, "") << c.spaced;
+    EXPECT_EQ(phones_of(phonemes(c.joined)), said) << c.joined;
+  }
+}
+
 // The ano teleia is the Greek semicolon, a pause wherever it follows
 // something: written straight before a word it was read as the program's
 // semicolon named (ερωτηματικό), and after a blank by its own name.
