@@ -952,6 +952,10 @@ int latin(Output& out, const char* word, kavro_greek_english_fn english, void* c
     at = close + 1;
   }
   if (blocks.empty()) return out.add(" ") ? 0 : -1;
+  // Blocks without a vowel (the English rules read a lone ñ as ny, ß as s)
+  // are no syllables the program can say: it skipped them, and the letter
+  // was lost. Such a word is read by its letters.
+  if (phones == 0) return spell_latin(out, word);
   const std::string w(word);
   std::vector<VowelLetter> v = vowel_letters(w);
   align(v, phones, w);

@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kEnglish = {
     {"city", "[.1sI.0Fi]"},        {"button", "[.1bx.0?N]"},    {"word", "[.1wRd]"},
     {"hum", "hm"},                 {"ba", "[.2ba.2ba]"},        {"page", "[.1peJ]"},
     {"wanted", "[.1wan.0txd]"},    {"x", "[.1Eks]"},              {"A", "[.1e]"},
+    {"\xF1", "[.1ny]"},           {"\xDF", "[.1s]"},
 };
 
 struct Stub {
@@ -237,6 +238,9 @@ TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
       {"ba", " `[.1ba.0ba] "},          // only secondary stress: the first is primary
       {"page", " `[.1peydz] "},
       {"wanted", " `[.1wan.0tid] "},
+      // No vowel: the names of the letters' bases (ñ as N, ß as S).
+      {"\xF1", " `[.1en] "},
+      {"\xDF", " `[.1es] "},
   };
   for (const Case& c : cases) {
     Output o;
