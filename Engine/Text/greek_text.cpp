@@ -1216,6 +1216,12 @@ class Front {
       while (number_at < n_ && byte(number_at) == ' ') ++number_at;
       if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
         if (number(number_at, after) != 0) return -1;
+        // The cents after a decimal comma are the amount's too: €5,50 is
+        // said as 5,50 € is, the euro last (it came between the two).
+        if (byte(after) == ',' && ascii_digit(byte(after + 1))) {
+          if (say(character_name(','), after + 1) < 0) return -1;
+          if (number(after + 1, after) != 0) return -1;
+        }
       }
       if (say((*row)[1], after) < 0) return -1;
       end = after;
