@@ -1108,7 +1108,8 @@ class Front {
   // a blank after it: straight before a word the program reads the mark by
   // its name, as it does inside a Latin token (a.b) or before digits, and
   // those are left to it, as is a run of marks. A period after a single
-  // letter is an initial's (Α.Ε.Κ.) and stays as it is written.
+  // letter is no pause: a capital's is an initial's (greek_run reads it),
+  // any other stays as it is written.
   bool glued_pause(uint32_t cp, std::size_t pos, std::size_t end) const {
     if (!(cp == ',' || cp == '.' || cp == '!' || cp == '?' || cp == ';' || cp == 0x037E) || pos == 0) return false;
     const uint32_t left = before(pos);
@@ -1442,6 +1443,58 @@ class Front {
     if (greek_word(out_, t_ + pos, end - pos, flags) != 0) return -1;
     out_.trim_since(from);
     neighbour_ = true;
+    if (initial(pos, end)) return initial_period(end);
+    return 0;
+  }
+
+  // One capital letter standing alone, monotonic (the letters of initials).
+  bool capital_letter_at(std::size_t pos, std::size_t& after) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
+    after = pos + static_cast<std::size_t>(n);
+    int m = 0;
+    const uint32_t next = at(after, m);
+    return m <= 0 || !is_greek(next);
+  }
+
+  // The word from pos to end is an initial: a capital letter with its
+  // period, another initial directly before or after it (Ε.Ε., Κ.Κ.Ε.) or
+  // a capitalised word after it (Γ. Παπαδόπουλος, Γ.Παπαδόπουλος). The program reads
+  // the period between two Greek words as a mark inside a word and names
+  // it, and the one before a name as a sentence's end.
+  bool initial(std::size_t pos, std::size_t end) const {
+    std::size_t after = 0;
+    if (!capital_letter_at(pos, after) || after != end || byte(end) != '.') return false;
+    if (capital_letter_at(end + 1, after) || starts_capital_word(end + 1)) return true;
+    if (pos > 0 && byte(pos - 1) == '.') {
+      const std::size_t b = before_start(pos - 1);
+      if (b < pos - 1 && capital_letter_at(b, after) && after == pos - 1 && !is_greek(before(b))) return true;
+    }
+    std::size_t next = end + 1;
+    if (byte(next) != ' ') return false;
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    // A capital that begins a word of more than one letter.
+    return starts_capital_word(next);
+  }
+
+  bool starts_capital_word(std::size_t pos) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
+    int m = 0;
+    const uint32_t next = at(pos + static_cast<std::size_t>(n), m);
+    return m > 0 && is_greek(next);
+  }
+
+  // The period of an initial at pos: nothing, a blank between two letters
+  // written together, and the sentence's end when only blanks follow it.
+  int initial_period(std::size_t& end) {
+    ++end;
+    std::size_t rest = end;
+    while (byte(rest) == ' ' || byte(rest) == '\t') ++rest;
+    if (rest == n_) return add(".") ? 0 : -1;
+    if (byte(end) != ' ' && byte(end) != '\t') return add(" ") ? 0 : -1;
     return 0;
   }
 

@@ -324,11 +324,14 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"ναι,ok", 0, "`[.1ne], `[.1o.0u]   `[.1ke.0i]"},
       {"5,όχι", 0, "`[.1pen.0de], `[.1o.0ji]"},
       // Left as written: before digits, between Latin letters, a run of
-      // marks, an initial's period, a mark before a quote.
+      // marks, a mark before a quote.
       {"ναι,5", 0, "`[.1ne],`[.1pen.0de]"},
       {"a,b", 0, "`[.1ey],`[.1bi]"},
       {"ναι!!όχι", 0, "`[.1ne]!!`[.1o.0ji]"},
-      {"Α.Ε.", 0, "`[.1a].`[.1e]."},
+      // Initials' periods part their letters (the program named a period
+      // between two blocks); the last one, ending the text, stays.
+      {"Α.Ε.", 0, "`[.1a] `[.1e]."},
+      {"Γ. Παπάς", 0, "`[.1Ga.0ma] `[.0pa.1pas]"},
       {"ναι,\xC2\xABόχι", 0, "`[.1ne],\xAB`[.1o.0ji]"},
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
