@@ -1431,16 +1431,50 @@ class Front {
     return n > 0 && (is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp));
   }
 
-  int greek_run(std::size_t pos, std::size_t& end) {
+  std::size_t greek_run_end(std::size_t pos) const {
     for (;;) {
       int n = 0;
-      const uint32_t cp = at(end, n);
-      if (n <= 0 || !is_greek(cp)) break;
-      end += static_cast<std::size_t>(n);
+      const uint32_t cp = at(pos, n);
+      if (n <= 0 || !is_greek(cp)) return pos;
+      pos += static_cast<std::size_t>(n);
+    }
+  }
+
+  // The word from pos to end is elided (σ' αγαπώ, τ' όνομα, μ'αρέσει):
+  // consonants only, an apostrophe, and a Greek word after it (past
+  // blanks) from next to its end, rest.
+  bool elided(std::size_t pos, std::size_t end, std::size_t& next, std::size_t& rest) const {
+    for (std::size_t i = pos; i < end;) {
+      int n = 0;
+      if (vowel_letter(letter_of(at(i, n)).base) || n <= 0) return false;
+      i += static_cast<std::size_t>(n);
+    }
+    int n = 0;
+    const uint32_t mark = at(end, n);
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02BC)) return false;
+    next = end + static_cast<std::size_t>(n);
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    if (!is_greek(at(next, n)) || n <= 0) return false;
+    rest = greek_run_end(next);
+    return true;
+  }
+
+  int greek_run(std::size_t pos, std::size_t& end) {
+    end = greek_run_end(end);
+    // An elided word's consonants are said with the word after it, as one
+    // word: alone, a word without vowels is read by its letters' names
+    // (σίγμα αγαπώ).
+    std::string joined;
+    std::string_view word(t_ + pos, end - pos);
+    if (std::size_t next = 0, rest = 0; elided(pos, end, next, rest)) {
+      joined.assign(word);
+      joined.append(t_ + next, rest - next);
+      word = joined;
+      end = rest;
     }
     const int flags = (neighbour_ ? kPrecededByWord : 0) | (followed(end) ? kFollowed : 0);
     const std::size_t from = out_.length();
-    if (greek_word(out_, t_ + pos, end - pos, flags) != 0) return -1;
+    if (greek_word(out_, word.data(), word.size(), flags) != 0) return -1;
     out_.trim_since(from);
     neighbour_ = true;
     if (initial(pos, end)) return initial_period(end);

@@ -177,6 +177,27 @@ TEST(GreekText, AWordWithoutVowelsIsSpelled) {
   EXPECT_EQ(word("στ", 0), " `[.1siG.0ma]   `[.1taB] ");
 }
 
+// An elided word's consonants are said with the word after its apostrophe,
+// as one word (σ' αγαπώ is said σαγαπώ); with no word after it, or before
+// a number, it is still spelled.
+TEST(GreekText, AnElidedWordJoinsTheWordAfterIt) {
+  const struct {
+    const char *text, *out;
+  } cases[] = {
+      {"Σ' αγαπώ.", "`[.0sa.0Ga.1po]."},
+      {"τ\xE2\x80\x99 όνομα", "`[.1to.0no.0ma]"},  // U+2019
+      {"μ'αρέσει", "`[.0ma.1re.0si]"},
+      {"Σ'", "`[.1siG.0ma]'"},
+      {"σ' 5", "`[.1siG.0ma]' `[.1pen.0de]"},
+      {"απ' όλους", "`[.1ap]' `[.1o.0lus]"},  // a word with its vowel stays itself
+  };
+  for (const auto& c : cases) {
+    const Result r = front(c.text);
+    ASSERT_EQ(r.rc, 0) << c.text;
+    EXPECT_EQ(r.text, c.out) << c.text;
+  }
+}
+
 TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(0), words("μηδέν"));
   EXPECT_EQ(number(21), words("είκοσι ένα"));
