@@ -1350,8 +1350,10 @@ class Front {
     }
     if (letters != run_end && count <= 3) {
       const std::string_view ending(t_ + run_end, letters - run_end);
+      // The ending may be written with the accent of the ordinals stressed
+      // on it (20ό, 20ού for εικοστό, εικοστού).
       for (const std::vector<std::string>& row : reading_rows("ordinal_ending")) {
-        if (row.size() < 2 || row[0] != ending) continue;
+        if (row.size() < 2 || (row[0] != ending && row[1] != ending)) continue;
         const std::string words = ordinal_words(value, row[0], row[1]);
         if (words.empty()) break;
         end = letters;
