@@ -952,6 +952,10 @@ int latin(Output& out, const char* word, kavro_greek_english_fn english, void* c
     at = close + 1;
   }
   if (blocks.empty()) return out.add(" ") ? 0 : -1;
+  // Blocks without a vowel (the English rules read a lone ñ as ny, ß as s)
+  // are no syllables the program can say: it skipped them, and the letter
+  // was lost. Such a word is read by its letters.
+  if (phones == 0) return spell_latin(out, word);
   const std::string w(word);
   std::vector<VowelLetter> v = vowel_letters(w);
   align(v, phones, w);
@@ -1104,7 +1108,8 @@ class Front {
   // a blank after it: straight before a word the program reads the mark by
   // its name, as it does inside a Latin token (a.b) or before digits, and
   // those are left to it, as is a run of marks. A period after a single
-  // letter is an initial's (Α.Ε.Κ.) and stays as it is written.
+  // letter is no pause: a capital's is an initial's (greek_run reads it),
+  // any other stays as it is written.
   bool glued_pause(uint32_t cp, std::size_t pos, std::size_t end) const {
     if (!(cp == ',' || cp == '.' || cp == '!' || cp == '?' || cp == ';' || cp == 0x037E) || pos == 0) return false;
     const uint32_t left = before(pos);
@@ -1212,6 +1217,12 @@ class Front {
       while (number_at < n_ && byte(number_at) == ' ') ++number_at;
       if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
         if (number(number_at, after) != 0) return -1;
+        // The cents after a decimal comma are the amount's too: €5,50 is
+        // said as 5,50 € is, the euro last (it came between the two).
+        if (byte(after) == ',' && ascii_digit(byte(after + 1))) {
+          if (say(character_name(','), after + 1) < 0) return -1;
+          if (number(after + 1, after) != 0) return -1;
+        }
       }
       if (say((*row)[1], after) < 0) return -1;
       end = after;
@@ -1339,8 +1350,10 @@ class Front {
     }
     if (letters != run_end && count <= 3) {
       const std::string_view ending(t_ + run_end, letters - run_end);
+      // The ending may be written with the accent of the ordinals stressed
+      // on it (20ό, 20ού for εικοστό, εικοστού).
       for (const std::vector<std::string>& row : reading_rows("ordinal_ending")) {
-        if (row.size() < 2 || row[0] != ending) continue;
+        if (row.size() < 2 || (row[0] != ending && row[1] != ending)) continue;
         const std::string words = ordinal_words(value, row[0], row[1]);
         if (words.empty()) break;
         end = letters;
@@ -1420,18 +1433,104 @@ class Front {
     return n > 0 && (is_greek(cp) || kavro61_latin_byte(cp) != 0 || ascii_digit(cp));
   }
 
-  int greek_run(std::size_t pos, std::size_t& end) {
+  std::size_t greek_run_end(std::size_t pos) const {
     for (;;) {
       int n = 0;
-      const uint32_t cp = at(end, n);
-      if (n <= 0 || !is_greek(cp)) break;
-      end += static_cast<std::size_t>(n);
+      const uint32_t cp = at(pos, n);
+      if (n <= 0 || !is_greek(cp)) return pos;
+      pos += static_cast<std::size_t>(n);
+    }
+  }
+
+  // The word from pos to end is elided (σ' αγαπώ, τ' όνομα, μ'αρέσει):
+  // consonants only, an apostrophe, and a Greek word after it (past
+  // blanks) from next to its end, rest.
+  bool elided(std::size_t pos, std::size_t end, std::size_t& next, std::size_t& rest) const {
+    for (std::size_t i = pos; i < end;) {
+      int n = 0;
+      if (vowel_letter(letter_of(at(i, n)).base) || n <= 0) return false;
+      i += static_cast<std::size_t>(n);
+    }
+    int n = 0;
+    const uint32_t mark = at(end, n);
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02BC)) return false;
+    next = end + static_cast<std::size_t>(n);
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    if (!is_greek(at(next, n)) || n <= 0) return false;
+    rest = greek_run_end(next);
+    return true;
+  }
+
+  int greek_run(std::size_t pos, std::size_t& end) {
+    end = greek_run_end(end);
+    // An elided word's consonants are said with the word after it, as one
+    // word: alone, a word without vowels is read by its letters' names
+    // (σίγμα αγαπώ).
+    std::string joined;
+    std::string_view word(t_ + pos, end - pos);
+    if (std::size_t next = 0, rest = 0; elided(pos, end, next, rest)) {
+      joined.assign(word);
+      joined.append(t_ + next, rest - next);
+      word = joined;
+      end = rest;
     }
     const int flags = (neighbour_ ? kPrecededByWord : 0) | (followed(end) ? kFollowed : 0);
     const std::size_t from = out_.length();
-    if (greek_word(out_, t_ + pos, end - pos, flags) != 0) return -1;
+    if (greek_word(out_, word.data(), word.size(), flags) != 0) return -1;
     out_.trim_since(from);
     neighbour_ = true;
+    if (initial(pos, end)) return initial_period(end);
+    return 0;
+  }
+
+  // One capital letter standing alone, monotonic (the letters of initials).
+  bool capital_letter_at(std::size_t pos, std::size_t& after) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
+    after = pos + static_cast<std::size_t>(n);
+    int m = 0;
+    const uint32_t next = at(after, m);
+    return m <= 0 || !is_greek(next);
+  }
+
+  // The word from pos to end is an initial: a capital letter with its
+  // period, another initial directly before or after it (Ε.Ε., Κ.Κ.Ε.) or
+  // a capitalised word after it (Γ. Παπαδόπουλος, Γ.Παπαδόπουλος). The program reads
+  // the period between two Greek words as a mark inside a word and names
+  // it, and the one before a name as a sentence's end.
+  bool initial(std::size_t pos, std::size_t end) const {
+    std::size_t after = 0;
+    if (!capital_letter_at(pos, after) || after != end || byte(end) != '.') return false;
+    if (capital_letter_at(end + 1, after) || starts_capital_word(end + 1)) return true;
+    if (pos > 0 && byte(pos - 1) == '.') {
+      const std::size_t b = before_start(pos - 1);
+      if (b < pos - 1 && capital_letter_at(b, after) && after == pos - 1 && !is_greek(before(b))) return true;
+    }
+    std::size_t next = end + 1;
+    if (byte(next) != ' ') return false;
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    // A capital that begins a word of more than one letter.
+    return starts_capital_word(next);
+  }
+
+  bool starts_capital_word(std::size_t pos) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
+    int m = 0;
+    const uint32_t next = at(pos + static_cast<std::size_t>(n), m);
+    return m > 0 && is_greek(next);
+  }
+
+  // The period of an initial at pos: nothing, a blank between two letters
+  // written together, and the sentence's end when only blanks follow it.
+  int initial_period(std::size_t& end) {
+    ++end;
+    std::size_t rest = end;
+    while (byte(rest) == ' ' || byte(rest) == '\t') ++rest;
+    if (rest == n_) return add(".") ? 0 : -1;
+    if (byte(end) != ' ' && byte(end) != '\t') return add(" ") ? 0 : -1;
     return 0;
   }
 

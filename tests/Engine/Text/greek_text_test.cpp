@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kEnglish = {
     {"city", "[.1sI.0Fi]"},        {"button", "[.1bx.0?N]"},    {"word", "[.1wRd]"},
     {"hum", "hm"},                 {"ba", "[.2ba.2ba]"},        {"page", "[.1peJ]"},
     {"wanted", "[.1wan.0txd]"},    {"x", "[.1Eks]"},              {"A", "[.1e]"},
+    {"\xF1", "[.1ny]"},           {"\xDF", "[.1s]"},
 };
 
 struct Stub {
@@ -176,6 +177,27 @@ TEST(GreekText, AWordWithoutVowelsIsSpelled) {
   EXPECT_EQ(word("στ", 0), " `[.1siG.0ma]   `[.1taB] ");
 }
 
+// An elided word's consonants are said with the word after its apostrophe,
+// as one word (σ' αγαπώ is said σαγαπώ); with no word after it, or before
+// a number, it is still spelled.
+TEST(GreekText, AnElidedWordJoinsTheWordAfterIt) {
+  const struct {
+    const char *text, *out;
+  } cases[] = {
+      {"Σ' αγαπώ.", "`[.0sa.0Ga.1po]."},
+      {"τ\xE2\x80\x99 όνομα", "`[.1to.0no.0ma]"},  // U+2019
+      {"μ'αρέσει", "`[.0ma.1re.0si]"},
+      {"Σ'", "`[.1siG.0ma]'"},
+      {"σ' 5", "`[.1siG.0ma]' `[.1pen.0de]"},
+      {"απ' όλους", "`[.1ap]' `[.1o.0lus]"},  // a word with its vowel stays itself
+  };
+  for (const auto& c : cases) {
+    const Result r = front(c.text);
+    ASSERT_EQ(r.rc, 0) << c.text;
+    EXPECT_EQ(r.text, c.out) << c.text;
+  }
+}
+
 TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(0), words("μηδέν"));
   EXPECT_EQ(number(21), words("είκοσι ένα"));
@@ -237,6 +259,9 @@ TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
       {"ba", " `[.1ba.0ba] "},          // only secondary stress: the first is primary
       {"page", " `[.1peydz] "},
       {"wanted", " `[.1wan.0tid] "},
+      // No vowel: the names of the letters' bases (ñ as N, ß as S).
+      {"\xF1", " `[.1en] "},
+      {"\xDF", " `[.1es] "},
   };
   for (const Case& c : cases) {
     Output o;
@@ -320,11 +345,14 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"ναι,ok", 0, "`[.1ne], `[.1o.0u]   `[.1ke.0i]"},
       {"5,όχι", 0, "`[.1pen.0de], `[.1o.0ji]"},
       // Left as written: before digits, between Latin letters, a run of
-      // marks, an initial's period, a mark before a quote.
+      // marks, a mark before a quote.
       {"ναι,5", 0, "`[.1ne],`[.1pen.0de]"},
       {"a,b", 0, "`[.1ey],`[.1bi]"},
       {"ναι!!όχι", 0, "`[.1ne]!!`[.1o.0ji]"},
-      {"Α.Ε.", 0, "`[.1a].`[.1e]."},
+      // Initials' periods part their letters (the program named a period
+      // between two blocks); the last one, ending the text, stays.
+      {"Α.Ε.", 0, "`[.1a] `[.1e]."},
+      {"Γ. Παπάς", 0, "`[.1Ga.0ma] `[.0pa.1pas]"},
       {"ναι,\xC2\xABόχι", 0, "`[.1ne],\xAB`[.1o.0ji]"},
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not

@@ -76,6 +76,9 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   X(Value, colon, "inp.name=:")                    \
   X(Value, exclamation, "inp.name=!")              \
   X(Value, question, "inp.name=?")                 \
+  X(Value, backquote, "inp.name=`")                \
+  X(Value, block_open, "inp.name=[")               \
+  X(Value, block_close, "inp.name=]")              \
   X(Short, chars, "input_char_count")              \
   X(Short, exhausted, "input_exhausted")           \
   X(Short, end_hits, "input_end_hits")             \
@@ -152,6 +155,13 @@ bool gettok(rvm::Rule& r, const U& u) {
     if (r.on_stream(end, u.char_count)) r.add_mark_before(u.char_count, from, end);
   };
   bool escaped = false, started = true;
+  // A phonetic block is read whole: cut at the token's length, its halves
+  // were each no block, so the reader skipped the first and read the
+  // second as letters and marks (Greek text, where every word is a block,
+  // lost a word of any run of hyphened words longer than the cut).
+  // `opening`: the last character was a backquote that may open a block.
+  bool opening = false, in_block = false;
+  constexpr int32_t kBlockRoom = 512;  // the most a block reads past the cut
   int32_t previous = 0;
   [[maybe_unused]] rvm::PtrVar escaped_at;
   for (int guard = 0; guard < 100000; ++guard) {
@@ -252,6 +262,9 @@ bool gettok(rvm::Rule& r, const U& u) {
     if (c == u.dash.value && (previous == u.period.value || previous == u.colon.value ||
                               previous == u.exclamation.value || previous == u.question.value))
       if (token != 0 && !rvm::is_mark(token)) u.sentence_end.set(r, rvm::tok_left(token));
+    if (c == u.block_open.value && opening) in_block = true;
+    else if (c == u.block_close.value) in_block = false;
+    opening = c == u.backquote.value && !after_backslash;
     u.pending.set(r, int16_t{1});
     if (u.span_mark.get(r) == u.input_end.get(r)) {
       uint32_t x = token != 0 && !rvm::is_mark(token) ? rvm::tok_left(token) : u.input_end.get(r);
@@ -261,7 +274,7 @@ bool gettok(rvm::Rule& r, const U& u) {
         x = rvm::tok_left(n);
       u.span_mark.set(r, x);
     }
-    if (taken >= u.max_chars.get(r)) {
+    if (taken >= u.max_chars.get(r) && !((opening || in_block) && taken < u.max_chars.get(r) + kBlockRoom)) {
       u.cut.set(r, int16_t{1});
       return true;
     }

@@ -82,6 +82,22 @@ TEST_F(ItalianTokens, EachCallAppendsOneToken) {
   EXPECT_EQ(global("tok_cut"), 0);
 }
 
+// A phonetic block is never cut at the token's length: the call reads on
+// to its closing bracket, and a backquote at the cut waits for the
+// character after it. Read in halves, neither half was a block.
+TEST_F(ItalianTokens, APhoneticBlockAtTheCutIsReadWhole) {
+  set_global("max_tok_chars", 10);
+  EXPECT_EQ(calls("ab`[.1ka.0sa]`[.1ka]", 1)[0], "ab`[.1ka.0sa]");
+  EXPECT_EQ(global("tok_cut"), 1);
+  fresh();
+  set_global("max_tok_chars", 10);
+  EXPECT_EQ(calls("abcdefghi`[.1ka]xyz", 1)[0], "abcdefghi`[.1ka]");
+  fresh();
+  // A bracket without its backquote opens nothing.
+  set_global("max_tok_chars", 10);
+  EXPECT_EQ(calls("abcdefgh[ijklmn]", 1)[0], "abcdefgh[i");
+}
+
 // The end of the text, and a ^ in it, end the reading: a call succeeds while
 // the sentence holds text, and fails on an empty one; blanks before the end
 // are consumed.
