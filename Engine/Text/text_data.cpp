@@ -34,6 +34,9 @@ const Tables& tables() {
 }
 
 uint32_t canonical_composite(uint32_t first, uint32_t second) {
+  // Every second character of a pair is a mark or a vowel sign from
+  // U+0300 on: the text between them needs no search.
+  if (second < 0x300) return 0;
   if (first >= 0x1100 && first <= 0x1112 && second >= 0x1161 && second <= 0x1175)
     return 0xAC00 + (first - 0x1100) * 588 + (second - 0x1161) * 28;
   if (first >= 0xAC00 && first <= 0xD7A3 && (first - 0xAC00) % 28 == 0 && second >= 0x11A8 && second <= 0x11C2)
