@@ -156,6 +156,11 @@ const Row* find_cp(std::span<const Row> rows, uint32_t cp) {
 }
 bool contains_cp(std::span<const uint32_t> sorted, uint32_t cp);
 
+// The character a canonical pair composes to (a Hangul syllable by its
+// arithmetic, any other pair from `compositions`), or 0 when the two
+// stay apart.
+uint32_t canonical_composite(uint32_t first, uint32_t second);
+
 // Byte-wise comparison of a pooled, NUL-terminated key with a text.
 int compare_key(const char* key, std::string_view text);
 

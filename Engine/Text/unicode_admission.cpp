@@ -439,19 +439,7 @@ class Admission {
       uint32_t c = 0;
       std::size_t k = decode(text_, length_, end, c);
       if (k == 0) return -1;
-      uint32_t composite = 0;
-      if (cp >= 0x1100 && cp <= 0x1112 && c >= 0x1161 && c <= 0x1175) {
-        composite = 0xAC00 + (cp - 0x1100) * 588 + (c - 0x1161) * 28;
-      } else if (cp >= 0xAC00 && cp <= 0xD7A3 && (cp - 0xAC00) % 28 == 0 && c >= 0x11A8 && c <= 0x11C2) {
-        composite = cp + (c - 0x11A7);
-      } else {
-        const auto& rows = tables().compositions;
-        auto it = std::lower_bound(rows.begin(), rows.end(), std::pair<uint32_t, uint32_t>(cp, c),
-                                   [](const CompositionRow& r, const std::pair<uint32_t, uint32_t>& key) {
-                                     return r.first != key.first ? r.first < key.first : r.second < key.second;
-                                   });
-        if (it != rows.end() && it->first == cp && it->second == c) composite = it->composite;
-      }
+      const uint32_t composite = canonical_composite(cp, c);
       if (composite == 0) break;
       cp = composite;
       end += k;

@@ -2,7 +2,8 @@
 // command interface.
 //
 // Invisible format characters are dropped, the platform's logo character
-// is read as a word, the text becomes Windows-1252 for the single-byte
+// is read as a word, a letter written with combining marks becomes the
+// precomposed letter, the text becomes Windows-1252 for the single-byte
 // languages, backquotes lose their annotation meaning unless voice tags are
 // allowed, and US English text goes through the prepass.
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Text/cp1252.h"
+#include "Engine/Text/text_tables.h"
 #include "pv_bridge_internal.h"
 
 namespace {
@@ -129,7 +132,50 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
       return;
     }
   }
+  // A compatibility form (the ligature fi, a digit of another script) as
+  // the plain text it stands for, as admission reads it: a blank in its
+  // place lost the letters.
+  const pv::text::Tables& t = pv::text::tables();
+  if (const pv::text::CompatRow* c = pv::text::find_cp(t.compat, cp)) {
+    const char* p = t.str(c->text);
+    const std::size_t len = std::strlen(p);
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    for (std::size_t k = 0; k < len;) {
+      const Char part = utf8_at(u, len, k);
+      put_cp1252(out, part.cp, plain_low_quotes);
+      k += part.len;
+    }
+    return;
+  }
   out += ' ';
+}
+
+// The character that starts at start (decoded as c), composed with the
+// combining marks after it: a letter written as its base and a mark
+// ("e" and U+0301) becomes the precomposed letter, which is what the
+// programs read; in Windows-1252 the mark alone has no byte and was read as
+// a blank that cut the word. A pair composes only into a character the
+// text can carry (any below U+10000 in UTF-8, one with a byte in
+// Windows-1252), so a mark that has no such composite stays as it came.
+// Sets *end past the last character taken.
+uint32_t composed_at(const unsigned char* s, std::size_t n, std::size_t start, const Char& c, bool utf8,
+                     std::size_t* end) {
+  uint32_t cp = c.cp;
+  std::size_t i = start + c.len;
+  if (c.len == 1 && s[start] >= 0x80) {  // a malformed byte
+    *end = i;
+    return cp;
+  }
+  while (i < n) {
+    const Char next = utf8_at(s, n, i);
+    if (next.len == 1 && s[i] >= 0x80) break;
+    const uint32_t composite = pv::text::canonical_composite(cp, next.cp);
+    if (composite == 0 || (utf8 ? composite >= 0x10000 : !pv::text::in_cp1252(composite))) break;
+    cp = composite;
+    i += next.len;
+  }
+  *end = i;
+  return cp;
 }
 
 // The character pass into out.
@@ -150,9 +196,10 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
   bool have_prev = false;
   uint32_t prev = 0;  // the previous kept character
   for (std::size_t i = 0; i < n;) {
-    const Char c = utf8_at(s, n, i);
+    const Char first = utf8_at(s, n, i);
     const std::size_t start = i;
-    i += c.len;
+    const uint32_t cp = composed_at(s, n, start, first, utf8, &i);
+    const Char c{cp, i - start};
     if (is_format_char(c.cp)) continue;
     if (c.cp == kLogo) {
       if (have_prev && (wordish(prev) || prev == kLogo)) out += ' ';
@@ -169,6 +216,9 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
     } else if (utf8) {
       if (c.len == 1 && s[start] >= 0x80) {
         out += ' ';  // a malformed byte
+      } else if (c.cp != first.cp) {
+        char bytes[3];
+        out.append(bytes, pv::text::put_utf8(bytes, c.cp));
       } else {
         out.append(text + start, c.len);
       }

@@ -99,6 +99,41 @@ TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
   }
 }
 
+// Offsets are places in the caller's text: a mark after a word written
+// with combining marks comes where it does after the precomposed word, in
+// the same audio, though the letter took more bytes of the text.
+TEST_F(Marks, AfterADecomposedWordTheyFallAsAfterThePrecomposedOne) {
+  const struct Case {
+    int32_t dialect;
+    const char* decomposed;
+    const char* precomposed;
+  } cases[] = {
+      {0x30000, "|Un cafe\u0301| noir| et c\u0327a|.|", "|Un caf\u00E9| noir| et \u00E7a|.|"},
+      {0x120000, "|\u039A\u03B1\u03BB\u03B7\u03BC\u03B5\u0301\u03C1\u03B1| \u03C3\u03B1\u03C2.|",
+       "|\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1| \u03C3\u03B1\u03C2.|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.decomposed);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [nfd, nfd_offsets] = marked(c.decomposed);
+    const auto [nfc, nfc_offsets] = marked(c.precomposed);
+    ASSERT_NE(nfd_offsets, nfc_offsets);  // the decomposed letters are longer
+    Heard decomposed, precomposed;
+    ASSERT_EQ(pv_voice_speak_marked(v, nfd.c_str(), &request_, nfd_offsets.data(),
+                                    static_cast<int32_t>(nfd_offsets.size()), &keep, &reached, &decomposed),
+              0);
+    ASSERT_EQ(pv_voice_speak_marked(v, nfc.c_str(), &request_, nfc_offsets.data(),
+                                    static_cast<int32_t>(nfc_offsets.size()), &keep, &reached, &precomposed),
+              0);
+    EXPECT_FALSE(precomposed.pcm.empty());
+    EXPECT_EQ(decomposed.pcm, precomposed.pcm);
+    EXPECT_EQ(decomposed.marks, precomposed.marks);
+    EXPECT_EQ(decomposed.marks.size(), nfd_offsets.size());
+    pv_voice_close(v);
+  }
+}
+
 TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice* v = open(0x10000);
   ASSERT_NE(v, nullptr);

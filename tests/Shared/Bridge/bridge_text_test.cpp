@@ -65,6 +65,27 @@ TEST_F(BridgeText, CharacterPassToWindows1252) {
   expect_cases(cases, std::size(cases), kUK);
 }
 
+// A letter written as its base and combining marks is the precomposed
+// letter, in Windows-1252 and in UTF-8 alike; a mark with no composite the
+// text can carry stays as it came, and a compatibility form is the text
+// it stands for.
+TEST_F(BridgeText, CombiningMarksComposeWithTheirLetter) {
+  const Case single[] = {
+      {"cafe\u0301 c\u0327a u\u0308ber", "caf\xE9 \xE7" "a \xFC" "ber"},
+      {"A\u0308 n\u0303 o\u0302\u0301", "\xC4 \xF1 \xF4 "},  // ố has no byte: ô and a blank
+      {"a\u0304 x\u0301 \u0301e", "a  x   e"},                  // no composite, or no base
+      {"\uFB01n \uFB02 \u0663", "fin fl 3"},
+      {"S\u030C z\u030C Y\u0308", "\x8A \x9E \x9F"},  // into the bytes of 0x80-0x9F
+  };
+  expect_cases(single, std::size(single), kUK);
+  const Case utf8[] = {
+      {"\u03B1\u0301\u03BB\u03BB\u03BF \u03B9\u0308\u0301 \u0391\u0301",
+       "\u03AC\u03BB\u03BB\u03BF \u0390 \u0386"},
+      {"\u1100\u1161\u11A8", "\uAC01"},
+  };
+  expect_cases(utf8, std::size(utf8), kGreek);
+}
+
 // German opens its quotations with the low marks, which its program has no
 // character for: there they are plain quotes, elsewhere their bytes.
 TEST_F(BridgeText, GermanLowQuotesArePlainQuotes) {
