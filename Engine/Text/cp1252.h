@@ -34,13 +34,19 @@ inline uint32_t cp1252_code_point(unsigned char b) {
   return b;
 }
 
-// Writes the UTF-8 bytes of a code point below U+10000 (what a
-// Windows-1252 byte stands for) at d; the end of what it wrote.
+// Writes the UTF-8 bytes of a code point (at most U+10FFFF) at d; the end
+// of what it wrote. A code point below U+10000, as every Windows-1252 byte
+// stands for, takes at most three bytes; one above it four.
 inline char* put_utf8(char* d, uint32_t cp) {
   if (cp < 0x80) {
     *d++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
     *d++ = static_cast<char>(0xC0 | cp >> 6);
+    *d++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp >= 0x10000) {
+    *d++ = static_cast<char>(0xF0 | cp >> 18);
+    *d++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    *d++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
     *d++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
     *d++ = static_cast<char>(0xE0 | cp >> 12);

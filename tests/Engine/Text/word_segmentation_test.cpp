@@ -187,6 +187,9 @@ TEST(WordSegmentation, UnicodeClassesAndFolding) {
   EXPECT_EQ(std::string(out, kavro_wordseg_casefold(0xDF, out)), "ss");
   EXPECT_EQ(std::string(out, kavro_wordseg_casefold('Q', out)), "q");
   EXPECT_EQ(kavro_wordseg_casefold(0x110000, out), 0u);
+  // A code point above U+FFFF is four bytes, folded or not.
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold(0x1F600, out)), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(std::string(out, kavro_wordseg_casefold(0x10400, out)), "\xF0\x90\x90\xA8");
   // Mixed case in UTF-8 text is split between characters, never inside one.
   EXPECT_EQ(segment("αβΓδ", 0, 1, {}, &fake_reader, false, 0x120000).text, "αβ Γδ");
   // Single-byte text is read as Windows-1252.
