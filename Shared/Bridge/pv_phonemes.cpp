@@ -41,7 +41,7 @@ std::string utf8_of_cp1252(const std::string& text) {
     // A byte that stands for nothing is shown as a blank.
     const uint32_t stands_for = pv::text::cp1252_code_point(b);
     const uint32_t cp = b >= 0x80 && stands_for == 0 ? ' ' : stands_for;
-    char bytes[3];
+    char bytes[4];
     out.append(bytes, pv::text::put_utf8(bytes, cp));
   }
   return out;

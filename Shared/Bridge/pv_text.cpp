@@ -217,7 +217,7 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
       if (c.len == 1 && s[start] >= 0x80) {
         out += ' ';  // a malformed byte
       } else if (c.cp != first.cp) {
-        char bytes[3];
+        char bytes[4];
         out.append(bytes, pv::text::put_utf8(bytes, c.cp));
       } else {
         out.append(text + start, c.len);
