@@ -1006,7 +1006,10 @@ bool merge_adjacent_spaces(rvm::Rule& r, const MergeSpacesUses& u, rvm::PtrVar t
         r.text(u.space) && r.keep_scan(two)))
     return true;
   if (r.on_stream(one.get(), u.char_count)) return true;
-  r.insert(u.space, two, t);
+  // The first space goes and the mark between them stays: a place kept
+  // there (the start of the next phrase, set after the space that followed
+  // a closing bracket) would otherwise name a mark no longer in the chart.
+  r.erase(u.inp, two, one);
   return true;
 }
 

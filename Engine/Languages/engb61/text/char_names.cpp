@@ -86,11 +86,15 @@ const rvm::use::Text* doubled(const rvm::Rule& r, const CharNameUses& u, const r
 }
 
 // The lone a, which is also a word: named as a letter only where it cannot
-// be the article. Null refuses the name.
+// be the article. Null refuses the name. A refusal leaves the letter to be
+// read as a word, which only a letter can be: one that a doubled apostrophe
+// before it has taken out of the letters (''A) is named, or it would be
+// lost.
 const rvm::use::Text* letter_a(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& from, const rvm::PtrVar& to) {
   const int16_t mode = u.spell_mode.get(r);
   if (mode == u.mode_3.get(r)) return &u.n3_a;
   if (mode == u.mode_1.get(r)) return &u.n_a;
+  if (!after_is(r, u, from.get(), u.letter)) return &u.n_a;
   // Written against the letters before it (the names of the letters and
   // digits spelled before it in its token: SW1A, USA) it is no word of its
   // own: left unnamed it would be read as one word with them (onea).
@@ -116,11 +120,12 @@ const rvm::use::Text* letter_a(rvm::Rule& r, const CharNameUses& u, const rvm::P
   return before_is(r, u, we.get(), u.lower) ? &u.n_a : nullptr;
 }
 
-// The lone I, which is also the pronoun.
+// The lone I, which is also the pronoun (a refusal, as for the a, only
+// where it is still a letter).
 const rvm::use::Text* letter_i(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& from, const rvm::PtrVar& to) {
   const int16_t mode = u.spell_mode.get(r);
   if (mode == u.mode_3.get(r)) return &u.n3_i;
-  if (after_is(r, u, from.get(), u.lower)) return &u.n_i;
+  if (after_is(r, u, from.get(), u.lower) || !after_is(r, u, from.get(), u.letter)) return &u.n_i;
   if (r.call(u.quoted, from, to)) return &u.n_i;
   // An initial between capitalised names (John I. Smith).
   uint32_t e = 0;

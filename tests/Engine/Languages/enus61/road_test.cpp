@@ -77,6 +77,11 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       {"Go to C:/ now.", "go FX si kolxn slAS nAw"},
       // After a disk word the colon is the drive letter's and is not read.
       {"Open drive C: now.", "opxn drYv si nAw"},
+      // A point read by name after a closing bracket and a blank: the
+      // blanks merged there kept the next phrase's start (a rule error
+      // lost the sentence).
+      {"Use (it) .net now.", "yuz It dat nEt nAw"},
+      {"a) .ea ok", "x daF i e oke"},
   };
   for (const Form& f : forms) EXPECT_EQ(phones(f.text), f.phones) << f.text;
 }
