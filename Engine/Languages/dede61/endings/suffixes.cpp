@@ -362,9 +362,11 @@ bool strip_final_root_syll(rvm::Rule& r, const FinalSyllUses& u) {
     const PtrVar sp = r.ptr_local(t.mark(s));
     return r.call(u.suffixes, sp, e_at);
   }
-  // A final t after -is or -us before an -e and one more letter that end
-  // the word: only the t is cut.
-  if (!(t.ends(n, u.t_) && t.ends(n - 1, u.s) && (t.ends(n - 2, u.i) || t.ends(n - 2, u.u_)))) return false;
+  // A final t after -us before an -e and one more letter that end the
+  // word: only the t is cut. After -is the st stays whole: it is the -ist
+  // of a person noun (Polizist-en, Jurist-en) or a stem's own (Minister,
+  // Kanister), and its vowel before the two consonants takes the stress.
+  if (!(t.ends(n, u.t_) && t.ends(n - 1, u.s) && t.ends(n - 2, u.u_))) return false;
   const int v = t.first_non_con_left(n - 3, u.con);
   if (v < 0 || !t.is(v, u.vow)) return false;
   if (!(t.begins(n, u.e) && t.after() == 2 && (t.ends(n + 2, u.n_) || t.ends(n + 2, u.r_) || t.ends(n + 2, u.s))))

@@ -229,12 +229,26 @@ TEST_F(GermanEndings, TheSuffixDictionaryGivesPhonesMorphAndSyllable) {
 // same suffix again.
 TEST_F(GermanEndings, TheSuffixDictionaryListsEverySuffixTheStrippersCut) {
   const char* suffixes[] = {"lein", "it\xe4t", "chen", "niss", "nis", "tum", "schaft", "ling", "sal", "keit", "ung",
-                            "heit", "ist",      "ig",   "lich", "ent", "haft", "bar",   "sam",  "eern", "voll", "los",
+                            "heit", "ig",   "lich", "ent", "haft", "bar",   "sam",  "eern", "voll", "los",
                             "m\xe4\xdfig", "wert", "end", "nd", "ler", "el", "en", "er", "t"};
   for (const char* x : suffixes) {
     lay(std::string("wand") + x, "noun");
     EXPECT_EQ(run("ger_suffixes", ptr_cell(0, mark_after("inp", 4)), ptr_cell(1, ptr("root_end"))), 0) << x;
     EXPECT_EQ(analysis(), std::string("wand ") + x + ":suf");
+  }
+}
+
+// The -ist of person nouns is known to the outer noun stripper but kept on
+// the stem, whose walk stresses it (Jurist, Juristin): the stripper ends
+// the order there and the follow-up finds no suffix before it.
+TEST_F(GermanEndings, TheIstOfPersonNounsStaysOnTheStem) {
+  for (const char* w : {"jurist", "polizist"}) {
+    lay(w, "noun");
+    EXPECT_EQ(run_on("strip_derivational_suffix"), 0) << w;
+    EXPECT_EQ(analysis(), w);
+    EXPECT_EQ(run_on("strip_outer_noun_forming_sffx"), 0) << w << ": the stripper knows it";
+    EXPECT_EQ(run_on("strip_inner_noun_forming_sffx"), pvv::kRuleFailed) << w;
+    EXPECT_EQ(global("suffix_count"), 0) << w;
   }
 }
 

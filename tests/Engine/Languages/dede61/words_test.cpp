@@ -948,7 +948,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... and the stem before -los still loses its last syllable.
       {"zweifellos.", "zweif:root el:suf los:suf"},
       {"Hindernis.", "hind:root er:suf nis:suf"},
-      {"Spezialist.", "spezial:root ist:suf"},
+      // The -ist of a person noun stays on its stem, which it stresses.
+      {"Spezialist.", "spezialist:root"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
   };
@@ -1231,6 +1232,17 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Gespr\xe4" "chspartner.", "pre root root infl", "g @ S p r E: X s p A R t n R", "0 1 2 0"},
       {"Gespr\xe4" "chsstoff.", "pre root root", "g @ S p r E: X s S t O f", "0 1 2"},
       {"Geburtstag.", "pre root infl root", "g @ b u R t s t a k", "0 1 2"},
+      // A person noun's -ist stays on the stem, also before -in and -en,
+      // and the walk stresses it as any vowel before two consonants, as it
+      // does the st of Minister; Christ and Liste are stems of their own
+      // with one full vowel.
+      {"Jurist.", "root", "j u r I s t", "0 1"},
+      {"Juristin.", "root infl", "j u r I s t I n", "0 1 0"},
+      {"Polizist.", "root", "p o l i t s I s t", "2 0 1"},
+      {"Polizisten.", "root infl", "p o l i t s I s t @ n", "2 0 1 0"},
+      {"Minister.", "root infl", "m i n I s t R", "0 1 0"},
+      {"Christen.", "root infl", "k r I s t @ n", "1 0"},
+      {"Liste.", "root infl", "l I s t @", "1 0"},
   };
   for (const auto& c : cases) {
     TearDown();
