@@ -1241,6 +1241,7 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Polizist.", "root", "p o l i t s I s t", "2 0 1"},
       {"Polizisten.", "root infl", "p o l i t s I s t @ n", "2 0 1 0"},
       {"Minister.", "root infl", "m i n I s t R", "0 1 0"},
+      {"Egoist.", "root", "e g o I s t", "2 0 1"},
       {"Christen.", "root infl", "k r I s t @ n", "1 0"},
       {"Liste.", "root infl", "l I s t @", "1 0"},
   };
