@@ -49,4 +49,10 @@ uint32_t canonical_composite(uint32_t first, uint32_t second) {
   return it != rows.end() && it->first == first && it->second == second ? it->composite : 0;
 }
 
+const char* latin_base(uint32_t cp) {
+  const Tables& t = tables();
+  const LatinRow* row = find_cp(t.latin, cp);
+  return row != nullptr ? t.str(row->base) : nullptr;
+}
+
 }  // namespace pv::text

@@ -161,6 +161,12 @@ bool contains_cp(std::span<const uint32_t> sorted, uint32_t cp);
 // stay apart.
 uint32_t canonical_composite(uint32_t first, uint32_t second);
 
+// The letter a Latin letter outside Windows-1252 is read as where the text
+// has no byte for it (a for U+0101, L for U+0141, which has no
+// decomposition): the letter its name is built on, from `latin`; null for
+// any other character.
+const char* latin_base(uint32_t cp);
+
 // Byte-wise comparison of a pooled, NUL-terminated key with a text.
 int compare_key(const char* key, std::string_view text);
 

@@ -416,7 +416,7 @@ class Admission {
     else if (dropped_format(cp)) ok = true;
     else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
-    else if (const LatinRow* l = find_cp(t.latin, cp)) ok = out_.add(t.str(l->base));
+    else if (const char* base = latin_base(cp)) ok = out_.add(base);
     else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(t.str(c->text));
     else if (const char* n = cp >= 0x370 && cp <= 0x3FF ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
     else ok = out_.add(" ");

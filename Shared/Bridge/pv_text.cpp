@@ -3,7 +3,8 @@
 //
 // Invisible format characters are dropped, the platform's logo character
 // is read as a word, a letter written with combining marks becomes the
-// precomposed letter, the text becomes Windows-1252 for the single-byte
+// precomposed letter, the text becomes Windows-1252 (a Latin letter it has
+// no byte for as its base letter) for the single-byte
 // languages, backquotes lose their annotation meaning unless voice tags are
 // allowed, and US English text goes through the prepass.
 #include <cstdlib>
@@ -132,6 +133,13 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
       return;
     }
   }
+  // A Latin letter with no byte (the a with macron of "Maori", the L with
+  // stroke of "Lodz") as its base letter, as admission reads it: a blank in
+  // its place lost the letter and cut the word in two.
+  if (const char* base = pv::text::latin_base(cp)) {
+    out += base;
+    return;
+  }
   // A compatibility form (the ligature fi, a digit of another script) as
   // the plain text it stands for, as admission reads it: a blank in its
   // place lost the letters.
@@ -155,8 +163,9 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
 // ("e" and U+0301) becomes the precomposed letter, which is what the
 // programs read; in Windows-1252 the mark alone has no byte and was read as
 // a blank that cut the word. A pair composes only into a character the
-// text can carry (any below U+10000 in UTF-8, one with a byte in
-// Windows-1252), so a mark that has no such composite stays as it came.
+// text can carry (any below U+10000 in UTF-8; in Windows-1252 one with a
+// byte, or a Latin letter read as its base letter, as the precomposed one
+// is), so a mark that has no such composite stays as it came.
 // Sets *end past the last character taken.
 uint32_t composed_at(const unsigned char* s, std::size_t n, std::size_t start, const Char& c, bool utf8,
                      std::size_t* end) {
@@ -170,7 +179,9 @@ uint32_t composed_at(const unsigned char* s, std::size_t n, std::size_t start, c
     const Char next = utf8_at(s, n, i);
     if (next.len == 1 && s[i] >= 0x80) break;
     const uint32_t composite = pv::text::canonical_composite(cp, next.cp);
-    if (composite == 0 || (utf8 ? composite >= 0x10000 : !pv::text::in_cp1252(composite))) break;
+    if (composite == 0) break;
+    if (utf8 ? composite >= 0x10000 : !pv::text::in_cp1252(composite) && pv::text::latin_base(composite) == nullptr)
+      break;
     cp = composite;
     i += next.len;
   }

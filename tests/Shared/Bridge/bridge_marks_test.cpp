@@ -101,24 +101,27 @@ TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
 
 // Offsets are places in the caller's text: a mark after a word written
 // with combining marks comes where it does after the precomposed word, in
-// the same audio, though the letter took more bytes of the text.
+// the same audio, though the letter took more bytes of the text; so does
+// one after a word with a letter its voice reads as the base letter.
 TEST_F(Marks, AfterADecomposedWordTheyFallAsAfterThePrecomposedOne) {
   const struct Case {
     int32_t dialect;
-    const char* decomposed;
-    const char* precomposed;
+    const char* longer;
+    const char* read_as;
   } cases[] = {
       {0x30000, "|Un cafe\u0301| noir| et c\u0327a|.|", "|Un caf\u00E9| noir| et \u00E7a|.|"},
       {0x120000, "|\u039A\u03B1\u03BB\u03B7\u03BC\u03B5\u0301\u03C1\u03B1| \u03C3\u03B1\u03C2.|",
        "|\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1| \u03C3\u03B1\u03C2.|"},
+      {0x40000, "|M\u0101ori| und \u0141o\u0301dz\u0301|.|", "|Maori| und L\u00F3dz|.|"},
+      {0x10000, "|Dvo\u0159\u00E1k| in M\u0101ori|.|", "|Dvor\u00E1k| in Maori|.|"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.decomposed);
+    SCOPED_TRACE(c.longer);
     pv_voice* v = open(c.dialect);
     ASSERT_NE(v, nullptr);
-    const auto [nfd, nfd_offsets] = marked(c.decomposed);
-    const auto [nfc, nfc_offsets] = marked(c.precomposed);
-    ASSERT_NE(nfd_offsets, nfc_offsets);  // the decomposed letters are longer
+    const auto [nfd, nfd_offsets] = marked(c.longer);
+    const auto [nfc, nfc_offsets] = marked(c.read_as);
+    ASSERT_NE(nfd_offsets, nfc_offsets);  // the longer letters take more bytes
     Heard decomposed, precomposed;
     ASSERT_EQ(pv_voice_speak_marked(v, nfd.c_str(), &request_, nfd_offsets.data(),
                                     static_cast<int32_t>(nfd_offsets.size()), &keep, &reached, &decomposed),

@@ -60,7 +60,7 @@ TEST_F(BridgeText, CharacterPassToWindows1252) {
       {"\u22125 \u2212 3, e\u2010mail, non\u2011stop", "-5 - 3, e-mail, non-stop"},
       {"\u20AC5 \u2122 \u0152\u0153 \u0178 \u017D", "\x80" "5 \x99 \x8C\x9C \x9F \x8E"},
       {"\u00A0\u00FF", "\xA0\xFF"},
-      {"\u0080\u009F \u0100 \u4F60", "      "},
+      {"\u0080\u009F \u0100 \u4F60", "   A  "},  // U+0100 as its base letter
   };
   expect_cases(cases, std::size(cases), kUK);
 }
@@ -72,8 +72,8 @@ TEST_F(BridgeText, CharacterPassToWindows1252) {
 TEST_F(BridgeText, CombiningMarksComposeWithTheirLetter) {
   const Case single[] = {
       {"cafe\u0301 c\u0327a u\u0308ber", "caf\xE9 \xE7" "a \xFC" "ber"},
-      {"A\u0308 n\u0303 o\u0302\u0301", "\xC4 \xF1 \xF4 "},  // ố has no byte: ô and a blank
-      {"a\u0304 x\u0301 \u0301e", "a  x   e"},                  // no composite, or no base
+      {"A\u0308 n\u0303 o\u0302\u0301", "\xC4 \xF1 o"},  // ố has no byte: its base letter
+      {"a\u0304 x\u0301 \u0301e", "a x   e"},                   // ā read as a; no composite, or no base
       {"\uFB01n \uFB02 \u0663", "fin fl 3"},
       {"S\u030C z\u030C Y\u0308", "\x8A \x9E \x9F"},  // into the bytes of 0x80-0x9F
   };
@@ -82,6 +82,28 @@ TEST_F(BridgeText, CombiningMarksComposeWithTheirLetter) {
       {"\u03B1\u0301\u03BB\u03BB\u03BF \u03B9\u0308\u0301 \u0391\u0301",
        "\u03AC\u03BB\u03BB\u03BF \u0390 \u0386"},
       {"\u1100\u1161\u11A8", "\uAC01"},
+  };
+  expect_cases(utf8, std::size(utf8), kGreek);
+}
+
+// A Latin letter the voice's Windows-1252 has no byte for is its base
+// letter, precomposed or written with marks, with or without a
+// decomposition (Ł, Đ): a blank in its place cut the word in two. The
+// UTF-8 voices keep the letter.
+TEST_F(BridgeText, LettersWithNoByteAreTheirBaseLetter) {
+  const Case single[] = {
+      {"M\u0101ori, Ma\u0304ori", "Maori, Maori"},
+      {"\u0141\u00F3d\u017A, \u0141o\u0301dz\u0301", "L\xF3" "dz, L\xF3" "dz"},
+      {"Dvo\u0159\u00E1k, Dvor\u030Ca\u0301k", "Dvor\xE1k, Dvor\xE1k"},
+      {"\u0110uro \u0111ak \u0142za \u00D8l", "Duro dak lza \xD8l"},
+  };
+  for (const int32_t dialect : {kUS, 0x30000, 0x40000}) {
+    SCOPED_TRACE(dialect);
+    expect_cases(single, std::size(single), dialect);
+  }
+  const Case utf8[] = {
+      {"M\u0101ori \u0141\u00F3d\u017A Dvo\u0159\u00E1k", "M\u0101ori \u0141\u00F3d\u017A Dvo\u0159\u00E1k"},
+      {"Ma\u0304ori", "M\u0101ori"},
   };
   expect_cases(utf8, std::size(utf8), kGreek);
 }
