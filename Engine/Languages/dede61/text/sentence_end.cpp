@@ -142,11 +142,14 @@ bool potential_sent_end(rvm::Rule& r, const GerPotentialSentEndUses& u, rvm::Ptr
   if (u.refused.get(r) > 3 || !in.is(before, u.letter)) return cut();
   // The token the tokenizer has just read ends at P: when it is one or
   // more letters and this stop, from a separator or the text's start on,
-  // it may be an abbreviation.
+  // it may be an abbreviation. Opening brackets and quotation marks in
+  // front of the letters belong to the same blank-free token, so they
+  // must not hide one: "(v. a. man" reads on just as "v. a. man" does.
   uint32_t y = x;
   int letters = 0;
   for (uint32_t t = in.before(y); in.is(t, u.letter) && letters < InputChars::kMaxRun; t = in.before(y), ++letters)
     y = rvm::tok_left(t);
+  in.take_run_left(y, {&u.open, &u.quote_open, &u.quote_a, &u.quote_b});
   const uint32_t first = in.before(y);
   if (first == 0 || r.token_named(first, u.sep)) {
     u.refused.set(r, static_cast<int16_t>(u.refused.get(r) + 1));

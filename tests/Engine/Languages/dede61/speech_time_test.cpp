@@ -209,10 +209,11 @@ TEST_F(GermanSpeechTime, AWordFinalAKeepsItsLongerTransitionIntoThePause) {
 // syllable's start and the F0 targets are counted from there. The mark the
 // sentence before ended on is gone with its chart; a sentence whose first
 // syllable had no pause before it was timed from that freed mark and could
-// crash ("Zriczhlt (v. a. für2 der mehr.": "vor allem." ends the first
-// sentence and "für" opens the second).
+// crash ("Zriczhlt x(v. a. für2 der mehr.": the input is cut after "x(v.",
+// which no abbreviation token is, so "vor allem." ends the first sentence
+// where the reading stopped and "für" opens the second).
 TEST_F(GermanSpeechTime, EverySentenceIsTimedFromItsOwnChartsStart) {
-  for (const char* text : {"Guten Tag. Haben Sie noch ein Zimmer frei? Ja.", "Zriczhlt (v. a. für2 der mehr."}) {
+  for (const char* text : {"Guten Tag. Haben Sie noch ein Zimmer frei? Ja.", "Zriczhlt x(v. a. für2 der mehr."}) {
     speak(text);
     ASSERT_GE(origins_.size(), 2u) << text;
     for (std::size_t i = 0; i < origins_.size(); ++i) EXPECT_TRUE(origins_[i]) << text << ": sentence " << i + 1;

@@ -101,7 +101,11 @@ TEST_F(GermanText, WhereTheInputMayBeCut) {
       {" so:", 4, kOk},
       {" so;", 4, kOk},
       {" Ja!)\"", 6, kOk},    // closers after the mark
-      {" (x.)", 5, kOk},      // a stop after a bracket, no letter before it
+      {" (x).", 5, kOk},      // a stop after a bracket, no letter before it
+      {" (x.)", 5, kFail},    // an opening bracket or quote before the letters
+      {" (v.", 4, kFail},
+      {" (\"z.", 5, kFail},
+      {" x(v.", 5, kOk},      // but letters before the bracket make no abbreviation
       {" so,", 4, kFail},
       {" Haus", 5, kFail},
       {" usw. .", 5, kFail},  // a spaced ellipsis goes on
@@ -359,6 +363,8 @@ TEST_F(GermanText, TheInputIsReadUpToTheFirstCutPoint) {
   } cases[] = {
       {"Sie kam um 12. Dann ging sie.", "Sie kam um 12."},
       {"Wie bitte? sagte sie.", "Wie bitte?"},
+      // Letters and a stop after an opening bracket are refused as well.
+      {"Er zahlt (v. a. man dafür). Dann nicht.", "Er zahlt (v. a. man dafür)."},
       // Four tokens of letters and a stop are refused, the fifth is cut.
       {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.", "Er kam. Sie ging. Es war. So ist. Er lief."},
   };
