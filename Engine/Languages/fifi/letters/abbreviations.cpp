@@ -264,16 +264,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
-#define FIN_ABBR_WITH_PERIOD_CASE(X, n)                                  \
-  if (action == u.a_##n) {                                               \
-    if (!period_follows || asks(u.sentence_end, open)) return false;     \
-    m.expansion = &u.e_##n;                                              \
-    m.open = open;                                                       \
+#define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
+  if (action == u.a_##n) {                                           \
+    if (!period_follows || asks(u.sentence_end, true)) return false; \
+    m.expansion = &u.e_##n;                                          \
+    m.open = true;                                                   \
   }
-  {
-    const bool open = true;
-    FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
-  }
+  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
 #undef FIN_ABBR_WITH_PERIOD_CASE
   if (action == u.a_kilowattitunti) {
     m.expansion = &u.e_kilowatti;
