@@ -1483,15 +1483,23 @@ class Front {
     return 0;
   }
 
-  // One capital letter standing alone, monotonic (the letters of initials).
-  bool capital_letter_at(std::size_t pos, std::size_t& after) const {
+  // A capital letter at pos, monotonic, which ends at after; more says
+  // whether a Greek letter follows it there (a word) or not (an initial).
+  bool capital_at(std::size_t pos, std::size_t& after, bool& more) const {
     int n = 0;
     const uint32_t cp = at(pos, n);
     if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
     after = pos + static_cast<std::size_t>(n);
     int m = 0;
     const uint32_t next = at(after, m);
-    return m <= 0 || !is_greek(next);
+    more = m > 0 && is_greek(next);
+    return true;
+  }
+
+  // One capital letter standing alone (the letters of initials).
+  bool capital_letter_at(std::size_t pos, std::size_t& after) const {
+    bool more = false;
+    return capital_at(pos, after, more) && !more;
   }
 
   // The word from pos to end is an initial: a capital letter with its
@@ -1502,7 +1510,8 @@ class Front {
   bool initial(std::size_t pos, std::size_t end) const {
     std::size_t after = 0;
     if (!capital_letter_at(pos, after) || after != end || byte(end) != '.') return false;
-    if (capital_letter_at(end + 1, after) || starts_capital_word(end + 1)) return true;
+    bool more = false;
+    if (capital_at(end + 1, after, more)) return true;
     if (pos > 0 && byte(pos - 1) == '.') {
       const std::size_t b = before_start(pos - 1);
       if (b < pos - 1 && capital_letter_at(b, after) && after == pos - 1 && !is_greek(before(b))) return true;
@@ -1510,17 +1519,14 @@ class Front {
     std::size_t next = end + 1;
     if (byte(next) != ' ') return false;
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
-    // A capital that begins a word of more than one letter.
     return starts_capital_word(next);
   }
 
+  // A capital that begins a word of more than one letter.
   bool starts_capital_word(std::size_t pos) const {
-    int n = 0;
-    const uint32_t cp = at(pos, n);
-    if (n <= 0 || cp < 0x0386 || cp > 0x03AB || !is_greek(cp)) return false;
-    int m = 0;
-    const uint32_t next = at(pos + static_cast<std::size_t>(n), m);
-    return m > 0 && is_greek(next);
+    std::size_t after = 0;
+    bool more = false;
+    return capital_at(pos, after, more) && more;
   }
 
   // The period of an initial at pos: nothing, a blank between two letters
