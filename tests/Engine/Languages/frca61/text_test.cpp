@@ -178,6 +178,7 @@ TEST_F(CanadianText, CharactersAreNamedTheCanadianWay) {
       {"y a", 0, {}, "", ""},
       {"1", 0, {}, "un", "un"},
       {"1", 0, {{"number_kind", "num_hours"}}, "une", "une"},
+      {"5¢", 1, {}, "5 cent", "5 cenne"},
   };
   for (const auto& c : cases)
     for (int32_t dialect : {kFrance, kCanada}) {
@@ -192,6 +193,44 @@ TEST_F(CanadianText, CharactersAreNamedTheCanadianWay) {
   ASSERT_EQ(on_range("char_name", "xB", 1, 2), kRead);
   EXPECT_EQ(text(), "x bé");
   EXPECT_EQ(inp_field(2, "letcase"), value("inp", "letcase", "upper"));
+}
+
+// ---- Money --------------------------------------------------------------
+
+// The dollar's hundredth is the cenne in Canada, after an amount of cents
+// alone and as the name of its sign: the letter rules read the French
+// word cents as the plural of the number, and 0,05 $ or 5 ¢ was said as
+// five hundred. France keeps its cents; a sub-unit after the dollars has
+// no name in either.
+TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
+  const struct {
+    const char* text;
+    const char* words;  // a cent word is France's, then Canada's
+    const char* france;
+    const char* canada;
+  } cases[] = {
+      {"Il paie 0,05 $ ici.", "il paie cinq %s ici", "cents", "cennes"},
+      {"Il paie 0,99 $.", "il paie quatre vingt dix neuf %s", "cents", "cennes"},
+      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cenne"},
+      {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
+  };
+  // The word as the printout says it: the number's s a~, the coin's s E n.
+  const char* const said_as[] = {"`[s1'a~'", "`[s1En]"};
+  for (const auto& c : cases)
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      const bool canada = dialect == kCanada;
+      std::string want = c.words;
+      if (const std::size_t at = want.find("%s"); at != std::string::npos)
+        want.replace(at, 2, canada ? c.canada : c.france);
+      std::string said;
+      EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), want) << std::hex << dialect << ": " << c.text
+                                                                      << "\n" << said;
+      const std::string printed = printout();
+      if (*c.canada == 0) continue;
+      EXPECT_NE(printed.find(said_as[canada ? 1 : 0]), std::string::npos) << c.text << ": " << printed;
+      EXPECT_EQ(printed.find(said_as[canada ? 0 : 1]), std::string::npos) << c.text << ": " << printed;
+    }
 }
 
 // ---- Abbreviations ------------------------------------------------------
