@@ -272,6 +272,11 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"S. jean", 1, "", ""},
       {"P. Dupont", 1, "", ""},  // the French father's title
       {"dépt.", 4, "", ""},
+      {"succ. Centre-ville", 4, "", "succursale. Centre-ville", true},
+      {"Qué.", 3, "", "québec."},
+      {"T.N.-O.", 6, "", "territoires du nord-ouest."},
+      {"inc.", 3, "", "incorporée."},
+      {"Enr.", 3, "", "enregistrée."},
   };
   for (const auto& c : cases) {
     on(kCanada);
@@ -283,6 +288,26 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
         << c.text;
     EXPECT_EQ(text(), expanded ? c.expanded : c.text) << c.text;
     EXPECT_EQ(global("abbr_sent_flag"), c.ends_none ? global("abbr_flag_on") : 0) << c.text;
+  }
+}
+
+// An address and a business's name through the sentence loop: the post
+// office's abbreviation before its name ends no sentence, and the legal
+// form and the province are said, not read as words of their letters.
+TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Écrivez à C.P. 6128, succ. Centre-ville, Montréal.",
+       "écrivez à case postale six mille cent vingt huit succursale centre ville montréal"},
+      {"Dupont inc. ferme.", "dupont incorporée ferme"},
+      {"Il vit aux T.N.-O. depuis.", "il vit aux territoires du nord ouest depuis"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << "\n" << said;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
   }
 }
 
