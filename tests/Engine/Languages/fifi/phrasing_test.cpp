@@ -441,5 +441,32 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
 }
 
+// Finnish writes the guillemet at both ends of a quotation: the closing
+// one ends the word before it, and the sentence ends by the mark inside
+// it as it does inside plain quotes (the full stop or the question mark
+// before it was read out by name, and the number before such a stop was
+// an ordinal). Each row is read with the guillemets and with plain quotes.
+TEST_F(SentenceWords, AClosingGuillemetEndsItsWordAndSentenceAsAQuote) {
+  struct Case {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"\xBBTulen kotiin.\xBB", "tulen kotiin"},
+      {"\xBBTulen kotiin.\xBB H\xE4n tuli.", "tulen kotiin | h\xE4n tuli"},
+      {"\xBBTuletko?\xBB h\xE4n kysyi.", "tuletko h\xE4n kysyi"},
+      {"\xBBTuletko?\xBB H\xE4n kysyi.", "tuletko | h\xE4n kysyi"},
+      {"\xBBMit\xE4?!\xBB h\xE4n huusi.", "mit\xE4 h\xE4n huusi"},
+      {"H\xE4n sanoi: \xBBTulen.\xBB", "h\xE4n sanoi | tulen"},
+      {"\xBBH\xE4n on 16.\xBB", "h\xE4n on kuusi toista"},
+      {"\xBBTulen kotiin\xBB, h\xE4n sanoi.", "tulen kotiin h\xE4n sanoi"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
+    std::string quoted = c.text;
+    std::replace(quoted.begin(), quoted.end(), '\xBB', '"');
+    EXPECT_EQ(sentences_of(quoted), c.sentences) << quoted;
+  }
+}
+
 }  // namespace
 }  // namespace fifi_phrasing_test

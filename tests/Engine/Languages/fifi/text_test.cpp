@@ -199,7 +199,8 @@ TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
 // ordinal), else only before a capital that begins no run of capitals,
 // and never after a spelled token or an abbreviation that keeps the
 // sentence open (one that leads into the words after it, or one
-// inflected like the word after it).
+// inflected like the word after it). The guillemet closes as the quotes
+// do.
 TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   const struct {
     const char* text;
@@ -208,6 +209,8 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   } cases[] = {
       {"x? hän", false, {}},        {"x? Hän", true, {}},         {"x?) hän", false, {}},
       {"x?” (hän", false, {}},     {"x?” Hän", true, {}},        {"x?)…", true, {}},
+      {"x?» hän", false, {}},       {"x?» Hän", true, {}},        {"x!»…", true, {}},
+      {"x.»", true, {}},            {"x:» Hän", true, {}},
       {"x… hän", true, {}},         {"x!", true, {}},              {"x: hän", true, {}},
       {"x:)  Hän", true, {}},       {"x:)  hän", false, {}},       {"x;]  -", true, {}},
       {"x;)", true, {}},            {"x. Hän", true, {}},          {"x. hän", false, {}},
