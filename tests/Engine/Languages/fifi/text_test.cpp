@@ -246,6 +246,23 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
   }
 }
 
+// A written ending after a sign joins its word in the ending's case: the
+// per cent weakens its tt, a word in e takes the e its ending lacks, and
+// an ending that opens with the word's last vowel doubled keeps one of
+// the two (prosenttiiin was read for %:iin).
+TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {{"%:iin x", "prosenttiin x"}, {"§:ään x", "pykälään x"}, {"%:n x", "prosentin x"},
+               {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"}};
+  for (const auto& c : cases) {
+    fresh();
+    EXPECT_EQ(on_range("fin_symbols", c.text, 0, 1), kDone) << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
+  }
+}
+
 // The hyphen before digits is read by its name and the digits become a
 // number of their own; a hyphen before no digit, or no hyphen, is none.
 TEST_F(FinnishText, TheHyphenBeforeDigitsStartsANumber) {
