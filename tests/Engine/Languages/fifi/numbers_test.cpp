@@ -415,6 +415,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A case ending written after the sign joins its name, and the number
+      // takes its case ("euroa kaksoispiste än" was read for 5 €:n).
+      {"Sain 5 \x80:n alennuksen.", "sain viiden euron alennuksen", {"get_case", "char_name", "has_case_ending"}},
+      {"10 000 \x80:lla ostin.", "kymmenellä tuhannella eurolla ostin", {"get_case", "char_name", "has_case_ending"}},
+      {"Hinta nousi 20 \x80:oon.", "hinta nousi kahteenkymmeneen euroon", {"get_case", "char_name", "has_case_ending"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
