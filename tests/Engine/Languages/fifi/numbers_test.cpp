@@ -463,6 +463,26 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
   if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
 }
 
+// A closing bracket or quote after the word that follows a number is no
+// part of that word: its ending still gives the number its case (viisi
+// talossa was read inside brackets or quotes).
+TEST_F(FinnishNumbers, ABracketOrQuoteAfterTheNextWordLeavesItsCase) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Asun (5 talossa).", "asun viidessä talossa"},
+      {"Asun »5 talossa».", "asun viidessä talossa"},
+      {"Asun \"5 talossa\".", "asun viidessä talossa"},
+      {"Tulin (5. päivänä) kotiin.", "tulin viidentenä päivänä kotiin"},
+      {"Hän oli (5 vuotta).", "hän oli viisi vuotta"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(windows_1252(row.text).c_str(), &said), windows_1252(row.words)) << row.text << said;
+  }
+}
+
 // Thousands set apart by a blank or a no-break space, as Finnish writes
 // them, are one number: the groups were read as numbers of their own, the
 // zeros one by one (650 000: kuusisataaviisikymmentä nolla nolla nolla).
