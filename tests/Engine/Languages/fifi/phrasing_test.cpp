@@ -373,6 +373,10 @@ TEST_F(Sentences, ABracketAtTheTextsStartLeavesItsPhrasesAsTheyWouldBe) {
       {"(kukaan, mit\xE4\xE4n.", "[k u k a a n] ,/LHS/h/lb [m i t \xE4 \xE4 n] ./H/l/lb"},
       {"(luin, luit.", "[l u i n] ,/LHS/h/lb [l u i t] ./H/l/lb"},
       {"(211 words, 4.", "[k a k s i s a t a a y k s i t o i s t a w o r d s] ,/LHS/h/lb [n e l j \xE4] ./H/l/lb"},
+      // A remark that opens with an s keeps it: no word closes on "(s"
+      // at the text's start ("(sade" was read "ade").
+      {"(sade loppui.", "[s a d e l o p p u i] ./H/l/lb"},
+      {"(su, ma.", "[s u n n u n t a i] ,/LHS/h/lb [m a a n a n t a i] ./H/l/lb"},
       {"(ei en.", "[e i e n] ./H/l/lb"},
       {"(talo on. Auto on.", "[t a l o o n] ./H/l/lb [a u t o o n] ./H/l/lb"},
       // The bracket elsewhere, as it was read before.
