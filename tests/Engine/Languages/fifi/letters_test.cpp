@@ -120,6 +120,9 @@ TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
       {"auto:oon ", 4, "inessive_case", "autooon "},
       {"ka:ott ", 2, "partitive_case", "kaott "},
       {"ka:oll ", 2, "illative_case", "kaoll "},
+      {"kat:ott ", 3, "partitive_case", "katott "},
+      {"ka:ott ", 2, "inessive_case", "kaott "},
+      {"ka:otx ", 2, "partitive_case", "kaotx "},
   };
   for (const auto& c : cases) {
     fresh();
