@@ -317,7 +317,7 @@
   X(shared, hyphen_between_nums, ::fifi::text::hyphen_between_nums_rule) /* amounts: the hyphen between two numbers (Finnish: the text stage's) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, convert_1_or_2_digits, (::lang_common::text::convert_1_or_2_digits_rule)) /* amounts (bound from US English, as Portuguese binds it) */ \
-  X(shared, end_of_word, ::lang_common::text::end_of_word_rule) /* amounts: also the text stage's (bound from US English) */ \
+  X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* amounts: also the text stage's (bound from French: a word ends before the closing guillemet) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* amounts: also the text stage's (as the Portuguese program binds it) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* amounts: also the text stage's (bound from US English) */ \
   X(shared, set_letter_name_wordcats, ::enus61::set_letter_name_wordcats_without_subcat_rule) /* letters (bound from US English) */ \

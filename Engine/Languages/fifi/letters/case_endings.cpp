@@ -168,9 +168,12 @@ bool has_case_ending(rvm::Rule& r, const HasEndingUses& u, PtrVar at, PtrVar end
 RVM_USES(MergeEndingUses, MERGE_ENDING_USES);
 
 // The separator goes, so that the ending joins the token; after a token
-// that ends in no consonant, an illative or partitive ending whose vowel
-// repeats the token's ("NATO:oon" read as one vowel run) loses that
-// vowel too.
+// that ends in no consonant, an illative or partitive ending that opens
+// with a doubled vowel loses the first of the two, which the token's own
+// last vowel stands for (%:iin prosenttiin, §:ään pykälään, Ikea:aa
+// Ikeaa). Such an ending is the only illative or partitive one that
+// opens with a vowel and two equal characters: a vowel before a doubled
+// consonant opens none of them.
 bool merge_case_ending(rvm::Rule& r, const MergeEndingUses& u, PtrVar at, PtrVar start, PtrVar end, ShortVar c) {
   const PtrVar s = r.ptr_local(start.get());
   if (c.get() == u.illative.get(r) || c.get() == u.partitive.get(r)) {
@@ -178,8 +181,8 @@ bool merge_case_ending(rvm::Rule& r, const MergeEndingUses& u, PtrVar at, PtrVar
     chars::left_of(r, u.inp, start.get(), l, 2);
     Run v;
     const bool read = chars::between(r, u.inp, start.get(), end.get(), v);
-    if (l[1] != 0 && !r.token_is(l[1], u.con) && read && v.n >= 3 && r.token_is(v.t[0], u.vow) &&
-        r.token_name(v.t[1], u.inp) == r.token_name(v.t[2], u.inp))
+    if (l[1] != 0 && !r.token_is(l[1], u.con) && read && v.n >= 2 && r.token_is(v.t[0], u.vow) &&
+        r.token_name(v.t[0], u.inp) == r.token_name(v.t[1], u.inp))
       s.set(r, rvm::tok_right(v.t[0]));
   }
   r.call(u.delete_right, at, s);

@@ -184,6 +184,8 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
 #define NEXT_WORD_USES(X)                                 \
   X(Stream, inp, "inp")                                   \
   X(Value, punct_type, "inp.character_type=punct")        \
+  X(Value, letter_type, "inp.character_type=letter")      \
+  X(Value, digit_type, "inp.character_type=digit")        \
   X(Text, blank, "number_case.blank")                     \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, sign_word, "number_case.sign_word")             \
@@ -197,9 +199,12 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
 RVM_USES(NextWordUses, NEXT_WORD_USES);
 
 // The next word's case: the word runs from after the blanks to the next
-// blank or punctuation mark (viidessä talossa.); a sign after a hyphen
-// stands for a word (5-%:n). A number before a partitive is a nominative
-// (viisi taloa); an ordinal before a month stays one (1. tammikuuta).
+// blank or punctuation mark (viidessä talossa.), without the closing
+// brackets and quotes after its last letter or digit, which would hide
+// its ending (asun (5 talossa): viidessä, not viisi); a sign after a
+// hyphen stands for a word (5-%:n). A number before a partitive is a
+// nominative (viisi taloa); an ordinal before a month stays one (1.
+// tammikuuta).
 bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar start, PtrVar end, PtrVar sequence_end,
                                  ShortVar c) {
   uint32_t a = sequence_end.get(), b = 0;
@@ -207,8 +212,12 @@ bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar sta
   for (uint32_t after = 0; spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
   if (blanks > 0) {
     b = a;
-    for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);)
+    uint32_t last_letter_end = 0;
+    for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);) {
       b = past(t);
+      if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type)) last_letter_end = b;
+    }
+    if (last_letter_end != 0) b = last_letter_end;
     if (same_place(r, u.inp, a, b)) blanks = 0;
   }
   if (blanks == 0) {

@@ -13,6 +13,8 @@
 // the token was spelled, or an abbreviation keeps the sentence open: one
 // that leads into the words after it, or one inflected like the word
 // after it ("ns. Suomen mallista"), which belongs to its sentence.
+// The closing signs take the guillemet with the closing quotes: Finnish
+// writes » at both ends of a quotation (»Tuletko?» Hän kysyi.).
 // Nothing on the chart changes.
 #include "Engine/Languages/fifi/text/text.h"
 
@@ -103,7 +105,7 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   // pattern is asked.
   m.restart();
   if (m.take_run(marks) > 0) {
-    m.take_run({&u.close_paren, &u.double_quote, &u.single_quote, &u.right_quote});
+    m.take_run({&u.close_paren, &u.double_quote, &u.single_quote, &u.right_quote, &u.guillemet});
     if (m.take(u.blank)) {
       m.take_run({&u.double_quote, &u.single_quote, &u.guillemet, &u.open_paren});
       return !r.token_is(m.next(), u.lower);
@@ -113,7 +115,7 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   m.restart();
   m.take_run(brackets);
   if (m.take_run(marks) > 0) {
-    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.close_paren});
+    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.guillemet, &u.close_paren});
     if (m.take(u.ellipsis)) return true;
   }
   // 3. Brackets, the sentence's mark, closing quotes, then a blank or the
@@ -121,7 +123,7 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   m.restart();
   m.take_run(brackets);
   if (final_mark()) {
-    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote});
+    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.guillemet});
     if (m.take(u.blank) || m.at_end()) return true;
   }
   // 4. Brackets, the mark, brackets, then two blanks before a capital or
@@ -148,7 +150,7 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   m.restart();
   m.take_run(brackets);
   if (m.take(u.full_stop)) {
-    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.close_paren, &u.close_bracket});
+    m.take_run({&u.double_quote, &u.single_quote, &u.right_quote, &u.guillemet, &u.close_paren, &u.close_bracket});
     if (m.at_end()) return true;
   }
   // 5. A full stop, a blank, an optional opening sign and a capital that

@@ -208,6 +208,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Short, previous_kind, "previous_token_kind") \
   X(Short, number_kind, "number_token_kind") \
   X(Short, back, "harmony_class_2")          \
+  X(Short, number_case, "number_case")       \
+  X(Rule, has_case_ending, "has_case_ending") \
   X(Rule, symbols, "fin_symbols")            \
   X(Rule, money, "convert_monetary_exp")     \
   X(Rule, single_chars, "single_chars")      \
@@ -235,6 +237,15 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
       const ShortVar flag = r.short_local(0);
       if (!r.call(u.money, end, end, u.currency_type, flag)) {
         r.call(u.single_chars, before, end);
+        // A case ending written after the sign joins its name, as after a
+        // sign read as its word (5 €:n: viiden euron); the amount reader
+        // leaves such a sign to this one.
+        const PtrVar case_end = r.ptr_local();
+        const ShortVar join = r.short_local(1);
+        if (r.call(u.has_case_ending, end, case_end, join, u.number_case)) {
+          end.set(r, case_end.get());
+          return true;
+        }
         // After a number that is no amount of its own (5-10 €, 5€) the
         // sign's name counts it as a measure word does: in the partitive
         // after a nominative (kymmenen euroa, not euro).

@@ -100,9 +100,11 @@ TEST_F(FinnishLetters, AJoinedEndingLosesItsSeparator) {
 }
 
 // Joining an illative or partitive ending to a token that ends in no
-// consonant drops the ending's first vowel with the separator when two
-// equal characters follow it; any other case, or a consonant before the
-// separator, drops the separator alone.
+// consonant drops the ending's first vowel with the separator when the
+// ending opens with that vowel doubled (the token's last vowel stands for
+// it: prosenttiiin was read for %:iin); any other case, a consonant
+// before the separator, or a vowel before anything but its double drops
+// the separator alone.
 TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
   const struct {
     const char* text;
@@ -110,8 +112,14 @@ TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
     const char* c;
     const char* read;
   } cases[] = {
-      {"ka:ott ", 2, "partitive_case", "katt "},
-      {"ka:oll ", 2, "illative_case", "kall "},
+      {"prosentti:iin ", 9, "illative_case", "prosenttiin "},
+      {"kolme:een ", 5, "illative_case", "kolmeen "},
+      {"Ikea:aa ", 4, "partitive_case", "Ikeaa "},
+      {"Nato:on ", 4, "illative_case", "Natoon "},
+      {"Fazer:iin ", 5, "illative_case", "Fazeriin "},
+      {"auto:oon ", 4, "inessive_case", "autooon "},
+      {"ka:ott ", 2, "partitive_case", "kaott "},
+      {"ka:oll ", 2, "illative_case", "kaoll "},
       {"kat:ott ", 3, "partitive_case", "katott "},
       {"ka:ott ", 2, "inessive_case", "kaott "},
       {"ka:otx ", 2, "partitive_case", "kaotx "},

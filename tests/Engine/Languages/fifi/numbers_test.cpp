@@ -415,6 +415,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A case ending written after the sign joins its name, and the number
+      // takes its case ("euroa kaksoispiste än" was read for 5 €:n).
+      {"Sain 5 \x80:n alennuksen.", "sain viiden euron alennuksen", {"get_case", "char_name", "has_case_ending"}},
+      {"10 000 \x80:lla ostin.", "kymmenellä tuhannella eurolla ostin", {"get_case", "char_name", "has_case_ending"}},
+      {"Hinta nousi 20 \x80:oon.", "hinta nousi kahteenkymmeneen euroon", {"get_case", "char_name", "has_case_ending"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
@@ -456,6 +461,26 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
         << row.text << ": " << input();
   }
   if (!waiting.empty()) GTEST_SKIP() << "rules not built yet:" << waiting;
+}
+
+// A closing bracket or quote after the word that follows a number is no
+// part of that word: its ending still gives the number its case (viisi
+// talossa was read inside brackets or quotes).
+TEST_F(FinnishNumbers, ABracketOrQuoteAfterTheNextWordLeavesItsCase) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Asun (5 talossa).", "asun viidessä talossa"},
+      {"Asun »5 talossa».", "asun viidessä talossa"},
+      {"Asun \"5 talossa\".", "asun viidessä talossa"},
+      {"Tulin (5. päivänä) kotiin.", "tulin viidentenä päivänä kotiin"},
+      {"Hän oli (5 vuotta).", "hän oli viisi vuotta"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(windows_1252(row.text).c_str(), &said), windows_1252(row.words)) << row.text << said;
+  }
 }
 
 // Thousands set apart by a blank or a no-break space, as Finnish writes

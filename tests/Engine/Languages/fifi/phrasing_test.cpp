@@ -373,6 +373,10 @@ TEST_F(Sentences, ABracketAtTheTextsStartLeavesItsPhrasesAsTheyWouldBe) {
       {"(kukaan, mit\xE4\xE4n.", "[k u k a a n] ,/LHS/h/lb [m i t \xE4 \xE4 n] ./H/l/lb"},
       {"(luin, luit.", "[l u i n] ,/LHS/h/lb [l u i t] ./H/l/lb"},
       {"(211 words, 4.", "[k a k s i s a t a a y k s i t o i s t a w o r d s] ,/LHS/h/lb [n e l j \xE4] ./H/l/lb"},
+      // A remark that opens with an s keeps it: no word closes on "(s"
+      // at the text's start ("(sade" was read "ade").
+      {"(sade loppui.", "[s a d e l o p p u i] ./H/l/lb"},
+      {"(su, ma.", "[s u n n u n t a i] ,/LHS/h/lb [m a a n a n t a i] ./H/l/lb"},
       {"(ei en.", "[e i e n] ./H/l/lb"},
       {"(talo on. Auto on.", "[t a l o o n] ./H/l/lb [a u t o o n] ./H/l/lb"},
       // The bracket elsewhere, as it was read before.
@@ -439,6 +443,33 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
       {"Tulen ma. Sitten l\xE4hden.", "tulen maanantai | sitten l\xE4hden"},
   };
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
+}
+
+// Finnish writes the guillemet at both ends of a quotation: the closing
+// one ends the word before it, and the sentence ends by the mark inside
+// it as it does inside plain quotes (the full stop or the question mark
+// before it was read out by name, and the number before such a stop was
+// an ordinal). Each row is read with the guillemets and with plain quotes.
+TEST_F(SentenceWords, AClosingGuillemetEndsItsWordAndSentenceAsAQuote) {
+  struct Case {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"\xBBTulen kotiin.\xBB", "tulen kotiin"},
+      {"\xBBTulen kotiin.\xBB H\xE4n tuli.", "tulen kotiin | h\xE4n tuli"},
+      {"\xBBTuletko?\xBB h\xE4n kysyi.", "tuletko h\xE4n kysyi"},
+      {"\xBBTuletko?\xBB H\xE4n kysyi.", "tuletko | h\xE4n kysyi"},
+      {"\xBBMit\xE4?!\xBB h\xE4n huusi.", "mit\xE4 h\xE4n huusi"},
+      {"H\xE4n sanoi: \xBBTulen.\xBB", "h\xE4n sanoi | tulen"},
+      {"\xBBH\xE4n on 16.\xBB", "h\xE4n on kuusi toista"},
+      {"\xBBTulen kotiin\xBB, h\xE4n sanoi.", "tulen kotiin h\xE4n sanoi"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
+    std::string quoted = c.text;
+    std::replace(quoted.begin(), quoted.end(), '\xBB', '"');
+    EXPECT_EQ(sentences_of(quoted), c.sentences) << quoted;
+  }
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
 // ordinal), else only before a capital that begins no run of capitals,
 // and never after a spelled token or an abbreviation that keeps the
 // sentence open (one that leads into the words after it, or one
-// inflected like the word after it).
+// inflected like the word after it). The guillemet closes as the quotes
+// do.
 TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   const struct {
     const char* text;
@@ -208,6 +209,8 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
   } cases[] = {
       {"x? hän", false, {}},        {"x? Hän", true, {}},         {"x?) hän", false, {}},
       {"x?” (hän", false, {}},     {"x?” Hän", true, {}},        {"x?)…", true, {}},
+      {"x?» hän", false, {}},       {"x?» Hän", true, {}},        {"x!»…", true, {}},
+      {"x.»", true, {}},            {"x:» Hän", true, {}},
       {"x… hän", true, {}},         {"x!", true, {}},              {"x: hän", true, {}},
       {"x:)  Hän", true, {}},       {"x:)  hän", false, {}},       {"x;]  -", true, {}},
       {"x;)", true, {}},            {"x. Hän", true, {}},          {"x. hän", false, {}},
@@ -240,6 +243,23 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
     if (c.word == nullptr) continue;
     EXPECT_EQ(text().rfind(c.word, 0), 0u) << c.text << " read " << text();
     EXPECT_EQ(global("token_kind"), global("letter_sequence_kind")) << c.text;
+  }
+}
+
+// A written ending after a sign joins its word in the ending's case: the
+// per cent weakens its tt, a word in e takes the e its ending lacks, and
+// an ending that opens with the word's last vowel doubled keeps one of
+// the two (prosenttiiin was read for %:iin).
+TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {{"%:iin x", "prosenttiin x"}, {"§:ään x", "pykälään x"}, {"%:n x", "prosentin x"},
+               {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"}};
+  for (const auto& c : cases) {
+    fresh();
+    EXPECT_EQ(on_range("fin_symbols", c.text, 0, 1), kDone) << c.text;
+    EXPECT_EQ(text(), c.read) << c.text;
   }
 }
 

@@ -368,6 +368,20 @@ TEST_F(Symbols, AClosingParenthesisEndsARemarkInsideTheSentence) {
   EXPECT_EQ(letters(), "a ((\xa7" "b) c ");
 }
 
+// The two-character literal after an opening parenthesis is dropped where
+// a word closes on it ("item(s)"); at the text's start no word closes, and
+// a remark that opens with its letter keeps that letter ("(see" read "ee").
+TEST_F(Symbols, AnOpeningParenthesisDropsItsLiteralOnlyAfterAWord) {
+  chart("item(s) x");
+  insert_word(mark_after("inp", 0), mark_after("inp", 4));
+  EXPECT_EQ(run_at("parenthesis", 4), 6) << "item(s)";
+  EXPECT_EQ(letters(), "item(s) x ");
+  // Read on past the parenthesis alone, the remark's phrase end after it.
+  chart("(see x");
+  EXPECT_EQ(run_at("parenthesis", 0), 2) << "(see";
+  EXPECT_EQ(letters(), "(\xa7" "see x ");
+}
+
 TEST_F(Symbols, WhatADashDoes) {
   struct Case {
     const char* text;
