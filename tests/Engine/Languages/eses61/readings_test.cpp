@@ -23,8 +23,20 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // A token's period is its own where the sentence goes on after it.
       {"Vive en el n\xfam. 5 de la calle.", "[vive en el n\xfamero cinco de la calle]"},
       // An abbreviation of two parts: the text read so far ends at its
-      // first period, and its last ends the sentence.
-      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo][peras]"},
+      // first period, so its last part's period is judged only once the
+      // words after it are read; it ends the sentence before a capital and
+      // at the text's end, and nothing is lost after it.
+      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo peras]"},
+      {"Paga p. ej. por eso.", "[paga por ejemplo por eso]"},
+      {"P. ej. 5 euros, p.ej. 3.", "[por ejemplo cinco euros por ejemplo tres]"},
+      {"Es esto, p. ej. Luego vino.", "[es esto por ejemplo][luego vino]"},
+      {"Es esto, p. ej.", "[es esto por ejemplo]"},
+      {"Vea el ej. 3 ahora.", "[vea el ejemplo tres ahora]"},
+      // Abbreviations read mid-sentence; vs. goes before a name as a
+      // title does, and its period ends nothing.
+      {"Gire a la dcha. y siga.", "[gire a la derecha y siga]"},
+      {"Es el m\xe1x. de la C\xed" "a. hoy.", "[es el m\xe1ximo de la compa\xf1\xed" "a hoy]"},
+      {"Fue Madrid vs. Barcelona.", "[fue madrid versus barcelona]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
