@@ -383,7 +383,8 @@ constexpr int16_t kDashNumber = 6;
 // ¿Vienes?-preguntó, Bien,-dijo) or right before the inverted mark that
 // opens one, after a blank, a word or nothing (Ven -¡ahora!, Ven-¡ahora!,
 // -¡Hola!), is passed over unsaid as well, in quotes too: the marks make
-// the breaks. Only the Mexican program brings a dash before an inverted
+// the breaks; so is one that closes an aside after its mark with a blank
+// after it (-¿sí?- ayer). Only the Mexican program brings a dash before an inverted
 // mark here; the Castilian one takes it as a pause before it gets here.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
@@ -409,11 +410,16 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   // The phrase's end the mark before the dash made stands between them.
   uint32_t mark_before = before;
   if (r.token_named(mark_before, u.phrase_end)) mark_before = r.token_before(rvm::tok_left(mark_before), u.inp);
-  const bool after_closing_mark = mark_before != 0 && next != 0 && r.token_is(next, u.letter) &&
+  // What follows the dash counts past its blanks: a dash that closes an
+  // aside after its mark (-¿sí?- ayer, -dijo.- Ayer, -¿sí?-, ayer) or opens a line with
+  // a blank after it (- Ya voy) is the dialogue dash as much as a glued
+  // one is (named, it was read "guion" between the words).
+  const bool letter_after = mark != 0 && r.token_is(mark, u.letter);
+  const bool after_closing_mark = mark_before != 0 && (letter_after || (mark != 0 && r.token_is(mark, u.punct))) &&
                                   (r.token_named(mark_before, u.period) || r.token_named(mark_before, u.question) ||
                                    r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
   if (after_closing_mark) return true;
-  const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
+  const bool opens = (before == 0 || r.token_named(before, u.space)) && letter_after;
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {
     u.token_type.set(r, kDashToken);

@@ -200,6 +200,11 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Bien,-dijo.", "[bien dijo]"},                                                              \
   {"Ven -\xa1" "ahora!", "[ven ahora]"},                                                       \
   {"Ven -\xbf" "ahora?", "[ven ahora]"},                                                       \
+  /* Nor one that closes an aside after its mark, a blank or a comma */                        \
+  /* after it (the Mexican program named it: vino s\xed guion ayer). */                         \
+  {"Vino -\xbfs\xed?- ayer.", "[vino s\xed ayer]"},                                              \
+  {"Vino \x97\xa1" "ay!\x97, ayer.", "[vino ay ayer]"},                                           \
+  {"Ven -dijo.- Luego.", "[ven dijo][luego]"},                                                 \
   /* Glued to the inverted mark, at the text's start, after a stop or */                      \
   /* in quotes alike: the Mexican program once named it (ven guion ahora). */                  \
   {"Ven-\xa1" "ahora!", "[ven ahora]"},                                                        \
