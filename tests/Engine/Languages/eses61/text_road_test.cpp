@@ -426,6 +426,9 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The stem as the plural writes it, its accent moved or lost.
       {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
       {"Hay 21 razones.", "[hay veintiuna razones]"},
+      // A masculine noun in -i\xf3n, whose ending would make it feminine.
+      {"Hay 200 camiones y 21 aviones.", "[hay doscientos camiones y veintiun aviones]"},
+      {"Es un cami\xf3n de 200 guiones.", "[es un cami\xf3n de doscientos guiones]"},
   });
 }
 
