@@ -129,7 +129,8 @@ TEST_F(TextRoad, CastilianPeriodBeforeCommaKeepsTheSentence) { expect_sentences(
 
 TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
 
-// A slash before a unit is said "por" and the unit after it is singular,
+// A slash before a unit, or a word of time a rate is given per, is said
+// "por" and the unit after it is singular,
 // a unit letter (h, s) included; one the sentence ends with keeps the
 // period the sentence's. A slash between words or numbers keeps its
 // reading, and a unit letter anywhere else is its letter.
@@ -142,6 +143,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Va a 1 km/h.", "[va a un kil\xf3metro por hora]"},                                        \
   {"Corre a 3 min/km.", "[corre a tres minutos por kil\xf3metro]"},                           \
   {"Cuesta 3 \x80/kg.", "[cuesta tres euros por kilo]"},                                      \
+  /* A rate per a word of time or per person is read so too. */                              \
+  {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
   {"Ven y/o llama.", "[ven y o llama]"},                                                      \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
