@@ -37,6 +37,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Gire a la dcha. y siga.", "[gire a la derecha y siga]"},
       {"Es el m\xe1x. de la C\xed" "a. hoy.", "[es el m\xe1ximo de la compa\xf1\xed" "a hoy]"},
       {"Fue Madrid vs. Barcelona.", "[fue madrid versus barcelona]"},
+      // The period stays the abbreviation's where brackets or quotes close
+      // round it before the words go on.
+      {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
+      {"Lo dijo \xabp. ej.\xbb ayer; (etc.) Luego.", "[lo dijo por ejemplo ayer][etc\xe9tera][luego]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
@@ -55,6 +59,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   expect_sentences({
       {"Vive en la Av. Reforma.", "[vive en la avenida reforma]"},
       {"Vive en la Col. Roma.", "[vive en la colonia roma]"},
+      {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
       // The cabbage is no colonia.
       {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
       {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
