@@ -41,6 +41,11 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // round it before the words go on.
       {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
       {"Lo dijo \xabp. ej.\xbb ayer; (etc.) Luego.", "[lo dijo por ejemplo ayer][etc\xe9tera][luego]"},
+      // And where the words after the blank open with a sign: a small
+      // letter after it goes on with the sentence, a capital ends it.
+      {"Dijo con Ud. \xa1ven! y calla.", "[dijo con usted ven y calla]"},
+      {"Dijo p. ej. \xab\xbfy t\xfa?\xbb sin mirar.", "[dijo por ejemplo y t\xfa sin mirar]"},
+      {"Vino con Ud. \xbfVienes?", "[vino con usted][vienes]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
@@ -60,6 +65,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Vive en la Av. Reforma.", "[vive en la avenida reforma]"},
       {"Vive en la Col. Roma.", "[vive en la colonia roma]"},
       {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
+      {"Dijo con Ud. (\xbfpor qu\xe9?) sin mirar.", "[dijo con usted por qu\xe9 sin mirar]"},
       // The cabbage is no colonia.
       {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
       {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
