@@ -381,8 +381,9 @@ constexpr int16_t kDashNumber = 6;
 // after it makes the break, and a sentence it ends stays ended.
 // A dialogue dash glued after the mark that ends a line (¡No sé!-gritó,
 // ¿Vienes?-preguntó, Bien,-dijo) or right before the inverted mark that
-// opens one, after a blank, a word or nothing (Ven -¡ahora!, Ven-¡ahora!,
-// -¡Hola!), is passed over unsaid as well, in quotes too: the marks make
+// opens one, after a blank, a word or nothing, and blanks or none after it
+// (Ven -¡ahora!, Ven-¡ahora!, -¡Hola!, - ¿Vienes?), is passed over unsaid
+// as well, in quotes too: the marks make
 // the breaks; so is one that closes an aside after its mark with a blank
 // after it (-¿sí?- ayer). Only the Mexican program brings a dash before an inverted
 // mark here; the Castilian one takes it as a pause before it gets here.
@@ -391,8 +392,12 @@ constexpr int16_t kDashNumber = 6;
 // name it (hispano-árabe).
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  // The first mark after the dash and the blanks behind it.
+  uint32_t mark = next;
+  for (int n = 0; n < kMaxRun && mark != 0 && r.token_named(mark, u.space); ++n)
+    mark = r.next_token(rvm::tok_right(mark), u.inp);
   const bool before_opening_mark =
-      next != 0 && (r.token_named(next, u.open_question) || r.token_named(next, u.open_exclamation));
+      mark != 0 && (r.token_named(mark, u.open_question) || r.token_named(mark, u.open_exclamation));
   if (before_opening_mark) return true;
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
   if (digits || starts_number(r, u, before, next) || r.call(u.in_quotes, start, end)) {
@@ -400,10 +405,6 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     r.call(u.single_chars, start, end);
     return true;
   }
-  // The first mark after the dash and the blanks behind it.
-  uint32_t mark = next;
-  for (int n = 0; n < kMaxRun && mark != 0 && r.token_named(mark, u.space); ++n)
-    mark = r.next_token(rvm::tok_right(mark), u.inp);
   if (before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) && mark != 0 &&
       r.token_is(mark, u.punct))
     return true;

@@ -219,6 +219,8 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Vino -\xbfs\xed?- ayer.", "[vino s\xed ayer]"},                                              \
   {"Vino \x97\xa1" "ay!\x97, ayer.", "[vino ay ayer]"},                                           \
   {"Ven -dijo.- Luego.", "[ven dijo][luego]"},                                                 \
+  /* A dash and a blank before the inverted mark a line opens with. */                        \
+  {"- \xbfVienes? -pregunt\xf3.", "[vienes][pregunt\xf3]"},                                      \
   /* Glued to the inverted mark, at the text's start, after a stop or */                      \
   /* in quotes alike: the Mexican program once named it (ven guion ahora). */                  \
   {"Ven-\xa1" "ahora!", "[ven ahora]"},                                                        \
