@@ -347,6 +347,10 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   return true;
 }
 
+// The quotes, brackets and dashes that open what follows a dash.
+constexpr char kOpeningSigns[] =
+    "sentence_end.open_angle sentence_end.open_curly sentence_end.double_quote sentence_end.single_quote "
+    "sentence_end.open_paren sentence_end.open_bracket punct.dash punct.hyphen";
 #define SHORTDASH_USES(X)                                 \
   X(Stream, inp, "inp")                                   \
   X(Value, digit, "inp.character_type=digit")             \
@@ -359,6 +363,7 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   X(Text, comma, "punct.comma")                           \
   X(Text, open_question, "punct.inverted_question")       \
   X(Text, open_exclamation, "punct.inverted_exclamation") \
+  X(Texts, openers, kOpeningSigns)                        \
   X(Text, phrase_end, "phrase_end_mark")                  \
   X(Short, token_type, "prev_token_type")                 \
   X(Short, pending, "pending_phrase_break")               \
@@ -413,14 +418,16 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   if (r.token_named(mark_before, u.phrase_end)) mark_before = r.token_before(rvm::tok_left(mark_before), u.inp);
   // What follows the dash counts past its blanks: a dash that closes an
   // aside after its mark (-¿sí?- ayer, -dijo.- Ayer, -¿sí?-, ayer) or opens a line with
-  // a blank after it (- Ya voy) is the dialogue dash as much as a glued
+  // a blank after it (- Ya voy, - «¡Ay!») is the dialogue dash as much as a glued
   // one is (named, it was read "guion" between the words).
   const bool letter_after = mark != 0 && r.token_is(mark, u.letter);
   const bool after_closing_mark = mark_before != 0 && (letter_after || (mark != 0 && r.token_is(mark, u.punct))) &&
                                   (r.token_named(mark_before, u.period) || r.token_named(mark_before, u.question) ||
                                    r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
   if (after_closing_mark) return true;
-  const bool opens = (before == 0 || r.token_named(before, u.space)) && letter_after;
+  bool opening_sign_after = false;
+  for (const rvm::use::Text& o : u.openers) opening_sign_after = opening_sign_after || (mark != 0 && r.token_named(mark, o));
+  const bool opens = (before == 0 || r.token_named(before, u.space)) && (letter_after || opening_sign_after);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {
     u.token_type.set(r, kDashToken);

@@ -221,6 +221,7 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Ven -dijo.- Luego.", "[ven dijo][luego]"},                                                 \
   /* A dash and a blank before the inverted mark a line opens with. */                        \
   {"- \xbfVienes? -pregunt\xf3.", "[vienes][pregunt\xf3]"},                                      \
+  {"- \xab\xa1" "Ay!\xbb, dijo.", "[ay dijo]"},                                                    \
   /* Glued to the inverted mark, at the text's start, after a stop or */                      \
   /* in quotes alike: the Mexican program once named it (ven guion ahora). */                  \
   {"Ven-\xa1" "ahora!", "[ven ahora]"},                                                        \
