@@ -426,7 +426,8 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
                                    r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
   if (after_closing_mark) return true;
   bool opening_sign_after = false;
-  for (const rvm::use::Text& o : u.openers) opening_sign_after = opening_sign_after || (mark != 0 && r.token_named(mark, o));
+  for (const rvm::use::Text& o : u.openers)
+    opening_sign_after = opening_sign_after || (mark != 0 && r.token_named(mark, o));
   const bool opens = (before == 0 || r.token_named(before, u.space)) && (letter_after || opening_sign_after);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {
