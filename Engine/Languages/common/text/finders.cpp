@@ -428,8 +428,21 @@ RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
 // A program whose abbreviations say by themselves whether a period after
 // them may end the sentence (a title's may not: Sr. García) reads only
 // that flag; the English tests of the period's context are not its own.
+// The closing signs that may stand between an abbreviation's period and
+// the blank after it (etc.), etc.»).
+constexpr char kClosersAfterPeriod[] =
+    "sentence_end.trailing.quote sentence_end.trailing.apostrophe sentence_end.trailing.close_paren "
+    "sentence_end.trailing.close_bracket sentence_end.trailing.right_quote";
+// The opening signs that may stand between the blank and the next word
+// (etc. «¡ven!», Ud. (¿sí?), p. ej. — ¿por qué?).
+constexpr char kOpenersAfterPeriod[] =
+    "sentence_end.open_angle sentence_end.open_curly sentence_end.double_quote sentence_end.single_quote "
+    "sentence_end.open_paren sentence_end.open_bracket punct.inverted_question punct.inverted_exclamation "
+    "punct.dash punct.hyphen";
 #define FLAGGED_PERIOD_USES(X)                      \
   X(Stream, inp, "inp")                             \
+  X(Texts, closers, kClosersAfterPeriod)            \
+  X(Texts, openers, kOpenersAfterPeriod)            \
   X(Text, period, "period")                         \
   X(Text, keep, "sentence.keep_period")             \
   X(Short, no_sentence_end, "abbr_no_sentence_end") \
@@ -441,12 +454,34 @@ RVM_USES(TrailingPeriodUses, TRAILING_PERIOD_USES);
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
 
 // After any other abbreviation the sentence goes on where the next word
-// cannot open one: a small letter or a number ("la pág. 5 ayer").
+// cannot open one: a small letter or a number ("la pág. 5 ayer"), also
+// after the brackets and quotes that close round the abbreviation ("pan
+// (y leche, etc.) ayer": read from the period alone, the sentence ended at
+// the bracket), and after the signs that open the words after the blank
+// ("con Ud. ¡ven!").
 bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past_period) {
-  if (!r.scan(past_period, u.inp, rvm::rightwards)) return false;
+  const rvm::PtrVar at = r.ptr_local(past_period.get());
+  for (int n = 0; n < kMaxFinderRun; ++n) {
+    bool closer = false;
+    for (const rvm::use::Text& c : u.closers)
+      if (!closer && r.scan(at, u.inp, rvm::rightwards) && r.text(c) && r.keep_scan(at)) closer = true;
+    if (!closer) break;
+  }
+  if (!r.scan(at, u.inp, rvm::rightwards)) return false;
   int blanks = 0;
   while (blanks < kMaxFinderRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;
-  return blanks > 0 && r.token_next(u.inp) && (r.is(u.lower) || r.is(u.digit));
+  if (blanks == 0 || !r.keep_scan(at)) return false;
+  // The signs that open the next words, and the blanks among them.
+  for (int n = 0; n < kMaxFinderRun; ++n) {
+    bool opener = false;
+    for (const rvm::use::Text& o : u.openers)
+      if (!opener && r.scan(at, u.inp, rvm::rightwards) && r.text(o) && r.keep_scan(at)) opener = true;
+    if (!opener) break;
+    while (r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.blank) && r.over_token() &&
+           r.keep_scan(at)) {
+    }
+  }
+  return r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp) && (r.is(u.lower) || r.is(u.digit));
 }
 
 template <class U>

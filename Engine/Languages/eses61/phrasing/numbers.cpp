@@ -32,11 +32,17 @@ RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
 // it agrees with.
 bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrVar end) {
   const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
-  auto number_word = [&](std::size_t k) {
+  auto number_itself = [&](std::size_t k) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
-    if (r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds))
-      return true;
-    return spelled(r, letters, u.joiner) && k + 1 < words.size() && r.token_is(words[k + 1], u.gendr);
+    return r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds);
+  };
+  // The y between number words is one of them (treinta y una casas); a y
+  // after a number before other words is not (el 1 y el 2: the run took
+  // the y, and the article after it gave the number its gender, el un).
+  auto number_word = [&](std::size_t k) {
+    if (number_itself(k)) return true;
+    return spelled(r, letters_of(r, u.inp, words[k]), u.joiner) && k + 1 < words.size() &&
+           r.token_is(words[k + 1], u.gendr) && number_itself(k + 1);
   };
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (std::size_t i = 0; i < words.size();) {
@@ -91,6 +97,7 @@ bool adjust_num_in_ordinal(rvm::Rule& r, const OrdinalHookUses& u, PtrVar end) {
   X(Value, masc, "word.gender=masc")             \
   X(Value, fem, "word.gender=fem")               \
   X(Value, upper, "inp.letcase=upper")           \
+  X(Value, prep, "word.category=prep")           \
   X(Ptr, text_start, "text_start_mark")          \
   X(Short, gn_masc, "gn_masc")                   \
   X(Short, gn_fem, "gn_fem")                     \
@@ -99,7 +106,8 @@ RVM_USES(SpanGenderUses, SPAN_GENDER_USES);
 
 // The gender of the word after the run; a capitalised word opening the
 // text after a number that opens it tells nothing (a name, or the next
-// sentence's start).
+// sentence's start), and nor does a preposition: the article it holds is
+// no noun the number counts (del 1 al 5 read del un al cinco).
 bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar start, PtrVar end) {
   int16_t code = 0;
   const uint32_t next = word_after(r, u.word, end.get());
@@ -109,7 +117,7 @@ bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar 
     capital = !letters.empty() && r.token_is(letters[0], u.upper) &&
               (letters.size() < 2 || !r.token_is(letters[1], u.upper));
   }
-  if (!capital) {
+  if (!capital && !r.token_is(next, u.prep)) {
     if (r.token_is(next, u.masc)) code = u.gn_masc.get(r);
     else if (r.token_is(next, u.fem)) code = u.gn_fem.get(r);
   }

@@ -16,13 +16,13 @@ namespace {
 using rvm::PtrVar;
 using Text = rvm::use::Text;
 
-#define ABBR_PLAIN(R, X)                                                                                       \
-  R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, tel) R(X, admon) R(X, dpto) \
-  R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) R(X, jul) R(X, ago)    \
-  R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu)
+#define ABBR_PLAIN(R, X)                                                                                        \
+  R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
+  R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
+  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
-  R(X, avda) R(X, ee)
+  R(X, avda) R(X, ee) R(X, vs)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \

@@ -347,6 +347,10 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   return true;
 }
 
+// The quotes, brackets and dashes that open what follows a dash.
+constexpr char kOpeningSigns[] =
+    "sentence_end.open_angle sentence_end.open_curly sentence_end.double_quote sentence_end.single_quote "
+    "sentence_end.open_paren sentence_end.open_bracket punct.dash punct.hyphen";
 #define SHORTDASH_USES(X)                                 \
   X(Stream, inp, "inp")                                   \
   X(Value, digit, "inp.character_type=digit")             \
@@ -359,6 +363,7 @@ bool longdash(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   X(Text, comma, "punct.comma")                           \
   X(Text, open_question, "punct.inverted_question")       \
   X(Text, open_exclamation, "punct.inverted_exclamation") \
+  X(Texts, openers, kOpeningSigns)                        \
   X(Text, phrase_end, "phrase_end_mark")                  \
   X(Short, token_type, "prev_token_type")                 \
   X(Short, pending, "pending_phrase_break")               \
@@ -381,17 +386,23 @@ constexpr int16_t kDashNumber = 6;
 // after it makes the break, and a sentence it ends stays ended.
 // A dialogue dash glued after the mark that ends a line (¡No sé!-gritó,
 // ¿Vienes?-preguntó, Bien,-dijo) or right before the inverted mark that
-// opens one, after a blank, a word or nothing (Ven -¡ahora!, Ven-¡ahora!,
-// -¡Hola!), is passed over unsaid as well, in quotes too: the marks make
-// the breaks. Only the Mexican program brings a dash before an inverted
+// opens one, after a blank, a word or nothing, and blanks or none after it
+// (Ven -¡ahora!, Ven-¡ahora!, -¡Hola!, - ¿Vienes?), is passed over unsaid
+// as well, in quotes too: the marks make
+// the breaks; so is one that closes an aside after its mark with a blank
+// after it (-¿sí?- ayer). Only the Mexican program brings a dash before an inverted
 // mark here; the Castilian one takes it as a pause before it gets here.
 // A hyphen inside a word joins its parts, which are read as words: it is
 // passed over unsaid, so that the handler of the signs left over does not
 // name it (hispano-árabe).
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const auto [before, next] = around(r, u.inp, start.get(), end.get());
+  // The first mark after the dash and the blanks behind it.
+  uint32_t mark = next;
+  for (int n = 0; n < kMaxRun && mark != 0 && r.token_named(mark, u.space); ++n)
+    mark = r.next_token(rvm::tok_right(mark), u.inp);
   const bool before_opening_mark =
-      next != 0 && (r.token_named(next, u.open_question) || r.token_named(next, u.open_exclamation));
+      mark != 0 && (r.token_named(mark, u.open_question) || r.token_named(mark, u.open_exclamation));
   if (before_opening_mark) return true;
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
   if (digits || starts_number(r, u, before, next) || r.call(u.in_quotes, start, end)) {
@@ -399,21 +410,25 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
     r.call(u.single_chars, start, end);
     return true;
   }
-  // The first mark after the dash and the blanks behind it.
-  uint32_t mark = next;
-  for (int n = 0; n < kMaxRun && mark != 0 && r.token_named(mark, u.space); ++n)
-    mark = r.next_token(rvm::tok_right(mark), u.inp);
   if (before != 0 && (r.token_is(before, u.letter) || r.token_named(before, u.space)) && mark != 0 &&
       r.token_is(mark, u.punct))
     return true;
   // The phrase's end the mark before the dash made stands between them.
   uint32_t mark_before = before;
   if (r.token_named(mark_before, u.phrase_end)) mark_before = r.token_before(rvm::tok_left(mark_before), u.inp);
-  const bool after_closing_mark = mark_before != 0 && next != 0 && r.token_is(next, u.letter) &&
+  // What follows the dash counts past its blanks: a dash that closes an
+  // aside after its mark (-¿sí?- ayer, -dijo.- Ayer, -¿sí?-, ayer) or opens a line with
+  // a blank after it (- Ya voy, - «¡Ay!») is the dialogue dash as much as a glued
+  // one is (named, it was read "guion" between the words).
+  const bool letter_after = mark != 0 && r.token_is(mark, u.letter);
+  const bool after_closing_mark = mark_before != 0 && (letter_after || (mark != 0 && r.token_is(mark, u.punct))) &&
                                   (r.token_named(mark_before, u.period) || r.token_named(mark_before, u.question) ||
                                    r.token_named(mark_before, u.exclamation) || r.token_named(mark_before, u.comma));
   if (after_closing_mark) return true;
-  const bool opens = (before == 0 || r.token_named(before, u.space)) && next != 0 && r.token_is(next, u.letter);
+  bool opening_sign_after = false;
+  for (const rvm::use::Text& o : u.openers)
+    opening_sign_after = opening_sign_after || (mark != 0 && r.token_named(mark, o));
+  const bool opens = (before == 0 || r.token_named(before, u.space)) && (letter_after || opening_sign_after);
   const bool closes = before != 0 && r.token_is(before, u.letter) && next != 0 && r.token_named(next, u.space);
   if (end.get() == u.input_end.get(r) || opens || closes) {
     u.token_type.set(r, kDashToken);

@@ -3,8 +3,10 @@
 // the walk then reads like any other input. Each entry names its action;
 // an action either replaces the token at once, or first asks that a blank
 // follow it (c/ Mayor, but not c/c), or that the rest of an abbreviation
-// follow a letter (p. ej.). A capital first letter is kept, and a period
-// after the token that the sentence goes on after goes with it.
+// follow a letter (p. m.), or reads the letter alone where the rest,
+// another abbreviation, follows it (p. ej.). A capital first letter is
+// kept, and a period after the token that the sentence goes on after goes
+// with it.
 #include "Engine/Languages/eses61/text/tokens.h"
 
 namespace eses61::text {
@@ -15,15 +17,23 @@ using rvm::PtrVar;
 // Readings that replace the token wherever it stands.
 #define TOKEN_PLAIN(R, X)                                                                              \
   R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
-      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm)
+      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
-// A letter whose abbreviation goes on after its period and a blank (p. ej.,
-// p. m.): the letter's action, and each way it goes on with the reading of
+// A letter whose abbreviation goes on after its period and a blank (p. m.,
+// a. m.): the letter's action, and each way it goes on with the reading of
 // the whole.
-#define TOKEN_CONTINUED(R, X) R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m)
+#define TOKEN_CONTINUED(R, X) R(X, letter_p, p_m) R(X, letter_a, a_m)
 #define CONTINUED_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n)
+// A letter whose rest is an abbreviation of its own (p. ej.: ej. is
+// ejemplo): the letter alone is read, and the rest is left to the
+// abbreviations. The rest is the token after the point the text read so
+// far was cut at, and the text after it is not read yet: its period is
+// judged once that text has been read, as every abbreviation's is (read
+// with the letter, p. ej. peras ended its sentence at ej.).
+#define TOKEN_LEADING(R, X) R(X, letter_p, p_ej)
+#define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -35,7 +45,8 @@ using rvm::PtrVar;
   X(Rule, trailing_period, "process_trailing_period") \
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
-  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_CONTINUED(CONTINUED_ROW, X)
+  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_CONTINUED(CONTINUED_ROW, X) \
+      TOKEN_LEADING(LEADING_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
@@ -70,6 +81,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   TOKEN_CONTINUED(CONTINUED_CASE, X)
 #undef CONTINUED_CASE
+#define LEADING_CASE(X, letter, n)                                                           \
+  if (reading == nullptr && action == u.a_##letter) {                                        \
+    rest.set(r, end.get());                                                                  \
+    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) reading = &u.t_##n;      \
+  }
+  TOKEN_LEADING(LEADING_CASE, X)
+#undef LEADING_CASE
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);

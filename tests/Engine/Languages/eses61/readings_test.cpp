@@ -23,8 +23,29 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // A token's period is its own where the sentence goes on after it.
       {"Vive en el n\xfam. 5 de la calle.", "[vive en el n\xfamero cinco de la calle]"},
       // An abbreviation of two parts: the text read so far ends at its
-      // first period, and its last ends the sentence.
-      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo][peras]"},
+      // first period, so its last part's period is judged only once the
+      // words after it are read; it ends the sentence before a capital and
+      // at the text's end, and nothing is lost after it.
+      {"Hay frutas, p. ej. peras.", "[hay frutas por ejemplo peras]"},
+      {"Paga p. ej. por eso.", "[paga por ejemplo por eso]"},
+      {"P. ej. 5 euros, p.ej. 3.", "[por ejemplo cinco euros por ejemplo tres]"},
+      {"Es esto, p. ej. Luego vino.", "[es esto por ejemplo][luego vino]"},
+      {"Es esto, p. ej.", "[es esto por ejemplo]"},
+      {"Vea el ej. 3 ahora.", "[vea el ejemplo tres ahora]"},
+      // Abbreviations read mid-sentence; vs. goes before a name as a
+      // title does, and its period ends nothing.
+      {"Gire a la dcha. y siga.", "[gire a la derecha y siga]"},
+      {"Es el m\xe1x. de la C\xed" "a. hoy.", "[es el m\xe1ximo de la compa\xf1\xed" "a hoy]"},
+      {"Fue Madrid vs. Barcelona.", "[fue madrid versus barcelona]"},
+      // The period stays the abbreviation's where brackets or quotes close
+      // round it before the words go on.
+      {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
+      {"Lo dijo \xabp. ej.\xbb ayer; (etc.) Luego.", "[lo dijo por ejemplo ayer][etc\xe9tera][luego]"},
+      // And where the words after the blank open with a sign: a small
+      // letter after it goes on with the sentence, a capital ends it.
+      {"Dijo con Ud. \xa1ven! y calla.", "[dijo con usted ven y calla]"},
+      {"Dijo p. ej. \xab\xbfy t\xfa?\xbb sin mirar.", "[dijo por ejemplo y t\xfa sin mirar]"},
+      {"Vino con Ud. \xbfVienes?", "[vino con usted][vienes]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
@@ -43,6 +64,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   expect_sentences({
       {"Vive en la Av. Reforma.", "[vive en la avenida reforma]"},
       {"Vive en la Col. Roma.", "[vive en la colonia roma]"},
+      {"Compr\xf3 pan (y leche, etc.) ayer.", "[compr\xf3 pan y leche etc\xe9tera ayer]"},
+      {"Dijo con Ud. (\xbfpor qu\xe9?) sin mirar.", "[dijo con usted por qu\xe9 sin mirar]"},
       // The cabbage is no colonia.
       {"Compr\xe9 una col y pan.", "[compr\xe9 una col y pan]"},
       {"Abre el lun. 3 de nov.", "[abre el lunes tres de noviembre]"},
@@ -117,7 +140,8 @@ TEST_F(TextRoad, CastilianPeriodBeforeCommaKeepsTheSentence) { expect_sentences(
 
 TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences({PERIOD_COMMA_READINGS}); }
 
-// A slash before a unit is said "por" and the unit after it is singular,
+// A slash before a unit, or a word of time a rate is given per, is said
+// "por" and the unit after it is singular,
 // a unit letter (h, s) included; one the sentence ends with keeps the
 // period the sentence's. A slash between words or numbers keeps its
 // reading, and a unit letter anywhere else is its letter.
@@ -130,6 +154,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Va a 1 km/h.", "[va a un kil\xf3metro por hora]"},                                        \
   {"Corre a 3 min/km.", "[corre a tres minutos por kil\xf3metro]"},                           \
   {"Cuesta 3 \x80/kg.", "[cuesta tres euros por kilo]"},                                      \
+  /* A rate per a word of time or per person is read so too. */                              \
+  {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
   {"Ven y/o llama.", "[ven y o llama]"},                                                      \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
@@ -188,6 +214,14 @@ TEST_F(MexicanRoad, MexicanReadsAFractionBeforeAFunctionWordInPlace) { expect_se
   {"Bien,-dijo.", "[bien dijo]"},                                                              \
   {"Ven -\xa1" "ahora!", "[ven ahora]"},                                                       \
   {"Ven -\xbf" "ahora?", "[ven ahora]"},                                                       \
+  /* Nor one that closes an aside after its mark, a blank or a comma */                        \
+  /* after it (the Mexican program named it: vino s\xed guion ayer). */                         \
+  {"Vino -\xbfs\xed?- ayer.", "[vino s\xed ayer]"},                                              \
+  {"Vino \x97\xa1" "ay!\x97, ayer.", "[vino ay ayer]"},                                           \
+  {"Ven -dijo.- Luego.", "[ven dijo][luego]"},                                                 \
+  /* A dash and a blank before the inverted mark a line opens with. */                        \
+  {"- \xbfVienes? -pregunt\xf3.", "[vienes][pregunt\xf3]"},                                      \
+  {"- \xab\xa1" "Ay!\xbb, dijo.", "[ay dijo]"},                                                    \
   /* Glued to the inverted mark, at the text's start, after a stop or */                      \
   /* in quotes alike: the Mexican program once named it (ven guion ahora). */                  \
   {"Ven-\xa1" "ahora!", "[ven ahora]"},                                                        \

@@ -426,6 +426,16 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The stem as the plural writes it, its accent moved or lost.
       {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
       {"Hay 21 razones.", "[hay veintiuna razones]"},
+      // A masculine noun in -i\xf3n, whose ending would make it feminine.
+      {"Hay 200 camiones y 21 aviones.", "[hay doscientos camiones y veintiun aviones]"},
+      {"Es un cami\xf3n de 200 guiones.", "[es un cami\xf3n de doscientos guiones]"},
+      // A number before a preposition, or before a y and other words than
+      // numbers, counts no noun: it is said alone (del un al cinco, el un y
+      // el dos were read).
+      {"Del 1 al 5.", "[del uno al cinco]"},
+      {"Del 21 al 30 de enero.", "[del veintiuno al treinta de enero]"},
+      {"Es el 1 y el 2.", "[es el uno y el dos]"},
+      {"Hay 31 piezas y 21 libros.", "[hay treinta y una piezas y veintiun libros]"},
   });
 }
 
