@@ -853,6 +853,12 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Chauffeur", "S o f oe R", 1},
       // Charme's stem is charm once its e is cut.
       {"Charme", "S A R m @", 0},
+      // The French g of a stem in -ag before its ending's e (garag|e,
+      // etag|en), while a native stem's g stays one (Tag|e).
+      {"Garage", "g A r a Z @", 1},
+      {"Etagen", "? e t a Z @ n", 1},
+      {"Massage", "m A s a Z @", 1},
+      {"Tage", "t a g @", 0},
   });
 }
 
