@@ -61,6 +61,7 @@ using Text = rvm::use::Text;
   X(Text, ph_OE, "letter_phone.OE")             \
   X(Text, ph_e_U, "letter_phone.e_U")           \
   X(Text, ph_E_long_U, "letter_phone.E_long_U") \
+  X(Text, ph_j_schwa, "letter_phone.j_schwa")   \
   X(Rule, long_vowel, "insert_long_vowel")      \
   X(Rule, short_vowel, "insert_short_vowel")    \
   X(Rule, rule_a, "apply_ger_a_rules")          \
@@ -307,7 +308,11 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));
       const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con);
-      return l.put(after_cr ? u.ph_i : u.ph_j);
+      if (after_cr) return l.put(u.ph_i);
+      // An e that ends the root after the glide is the word's reduced last
+      // syllable (Lini-e, Seri-e), read with the glide.
+      if (l.when([&] { return l.take_all({&u.e}) && l.scan_at_root_end() && l.put(u.ph_j_schwa); })) return true;
+      return l.put(u.ph_j);
     }
     if (l.when([&] { return l.take_all({&u.e}) && l.put(u.ph_i); })) return true;
     return l.put(u.ph_i);

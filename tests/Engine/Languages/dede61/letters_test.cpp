@@ -161,7 +161,10 @@ TEST_F(Letters, VowelLetters) {
       {"mai", 1, "m aj"},        {"waise", 0, "v aj z e"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
-      {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      // The ie of Familie and Linie apart: the glide, and the e that ends
+      // the root reduced after it (Liebe's root-final e is the e rule's).
+      {"familie", 0, "f a m i l j @"}, {"linie", 0, "l i n j @"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},
