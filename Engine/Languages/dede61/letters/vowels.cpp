@@ -345,14 +345,13 @@ bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
         return l.put(closed ? u.ph_U : u.ph_u);
       }))
     return true;
-  if (l.when([&] {
-        if (!l.take_all({&u.i}, Reach::within)) return false;
-        const bool apart = l.when([&] { return l.after() && (r.text(u.n)); }) ||
-                           l.when([&] { return l.after() && r.text(u.ne); }) ||
-                           l.when([&] { return l.after() && r.text(u.st); });
-        return !apart && l.put(u.ph_oj);
-      }))
-    return true;
+  // The rests are looked at past the i, which is only taken with the o
+  // when they do not stand it apart: a taken i given back would leave the
+  // o's span empty and the o without its phone (Ego-ist, Hero-in).
+  if (l.when([&] { return l.next(u.i, Reach::within); })) {
+    const bool apart = l.after_next({&u.n}, false) || l.after_next({&u.ne}, false) || l.after_next({&u.st}, false);
+    if (!apart && l.when([&] { return l.take_all({&u.i}, Reach::within) && l.put(u.ph_oj); })) return true;
+  }
   return l.put(u.ph_o);
 }
 

@@ -165,6 +165,9 @@ TEST_F(Letters, VowelLetters) {
       // The ie of Familie and Linie apart: the glide, and the e that ends
       // the root reduced after it (Liebe's root-final e is the e rule's).
       {"familie", 0, "f a m i l j @"}, {"linie", 0, "l i n j @"},
+      // oi apart before -st and -in keeps its o (Egoist, Heroin); else the
+      // diphthong (Boiler).
+      {"egoist", 0, "e g o I s t"}, {"heroin", 0, "h e r o i n"}, {"boiler", 0, "b oj l e r"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},
