@@ -975,6 +975,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"hysterisch.", "hysterisch:root"},
       {"Terrorist.", "terrorist:root"},
       {"Idealisten.", "idealist:root en:infl"},
+      // ... and the -ist nouns after a vowel (mao|ist, alt|ruist), and
+      // Heroin, whose her is no particle.
+      {"Maoist.", "maoist:root"},
+      {"Altruist.", "altruist:root"},
+      {"Heroin.", "heroin:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
