@@ -980,6 +980,14 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Maoist.", "maoist:root"},
       {"Altruist.", "altruist:root"},
       {"Heroin.", "heroin:root"},
+      // ... and Katastrophe and Kongruenz (katast|roph, kong|ruenz), and
+      // Uniform, Union and Mission, whose un and miss are no prefix or
+      // particle.
+      {"Katastrophe.", "katastroph:root e:infl"},
+      {"Kongruenz.", "kongruenz:root"},
+      {"Uniform.", "uniform:root"},
+      {"Union.", "union:root"},
+      {"Mission.", "mission:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
