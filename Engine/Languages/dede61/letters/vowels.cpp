@@ -277,6 +277,11 @@ bool apply_ger_e_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
         if (u.one_syllable.get(r) == 0) {
           if (l.when([&] { return l.after(Reach::within) && r.text(u.r_) && l.scan_at_root_end(); }))
             return l.put(u.ph_oe);
+          // ... and so is a root's final eu after the glide of an i
+          // (Milieu, Adieu; Efeu keeps its diphthong).
+          if (r.token_named(letter_before(r, u, a.get()), u.i) &&
+              l.when([&] { return l.after(Reach::within) && l.scan_at_root_end(); }))
+            return l.put(u.ph_oe);
           if (l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && l.scan_at_root_end(); }))
             return l.put(u.ph_e_U);
         }
@@ -302,7 +307,10 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false))
+    // ... and before eu, which is the French eu of its own syllable
+    // (Ingenieur, Milieu).
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false) ||
+        l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());

@@ -168,6 +168,9 @@ TEST_F(Letters, VowelLetters) {
       // oi apart before -st and -in keeps its o (Egoist, Heroin); else the
       // diphthong (Boiler).
       {"egoist", 0, "e g o I s t"}, {"heroin", 0, "h e r o i n"}, {"boiler", 0, "b oj l e r"},
+      // ie before eu the glide, and the eu after it French at the root's end
+      // (Milieu, as before r in Ingenieur); Efeu's final eu the diphthong.
+      {"milieu", 0, "m i l j oe"}, {"adieu", 0, "a d j oe"}, {"efeu", 0, "e f oj"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},
