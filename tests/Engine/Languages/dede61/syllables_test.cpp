@@ -858,6 +858,7 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Garage", "g A r a Z @", 1},
       {"Etagen", "? e t a Z @ n", 1},
       {"Massage", "m A s a Z @", 1},
+      {"Regisseur", "r e Z I s oe R", 2},
       {"Tage", "t a g @", 0},
   });
 }
