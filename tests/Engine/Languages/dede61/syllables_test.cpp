@@ -853,12 +853,13 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Chauffeur", "S o f oe R", 1},
       // Charme's stem is charm once its e is cut.
       {"Charme", "S A R m @", 0},
-      // The French g of a stem in -ag before its ending's e (garag|e,
-      // etag|en), while a native stem's g stays one (Tag|e).
-      {"Garage", "g A r a Z @", 1},
-      {"Etagen", "? e t a Z @ n", 1},
-      {"Massage", "m A s a Z @", 1},
-      {"Regisseur", "r e Z I s oe R", 2},
+      // The French g of a stem in -ag before its ending's e (bandag|e,
+      // gag|en), while a native stem's g stays one (Tag|e); and the French
+      // g of Passagier before its i.
+      {"Bandage", "b A n d a Z @", 1},
+      {"Visage", "v i z a Z @", 1},
+      {"Gagen", "g a Z @ n", 0},
+      {"Passagiere", "p A s A Z i r @", 2},
       {"Tage", "t a g @", 0},
   });
 }
