@@ -137,8 +137,11 @@ CONSONANT_RULE(apply_ger_f_rules) {
 }
 
 // g: before e or i the French and the English g of the stems that read
-// it so; a root-initial gk a k; gh a g.
+// it so; a root-initial gk a k; gh a g. The French g of a stem in -ag
+// is read so before its ending's e too (Garag|e, Etag|en), which the
+// inflection stripper has cut from the stem.
 CONSONANT_RULE(apply_ger_g_rules) {
+  if (l.root_in(u.g_as_Z) && l.across([&] { return l.next(u.e, Reach::across) && l.put(u.ph_Z); })) return true;
   if (l.when([&] { return l.next(u.e, Reach::within) || l.next(u.i, Reach::within); })) {
     if (l.root_in(u.g_as_Z) && l.when([&] { return l.put(u.ph_Z); })) return true;
     if (!l.root_in(u.g_as_Z) && l.root_in(u.g_as_J) && l.when([&] { return l.put(u.ph_J); })) return true;

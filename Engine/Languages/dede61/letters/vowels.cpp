@@ -61,6 +61,7 @@ using Text = rvm::use::Text;
   X(Text, ph_OE, "letter_phone.OE")             \
   X(Text, ph_e_U, "letter_phone.e_U")           \
   X(Text, ph_E_long_U, "letter_phone.E_long_U") \
+  X(Text, ph_j_schwa, "letter_phone.j_schwa")   \
   X(Rule, long_vowel, "insert_long_vowel")      \
   X(Rule, short_vowel, "insert_short_vowel")    \
   X(Rule, rule_a, "apply_ger_a_rules")          \
@@ -276,6 +277,11 @@ bool apply_ger_e_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
         if (u.one_syllable.get(r) == 0) {
           if (l.when([&] { return l.after(Reach::within) && r.text(u.r_) && l.scan_at_root_end(); }))
             return l.put(u.ph_oe);
+          // ... and so is a root's final eu after the glide of an i
+          // (Milieu, Adieu; Efeu keeps its diphthong).
+          if (r.token_named(letter_before(r, u, a.get()), u.i) &&
+              l.when([&] { return l.after(Reach::within) && l.scan_at_root_end(); }))
+            return l.put(u.ph_oe);
           if (l.when([&] { return l.after(Reach::within) && l.then_type(u.con) && l.scan_at_root_end(); }))
             return l.put(u.ph_e_U);
         }
@@ -301,13 +307,20 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false))
+    // ... and before eu, which is the French eu of its own syllable
+    // (Ingenieur, Milieu).
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false) ||
+        l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));
       const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con);
-      return l.put(after_cr ? u.ph_i : u.ph_j);
+      if (after_cr) return l.put(u.ph_i);
+      // An e that ends the root after the glide is the word's reduced last
+      // syllable (Lini-e, Seri-e), read with the glide.
+      if (l.when([&] { return l.take_all({&u.e}) && l.scan_at_root_end() && l.put(u.ph_j_schwa); })) return true;
+      return l.put(u.ph_j);
     }
     if (l.when([&] { return l.take_all({&u.e}) && l.put(u.ph_i); })) return true;
     return l.put(u.ph_i);
@@ -340,14 +353,13 @@ bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
         return l.put(closed ? u.ph_U : u.ph_u);
       }))
     return true;
-  if (l.when([&] {
-        if (!l.take_all({&u.i}, Reach::within)) return false;
-        const bool apart = l.when([&] { return l.after() && (r.text(u.n)); }) ||
-                           l.when([&] { return l.after() && r.text(u.ne); }) ||
-                           l.when([&] { return l.after() && r.text(u.st); });
-        return !apart && l.put(u.ph_oj);
-      }))
-    return true;
+  // The rests are looked at past the i, which is only taken with the o
+  // when they do not stand it apart: a taken i given back would leave the
+  // o's span empty and the o without its phone (Ego-ist, Hero-in).
+  if (l.when([&] { return l.next(u.i, Reach::within); })) {
+    const bool apart = l.after_next({&u.n}, false) || l.after_next({&u.ne}, false) || l.after_next({&u.st}, false);
+    if (!apart && l.when([&] { return l.take_all({&u.i}, Reach::within) && l.put(u.ph_oj); })) return true;
+  }
   return l.put(u.ph_o);
 }
 

@@ -161,7 +161,16 @@ TEST_F(Letters, VowelLetters) {
       {"mai", 1, "m aj"},        {"waise", 0, "v aj z e"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
       {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
-      {"familie", 0, "f a m i l j e"}, {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
+      // The ie of Familie and Linie apart: the glide, and the e that ends
+      // the root reduced after it (Liebe's root-final e is the e rule's).
+      {"familie", 0, "f a m i l j @"}, {"linie", 0, "l i n j @"},
+      // oi apart before -st and -in keeps its o (Egoist, Heroin); else the
+      // diphthong (Boiler).
+      {"egoist", 0, "e g o I s t"}, {"heroin", 0, "h e r o i n"}, {"boiler", 0, "b oj l e r"},
+      // ie before eu the glide, and the eu after it French at the root's end
+      // (Milieu, as before r in Ingenieur); Efeu's final eu the diphthong.
+      {"milieu", 0, "m i l j oe"}, {"adieu", 0, "a d j oe"}, {"efeu", 0, "e f oj"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},

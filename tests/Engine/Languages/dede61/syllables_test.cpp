@@ -853,6 +853,14 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Chauffeur", "S o f oe R", 1},
       // Charme's stem is charm once its e is cut.
       {"Charme", "S A R m @", 0},
+      // The French g of a stem in -ag before its ending's e (bandag|e,
+      // gag|en), while a native stem's g stays one (Tag|e); and the French
+      // g of Passagier before its i.
+      {"Bandage", "b A n d a Z @", 1},
+      {"Visage", "v i z a Z @", 1},
+      {"Gagen", "g a Z @ n", 0},
+      {"Passagiere", "p A s A Z i r @", 2},
+      {"Tage", "t a g @", 0},
   });
 }
 

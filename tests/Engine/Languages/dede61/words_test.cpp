@@ -952,6 +952,46 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Spezialist.", "spezialist:root"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
+      // An -ität noun keeps its suffix on the stem (mentalität, never
+      // mental|ität, whose stress the walk would give to mental), and no
+      // false seam cuts before its consonant (auto|rität, quan|tität).
+      {"Mentalität.", "mentalität:root"},
+      {"Stabilität.", "stabilität:root"},
+      {"Autorität.", "autorität:root"},
+      {"Identitäten.", "identität:root en:infl"},
+      // Loans cut nowhere: the -ieren verbs after u, s and the letters
+      // of kon- and kom- loans (disku|tier, exis|tier, kon|zentrier), the
+      // -tion nouns (kom|bination, präs|en|tation), the -ik nouns
+      // (kos|metik, elektro|nik), -isch after ter and mon (hys|terisch),
+      // -eur after t (mon|teur) and the -ist nouns (ter|rorist, idea|list).
+      {"diskutieren.", "diskutier:root en:infl"},
+      {"existieren.", "existier:root en:infl"},
+      {"konzentrieren.", "konzentrier:root en:infl"},
+      {"kontrolliert.", "kontrollier:root t:infl"},
+      {"Kombination.", "kombination:root"},
+      {"Konzentration.", "konzentration:root"},
+      {"Kosmetik.", "kosmetik:root"},
+      {"Elektronik.", "elektronik:root"},
+      {"hysterisch.", "hysterisch:root"},
+      {"Terrorist.", "terrorist:root"},
+      {"Idealisten.", "idealist:root en:infl"},
+      // ... and the -ist nouns after a vowel (mao|ist, alt|ruist), and
+      // Heroin, whose her is no particle.
+      {"Maoist.", "maoist:root"},
+      {"Altruist.", "altruist:root"},
+      {"Heroin.", "heroin:root"},
+      // ... and Katastrophe and Kongruenz (katast|roph, kong|ruenz), and
+      // Uniform, Union and Mission, whose un and miss are no prefix or
+      // particle.
+      {"Katastrophe.", "katastroph:root e:infl"},
+      {"Kongruenz.", "kongruenz:root"},
+      {"Uniform.", "uniform:root"},
+      {"Union.", "union:root"},
+      {"Mission.", "mission:root"},
+      // ... while Tier, Kontrolle and Mus still end compounds.
+      {"Haustier.", "haus:root tier:root"},
+      {"Passkontrolle.", "pass:root kontroll:root e:infl"},
+      {"Apfelmus.", "apfel:root mus:root"},
   };
   for (const auto& [text, morphs] : cases) {
     TearDown();
@@ -1244,6 +1284,13 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Egoist.", "root", "e g o I s t", "2 0 1"},
       {"Christen.", "root infl", "k r I s t @ n", "1 0"},
       {"Liste.", "root infl", "l I s t @", "1 0"},
+      // An -ität noun kept whole is stressed on its long last vowel, as
+      // is the -ier of a loan verb the search leaves whole.
+      {"Mentalität.", "root", "m E n t A l i t E: t", "2 0 0 1"},
+      {"Autorität.", "root", "A w t o r i t E: t", "2 0 0 1"},
+      {"Identitäten.", "root infl", "i d E n t i t E: t @ n", "2 0 0 1 0"},
+      {"diskutieren.", "root infl", "d I s k u t i r @ n", "2 0 1 0"},
+      {"Kombination.", "root", "k O m b i n A t s j o n", "2 0 0 1"},
   };
   for (const auto& c : cases) {
     TearDown();
