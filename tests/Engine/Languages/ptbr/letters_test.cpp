@@ -502,6 +502,26 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
   }
 }
 
+// Two apostrophes typed for a double quote: the word after the opening
+// pair is a word, not its letters read one by one, and the closing pair
+// after the sentence's period is no file extension read by name, so the
+// sentence ends there. A real extension after a point is still spelled.
+TEST_F(PortugueseLetterSentences, TwoApostrophesForAQuoteLeaveTheQuotedWordsWords) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Ele disse ''meu irm\xe3o mora aqui.''", "ele disse meu irm\xe3o mora aqui"},
+      {"''Casa'' \xe9 bom.", "casa \xe9 bom"},
+      {"Mora aqui.'' Sim, mora.", "mora aqui sim"},
+      {"Abra o arquivo foto.pdf agora.", "abra o arquivo foto ponto p\xea d\xea efe agora"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // The street and place words written before a name keep the sentence
 // open as a title does, whether the name is capitalised or not.
 TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
