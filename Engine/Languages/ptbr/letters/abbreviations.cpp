@@ -43,9 +43,9 @@ using rvm::use::Text;
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
   R(X, alameda) R(X, estrada)
-// Words as well as abbreviations: expanded only where their period does
-// not end the sentence.
-#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro)
+// Words as well as abbreviations (mar, dez, set, ex): expanded only where
+// their period does not end the sentence.
+#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define POR_ABBR_USES(X)                                              \

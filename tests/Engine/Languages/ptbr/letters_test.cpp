@@ -502,6 +502,27 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
   }
 }
 
+// A word that is an abbreviation too (mar., dez., ex.) is expanded where
+// its period leaves the sentence open, and is the word without a period
+// or where its period ends the sentence. "p. ex." is two tokens, the
+// letter and "ex.", each read on its own.
+TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
+      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas p\xea exemplo ma\xe7\xe3s"},
+      {"Meu ex chegou.", "meu ex chegou"},
+      {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
+      {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // Two apostrophes typed for a double quote: the word after the opening
 // pair is a word, not its letters read one by one, and the closing pair
 // after the sentence's period is no file extension read by name, so the
