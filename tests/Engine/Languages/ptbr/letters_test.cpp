@@ -436,10 +436,11 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
     bool spelled;
   } cases[] = {
       {"cpf", true},      {"bcdfghjk", true},   // consonants only, of any length
-      {"eua", true},      {"oi", true},         // vowels only
+      {"eua", true},      {"ia", true},         // vowels only
       {"abcdefg", false}, {"bcdefga", false},   // seven letters and more: a word
       {"onu", false},     {"ama", false},       // a vowel at both ends
       {"usp", false},     {"uerj", false},      // always a word
+      {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
   };
   for (const auto& c : cases) {
@@ -521,6 +522,16 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
     std::string said;
     EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
   }
+}
+
+// A text in capitals: its words of vowels alone are words, the short
+// forms of vowels alone are spelled.
+TEST_F(PortugueseLetterSentences, AWordOfVowelsAloneInCapitalsIsReadAsAWord) {
+  std::string said;
+  EXPECT_EQ(sentence_words("EU E VOC\xca, SIM OU N\xc3O, \xc9 ISSO A\xcd, VAMOS AO PARQUE.", &said),
+            "eu e voc\xea sim ou n\xe3o \xe9 isso a\xed vamos ao parque")
+      << said;
+  EXPECT_EQ(sentence_words("OI, OS EUA E A IA.", &said), "oi os \xe9 u \xe1 e a i \xe1") << said;
 }
 
 // Two apostrophes typed for a double quote: the word after the opening
