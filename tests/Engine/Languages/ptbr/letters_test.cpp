@@ -580,6 +580,33 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
   }
 }
 
+// The titles' plurals and the titles of office before a name keep the
+// sentence open as a title does; the sheets and pages of a document, and
+// the hours written hrs or hs after a number, are read as their words.
+TEST_F(PortugueseLetterSentences, PluralTitlesTitlesOfOfficePagesAndHoursAreRead) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Os Drs. Silva e Souza vieram.", "os doutores silva e souza vieram"},
+      {"Prezados Srs., bom dia.", "prezados senhores bom dia"},
+      {"As Sras. Lima chegaram.", "as senhoras lima chegaram"},
+      {"Eles s\xe3o os Profs. da escola.", "eles s\xe3o os professores da escola"},
+      {"O Pres. Vargas falou.", "o presidente vargas falou"},
+      {"O Dep. Silva e o Sen. Souza votaram.", "o deputado silva e o senador souza votaram"},
+      {"O Gov. Lima e o Ten. Dias vieram.", "o governador lima e o tenente dias vieram"},
+      // Only the capital's: a small sen is no senator.
+      {"O sen de 30 graus.", "o sen de trinta graus"},
+      {"Veja as pp. 10 e 11 e a fl. 3.", "veja as p\xe1ginas dez e onze e a folha tr\xeas"},
+      {"Das 8 hrs \xe0s 10 hs.", "das oito horas \xe0s dez horas"},
+      {"Chegou \xe0 1 hs.", "chegou \xe0 uma hora"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // A unit after the number one is said in the singular, whether the blank
 // parts it from the number or not and whether the abbreviations or the
 // token dictionary read it; any other number, a decimal one among them,
