@@ -534,6 +534,29 @@ TEST_F(PortugueseLetterSentences, AWordOfVowelsAloneInCapitalsIsReadAsAWord) {
   EXPECT_EQ(sentence_words("OI, OS EUA E A IA.", &said), "oi os \xe9 u \xe1 e a i \xe1") << said;
 }
 
+// A one-letter word before a short form (o, a, e) is read by its name, as
+// a lone letter is; the sentence test of the short form's period asks the
+// token being read, not that one: the period still ends the sentence, and
+// a last word that can be an abbreviation stays the word (o mar.).
+TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAsAnyOther) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Fomos ver o mar.", "fomos ver o mar"},
+      {"Vi o mar. Depois sa\xed.", "vi o mar depois"},
+      {"\xc9 o set.", "\xe9 o set"},
+      {"Ele \xe9 o ex.", "ele \xe9 o ex"},
+      {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
+      {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
+      {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // Two apostrophes typed for a double quote: the word after the opening
 // pair is a word, not its letters read one by one, and the closing pair
 // after the sentence's period is no file extension read by name, so the
