@@ -364,6 +364,7 @@ bool email_address(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
   X(Value, letter, "inp.character_type=letter")             \
   X(Value, dot, "inp.name=.")                               \
   X(Value, star, "inp.name=*")                              \
+  X(Value, apostrophe, "inp.name='")                        \
   X(Set, words, "address_words")                            \
   X(Set, extension_words, "extension_words")                \
   X(Text, spoken, "address.extension_separator_spoken")     \
@@ -381,10 +382,13 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, rvm::PtrVar se
   if (u.mode.get(r) != 0) return false;
   const rvm::PtrVar ext = r.ptr_local(), second = r.ptr_local(), extend = r.ptr_local();
   if (!(next_is(r, u, sep, u.dot) && past_one(r, u, sep, ext))) return false;
-  // Three letters, two letters or the star, each ending a word.
+  // Three letters, two letters or the star, each ending a word. The
+  // apostrophe, a letter inside a word, is none of an extension's: after a
+  // sentence's period it closes a quotation ("... aqui.''").
   int letters = 0;
   extend.set(r, ext.get());
-  while (letters < 3 && next_is(r, u, extend, u.letter) && past_one(r, u, extend, extend)) {
+  while (letters < 3 && next_is(r, u, extend, u.letter) && !next_is(r, u, extend, u.apostrophe) &&
+         past_one(r, u, extend, extend)) {
     ++letters;
     if (letters == 1) second.set(r, extend.get());
   }

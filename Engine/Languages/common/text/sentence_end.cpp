@@ -18,7 +18,7 @@ constexpr char kClosingQuotes[] = "sentence_end.close_angle sentence_end.close_c
 constexpr char kOpeningQuotes[] = "sentence_end.open_angle sentence_end.open_curly";
 constexpr char kOpeningBrackets[] = "sentence_end.open_paren sentence_end.open_bracket";
 
-#define END_OF_SENTENCE_USES(X)                             \
+#define END_OF_SENTENCE_USES_OF(X, token_type_name)         \
   X(Stream, inp, "inp")                                     \
   X(Value, lower, "inp.letcase=lower")                      \
   X(Value, upper, "inp.letcase=upper")                      \
@@ -28,7 +28,7 @@ constexpr char kOpeningBrackets[] = "sentence_end.open_paren sentence_end.open_b
   X(Short, spanish, "span_lang")                            \
   X(Short, italian, "lang_italian")                         \
   X(Short, portuguese, "lang_portuguese")                   \
-  X(Short, token_kind, "prev_token_type")                   \
+  X(Short, token_kind, token_type_name)                     \
   X(Short, spelled, "single_char_kind")                     \
   X(Short, open_abbr, "abbr_no_sentence_end")               \
   X(Texts, final, kFinal)                                   \
@@ -43,15 +43,22 @@ constexpr char kOpeningBrackets[] = "sentence_end.open_paren sentence_end.open_b
   X(Text, two_blanks, "sentence_end.two_blanks")            \
   X(Text, period, "sentence_end.period")                    \
   X(Text, period_blank, "sentence_end.period_blank")
+#define END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES_OF(X, "prev_token_type")
 RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
+// The Portuguese program names the type of the token being read
+// token_type; its prev_token_type is the token before's, which says
+// nothing of the period after this one (vi o mar.).
+#define PORTUGUESE_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES_OF(X, "token_type")
+RVM_USES(PortugueseEndOfSentenceUses, PORTUGUESE_END_OF_SENTENCE_USES);
 
 // The tests read the characters after the position one literal at a
 // time, each run as long as it can be; the classes that follow one
 // another in a test share no member, so a shorter run never lets a test
 // match that the longest did not.
+template <class U>
 class After {
  public:
-  After(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar from) : r_(r), u_(u), at_(r.ptr_local()), from_(from) {}
+  After(rvm::Rule& r, const U& u, rvm::PtrVar from) : r_(r), u_(u), at_(r.ptr_local()), from_(from) {}
 
   void restart() { at_.set(r_, from_.get()); }
   bool take(const rvm::use::Text& t) { return r_.scan(at_, u_.inp, rvm::rightwards) && r_.text(t) && r_.keep_scan(at_); }
@@ -77,18 +84,19 @@ class After {
 
  private:
   rvm::Rule& r_;
-  const EndOfSentenceUses& u_;
+  const U& u_;
   rvm::PtrVar at_;
   rvm::PtrVar from_;
 };
 
-bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
+template <class U>
+bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   r.clear_fence();
   const int16_t language = u.language.get(r);
   if (language != u.french.get(r) && language != u.spanish.get(r) && language != u.italian.get(r) &&
       language != u.portuguese.get(r))
     return true;
-  After m(r, u, p);
+  After<U> m(r, u, p);
   // 1. The mark, what closes around it, one blank and what opens the next
   // words: a small letter then goes on with the sentence.
   m.restart();
@@ -143,6 +151,10 @@ bool end_of_sentence(rvm::Rule& r, const EndOfSentenceUses& u, rvm::PtrVar p) {
 
 }  // namespace
 
-RVM_SHARED(end_of_sentence);
+RVM_SHARED_AS(end_of_sentence, end_of_sentence<EndOfSentenceUses>);
+
+namespace portuguese_form {
+RVM_SHARED_AS(end_of_sentence, end_of_sentence<PortugueseEndOfSentenceUses>);
+}  // namespace portuguese_form
 
 }  // namespace lang_common::text

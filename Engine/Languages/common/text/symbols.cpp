@@ -503,9 +503,13 @@ bool apostrophe(rvm::Rule& r, const ApostropheUses& u, rvm::PtrVar tok, rvm::Ptr
     u.kind.set(r, u.letters.get(r));
     return true;
   }
-  // Part of the word: no longer punctuation, nor is a doubled one before it.
+  // Part of the word: no longer punctuation. English takes a doubled one
+  // before it out of the letters with the letters after them; elsewhere
+  // two apostrophes are a quotation typed without its double quote
+  // (''casa''), and the letters after them stay a word to read.
   const rvm::PtrVar before = r.ptr_local();
-  if (prev_is(r, u, tok, u.quote) && r.scan(tok, u.inp, rvm::leftwards) && r.over_token() && r.keep_scan(before))
+  if (u.language.get(r) == u.english.get(r) && prev_is(r, u, tok, u.quote) && r.scan(tok, u.inp, rvm::leftwards) &&
+      r.over_token() && r.keep_scan(before))
     r.mark(u.undefined, before, end);
   r.mark(u.undefined, tok, next);
   return true;

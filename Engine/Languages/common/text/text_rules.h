@@ -140,6 +140,11 @@ RVM_SHARED_DECL(end_of_sentence_patterns);
 RVM_SHARED_DECL(process_trailing_period);
 RVM_SHARED_DECL(process_flagged_trailing_period);
 RVM_SHARED_DECL(end_of_sentence);
+// The same, asking the type of the token being read under the Portuguese
+// program's name.
+namespace portuguese_form {
+RVM_SHARED_DECL(end_of_sentence);
+}  // namespace portuguese_form
 
 // Punctuation, delimiters, brackets, quotation marks and the ellipsis
 // (punctuation.cpp).

@@ -522,7 +522,17 @@ bool single_letter(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   const uint32_t t = r.next_token(left.get(), u.inp);
   if (t == 0 || !r.only_marks_between(rvm::tok_right(t), right.get(), u.inp)) return false;
   if constexpr (requires { u.reading; }) u.reading.set(r, u.read_as_letter.get(r));
-  if constexpr (requires { u.initial_period; }) r.call(u.initial_period, left, right);
+  if constexpr (requires { u.initial_period; }) {
+    // Portuguese judges the letter's period before the letter is read by
+    // name, as a word's: the sentence test asks the type of the token being
+    // read, and a letter read by name would keep every sentence open
+    // after it (a letra A. O resto...).
+    r.call(u.initial_period, left, right);
+    const PtrVar letter_end = r.ptr_local(right.get()), result = r.ptr_local(right.get());
+    r.call(u.trailing_period, left, right, result);
+    r.call(u.spell, left, letter_end);
+    return true;
+  }
   r.call(u.spell, left, right);
   const PtrVar result = r.ptr_local(right.get());
   r.call(u.trailing_period, left, right, result);
@@ -556,7 +566,7 @@ constexpr ::rvm::SharedRule single_letter_read_as_letter_rule =
     ::rvm::shared_rule<single_letter<ReadSingleLetterUses>, 1>("single_letter");
 RVM_SHARED_DECL(single_letter_with_initial);
 constexpr ::rvm::SharedRule single_letter_with_initial_rule =
-    ::rvm::shared_rule<single_letter<InitialSingleLetterUses>, 1>("single_letter");
+    ::rvm::shared_rule<single_letter<InitialSingleLetterUses>, 2>("single_letter");
 // The test hook of the shared text rules: for Castilian the name or the
 // failure; for another language nothing.
 RVM_SHARED_AS(char_name, (frame::spanish_test_hook<CharNameHookUses>));

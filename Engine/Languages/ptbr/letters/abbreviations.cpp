@@ -22,7 +22,7 @@ using rvm::use::Text;
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
-  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, capitulo)       \
+  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) R(X, capitulo) \
   R(X, artigo) R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) R(X, seculo) R(X, volume) \
   R(X, edicao) R(X, companhia) R(X, limitada)            \
@@ -38,14 +38,16 @@ using rvm::use::Text;
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
   R(X, excelentissimo) R(X, excelentissima) R(X, ilustrissimo) R(X, ilustrissima) R(X, santo) R(X, santa)       \
-  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento)
+  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, senhores)          \
+  R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
+  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
   R(X, alameda) R(X, estrada)
-// Words as well as abbreviations: expanded only where their period does
-// not end the sentence.
-#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro)
+// Words as well as abbreviations (mar, dez, set, ex): expanded only where
+// their period does not end the sentence.
+#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define POR_ABBR_USES(X)                                              \

@@ -436,10 +436,11 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
     bool spelled;
   } cases[] = {
       {"cpf", true},      {"bcdfghjk", true},   // consonants only, of any length
-      {"eua", true},      {"oi", true},         // vowels only
+      {"eua", true},      {"ia", true},         // vowels only
       {"abcdefg", false}, {"bcdefga", false},   // seven letters and more: a word
       {"onu", false},     {"ama", false},       // a vowel at both ends
       {"usp", false},     {"uerj", false},      // always a word
+      {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
   };
   for (const auto& c : cases) {
@@ -502,6 +503,80 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
   }
 }
 
+// A word that is an abbreviation too (mar., dez., ex.) is expanded where
+// its period leaves the sentence open, and is the word without a period
+// or where its period ends the sentence. "p. ex." is two tokens, the
+// letter and "ex.", each read on its own.
+TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
+      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas p\xea exemplo ma\xe7\xe3s"},
+      {"Meu ex chegou.", "meu ex chegou"},
+      {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
+      {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+// A text in capitals: its words of vowels alone are words, the short
+// forms of vowels alone are spelled.
+TEST_F(PortugueseLetterSentences, AWordOfVowelsAloneInCapitalsIsReadAsAWord) {
+  std::string said;
+  EXPECT_EQ(sentence_words("EU E VOC\xca, SIM OU N\xc3O, \xc9 ISSO A\xcd, VAMOS AO PARQUE.", &said),
+            "eu e voc\xea sim ou n\xe3o \xe9 isso a\xed vamos ao parque")
+      << said;
+  EXPECT_EQ(sentence_words("OI, OS EUA E A IA.", &said), "oi os \xe9 u \xe1 e a i \xe1") << said;
+}
+
+// A one-letter word before a short form (o, a, e) is read by its name, as
+// a lone letter is; the sentence test of the short form's period asks the
+// token being read, not that one: the period still ends the sentence, and
+// a last word that can be an abbreviation stays the word (o mar.).
+TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAsAnyOther) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Fomos ver o mar.", "fomos ver o mar"},
+      {"Vi o mar. Depois sa\xed.", "vi o mar depois"},
+      {"\xc9 o set.", "\xe9 o set"},
+      {"Ele \xe9 o ex.", "ele \xe9 o ex"},
+      {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
+      {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
+      {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+// Two apostrophes typed for a double quote: the word after the opening
+// pair is a word, not its letters read one by one, and the closing pair
+// after the sentence's period is no file extension read by name, so the
+// sentence ends there. A real extension after a point is still spelled.
+TEST_F(PortugueseLetterSentences, TwoApostrophesForAQuoteLeaveTheQuotedWordsWords) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Ele disse ''meu irm\xe3o mora aqui.''", "ele disse meu irm\xe3o mora aqui"},
+      {"''Casa'' \xe9 bom.", "casa \xe9 bom"},
+      {"Mora aqui.'' Sim, mora.", "mora aqui sim"},
+      {"Abra o arquivo foto.pdf agora.", "abra o arquivo foto ponto p\xea d\xea efe agora"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
 // The street and place words written before a name keep the sentence
 // open as a title does, whether the name is capitalised or not.
 TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
@@ -521,6 +596,33 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+  }
+}
+
+// The titles' plurals and the titles of office before a name keep the
+// sentence open as a title does; the sheets and pages of a document, and
+// the hours written hrs or hs after a number, are read as their words.
+TEST_F(PortugueseLetterSentences, PluralTitlesTitlesOfOfficePagesAndHoursAreRead) {
+  const struct {
+    const char* text;
+    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
+  } rows[] = {
+      {"Os Drs. Silva e Souza vieram.", "os doutores silva e souza vieram"},
+      {"Prezados Srs., bom dia.", "prezados senhores bom dia"},
+      {"As Sras. Lima chegaram.", "as senhoras lima chegaram"},
+      {"Eles s\xe3o os Profs. da escola.", "eles s\xe3o os professores da escola"},
+      {"O Pres. Vargas falou.", "o presidente vargas falou"},
+      {"O Dep. Silva e o Sen. Souza votaram.", "o deputado silva e o senador souza votaram"},
+      {"O Gov. Lima e o Ten. Dias vieram.", "o governador lima e o tenente dias vieram"},
+      // Only the capital's: a small sen is no senator.
+      {"O sen de 30 graus.", "o sen de trinta graus"},
+      {"Veja as pp. 10 e 11 e a fl. 3.", "veja as p\xe1ginas dez e onze e a folha tr\xeas"},
+      {"Das 8 hrs \xe0s 10 hs.", "das oito horas \xe0s dez horas"},
+      {"Chegou \xe0 1 hs.", "chegou \xe0 uma hora"},
   };
   for (const auto& row : rows) {
     std::string said;
