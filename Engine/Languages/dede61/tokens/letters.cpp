@@ -52,9 +52,11 @@ RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
 // Italian reads the Roman numeral as French does, and first sets an
 // elided proclitic apart ("l'amico", "dell'8"): the readings judge the
 // word after it, or a number read after it ends the token's reading; the
-// token then starts at the proclitic again.
+// token then starts at the proclitic again. Capitals each written with
+// its period (U.S.A.) are its initials, read as Castilian reads them.
 #define PROCLITIC_LETTER_SEQUENCE_USES(X)                  \
   ROMAN_LETTER_SEQUENCE_USES(X)                            \
+  X(Rule, initials, "dotted_initials")                     \
   X(Short, read_number, "letter_reading_number")           \
   X(Rule, proclitic, "process_proclitic")                  \
   X(Rule, proclitic_back, "reset_left_endptr")
@@ -90,6 +92,14 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   if (r.call(u.abbreviation, start, end, after_abbreviation)) return;
   // A bad user entry for the token leaves its end where the count says.
   if (u.dict_error.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
+  // Capitals with their periods between them are initials, spelled
+  // without the periods: the acronym reading would spell their first
+  // letter alone and leave the period after it to be read by its name
+  // (U.S.A. as u punto esse punto a). After the abbreviations, which hold
+  // some (N.B.).
+  if constexpr (requires { u.initials; }) {
+    if (r.call(u.initials, start, end)) return;
+  }
   // The lowering keeps the case marks the acronym test reads.
   r.call(u.lowercase, start, end);
   bool read = false;

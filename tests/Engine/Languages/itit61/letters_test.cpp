@@ -391,6 +391,11 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       // The loans' word ends: read in capitals; lm is no Italian end.
       {"FLASH, JAZZ, SPORT E BAR.", "flash jazz sport e bar"},
       {"IL FILM.", "il effe i elle emme"},
+      // Capitals each with its period: spelled, no period read by its name.
+      {"Negli U.S.A. e all'F.B.I. oggi.", "negli u esse a e all'effe bi i oggi"},
+      {"Il P.S. della C.G.I.L.", "il pi esse della ci gi i elle"},
+      {"N.B. leggere.", "nota bene leggere"},                    // the abbreviation first
+      {"Vedi X.Y e a.b.", "vedi ics ipsilon e a bi"},
       // Offices' and ranks' titles keep the sentence open before the name.
       {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
       {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",
