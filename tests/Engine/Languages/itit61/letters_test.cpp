@@ -396,6 +396,8 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Il P.S. della C.G.I.L.", "il pi esse della ci gi i elle"},
       {"N.B. leggere.", "nota bene leggere"},                    // the abbreviation first
       {"Vedi X.Y e a.b.", "vedi ics ipsilon e a bi"},
+      // The acute accent written for the apostrophe elides as it does.
+      {"L\xc2\xb4" "amico dell\xc2\xb4" "anno, perche\xc2\xb4?", "l'amico dell'anno perch\xc3\xa9"},
       // Offices' and ranks' titles keep the sentence open before the name.
       {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
       {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",
