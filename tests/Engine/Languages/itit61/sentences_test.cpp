@@ -164,6 +164,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vado negli U.S.A. Poi torno.", "vado negli u esse a / poi torno"},
       {"Vado negli U.S.A. Roberto resta.", "vado negli u esse a roberto resta"},
       {"Vado negli U.S.A.", "vado negli u esse a"},
+      // A lone capital's period before a name is the initial's; before a
+      // word that opens sentences, or after a Roman numeral, it ends one.
+      {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
+      {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
+      {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
   };
   for (const auto& c : cases) {
     std::string said;
