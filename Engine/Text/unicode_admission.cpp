@@ -322,6 +322,10 @@ class Admission {
       return out_.add(" ");
     }
     if (english && (cp == 0x2018 || cp == 0x2019)) return out_.add("'");
+    // The modifier letter apostrophe, which some texts write for the
+    // apostrophe, as the apostrophe: a blank in its place parted an elided
+    // word from its host.
+    if (cp == 0x02BC) return out_.add("'");
     if (english && (cp == 0x201C || cp == 0x201D)) return out_.add("\"");
     if (in_cp1252(cp)) return out_.scalar(cp);
     if (dropped_format(cp)) return true;
@@ -415,6 +419,10 @@ class Admission {
     else if (cp == 0x2010 || cp == 0x2011 || cp == 0x2212) ok = out_.add("-");
     else if (dropped_format(cp)) ok = true;
     else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
+    // The modifier letter apostrophe as the apostrophe, in the voices of
+    // one byte a character: a blank in its place parted an elided word from
+    // its host (l'amico written so was read as the letter l and amico).
+    else if (cp == 0x02BC && mode_ != 3 && !owned) ok = out_.add("'");
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
     else if (const char* base = latin_base(cp)) ok = out_.add(base);
     else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(t.str(c->text));

@@ -109,6 +109,10 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
       return;
     case 0x2018:
     case 0x2019:
+    // The modifier letter apostrophe, which some texts write for the
+    // apostrophe: a blank in its place cut an elided word from its host
+    // (lʼamico read as the letter l and amico).
+    case 0x02BC:
       out += '\'';
       return;
     case 0x2013:

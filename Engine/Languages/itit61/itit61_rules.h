@@ -44,6 +44,7 @@
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 #include "Engine/Languages/eses61/printouts/printouts.h"
 #include "Engine/Languages/eses61/sources/sources.h"
+#include "Engine/Languages/eses61/text/initials.h"
 #include "Engine/Languages/eses61/word/word.h"
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 #include "Engine/Languages/frfr61/phonetic/phonetic.h"
@@ -367,6 +368,8 @@
   X(shared, ital_char_name, ::itit61::letters::ital_char_name_rule) /* letters */ \
   X(shared, acronym, ::frfr61::letters::acronym_one_capital_rule) /* letters (bound from French) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters (bound from Castilian) */ \
+  X(shared, dotted_initials, ::eses61::text::dotted_initials_rule) /* letters (bound from Castilian) */ \
+  X(shared, initial_period, ::eses61::text::initial_period_rule) /* letters (bound from Castilian) */ \
   X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* letters (bound from French) */ \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \

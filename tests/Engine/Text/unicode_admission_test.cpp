@@ -167,6 +167,9 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"\xE4\xB8\x80", kMandarin, "\xE4\xB8\x80"},
       {"\xE4\xB8\x80", kJapanese, "\xE4\xB8\x80"},
       {"\xEA\xB0\x80", kKorean, "\xEA\xB0\x80"},
+      {"l\xCA\xBC" "amico", kItalian, "l'amico"},  // the modifier letter apostrophe
+      {"it\xCA\xBCs", kUsEnglish, "it's"},
+      {"a\xCA\xBC" "b", kGerman, "a'b"},
       {"`", kUsEnglish, "`"},
       {"`", kFrench, "`"},
   };

@@ -57,6 +57,7 @@ TEST_F(BridgeText, CharacterPassToWindows1252) {
       {"Caf\u00E9 \u201Cquoted\u201D \u2014 wait\u2026 \u2022 x",
        "Caf\xE9 \"quoted\" - wait...   x"},
       {"\u2018it\u2019s\u2019 \u2013", "'it's' -"},
+      {"l\u02BCamico, it\u02BCs", "l'amico, it's"},  // the modifier letter apostrophe
       {"\u22125 \u2212 3, e\u2010mail, non\u2011stop", "-5 - 3, e-mail, non-stop"},
       {"\u20AC5 \u2122 \u0152\u0153 \u0178 \u017D", "\x80" "5 \x99 \x8C\x9C \x9F \x8E"},
       {"\u00A0\u00FF", "\xA0\xFF"},

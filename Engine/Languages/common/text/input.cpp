@@ -219,7 +219,13 @@ bool gettok(rvm::Rule& r, const U& u) {
       return true;
     }
     if (c == u.acute.value && !literal) {
-      set_field(r, ch, u.inp_name, rvm::kTypeShort, u.apostrophe.value);
+      // The apostrophe with the features its name gives it, then marked as
+      // written with the accent. Renamed alone it kept the accent's
+      // features: in Italian the apostrophe is a letter of its word and the
+      // accent none, so l´amico was read elle amico and perche´ lost its
+      // final accent.
+      const uint8_t apostrophe = static_cast<uint8_t>(u.apostrophe.value);
+      vinitflds(u.inp.number, rvm::var_data(ch), &apostrophe);
       set_field(r, ch, u.letter_type, rvm::kTypeShort, u.acute_acc.value);
       c = u.apostrophe.value;
     }

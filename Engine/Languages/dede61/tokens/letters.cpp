@@ -52,9 +52,13 @@ RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
 // Italian reads the Roman numeral as French does, and first sets an
 // elided proclitic apart ("l'amico", "dell'8"): the readings judge the
 // word after it, or a number read after it ends the token's reading; the
-// token then starts at the proclitic again.
+// token then starts at the proclitic again. Capitals each written with
+// its period (U.S.A.) and a name's lone initial (G. Verdi) are read as
+// Castilian reads them.
 #define PROCLITIC_LETTER_SEQUENCE_USES(X)                  \
   ROMAN_LETTER_SEQUENCE_USES(X)                            \
+  X(Rule, initials, "dotted_initials")                     \
+  X(Rule, initial_period, "initial_period")                \
   X(Short, read_number, "letter_reading_number")           \
   X(Rule, proclitic, "process_proclitic")                  \
   X(Rule, proclitic_back, "reset_left_endptr")
@@ -90,10 +94,25 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   if (r.call(u.abbreviation, start, end, after_abbreviation)) return;
   // A bad user entry for the token leaves its end where the count says.
   if (u.dict_error.get(r) == 1) r.call(u.reset_end, start, end, u.char_count);
+  // Capitals with their periods between them are initials, spelled
+  // without the periods: the acronym reading would spell their first
+  // letter alone and leave the period after it to be read by its name
+  // (U.S.A. as u punto esse punto a). After the abbreviations, which hold
+  // some (N.B.).
+  if constexpr (requires { u.initials; }) {
+    if (r.call(u.initials, start, end)) return;
+  }
   // The lowering keeps the case marks the acronym test reads.
   r.call(u.lowercase, start, end);
   bool read = false;
   if constexpr (requires { u.roman; }) read = r.call(u.roman, start, end);
+  // A lone capital with its period before a name is the name's initial
+  // (G. Verdi): its period goes and the sentence goes on. The acronym
+  // reading spells the capital and leaves its period, which ended the
+  // sentence there. A Roman numeral keeps its period (Leone X.).
+  if constexpr (requires { u.initial_period; }) {
+    if (!read) r.call(u.initial_period, start, end);
+  }
   if (!read && !r.call(u.acronym, start, end) && !r.call(u.single_letter, start, end)) {
     bool voiced = false;
     each_char(r, u.inp, start, end, walk, [&] { return !(voiced = r.is(u.vow) || r.is(u.glid)); });

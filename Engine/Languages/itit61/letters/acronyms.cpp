@@ -145,8 +145,8 @@ bool ital_legal_initial_cons(rvm::Rule& r, const ItalInitialConsUses& u, PtrVar 
   X(Text, t, "coda.t")                    \
   X(Text, r_first, "coda.r")              \
   X(Text, n, "rewrite.to_n")              \
-  X(Text, p, "coda.p")                    \
-  X(Text, m, "coda.m")                    \
+  X(Text, h, "coda.h")                    \
+  X(Text, z, "coda.z")                    \
   X(Text, f, "coda.f")
 RVM_USES(ItalFinalConsUses, ITAL_FINAL_CONS_USES);
 
@@ -165,9 +165,9 @@ bool ital_legal_final_cons(rvm::Rule& r, const ItalFinalConsUses& u, PtrVar pos)
   if (is(before, u.l) && (is(last, u.d) || is(last, u.s_after_l) || is(last, u.t))) return true;
   if (is(before, u.r_first) && (is(last, u.d) || is(last, u.s_after_l) || is(last, u.t) || is(last, u.n))) return true;
   if (is(before, u.s) &&
-      (is(last, u.l) || is(last, u.t) || is(last, u.n) || is(last, u.p) || is(last, u.s) || is(last, u.m)))
+      (is(last, u.l) || is(last, u.t) || is(last, u.n) || is(last, u.h) || is(last, u.s) || is(last, u.z)))
     return true;
-  const bool doubles = is(before, u.f) || is(before, u.l) || is(before, u.n) || is(before, u.m);
+  const bool doubles = is(before, u.f) || is(before, u.l) || is(before, u.n) || is(before, u.z);
   return doubles && r.token_name(before, u.inp) == r.token_name(last, u.inp);
 }
 

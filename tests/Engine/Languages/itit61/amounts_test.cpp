@@ -145,7 +145,9 @@ TEST_F(ItalianAmounts, TheMarkChoosesTheGenderAndIsReplacedByItsEnding) {
 }
 
 TEST_F(ItalianAmounts, NoMarkOrGroupedDigitsMakeNoOrdinal) {
-  for (const char* text : {"tre ", "trex", "tre"}) {
+  // A letter mark before another letter begins the word written against
+  // the number.
+  for (const char* text : {"tre ", "trex", "tre", "treanni", "treore"}) {
     lay(text);
     EXPECT_EQ(run("convert_ital_ordinal", ptr_cell(0, mark_after("inp", 3)), ptr_cell(1, mark_after("inp", 3))),
               kRefused)
@@ -623,6 +625,8 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Il 1" AMOUNTS_TEST_MASC " maggio.", "il primo maggio"},
       {"La 2" AMOUNTS_TEST_FEM " volta.", "la seconda volta"},
       {"Il 23" AMOUNTS_TEST_MASC " posto.", "il ventitreesimo posto"},
+      {"La 2a volta, il 21o posto.", "la seconda volta il ventunesimo posto"},
+      {"Ho 80anni e 3ore.", "ho ottanta anni e tre ore"},  // no mark: the word after the number
       {"Luigi XIV fu re.", "luigi quattordicesimo fu re"},
       // A sentence's first word is looked at as the sentence's start, not
       // as the start of the token in hand: "Il" is no name before it.

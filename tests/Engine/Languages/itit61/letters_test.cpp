@@ -66,8 +66,8 @@ TEST_F(ItalianLetters, TheWordEndTestAcceptsOneConsonantAndTheListedPairs) {
       {"aks", true},   {"ats", true},                                                   // any consonant before s
       {"ald", true},   {"alt", true},   {"als", true},   {"alp", false},                // l before d, t, s
       {"ard", true},   {"art", true},   {"arn", true},   {"ark", false},                // r before d, t, s, n
-      {"ast", true},   {"asp", true},   {"asm", true},   {"asl", true},   {"ask", false},
-      {"aff", true},   {"all", true},   {"ann", true},   {"amm", true},   {"att", false}, {"akk", false},  // doubles
+      {"ast", true},   {"ash", true},   {"asz", true},   {"asl", true},   {"ask", false}, {"asp", false}, {"asm", false},
+      {"aff", true},   {"all", true},   {"ann", true},   {"azz", true},   {"amm", false}, {"att", false}, {"akk", false},  // doubles
       {"arts", false}, {"ndt", false},                                                  // three never
   };
   for (const auto& c : cases) {
@@ -99,6 +99,8 @@ TEST_F(ItalianLetters, TheAcronymTestSpellsWhatNoItalianWordCouldBe) {
       {"ghetto", false}, {"ghiro", false}, {"psiche", false}, {"pneuma", false}, // the pairs begin a word
       {"psi", false},    {"pse", true},                                          // the set over the pairs
       {"yoga", false},   {"yemen", false}, {"ymca", true},                       // y before a vowel begins a word
+      {"flash", false},  {"crash", false}, {"jazz", false},  {"sport", false},   // the loans' ends
+      {"bar", false},    {"film", true},   {"golf", true},                       // lm and lf no word ends with
   };
   for (const auto& c : cases) {
     fresh();
@@ -386,6 +388,16 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"GHETTO, GHIRO E PSICHE.", "ghetto ghiro e psiche"},     // the pairs of onsets begin a word
       {"YOGA E WHISKY.", "yoga e whisky"},
       {"Il PD e il PSE.", "il pi di e il pi esse e"},
+      // The loans' word ends: read in capitals; lm is no Italian end.
+      {"FLASH, JAZZ, SPORT E BAR.", "flash jazz sport e bar"},
+      {"IL FILM.", "il effe i elle emme"},
+      // Capitals each with its period: spelled, no period read by its name.
+      {"Negli U.S.A. e all'F.B.I. oggi.", "negli u esse a e all'effe bi i oggi"},
+      {"Il P.S. della C.G.I.L.", "il pi esse della ci gi i elle"},
+      {"N.B. leggere.", "nota bene leggere"},                    // the abbreviation first
+      {"Vedi X.Y e a.b.", "vedi ics ipsilon e a bi"},
+      // The acute accent written for the apostrophe elides as it does.
+      {"L\xc2\xb4" "amico dell\xc2\xb4" "anno, perche\xc2\xb4?", "l'amico dell'anno perch\xc3\xa9"},
       // Offices' and ranks' titles keep the sentence open before the name.
       {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
       {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",

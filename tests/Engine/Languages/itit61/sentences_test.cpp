@@ -159,6 +159,16 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Lavoro alla Fiat S.p.A.", "lavoro alla fiat societ\xc3\xa0 per azioni"},
       // Before a closing bracket the period is the punctuation's.
       {"Lavoro (alla Fiat S.p.A.) Vivo a Torino.", "lavoro alla fiat societ\xc3\xa0 per azioni / vivo a torino"},
+      // The last period of capitals each written with its period ends the
+      // sentence before a word that opens one, not before a name.
+      {"Vado negli U.S.A. Poi torno.", "vado negli u esse a / poi torno"},
+      {"Vado negli U.S.A. Roberto resta.", "vado negli u esse a roberto resta"},
+      {"Vado negli U.S.A.", "vado negli u esse a"},
+      // A lone capital's period before a name is the initial's; before a
+      // word that opens sentences, or after a Roman numeral, it ends one.
+      {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
+      {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
+      {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
   };
   for (const auto& c : cases) {
     std::string said;

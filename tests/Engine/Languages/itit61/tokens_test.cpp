@@ -137,6 +137,8 @@ TEST_F(ItalianTokens, ABackslashEscapesTheNextCharacter) {
   fresh();
   EXPECT_EQ(calls("l\xc2\xb4" "a", 1)[0], "l'a");
   EXPECT_TRUE(has(1, "letter_type", "acute_acc"));
+  // The apostrophe's own features otherwise: a letter of its word.
+  EXPECT_TRUE(has(1, "character_type", "letter"));
   fresh();
   EXPECT_EQ(calls("\\\\\xc2\xb4", 1)[0], "'");
 }
