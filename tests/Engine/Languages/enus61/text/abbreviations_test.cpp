@@ -78,6 +78,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
       {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
+      // vs., e.g. and i.e. introduce what follows: a name after their
+      // period goes on with the sentence, a word that opens sentences
+      // ends it.
+      {"Yale vs. Harvard and cats vs. dogs met.", "yale versus harvard and cats versus dogs met"},
+      {"Towns, e.g. Paris, i.e. Rome, are old.", "towns for example paris that is rome are old"},
+      {"We played vs. The Jets won.", "we played versus"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
