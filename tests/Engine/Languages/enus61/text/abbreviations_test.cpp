@@ -84,6 +84,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Yale vs. Harvard and cats vs. dogs met.", "yale versus harvard and cats versus dogs met"},
       {"Towns, e.g. Paris, i.e. Rome, are old.", "towns for example paris that is rome are old"},
       {"We played vs. The Jets won.", "we played versus"},
+      // A period between an abbreviation or an initial and its enclitic
+      // goes, and the word takes the enclitic as it would without it.
+      {"The U.S.'s and J.'s cars came.", "the you ess's and jay's cars came"},
+      {"The Co.'s e.g.'s x.'s came.", "the company's for example's ex's came"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
