@@ -88,6 +88,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // goes, and the word takes the enclitic as it would without it.
       {"The U.S.'s and J.'s cars came.", "the you ess's and jay's cars came"},
       {"The Co.'s e.g.'s x.'s came.", "the company's for example's ex's came"},
+      // The al of et al. is the abbreviation's after et alone.
+      {"Smith et al. found it.", "smith et al found it"},
+      {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
