@@ -95,6 +95,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // The apostrophe of a plural possessive joins the plural s.
+      {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.
       {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
       // A state after a city: of its own set (IN is a word too, so only
