@@ -88,6 +88,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // goes, and the word takes the enclitic as it would without it.
       {"The U.S.'s and J.'s cars came.", "the you ess's and jay's cars came"},
       {"The Co.'s e.g.'s x.'s came.", "the company's for example's ex's came"},
+      // A closing quote after the period is no letter group of the
+      // abbreviation.
+      {"He said 'Ph.D.'", "he said pee aitch dee"},
+      {"He said 'e.g.'", "he said for example"},
       // The al of et al. is the abbreviation's after et alone.
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
