@@ -148,6 +148,10 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
+      // The meridiem without points: after a number only (I am, the PM).
+      {"am x", "tk_number", "ay em x "},
+      {"PM x", "tk_number", "pee em x "},
+      {"am x", "tk_letters", "am x "},
       // Before a number: with its period only.
       {"No. 5", "tk_letters", "number 5 "},
       {"no 5", "tk_letters", "no 5 "},
