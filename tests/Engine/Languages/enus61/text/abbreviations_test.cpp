@@ -84,6 +84,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Yale vs. Harvard and cats vs. dogs met.", "yale versus harvard and cats versus dogs met"},
       {"Towns, e.g. Paris, i.e. Rome, are old.", "towns for example paris that is rome are old"},
       {"We played vs. The Jets won.", "we played versus"},
+      {"The U.S. Senate met the U.N. Security Council.", "the you ess senate met the you en security council"},
+      {"He left the U.S. Then he came.", "he left the you ess"},
       {"Smith, a.k.a. Johnny, had an a.k.a. too.", "smith also known as johnny had an also known as too"},
       // A period between an abbreviation or an initial and its enclitic
       // goes, and the word takes the enclitic as it would without it.
