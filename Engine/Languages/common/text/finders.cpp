@@ -516,7 +516,13 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
     if (r.call(u.end_of_sentence, at)) return true;
     if (language != u.english.get(r)) return true;
     const rvm::PtrVar enclitic_end = r.ptr_local();
-    if (other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) r.call(u.delete_left, at, t);
+    enclitic_end.set(r, other.get());
+    // The period between a word and its enclitic goes (U.S.'s, J.'s): the
+    // word then ends where the enclitic does, as it would have without the
+    // period. The position before the period is taken out of the input, so
+    // the caller's end can no longer stand there.
+    if ((other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) && r.call(u.delete_left, at, t))
+      at.set(r, enclitic_end.get());
     return true;
   }
 }

@@ -89,16 +89,19 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
     uint32_t last_end = 0;
     for (auto k = groups.size(); k > 0 && last_end == 0; --k) {
       at.set(r, groups[k - 1]);
-      if (letters(at)) last_end = at.get();
-    }
-    if (last_end != 0) {
-      // Apostrophes at the run's end are not the abbreviation's.
-      at.set(r, last_end);
+      if (!letters(at)) continue;
+      // Apostrophes at the run's end are not the abbreviation's. A run of
+      // them alone is no last run: the closing quote after a period
+      // ('Ph.D.') gives the group before it back, as a blank would.
       for (int n = 0; n < kMaxAbbreviationRun && r.scan(at, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.apostrophe) &&
                       r.over_token() && r.keep_scan(at) && at.get() != start.get();
            ++n) {
       }
-      end.set(r, at.get());
+      if (k > 1 && at.get() == groups[k - 1]) continue;
+      last_end = at.get();
+    }
+    if (last_end != 0) {
+      end.set(r, last_end);
       ext_end.set(r, end.get());
       p.set(r, end.get());
       if (r.consume(u.separator, p)) ext_end.set(r, p.get());

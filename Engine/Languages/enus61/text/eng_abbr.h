@@ -49,7 +49,8 @@ enum class Kind {
   capital_letter,
   before_year,
   title_unless_street,
-  previous_word
+  previous_word,
+  after_word
 };
 
 struct Entry {
@@ -236,6 +237,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return title_unless_street(r, u, e, start, ext_end);
     case Kind::previous_word:
       return previous_word(r, u, e, start);
+    case Kind::after_word: {
+      // Read only after the one word its second literal spells (the al of
+      // et al.): elsewhere it is a word of its own (Al, al dente).
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(*e.second) && r.at(e2)
+                 ? e.first
+                 : nullptr;
+    }
     case Kind::title_or_street:
     case Kind::title_or_street_not_first: {
       // After a capitalised name (Elm St., Oak Dr.) the street reading;

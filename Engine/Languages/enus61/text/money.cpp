@@ -59,6 +59,7 @@ constexpr char kFullMagnitudes[] =
   X(Text, D18, "dollar.DN")                             \
   X(Text, dollar_mark, "money.dollar_mark")             \
   X(Text, code_mark, "money.code_mark")                 \
+  X(Text, closing_quote, "word.trailing_mark")          \
   X(Text, point, "number.point")                        \
   X(Text, separator, "number.group_separator")          \
   X(Text, zero_pair, "money.zero_pair")                 \
@@ -390,6 +391,13 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
   const rvm::PtrVar currency_end = r.ptr_local();
   auto finish = [&](uint32_t e) {
     end.set(r, e);
+    // A closing quote right after the amount ('£5' was a lot) goes, as the
+    // quote reader drops one anywhere else: the unit words end in a blank,
+    // and the apostrophe reader would take the quote for an apostrophe
+    // standing alone and name it.
+    const rvm::PtrVar after_quote = r.ptr_local(e);
+    if (r.consume(u.closing_quote, after_quote) && r.call(u.end_of_word, after_quote))
+      r.erase(u.inp, end, after_quote);
     u.kind.set(r, u.tk_number.get(r));
     return true;
   };

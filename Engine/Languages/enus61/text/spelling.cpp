@@ -242,6 +242,7 @@ bool set_letter_name_wordcats(rvm::Rule& r, const U& u) {
   X(Value, upper, "inp.letcase=upper")   \
   X(Value, lower, "inp.letcase=lower")   \
   X(Value, s, "inp.name=s")              \
+  X(Value, apostrophe, "inp.name='")     \
   X(Text, separator, "token_separator")  \
   X(Text, period, "period")              \
   X(Text, drive_mark, "letters.drive_mark") \
@@ -250,8 +251,9 @@ bool set_letter_name_wordcats(rvm::Rule& r, const U& u) {
   X(Rule, letter_names, "set_letter_name_wordcats")
 RVM_USES(AcronymUses, ACRONYM_USES);
 
-// Capitals (and a plural s after them) spelled letter by letter when the
-// test says they are no word: "FBI", "CDs"; "NASA" is read as a word.
+// Capitals (and a plural s after them, with the apostrophe of a plural
+// possessive) spelled letter by letter when the test says they are no
+// word: "FBI", "CDs", "MPs'"; "NASA" is read as a word.
 bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar caps_end = r.ptr_local();
   auto capitals_back_to_start = [&](const rvm::PtrVar& from, int least) {
@@ -263,9 +265,12 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, rvm::PtrVar start, rvm::PtrVar 
   };
   bool found = false;
   // With the plural s set aside first, then without. One capital and an s
-  // is a capitalised word (Is, As, Us), not the plural of a letter.
-  if (r.scan(end, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.s) && r.is(u.lower) && r.over_token() &&
-      r.keep_scan(caps_end) && capitals_back_to_start(caps_end, 2))
+  // is a capitalised word (Is, As, Us), not the plural of a letter. The
+  // apostrophe a plural possessive keeps after its s (the MPs' votes) is
+  // set aside with it: spelled, it would be read by its name.
+  if (r.scan(end, u.inp, rvm::leftwards) && (!(r.token_next(u.inp) && r.is(u.apostrophe)) || r.over_token()) &&
+      r.token_next(u.inp) && r.is(u.s) && r.is(u.lower) && r.over_token() && r.keep_scan(caps_end) &&
+      capitals_back_to_start(caps_end, 2))
     found = true;
   if (!found) {
     caps_end.set(r, end.get());

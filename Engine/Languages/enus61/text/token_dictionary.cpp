@@ -45,7 +45,6 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, hum, none)                         \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
-  R(X, also_known_as, none)               \
   R(X, with, none)                        \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \

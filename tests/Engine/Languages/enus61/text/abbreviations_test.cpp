@@ -78,10 +78,32 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
       {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
+      // vs., e.g. and i.e. introduce what follows: a name after their
+      // period goes on with the sentence, a word that opens sentences
+      // ends it.
+      {"Yale vs. Harvard and cats vs. dogs met.", "yale versus harvard and cats versus dogs met"},
+      {"Towns, e.g. Paris, i.e. Rome, are old.", "towns for example paris that is rome are old"},
+      {"We played vs. The Jets won.", "we played versus"},
+      {"The U.S. Senate met the U.N. Security Council.", "the you ess senate met the you en security council"},
+      {"He left the U.S. Then he came.", "he left the you ess"},
+      {"Smith, a.k.a. Johnny, had an a.k.a. too.", "smith also known as johnny had an also known as too"},
+      // A period between an abbreviation or an initial and its enclitic
+      // goes, and the word takes the enclitic as it would without it.
+      {"The U.S.'s and J.'s cars came.", "the you ess's and jay's cars came"},
+      {"The Co.'s e.g.'s x.'s came.", "the company's for example's ex's came"},
+      // A closing quote after the period is no letter group of the
+      // abbreviation.
+      {"He said 'Ph.D.'", "he said pee aitch dee"},
+      {"He said 'e.g.'", "he said for example"},
+      // The al of et al. is the abbreviation's after et alone.
+      {"Smith et al. found it.", "smith et al found it"},
+      {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // The apostrophe of a plural possessive joins the plural s.
+      {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.
       {"Springfield, IL 62704.", "springfield illinoy six two seven oh four"},
       // A state after a city: of its own set (IN is a word too, so only
@@ -129,6 +151,10 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
+      // The meridiem without points: after a number only (I am, the PM).
+      {"am x", "tk_number", "ay em x "},
+      {"PM x", "tk_number", "pee em x "},
+      {"am x", "tk_letters", "am x "},
       // Before a number: with its period only.
       {"No. 5", "tk_letters", "number 5 "},
       {"no 5", "tk_letters", "no 5 "},

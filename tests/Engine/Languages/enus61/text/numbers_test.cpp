@@ -123,6 +123,8 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"It is a 20 USD bill.", "It is a twenty u s dollar USD bill"},
       // After an amount only a three-letter code names a dollar.
       {"It is 20 US now.", "It is twenty US now"},
+      // A closing quote after an amount is no apostrophe read by name.
+      {"He said '$5' and '\xa3" "2.50' twice.", "He said five dollars and two pounds and fifty pence twice"},
       // Telephone numbers: group by group, an area code of a digit and 00
       // as hundreds.
       {"Call 555-1234 now.", "Call <5> <5> <5> <1> <2> <3> <4> now"},
