@@ -25,6 +25,7 @@ using rvm::PtrVar;
   X(Text, dot, "paths.dot")                           \
   X(Text, wildcard, "paths.wildcard")                 \
   X(Text, excluded, "paths.excluded_letter")          \
+  X(Text, apostrophe, "paths.apostrophe")             \
   X(Text, dot_spoken, "paths.dot_spoken")             \
   X(Text, wildcard_spoken, "paths.wildcard_spoken")   \
   X(Rule, end_of_word, "end_of_word")
@@ -38,12 +39,15 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar p) {
   a.set(r, p.get());
   if (!r.consume(u.dot, a)) return false;
   // The letters after the dot, up to three, none of them the one no
-  // extension holds.
+  // extension holds. The apostrophe, a letter of elided words, is none
+  // of an extension's either: after a sentence's period two of them close
+  // a quotation typed without its double quote (il dit ''oui.'').
   auto letters_then_end = [&](int count) {
     uint32_t x = a.get();
     for (int k = 0; k < count; ++k) {
       const uint32_t t = r.next_token(x, u.inp);
-      if (t == 0 || !r.token_is(t, u.letter) || r.token_named(t, u.excluded)) return false;
+      if (t == 0 || !r.token_is(t, u.letter) || r.token_named(t, u.excluded) || r.token_named(t, u.apostrophe))
+        return false;
       x = rvm::tok_right(t);
     }
     e.set(r, x);

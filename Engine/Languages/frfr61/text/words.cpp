@@ -90,21 +90,33 @@ RVM_USES(PorFinalParentheticalUses, POR_FINAL_PARENTHETICAL_USES);
 template <class U>
 bool process_final_parenthetical(rvm::Rule& r, const U& u, PtrVar end) {
   if (u.language.get(r) != u.own_language.get(r)) return false;
-  const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local();
+  const PtrVar a = r.ptr_local(), b = r.ptr_local(), c = r.ptr_local(), d = r.ptr_local();
   a.set(r, end.get());
   if (!r.consume(u.open, a)) return false;
-  bool letter = false;
-  for (const rvm::use::Text& l : u.letters) {
+  const std::vector<rvm::use::Text>& letters = u.letters.member;
+  std::size_t letter = letters.size();
+  for (std::size_t k = 0; k < letters.size(); ++k) {
     b.set(r, a.get());
-    if ((letter = r.consume(l, b))) break;
+    if (r.consume(letters[k], b)) {
+      letter = k;
+      break;
+    }
   }
   c.set(r, b.get());
-  if (!letter || !r.consume(u.close, c)) return false;
-  // A bracketed letter the word goes on after is no ending: nothing goes.
-  if (!r.call(u.end_of_word, c)) return true;
+  if (letter == letters.size() || !r.consume(u.close, c)) return false;
+  // The plural written after a bracketed feminine (ami(e)s, étudiant(e)s)
+  // ends the word as the bracketed letter alone would: the brackets go and
+  // the word is read whole. The plural's letter is the list's last.
+  d.set(r, c.get());
+  if (!r.call(u.end_of_word, d)) {
+    const std::size_t plural = letters.size() - 1;
+    // A bracketed letter the word goes on after otherwise is no ending:
+    // nothing goes.
+    if (letter == plural || !r.consume(letters[plural], d) || !r.call(u.end_of_word, d)) return true;
+  }
   r.call(u.from_right, end, a);
   r.call(u.from_left, b, c);
-  end.set(r, c.get());
+  end.set(r, d.get());
   r.consume(u.trailing, end);
   return true;
 }
@@ -118,9 +130,9 @@ RVM_USES(ProcliticUses, PROCLITIC_USES);
 
 RVM_SHARED(beg_of_word);
 constexpr ::rvm::SharedRule process_final_parenthetical_rule =
-    ::rvm::shared_rule<process_final_parenthetical<FinalParentheticalUses>, 4>("process_final_parenthetical");
+    ::rvm::shared_rule<process_final_parenthetical<FinalParentheticalUses>, 5>("process_final_parenthetical");
 constexpr ::rvm::SharedRule process_final_parenthetical_portuguese_rule =
-    ::rvm::shared_rule<process_final_parenthetical<PorFinalParentheticalUses>, 4>("process_final_parenthetical");
+    ::rvm::shared_rule<process_final_parenthetical<PorFinalParentheticalUses>, 5>("process_final_parenthetical");
 RVM_SHARED_AS(proclitic, (lang_common::frame::language_making_rule_hook<ProcliticUses, PtrVar, PtrVar>));
 
 }  // namespace frfr61::text::words

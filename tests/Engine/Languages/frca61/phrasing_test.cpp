@@ -127,6 +127,14 @@ TEST_F(Phrasing, NumberSeries) {
   set_field(1, "cat3", "num");
   on_word("destress_number_series", 2);
   EXPECT_EQ(levels(), "1 1 0 1");
+  // The hundredth is the unit as Canada says it, singular or plural.
+  for (const char* unit : {"cennes", "cenne"}) {
+    prepare(std::string("cent/nounadj::num soit^(,)^vingt/nounadj::num cinq/nounadj::num ") + unit + "/nounadj^(,) et/conj",
+            "1 1 1 1 1 -1");
+    set_field(1, "cat3", "num");
+    on_word("destress_number_series", 2);
+    EXPECT_EQ(levels(), "1 1 0 0 1 -1") << unit;
+  }
 }
 
 TEST_F(FrenchPhrasing, NumberBeforeANounKeepsItsStressInFrance) {

@@ -490,6 +490,9 @@ TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
       {"514-555-1234", kRead, 2},   {"(514) 555-1234", kRead, 2}, {"1-800-555-1234", kRead, 3},
       {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2}, {"800-FLO-WERS", kFailed, 0},
       {"555-12345", kFailed, 0},    {"514-555-1234-5", kFailed, 0},
+      // The prefix goes with the separator only, and the local part's
+      // groups with the separator only: a blank after either is no form.
+      {"1 800 555-1234", kFailed, 0}, {"514 555 1234", kFailed, 0},
   };
   for (const auto& c : cases) {
     on(kCanada);

@@ -203,6 +203,11 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"25 FFF", kRefused, -1, ""},
       {"1234 " AMOUNTS_TEST_EURO, kRefused, -1, ""},  // four digits and no group separator
       {"25 00 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
+      // No mark of ours is the Canadian dollar's code, nor a multiplier
+      // before the sign; a lone decimal is no sub-unit.
+      {"5 CAD", kRefused, -1, ""},
+      {"1,5 M$", kRefused, -1, ""},
+      {"1,5 $", kRefused, -1, ""},
   };
   check("convert_fren_monetary_exp", cases, 2, {0, 0});
   // No sub-unit name after the unit's; the money marks are cleared after.

@@ -121,6 +121,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // amount, then the unit (the sign's currency is the start's).
       {"Pour $ 5.", "pour cinq dollars"},
       {"Pour $5.", "pour cinq dollars"},
+      // Two apostrophes typed for a double quote: the closing pair after
+      // the period is no file extension, the period no word.
+      {"Il dit ''oui.''", "il dit oui"},
+      // The inclusive ending: the bracketed feminine and the plural after
+      // it join the word; no bracket is named.
+      {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
+      {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
@@ -165,6 +172,8 @@ TEST_F(FrenchSentences, SentenceEnds) {
   EXPECT_EQ(words_of("Il est parti. Elle reste."), "il est parti");
   EXPECT_TRUE(complete_);
   EXPECT_EQ(words_of("Il est parti... et revenu."), "il est parti et revenu");
+  EXPECT_TRUE(complete_);
+  EXPECT_EQ(words_of("Il dit oui.'' Puis il part."), "il dit oui");
   EXPECT_TRUE(complete_);
 }
 

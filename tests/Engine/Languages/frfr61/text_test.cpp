@@ -129,7 +129,9 @@ TEST_F(FrenchText, AWordEndsBeforePunctuationTheEndOrAClosingGuillemet) {
 }
 
 // A one-letter ending in brackets joins its word where the word ends
-// after it; the end pointer moves past it (and a closing apostrophe).
+// after it, or after the plural's s that follows a bracketed feminine;
+// the end pointer moves past it (and a closing apostrophe). Any other
+// letter after the brackets leaves them.
 TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
   const struct {
     const char* text;
@@ -140,7 +142,12 @@ TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
       {"ami(e)", 3, 0, "amie", 4},
       {"client(s) ", 6, 0, "clients ", 7},
       {"ami(e)'", 3, 0, "amie'", 5},
-      {"ami(e)s", 3, 0, "ami(e)s", 3},
+      {"ami(e)s", 3, 0, "amies", 5},
+      {"étudiant(e)s, ", 8, 0, "étudiantes, ", 10},
+      {"ami(e)s'", 3, 0, "amies'", 6},
+      {"ami(e)x", 3, 0, "ami(e)x", 3},
+      {"ami(e)se", 3, 0, "ami(e)se", 3},
+      {"ami(s)s", 3, 0, "ami(s)s", 3},
       {"ami(x)", 3, pvv::kRuleFailed, "ami(x)", 3},
       {"ami(e", 3, pvv::kRuleFailed, "ami(e", 3},
   };
@@ -248,6 +255,7 @@ TEST_F(FrenchText, AnExtensionIsReadAfterAWordOrTheWildcard) {
       {"rapport.abcd", 7, {}, false, "rapport.abcd"},
       {"rapport.p2f", 7, {}, false, "rapport.p2f"},
       {"rapport.ça", 7, {}, false, "rapport.ça"},
+      {"oui.''", 3, {}, false, "oui.''"},
       {"rapport.pdf", 7, {{"spell_mode", "2"}}, false, "rapport.pdf"},
   };
   for (const auto& c : cases) {
