@@ -105,6 +105,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // as letters everywhere else.
 #define FIN_ABBR_WEEKDAYS(R, X) \
   R(X, maanantai) R(X, tiistai) R(X, keskiviikko) R(X, torstai) R(X, perjantai) R(X, lauantai) R(X, sunnuntai)
+// The months after the day of a date ("5. tammik."), which the date ends.
+#define FIN_ABBR_MONTHS(R, X)                                                                                 \
+  R(X, tammikuuta) R(X, helmikuuta) R(X, maaliskuuta) R(X, huhtikuuta) R(X, toukokuuta) R(X, kesakuuta)       \
+  R(X, heinakuuta) R(X, elokuuta) R(X, syyskuuta) R(X, lokakuuta) R(X, marraskuuta) R(X, joulukuuta)
 // Plain entries whose period, a blank and a capital may end the sentence:
 // the ones that close a list ("... ja niin edelleen jne. Sitten"), and
 // those that follow what they belong to (a number, a date, a name).
@@ -113,14 +117,15 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, osakeyhtio) R(X, rekisteroity_yhdistys) R(X, paivamaara) R(X, alkaen) R(X, ennen_kristusta)              \
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
-  R(X, arkisin) R(X, puheenjohtaja) FIN_ABBR_WEEKDAYS(R, X)
+  R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
 #define FIN_ABBR_OPEN(R, X)                                                                                      \
   R(X, esimerkiksi) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)              \
   R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, huomaa) R(X, vastaan) R(X, osoite)         \
-  R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi)
+  R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi) R(X, dosentti)   \
+  R(X, eli)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -128,7 +133,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
-  R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu)
+  R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu) \
+  R(X, puheena_oleva)
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.

@@ -3,8 +3,9 @@
 // as a word ("%", "°", "§") is replaced by its word, which then takes the
 // case of a written ending after it ("5 %:ssa": prosentissa) or, after a
 // number, the measure word's case ("5 %": prosenttia); a word that ends in
-// e doubles it before an ending ("°:ssa": asteessa) unless the ending
-// brings its own.
+// e doubles it before an ending that opens with a consonant ("°:ssa":
+// asteessa), and loses it to an ending that brings the stem's e itself
+// ("°:eessa").
 #include <vector>
 
 #include "Engine/Languages/common/text/input_steps.h"
@@ -79,6 +80,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_SYMBOLS_USES(X)                              \
   X(Stream, inp, "inp")                                  \
   X(Value, letter, "inp.character_type=letter")          \
+  X(Value, vow, "inp.letter_type=vow")                   \
   X(Dictionary, table, "symbol_dictionary")              \
   X(Action, percent, "symbol_dictionary:percent")        \
   X(Action, plus_minus, "symbol_dictionary:plus_minus")  \
@@ -181,12 +183,16 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
     const PtrVar y = r.ptr_local();
     y.set(r, x.get());
     if (joined && (r.consume(u.e, y) || r.consume(u.joining_long, x))) {
-      // The ending brings its own e.
+      // The ending brings the stem's e: the word's own goes.
       r.call(u.delete_left, run, end);
     } else if (u.number_case.get(r) == u.partitive.get(r)) {
       x.set(r, end.get());
       if (!r.consume(u.partitive_pair, x)) r.insert_before(u.partitive_filler, end);
-    } else {
+    } else if (!next_is(r, u, end, u.vow)) {
+      // The stem's e doubles before a consonant only: after the vowel of
+      // an ending that opens with one ("°:een", whose first e the word's
+      // own stands for once joined; "°:issa") a second e was one too many
+      // (asteeen).
       r.insert_before(u.filler, end);
     }
   }

@@ -441,6 +441,15 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
       {"Se maksoi 5 ml. Sitten l\xE4hdimme.", "se maksoi viisi millilitraa | sitten l\xE4hdimme"},
       // A weekday is read at the period that closes its sentence too.
       {"Tulen ma. Sitten l\xE4hden.", "tulen maanantai | sitten l\xE4hden"},
+      // Short forms of everyday writing that the dictionary lacked: before
+      // a small letter their periods were sentence ends.
+      {"Tapasin dos. Virtasen.", "tapasin dosentti virtasen"},
+      {"Tulen huomenna el. tiistaina.", "tulen huomenna eli tiistaina"},
+      {"Se on po. talossa.", "se on puheena oleva talossa"},
+      {"Se on po. Suomen mallissa.", "se on puheena oleva suomen mallissa"},
+      {"Tulen 5. tk. kotiin.", "tulen viides t\xE4t\xE4 kuuta kotiin"},
+      {"H\xE4n tuli 5. jouluk. ja l\xE4hti.", "h\xE4n tuli viides joulukuuta ja l\xE4hti"},
+      {"H\xE4n tuli 5. kes\xE4k. Sitten l\xE4hti.", "h\xE4n tuli viides kes\xE4kuuta | sitten l\xE4hti"},
   };
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
 }

@@ -247,15 +247,21 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
 }
 
 // A written ending after a sign joins its word in the ending's case: the
-// per cent weakens its tt, a word in e takes the e its ending lacks, and
-// an ending that opens with the word's last vowel doubled keeps one of
-// the two (prosenttiiin was read for %:iin).
+// per cent weakens its tt, a word in e takes the e an ending that opens
+// with a consonant lacks, and an ending that opens with the word's last
+// vowel doubled keeps one of the two (prosenttiiin was read for %:iin).
+// An ending that brings the stem's e takes the word's own e's place, and
+// one that opens with a vowel gets no second e (asteeen was read for
+// °:een).
 TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
   const struct {
     const char* text;
     const char* read;
-  } cases[] = {{"%:iin x", "prosenttiin x"}, {"§:ään x", "pykälään x"}, {"%:n x", "prosentin x"},
-               {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"}};
+  } cases[] = {{"%:iin x", "prosenttiin x"}, {"§:ään x", "pykälään x"},    {"%:n x", "prosentin x"},
+               {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"},
+               {"°:n x", "asteen x"},         {"°:een x", "asteen x"},     {"°:eeseen x", "asteeseen x"},
+               {"°:eessa x", "asteessa x"},   {"°:issa x", "asteissa x"},  {"°:eissa x", "asteissa x"},
+               {"°C:een x", "celsiusasteen x"}};
   for (const auto& c : cases) {
     fresh();
     EXPECT_EQ(on_range("fin_symbols", c.text, 0, 1), kDone) << c.text;
