@@ -199,6 +199,10 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // A noun in -t that is no verb's third person keeps its t and its
       // short vowel (ruft: ruf-t).
       {"Die Gruft.", 1, "root", "g r U f t"},
+      // Hochzeit's short o, also before a later part, where the root hoch
+      // of Hochhaus reads it long.
+      {"Die Hochzeitstorte.", 1, "root infl root infl", "h O x t s A j t s t O R t @"},
+      {"Das Hochhaus.", 1, "root root", "h o x h A w s"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -871,6 +875,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Substanz.", "substanz:root"},
       // ... and gespenstisch, whose tisch no first part in -ns precedes.
       {"gespenstisch.", "ge:pre spenstisch:root"},
+      // ... nor -dtisch, whose d is Stadt's dt (städ|tisch read its t twice).
+      {"st\xe4" "dtisch.", "st\xe4" "dtisch:root"},
+      {"gro\xdfst\xe4" "dtisch.", "gro\xdf:root st\xe4" "dtisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
       {"Skandal.", "skandal:root"},
       {"Pedal.", "pedal:root"},
