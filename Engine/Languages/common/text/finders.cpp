@@ -481,7 +481,13 @@ bool process_trailing_period(rvm::Rule& r, const U& u, [[maybe_unused]] rvm::Ptr
     if (r.call(u.end_of_sentence, at)) return true;
     if (language != u.english.get(r)) return true;
     const rvm::PtrVar enclitic_end = r.ptr_local();
-    if (other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) r.call(u.delete_left, at, t);
+    // Before an enclitic the period goes, and the position before it with
+    // it; the word's end moves to the enclitic's end, so that the word is
+    // read with its enclitic (U.S.'s as U.S's) and the caller holds no
+    // position the chart has given up (splitting the token there was a
+    // rule error).
+    if ((other.get() != 0 || r.call(u.enclitic_right, t, enclitic_end)) && r.call(u.delete_left, at, t))
+      at.set(r, other.get() != 0 ? other.get() : enclitic_end.get());
     return true;
   }
 }
