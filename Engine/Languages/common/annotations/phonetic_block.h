@@ -99,13 +99,19 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
   if (mode.get() == block_dictionary_mode(r, u) ? !r.scan(end, u.morph, rvm::rightwards)
                                                 : !block_word_end(r, u, end))
     return false;
-  // The block's bounds on the phone stream; the symbols' range.
+  // The block's bounds on the phone stream; the symbols' range. A refused
+  // block takes back the bounds it made along with its phones: left on
+  // the stream they stood inside the text read after it, and the word
+  // built there could not be projected onto the later streams.
+  const bool start_new = !r.on_stream(start.get(), u.phone), end_new = !r.on_stream(end.get(), u.phone);
   r.add_mark(u.phone, start);
   r.add_mark(u.phone, end);
   r.pointer_over_marks(open, u.inp, rvm::rightwards, cur);
   r.pointer_over_marks(last, u.inp, rvm::rightwards, stop);
   auto invalid = [&] {
     r.call(u.delete_invalid, start, end);
+    if (end_new) r.remove_mark(u.phone, end.get());
+    if (start_new) r.remove_mark(u.phone, start.get());
     return false;
   };
   while (!r.same(cur, stop)) {

@@ -223,6 +223,29 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
   }
 }
 
+// A phonetic block the program refuses (its first symbol a blank) is
+// skipped and what follows it is read: the refused block left its bounds
+// on the phone stream, and after a word, with a run of blanks before a
+// digit, the word builder could not project its word there (a rule error,
+// the rest of the text lost).
+TEST_F(GreekSpeech, ARefusedBlockIsSkippedAndTheRestIsSaid) {
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
+  const struct {
+    const char *text, *words;
+  } cases[] = {
+      {"x `[  0]", "x μηδέν κλειστή αγκύλη"},
+      {"x `[ 0]", "x μηδέν κλειστή αγκύλη"},
+      {"a `[  1] b", "a ένα κλειστή αγκύλη b"},
+      {"a `[\t\t0] b", "a μηδέν κλειστή αγκύλη b"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phones_of(phonemes(c.words));
+    EXPECT_NE(said, "") << c.words;
+    EXPECT_EQ(phones_of(phonemes(c.text)), said) << c.text;
+  }
+}
+
 // Words joined by hyphens or slashes past a token's length (the program
 // reads at most 100 characters at a time, and every Greek word is a block
 // of its own): each word is said; the block the cut fell in was lost.

@@ -98,12 +98,21 @@ class Blocks : public PhoneSymbols {
     const int32_t rc = rvm_run_rule(in_, &eses61::program_rules().rules[eses61::rule_index("handle_SPR")], words, 5);
     if (rc != 0) {
       EXPECT_EQ(phones(), "") << text << ": a refused block leaves no phone";
+      EXPECT_EQ(phone_boundaries(), 0) << text << ": nor a bound of its own on the phone stream";
       EXPECT_EQ(global("spr_word_pending"), 0) << text;
       return "-";
     }
     EXPECT_EQ(global("spr_word_pending"), 1) << text;
     EXPECT_EQ(names(eses61::kMorph), std::vector<int32_t>{value(eses61::kMorph, "name", "root")}) << text;
     return stressed_phones();
+  }
+  // The boundaries of the phone stream between the chart's ends.
+  int phone_boundaries() const {
+    int n = 0;
+    for (uint32_t x = rvm::right(in_, rvm::chart(in_)->start_mark, eses61::kPhone);
+         x != 0 && x != rvm::chart(in_)->end_mark; x = rvm::right(in_, x, eses61::kPhone))
+      if (rvm::is_mark(x)) ++n;
+    return n;
   }
   std::string stressed_phones() const {
     const rvm_stream_decl& d = eses61::kStreamTable[eses61::kPhone];
@@ -169,6 +178,7 @@ TEST_F(Blocks, AGreekBlockEndsItsWordWhateverFollowsIt) {
   EXPECT_EQ(read("[ka]x"), "k a1");
   EXPECT_EQ(read("[1ka0sa]`"), "k a1 s a0");
   EXPECT_EQ(read("[kasa]x"), "-") << "the block's own rules still hold";
+  EXPECT_EQ(read("[ 0]x"), "-") << "a blank is no symbol";
 }
 
 TEST_F(Blocks, TheCastilianPhonesAndSpanishItselfMustBeInForce) {

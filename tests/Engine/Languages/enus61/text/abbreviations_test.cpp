@@ -128,6 +128,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A. B. Smith came.", "ay bee smith came"},
       // An initial keeps no period that would end the sentence.
       {"He saw J. Smith there.", "he saw jay smith there"},
+      // A period before an enclitic goes and the enclitic stays with the
+      // abbreviation or the initial.
+      {"The U.S.'s economy and Mr.'s car.", "the you ess's economy and mister's car"},
+      {"J.'s dog came.", "jay's dog came"},
       // Hyphenated forms read as one word; an ending in parentheses.
       {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
   };

@@ -185,6 +185,19 @@ TEST_F(Finders, ATrailingPeriodStaysUnlessItBelongsToTheWord) {
         << text;
     EXPECT_EQ(letters(), std::string(text) + " ") << text;
   }
+  // Before an enclitic (found after it, or given) the period goes, and
+  // with it the position before it: the word's end moves to the
+  // enclitic's end, a position the chart still holds.
+  for (const bool given : {false, true}) {
+    chart("ab.'s x");
+    const uint32_t enclitic_end = mark_after("inp", 5);
+    EXPECT_EQ(run_quietly("process_trailing_period", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 2)),
+                          ptr_cell(2, given ? enclitic_end : 0)),
+              0)
+        << given;
+    EXPECT_EQ(letters(), "ab's x ") << given;
+    EXPECT_EQ(rvm::var_pointer(cells_ + 8), mark_after("inp", 4)) << given;
+  }
 }
 
 }  // namespace
