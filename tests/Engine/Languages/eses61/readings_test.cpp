@@ -105,6 +105,26 @@ TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
 
+// The parts of the day after an hour, written as the academies write them
+// (p. m.), with points, or without: the sentence goes on after them, and
+// ends at their period before a capital or at the text's end; a lone m is
+// still a metre after a number and a letter elsewhere, and pm a letter
+// string away from a number.
+#define DAY_PART_READINGS                                                                      \
+  {"Son las 3 p. m. y llueve.", "[son las tres de la tarde y llueve]"},                        \
+  {"Son las 3 a. m. y llueve.", "[son las tres de la ma\xf1" "ana y llueve]"},                 \
+  {"Son las 3 p.m. y llueve.", "[son las tres de la tarde y llueve]"},                          \
+  {"Son las 3 pm y llueve.", "[son las tres de la tarde y llueve]"},                          \
+  {"A las 10 am no.", "[a las diez de la ma\xf1" "ana no]"},                                    \
+  {"Llega a las 5 p. m. Luego se fue.", "[llega a las cinco de la tarde][luego se fue]"},       \
+  {"Llega a las 5 p. m.", "[llega a las cinco de la tarde]"},                                   \
+  {"Paga p. ej. 5 m. y la m. sola.", "[paga por ejemplo cinco metros y la eme sola]"},          \
+  {"El pm dijo.", "[el pe eme dijo]"}
+
+TEST_F(TextRoad, CastilianReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
