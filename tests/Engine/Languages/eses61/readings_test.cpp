@@ -84,6 +84,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
       // The $ of a dollar's code is no peso.
       {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
+      {"Cuesta 10 US$ y no 10 $.", "[cuesta diez d\xf3lares y no diez pesos]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.
@@ -93,13 +94,16 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   });
 }
 
-// The dollar's letter forms: its code before the amount, and the $US
-// that tells the dollar from a local $ (it was once read dolar us, or
-// peso us in Mexico, before the number).
+// The dollar's letter forms: its code before the amount or after it, and
+// the $US that tells the dollar from a local $ (it was once read dolar us,
+// or peso us in Mexico, before the number; after it, 10 US$ was us pesos
+// and 10 USD u ese de).
 #define DOLLAR_CODE_READINGS                                                                   \
   {"Cuesta $US 50.", "[cuesta cincuenta d\xf3lares]"},                                         \
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
-  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"}
+  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
+  {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
 
