@@ -129,6 +129,20 @@ TEST_F(TextRoad, CastilianReadsThePartsOfTheDay) { expect_sentences({DAY_PART_RE
 
 TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
 
+// The two numbers of a range agree alike with the noun after the second,
+// past the hyphen's name between them: a after a word that opens a range,
+// guion elsewhere.
+#define RANGE_READINGS                                                                         \
+  {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
+  {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
+  {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
+  {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"}
+
+TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
