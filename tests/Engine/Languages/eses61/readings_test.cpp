@@ -129,6 +129,19 @@ TEST_F(TextRoad, CastilianReadsThePartsOfTheDay) { expect_sentences({DAY_PART_RE
 
 TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
 
+// The hour's sign after a clock time says nothing, the time having said
+// its hour, and its period is its own where the sentence goes on; after a
+// plain number it is the unit.
+#define HOUR_SIGN_READINGS                                                                     \
+  {"Llega a las 8:30 h y sale.", "[llega a las ocho y media y sale]"},                          \
+  {"Llega a las 20:15 hrs. y sale.", "[llega a las veinte y quince y sale]"},                   \
+  {"Llega a las 8:30 h. Luego sale.", "[llega a las ocho y media][luego sale]"},                \
+  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}
+
+TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
+
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
 // guion elsewhere.
