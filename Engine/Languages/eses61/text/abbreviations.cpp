@@ -36,6 +36,10 @@ using Text = rvm::use::Text;
 // only after a number, and read as the token dictionary reads p.m. and a.m.
 #define ABBR_AFTER_NUMBER_PLAIN(R, X) R(X, pm) R(X, am)
 #define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
+// The small ud. and uds.: units after a number (3 uds., unidades), usted
+// and ustedes elsewhere, as Ud. and Uds. are.
+#define ABBR_UNIT_OR_YOU(R, X) R(X, ud_small, ud) R(X, uds_small, uds)
+#define UNIT_OR_YOU_ROW(X, n, you) X(Action, a_##n, "abbreviations:" #n)
 
 #define SPAN_ABBR_USES(X)                               \
   X(Stream, inp, "inp")                                 \
@@ -51,7 +55,8 @@ using Text = rvm::use::Text;
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X)
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+      ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -109,6 +114,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (after_number) {
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
     }
+#define UNIT_OR_YOU_CASE(X, n, you)                   \
+  if (action == u.a_##n) {                            \
+    expansion = after_number ? &u.e_unit : &u.e_##you; \
+    ending = after_number ? Ending::plural : Ending::plain; \
+  }
+    ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
+#undef UNIT_OR_YOU_CASE
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     }

@@ -46,6 +46,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo con Ud. \xa1ven! y calla.", "[dijo con usted ven y calla]"},
       {"Dijo p. ej. \xab\xbfy t\xfa?\xbb sin mirar.", "[dijo por ejemplo y t\xfa sin mirar]"},
       {"Vino con Ud. \xbfVienes?", "[vino con usted][vienes]"},
+      // A dash after an abbreviation's period and its blank: the text read
+      // so far ends at the dash, so the period ends its sentence, and the
+      // words after the dash open the next, nothing lost.
+      {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
@@ -128,6 +132,19 @@ TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLA
 TEST_F(TextRoad, CastilianReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
+
+// The small ud. and uds. count units after a number and are usted and
+// ustedes elsewhere, as Ud. and Uds. are (3 uds. was read uds, and its
+// period ended the sentence).
+#define UNIT_READINGS                                                                          \
+  {"Compra 3 uds. y sale.", "[compra tres unidades y sale]"},                                   \
+  {"Compra 1 ud. y sale.", "[compra una unidad y sale]"},                                       \
+  {"Vinieron uds. ayer con Ud.", "[vinieron ustedes ayer con usted]"},                          \
+  {"Compra 3 uds. Luego sale.", "[compra tres unidades][luego sale]"}
+
+TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
 // The hour's sign after a clock time says nothing, the time having said
 // its hour, and its period is its own where the sentence goes on; after a
