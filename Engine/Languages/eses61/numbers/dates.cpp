@@ -171,7 +171,9 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, morning, "times.morning")                 \
   X(Text, night, "times.night")                     \
   X(Text, afternoon, "times.afternoon")             \
+  X(Texts, hour_signs, "times.hour_sign times.hour_sign_short times.hour_sign_plural") \
   X(Rule, end_of_word, "end_of_word")               \
+  X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, single, "convert_span_single_digit")      \
   X(Rule, two, "convert_span_double")
 RVM_USES(TimeUses, TIME_USES);
@@ -221,6 +223,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const uint32_t next = r.next_token(end.get(), u.inp);
   if (next != 0 && r.token_named(next, u.blank)) {
     const PtrVar from = r.ptr_local(rvm::tok_right(next)), to = r.ptr_local(rvm::tok_right(next));
+    bool part_of_day = false;
     for (const rvm::use::Text* suffix : {&u.am, &u.am_upper, &u.pm, &u.pm_upper}) {
       to.set(r, from.get());
       if (!r.consume(*suffix, to) || !r.call(u.end_of_word, to)) continue;
@@ -228,6 +231,19 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
       const bool night = h == 9 || h == 10 || h == 11 || h > 20;
       r.insert(morning ? u.morning : (night ? u.night : u.afternoon), from, to);
       end.set(r, to.get());
+      part_of_day = true;
+      break;
+    }
+    // The hour's sign after the time (8:30 h, 20:15 hrs) says nothing: the
+    // time has said its hour (it was read las ocho y media horas). Its
+    // period is its own where the sentence goes on after it.
+    for (const rvm::use::Text& sign : u.hour_signs) {
+      if (part_of_day) break;
+      to.set(r, from.get());
+      if (!r.consume(sign, to) || !r.call(u.end_of_word, to)) continue;
+      r.erase(u.inp, from, to);
+      const PtrVar result = r.ptr_local(to.get());
+      r.call(u.trailing_period, from, to, result);
       break;
     }
   }

@@ -143,6 +143,8 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, euro_symbol, "money.euro_symbol")             \
   X(Text, peseta_symbol, "money.peseta_symbol")         \
   X(Text, dollar_symbol, "money.dollar_symbol")         \
+  X(Text, code, "money.code")                           \
+  X(Texts, code_last, "money.code_last money.code_last_sign") \
   X(Text, one_word, "money.one")                        \
   X(Text, feminine, "money.feminine")                   \
   X(Text, zero_word, "money.zero")                      \
@@ -209,6 +211,13 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t curr
       // currency it stands for.
       s.currency = u.dollar_sign.get(r);
       s.code_end = d;
+    } else if (const uint32_t c = past_text(r, u.inp, at, u.code); c != 0) {
+      // The dollar's code after the amount (10 USD, 10 US$): the dollar, as
+      // before it; its $ is no local $ (10 US$ was read us pesos in Mexico).
+      for (const Text& t : u.code_last)
+        if (s.code_end == 0) s.code_end = past_text(r, u.inp, c, t);
+      if (s.code_end == 0) return false;
+      s.currency = u.dollar.get(r);
     } else {
       return false;
     }

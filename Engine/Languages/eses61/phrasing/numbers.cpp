@@ -20,7 +20,7 @@ using rvm::PtrVar;
   X(Value, ord, "word.subcat=ord")              \
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
-  X(Text, joiner, "phrasing.between_numbers")   \
+  X(Texts, joiners, "phrasing.between_numbers char.hyphen_range char.hyphen") \
   X(Rule, gender, "assign_gender_to_number")    \
   X(Rule, ordinal, "adjust_num_in_ordinal")
 RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
@@ -36,13 +36,19 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
     return r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds);
   };
-  // The y between number words is one of them (treinta y una casas); a y
-  // after a number before other words is not (el 1 y el 2: the run took
-  // the y, and the article after it gave the number its gender, el un).
+  // The y between number words is one of them (treinta y una casas), and
+  // so is the hyphen's name between the two numbers of a range, which
+  // agree alike with the noun after the second (de 200-300 personas: de
+  // doscientas a trescientas; the first agreed with the name and was
+  // doscientos a, or doscientas guion before kilos); a y after a number
+  // before other words is not (el 1 y el 2: the run took the y, and the
+  // article after it gave the number its gender, el un).
   auto number_word = [&](std::size_t k) {
     if (number_itself(k)) return true;
-    return spelled(r, letters_of(r, u.inp, words[k]), u.joiner) && k + 1 < words.size() &&
-           r.token_is(words[k + 1], u.gendr) && number_itself(k + 1);
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
+    bool joiner = false;
+    for (const rvm::use::Text& j : u.joiners) joiner = joiner || spelled(r, letters, j);
+    return joiner && k + 1 < words.size() && r.token_is(words[k + 1], u.gendr) && number_itself(k + 1);
   };
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (std::size_t i = 0; i < words.size();) {

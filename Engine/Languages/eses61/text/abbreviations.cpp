@@ -6,8 +6,10 @@
 // only after a number or after a slash read before a unit (km/h), s only
 // after such a slash (after a number it is as often a decade's plural, los
 // 80s), and a title that is a word too (col) only before its period. A
-// unit after a slash read "por" stays singular (kilómetros por hora). A
-// capital first letter is kept on the expansion.
+// unit after a slash read "por" stays singular (kilómetros por hora). The
+// m of a. m. and p. m. follows its letter's reading, which says the whole
+// (de la tarde): nothing replaces it. A capital first letter is kept on
+// the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
 namespace eses61::text {
@@ -30,6 +32,14 @@ using Text = rvm::use::Text;
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
 #define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The parts of the day written without points after an hour (las 3 pm):
+// only after a number, and read as the token dictionary reads p.m. and a.m.
+#define ABBR_AFTER_NUMBER_PLAIN(R, X) R(X, pm) R(X, am)
+#define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
+// The small ud. and uds.: units after a number (3 uds., unidades), usted
+// and ustedes elsewhere, as Ud. and Uds. are.
+#define ABBR_UNIT_OR_YOU(R, X) R(X, ud_small, ud) R(X, uds_small, uds)
+#define UNIT_OR_YOU_ROW(X, n, you) X(Action, a_##n, "abbreviations:" #n)
 
 #define SPAN_ABBR_USES(X)                               \
   X(Stream, inp, "inp")                                 \
@@ -40,17 +50,38 @@ using Text = rvm::use::Text;
   X(Short, after_measure_slash, "after_measure_slash")  \
   X(Short, no_sentence_end, "abbr_no_sentence_end")     \
   X(Text, period, "abbr.inner_period")                  \
+  X(Text, blank, "abbr.blank")                          \
+  X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X)
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+      ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
 
+// Whether the text before the position, past its blanks, ends with the
+// reading of the letter of a. m. or p. m.
+bool after_day_part(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
+  for (const Text& part : u.day_parts) {
+    uint32_t c = t;
+    int32_t k = part.count;
+    while (k > 0 && c != 0 && r.token_name(c, u.inp) == part.data()[k - 1]) {
+      --k;
+      if (k > 0) c = r.token_before(rvm::tok_left(c), u.inp);
+    }
+    if (k == 0) return true;
+  }
+  return false;
+}
+
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
+  if (action == u.a_metre && after_day_part(r, u, left.get())) return r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;
@@ -75,9 +106,21 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // case list is several statements, and an unbraced test kept only the
     // first of them.
     const bool unit_slash = u.after_measure_slash.get(r) == 1;
-    if (unit_slash || u.last_token_type.get(r) == u.number_token.get(r)) {
+    const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
+    if (unit_slash || after_number) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
     }
+    kind = Ending::plain;
+    if (after_number) {
+      ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
+    }
+#define UNIT_OR_YOU_CASE(X, n, you)                   \
+  if (action == u.a_##n) {                            \
+    expansion = after_number ? &u.e_unit : &u.e_##you; \
+    ending = after_number ? Ending::plural : Ending::plain; \
+  }
+    ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
+#undef UNIT_OR_YOU_CASE
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     }

@@ -2,11 +2,10 @@
 // that has a fixed spoken form is replaced by its reading, whose letters
 // the walk then reads like any other input. Each entry names its action;
 // an action either replaces the token at once, or first asks that a blank
-// follow it (c/ Mayor, but not c/c), or that the rest of an abbreviation
-// follow a letter (p. m.), or reads the letter alone where the rest,
-// another abbreviation, follows it (p. ej.). A capital first letter is
-// kept, and a period after the token that the sentence goes on after goes
-// with it.
+// follow it (c/ Mayor, but not c/c), or reads a letter alone where the
+// rest of its abbreviation follows it (p. ej., p. m.). A capital first
+// letter is kept, and a period after the token that the sentence goes on
+// after goes with it.
 #include "Engine/Languages/eses61/text/tokens.h"
 
 namespace eses61::text {
@@ -21,18 +20,15 @@ using rvm::PtrVar;
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
-// A letter whose abbreviation goes on after its period and a blank (p. m.,
-// a. m.): the letter's action, and each way it goes on with the reading of
-// the whole.
-#define TOKEN_CONTINUED(R, X) R(X, letter_p, p_m) R(X, letter_a, a_m)
-#define CONTINUED_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n)
-// A letter whose rest is an abbreviation of its own (p. ej.: ej. is
-// ejemplo): the letter alone is read, and the rest is left to the
-// abbreviations. The rest is the token after the point the text read so
-// far was cut at, and the text after it is not read yet: its period is
-// judged once that text has been read, as every abbreviation's is (read
-// with the letter, p. ej. peras ended its sentence at ej.).
-#define TOKEN_LEADING(R, X) R(X, letter_p, p_ej)
+// A letter whose abbreviation goes on after its period and a blank: the
+// letter alone is read, and the rest is left to the abbreviations (p. ej.:
+// ej. is ejemplo; a. m., p. m.: the letter's reading says the whole, and
+// the m after it says nothing more). The rest is the token after the point
+// the text read so far was cut at, and the text after it is not read yet:
+// its period is judged once that text has been read, as every
+// abbreviation's is (read with the letter, p. ej. peras ended its sentence
+// at ej., and son las 3 p. m. y llueve at m.).
+#define TOKEN_LEADING(R, X) R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 
 #define SPAN_TOK_DICT_USES(X)                  \
@@ -45,8 +41,7 @@ using rvm::PtrVar;
   X(Rule, trailing_period, "process_trailing_period") \
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
-  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_CONTINUED(CONTINUED_ROW, X) \
-      TOKEN_LEADING(LEADING_ROW, X)
+  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
@@ -68,19 +63,7 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-  // The letter's abbreviation, where what follows it goes on with it to a
-  // word's end: the reading stands for both.
   const PtrVar rest = r.ptr_local();
-#define CONTINUED_CASE(X, letter, n)                                                           \
-  if (reading == nullptr && action == u.a_##letter) {                                          \
-    rest.set(r, end.get());                                                                    \
-    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) {                          \
-      reading = &u.t_##n;                                                                      \
-      end.set(r, rest.get());                                                                  \
-    }                                                                                          \
-  }
-  TOKEN_CONTINUED(CONTINUED_CASE, X)
-#undef CONTINUED_CASE
 #define LEADING_CASE(X, letter, n)                                                           \
   if (reading == nullptr && action == u.a_##letter) {                                        \
     rest.set(r, end.get());                                                                  \

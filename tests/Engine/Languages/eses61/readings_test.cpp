@@ -46,6 +46,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo con Ud. \xa1ven! y calla.", "[dijo con usted ven y calla]"},
       {"Dijo p. ej. \xab\xbfy t\xfa?\xbb sin mirar.", "[dijo por ejemplo y t\xfa sin mirar]"},
       {"Vino con Ud. \xbfVienes?", "[vino con usted][vienes]"},
+      // A dash after an abbreviation's period and its blank: the text read
+      // so far ends at the dash, so the period ends its sentence, and the
+      // words after the dash open the next, nothing lost.
+      {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
@@ -84,6 +88,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
       // The $ of a dollar's code is no peso.
       {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
+      {"Cuesta 10 US$ y no 10 $.", "[cuesta diez d\xf3lares y no diez pesos]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Llega a las 5 p.m.", "[llega a las cinco de la tarde]"},
       // The article the text gives a clock time is its only one.
@@ -93,17 +98,80 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   });
 }
 
-// The dollar's letter forms: its code before the amount, and the $US
-// that tells the dollar from a local $ (it was once read dolar us, or
-// peso us in Mexico, before the number).
+// The dollar's letter forms: its code before the amount or after it, and
+// the $US that tells the dollar from a local $ (it was once read dolar us,
+// or peso us in Mexico, before the number; after it, 10 US$ was us pesos
+// and 10 USD u ese de).
 #define DOLLAR_CODE_READINGS                                                                   \
   {"Cuesta $US 50.", "[cuesta cincuenta d\xf3lares]"},                                         \
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
-  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"}
+  {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
+  {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+
+// The parts of the day after an hour, written as the academies write them
+// (p. m.), with points, or without: the sentence goes on after them, and
+// ends at their period before a capital or at the text's end; a lone m is
+// still a metre after a number and a letter elsewhere, and pm a letter
+// string away from a number.
+#define DAY_PART_READINGS                                                                      \
+  {"Son las 3 p. m. y llueve.", "[son las tres de la tarde y llueve]"},                        \
+  {"Son las 3 a. m. y llueve.", "[son las tres de la ma\xf1" "ana y llueve]"},                 \
+  {"Son las 3 p.m. y llueve.", "[son las tres de la tarde y llueve]"},                          \
+  {"Son las 3 pm y llueve.", "[son las tres de la tarde y llueve]"},                          \
+  {"A las 10 am no.", "[a las diez de la ma\xf1" "ana no]"},                                    \
+  {"Llega a las 5 p. m. Luego se fue.", "[llega a las cinco de la tarde][luego se fue]"},       \
+  {"Llega a las 5 p. m.", "[llega a las cinco de la tarde]"},                                   \
+  {"Paga p. ej. 5 m. y la m. sola.", "[paga por ejemplo cinco metros y la eme sola]"},          \
+  {"El pm dijo.", "[el pe eme dijo]"}
+
+TEST_F(TextRoad, CastilianReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_READINGS}); }
+
+// The small ud. and uds. count units after a number and are usted and
+// ustedes elsewhere, as Ud. and Uds. are (3 uds. was read uds, and its
+// period ended the sentence).
+#define UNIT_READINGS                                                                          \
+  {"Compra 3 uds. y sale.", "[compra tres unidades y sale]"},                                   \
+  {"Compra 1 ud. y sale.", "[compra una unidad y sale]"},                                       \
+  {"Vinieron uds. ayer con Ud.", "[vinieron ustedes ayer con usted]"},                          \
+  {"Compra 3 uds. Luego sale.", "[compra tres unidades][luego sale]"}
+
+TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
+
+// The hour's sign after a clock time says nothing, the time having said
+// its hour, and its period is its own where the sentence goes on; after a
+// plain number it is the unit.
+#define HOUR_SIGN_READINGS                                                                     \
+  {"Llega a las 8:30 h y sale.", "[llega a las ocho y media y sale]"},                          \
+  {"Llega a las 20:15 hrs. y sale.", "[llega a las veinte y quince y sale]"},                   \
+  {"Llega a las 8:30 h. Luego sale.", "[llega a las ocho y media][luego sale]"},                \
+  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}
+
+TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
+
+// The two numbers of a range agree alike with the noun after the second,
+// past the hyphen's name between them: a after a word that opens a range,
+// guion elsewhere.
+#define RANGE_READINGS                                                                         \
+  {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
+  {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
+  {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
+  {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"}
+
+TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
