@@ -349,29 +349,45 @@ bool add_abbr_case_and_num(rvm::Rule& r, const AddCaseAndNumUses& u, PtrVar at) 
 #define GET_CASE_AND_NUM_USES(X)                   \
   X(Short, nominative, "nominative_case")          \
   X(Short, singular, "singular_number")            \
+  X(Text, period, "abbr.separator")                \
   X(Rule, next_word, "find_next_word")             \
   X(Rule, case_and_num, "get_case_and_num")
 RVM_USES(GetCaseAndNumUses, GET_CASE_AND_NUM_USES);
 
-// The nominative singular, unless the next word shows another.
+// The nominative singular, unless the next word shows another. The
+// abbreviation's own period is still after it ("ko. talossa"): the next
+// word is the one after that period.
 bool get_abbr_case_and_num(rvm::Rule& r, const GetCaseAndNumUses& u, PtrVar at, ShortVar c, ShortVar n) {
   c.set(r, u.nominative.get(r));
   n.set(r, u.singular.get(r));
-  const PtrVar s = r.ptr_local(), t = r.ptr_local();
-  if (r.call(u.next_word, at, s, t)) r.call(u.case_and_num, s, t, c, n);
+  const PtrVar from = r.ptr_local(at.get()), s = r.ptr_local(), t = r.ptr_local();
+  r.consume(u.period, from);
+  if (r.call(u.next_word, from, s, t)) r.call(u.case_and_num, s, t, c, n);
   return true;
 }
 
+// The last words of inflected expansions whose stem before an ending is
+// not the word itself; their stems are in the data.
+#define FIN_ABBR_STEMS(R, X) R(X, kyseinen) R(X, asianomainen) R(X, edellinen) R(X, oleva)
+#define FIN_ABBR_STEM_ROW(X, w)                                                                   \
+  X(Action, w_##w, "abbreviation_stems:" #w) X(Text, s_##w, "abbr_stem." #w)                    \
+  X(Text, p_##w, "abbr_stem." #w ".partitive") X(Text, pl_##w, "abbr_stem." #w ".plural")
+
 #define MODIFY_ABBR_USES(X)                        \
   X(Stream, inp, "inp")                            \
+  X(Dictionary, stems, "abbreviation_stems")       \
   X(Value, letter, "inp.character_type=letter")    \
   X(Value, vow, "inp.letter_type=vow")             \
   X(Short, nominative, "nominative_case")          \
+  X(Short, genitive, "genitive_case")              \
+  X(Short, partitive, "partitive_case")            \
+  X(Short, singular, "singular_number")            \
   X(Short, plural, "plural_number")                \
   X(Text, plural_mark, "abbr.plural")              \
   X(Text, plural_between_vowels, "abbr.plural_between_vowels") \
   X(Rule, add_case, "add_case")                    \
-  X(Rule, gradation, "apply_cons_gradation")
+  X(Rule, gradation, "apply_cons_gradation")       \
+  FIN_ABBR_STEMS(FIN_ABBR_STEM_ROW, X)
 RVM_USES(ModifyAbbrUses, MODIFY_ABBR_USES);
 
 // The start of the run of letters that ends at the mark (0 when no letter
@@ -388,15 +404,43 @@ uint32_t letters_start(const rvm::Rule& r, const U& u, uint32_t at) {
 }
 
 // The ending of the case and number asked for, after the expansion's
-// last word, its stem graded; a plural's mark before the ending.
+// last word, its stem graded; a plural's mark before the ending. The
+// word first gives way to its stem for that ending (kyseinen: kyseisessä,
+// kyseistä, kyseisissä). A plural stem that ends in a consonant (kyseis-,
+// olev-) takes the plural's i first and then the ending of a stem in -i
+// (kyseisiä, kyseisiin, kyseisien): the ending made for the consonant
+// would bring the partitive's t and the plural illative's -hin
+// (kyseistiä, kyseisihin). One that ends in a vowel takes the mark
+// between its graded stem and the ending, j between two vowels
+// (sanotuissa, sanottuja, sanottujen); its own mark, since the
+// partitive's moves past the vowel it adds.
 bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, ShortVar n) {
-  const PtrVar w = r.ptr_local(letters_start(r, u, at.get())), q = r.ptr_local();
+  const PtrVar w = r.ptr_local(letters_start(r, u, at.get())), q = r.ptr_local(), stem_end = r.ptr_local();
+  const bool nominative = c.get() == u.nominative.get(r);
+  const bool plural = n.get() == u.plural.get(r) && !nominative;
+  if (nominative && n.get() != u.plural.get(r)) return true;
+  if (w.get() != 0) {
+    const int32_t word = r.lookup(u.stems, w, at);
+    const bool partitive = c.get() == u.partitive.get(r);
+#define FIN_ABBR_STEM_CASE(X, s) \
+  if (word == u.w_##s) r.insert(plural ? u.pl_##s : partitive ? u.p_##s : u.s_##s, w, at);
+    FIN_ABBR_STEMS(FIN_ABBR_STEM_CASE, X)
+#undef FIN_ABBR_STEM_CASE
+  }
+  const uint32_t last = r.next_token(at.get(), u.inp, rvm::leftwards);
+  if (plural && w.get() != 0 && !r.token_is(last, u.vow)) {
+    r.insert_before(u.plural_mark, at);
+    const ShortVar number = r.short_local(c.get() == u.genitive.get(r) ? u.plural.get(r) : u.singular.get(r));
+    r.call(u.add_case, w, at, q, c, number);
+    return true;
+  }
+  r.new_mark_before(u.inp, at, stem_end);
   r.call(u.add_case, w, at, q, c, n);
   r.call(u.gradation, q, at);
-  if (n.get() == u.plural.get(r) && c.get() != u.nominative.get(r) && q.get() != 0) {
-    const bool vowels = r.token_is(r.next_token(q.get(), u.inp, rvm::leftwards), u.vow) &&
-                        r.token_is(r.next_token(q.get(), u.inp), u.vow);
-    r.insert_before(vowels ? u.plural_between_vowels : u.plural_mark, q);
+  if (plural && q.get() != 0) {
+    const bool vowels = r.token_is(r.next_token(stem_end.get(), u.inp, rvm::leftwards), u.vow) &&
+                        r.token_is(r.next_token(stem_end.get(), u.inp), u.vow);
+    r.insert_before(vowels ? u.plural_between_vowels : u.plural_mark, stem_end);
   }
   return true;
 }

@@ -409,6 +409,45 @@ TEST_F(FinnishLetters, AnAbbreviationIsMarkedByItsKindAndACapitalStays) {
   EXPECT_EQ(global("abbr_kind"), 0);
 }
 
+// An inflected expansion takes the case and number of the word after the
+// abbreviation's period as well as after its letters, on its own stem: a
+// word in -nen on -se- and -s-, a plural stem that ends in a consonant
+// with the plural's i as a stem in -i, one that ends in a vowel with the
+// i or j between its graded stem and the ending. A nominative singular
+// keeps the expansion as it is.
+TEST_F(FinnishLetters, AnInflectedAbbreviationTakesTheNextWordsCaseOnItsStem) {
+  const struct {
+    const char* text;
+    int b;
+    const char* read;
+  } cases[] = {
+      {"ko. talo ", 2, "kyseinen. talo "},
+      {"ko. talossa ", 2, "kyseisessä. talossa "},
+      {"ko talossa ", 2, "kyseisessä talossa "},
+      {"ko. taloa ", 2, "kyseistä. taloa "},
+      {"ko. taloon ", 2, "kyseiseen. taloon "},
+      {"ko. talot ", 2, "kyseiset. talot "},
+      {"ko. taloissa ", 2, "kyseisissä. taloissa "},
+      {"ko. taloja ", 2, "kyseisiä. taloja "},
+      {"ko. taloihin ", 2, "kyseisiin. taloihin "},
+      {"ed. vuonna ", 2, "edellisenä. vuonna "},
+      {"ao. viranomaiselle ", 2, "asianomaiselle. viranomaiselle "},
+      {"po. talossa ", 2, "puheena olevassa. talossa "},
+      {"po. asioista ", 2, "puheena olevista. asioista "},
+      {"po. asioihin ", 2, "puheena oleviin. asioihin "},
+      {"ns. taloissa ", 2, "niin sanotuissa. taloissa "},
+      {"ns. taloja ", 2, "niin sanottuja. taloja "},
+      {"ns. taloihin ", 2, "niin sanottuihin. taloihin "},
+      {"em. talojen ", 2, "edellä mainittujen. talojen "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    ASSERT_EQ(on_span("fin_abbr", 0, c.b), 0) << c.text;
+    EXPECT_EQ(text(), cp1252(c.read)) << c.text;
+  }
+}
+
 // An expansion the chart refuses to insert makes the rule fail with the
 // token as it was, so that it is read in another way. The span here ends
 // at a mark left of its start: the lookup reads the letters from the
@@ -485,6 +524,9 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
       {"Lisää 5 ml sokeria.", "lisää viisi millilitraa sokeria"},
       {"Se on ed. malli.", "se on edellinen malli"},
       {"Se on nk. malli.", "se on niin kutsuttu malli"},
+      {"Asun ko. talossa.", "asun kyseisessä talossa"},
+      {"Ko. talossa asun.", "kyseisessä talossa asun"},
+      {"Asun po. talossa.", "asun puheena olevassa talossa"},
       {"Ostin 3 kpl omenoita.", "ostin kolme kappaletta omenoita"},
       {"Hinta on 5 € yht.", "hinta on viisi euroa yhteensä"},
       {"Soita ap. tai ip.", "soita aamupäivällä tai iltapäivällä"},
