@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -452,7 +453,22 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
 }
 
 // Through the sentence loop: a letter standing alone is read by its name.
-class PortugueseLetterSentences : public program_test::ProgramOf<Portuguese> {};
+// A text and the words of its first sentence, with the word the reader
+// looked ahead to past its end.
+struct SentenceRow {
+  const char* text;
+  const char* words;
+};
+
+class PortugueseLetterSentences : public program_test::ProgramOf<Portuguese> {
+ protected:
+  void expect_first_sentences(std::initializer_list<SentenceRow> rows) {
+    for (const SentenceRow& row : rows) {
+      std::string said;
+      EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
+    }
+  }
+};
 
 TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
   std::string said;
@@ -466,10 +482,7 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
 // sentences, at the text's end and after a small letter it ends as
 // before.
 TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Falei com J. Silva ontem.", "falei com jota silva ontem"},
       {"D. Pedro II chegou.", "d\xea pedro segundo chegou"},
       {"Li J. R. R. Tolkien ontem.", "li jota erre erre tolkien ontem"},
@@ -477,30 +490,19 @@ TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
       {"Vi a letra A. O resto sumiu.", "vi a letra a o"},
       {"Vi a letra A.", "vi a letra a"},
       {"Vi o item b. Maria riu.", "vi o item b\xea maria"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // A period after a sign or short form the token dictionary reads is the
 // token's where the sentence goes on after it, as an abbreviation's is;
 // before a capital it still ends the sentence.
 TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoesOn) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"N\xba. 5 chegou.", "n\xfamero cinco chegou"},
       {"Veja p.ex. isto aqui.", "veja por exemplo isto aqui"},
       {"Fica na rua X, n\xba. 5.", "fica na rua xis n\xfamero cinco"},
       {"Veja n\xba. Depois saiu.", "veja n\xfamero depois"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // A word that is an abbreviation too (mar., dez., ex.) is expanded where
@@ -508,20 +510,13 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
 // or where its period ends the sentence. "p. ex." is two tokens, the
 // letter and "ex.", each read on its own.
 TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
       {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas p\xea exemplo ma\xe7\xe3s"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // A text in capitals: its words of vowels alone are words, the short
@@ -539,10 +534,7 @@ TEST_F(PortugueseLetterSentences, AWordOfVowelsAloneInCapitalsIsReadAsAWord) {
 // token being read, not that one: the period still ends the sentence, and
 // a last word that can be an abbreviation stays the word (o mar.).
 TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAsAnyOther) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Fomos ver o mar.", "fomos ver o mar"},
       {"Vi o mar. Depois sa\xed.", "vi o mar depois"},
       {"\xc9 o set.", "\xe9 o set"},
@@ -550,11 +542,7 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // Two apostrophes typed for a double quote: the word after the opening
@@ -562,28 +550,18 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
 // after the sentence's period is no file extension read by name, so the
 // sentence ends there. A real extension after a point is still spelled.
 TEST_F(PortugueseLetterSentences, TwoApostrophesForAQuoteLeaveTheQuotedWordsWords) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Ele disse ''meu irm\xe3o mora aqui.''", "ele disse meu irm\xe3o mora aqui"},
       {"''Casa'' \xe9 bom.", "casa \xe9 bom"},
       {"Mora aqui.'' Sim, mora.", "mora aqui sim"},
       {"Abra o arquivo foto.pdf agora.", "abra o arquivo foto ponto p\xea d\xea efe agora"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // The street and place words written before a name keep the sentence
 // open as a title does, whether the name is capitalised or not.
 TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Fica na Av. Brasil, n\xba 5.", "fica na avenida brasil n\xfamero cinco"},
       {"Fica na av. Paulista hoje.", "fica na avenida paulista hoje"},
       {"Mora na P\xe7" "a. da S\xe9 agora.", "mora na pra\xe7" "a da s\xe9 agora"},
@@ -596,21 +574,14 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // The titles' plurals and the titles of office before a name keep the
 // sentence open as a title does; the sheets and pages of a document, and
 // the hours written hrs or hs after a number, are read as their words.
 TEST_F(PortugueseLetterSentences, PluralTitlesTitlesOfOfficePagesAndHoursAreRead) {
-  const struct {
-    const char* text;
-    const char* words;  // of the first sentence, and the word the reader looked ahead to past its end
-  } rows[] = {
+  expect_first_sentences({
       {"Os Drs. Silva e Souza vieram.", "os doutores silva e souza vieram"},
       {"Prezados Srs., bom dia.", "prezados senhores bom dia"},
       {"As Sras. Lima chegaram.", "as senhoras lima chegaram"},
@@ -623,11 +594,7 @@ TEST_F(PortugueseLetterSentences, PluralTitlesTitlesOfOfficePagesAndHoursAreRead
       {"Veja as pp. 10 e 11 e a fl. 3.", "veja as p\xe1ginas dez e onze e a folha tr\xeas"},
       {"Das 8 hrs \xe0s 10 hs.", "das oito horas \xe0s dez horas"},
       {"Chegou \xe0 1 hs.", "chegou \xe0 uma hora"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 // A unit after the number one is said in the singular, whether the blank
@@ -638,10 +605,7 @@ TEST_F(PortugueseLetterSentences, PluralTitlesTitlesOfOfficePagesAndHoursAreRead
 // nothing: the unit after it is singular, and so the ordinal, which
 // agrees with it. km2 and cm3 written with a digit are units too.
 TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
-  const struct {
-    const char* text;
-    const char* words;
-  } rows[] = {
+  expect_first_sentences({
       {"Faltam 1 km.", "faltam um quil\xf4metro"},
       {"Faltam 1km.", "faltam um quil\xf4metro"},
       {"Faltam 2 km.", "faltam dois quil\xf4metros"},
@@ -674,11 +638,7 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"O 2\xba km.", "o segundo quil\xf4metro"},
       {"O 1\xba m\xb2.", "o primeiro metro quadrado"},
       {"O 1\xba colocado correu 3 km.", "o primeiro colocado correu tr\xeas quil\xf4metros"},
-  };
-  for (const auto& row : rows) {
-    std::string said;
-    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << "\n" << said;
-  }
+  });
 }
 
 }  // namespace
