@@ -651,8 +651,9 @@ def main(argv=None):
                         help="only leave the regular plurals out of the .lex files in --out, reading them")
     args = parser.parse_args(argv)
     keep = us.read_keep(args.keep_plurals)
+    singulars = us.read_singulars(args.keep_plurals)
     if args.prune_files:
-        return us.print_dropped(us.prune_files(args.out, DICTIONARY_NUMBERS, keep))
+        return us.print_dropped(us.prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars))
     if not args.cmudict or not args.lists:
         parser.error("--cmudict and --lists are needed to generate")
 
@@ -669,7 +670,7 @@ def main(argv=None):
     # spelling, whichever way a word's phones are found.
     pruned, dropped = us.prune_routes(lexicon, routes, keep)
     counts["regular_plurals_left_out"] = len(dropped)
-    us.write_all(args.out, args.holdout, lexicon, pruned, homographs, holdout, counts, version, style)
+    us.write_all(args.out, args.holdout, lexicon, pruned, homographs, holdout, counts, version, style, singulars)
     counts["short_before_r"] = write_block_set(os.path.join(args.out, BLOCK_SET), lexicon, routes, version)
     for key in sorted(counts):
         print("%s\t%d" % (key, counts[key]))

@@ -326,6 +326,57 @@ def regular_plurals(entries, keep=()):
     return {w: s for w, s in found.items() if s not in found}
 
 
+def s_endings(entries, singulars=()):
+    """The keys whose entries end in the -s ending and say it: W is S + s or
+    S + es for an entry S of a root or whole-word dictionary, W stands in a
+    generated dictionary, and W's phones end in the ending the word stage's
+    plural rule gives after the phones before it (a plural or -s verb form
+    kept whole, "dogs" d a g z beside "dog" d c g).  Their entries carry the
+    mark, which gives their root morph the -s type, so that a possessive
+    after them adds nothing.  The singulars in -s (news, lens) are not
+    marked: their possessive keeps its syllable.  entries maps each key to
+    (dictionary, stress pattern value, phones)."""
+    singulars = set(singulars)
+    out = set()
+    for word, (name, _, phones) in entries.items():
+        if name not in PLURAL_PRUNED_DICTIONARIES or word in singulars or not word.endswith("s"):
+            continue
+        for ending in (["X", "z"], ["s"], ["z"]):
+            if len(phones) > len(ending) and phones[-len(ending):] == ending and \
+                    plural_ending(phones[:-len(ending)]) == ending:
+                break
+        else:
+            continue
+        # A stem before -es says the syllable (bosses, boss) unless it ends
+        # in o (heroes): "james" is no plural of "jam".
+        stems = [word[:-1]]
+        if word.endswith("es") and (len(ending) == 2 or word[:-2].endswith("o")):
+            stems.append(word[:-2])
+        if any(stem and stem in entries and entries[stem][0] in PLURAL_SINGULAR_DICTIONARIES for stem in stems):
+            out.add(word)
+    return out
+
+
+def read_singulars(path):
+    """The singulars in -s of a kept-plurals list: the words of its block
+    whose comment begins "# Singulars"."""
+    if not os.path.exists(path):
+        return set()
+    out, block, after_words = set(), False, False
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            text = line.strip()
+            if text.startswith("#"):
+                if after_words or not block:
+                    block = text.startswith("# Singulars")
+                after_words = False
+            elif text:
+                after_words = True
+                if block:
+                    out.add(text.split("#")[0].strip())
+    return out
+
+
 def read_keep(path):
     """The spellings of a kept-plurals list: one a line, "#" comments."""
     if not os.path.exists(path):
@@ -342,11 +393,12 @@ def prune_routes(lexicon, routes, keep=()):
 
 
 def read_dictionaries(folder, numbers):
-    """{name: (header line, comment lines, {key: (pattern, phones)})} of
-    the .lex files of folder, one per dictionary of numbers."""
+    """{name: (header line, comment lines, {key: (pattern, phones)},
+    {key: True for an entry marked as ending in -s})} of the .lex files of
+    folder, one per dictionary of numbers."""
     out = {}
     for name in numbers:
-        comments, head, entries = [], None, {}
+        comments, head, entries, marks = [], None, {}, {}
         with open(os.path.join(folder, name + ".lex"), encoding="ascii") as f:
             for line in f:
                 line = line.rstrip("\n")
@@ -356,22 +408,29 @@ def read_dictionaries(folder, numbers):
                     head = line
                 elif line:
                     fields = line.split(" ")
-                    entries[fields[0]] = (int(fields[1]), fields[2:])
-        out[name] = (head, comments, entries)
+                    pattern = fields[1]
+                    if pattern.endswith("s"):
+                        marks[fields[0]] = True
+                        pattern = pattern[:-1]
+                    entries[fields[0]] = (int(pattern), fields[2:])
+        out[name] = (head, comments, entries, marks)
     return out
 
 
-def prune_files(folder, numbers, keep=()):
+def prune_files(folder, numbers, keep=(), singulars=()):
     """Leaves the regular plurals out of the committed .lex files of folder
-    in place, as a run from the sources leaves them out; {plural:
-    singular} of what it dropped."""
+    in place, and marks the entries that end in the -s ending, as a run
+    from the sources does; {plural: singular} of what it dropped."""
     dicts = read_dictionaries(folder, numbers)
-    entries = {k: (name, pattern, phones) for name, (_, _, es) in dicts.items() for k, (pattern, phones) in es.items()}
+    entries = {k: (name, pattern, phones) for name, (_, _, es, _) in dicts.items() for k, (pattern, phones) in es.items()}
     dropped = regular_plurals(entries, keep)
-    for name, (head, comments, es) in dicts.items():
+    left = {k: e for k, e in entries.items() if k not in dropped}
+    marked = s_endings(left, singulars)
+    for name, (head, comments, es, marks) in dicts.items():
         kept = {k: (phones, pattern) for k, (pattern, phones) in es.items() if k not in dropped}
-        if len(kept) == len(es):
+        if len(kept) == len(es) and all((k in marked) == marks.get(k, False) for k in es):
             continue
+        kept = {k: (phones, pattern, k in marked) for k, (phones, pattern) in kept.items()}
         fields = head.split(" ")
         with open(os.path.join(folder, name + ".lex"), "w", encoding="ascii", newline="\n") as f:
             f.write("\n".join(comments) + "\n")
@@ -416,12 +475,12 @@ def header(source_version, what, style=US_STYLE):
 
 
 def write_entries(f, lexicon_line, entries):
-    """A .lex file's lexicon line and its entries ({key: (phones, pattern)}),
-    sorted by their key's bytes."""
+    """A .lex file's lexicon line and its entries ({key: (phones, pattern,
+    ends in the -s ending)}), sorted by their key's bytes."""
     f.write(lexicon_line + "\n")
     for key in sorted(entries, key=lambda k: k.encode("ascii")):
-        phones, pattern = entries[key]
-        f.write("%s %d %s\n" % (key, pattern, " ".join(phones)))
+        phones, pattern, s_ending = entries[key]
+        f.write("%s %d%s %s\n" % (key, pattern, "s" if s_ending else "", " ".join(phones)))
 
 
 def write_dictionary(path, name, entries, source_version, style=US_STYLE):
@@ -543,7 +602,8 @@ def apply_authored(lexicon, routes, homographs, holdout_spellings, authored, cou
         counts["authored " + name] = len(entries)
 
 
-def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, version, style=US_STYLE):
+def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, version, style=US_STYLE,
+              singulars=()):
     """Every dictionary of style's numbers, the homographs and the held-out
     words; counts gets each dictionary's entries.  A held-out word stays in
     its dictionary: the hold-out measures the letter rules, and the
@@ -551,9 +611,10 @@ def write_all(out, holdout_path, lexicon, routes, homographs, holdout, counts, v
     os.makedirs(out, exist_ok=True)
     os.makedirs(os.path.dirname(holdout_path), exist_ok=True)
     per_dict = {name: {} for name in style["numbers"]}
+    marked = s_endings({w: (name, 0, lexicon[w][0]) for w, name in routes.items()}, singulars)
     for word, name in routes.items():
         phones, digits = lexicon[word]
-        per_dict[name][word] = (phones, pattern_value(digits))
+        per_dict[name][word] = (phones, pattern_value(digits), word in marked)
     for name, entries in sorted(per_dict.items()):
         write_dictionary(os.path.join(out, name + ".lex"), name, entries, version, style)
         counts[name] = len(entries)
@@ -583,8 +644,9 @@ def main(argv=None):
                         help="only leave the regular plurals out of the .lex files in --out, reading them")
     args = parser.parse_args(argv)
     keep = read_keep(args.keep_plurals)
+    singulars = read_singulars(args.keep_plurals)
     if args.prune_files:
-        return print_dropped(prune_files(args.out, DICTIONARY_NUMBERS, keep))
+        return print_dropped(prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars))
     if not args.cmudict or not args.lists:
         parser.error("--cmudict and --lists are needed to generate")
 
@@ -598,7 +660,7 @@ def main(argv=None):
     routes, dropped = prune_routes(lexicon, routes, keep)
     counts["regular_plurals_left_out"] = len(dropped)
 
-    write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version)
+    write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version, singulars=singulars)
     for key in sorted(counts):
         print("%s\t%d" % (key, counts[key]))
     return 0

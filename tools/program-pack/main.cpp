@@ -49,7 +49,9 @@ using pv_tools::read_file;
 using pv_tools::write_changed_file;
 
 bool same(const enus61::LexiconEntry& a, const enus61::LexiconEntry& b) {
-  if (a.key != b.key || a.stress_pattern != b.stress_pattern || a.phone_count != b.phone_count) return false;
+  if (a.key != b.key || a.stress_pattern != b.stress_pattern || a.phone_count != b.phone_count ||
+      a.s_ending != b.s_ending)
+    return false;
   for (int i = 0; i < a.phone_count; ++i)
     if (a.phones[i] != b.phones[i]) return false;
   return true;

@@ -23,9 +23,9 @@ abnormalities 20100 A b n c r m A l X t i z
 abolished 10 x b @ l X S t
 abolishing 100 x b @ l X S X G
 aborted 10 x b c r t X d
-abortifacients 2010 x b c r t X f e S x n t s
+abortifacients 2010s x b c r t X f e S x n t s
 aborting 10 x b c r t X G
-abortionists 100 x b c r S x n X s t s
+abortionists 100s x b c r S x n X s t s
 abounded 10 x b W n d X d
 abounding 10 x b W n d X G
 abraded 10 A b r e d X d
@@ -37,12 +37,12 @@ abrogating 1020 A b r x g e t X G
 absconded 10 A b s k @ n d X d
 absconding 10 A b s k @ n d X G
 absolved 1 x b z @ l v d
-absolves 1 x b z @ l v z
+absolves 1s x b z @ l v z
 absolving 10 x b z @ l v X G
 absorbed 1 x b z c r b d
-absorbers 10 x b z c r b x r z
+absorbers 10s x b z c r b x r z
 absorbing 10 x b z c r b X G
-absorbs 1 x b z c r b z
+absorbs 1s x b z c r b z
 abstained 1 x b s t e n d
 abstaining 10 x b s t e n X G
 abstracted 120 A b s t r A k t X d
@@ -58,7 +58,7 @@ acceding 10 A k s i d X G
 accelerated 1020 A k s E l x r e t X d
 accelerating 1020 A k s E l x r e t X G
 accentuated 1020 A k s E n C u e t X d
-accentuates 102 A k s E n C u e t s
+accentuates 102s A k s E n C u e t s
 accentuating 1020 A k s E n C u e t X G
 accepted 10 A k s E p t X d
 accepting 10 A k s E p t X G
@@ -73,7 +73,7 @@ accommodated 1020 x k @ m x d e t X d
 accommodating 1020 x k @ m x d e t X G
 accompanied 100 x k H m p x n i d
 accompanies 100 x k H m p x n i z
-accompaniments 100 x k H m p n X m x n t s
+accompaniments 100s x k H m p n X m x n t s
 accompanying 1000 x k H m p x n i X G
 accomplished 10 x k @ m p l X S t
 accomplishing 100 x k @ m p l X S X G
@@ -83,19 +83,19 @@ accosted 10 x k @ s t X d
 accosting 10 x k @ s t X G
 accounted 10 x k W n t X d
 accounting 10 x k W n t X G
-accouterments 100 x k u t x r m x n t s
-accoutrements 100 x k u t x r m x n t s
+accouterments 100s x k u t x r m x n t s
+accoutrements 100s x k u t x r m x n t s
 accredited 100 x k r E d X t X d
 accrediting 100 x k r E d X t X G
 accrued 1 x k r u d
 accruing 10 x k r u X G
 accumulated 1020 x k y u m y x l e t X d
 accumulating 1020 x k y u m y x l e t X G
-accumulations 2010 x k y u m y x l e S x n z
+accumulations 2010s x k y u m y x l e S x n z
 accuracies 1000 A k y x r x s i z
 accused 1 x k y u z d
-accusers 10 x k y u z x r z
-accuses 10 x k y u z X z
+accusers 10s x k y u z x r z
+accuses 10s x k y u z X z
 accusing 10 x k y u z X G
 accustomed 10 x k H s t x m d
 aced 1 e s t
@@ -126,13 +126,13 @@ adas 10 e d x z
 added 10 A d X d
 addicted 10 x d I k t X d
 addicting 10 x d I k t X G
-addidases 100 x d i d x s X z
+addidases 100s x d i d x s X z
 adding 10 A d X G
-additions 10 x d I S x n z
+additions 10s x d I S x n z
 addressed 1 x d r E s t
 addressing 10 x d r E s X G
 ades 1 e d z
-adheres 1 x d h I r z
+adheres 1s x d h I r z
 adhering 10 x d h I r X G
 adjoining 10 x J O n X G
 adjourned 1 x J R r n d
@@ -145,11 +145,11 @@ adjusting 10 x J H s t X G
 adlers 10 A d l x r z
 administered 100 x d m I n X s t x r d
 admiring 10 A d m Y r X G
-admits 1 x d m I t s
+admits 1s x d m I t s
 admitted 10 x d m I t X d
 admonishing 100 A d m @ n X S X G
 adopted 10 x d @ p t X d
-adoptees 11 x d @ p t i z
+adoptees 11s x d @ p t i z
 adopting 10 x d @ p t X G
 adored 1 x d c r d
 adorees 1 A d x r i z
@@ -159,9 +159,9 @@ adorning 10 x d c r n X G
 adss 1 A d s
 adulterated 1020 x d H l t x r e t X d
 advanced 1 x d v Aa n s t
-advancements 10 x d v A n s m x n t s
-advancers 10 x d v Aa n s x r z
-advances 10 x d v Aa n s X z
+advancements 10s x d v A n s m x n t s
+advancers 10s x d v Aa n s x r z
+advances 10s x d v Aa n s X z
 advantaged 10 A d v Aa n t X J d
 adversaries 1000 A d v x r s x r i z
 advertised 102 A d v x r t Y z d
@@ -174,7 +174,7 @@ affected 10 x f E k t X d
 affecting 10 x f E k t X G
 affiliated 1020 x f I l i e t X d
 affiliating 1020 x f I l i e t X G
-affiliations 2010 x f I l i e S x n z
+affiliations 2010s x f I l i e S x n z
 affined 1 x f Y n d
 affining 10 x f Y n X G
 affinities 100 x f I n X t i z
@@ -190,7 +190,7 @@ affronted 10 x f r H n t X d
 affronting 10 x f r H n t X G
 afghanistans 102 A f g A n X s t A n z
 africanized 1002 A f r X k x n Y z d
-agaches 100 A g A C X z
+agaches 100s A g A C X z
 agencies 100 e J x n s i z
 aggravated 1020 A g r x v e t X d
 aggravating 1020 A g r x v e t X G
@@ -198,7 +198,7 @@ aggrieved 1 x g r i v d
 aging 10 e J X G
 agitated 1020 A J X t e t X d
 agitating 1020 A J X t e t X G
-agnellis 120 A g n E l i z
+agnellis 120s A g n E l i z
 agonies 100 A g x n i z
 agonized 102 A g x n Y z d
 agonizing 1000 A g x n Y z X G
@@ -217,7 +217,7 @@ aires 10 E r i z
 airing 10 E r X G
 airlifted 120 E r l I f t X d
 airlifting 120 E r l I f t X G
-airplanes 10 E r p l e n z
+airplanes 10s E r p l e n z
 alamitos 2010 A l x m i t o s
 alarmed 1 x l a r m d
 alarming 10 x l a r m X G
@@ -227,22 +227,22 @@ alexs 10 A l X k s
 alices 100 A l X s X z
 aligned 1 x l Y n d
 aligning 10 x l Y n X G
-alignments 10 x l Y n m x n t s
-aligns 1 x l Y n z
+alignments 10s x l Y n m x n t s
+aligns 1s x l Y n z
 alkalies 102 A l k x l Y z
 allayed 1 x l e d
 allaying 10 x l e X G
 alleged 1 x l E J d
-alleges 10 x l E J X z
+alleges 10s x l E J X z
 alleghenies 2010 A l x g e n i z
 alleging 10 x l E J X G
 allegories 1000 A l x g x r i z
 allens 10 A l x n z
 allergies 100 A l x r J i z
 alleviated 1020 x l i v i e t X d
-alleviates 100 x l i v i e t s
+alleviates 100s x l i v i e t s
 alleviating 1020 x l i v i e t X G
-alliances 100 x l Y x n s x z
+alliances 100s x l Y x n s x z
 allied 1 x l Y d
 alling 10 c l X G
 allis 10 A l X s
@@ -271,20 +271,20 @@ aluminized 102 x l u m X n Y z d
 amalgamated 1020 x m A l g x m e t X d
 amalgamating 1020 x m A l g x m e t X G
 amandas 10 x m A n d x z
-amaryllises 20100 A m x r I l X s X z
+amaryllises 20100s A m x r I l X s X z
 amassing 10 x m A s X G
 amazed 1 x m e z d
 amazing 10 x m e z X G
 ambling 100 A m b x l X G
 ambushed 12 A m b U S t
-ambushes 100 A m b U S X z
+ambushes 100s A m b U S X z
 ambushing 120 A m b U S X G
 ameliorated 1020 x m i l y x r e t X d
 amended 10 x m E n d X d
 amending 10 x m E n d X G
 amenities 100 x m E n X t i z
 americanized 1002 x m E r X k x n Y z d
-americares 102 x m E r X k E r z
+americares 102s x m E r X k E r z
 americorps 102 x m E r X k c r
 amnesties 100 A m n x s t i z
 amortized 102 A m x r t Y z d
@@ -324,7 +324,7 @@ annihilated 1020 x n Y X l e t X d
 annihilating 1020 x n Y X l e t X G
 anniversaries 20100 A n X v R r s x r i z
 annotated 2010 A n x t e t X d
-annotates 201 A n x t e t s
+annotates 201s A n x t e t s
 annotating 2010 A n x t e t X G
 announced 1 x n W n s t
 announcing 10 x n W n s X G
@@ -341,24 +341,24 @@ antagonized 102 A n t A g x n Y z d
 antagonizing 1020 A n t A g x n Y z X G
 anted 10 A n t X d
 anthologies 100 A n T @ l x J i z
-antibiotics 20010 A n t i b Y a t X k s
+antibiotics 20010s A n t i b Y a t X k s
 antibodies 1020 A n t X b @ d i z
 anticipated 1020 A n t I s X p e t X d
 anticipating 1020 A n t I s X p e t X G
-anticyclones 2012 A n t i s Y k l o n z
-antihistamines 20100 A n t i h I s t x m X n z
+anticyclones 2012s A n t i s Y k l o n z
+antihistamines 20100s A n t i h I s t x m X n z
 antilles 10 A n t I l i z
-antioxidants 20100 A n t i a k s x d x n t s
+antioxidants 20100s A n t i a k s x d x n t s
 antipathies 100 A n t I p x T i z
-antipodes 2020 A n t X p o d i z
+antipodes 2020s A n t X p o d i z
 antiquated 1020 A n t X k w e t X d
 antiquities 100 A n t I k w x t i z
-antireformers 20010 A n t i r X f c r m x r z
-antis 10 A n t Y z
+antireformers 20010s A n t i r X f c r m x r z
+antis 10s A n t Y z
 antlered 10 A n t l x r d
 antonios 122 A n t o n i o z
 anxieties 100 A G z Y x t i z
-apaches 10 x p A C i z
+apaches 10s x p A C i z
 aping 10 e p X G
 apologies 102 x p @ l x J i z
 apologised 102 x p @ l x J Y z d
@@ -373,17 +373,17 @@ appeared 1 x p I r d
 appearing 10 x p I r X G
 appeased 1 x p i z d
 appeasing 10 x p i z X G
-appellants 10 x p E l X n t s
+appellants 10s x p E l X n t s
 appended 10 x p E n d X d
 applauded 10 x p l c d X d
 applauding 10 x p l c d X G
-appliances 100 x p l Y x n s x z
+appliances 100s x p l Y x n s x z
 applied 1 x p l Y d
 applies 1 x p l Y z
 appling 100 A p x l X G
 applying 10 x p l Y X G
 appointed 10 x p O n t X d
-appointees 1 x p O n t i z
+appointees 1s x p O n t i z
 appointing 10 x p O n t X G
 apportioned 10 x p c r S x n d
 apportioning 100 x p c r S x n X G
@@ -394,18 +394,18 @@ appreciating 1020 x p r i S i e t X G
 apprehended 2010 A p r X h E n d X d
 apprehending 2010 A p r X h E n d X G
 apprenticed 10 x p r E n t X s t
-apprenticeships 102 x p r E n t x s S I p s
+apprenticeships 102s x p r E n t x s S I p s
 apprised 1 x p r Y z d
 approached 1 x p r o C t
 approaching 10 x p r o C X G
 appropriated 1020 x p r o p r i e t X d
 appropriates 102 x p r o p r i e t s
 appropriating 1020 x p r o p r i e t X G
-appropriations 2010 x p r o p r i e S x n z
-appropriators 1020 x p r o p r i e t x r z
-approvals 10 x p r u v x l z
+appropriations 2010s x p r o p r i e S x n z
+appropriators 1020s x p r o p r i e t x r z
+approvals 10s x p r u v x l z
 approved 1 x p r u v d
-approves 1 x p r u v z
+approves 1s x p r u v z
 approving 10 x p r u v X G
 approximated 1020 x p r @ k s X m e t X d
 approximating 1020 x p r @ k s X m e t X G
@@ -465,7 +465,7 @@ assassinated 1020 x s A s X n e t X d
 assassinating 1020 x s A s X n e t X G
 assaulted 10 x s c l t X d
 assaulting 10 x s c l t X G
-assays 12 A s e z
+assays 12s A s e z
 assed 1 A s t
 assemblies 10 x s E m b l i z
 assembling 100 x s E m b x l X G
@@ -485,9 +485,9 @@ assorted 10 x s c r t X d
 assuaged 1 x s w e J d
 assumed 1 x s u m d
 assuming 10 x s u m X G
-assurances 100 x S U r x n s X z
+assurances 100s x S U r x n s X z
 assured 1 x S U r d
-assures 1 x S U r z
+assures 1s x S U r z
 assuring 10 x S U r X G
 astonished 10 x s t @ n X S t
 astonishing 100 x s t @ n X S X G
@@ -495,8 +495,8 @@ astounded 10 x s t W n d X d
 astounding 10 x s t W n d X G
 astros 10 A s t r o s
 asymmetries 2100 e s I m x t r i z
-atheists 100 e T i x s t s
-athletics 10 A T l E t X k s
+atheists 100s e T i x s t s
+athletics 10s A T l E t X k s
 atlas 10 A t l x s
 atrocities 100 x t r @ s X t i z
 atrophied 100 A t r x f i d
@@ -510,27 +510,27 @@ attaining 10 x t e n X G
 attempted 10 x t E m p t X d
 attempting 10 x t E m p t X G
 attended 10 x t E n d X d
-attendees 11 x t E n d i z
+attendees 11s x t E n d i z
 attending 10 x t E n d X G
 attenuated 1020 x t E n y u e t X d
-attenuates 102 x t E n y u e t s
+attenuates 102s x t E n y u e t s
 attested 10 x t E s t X d
 attesting 10 x t E s t X G
 attired 1 x t Y r d
-attorneys 10 x t R r n i z
+attorneys 10s x t R r n i z
 attracted 10 x t r A k t X d
 attracting 10 x t r A k t X G
 attuned 1 x t y u n d
 auctioned 10 c k S x n d
 auctioneering 2010 c k S x n I r X G
-auctioneers 101 c k S x n I r z
+auctioneers 101s c k S x n I r z
 auctioning 100 c k S x n X G
 audis 10 c d X s
 audited 100 c d X t X d
 auditing 100 c d X t X G
 auditioned 210 c d I S x n d
 auditioning 100 c d I S x n X G
-auditions 210 c d I S x n z
+auditions 210s c d I S x n z
 augmented 10 c g m E n t X d
 augmenting 120 c g m E n t X G
 auguring 100 c g x r X G
@@ -542,17 +542,17 @@ authorities 100 x T @ r X t i z
 authorized 102 c T x r Y z d
 authorizing 1020 c T x r Y z X G
 autobiographies 200100 c t x b Y a g r x f i z
-autofacts 102 c t o f A k t s
+autofacts 102s c t o f A k t s
 autographed 102 c t x g r Aa f t
-automakers 1020 c t o m e k x r z
+automakers 1020s c t o m e k x r z
 automated 1020 c t x m e t X d
 automating 1020 c t x m e t X G
-automobiles 1002 c t x m o b i l z
-autoparts 102 c t o p a r t s
+automobiles 1002s c t x m o b i l z
+autoparts 102s c t o p a r t s
 autopsied 120 c t @ p s i d
 autopsies 120 c t @ p s i z
-autorads 102 c t o r A d z
-autoworkers 1000 c t o w x r k x r z
+autorads 102s c t o r A d z
+autoworkers 1000s c t o w x r k x r z
 availabilities 20100 x v e l x b I l X t i z
 availed 1 x v e l d
 avenged 1 x v E n J d
@@ -560,7 +560,7 @@ avenging 10 x v E n J X G
 averted 10 x v R r t X d
 averting 10 x v R r t X G
 aviaries 1000 e v i x r i z
-aviators 1000 e v i e t x r z
+aviators 1000s e v i e t x r z
 avoided 10 x v O d X d
 avoiding 10 x v O d X G
 avowed 1 x v W d
@@ -571,12 +571,12 @@ awakening 100 x w e k x n X G
 awarded 10 x w c r d X d
 awarding 10 x w c r d X G
 axed 1 A k s t
-axes 12 A k s I z
+axes 12s A k s I z
 aynes 1 e n z
 babbling 100 b A b x l X G
 babbs 1 b A b z
 babies 10 b e b i z
-backaches 12 b A k e k s
+backaches 12s b A k e k s
 backbiting 120 b A k b Y t X G
 backdated 120 b A k d e t X d
 backdating 120 b A k d e t X G
@@ -584,7 +584,7 @@ backed 1 b A k t
 backfired 12 b A k f Y r d
 backfiring 1200 b A k f Y x r X G
 backhanded 120 b A k h A n d X d
-backhoes 12 b A k h o z
+backhoes 12s b A k h o z
 backing 10 b A k X G
 backlisted 120 b A k l I s t X d
 backlogged 12 b A k l @ g d
@@ -612,21 +612,21 @@ balancing 100 b A l x n s X G
 balconies 100 b A l k x n i z
 balding 10 b c l d X G
 baling 10 b e l X G
-balis 10 b a l i z
+balis 10s b a l i z
 balkanized 102 b c l k x n Y z d
 balked 1 b c k t
 balking 10 b c k X G
 balled 1 b c l d
-ballets 1 b A l e z
+ballets 1s b A l e z
 balling 10 b c l X G
 ballooned 1 b x l u n d
 ballooning 10 b x l u n X G
 balloting 100 b A l x t X G
-ballplayers 10 b c l p l e x r z
+ballplayers 10s b c l p l e x r z
 ballyhooed 101 b A l i h u d
 balmes 10 b a l m E s
 banalities 100 b x n A l X t i z
-bananas 10 b x n A n x z
+bananas 10s b x n A n x z
 banded 10 b A n d X d
 bandied 10 b A n d i d
 banding 10 b A n d X G
@@ -656,7 +656,7 @@ bargained 10 b a r g x n d
 barged 1 b a r J d
 barging 10 b a r J X G
 baring 10 b E r X G
-barings 10 b E r X G z
+barings 10s b E r X G z
 baris 10 b a r i z
 barked 1 b a r k t
 barking 10 b a r k X G
@@ -666,10 +666,10 @@ barraged 1 b x r a Z d
 barred 1 b a r d
 barreled 10 b A r x l d
 barreling 100 b A r x l X G
-barreras 10 b a r E r a z
-barres 1 b a r z
+barreras 10s b a r E r a z
+barres 1s b a r z
 barricaded 1020 b A r X k e d X d
-barrios 10 b a r i o z
+barrios 10s b a r i o z
 barrs 1 b a r z
 bartels 10 b a r t x l z
 bartered 10 b a r t x r d
@@ -721,7 +721,7 @@ bedecked 1 b X d E k t
 bedeviled 10 b X d E v X l d
 beefed 1 b i f t
 beefing 10 b i f X G
-beens 1 b I n z
+beens 1s b I n z
 beeped 1 b i p t
 beeping 10 b i p X G
 befitting 10 b X f I t X G
@@ -751,7 +751,7 @@ belching 10 b E l C X G
 beleaguered 10 b X l i g x r d
 beleaguering 100 b X l i g x r X G
 belied 1 b X l Y d
-belies 1 b X l Y z
+belies 1s b X l Y z
 believed 1 b X l i v d
 believing 10 b X l i v X G
 belittling 100 b X l I t x l X G
@@ -785,7 +785,7 @@ benzing 10 b E n z X G
 berated 10 b X r e t X d
 berating 10 b X r e t X G
 bereaved 1 b x r i v d
-berets 10 b E r X t s
+berets 10s b E r X t s
 berettas 10 b x r E t x s
 berling 10 b R r l X G
 bermudas 10 b x r m y u d x z
@@ -820,12 +820,12 @@ bibliographies 20100 b I b l i a g r x f i z
 bickered 10 b I k x r d
 bickering 100 b I k x r X G
 bicking 10 b I k X G
-bicuspids 10 b Y k H s p X d z
-bicyclists 120 b Y s I k l X s t s
+bicuspids 10s b Y k H s p X d z
+bicyclists 120s b Y s I k l X s t s
 bidcos 10 b I d k o s
 bidding 10 b I d X G
 biding 10 b Y d X G
-bifocals 100 b Y f o k x l z
+bifocals 100s b Y f o k x l z
 bifurcated 1020 b I f x r k e t X d
 bigoted 100 b I g x t X d
 biked 1 b Y k t
@@ -833,7 +833,7 @@ biking 10 b Y k X G
 bilked 1 b I l k t
 bilking 10 b I l k X G
 billed 1 b I l d
-billes 1 b I l z
+billes 1s b I l z
 billing 10 b I l X G
 billowed 10 b I l o d
 billowing 100 b I l o X G
@@ -845,31 +845,31 @@ binging 10 b I G g X G
 binning 10 b I n X G
 bioengineered 20201 b Y o E n J x n I r d
 bioengineering 202010 b Y o E n J x n I r X G
-bioflavonoids 20100 b Y o f l e v x n O d z
+bioflavonoids 20100s b Y o f l e v x n O d z
 biographies 100 b Y a g r x f i z
-biohazards 2010 b Y o h A z x r d z
-biologicals 100 b Y x l a J X k x l z
-biologics 10 b Y x l @ J X k s
-biomaterials 200100 b Y o m x t I r i x l z
+biohazards 2010s b Y o h A z x r d z
+biologicals 100s b Y x l a J X k x l z
+biologics 10s b Y x l @ J X k s
+biomaterials 200100s b Y o m x t I r i x l z
 biomed 201 b Y o m E d
-biomedicals 20100 b Y o m E d X k x l z
-biomes 21 b Y o m z
-bionetics 2010 b Y o n E t X k s
+biomedicals 20100s b Y o m E d X k x l z
+biomes 21s b Y o m z
+bionetics 2010s b Y o n E t X k s
 biopsies 100 b Y @ p s i z
 bios 10 b Y o s
-biosensors 2010 b Y o s E n s x r z
-biosystems 1020 b Y o s I s t x m z
+biosensors 2010s b Y o s E n s x r z
+biosystems 1020s b Y o s I s t x m z
 biotechnologies 202100 b Y o t E k n @ l x J i z
-biotechs 102 b Y o t E k s
-biotherapeutics 202010 b Y o T E r x p y u t X k s
+biotechs 102s b Y o t E k s
+biotherapeutics 202010s b Y o T E r x p y u t X k s
 birdied 10 b R r d i d
-biremes 12 b Y r i m z
+biremes 12s b Y r i m z
 birthing 10 b R r T X G
 biss 1 b I s
 bitching 10 b I C X G
 biting 10 b Y t X G
 bitting 10 b I t X G
-bivalves 12 b Y v A l v z
+bivalves 12s b Y v A l v z
 blabbed 1 b l A b d
 blackberries 120 b l A k b E r i z
 blacked 1 b l A k t
@@ -967,10 +967,10 @@ boated 10 b o t X d
 boating 10 b o t X G
 bobbing 10 b @ b X G
 bobcats 12 b @ b k A t z
-boches 10 b @ C X z
+boches 10s b @ C X z
 bodegas 10 b o d e g x s
 bodied 10 b @ d i d
-bodies 10 b @ d i z
+bodies 10s b @ d i z
 boehning 10 b o n X G
 boeing 10 b o X G
 bogeyed 10 b o g i d
@@ -983,7 +983,7 @@ boiled 1 b O l d
 boiling 10 b O l X G
 bolding 10 b o l d X G
 boling 10 b o l X G
-bolles 1 b o l z
+bolles 1s b o l z
 bolling 10 b o l X G
 bolstered 10 b o l s t x r d
 bolstering 100 b o l s t x r X G
@@ -1018,8 +1018,8 @@ borges 10 b c r g e s
 boring 10 b c r X G
 borrowed 12 b @ r o d
 borrowing 100 b @ r o X G
-borrowings 100 b @ r o X G z
-borrows 10 b @ r o z
+borrowings 100s b @ r o X G z
+borrows 10s b @ r o z
 boss 1 b @ s
 bossed 1 b @ s t
 botched 1 b @ C t
@@ -1041,7 +1041,7 @@ bowled 1 b o l d
 bowles 1 b o l z
 bowling 10 b o l X G
 bowsed 1 b W z d
-bowses 10 b W z X z
+bowses 10s b W z X z
 bowsing 10 b W z X G
 boxed 1 b @ k s t
 boxing 10 b @ k s X G
@@ -1118,7 +1118,7 @@ broadcasting 120 b r c d k Aa s t X G
 broadened 10 b r c d x n d
 broadening 100 b r c d x n X G
 broadsided 120 b r c d s Y d X d
-brochures 1 b r o S U r z
+brochures 1s b r o S U r z
 broiled 1 b r O l d
 broiling 10 b r O l X G
 brokered 10 b r o k x r d
@@ -1146,9 +1146,9 @@ brutalizing 1020 b r u t x l Y z X G
 bruting 10 b r u t X G
 bryans 10 b r Y x n z
 bubbling 100 b H b x l X G
-buchs 1 b H k s
+buchs 1s b H k s
 bucked 1 b H k t
-buckeyes 12 b H k Y z
+buckeyes 12s b H k Y z
 bucking 10 b H k X G
 buddies 10 b H d i z
 budding 10 b H d X G
@@ -1159,7 +1159,7 @@ budging 10 b H J X G
 buenos 10 b w e n o s
 buffered 10 b H f x r d
 buffering 100 b H f x r X G
-buffets 10 b H f X t s
+buffets 10s b H f X t s
 bugeyed 12 b H g Y d
 bugged 1 b H g d
 buggies 10 b H g i z
@@ -1238,9 +1238,9 @@ buying 10 b Y X G
 buzzed 1 b H z d
 buzzing 10 b H z X G
 bypassed 12 b Y p Aa s t
-byproducts 120 b Y p r @ d x k t s
-cabarets 201 k A b x r e z
-cabernets 201 k A b x r n E t s
+byproducts 120s b Y p r @ d x k t s
+cabarets 201s k A b x r e z
+cabernets 201s k A b x r n E t s
 cached 1 k A S t
 caching 10 k A S X G
 cackling 100 k A k x l X G
@@ -1261,7 +1261,7 @@ cales 1 k e l z
 calfed 1 k Aa f t
 calibrated 1020 k A l X b r e t X d
 called 1 k c l d
-callejas 10 k a l e y a z
+callejas 10s k a l e y a z
 callies 10 k A l i z
 calling 10 k c l X G
 calloused 10 k A l x s t
@@ -1285,7 +1285,7 @@ candidacies 1000 k A n d X d x s i z
 candied 10 k A n d i d
 caned 1 k e n d
 caning 10 k e n X G
-canings 10 k e n X G z
+canings 10s k e n X G z
 canned 1 k A n d
 canneries 100 k A n x r i z
 cannibalizing 10020 k A n X b x l Y z X G
@@ -1295,7 +1295,7 @@ canoeing 10 k x n u X G
 canonized 102 k A n x n Y z d
 canvass 10 k A n v x s
 canvassed 10 k A n v x s t
-canvasses 100 k A n v x s X z
+canvasses 100s k A n v x s X z
 canvassing 100 k A n v x s X G
 capabilities 20100 k e p x b I l X t i z
 capacities 100 k x p A s X t i z
@@ -1314,7 +1314,7 @@ captivating 1020 k A p t X v e t X G
 captured 10 k A p C x r d
 capturing 100 k A p C x r X G
 caramelized 1002 k A r x m x l Y z d
-carbohydrates 2010 k a r b o h Y d r e t s
+carbohydrates 2010s k a r b o h Y d r e t s
 carbonated 1020 k a r b x n e t X d
 carbonized 102 k a r b x n Y z d
 carbureted 1020 k a r b y x r E t X d
@@ -1329,10 +1329,10 @@ caressing 10 k x r E s X G
 caring 10 k E r X G
 carjacked 12 k a r J A k t
 carjacking 120 k a r J A k X G
-carles 1 k a r l z
+carles 1s k a r l z
 carling 10 k a r l X G
 carloading 120 k a r l o d X G
-carnegies 100 k a r n x g i z
+carnegies 100s k a r n x g i z
 carolinas 2010 k A r x l Y n x z
 carousing 10 k x r W z X G
 carpeted 100 k a r p X t X d
@@ -1350,10 +1350,10 @@ cascaded 10 k A s k e d X d
 cascading 10 k A s k e d X G
 cashed 1 k A S t
 cashiered 1 k A S I r d
-cashiers 21 k A S I r z
+cashiers 21s k A S I r z
 cashing 10 k A S X G
 casing 10 k e s X G
-casings 10 k e s X G z
+casings 10s k e s X G z
 caspers 10 k Aa s p x r z
 cassandras 10 k x s A n d r x s
 castigated 1020 k Aa s t X g e t X d
@@ -1368,7 +1368,7 @@ catalogued 102 k A t x l c g d
 catalyzed 102 k A t x l Y z d
 catapulted 1020 k A t x p H l t X d
 catapulting 1020 k A t x p H l t X G
-cataracts 102 k A t x r A k t s
+cataracts 102s k A t x r A k t s
 catching 10 k A C X G
 categories 1000 k A t x g x r i z
 categorized 1002 k A t x g x r Y z d
@@ -1396,7 +1396,7 @@ celebrated 1020 s E l x b r e t X d
 celebrating 1020 s E l x b r e t X G
 celebrities 100 s x l E b r X t i z
 celled 1 s E l d
-cellphones 12 s E l f o n z
+cellphones 12s s E l f o n z
 cemented 10 s x m E n t X d
 cemeteries 1000 s E m x t x r i z
 censored 10 s E n s x r d
@@ -1423,7 +1423,7 @@ challenging 100 C A l x n J X G
 chambered 10 C e m b x r d
 championing 1000 C A m p i x n X G
 chanced 1 C Aa n s t
-chandeliers 201 S A n d x l I z
+chandeliers 201s S A n d x l I z
 changed 1 C e n J d
 changing 10 C e n J X G
 channeled 10 C A n x l d
@@ -1454,7 +1454,7 @@ chatted 10 C A t X d
 chattering 100 C A t x r X G
 chatting 10 C A t X G
 chauffeured 1 S o f R r d
-chauffeurs 1 S o f R r z
+chauffeurs 1s S o f R r z
 cheapened 10 C i p x n d
 cheapening 100 C i p x n X G
 cheated 10 C i t X d
@@ -1474,7 +1474,7 @@ cherries 10 C E r i z
 chess 1 C E s
 chested 10 C E s t X d
 chesters 10 C E s t x r z
-chevrolets 201 S E v r x l e z
+chevrolets 201s S E v r x l e z
 chevys 12 S E v i s
 chewed 1 C u d
 chewing 10 C u X G
@@ -1483,7 +1483,7 @@ chickening 100 C I k x n X G
 chided 10 C Y d X d
 chiding 10 C Y d X G
 chilies 10 C I l i z
-chilis 10 C I l i z
+chilis 10s C I l i z
 chilled 1 C I l d
 chillies 10 C I l i z
 chilling 10 C I l X G
@@ -1497,7 +1497,7 @@ chiseled 10 C I z x l d
 chiseling 100 C I z x l X G
 chlorinated 1020 k l c r X n e t X d
 chlorinating 1020 k l c r X n e t X G
-chlorofluorocarbons 101010 k l c r o f l c r o k a r b @ n z
+chlorofluorocarbons 101010s k l c r o f l c r o k a r b @ n z
 choked 1 C o k t
 choking 10 C o k X G
 chomping 10 C @ m p X G
@@ -1524,7 +1524,7 @@ circuited 100 s R r k x t X d
 circularizing 10020 s R r k y x l x r Y z X G
 circulated 1020 s R r k y x l e t X d
 circulating 1020 s R r k y x l e t X G
-circulations 2010 s R r k y x l e S x n z
+circulations 2010s s R r k y x l e S x n z
 circumcised 102 s R r k x m s Y z d
 circumscribed 201 s R r k x m s k r Y b d
 circumvented 2010 s R r k x m v E n t X d
@@ -1567,7 +1567,7 @@ cleared 1 k l I r d
 clearing 10 k l I r X G
 clementes 10 k l x m E n t e z
 clenched 1 k l E n C t
-clerks 1 k l R r k s
+clerks 1s k l R r k s
 cliched 21 k l i S e d
 clicked 1 k l I k t
 clicking 10 k l I k X G
@@ -1591,10 +1591,10 @@ cloistered 10 k l O s t x r d
 cloned 1 k l o n d
 cloning 10 k l o n X G
 closed 1 k l o z d
-closes 10 k l o z X z
+closes 10s k l o z X z
 closeted 100 k l @ z X t X d
 closing 10 k l o z X G
-closings 10 k l o z X G z
+closings 10s k l o z X G z
 closs 1 k l @ s
 clothed 1 k l o D d
 clothing 10 k l o D X G
@@ -1622,14 +1622,14 @@ coagulating 1020 k o A g y x l e t X G
 coalesced 201 k o x l E s t
 coalescing 2010 k o x l E s X G
 coarticulated 201000 k o a r t I k y u l e t x d
-coarticulates 20100 k o a r t I k y u l e t s
+coarticulates 20100s k o a r t I k y u l e t s
 coarticulating 201000 k o a r t I k y u l e t X G
 coasted 10 k o s t X d
 coasting 10 k o s t X G
 coated 10 k o t X d
 coating 10 k o t X G
 coauthoring 1100 k o a T x r X G
-coauthors 110 k o a T x r z
+coauthors 110s k o a T x r z
 coaxed 1 k o k s t
 coaxing 10 k o k s X G
 cocked 1 k @ k t
@@ -1642,20 +1642,20 @@ coded 10 k o d X d
 codifies 102 k o d X f Y z
 coding 10 k o d X G
 coed 12 k o E d
-coeds 12 k o E d z
+coeds 12s k o E d z
 coerced 1 k o R r s t
 coercing 10 k o R r s X G
 coexisted 2010 k o x g z I s t x d
 cogenerated 11020 k o J E n x r e t X d
-cogenerators 1020 k o J E n x r e t x r z
+cogenerators 1020s k o J E n x r e t x r z
 cohabiting 100 k o h A b X t X G
 cohered 1 k o h I r d
-coheres 1 k o h I r z
-cohosts 12 k o h o s t s
+coheres 1s k o h I r z
+cohosts 12s k o h o s t s
 coiffed 1 k O f t
 coiled 1 k O l d
 coiling 12 k O l I G
-coincides 201 k o X n s Y d z
+coincides 201s k o X n s Y d z
 coined 1 k O n d
 coining 10 k O n X G
 coking 10 k o k X G
@@ -1686,7 +1686,7 @@ colorizing 1020 k H l x r Y z X G
 coloured 10 k H l x r d
 colouring 102 k H l x r I G
 columned 10 k @ l x m d
-comandantes 2010 k o m x n d a n t E z
+comandantes 2010s k o m x n d a n t E z
 comandeered 1 k @ m x n d i r d
 combating 10 k x m b A t X G
 combats 1 k x m b A t s
@@ -1698,11 +1698,11 @@ combing 10 k o m X G
 combining 10 k x m b Y n X G
 comedies 100 k @ m x d i z
 comforted 100 k H m f x r t X d
-comforters 100 k H m f x r t x r z
+comforters 100s k H m f x r t x r z
 comforting 100 k H m f x r t X G
-comforts 10 k H m f x r t s
+comforts 10s k H m f x r t s
 coming 10 k H m X G
-comings 10 k H m X G z
+comings 10s k H m X G z
 commanded 10 k x m Aa n d X d
 commandeered 201 k @ m x n d I r d
 commanding 10 k x m Aa n d X G
@@ -1719,7 +1719,7 @@ commercialized 102 k x m R r S x l Y z d
 commercializing 1020 k x m R r S x l Y z X G
 commiserating 1020 k x m I s x r e t X G
 commissaries 1000 k @ m X s x r i z
-commissars 100 k @ m X s a z
+commissars 100s k @ m X s a z
 commissioned 10 k x m I S x n d
 commissioning 100 k x m I S x n X G
 committed 10 k x m I t X d
@@ -1728,15 +1728,15 @@ commodities 100 k x m @ d X t i z
 commonalities 20100 k @ m x n A l X t i z
 communicated 1020 k x m y u n X k e t X d
 communicating 1020 k x m y u n X k e t X G
-communicators 1000 k x m y u n X k e t x r z
+communicators 1000s k x m y u n X k e t x r z
 communing 10 k x m y u n X G
-communiques 201 k x m y u n X k e z
+communiques 201s k x m y u n X k e z
 communities 100 k x m y u n X t i z
 commuted 10 k x m y u t X d
 commuting 10 k x m y u t X G
 compacted 10 k x m p A k t X d
 companies 102 k H m p x n i z
-companions 10 k x m p A n y x n z
+companions 10s k x m p A n y x n z
 compared 1 k x m p E r d
 comparing 10 k x m p E r X G
 compelled 1 k x m p E l d
@@ -1747,7 +1747,7 @@ competed 10 k x m p i t X d
 competencies 1000 k @ m p x t X n s i z
 competing 10 k x m p i t X G
 compiled 1 k x m p Y l d
-compilers 10 k x m p Y l x r z
+compilers 10s k x m p Y l x r z
 compiling 10 k x m p Y l X G
 complained 1 k x m p l e n d
 complaining 10 k x m p l e n X G
@@ -1763,12 +1763,12 @@ complies 1 k x m p l Y z
 complimented 1020 k @ m p l X m E n t X d
 complimenting 1020 k @ m p l X m E n t X G
 complying 10 k x m p l Y X G
-components 10 k x m p o n x n t s
+components 10s k x m p o n x n t s
 comported 10 k x m p c r t X d
 composed 1 k x m p o z d
 composing 10 k x m p o z X G
-composites 10 k x m p @ z X t s
-compositions 2010 k @ m p x z I S x n z
+composites 10s k x m p @ z X t s
+compositions 2010s k @ m p x z I S x n z
 composting 120 k @ m p o s t X G
 compounded 10 k x m p W n d X d
 compounding 10 k x m p W n d X G
@@ -1778,14 +1778,14 @@ comprised 1 k x m p r Y z d
 comprising 10 k x m p r Y z X G
 compromised 102 k @ m p r x m Y z d
 compromising 1020 k @ m p r x m Y z X G
-compus 10 k @ m p y u z
+compus 10s k @ m p y u z
 computed 10 k x m p y u t X d
 computerized 102 k x m p y u t x r Y z d
 computerizing 1020 k x m p y u t x r Y z X G
-computers 10 k x m p y u t x r z
+computers 10s k x m p y u t x r z
 computing 10 k x m p y u t X G
 concatenated 1020 k x n k A t x n e t X d
-concatenates 102 k x n k A t x n e t s
+concatenates 102s k x n k A t x n e t s
 concatenating 1020 k x n k A t x n e t X G
 concealed 1 k x n s i l d
 concealing 10 k x n s i l X G
@@ -1796,15 +1796,15 @@ conceived 1 k x n s i v d
 conceiving 10 k x n s i v X G
 concentrated 1020 k @ n s x n t r e t X d
 concentrating 1020 k @ n s x n t r e t X G
-concepts 10 k @ n s E p t s
-conceptualizes 1020 k x n s E p C w x l Y z X z
+concepts 10s k @ n s E p t s
+conceptualizes 1020s k x n s E p C w x l Y z X z
 concerned 1 k x n s R r n d
 concerning 10 k x n s R r n X G
 concluded 10 k x n k l u d X d
 concluding 10 k x n k l u d X G
 concocted 10 k x n k @ k t X d
 concocting 10 k x n k @ k t X G
-concubines 102 k @ n k y x b Y n z
+concubines 102s k @ n k y x b Y n z
 concurred 1 k x n k R r d
 concurring 10 k x n k R r X G
 condemned 1 k x n d E m d
@@ -1814,13 +1814,13 @@ condensing 10 k x n d E n s X G
 condescended 2010 k @ n d X s E n d X d
 condescending 2010 k @ n d X s E n d X G
 conditioned 10 k x n d I S x n d
-conditioners 100 k x n d I S x n x r z
+conditioners 100s k x n d I S x n x r z
 conditioning 100 k x n d I S x n X G
-conditions 10 k x n d I S x n z
+conditions 10s k x n d I S x n z
 condoned 1 k x n d o n d
 condoning 10 k x n d o n X G
 confectionaries 1000 k x n f E k S x n x r i z
-confederates 100 k x n f E d x r x t s
+confederates 100s k x n f E d x r x t s
 conferred 1 k x n f R r d
 conferring 10 k x n f R r X G
 confessed 1 k x n f E s t
@@ -1845,10 +1845,10 @@ confused 1 k x n f y u z d
 confusing 10 k x n f y u z X G
 congealed 1 k x n J i l d
 congested 10 k x n J E s t X d
-conglomerates 100 k x n g l @ m x r x t s
+conglomerates 100s k x n g l @ m x r x t s
 congratulated 1020 k x n g r A C x l e t X d
 congratulating 1020 k x n g r A C x l e t X G
-congratulations 2010 k x n g r A C x l e S x n z
+congratulations 2010s k x n g r A C x l e S x n z
 conjoined 21 k @ n J O n d
 conjugated 2010 k @ n J x g e t X d
 conjured 10 k @ n J x r d
@@ -1866,29 +1866,29 @@ conscripted 10 k x n s k r I p t X d
 consecrated 1020 k @ n s x k r e t X d
 consented 10 k x n s E n t X d
 consenting 10 k x n s E n t X G
-conservatives 100 k x n s R r v x t X v z
+conservatives 100s k x n s R r v x t X v z
 conservatories 100 k x n s R r v x t r i z
-conservators 100 k x n s R r v x t x r z
+conservators 100s k x n s R r v x t x r z
 conserved 1 k x n s R r v d
 conserving 10 k x n s R r v X G
-considerations 2010 k x n s I d x r e S x n z
+considerations 2010s k x n s I d x r e S x n z
 considered 10 k x n s I d x r d
 considering 100 k x n s I d x r X G
-considers 10 k x n s I d x r z
+considers 10s k x n s I d x r z
 consigned 1 k x n s Y n d
 consisted 10 k x n s I s t X d
 consisting 10 k x n s I s t X G
 consoled 1 k x n s o l d
 consoles 1 k x n s o l z
 consolidated 1020 k x n s @ l X d e t X d
-consolidates 102 k x n s @ l X d e t s
+consolidates 102s k x n s @ l X d e t s
 consolidating 1020 k x n s @ l X d e t X G
-consolidations 2010 k x n s @ l X d e S x n z
-consolidators 1020 k x n s @ l X d e t x r z
+consolidations 2010s k x n s @ l X d e S x n z
+consolidators 1020s k x n s @ l X d e t x r z
 consoling 10 k x n s o l X G
 consorting 10 k x n s c r t X G
 conspiracies 100 k x n s p I r x s i z
-conspirators 100 k x n s p I r x t x r z
+conspirators 100s k x n s p I r x t x r z
 conspired 1 k x n s p Y r d
 conspiring 10 k x n s p Y r X G
 constantinos 2010 k @ n s t x n t i n o s
@@ -1906,8 +1906,8 @@ construed 1 k x n s t r u d
 consulted 10 k x n s H l t X d
 consulting 10 k x n s H l t X G
 consumed 1 k x n s u m d
-consumerists 100 k x n s u m x r X s t s
-consumers 10 k x n s u m x r z
+consumerists 100s k x n s u m x r X s t s
+consumers 10s k x n s u m x r z
 consuming 10 k x n s u m X G
 contacted 120 k @ n t A k t X d
 contacting 120 k @ n t A k t X G
@@ -1925,10 +1925,10 @@ contented 10 k x n t E n t X d
 contentioned 10 k x n t E n S x n d
 contested 10 k x n t E s t X d
 contesting 10 k x n t E s t X G
-contexts 12 k @ n t E k s t s
+contexts 12s k @ n t E k s t s
 contingencies 100 k x n t I n J x n s i z
-contingents 10 k x n t I n J x n t s
-continuances 1000 k x n t I n y u x n s X z
+contingents 10s k x n t I n J x n t s
+continuances 1000s k x n t I n y u x n s X z
 continued 10 k x n t I n y u d
 continuing 100 k x n t I n y u X G
 contorted 10 k x n t c r t X d
@@ -1941,17 +1941,17 @@ contrasted 10 k x n t r Aa s t X d
 contrasting 10 k x n t r Aa s t X G
 contributed 100 k x n t r I b y u t X d
 contributing 100 k x n t r I b y u t X G
-contributors 100 k x n t r I b y x t x r z
-contrivances 100 k x n t r Y v x n s X z
+contributors 100s k x n t r I b y x t x r z
+contrivances 100s k x n t r Y v x n s X z
 contrived 1 k x n t r Y v d
 controlled 1 k x n t r o l d
 controlling 10 k x n t r o l X G
 controversies 1020 k @ n t r x v R r s i z
 convened 1 k x n v i n d
-conveniences 100 k x n v i n y x n s X z
+conveniences 100s k x n v i n y x n s X z
 convening 10 k x n v i n X G
-conventioneers 201 k x n v E n S x n I r z
-convents 10 k @ n v x n t s
+conventioneers 201s k x n v E n S x n I r z
+convents 10s k @ n v x n t s
 converged 1 k x n v R r J d
 converging 10 k x n v R r J X G
 conversed 1 k x n v R r s t
@@ -1966,7 +1966,7 @@ convinced 1 k x n v I n s t
 convincing 10 k x n v I n s X G
 convoked 1 k @ n v o k t
 convoluted 1020 k @ n v x l u t X d
-conyers 10 k @ n y x r z
+conyers 10s k @ n y x r z
 cooed 1 k u d
 cooing 10 k u X G
 cooked 1 k U k t
@@ -1975,28 +1975,28 @@ cooled 1 k u l d
 cooling 10 k u l X G
 cooped 1 k u p t
 cooperated 1020 k o a p x r e t x d
-cooperates 102 k o a p x r e t s
+cooperates 102s k o a p x r e t s
 cooperating 1020 k o a p x r e t X G
-cooperations 2010 k o a p x r e S x n z
+cooperations 2010s k o a p x r e S x n z
 coordinated 1000 k o c r d x n e t X d
 coordinating 1020 k o c r d x n e t X G
-coordinators 1020 k o c r d x n e t x r z
+coordinators 1020s k o c r d x n e t x r z
 coos 1 k u s
-copartners 120 k o p a r t n x r z
-copas 10 k o p x z
+copartners 120s k o p a r t n x r z
+copas 10s k o p x z
 coped 1 k o p t
 copied 10 k @ p i d
 copies 10 k @ p i z
-copilots 100 k o p Y l x t s
+copilots 100s k o p Y l x t s
 coping 10 k o p X G
 copped 1 k @ p t
 copping 10 k @ p X G
-coprocessors 1100 k o p r @ s E s x r z
+coprocessors 1100s k o p r @ s E s x r z
 copycatting 1020 k @ p i k A t X G
 copying 100 k @ p i X G
 copyrighted 1020 k @ p i r Y t X d
 copywrited 1020 k @ p i r Y t X d
-corals 10 k c r x l z
+corals 10s k c r x l z
 corbelled 10 k c r b x l d
 corded 10 k c r d X d
 cording 10 k c r d X G
@@ -2004,7 +2004,7 @@ cordoned 10 k c r d x n d
 corking 10 k c r k X G
 cornered 10 k c r n x r d
 cornering 100 k c r n x r X G
-cornfields 11 k c r n f i l d z
+cornfields 11s k c r n f i l d z
 cornhusking 120 k c r n h H s k X G
 corning 10 k c r n X G
 corollaries 1000 k c r x l x r i z
@@ -2023,12 +2023,12 @@ corroded 10 k x r o d X d
 corrugated 1020 k @ r x g e t X d
 corrupted 10 k x r H p t X d
 corrupting 10 k x r H p t X G
-cortes 21 k c r t E z
-corvettes 21 k c r v E t s
+cortes 21s k c r t E z
+corvettes 21s k c r v E t s
 cosmos 10 k @ z m o s
 coss 1 k @ s
-costars 10 k o s t a r z
-costas 10 k @ s t x z
+costars 10s k o s t a r z
+costas 10s k @ s t x z
 costed 10 k @ s t X d
 costing 10 k @ s t X G
 costumed 12 k @ s t y u m d
@@ -2045,33 +2045,33 @@ counteracted 1020 k W n t x r A k t X d
 counteracting 2010 k W n t x r A k t X G
 counterattacked 2001 k W n t x r x t A k t
 counterattacking 10020 k W n t x r x t A k X G
-counterattacks 1002 k W n t x r x t A k s
+counterattacks 1002s k W n t x r x t A k s
 counterbalanced 2010 k W n t x r b A l x n s t
-counterbalances 10200 k W n t x r b A l x n s X z
+counterbalances 10200s k W n t x r b A l x n s X z
 counterbalancing 10200 k W n t x r b A l x n s X G
-counterchallenges 10200 k W n t x r C A l x n J X z
-countercharges 1020 k W n t x r C a r J X z
-counterclaims 102 k W n t x r k l e m z
+counterchallenges 10200s k W n t x r C A l x n J X z
+countercharges 1020s k W n t x r C a r J X z
+counterclaims 102s k W n t x r k l e m z
 countered 10 k W n t x r d
 counterfeited 1020 k W n t x r f I t X d
-counterfeiters 1020 k W n t x r f I t x r z
+counterfeiters 1020s k W n t x r f I t x r z
 counterfeiting 1020 k W n t x r f I t X G
-counterfeits 102 k W n t x r f I t s
-counterforces 1020 k W n t x r f c r s X z
+counterfeits 102s k W n t x r f I t s
+counterforces 1020s k W n t x r f c r s X z
 countering 100 k W n t x r X G
 counterinsurgencies 200100 k W n t x r X n s R r J x n s i z
-countermeasures 1020 k W n t x r m E Z x r z
-countermoves 102 k W n t x r m u v z
-counteroffensives 20010 k W n t x r @ f E n s X v z
-counteroffers 1020 k W n t x r @ f x r z
-counterparts 102 k W n t x r p a r t s
-counterpoints 102 k W n t x r p O n t s
-counterproposals 10020 k W n t x r p r x p o z x l z
+countermeasures 1020s k W n t x r m E Z x r z
+countermoves 102s k W n t x r m u v z
+counteroffensives 20010s k W n t x r @ f E n s X v z
+counteroffers 1020s k W n t x r @ f x r z
+counterparts 102s k W n t x r p a r t s
+counterpoints 102s k W n t x r p O n t s
+counterproposals 10020s k W n t x r p r x p o z x l z
 countersued 102 k W n t x r s u d
 countersuing 1020 k W n t x r s u X G
-countertops 102 k W n t x r t @ p s
+countertops 102s k W n t x r t @ p s
 countervailing 1020 k W n t x r v e l X G
-counterweights 102 k W n t x r w e t s
+counterweights 102s k W n t x r w e t s
 counties 10 k W n t i z
 counting 10 k W n t X G
 countries 10 k H n t r i z
@@ -2088,7 +2088,7 @@ cowering 100 k W x r X G
 cowing 10 k W X G
 cowles 10 k W X l z
 cowling 10 k W l X G
-coworkers 110 k o w R r k x r z
+coworkers 110s k o w R r k x r z
 coyotes 10 k Y o t i s
 cozying 100 k o z i X G
 crabbed 1 k r A b d
@@ -2121,14 +2121,14 @@ creaking 10 k r i k X G
 creamed 1 k r i m d
 created 10 k r i e t x d
 creating 10 k r i e t X G
-creches 10 k r E S X z
+creches 10s k r E S X z
 credited 100 k r E d X t X d
 crediting 100 k r E d X t X G
 creed 1 k r i d
 creeping 10 k r i p X G
 cremated 10 k r i m e t X d
 crenelated 1020 k r E n x l e t X d
-creoles 1 k r i o l z
+creoles 1s k r i o l z
 creolized 122 k r i o l Y z d
 crested 10 k r E s t X d
 cresting 10 k r E s t X G
@@ -2142,7 +2142,7 @@ crimping 10 k r I m p X G
 cringed 1 k r I n J d
 cringing 10 k r I n J X G
 crippling 100 k r I p x l X G
-crises 10 k r Y s i z
+crises 10s k r Y s i z
 criss 1 k r I s
 crisscrossed 12 k r I s k r @ s t
 crisscrossing 120 k r I s k r @ s X G
@@ -2169,9 +2169,9 @@ crowed 1 k r o d
 crowing 10 k r o X G
 crowned 1 k r W n d
 crowning 10 k r W n X G
-cruces 10 k r u s i z
+cruces 10s k r u s i z
 crucified 102 k r u s X f Y d
-crucifixes 1020 k r u s X f I k s X z
+crucifixes 1020s k r u s X f I k s X z
 cruelties 10 k r u l t i z
 cruised 1 k r u z d
 cruising 10 k r u z X G
@@ -2188,7 +2188,7 @@ crystallized 102 k r I s t x l Y z d
 crystallizing 1020 k r I s t x l Y z X G
 cubed 1 k y u b d
 cued 1 k y u d
-cuevas 10 k w E v a z
+cuevas 10s k w E v a z
 cuffed 1 k H f t
 cuing 10 k y u X G
 culled 1 k H l d
@@ -2226,17 +2226,17 @@ cussing 10 k H s X G
 customized 102 k H s t x m Y z d
 customizing 1020 k H s t x m Y z X G
 cutting 10 k H t X G
-cybertrends 100 s Y b x r t r E n d z
+cybertrends 100s s Y b x r t r E n d z
 cycling 100 s Y k x l X G
-cytotechs 102 s Y t o t E k s
+cytotechs 102s s Y t o t E k s
 dabbing 10 d A b X G
 dabbling 100 d A b x l X G
-dachshunds 12 d a k s h U n t s
+dachshunds 12s d a k s h U n t s
 daddies 10 d A d i z
 dailies 10 d e l i z
 dairies 10 d E r i z
 dairying 100 d E r i X G
-dais 1 d e z
+dais 1s d e z
 daisies 10 d e z i z
 dallied 10 d A l i d
 damaged 10 d A m x J d
@@ -2271,7 +2271,7 @@ dating 10 d e t X G
 daubed 1 d c b d
 daunted 10 d c n t X d
 daunting 10 d c n t X G
-daus 1 d c z
+daus 1s d c z
 daves 1 d e v z
 davids 10 d e v X d z
 davies 10 d e v i z
@@ -2289,22 +2289,22 @@ dealing 10 d i l X G
 dearing 10 d I r X G
 debased 1 d x b e s t
 debated 10 d x b e t X d
-debaters 10 d x b e t x r z
-debates 1 d x b e t s
+debaters 10s d x b e t x r z
+debates 1s d x b e t s
 debating 10 d x b e t X G
 debilitated 1020 d x b I l X t e t X d
 debilitating 1020 d x b I l X t e t X G
 debited 102 d E b X t I d
-deboers 100 d i b o x r z
+deboers 100s d i b o x r z
 debriefed 1 d X b r i f t
 debriefing 10 d X b r i f X G
 debugging 10 d i b H g X G
 debunked 1 d X b H G k t
 debunking 10 d X b H G k X G
-debutantes 101 d E b y x t a n t s
+debutantes 101s d E b y x t a n t s
 debuted 1 d e b y u d
 debuting 10 d e b y u X G
-debuts 10 d e b y u z
+debuts 10s d e b y u z
 decaffeinated 1020 d i k A f x n e t X d
 decaffeinating 1020 d i k A f x n e t X G
 decanting 10 d x k A n t X G
@@ -2319,7 +2319,7 @@ decentralized 102 d X s E n t r x l Y z d
 decentralizing 1020 d X s E n t r x l Y z X G
 decertified 102 d i s R r t X f Y d
 decided 210 d I s Y d X d
-decides 21 d I s Y d z
+decides 21s d I s Y d z
 deciding 210 d I s Y d X G
 decimated 1020 d E s X m e t X d
 decimating 1020 d E s X m e t X G
@@ -2327,11 +2327,11 @@ deciphered 10 d X s Y f x r d
 decked 1 d E k t
 decking 10 d E k X G
 declaimed 1 d X k l e m d
-declarations 2010 d E k l x r e S x n z
+declarations 2010s d E k l x r e S x n z
 declared 1 d X k l E r d
 declaring 10 d X k l E r X G
 declassified 102 d X k l A s X f Y d
-declensions 10 d x k l E n S x n z
+declensions 10s d x k l E n S x n z
 declined 1 d X k l Y n d
 declining 10 d X k l Y n X G
 decoded 10 d X k o d X d
@@ -2339,7 +2339,7 @@ decoding 10 d X k o d X G
 decommissioned 10 d i k x m I S x n d
 decommissioning 100 d i k x m I S x n X G
 decomposed 201 d i k x m p o z d
-decomposes 2010 d i k x m p o z X z
+decomposes 2010s d i k x m p o z X z
 decomposing 2010 d i k x m p o z X G
 decontaminated 1020 d i k x n t A m X n e t X d
 decontrolled 201 d i k x n t r o l d
@@ -2374,10 +2374,10 @@ defected 10 d X f E k t X d
 defecting 10 d X f E k t X G
 defended 10 d X f E n d X d
 defending 10 d X f E n d X G
-deferments 10 d X f R r m x n t s
+deferments 10s d X f R r m x n t s
 deferred 1 d X f R r d
 deferring 10 d X f R r X G
-defibrillators 1020 d i f I b r X l e t x r z
+defibrillators 1020s d i f I b r X l e t x r z
 deficiencies 100 d X f I S x n s i z
 defied 1 d X f Y d
 defies 1 d X f Y z
@@ -2387,7 +2387,7 @@ deflated 10 d X f l e t X d
 deflating 10 d X f l e t X G
 deflected 10 d X f l E k t X d
 deflecting 10 d X f l E k t X G
-defollets 10 d x f @ l X t s
+defollets 10s d x f @ l X t s
 deformities 100 d X f c r m X t i z
 defrauded 10 d X f r c d X d
 defrauding 10 d X f r c d X G
@@ -2396,7 +2396,7 @@ defunding 10 d i f H n d X G
 defused 1 d X f y u z d
 defusing 10 d X f y u z X G
 defying 10 d X f Y X G
-degenerates 100 d X J E n x r x t s
+degenerates 100s d X J E n x r x t s
 degraded 10 d X g r e d X d
 degrading 10 d X g r e d X G
 degreed 1 d X g r i d
@@ -2415,10 +2415,10 @@ delegated 1020 d E l x g e t X d
 delegating 1020 d E l x g e t X G
 deleted 10 d X l i t X d
 deleting 10 d X l i t X G
-deletions 10 d X l i S x n z
+deletions 10s d X l i S x n z
 deliberated 1020 d X l I b x r e t X d
 deliberating 1020 d X l I b x r e t X G
-deliberations 2010 d X l I b x r e S x n z
+deliberations 2010s d X l I b x r e S x n z
 delicacies 1000 d E l X k x s i z
 delighted 10 d X l Y t X d
 delighting 10 d X l Y t X G
@@ -2439,20 +2439,20 @@ delved 1 d E l v d
 delving 10 d E l v X G
 demanded 10 d X m Aa n d X d
 demanding 10 d X m Aa n d X G
-demands 1 d X m Aa n d z
-demarcations 2010 d i m a r k e S x n z
+demands 1s d X m Aa n d z
+demarcations 2010s d i m a r k e S x n z
 demeaned 1 d X m i n d
 demeaning 10 d X m i n X G
-demerits 10 d i m E r X t s
+demerits 10s d i m E r X t s
 demilitarized 1002 d i m I l X t x r Y z d
-demilitarizes 10020 d i m I l X t x r Y z X z
+demilitarizes 10020s d i m I l X t x r Y z X z
 demilitarizing 10020 d i m I l X t x r Y z X G
 demming 10 d E m X G
 demobilized 102 d X m o b X l Y z d
 demobilizing 1020 d X m o b X l Y z X G
 democracies 100 d X m @ k r x s i z
 democratized 102 d X m @ k r x t Y z d
-democratizes 1020 d X m @ k r x t Y z X z
+democratizes 1020s d X m @ k r x t Y z X z
 democratizing 1020 d X m @ k r x t Y z X G
 demodulated 22010 d i m @ J x l e t X d
 demolished 10 d X m @ l X S t
@@ -2463,11 +2463,11 @@ demonstrated 1020 d E m x n s t r e t X d
 demonstrating 1020 d E m x n s t r e t X G
 demoralized 102 d X m c r x l Y z d
 demoralizing 1020 d X m c r x l Y z X G
-demos 12 d E m o z
+demos 12s d E m o z
 demoted 10 d X m o t X d
 demurred 1 d X m R r d
 demurring 10 d X m R r X G
-denationalizations 200210 d i n A S x n x l Y z e S x n z
+denationalizations 200210s d i n A S x n x l Y z e S x n z
 denationalized 1002 d X n A S x n x l Y z d
 denationalizing 10020 d X n A S x n x l Y z X G
 denatured 10 d X n e C x r d
@@ -2490,7 +2490,7 @@ denying 10 d X n Y X G
 departed 10 d X p a r t X d
 departing 10 d X p a r t X G
 departmentalized 2102 d X p a r t m E n t x l Y z d
-departmentalizes 21020 d X p a r t m E n t x l Y z X z
+departmentalizes 21020s d X p a r t m E n t x l Y z X z
 departmentalizing 21020 d X p a r t m E n t x l Y z X G
 depended 10 d X p E n d X d
 dependencies 100 d X p E n d x n s i z
@@ -2503,16 +2503,16 @@ deplored 1 d X p l c r d
 deploring 10 d X p l c r X G
 deployed 1 d X p l O d
 deploying 10 d X p l O X G
-deportations 2010 d i p c r t e S x n z
+deportations 2010s d i p c r t e S x n z
 deported 10 d X p c r t X d
-deportees 201 d i p c r t i z
+deportees 201s d i p c r t i z
 deporting 10 d X p c r t X G
 deposed 1 d X p o z d
 deposited 100 d x p @ z X t X d
 depositing 100 d x p @ z X t X G
-depositions 2010 d E p x z I S x n z
-depositors 100 d x p @ z X t x r z
-deposits 10 d x p @ z X t s
+depositions 2010s d E p x z I S x n z
+depositors 100s d x p @ z X t x r z
+deposits 10s d x p @ z X t s
 depraved 1 d i p r e v d
 deprecated 1020 d E p r x k e t X d
 deprecating 1020 d E p r x k e t X G
@@ -2532,14 +2532,14 @@ derailing 10 d X r e l X G
 deranged 1 d X r e n J d
 deregulated 1000 d i r E g y x l e t X d
 deregulating 1020 d i r E g y x l e t X G
-deregulators 1000 d i r E g y x l e t x r z
+deregulators 1000s d i r E g y x l e t x r z
 derided 10 d X r Y d X d
 deriding 10 d X r Y d X G
 derived 1 d x r Y v d
 deriving 10 d x r Y v X G
 derks 1 d R r k s
 derring 10 d E r X G
-desautels 100 d E s o t x l z
+desautels 100s d E s o t x l z
 descended 10 d X s E n d X d
 descending 10 d X s E n d X G
 described 1 d X s k r Y b d
@@ -2550,7 +2550,7 @@ desensitizing 1020 d X s E n s X t Y z X G
 deserted 10 d X z R r t X d
 deserting 100 d E z x r t X G
 deserved 1 d X z R r v d
-deserves 1 d X z R r v z
+deserves 1s d X z R r v z
 deserving 10 d X z R r v X G
 desiccated 1000 d E s X k e t X d
 designated 1020 d E z X g n e t X d
@@ -2563,7 +2563,7 @@ despaired 1 d X s p E r d
 despairing 10 d X s p E r X G
 despised 1 d X s p Y z d
 despising 10 d X s p Y z X G
-desrosiers 100 d e r o S i x r z
+desrosiers 100s d e r o S i x r z
 destabilized 102 d X s t e b X l Y z d
 destabilizing 1020 d X s t e b X l Y z X G
 destined 10 d E s t X n d
@@ -2578,13 +2578,13 @@ detained 1 d X t e n d
 detaining 10 d X t e n X G
 detected 10 d X t E k t X d
 detecting 10 d X t E k t X G
-detergents 10 d X t R r J x n t s
+detergents 10s d X t R r J x n t s
 deteriorated 10020 d X t I r i x r e t X d
-deteriorates 1002 d X t I r i x r e t s
+deteriorates 1002s d X t I r i x r e t s
 deteriorating 10020 d X t I r i x r e t X G
-determines 10 d x t R r m X n z
+determines 10s d x t R r m X n z
 deterred 1 d X t R r d
-deterrents 10 d X t R r x n t s
+deterrents 10s d X t R r x n t s
 deterring 10 d X t R r X G
 detested 10 d X t E s t X d
 dethroned 1 d X T r o n d
@@ -2598,36 +2598,36 @@ devaluing 100 d X v A l y u X G
 devastated 1020 d E v x s t e t X d
 devastating 1020 d E v x s t e t X G
 developed 10 d X v E l x p t
-developers 100 d X v E l x p x r z
+developers 100s d X v E l x p x r z
 developing 100 d X v E l x p X G
-developments 100 d X v E l x p m x n t s
-develops 10 d X v E l x p s
+developments 100s d X v E l x p m x n t s
+develops 10s d X v E l x p s
 deviated 1020 d i v i e t X d
 deviating 1020 d i v i e t X G
-deviations 10 d i v i e S x n z
+deviations 10s d i v i e S x n z
 devins 10 d E v X n z
 devised 1 d X v Y z d
-devises 10 d X v Y z X z
+devises 10s d X v Y z X z
 devising 10 d X v Y z X G
 devolved 1 d X v @ l v d
 devoted 10 d X v o t X d
-devotees 101 d E v x t i z
+devotees 101s d E v x t i z
 devoting 10 d X v o t X G
 devoured 1 d X v W r d
 devouring 10 d X v W r X G
-devours 1 d X v W r z
+devours 1s d X v W r z
 diagnosed 201 d Y x g n o s t
-diagnoses 2010 d Y x g n o s i z
+diagnoses 2010s d Y x g n o s i z
 diagnosing 2010 d Y x g n o s X G
-diagnostics 2010 d Y x g n a s t X k s
-diagonals 100 d Y A g x n x l z
+diagnostics 2010s d Y x g n a s t X k s
+diagonals 100s d Y A g x n x l z
 diagraming 1020 d Y x g r A m X G
 diagrammed 102 d Y x g r A m d
-diagrams 102 d Y x g r A m z
+diagrams 102s d Y x g r A m z
 dialing 100 d Y x l X G
 diapering 100 d Y p x r X G
 diaries 100 d Y x r i z
-diarrheas 2010 d Y x r i x z
+diarrheas 2010s d Y x r i x z
 diced 1 d Y s t
 dicing 10 d Y s X G
 dickens 10 d I k x n z
@@ -2656,14 +2656,14 @@ digitizing 1020 d I J X t Y z X G
 dignified 102 d I g n X f Y d
 dignitaries 100 d I g n X t r i z
 digressed 1 d Y g r E s t
-digresses 10 d Y g r E s X z
+digresses 10s d Y g r E s X z
 digressing 10 d Y g r E s X G
-digressions 10 d Y g r E S x n z
+digressions 10s d Y g r E S x n z
 dilapidated 1020 d X l A p X d e t X d
 dilated 210 d Y l e t X d
 dilling 10 d I l X G
 diluted 10 d Y l u t X d
-dilutes 1 d Y l u t s
+dilutes 1s d Y l u t s
 diluting 10 d Y l u t X G
 diming 10 d Y m X G
 diminished 10 d X m I n X S t
@@ -2671,37 +2671,37 @@ diminishing 100 d X m I n X S X G
 dimmed 1 d I m d
 dimming 10 d I m X G
 dined 1 d Y n d
-dinges 10 d I n J X z
+dinges 10s d I n J X z
 dining 10 d Y n X G
 dinning 10 d I n X G
-dioxides 10 d Y a k s Y d z
-dioxins 210 d Y @ k s X n z
-diplomas 10 d X p l o m x z
+dioxides 10s d Y a k s Y d z
+dioxins 210s d Y @ k s X n z
+diplomas 10s d X p l o m x z
 dipped 1 d I p t
 dipping 10 d I p X G
 directed 10 d x r E k t X d
 directing 10 d x r E k t X G
 disabling 100 d X s e b x l X G
 disabused 1 d X s x b y u z d
-disabuses 10 d X s x b y u s X z
-disadvantages 20100 d I s x d v Aa n t X J X z
+disabuses 10s d X s x b y u s X z
+disadvantages 20100s d I s x d v Aa n t X J X z
 disaffected 2010 d I s x f E k t X d
 disagreed 1 d X s x g r i d
 disagreeing 10 d X s x g r i X G
-disallowances 20100 d I s x l W x n s X z
+disallowances 20100s d I s x l W x n s X z
 disallowed 201 d I s x l W d
-disappearances 20100 d I s x p I r x n s X z
+disappearances 20100s d I s x p I r x n s X z
 disappeared 201 d I s x p I r d
 disappearing 2010 d I s x p I r X G
-disappears 201 d I s x p I r z
+disappears 201s d I s x p I r z
 disappointed 2010 d I s x p O n t X d
 disappointing 2010 d I s x p O n t X G
-disappoints 201 d I s x p O n t s
+disappoints 201s d I s x p O n t s
 disapproved 201 d I s x p r u v d
 disarmed 1 d X s a r m d
 disarming 10 d X s a r m X G
 disassociated 201000 d I s x s o S i e t x d
-disasters 10 d X z Aa s t x r z
+disasters 10s d X z Aa s t x r z
 disavowed 201 d I s x v W d
 disbanded 10 d X s b A n d X d
 disbanding 10 d X s b A n d X G
@@ -2710,7 +2710,7 @@ disbursed 1 d X s b R r s t
 disbursing 10 d X s b R r s X G
 discarded 10 d X s k a r d X d
 discarding 10 d X s k a r d X G
-discards 1 d X s k a r d z
+discards 1s d X s k a r d z
 discerned 1 d X s R r n d
 discerning 10 d X s R r n X G
 discharged 1 d X s C a r J d
@@ -2718,44 +2718,44 @@ discharging 10 d X s C a r J X G
 disciplined 100 d I s X p l X n d
 disciplining 1000 d I s X p l X n X G
 disclaimed 1 d X s k l e m d
-disclaimers 10 d X s k l e m x r z
+disclaimers 10s d X s k l e m x r z
 disclaiming 10 d X s k l e m X G
-disclaims 1 d X s k l e m z
+disclaims 1s d X s k l e m z
 disclosed 1 d X s k l o z d
-discloses 10 d X s k l o z X z
+discloses 10s d X s k l o z X z
 disclosing 10 d X s k l o z X G
-disclosures 10 d X s k l o Z x r z
-discolorations 2010 d X s k H l x r e S x n z
+disclosures 10s d X s k l o Z x r z
+discolorations 2010s d X s k H l x r e S x n z
 discolored 10 d X s k H l x r d
-discolors 10 d X s k H l x r z
+discolors 10s d X s k H l x r z
 discombobulated 201000 d I s k x m b @ b y u l e t X d
-discombobulates 20100 d I s k x m b @ b y u l e t s
+discombobulates 20100s d I s k x m b @ b y u l e t s
 discombobulating 201000 d I s k x m b @ b y u l e t X G
 disconcerting 2010 d I s k x n s R r t X G
-disconnects 1 d X s k x n E k t s
+disconnects 1s d X s k x n E k t s
 discontinued 10 d X s k x n t I n y u d
 discontinuing 100 d X s k x n t I n y u X G
-discotheques 102 d I s k o t E k s
+discotheques 102s d I s k o t E k s
 discounted 120 d I s k W n t X d
 discounting 120 d I s k W n t X G
-discourages 100 d X s k H r X J X z
+discourages 100s d X s k H r X J X z
 discovered 10 d X s k H v x r d
-discoverers 100 d X s k H v x r x r z
+discoverers 100s d X s k H v x r x r z
 discoveries 100 d X s k H v x r i z
 discovering 100 d X s k H v x r X G
-discovers 10 d X s k H v x r z
+discovers 10s d X s k H v x r z
 discredited 100 d X s k r E d X t X d
 discrediting 100 d X s k r E d X t X G
-discredits 10 d X s k r E d X t s
+discredits 10s d X s k r E d X t s
 discrepancies 100 d X s k r E p x n s i z
-discretions 10 d X s k r E S x n z
+discretions 10s d X s k r E S x n z
 discriminated 1020 d X s k r I m X n e t X d
-discriminates 102 d X s k r I m X n e t s
+discriminates 102s d X s k r I m X n e t s
 discriminating 1020 d X s k r I m X n e t X G
 discussed 1 d X s k H s t
-discusses 10 d X s k H s X z
+discusses 10s d X s k H s X z
 discussing 10 d X s k H s X G
-discussions 10 d X s k H S x n z
+discussions 10s d X s k H S x n z
 disdained 1 d X s d e n d
 disdaining 10 d X s d e n X G
 diseased 1 d X z i z d
@@ -2778,18 +2778,18 @@ dishing 10 d I S X G
 dishonored 10 d X s @ n x r d
 disillusioned 2010 d I s X l u Z x n d
 disillusioning 20100 d I s X l u Z x n X G
-disincentives 2010 d I s X n s E n t X v z
+disincentives 2010s d I s X n s E n t X v z
 disinclined 201 d I s X n k l Y n d
 disintegrated 1020 d X s I n t x g r e t X d
-disintegrates 102 d X s I n t x g r e t s
+disintegrates 102s d X s I n t x g r e t s
 disintegrating 1020 d X s I n t x g r e t X G
 disjointed 10 d X s J O n t X d
-diskettes 1 d X s k E t s
+diskettes 1s d X s k E t s
 disliked 1 d X s l Y k t
-dislikes 1 d X s l Y k s
+dislikes 1s d X s l Y k s
 disliking 10 d X s l Y k X G
 dislocated 1000 d I s l o k e t X d
-dislocations 110 d X s l o k e S x n z
+dislocations 110s d X s l o k e S x n z
 dislodged 1 d X s l @ J d
 dislodging 10 d X s l @ J X G
 dismantling 100 d X s m A n t x l X G
@@ -2799,47 +2799,47 @@ dismembered 10 d X s m E m b x r d
 dismembering 100 d X s m E m b x r X G
 dismissed 1 d X s m I s t
 dismissing 10 d X s m I s X G
-dismukes 10 d I s m y u k s
+dismukes 10s d I s m y u k s
 disordered 10 d X s c r d x r d
-disorders 10 d X s c r d x r z
+disorders 10s d X s c r d x r z
 disorganized 102 d X s c r g x n Y z d
 disoriented 1020 d X s c r i E n t X d
 disorienting 1020 d X s c r i E n t X G
 disowned 1 d X s o n d
 disparaged 10 d X s p A r X J d
-disparages 100 d X s p A r X J X z
+disparages 100s d X s p A r X J X z
 disparaging 100 d X s p A r X J X G
 disparities 100 d X s p A r X t i z
 dispatched 1 d X s p A C t
-dispatchers 10 d X s p A C x r z
-dispatches 10 d X s p A C X z
+dispatchers 10s d X s p A C x r z
+dispatches 10s d X s p A C X z
 dispatching 10 d X s p A C X G
 dispelled 1 d X s p E l d
 dispelling 10 d X s p E l X G
-dispels 1 d X s p E l z
+dispels 1s d X s p E l z
 dispensed 1 d X s p E n s t
-dispensers 10 d X s p E n s x r z
-dispenses 10 d X s p E n s X z
+dispensers 10s d X s p E n s x r z
+dispenses 10s d X s p E n s X z
 dispensing 10 d X s p E n s X G
-dispersants 210 d I s p R r s x n t s
+dispersants 210s d I s p R r s x n t s
 dispersed 1 d X s p R r s t
 dispersing 10 d X s p R r s X G
 displaced 1 d X s p l e s t
-displacements 10 d X s p l e s m x n t s
-displaces 10 d X s p l e s X z
+displacements 10s d X s p l e s m x n t s
+displaces 10s d X s p l e s X z
 displacing 10 d X s p l e s X G
 displayed 1 d X s p l e d
 displaying 10 d X s p l e X G
-displays 1 d X s p l e z
+displays 1s d X s p l e z
 displeased 1 d X s p l i z d
-disposals 10 d X s p o z x l z
+disposals 10s d X s p o z x l z
 disposed 1 d X s p o z d
-disposes 10 d X s p o z X z
+disposes 10s d X s p o z X z
 disposing 10 d X s p o z X G
-dispositions 2010 d I s p x z I S x n z
+dispositions 2010s d I s p x z I S x n z
 dispossessed 201 d I s p x z E s t
 disproved 1 d X s p r u v d
-disproves 1 d X s p r u v z
+disproves 1s d X s p r u v z
 disputed 10 d X s p y u t X d
 disputing 10 d X s p y u t X G
 disqualified 102 d X s k w @ l X f Y d
@@ -2851,8 +2851,8 @@ disrespected 2010 d I s r X s p E k t X d
 disrespecting 2010 d I s r X s p E k t X G
 disrupted 10 d X s r H p t X d
 disrupting 10 d X s r H p t X G
-disruptions 10 d X s r H p S x n z
-disrupts 1 d X s r H p t s
+disruptions 10s d X s r H p S x n z
+disrupts 1s d X s r H p t s
 diss 1 d I s
 dissatisfied 102 d X s A t X s f Y d
 dissected 10 d Y s E k t X d
@@ -2870,56 +2870,56 @@ dissuaded 10 d X s w e d X d
 distanced 10 d I s t x n s t
 distancing 100 d I s t x n s X G
 distended 10 d X s t E n d X d
-distillates 102 d I s t X l e t s
+distillates 102s d I s t X l e t s
 distilled 1 d X s t I l d
 distilleries 100 d X s t I l x r i z
-distillers 10 d X s t I l x r z
+distillers 10s d X s t I l x r z
 distilling 10 d X s t I l X G
-distills 1 d X s t I l z
-distinctions 10 d X s t I G k S x n z
+distills 1s d X s t I l z
+distinctions 10s d X s t I G k S x n z
 distinguished 10 d X s t I G g w X S t
-distinguishes 100 d X s t I G g w X S X z
+distinguishes 100s d X s t I G g w X S X z
 distinguishing 100 d X s t I G g w X S X G
 distorted 10 d X s t c r t X d
 distorting 10 d X s t c r t X G
-distortions 10 d X s t c r S x n z
-distorts 1 d X s t c r t s
+distortions 10s d X s t c r S x n z
+distorts 1s d X s t c r t s
 distracted 10 d X s t r A k t X d
 distracting 10 d X s t r A k t X G
-distractions 10 d X s t r A k S x n z
-distracts 1 d X s t r A k t s
+distractions 10s d X s t r A k S x n z
+distracts 1s d X s t r A k t s
 distressed 1 d X s t r E s t
-distresses 10 d X s t r E s X z
+distresses 10s d X s t r E s X z
 distressing 10 d X s t r E s X G
-distributes 10 d X s t r I b y u t s
+distributes 10s d X s t r I b y u t s
 distributing 100 d X s t r I b y u t X G
-distributions 2010 d I s t r X b y u S x n z
-distributors 100 d X s t r I b y x t x r z
-distributorships 1002 d X s t r I b y u t x r S I p s
+distributions 2010s d I s t r X b y u S x n z
+distributors 100s d X s t r I b y x t x r z
+distributorships 1002s d X s t r I b y u t x r S I p s
 districting 100 d I s t r X k t X n g
 distrusted 10 d X s t r H s t X d
-distrusts 1 d X s t r H s t s
-disturbances 100 d X s t R r b x n s X z
+distrusts 1s d X s t r H s t s
+disturbances 100s d X s t R r b x n s X z
 disturbed 1 d X s t R r b d
 disturbing 10 d X s t R r b X G
-disturbs 1 d X s t R r b z
+disturbs 1s d X s t R r b z
 ditched 1 d I C t
 ditching 10 d I C X G
 dithering 100 d I D x r X G
 ditties 10 d I t i z
 dived 1 d Y v d
-divergences 100 d Y v R r J x n s X z
-divers 10 d Y v x r z
-diversifications 20010 d Y v R r s X f X k e S x n z
+divergences 100s d Y v R r J x n s X z
+divers 10s d Y v x r z
+diversifications 20010s d Y v R r s X f X k e S x n z
 diversified 102 d Y v R r s X f Y d
 diverted 10 d Y v R r t X d
 diverting 10 d Y v R r t X G
-diverts 1 d Y v R r t s
+diverts 1s d Y v R r t s
 divested 10 d Y v E s t X d
 divesting 10 d Y v E s t X G
-divestitures 100 d X v E s t X C x r z
-divestments 10 d Y v E s t m x n t s
-divests 1 d Y v E s t s
+divestitures 100s d X v E s t X C x r z
+divestments 10s d Y v E s t m x n t s
+divests 1s d Y v E s t s
 divided 10 d X v Y d X d
 dividing 10 d X v Y d X G
 diving 10 d Y v X G
@@ -2932,7 +2932,7 @@ divulged 1 d X v H l J d
 divulging 10 d X v H l J X G
 divvied 10 d I v i d
 dizzying 100 d I z i X G
-dobies 10 d o b i z
+dobies 10s d o b i z
 docked 1 d @ k t
 docking 10 d @ k X G
 doctored 10 d @ k t x r d
@@ -2942,7 +2942,7 @@ documented 1020 d @ k y x m E n t X d
 dodged 1 d @ J d
 dodging 10 d @ J X G
 doering 100 d u x r X G
-doers 10 d u x r z
+doers 10s d u x r z
 doffing 10 d @ f X G
 dogeared 10 d @ g i r d
 dogearing 100 d @ g i r X G
@@ -2988,13 +2988,13 @@ dowding 10 d W d X G
 downed 1 d W n d
 downgraded 110 d W n g r e d X d
 downgrading 110 d W n g r e d X G
-downgradings 120 d W n g r e d X G z
+downgradings 120s d W n g r e d X G z
 downing 10 d W n X G
 downloaded 120 d W n l o d X d
 downloading 120 d W n l o d X G
 downplayed 12 d W n p l e d
 downplaying 120 d W n p l e X G
-downpours 12 d W n p c r z
+downpours 12s d W n p c r z
 downsized 12 d W n s Y z d
 downsizing 120 d W n s Y z X G
 downvoted 110 d W n v o t X d
@@ -3037,7 +3037,7 @@ dripped 1 d r I p t
 dripping 10 d r I p X G
 driving 10 d r Y v X G
 drizzling 100 d r I z x l X G
-dromgooles 1 d r @ m g u l z
+dromgooles 1s d r @ m g u l z
 droned 1 d r o n d
 droning 10 d r o n X G
 drooled 1 d r u l d
@@ -3065,7 +3065,7 @@ ducking 10 d H k X G
 dudding 10 d H d X G
 duenas 10 d u E n x s
 duesing 10 d y u s X G
-dukakises 100 d y u k a k X s X z
+dukakises 100s d y u k a k X s X z
 duked 1 d y u k t
 duking 10 d y u k X G
 duling 10 d y u l X G
@@ -3094,7 +3094,7 @@ dwarfing 10 d w c r f X G
 dwelled 1 d w E l d
 dwelling 10 d w E l X G
 dwindling 100 d w I n d x l X G
-dyches 10 d Y C X z
+dyches 10s d Y C X z
 dyed 1 d Y d
 dyeing 10 d Y X G
 dyess 10 d Y x s
@@ -3160,11 +3160,11 @@ electing 10 X l E k t X G
 electioneering 2010 X l E k S x n I r X G
 electrified 102 X l E k t r X f Y d
 electrifies 102 X l E k t r X f Y z
-electrocardiograms 2201002 I l E k t r o k a r d i x g r A m z
+electrocardiograms 2201002s I l E k t r o k a r d i x g r A m z
 electrocuted 21020 I l E k t r x k y u t X d
-electrodes 210 I l E k t r o d z
-electrodynamics 220210 I l E k t r o d Y n A m X k s
-electrolytes 201 X l E k t r @ l Y t s
+electrodes 210s I l E k t r o d z
+electrodynamics 220210s I l E k t r o d Y n A m X k s
+electrolytes 201s X l E k t r @ l Y t s
 electronics 2210 I l E k t r @ n X k s
 electroplating 21020 I l E k t r x p l e t X G
 elevated 1020 E l x v e t X d
@@ -3186,7 +3186,7 @@ emaciating 1020 X m e S i e t X G
 emailed 1 i m e l d
 emailing 10 i m e l X G
 emanated 1020 E m x n e t X d
-emanates 100 E m x n e t s
+emanates 100s E m x n e t s
 emanating 1020 E m x n e t X G
 emancipated 1020 X m A n s X p e t X d
 emancipating 1020 X m A n s X p e t X G
@@ -3234,7 +3234,7 @@ emulating 1020 E m y x l e t X G
 emulsified 100 X m H l s X f Y d
 emulsifies 100 X m H l s X f Y z
 enabling 100 E n e b x l X G
-enactments 210 E n A k t m x n t s
+enactments 210s E n A k t m x n t s
 enameled 10 X n A m x l d
 enamored 10 E n A m x r d
 enamoring 100 E n A m x r X G
@@ -3295,13 +3295,13 @@ enjoined 21 E n J O n d
 enjoining 210 E n J O n X G
 enjoyed 21 E n J O d
 enjoying 210 E n J O X G
-enjoyments 10 E n J O m x n t s
+enjoyments 10s E n J O m x n t s
 enlarged 21 E n l a r J d
 enlightened 210 E n l Y t x n d
 enlightening 2100 E n l Y t x n X G
 enlisted 210 E n l I s t X d
 enlisting 10 E n l I s t X G
-enlists 1 E n l I s t s
+enlists 1s E n l I s t s
 enlivened 10 E n l Y v x n d
 enlivening 100 E n l Y v x n X G
 enmeshed 1 E n m E S t
@@ -3334,7 +3334,7 @@ enticed 1 X n t Y s t
 entities 100 E n t X t i z
 entitling 100 E n t Y t x l X G
 entombed 1 E n t u m d
-entourages 2010 a n t U r a Z X z
+entourages 2010s a n t U r a Z X z
 entrapped 1 X n t r A p t
 entreaties 10 E n t r i t i z
 entrenched 1 E n t r E n C t
@@ -3378,7 +3378,7 @@ eroding 10 X r o d X G
 eros 10 I r @ s
 erred 1 E r d
 erring 10 E r X G
-errs 1 E r z
+errs 1s E r z
 escalated 1020 E s k x l e t X d
 escalating 1020 E s k x l e t X G
 escaped 1 X s k e p t
@@ -3389,11 +3389,11 @@ escorts 10 E s k c r t s
 escrowed 10 E s k r o d
 espoused 1 X s p W z d
 espousing 10 X s p W z X G
-espressos 212 E s p r E s o z
+espressos 212s E s p r E s o z
 established 10 X s t A b l X S t
 establishing 100 X s t A b l X S X G
-estabrooks 100 E s t x b r U k s
-estes 10 E s t i z
+estabrooks 100s E s t x b r U k s
+estes 10s E s t i z
 estimated 1020 E s t X m e t X d
 estimating 1020 E s t X m e t X G
 estranged 1 E s t r e n J d
@@ -3405,12 +3405,12 @@ etiologies 20100 i t i @ l x J i z
 euchred 10 y u k x r d
 eulogies 100 y u l x J i z
 eulogized 102 y u l x J Y z d
-euros 12 y u r o z
+euros 12s y u r o z
 evaded 10 X v e d X d
 evading 10 X v e d X G
 evaluated 1020 X v A l y u e t x d
 evaluating 1020 X v A l y u e t X G
-evangelicals 22100 i v A n J E l X k x l z
+evangelicals 22100s i v A n J E l X k x l z
 evans 10 E v x n z
 evaporated 1020 X v A p x r e t X d
 evaporating 1020 X v A p x r e t X G
@@ -3446,11 +3446,11 @@ exceeding 10 X k s i d X G
 excelled 1 X k s E l d
 excellencies 110 E k s l E n s i z
 excepted 10 X k s E p t X d
-excesses 210 E k s E s X z
+excesses 210s E k s E s X z
 exchanged 1 X k s C e n J d
 exchanging 10 X k s C e n J X G
 excised 12 E k s Y z d
-excises 120 E k s Y z X z
+excises 120s E k s Y z X z
 excited 10 X k s Y t X d
 exciting 10 X k s Y t X G
 exclaimed 1 X k s k l e m d
@@ -3539,7 +3539,7 @@ extorting 10 E k s t c r t X G
 extracted 10 E k s t r A k t X d
 extracting 10 E k s t r A k t X G
 extradited 1020 E k s t r x d Y t X d
-extradites 102 E k s t r x d Y t s
+extradites 102s E k s t r x d Y t s
 extraditing 1020 E k s t r x d Y t X G
 extrapolated 1020 E k s t r A p x l e t X d
 extrapolating 1020 E k s t r A p x l e t X G
@@ -3553,7 +3553,7 @@ exuded 10 X g z u d X d
 exuding 10 X g z u d X G
 exulted 10 X g z H l t X d
 exulting 10 X g z H l t X G
-eyewitnesses 1200 Y w I t n X s X z
+eyewitnesses 1200s Y w I t n X s X z
 fabricated 1020 f A b r X k e t X d
 fabricating 1020 f A b r X k e t X G
 fabris 10 f A b r X s
@@ -3563,7 +3563,7 @@ facilitated 1020 f x s I l X t e t X d
 facilitating 1020 f x s I l X t e t X G
 facilities 100 f x s I l X t i z
 facing 10 f e s X G
-facings 10 f e s X G z
+facings 10s f e s X G z
 factored 10 f A k t x r d
 factories 100 f A k t x r i z
 factoring 100 f A k t x r X G
@@ -3688,7 +3688,7 @@ filed 1 f Y l d
 filibustered 1020 f I l X b H s t x r d
 filibustering 10200 f I l X b H s t x r X G
 filing 10 f Y l X G
-filings 10 f Y l X G z
+filings 10s f Y l X G z
 filled 1 f I l d
 fillies 10 f I l i z
 filling 10 f I l X G
@@ -3720,7 +3720,7 @@ firefighting 120 f Y r f Y t X G
 fireflies 12 f Y r f l Y z
 fireproofing 120 f Y r p r u f X G
 firing 10 f Y r X G
-firings 10 f Y r X G z
+firings 10s f Y r X G z
 firmed 1 f R r m d
 firming 10 f R r m X G
 fished 1 f I S t
@@ -3731,7 +3731,7 @@ fissured 10 f I S x r d
 fisted 10 f I s t X d
 fitted 10 f I t X d
 fitting 10 f I t X G
-fitzgibbons 210 f I t s J I b x n z
+fitzgibbons 210s f I t s J I b x n z
 fixated 120 f I k s e t X d
 fixed 1 f I k s t
 fixing 10 f I k s X G
@@ -3753,7 +3753,7 @@ flared 1 f l E r d
 flaring 10 f l E r X G
 flashed 1 f l A S t
 flashing 10 f l A S X G
-flatlands 10 f l A t l A n d z
+flatlands 10s f l A t l A n d z
 flattened 10 f l A t x n d
 flattening 100 f l A t x n X G
 flattered 10 f l A t x r d
@@ -3838,11 +3838,11 @@ folkes 1 f o k s
 follies 10 f @ l i z
 followed 10 f @ l o d
 following 100 f @ l o X G
-followings 100 f @ l o X G z
+followings 100s f @ l o X G z
 fomented 100 f o m E n t X d
 fomenting 100 f o m E n t X G
 fondling 100 f @ n d x l X G
-fondues 10 f @ n d y u z
+fondues 10s f @ n d y u z
 fooled 1 f u l d
 fooling 10 f u l X G
 footed 10 f U t X d
@@ -3856,36 +3856,36 @@ forbess 1 f c r b E s
 forbidding 10 f x r b I d X G
 forced 1 f c r s t
 forcing 10 f c r s X G
-forearms 1 f c r a r m z
-forebears 12 f c r b E r z
+forearms 1s f c r a r m z
+forebears 12s f c r b E r z
 foreboding 10 f c r b o d X G
 forecasted 120 f c r k A s t X d
-forecasters 120 f c r k A s t x r z
+forecasters 120s f c r k A s t x r z
 forecasting 120 f c r k A s t X G
-forecasts 1 f c r k A s t s
+forecasts 1s f c r k A s t s
 foreclosed 1 f c r k l o z d
-forecloses 10 f c r k l o z X z
+forecloses 10s f c r k l o z X z
 foreclosing 10 f c r k l o z X G
-foreclosures 10 f c r k l o Z x r z
-forefathers 120 f c r f a D x r z
-forefingers 120 f c r f I G g x r z
+foreclosures 10s f c r k l o Z x r z
+forefathers 120s f c r f a D x r z
+forefingers 120s f c r f I G g x r z
 foregoing 10 f c r g o X G
-forehands 12 f c r h A n d z
-foreheads 12 f c r h E d z
-forelimbs 12 f c r l I m z
-forerunners 120 f c r H n x r z
+forehands 12s f c r h A n d z
+foreheads 12s f c r h E d z
+forelimbs 12s f c r l I m z
+forerunners 120s f c r H n x r z
 foreseeing 10 f c r s i X G
-foresees 1 f c r s i z
+foresees 1s f c r s i z
 foreshadowed 10 f c r S A d o d
 foreshadowing 100 f c r S A d o X G
-foreshadows 10 f c r S A d o z
+foreshadows 10s f c r S A d o z
 forested 100 f @ r X s t X d
-foretastes 1 f c r t e s t s
+foretastes 1s f c r t e s t s
 foretelling 10 f c r t E l X G
 forewarned 1 f c r w c r n d
 forewarning 10 f c r w c r n X G
-forewarns 1 f c r w c r n z
-forewings 12 f c r w I G z
+forewarns 1s f c r w c r n z
+forewings 12s f c r w I G z
 forfeited 100 f c r f X t X d
 forged 1 f c r J d
 forgeries 100 f c r J x r i z
@@ -3920,7 +3920,7 @@ foundered 10 f W n d x r d
 foundering 100 f W n d x r X G
 founding 10 f W n d X G
 foundries 10 f W n d r i z
-fowles 10 f W X l z
+fowles 10s f W X l z
 fractured 10 f r A k C x r d
 fracturing 100 f r A k C x r X G
 fragmented 100 f r A g m x n t X d
@@ -3928,9 +3928,9 @@ fragmenting 100 f r A g m x n t X G
 frailties 10 f r e l t i z
 framed 1 f r e m d
 framing 10 f r e m X G
-francaises 1 f r a n s E z
+francaises 1s f r a n s E z
 franchised 10 f r A n C Y z d
-franchisees 201 f r A n C Y z i z
+franchisees 201s f r A n C Y z i z
 franchising 100 f r A n C Y z X G
 francines 1 f r A n s i n z
 franked 1 f r A G k t
@@ -3946,7 +3946,7 @@ fredricks 10 f r E d r X k s
 freed 1 f r i d
 freeing 10 f r i X G
 freezing 10 f r i z X G
-freis 1 f r i z
+freis 1s f r i z
 frenzied 10 f r E n z i d
 frenzies 10 f r E n z i z
 frequencies 100 f r i k w x n s i z
@@ -3968,7 +3968,7 @@ frisked 1 f r I s k t
 frittered 10 f r I t x r d
 frittering 100 f r I t x r X G
 fronted 10 f r H n t X d
-frontiers 1 f r x n t I r z
+frontiers 1s f r x n t I r z
 fronting 10 f r H n t X G
 frosted 10 f r @ s t X d
 frosting 10 f r @ s t X G
@@ -4003,7 +4003,7 @@ furrowed 10 f H r o d
 furthered 10 f R r D x r d
 furthering 100 f R r D x r X G
 fused 1 f y u z d
-fuselages 1000 f y u s x l a J X z
+fuselages 1000s f y u s x l a J X z
 fusing 10 f y u z X G
 fussed 1 f H s t
 fussing 10 f H s X G
@@ -4024,15 +4024,15 @@ galvanizing 1020 g A l v x n Y z X G
 gambling 100 g A m b x l X G
 gamekeepers 120 g e m k i p x r s
 gaming 10 g e m X G
-ganges 10 g A n J i z
+ganges 10s g A n J i z
 ganging 10 g A G X G
 gaping 10 g e p X G
-garages 10 g x r a Z X z
+garages 10s g x r a Z X z
 garbed 1 g a r b d
-garcias 10 g a r s i x z
+garcias 10s g a r s i x z
 gardened 10 g a r d x n d
 gardening 100 g a r d x n X G
-garges 10 g a r J X z
+garges 10s g a r J X z
 garing 10 g E r X G
 garling 10 g a r l X G
 garnered 10 g a r n x r d
@@ -4040,12 +4040,12 @@ garnering 100 g a r n x r X G
 garnished 10 g a r n X S t
 garrisoned 100 g A r X s x n d
 gashed 1 g A S t
-gasolines 201 g A s x l i n z
+gasolines 201s g A s x l i n z
 gasped 1 g A s p t
 gasping 10 g A s p X G
 gass 1 g A s
 gassed 1 g A s t
-gasses 10 g A s X z
+gasses 10s g A s X z
 gassing 10 g A s X G
 gated 10 g e t X d
 gathered 10 g A D x r d
@@ -4055,12 +4055,12 @@ gatting 10 g A t X G
 gattis 10 g A t X s
 gauged 1 g e J d
 gauging 10 g e J X G
-gaus 1 g c z
+gaus 1s g c z
 gawking 10 g c k X G
 gayles 1 g e l z
 gazed 1 g e z d
 gazing 10 g e z X G
-gearboxes 100 g I r b @ k s X z
+gearboxes 100s g I r b @ k s X z
 geared 1 g I r d
 gearing 10 g I r X G
 geeing 10 J i X G
@@ -4076,7 +4076,7 @@ generalizing 10020 J E n x r x l Y z X G
 generated 1020 J E n x r e t X d
 generating 1020 J E n x r e t X G
 genetics 10 J x n E t X k s
-genres 10 Z a n r X z
+genres 10s Z a n r X z
 gentleladies 1020 J E n t x l e d i z
 gentrified 102 J E n t r X f Y d
 gentrifying 1020 J E n t r X f Y X G
@@ -4103,7 +4103,7 @@ ginned 1 J I n d
 ginning 10 J I n X G
 girding 10 g R r d X G
 giving 10 g I v X G
-gizmos 10 g I z m o z
+gizmos 10s g I z m o z
 glaciated 1020 g l e S i e t x d
 gladding 10 g l A d X G
 glamorized 100 g l A m x r Y z d
@@ -4188,7 +4188,7 @@ grandbabies 120 g r A n d b e b i z
 grandfathered 120 g r A n d f a D x r d
 grandfathering 1200 g r A n d f a D x r X G
 grandis 10 g r A n d X s
-grandmas 12 g r A n d m a z
+grandmas 12s g r A n d m a z
 grandstanding 120 g r A n d s t A n d X G
 grannies 10 g r A n i z
 granted 10 g r Aa n t X d
@@ -4260,7 +4260,7 @@ growled 1 g r W l d
 grudging 10 g r H J X G
 grueling 100 g r u X l X G
 grumbling 100 g r H m b x l X G
-grumblings 100 g r H m b x l X G z
+grumblings 100s g r H m b x l X G z
 grunted 10 g r H n t X d
 grunting 10 g r H n t X G
 grussing 10 g r H s X G
@@ -4283,7 +4283,7 @@ gunned 1 g H n d
 gunning 10 g H n X G
 guppies 10 g H p i z
 gurgling 100 g R r g x l X G
-guses 10 g y u z X z
+guses 10s g y u z X z
 gushed 1 g H S t
 gushing 10 g H S X G
 gussied 10 g H s i d
@@ -4295,7 +4295,7 @@ guttering 100 g H t x r X G
 gutting 10 g H t X G
 guzzling 100 g H z x l X G
 gwyneths 10 g w I n x T s
-gymnastics 10 J X m n A s t X k s
+gymnastics 10s J X m n A s t X k s
 gypped 1 J I p t
 gypsies 10 J I p s i z
 gyrated 10 J Y r e t X d
@@ -4304,7 +4304,7 @@ haass 1 h a s
 hacked 1 h A k t
 hacking 10 h A k X G
 hackneyed 10 h A k n i d
-hades 10 h e d i z
+hades 10s h e d i z
 hagans 10 h e g x n z
 hagens 10 h e g x n z
 haggling 100 h A g x l X G
@@ -4321,7 +4321,7 @@ halogenated 10020 h A l x J x n e t X d
 halted 10 h c l t X d
 halting 10 h c l t X G
 halved 1 h A v d
-halves 1 h A v z
+halves 1s h A v z
 halving 10 h A v X G
 hamas 21 h a m a s
 hambros 10 h A m b r o s
@@ -4352,7 +4352,7 @@ happened 10 h A p x n d
 happening 100 h A p x n X G
 harangued 1 h x r A G d
 haranguing 10 h x r A G X G
-harasses 10 h x r A s X z
+harasses 10s h x r A s X z
 harassing 10 h x r A s X G
 harberts 10 h a r b x r t s
 harbored 10 h a r b x r d
@@ -4394,7 +4394,7 @@ hassling 100 h A s x l X G
 hastened 10 h e s x n d
 hastening 100 h e s x n X G
 hasting 10 h e s t X G
-hastings 10 h e s t X G z
+hastings 10s h e s t X G z
 hatched 1 h A C t
 hatcheries 100 h A C x r i z
 hatching 10 h A C X G
@@ -4453,7 +4453,7 @@ heming 10 h E m X G
 hemmed 1 h E m d
 hemmerling 100 h E m x r l X G
 hemming 10 h E m X G
-hemophiliacs 20102 h i m x f I l i A k s
+hemophiliacs 20102s h i m x f I l i A k s
 hemorrhaged 100 h E m x r X J d
 hemorrhaging 1000 h E m x r X J X G
 hendricks 10 h E n d r X k s
@@ -4463,7 +4463,7 @@ henning 10 h E n X G
 henpecked 12 h E n p E k t
 heralded 100 h E r x l d X d
 heralding 100 h E r x l d X G
-herbs 1 R r b z
+herbs 1s R r b z
 herded 10 h R r d X d
 herding 10 h R r d X G
 hering 10 h R r X G
@@ -4478,7 +4478,7 @@ herzing 10 h R r z X G
 hesitated 1020 h E z X t e t X d
 hesitating 1020 h E z X t e t X G
 hessing 10 h E s X G
-heuristics 10 h y U r I s t X k s
+heuristics 10s h y U r I s t X k s
 hewing 10 h y u X G
 heying 10 h e X G
 hickories 100 h I k x r i z
@@ -4497,7 +4497,7 @@ hiltons 10 h I l t x n z
 himalayas 2010 h I m x l Y x s
 hindered 10 h I n d x r d
 hindering 100 h I n d x r X G
-hindus 12 h I n d y u z
+hindus 12s h I n d y u z
 hinged 1 h I n J d
 hinted 10 h I n t X d
 hinting 10 h I n t X G
@@ -4525,7 +4525,7 @@ hoeing 10 h o X G
 hogging 10 h @ g X G
 hoisted 10 h O s t X d
 hoisting 10 h O s t X G
-holbrooks 10 h o l b r U k s
+holbrooks 10s h o l b r U k s
 holding 10 h o l d X G
 holed 1 h o l d
 holing 10 h o l X G
@@ -4573,7 +4573,7 @@ hounded 10 h W n d X d
 hounding 10 h W n d X G
 housed 1 h W z d
 housing 10 h W z X G
-housings 10 h W z X G z
+housings 10s h W z X G z
 hovered 10 h H v x r d
 hoverflies 102 h H v x r f l Y z
 hovering 100 h H v x r X G
@@ -4597,7 +4597,7 @@ humanizing 1020 h y u m x n Y z X G
 humbling 100 h H m b x l X G
 humiliated 1020 h y u m I l i e t X d
 humiliating 1020 h y u m I l i e t X G
-humiliations 22010 h y u m I l i e S x n z
+humiliations 22010s h y u m I l i e S x n z
 humming 10 h H m X G
 humored 10 h y u m x r d
 humped 1 h H m p t
@@ -4624,20 +4624,20 @@ hydrolyzing 1020 h Y d r x l Y z X G
 hymans 10 h Y m x n z
 hymies 10 h Y m i z
 hyped 1 h Y p t
-hyperlinks 100 h Y p x r l X G k s
-hypermarkets 1020 h Y p x r m a r k X t s
+hyperlinks 100s h Y p x r l X G k s
+hypermarkets 1020s h Y p x r m a r k X t s
 hyphenated 1020 h Y f x n e t X d
 hyphenating 1020 h Y f x n e t X G
 hyping 10 h Y p X G
 hypnotized 102 h I p n x t Y z d
 hypothesized 102 h Y p @ T x s Y z d
 hysterectomies 20100 h I s t x r E k t x m i
-hyundais 12 h y H n d e z
+hyundais 12s h y H n d e z
 iacobellis 2010 i a k o b E l X s
 iced 1 Y s t
 iceskating 120 Y s s k e t X G
 icing 10 Y s X G
-icons 12 Y k @ n z
+icons 12s Y k @ n z
 idealizing 120 Y d i l Y z X G
 identified 102 Y d E n t X f Y d
 identifies 102 Y d E n t X f Y z
@@ -4653,20 +4653,20 @@ ignored 21 I g n c r d
 ignoring 210 I g n c r X G
 illegalities 20100 I l i g A l X t i z
 illustrated 1020 I l x s t r e t X d
-illustrates 102 I l x s t r e t s
+illustrates 102s I l x s t r e t s
 illustrating 1020 I l x s t r e t X G
-illustrations 2010 I l x s t r e S x n z
-illustrators 1020 I l x s t r e t x r z
-images 100 I m x J X z
-imaginations 22010 I m A J X n e S x n z
+illustrations 2010s I l x s t r e S x n z
+illustrators 1020s I l x s t r e t x r z
+images 100s I m x J X z
+imaginations 22010s I m A J X n e S x n z
 imagined 210 I m A J X n d
 imagineering 22010 I m A J X n I r X G
-imagines 210 I m A J X n z
+imagines 210s I m A J X n z
 imagining 2100 I m A J X n X G
-imbalances 100 X m b A l x n s X z
-imbeciles 100 I m b x s X l z
+imbalances 100s X m b A l x n s X z
+imbeciles 100s I m b x s X l z
 imbedded 10 X m b E d X d
-imbeds 1 X m b E d z
+imbeds 1s X m b E d z
 imbibed 1 X m b Y b d
 imbued 21 I m b y u d
 imitated 1020 I m X t e t X d
@@ -4696,18 +4696,18 @@ impeded 210 I m p i d X d
 impeding 210 I m p i d X G
 impelled 21 I m p E l d
 impending 210 I m p E n d X G
-imperatives 2100 I m p E r x t X v z
+imperatives 2100s I m p E r x t X v z
 imperiled 210 I m p E r X l d
 imperiling 2100 I m p E r X l X G
 impersonated 21020 I m p R r s x n e t X d
 impersonating 21020 I m p R r s x n e t X G
-impersonators 21020 I m p R r s x n e t x r z
+impersonators 21020s I m p R r s x n e t x r z
 impinged 21 I m p I n J d
 impinging 210 I m p I n J X G
 implanted 210 I m p l Aa n t X d
 implanting 210 I m p l Aa n t X G
-implementations 20010 I m p l x m E n t e S x n z
-implements 100 I m p l x m x n t s
+implementations 20010s I m p l x m E n t e S x n z
+implements 100s I m p l x m x n t s
 implicated 1020 I m p l X k e t X d
 implicating 1020 I m p l X k e t X G
 implied 21 I m p l Y d
@@ -4721,11 +4721,11 @@ imported 210 I m p c r t X d
 importing 210 I m p c r t X G
 imposed 21 I m p o z d
 imposing 210 I m p o z X G
-impostors 210 I m p @ s t x r z
+impostors 210s I m p @ s t x r z
 impounded 210 I m p W n d X d
 impounding 210 I m p W n d X G
 impoverished 210 I m p @ v r X S t
-impoverishes 2100 I m p @ v r X S X z
+impoverishes 2100s I m p @ v r X S X z
 impoverishing 2100 I m p @ v r X S X G
 impregnated 2120 I m p r E g n e t X d
 impregnating 2120 I m p r E g n e t X G
@@ -4740,50 +4740,50 @@ imprisoning 2100 I m p r I z x n X G
 improprieties 20100 I m p r x p r Y x t i z
 improved 21 I m p r u v d
 improving 210 I m p r u v X G
-improvisations 20210 I m p r @ v Y z e S x n z
+improvisations 20210s I m p r @ v Y z e S x n z
 improvised 102 I m p r x v Y z d
-improvises 1020 I m p r x v Y z X z
+improvises 1020s I m p r x v Y z X z
 improvising 1020 I m p r x v Y z X G
 impugned 21 I m p y u n d
 impugning 210 I m p y u n X G
 impurities 2100 I m p y U r X t i z
 imputed 210 I m p y u t X d
 inactivated 21020 I n A k t X v e t X d
-inactivates 2102 I n A k t X v e t s
+inactivates 2102s I n A k t X v e t s
 inbreeding 210 I n b r i d X G
 incapacitated 201020 I n k x p A s X t e t X d
 incapacitating 201020 I n k x p A s X t e t X G
 incarcerated 21020 I n k a r s x r e t X d
 incarcerating 21020 I n k a r s x r e t X G
-incarnations 2010 I n k a r n e S x n z
+incarnations 2010s I n k a r n e S x n z
 incensed 12 I n s E n s t
 inched 1 I n C t
 inching 10 I n C X G
-incidences 1000 I n s X d x n s X z
-incidents 100 I n s X d x n t s
+incidences 1000s I n s X d x n s X z
+incidents 100s I n s X d x n t s
 incinerated 21020 I n s I n x r e t X d
 incinerating 21020 I n s I n x r e t X G
 incised 21 I n s Y z d
-incisors 210 I n s Y z x r z
+incisors 210s I n s Y z x r z
 incited 210 I n s Y t X d
 inciting 210 I n s Y t X G
-inclinations 2010 I n k l X n e S x n z
+inclinations 2010s I n k l X n e S x n z
 inclined 21 I n k l Y n d
 included 210 I n k l u d X d
 including 210 I n k l u d X G
-incomes 12 I n k H m z
+incomes 12s I n k H m z
 incoming 120 I n k H m X G
 inconvenienced 2010 I n k x n v i n y x n s t
 incorporated 21020 I n k c r p x r e t X d
-incorporates 2102 I n k c r p x r e t s
+incorporates 2102s I n k c r p x r e t s
 incorporating 21020 I n k c r p x r e t X G
 increased 21 I n k r i s t
 increasing 210 I n k r i s X G
 incriminating 21020 I n k r I m X n e t X G
-incubates 102 I n k y x b e t s
+incubates 102s I n k y x b e t s
 incubating 1020 I n k y x b e t X G
 inculcated 1020 I G k x l k e t X d
-incumbents 210 I n k H m b x n t s
+incumbents 210s I n k H m b x n t s
 incurred 21 I n k R r d
 incurring 210 I n k R r X G
 indemnified 2102 I n d E m n X f Y d
@@ -4791,8 +4791,8 @@ indemnifying 22010 I n d E m n X f Y X G
 indemnities 2100 I n d E m n X t i z
 indentured 210 I n d E n C x r d
 indexed 10 I n d E k s t
-indexers 120 I n d E k s x r z
-indexes 100 I n d E k s X z
+indexers 120s I n d E k s x r z
+indexes 100s I n d E k s X z
 indexing 100 I n d E k s X G
 indicated 1020 I n d X k e t X d
 indicating 1020 I n d X k e t X G
@@ -4803,16 +4803,16 @@ indignities 2100 I n d I g n X t i z
 indited 210 I n d Y t X d
 individualized 201000 I n d X v I J u X l Y z d
 induced 21 I n d y u s t
-inducements 210 I n d u s m x n t s
+inducements 210s I n d u s m x n t s
 inducing 210 I n d y u s X G
 inducted 210 I n d H k t X d
 indulged 21 I n d H l J d
-indulges 210 I n d H l J X z
+indulges 210s I n d H l J X z
 indulging 210 I n d H l J X G
 industrialized 21002 I n d H s t r i X l Y z d
-industries 100 I n d x s t r i z
+industries 100s I n d x s t r i z
 inebriated 21020 I n E b r i e t x d
-inebriates 2102 I n E b r i e t s
+inebriates 2102s I n E b r i e t s
 inebriating 21020 I n E b r i e t X G
 inefficiencies 20100 I n X f I S x n s i z
 inequities 2100 I n E k w x t i z
@@ -4822,24 +4822,24 @@ infected 210 I n f E k t X d
 infecting 210 I n f E k t X G
 inferred 21 I n f R r d
 inferring 210 I n f R r X G
-infestations 2210 I n f E s t e S x n z
+infestations 2210s I n f E s t e S x n z
 infested 210 I n f E s t X d
 infidelities 20100 I n f X d E l X t i z
-infidels 100 I n f X d E l z
-infielders 120 I n f i l d x r z
+infidels 100s I n f X d E l z
+infielders 120s I n f i l d x r z
 infiltrated 1020 I n f X l t r e t X d
-infiltrators 1020 I n f X l t r e t x r z
+infiltrators 1020s I n f X l t r e t x r z
 infirmed 1 X n f R r m d
 infirmities 100 X n f R r m X t i z
 inflamed 1 X n f l e m d
-inflames 1 X n f l e m z
+inflames 1s X n f l e m z
 inflaming 10 X n f l e m X G
 inflicted 210 I n f l I k t X d
 inflicting 210 I n f l I k t X G
-inflows 12 I n f l o z
-influences 1200 I n f l u x n s X z
+inflows 12s I n f l o z
+influences 1200s I n f l u x n s X z
 influencing 1200 I n f l u x n s X G
-informations 2010 I n f x r m e S x n z
+informations 2010s I n f x r m e S x n z
 informed 21 I n f c r m d
 informing 210 I n f c r m X G
 infringed 21 I n f r I n J d
@@ -4851,19 +4851,19 @@ infusing 210 I n f y u z X G
 ingested 210 I n J E s t X d
 ingesting 210 I n J E s t X G
 ingratiating 21020 I G g r e S i e t X G
-inhabitants 100 X n h A b X t x n t s
+inhabitants 100s X n h A b X t x n t s
 inhabited 2100 I n h A b X t X d
-inhalants 210 I n h e l x n t s
+inhalants 210s I n h e l x n t s
 inhaled 21 I n h e l d
-inhalers 210 I n h e l x r z
+inhalers 210s I n h e l x r z
 inhaling 210 I n h e l X G
 inherited 2100 I n h E r X t X d
 inheriting 2100 I n h E r X t X G
-inherits 210 I n h E r X t s
+inherits 210s I n h E r X t s
 inhibited 2100 I n h I b X t X d
 inhibiting 2100 I n h I b X t X G
-inhibitions 2010 I n h X b I S x n z
-inhibits 210 I n h I b X t s
+inhibitions 2010s I n h X b I S x n z
+inhibits 210s I n h I b X t s
 initialed 210 I n I S x l d
 initialing 2100 I n I S x l X G
 initialized 2102 I n I S x l Y z d
@@ -4875,7 +4875,7 @@ injecting 210 I n J E k t X G
 injured 10 I n J x r d
 injuries 100 I n J x r i z
 injuring 100 I n J x r X G
-inlets 12 I n l E t s
+inlets 12s I n l E t s
 innes 10 I n X s
 inning 10 I n X G
 innings 10 I n X G z
@@ -4885,23 +4885,23 @@ innoculating 21020 I n @ k y x l e t X G
 innovated 1020 I n x v e t X d
 innovating 2010 I n x v e t X G
 inoculated 21020 I n @ k y x l e t X d
-inoculates 2102 I n @ k y x l e t s
-inoculations 22010 I n @ k y x l e S x n z
-inputs 12 I n p U t s
+inoculates 2102s I n @ k y x l e t s
+inoculations 22010s I n @ k y x l e S x n z
+inputs 12s I n p U t s
 inquired 21 I n k w Y r d
 inquiring 2100 I n k w Y x r X G
-inquisitors 2100 I n k w I z X t x r z
-inroads 12 I n r o d z
+inquisitors 2100s I n k w I z X t x r z
+inroads 12s I n r o d z
 inscribed 21 I n s k r Y b d
 inscribing 210 I n s k r Y b X G
-insects 12 I n s E k t s
+insects 12s I n s E k t s
 inserted 210 I n s R r t X d
 inserting 210 I n s R r t X G
-insights 12 I n s Y t s
+insights 12s I n s Y t s
 insinuated 21000 I n s I n y u e t X d
-insinuates 2100 I n s I n y u e t s
+insinuates 2100s I n s I n y u e t s
 insinuating 21000 I n s I n y u e t X G
-insinuations 22010 I n s I n y u e S x n z
+insinuations 22010s I n s I n y u e S x n z
 insisted 210 I n s I s t X d
 insisting 210 I n s I s t X G
 insolvencies 2100 I n s @ l v x n s i z
@@ -4910,7 +4910,7 @@ inspecting 210 I n s p E k t X G
 inspired 21 I n s p Y r d
 inspiring 210 I n s p Y r X G
 instabilities 20100 I n s t x b I l X t i z
-installations 2010 I n s t x l e S x n z
+installations 2010s I n s t x l e S x n z
 installed 21 I n s t c l d
 installing 210 I n s t c l X G
 instantiated 21020 I n s t A n S i e t x d
@@ -4925,51 +4925,51 @@ institutionalized 201002 I n s t X t y u S x n x l Y z d
 institutionalizing 2010020 I n s t X t y u S x n x l Y z X G
 instructed 210 I n s t r H k t X d
 instructing 210 I n s t r H k t X G
-instrumentalists 20100 I n s t r x m E n t x l X s t s
-instrumentals 2010 I n s t r x m E n t x l z
-instruments 100 I n s t r x m x n t s
+instrumentalists 20100s I n s t r x m E n t x l X s t s
+instrumentals 2010s I n s t r x m E n t x l z
+instruments 100s I n s t r x m x n t s
 insubstantiated 201200 I n s x b s t A n C i e t x d
 insulated 1020 I n s x l e t X d
 insulating 1020 I n s x l e t X G
-insulators 1020 I n s x l e t x r z
+insulators 1020s I n s x l e t x r z
 insulted 210 I n s H l t X d
 insulting 210 I n s H l t X G
-insurances 2100 I n S U r x n s X z
+insurances 2100s I n S U r x n s X z
 insured 21 I n S U r d
 insurgencies 2100 I n s R r J x n s i z
 insuring 210 I n S U r X G
-integers 100 I n t x J x r z
-integrals 100 I n t x g r x l z
+integers 100s I n t x J x r z
+integrals 100s I n t x g r x l z
 integrated 1020 I n t x g r e t X d
-integrates 102 I n t x g r e t s
+integrates 102s I n t x g r e t s
 integrating 1020 I n t x g r e t X G
-integrations 2010 I n t x g r e S x n z
-integrators 1020 I n t x g r e t x r z
-intellects 102 I n t x l E k t s
-intellectuals 20100 I n t x l E k C u x l z
+integrations 2010s I n t x g r e S x n z
+integrators 1020s I n t x g r e t x r z
+intellects 102s I n t x l E k t s
+intellectuals 20100s I n t x l E k C u x l z
 intended 210 I n t E n d X d
 intending 210 I n t E n d X G
 intensified 102 X n t E n s X f Y d
 intensifies 102 X n t E n s X f Y z
 intensities 100 X n t E n s X t i z
 intentioned 210 I n t E n C x n d
-intentions 210 I n t E n C x n z
+intentions 210s I n t E n C x n z
 interacted 2010 I n t x r A k t X d
 interacting 2010 I n t x r A k t X G
-interactions 2010 I n t x r A k S x n z
-interacts 201 I n t x r A k t s
+interactions 2010s I n t x r A k S x n z
+interacts 201s I n t x r A k t s
 interceded 2010 I n t x r s i d X d
 interceding 2010 I n t x r s i d X G
 intercepted 2010 I n t x r s E p t X d
 intercepting 2010 I n t x r s E p t X G
-interchanges 1020 I n t x r C e n J X z
+interchanges 1020s I n t x r C e n J X z
 interconnected 20010 I n t x r k x n E k t X d
 interdicted 1020 I n t x r d I k t X d
 interdictes 102 I n t x r d I k t s
 interdicting 2010 I n t x r d I k t X G
 interested 100 I n t r x s t X d
 interesting 100 I n t r x s t X G
-interfaces 1020 I n t x r f e s X z
+interfaces 1020s I n t x r f e s X z
 interfered 201 I n t x r f I r d
 interfering 2010 I n t x r f I r X G
 interjected 2010 I n t x r J E k t X d
@@ -4979,19 +4979,19 @@ interleaving 2010 I n t x r l i v X G
 interlinked 201 I n t x r l I G k t
 interlocked 201 I n t x r l @ k d
 interlocking 1020 I n t x r l @ k X G
-interlocutors 20100 I n t x r l @ k y x t x r z
-interlopers 1020 I n t x r l o p x r z
-interludes 102 I n t x r l u d z
+interlocutors 20100s I n t x r l @ k y x t x r z
+interlopers 1020s I n t x r l o p x r z
+interludes 102s I n t x r l u d z
 intermarried 2010 I n t x r m A r i d
-intermediates 20100 I n t x r m i d i X t s
-intermedics 1020 I n t x r m E d X k s
+intermediates 20100s I n t x r m i d i X t s
+intermedics 1020s I n t x r m E d X k s
 intermingling 20100 I n t x r m I G g x l X G
 intermixed 201 I n t x r m I k s t
 intermixing 1010 I n t x r m I k s X G
 internalized 2102 I n t R r n x l Y z d
-interoperates 20100 I n t x r @ p x r x t s
+interoperates 20100s I n t x r @ p x r x t s
 interpolated 21020 I t R r p x l e t X d
-interpolations 21020 I t R r p x l e S x n z
+interpolations 21020s I t R r p x l e S x n z
 interpreted 2100 I n t R r p r X t X d
 interred 21 I n t R r d
 interrelated 20010 I n t x r X l e t X d
@@ -5003,25 +5003,25 @@ interrupting 2010 I n t x r H p t X G
 intersected 2010 I n t x r s E k t X d
 intersecting 2010 I n t x r s E k t X G
 interspersed 201 I n t x r s p R r s t
-interstates 102 I n t x r s t e t s
+interstates 102s I n t x r s t e t s
 intertwined 201 I n t x r t w Y n d
 intertwining 1020 I n t x r t w Y n X G
 intervened 201 I n t x r v i n d
 intervening 2010 I n t x r v i n X G
-interventionists 20100 I n t x r v E n S x n X s t s
+interventionists 20100s I n t x r v E n S x n X s t s
 interviewed 102 I n t x r v y u d
-interviewees 2001 I n t x r v y u i z
-interviewers 1020 I n t x r v y u x r z
+interviewees 2001s I n t x r v y u i z
+interviewers 1020s I n t x r v y u x r z
 interviewing 1020 I n t x r v y u X G
-interviews 102 I n t x r v y u z
+interviews 102s I n t x r v y u z
 interweaving 2010 I n t x r w i v X G
-intestines 210 I n t E s t X n z
+intestines 210s I n t E s t X n z
 intimated 1020 I n t X m e t X d
 intimates 100 I n t X m x t s
 intimidated 21020 I n t I m X d e t X d
 intimidating 21020 I n t I m X d e t X G
 intis 10 I n t X s
-intonations 2010 I n t x n e S x n z
+intonations 2010s I n t x n e S x n z
 intoned 21 I n t o n d
 intoning 210 I n t o n X G
 intoxicating 21020 I n t @ k s X k e t X G
@@ -5045,18 +5045,18 @@ invented 210 I n v E n t X d
 inventing 210 I n v E n t X G
 inventoried 1020 I n v x n t c r i d
 inventories 2010 I n v x n t c r i z
-invertebrates 2100 I n v R r t x b r x t s
+invertebrates 2100s I n v R r t x b r x t s
 inverted 210 I n v R r t X d
 invested 210 I n v E s t X d
 investigated 21020 I n v E s t X g e t X d
 investigating 21020 I n v E s t X g e t X G
 investing 210 I n v E s t X G
-investments 210 I n v E s t m x n t s
-invitations 2010 I n v X t e S x n z
+investments 210s I n v E s t m x n t s
+invitations 2010s I n v X t e S x n z
 invited 210 I n v Y t X d
-invitees 201 I n v Y t i z
+invitees 201s I n v Y t i z
 inviting 210 I n v Y t X G
-invoices 100 I n v O s X z
+invoices 100s I n v O s X z
 invoicing 120 I n v O s X G
 invoked 21 I n v o k t
 invoking 210 I n v o k X G
@@ -5077,8 +5077,8 @@ irritated 1020 I r X t e t X d
 irritating 1020 I r X t e t X G
 isolated 1020 Y s x l e t X d
 isolating 1020 Y s x l e t X G
-isomers 100 Y s x m x r z
-isotopes 102 Y s x t o p s
+isomers 100s Y s x m x r z
+isotopes 102s Y s x t o p s
 issued 10 I S u d
 issuing 100 I S u X G
 itching 10 I C X G
@@ -5146,8 +5146,8 @@ jollying 100 J @ l i X G
 jolted 10 J o l t X d
 jolting 10 J o l t X G
 jones 1 J o n z
-joneses 10 J o n z X z
-jordanians 100 J c r d e n i x n z
+joneses 10s J o n z X z
+jordanians 100s J c r d e n i x n z
 jostling 100 J @ s x l X G
 jotted 10 J @ t X d
 journeyed 10 J R r n i d
@@ -5159,7 +5159,7 @@ judds 1 J H d z
 judged 1 J H J d
 judging 10 J H J X G
 juggling 100 J H g x l X G
-jumbos 12 J H m b o z
+jumbos 12s J H m b o z
 jumped 1 J H m p t
 jumping 10 J H m p X G
 junes 1 J u n z
@@ -5169,16 +5169,16 @@ juries 10 J U r i z
 justified 102 J H s t X f Y d
 justifies 102 J H s t X f Y z
 jutting 10 J H t X G
-juveniles 100 J u v x n X l z
+juveniles 100s J u v x n X l z
 juxtaposed 201 J H k s t x p o z d
 juxtaposing 2010 J H k s t x p o z X G
 kading 10 k e d X G
 karels 10 k E r x l z
-karges 10 k a r J X z
+karges 10s k a r J X z
 karls 1 k a r l z
 kassing 10 k A s X G
 kates 1 k e t s
-kaus 1 k c z
+kaus 1s k c z
 kayaking 120 k Y A k X G
 keeling 10 k i l X G
 keeping 10 k i p X G
@@ -5203,7 +5203,7 @@ kidnapped 12 k I d n A p t
 kidnapping 120 k I d n A p X G
 killed 1 k I l d
 killing 10 k I l X G
-kilometres 2120 k I l @ m H t x r z
+kilometres 2120s k I l @ m H t x r z
 kims 1 k I m z
 kiss 1 k I s
 kissed 1 k I s t
@@ -5232,7 +5232,7 @@ knocking 10 n @ k X G
 knotted 10 n @ t X d
 knowed 1 n o d
 knowing 10 n o X G
-kobes 1 k o b z
+kobes 1s k o b z
 kocis 10 k o s X s
 koelling 10 k o l X G
 kohles 10 k o h X l z
@@ -5241,7 +5241,7 @@ kolling 10 k @ l X G
 kontras 10 k @ n t r x s
 kooning 10 k u n X G
 koos 1 k u z
-koreas 100 k c r i x z
+koreas 100s k c r i x z
 koshered 10 k o S x r d
 koshering 100 k o S x r X G
 koshers 10 k o S x r s
@@ -5250,7 +5250,7 @@ krass 1 k r A s
 krauss 1 k r W s
 kriss 1 k r I s
 kuss 1 k H s
-kuwaitis 10 k u w e t i z
+kuwaitis 10s k u w e t i z
 labeled 10 l e b x l d
 labeling 100 l e b x l X G
 labelled 10 l e b x l d
@@ -5266,11 +5266,11 @@ ladies 10 l e d i z
 lading 10 l e d X G
 lagged 1 l A g d
 lagging 10 l A g X G
-lais 1 l e z
+lais 1s l e z
 lalas 10 l a l x s
 lambasted 210 l A m b Aa s t X d
 lambing 10 l A m X G
-lamborghinis 2010 l A m b x r g i n i z
+lamborghinis 2010s l A m b x r g i n i z
 lamented 10 l x m E n t X d
 lamenting 10 l x m E n t X G
 lamping 10 l A m p X G
@@ -5299,7 +5299,7 @@ lasting 10 l Aa s t X G
 latched 1 l A C t
 latching 10 l A C X G
 latelies 10 l e t l i z
-latexes 100 l e t E k s X z
+latexes 100s l e t E k s X z
 latinos 10 l a t i n o s
 lauded 10 l c d X d
 lauding 10 l c d X G
@@ -5338,12 +5338,12 @@ leashed 1 l i S t
 leasing 10 l i s X G
 leavened 10 l E v x n d
 leavening 100 l E v x n X G
-leaves 1 l i v z
+leaves 1s l i v z
 leaving 10 l i v X G
 lectured 10 l E k C x r d
 lecturing 100 l E k C x r X G
 leed 1 l i d
-lefevers 10 l x f e v x r z
+lefevers 10s l x f e v x r z
 lefthanded 210 l E f t h A n d X d
 lefties 10 l E f t i z
 legacies 100 l E g x s i z
@@ -5374,9 +5374,9 @@ leveled 10 l E v x l d
 leveling 100 l E v x l X G
 levelled 10 l E v x l d
 levering 100 l E v x r X G
-levers 10 l E v x r z
+levers 10s l E v x r z
 levied 10 l E v i d
-levies 10 l E v i z
+levies 10s l E v i z
 levitated 1020 l E v X t e t X d
 levitating 1020 l E v X t e t X G
 levying 100 l E v i X G
@@ -5397,7 +5397,7 @@ licked 1 l I k t
 licking 10 l I k X G
 liebling 100 l i b x l X G
 lied 1 l Y d
-lieutenants 10 l u t E n x n t s
+lieutenants 10s l u t E n x n t s
 lifted 10 l I f t X d
 lifting 10 l I f t X G
 lighted 10 l Y t X d
@@ -5421,7 +5421,7 @@ lingered 10 l I G g x r d
 lingering 100 l I G g x r X G
 linguistics 10 l X G g w I s t X k s
 lining 10 l Y n X G
-linings 10 l Y n X G z
+linings 10s l Y n X G z
 linked 1 l I G k t
 linking 10 l I G k X G
 linseed 12 l I n s i d
@@ -5468,7 +5468,7 @@ lodged 1 l @ J d
 lodging 10 l @ J X G
 logged 1 l @ g d
 logging 10 l @ g X G
-logos 12 l o g o z
+logos 12s l o g o z
 loitering 100 l O t x r X G
 lolling 10 l @ l X G
 lombards 10 l @ m b a r d z
@@ -5539,20 +5539,20 @@ lynching 10 l I n C X G
 lyness 21 l Y n E s
 lyons 10 l Y x n z
 maass 1 m a s
-macaws 1 m x k c z
+macaws 1s m x k c z
 machined 1 m x S i n d
 machineries 100 m x S i n x r i z
 machining 10 m x S i n X G
-macintoshes 1020 m A k X n t @ S X z
-macoutes 1 m x k u t s
-macroeconomics 200010 m A k r o E k x n a m X k s
-macrophages 1020 m A k r o f e J X z
-madaras 10 m a d a r a z
+macintoshes 1020s m A k X n t @ S X z
+macoutes 1s m x k u t s
+macroeconomics 200010s m A k r o E k x n a m X k s
+macrophages 1020s m A k r o f e J X z
+madaras 10s m a d a r a z
 maddening 100 m A d x n X G
 madding 10 m A d X G
 madrids 1 m x d r I d z
-magazines 102 m A g x z i n z
-maglis 10 m A g l i z
+magazines 102s m A g x z i n z
+maglis 10s m A g l i z
 magnified 102 m A g n X f Y d
 magnifies 102 m A g n X f Y z
 mailed 1 m e l d
@@ -5572,7 +5572,7 @@ malfunctioned 10 m A l f H G k S x n d
 malfunctioning 100 m A l f H G k S x n X G
 malignancies 100 m x l I g n x n s i z
 maligned 1 m x l Y n d
-malis 10 m a l i z
+malis 10s m a l i z
 malnourished 10 m A l n H r X S t
 malted 10 m c l t X d
 malting 10 m c l t X G
@@ -5614,7 +5614,7 @@ marinating 1020 m A r X n e t X G
 maring 10 m E r X G
 marked 1 m a r k t
 marketed 100 m a r k X t X d
-marketers 200 m a r k x t x r z
+marketers 200s m a r k x t x r z
 marketing 100 m a r k X t X G
 marking 10 m a r k X G
 markkas 10 m a r k x s
@@ -5635,7 +5635,7 @@ martis 10 m a r t X s
 martyred 10 m a r t x r d
 marveling 100 m a r v x l X G
 marvelled 1 m a r v E l d
-mascarenas 1000 m Aa s k x r X n x z
+mascarenas 1000s m Aa s k x r X n x z
 mashed 1 m A S t
 masked 1 m Aa s k t
 masking 10 m Aa s k X G
@@ -5661,36 +5661,36 @@ matched 1 m A C t
 matching 10 m A C X G
 mated 10 m e t X d
 materialized 1002 m x t I r i X l Y z d
-mathematics 2010 m A T x m A t X k s
+mathematics 2010s m A T x m A t X k s
 mathes 10 m A T X s
 mathews 10 m A T y u z
-matinees 201 m A t X n e z
+matinees 201s m A t X n e z
 mating 10 m e t X G
 matriculated 1000 m x t r I k y x l e t X d
 matriculating 1000 m x t r I k y x l e t X G
-matrixes 100 m e t r X k s X z
+matrixes 100s m e t r X k s X z
 mattered 10 m A t x r d
 matthews 10 m Aa T y u z
 matting 10 m A t X G
 maturing 10 m x C U r X G
 maturities 100 m x C U r X t i z
 mauled 1 m c l d
-maus 1 m c z
+maus 1s m c z
 mauss 1 m c s
 maxed 1 m A k s t
 maximized 102 m A k s X m Y z d
 maximizing 1020 m A k s X m Y z X G
-maxis 10 m A k s i z
+maxis 10s m A k s i z
 mayers 10 m e x r z
 maynes 1 m e n z
-mcadams 10 m x k A d x m z
-mcandrews 12 m x k A n d r u z
-mcdonalds 10 m x k d a n x l d z
-mcevers 10 m x k E v x r z
+mcadams 10s m x k A d x m z
+mcandrews 12s m x k A n d r u z
+mcdonalds 10s m x k d a n x l d z
+mcevers 10s m x k E v x r z
 mcginniss 10 m x g I n x s
-mcjunkins 10 m x k J H G k x n z
-mcmasters 10 m x k m A s t x r z
-mcwilliams 10 m x k w I l y x m z
+mcjunkins 10s m x k J H G k x n z
+mcmasters 10s m x k m A s t x r z
+mcwilliams 10s m x k w I l y x m z
 mealing 10 m i l X G
 mealynosed 102 m i l i n o z d
 meandered 10 m i A n d x r d
@@ -5708,21 +5708,21 @@ medicating 1020 m E d X k e t X G
 meditating 1020 m E d X t e t X G
 medivaced 102 m E d X v A k t
 meeting 10 m i t X G
-megabucks 102 m E g x b H k s
-megabytes 102 m E g x b Y t s
-megacarriers 2010 m E g x k A r y x r z
-megadeals 102 m E g x d i l z
-megafoods 102 m E g x f u d z
-megahouses 1020 m E g x h W s X z
-megamergers 1020 m E g x m R r J x r z
-megaphones 102 m E g x f o n z
-megastores 102 m E g x s t c r z
-megatons 102 m E g x t H n z
-megawatts 102 m E g x w @ t s
+megabucks 102s m E g x b H k s
+megabytes 102s m E g x b Y t s
+megacarriers 2010s m E g x k A r y x r z
+megadeals 102s m E g x d i l z
+megafoods 102s m E g x f u d z
+megahouses 1020s m E g x h W s X z
+megamergers 1020s m E g x m R r J x r z
+megaphones 102s m E g x f o n z
+megastores 102s m E g x s t c r z
+megatons 102s m E g x t H n z
+megawatts 102s m E g x w @ t s
 mehling 10 m E l X G
 mehring 10 m E r X G
 meis 1 m i z
-mejias 10 m e y i x z
+mejias 10s m e y i x z
 melded 10 m E l d X d
 melding 10 m E l d X G
 meling 10 m E l X G
@@ -5738,7 +5738,7 @@ memorialized 1002 m x m c r i X l Y z d
 memories 100 m E m x r i z
 memorized 102 m E m x r Y z d
 memorizing 1020 m E m x r Y z X G
-memos 10 m E m o z
+memos 10s m E m o z
 menaced 10 m E n x s t
 menacing 100 m E n x s X G
 mended 10 m E n d X d
@@ -5769,29 +5769,29 @@ metastasized 102 m x t Aa s t x s Y z d
 meted 10 m i t X d
 metered 10 m i t x r d
 metering 100 m i t x r X G
-metroplexes 1020 m E t r o p l E k s X z
+metroplexes 1020s m E t r o p l E k s X z
 metropolis 100 m x t r @ p x l X s
-mevarachs 100 m E v a r x C x z
+mevarachs 100s m E v a r x C x z
 meyers 10 m Y x r z
 michals 10 m I C x l z
 michels 1 m X S E l z
-microbiologists 200100 m Y k r o b i @ l x J X s t s
+microbiologists 200100s m Y k r o b i @ l x J X s t s
 microbreweries 12200 m Y k r o b r u x r i z
-microchips 121 m Y k r o C I p s
-microcircuits 1020 m Y k r o s R r k x t s
-microclimates 1020 m Y k r o k l Y m x t s
-microcodes 102 m Y k r o k o d z
-microcomputers 12010 m Y k r o k x m p y u t x r z
-microelectronics 200010 m Y k r o X l E k t r @ n X k s
-microfossils 1210 m Y k r o f @ s X l z
-micrograms 102 m Y k r o g r A m z
-microliters 1000 m Y k r o l i t x r z
+microchips 121s m Y k r o C I p s
+microcircuits 1020s m Y k r o s R r k x t s
+microclimates 1020s m Y k r o k l Y m x t s
+microcodes 102s m Y k r o k o d z
+microcomputers 12010s m Y k r o k x m p y u t x r z
+microelectronics 200010s m Y k r o X l E k t r @ n X k s
+microfossils 1210s m Y k r o f @ s X l z
+micrograms 102s m Y k r o g r A m z
+microliters 1000s m Y k r o l i t x r z
 micromanaged 2010 m Y k r o m A n X J d
 micromanaging 20100 m Y k r o m A n X J X G
-micrometers 100 m Y k r @ m x t x r z
-microprocessors 20100 m Y k r o p r @ s E s x r z
-micros 10 m Y k r o z
-microtubules 1210 m Y k r o t y u b y u l z
+micrometers 100s m Y k r @ m x t x r z
+microprocessors 20100s m Y k r o p r @ s E s x r z
+micros 10s m Y k r o z
+microtubules 1210s m Y k r o t y u b y u l z
 microwaving 1020 m Y k r x w e v X G
 middling 100 m I d x l X G
 midpriced 11 m I d p r Y s t
@@ -5805,7 +5805,7 @@ milked 1 m I l k t
 milking 10 m I l k X G
 milled 1 m I l d
 milling 10 m I l X G
-millionths 10 m I l y x n t T s
+millionths 10s m I l y x n t T s
 millis 10 m I l X s
 mimis 10 m i m i z
 minas 10 m i n x s
@@ -5816,18 +5816,18 @@ minding 10 m Y n d X G
 mined 1 m Y n d
 mingling 100 m I G g x l X G
 miniaturized 1002 m I n X C x r Y z d
-minibuses 1020 m I n i b H s X z
-minicars 101 m I n i k a r z
-minilabs 102 m I n i l A b z
+minibuses 1020s m I n i b H s X z
+minicars 101s m I n i k a r z
+minilabs 102s m I n i l A b z
 minimized 102 m I n X m Y z d
-minimizes 1020 m I n X m Y z X z
+minimizes 1020s m I n X m Y z X z
 minimizing 1020 m I n X m Y z X G
 mining 10 m Y n X G
-minis 10 m I n i z
-miniskirts 102 m I n i s k R r t s
+minis 10s m I n i z
+miniskirts 102s m I n i s k R r t s
 ministries 100 m I n X s t r i z
-minisupercomputers 2010220 m I n i s u p x r k H m p y u t x r z
-minivans 101 m I n i v A n z
+minisupercomputers 2010220s m I n i s u p x r k H m p y u t x r z
+minivans 101s m I n i v A n z
 minored 10 m Y n x r d
 minoring 100 m Y n x r X G
 minorities 100 m Y n @ r X t i z
@@ -5837,34 +5837,34 @@ minutes 10 m I n x t s
 mired 1 m Y r d
 mirrored 10 m I r x r d
 mirroring 100 m I r x r X G
-misadventures 10 m X s x d v E n C x r z
+misadventures 10s m X s x d v E n C x r z
 misallocated 1020 m X s A l x k e t X d
-misallocates 102 m X s A l x k e t s
+misallocates 102s m X s A l x k e t s
 misallocating 1020 m X s A l x k e t X G
 misapplying 10 m X s x p l Y X G
 misbehaved 201 m I s b x h e v d
-misbehaves 201 m I s b x h e v z
+misbehaves 201s m I s b x h e v z
 misbehaving 2010 m I s b x h e v X G
 miscalculated 1020 m X s k A l k y x l e t X d
-mischaracterizations 200210 m X s k A r x k t x r Y z e S x n z
+mischaracterizations 200210s m X s k A r x k t x r Y z e S x n z
 mischaracterized 1002 m X s k A r x k t x r Y z d
-mischaracterizes 10020 m X s k A r x k t x r Y z X z
+mischaracterizes 10020s m X s k A r x k t x r Y z X z
 mischaracterizing 10020 m X s k A r x k t x r Y z X G
 mischarged 1 m X s C a r J d
 mischarging 10 m X s C a r J X G
 misconceived 1 m X s k x n s i v d
-misconceives 1 m X s k x n s i v z
+misconceives 1s m X s k x n s i v z
 misconceiving 10 m X s k x n s i v X G
-misconceptions 10 m X s k x n s E p S x n z
-misconstrues 1 m X s k x n s t r u z
+misconceptions 10s m X s k x n s E p S x n z
+misconstrues 1s m X s k x n s t r u z
 misconstruing 10 m X s k x n s t r u X G
-misdemeanors 2010 m I s d x m i n x r z
+misdemeanors 2010s m I s d x m i n x r z
 misdiagnosed 201 m X s d Y X g n o z d
-misdiagnoses 2010 m X s d Y X g n o s i z
+misdiagnoses 2010s m X s d Y X g n o s i z
 misdirected 10 m X s d X r E k t X d
 miseries 100 m I z x r i z
-misfits 12 m I s f I t s
-misfortunes 10 m X s f c r C x n z
+misfits 12s m I s f I t s
+misfortunes 10s m X s f c r C x n z
 misgiving 10 m X s g I v X G
 misguided 10 m X s g Y d X d
 misidentified 102 m X s Y d E n t X f Y d
@@ -5876,37 +5876,37 @@ misjudging 10 m X s J H J X G
 miskitos 10 m X s k i t o s
 mislabeled 10 m X s l e b x l d
 mislabeling 100 m X s l e b x l X G
-mislabels 10 m X s l e b x l z
+mislabels 10s m X s l e b x l z
 misleading 10 m X s l i d X G
-misleads 1 m X s l i d z
+misleads 1s m X s l i d z
 mismanaged 10 m X s m A n X J d
 mismanaging 100 m X s m A n X J X G
 mismatched 1 m X s m A C t
 misperceived 1 m X s p x r s i v d
-misperceives 1 m X s p x r s i v z
+misperceives 1s m X s p x r s i v z
 misplaced 1 m X s p l e s t
-misplaces 10 m X s p l e s X z
+misplaces 10s m X s p l e s X z
 misplacing 10 m X s p l e s X G
 mispriced 1 m X s p r Y s t
-misprices 10 m X s p r Y s X z
+misprices 10s m X s p r Y s X z
 mispricing 10 m X s p r Y s X G
 misprinted 110 m I s p r I n t X d
-misprints 11 m I s p r I n t s
+misprints 11s m I s p r I n t s
 mispronounced 1 m X s p r x n W n s t
-mispronounces 10 m X s p r x n W n s X z
+mispronounces 10s m X s p r x n W n s X z
 mispronouncing 10 m X s p r x n W n s X G
 misquoted 10 m X s k w o t X d
-misquotes 1 m X s k w o t s
+misquotes 1s m X s k w o t s
 misquoting 10 m X s k w o t X G
 misreading 10 m X s r i d X G
 misrecognized 102 m X s r E k x g n Y z d
-misrecognizes 1020 m X s r E k x g n Y z X z
+misrecognizes 1020s m X s r E k x g n Y z X z
 misrecognizing 1020 m X s r E k x g n Y z X G
 misremembered 10 m X s r i m E m b x r d
 misreported 10 m X s r X p c r t X d
-misrepresentations 20010 m X s r E p r X z E n t e S x n z
+misrepresentations 20010s m X s r E p r X z E n t e S x n z
 misrepresenting 2010 m X s r E p r x z E n t X G
-misrepresents 201 m X s r E p r x z E n t s
+misrepresents 201s m X s r E p r x z E n t s
 miss 1 m I s
 missed 1 m I s t
 missing 10 m I s X G
@@ -5916,22 +5916,22 @@ misspelled 1 m X s s p E l d
 misspelling 10 m X s s p E l X G
 misspending 10 m X s s p E n d X G
 misstated 10 m X s s t e t X d
-misstatements 10 m X s t e t m x n t s
+misstatements 10s m X s t e t m x n t s
 misstating 10 m X s s t e t X G
-mistakes 1 m X s t e k s
+mistakes 1s m X s t e k s
 mistaking 10 m X s t e k X G
 mistreated 10 m X s t r i t X d
 mistreating 10 m X s t r i t X G
-mistreats 1 m X s t r i t s
-mistrials 10 m X s t r Y x l z
+mistreats 1s m X s t r i t s
+mistrials 10s m X s t r Y x l z
 mistrusted 10 m X s t r H s t X d
 mistrusting 10 m X s t r H s t X G
-mistrusts 1 m X s t r H s t s
+mistrusts 1s m X s t r H s t s
 misunderstanding 20010 m I s x n d x r s t A n d X G
-misunderstandings 20010 m I s x n d x r s t A n d X G z
-misunderstands 2001 m I s x n d x r s t A n d z
+misunderstandings 20010s m I s x n d x r s t A n d X G z
+misunderstands 2001s m I s x n d x r s t A n d z
 misused 1 m X s y u z d
-misuses 10 m X s y u z X z
+misuses 10s m X s y u z X z
 misusing 10 m X s y u z X G
 mitering 100 m Y t x r X G
 mitigated 1020 m I t X g e t X d
@@ -5978,30 +5978,30 @@ monitored 100 m @ n X t x r d
 monitoring 1000 m @ n X t x r X G
 monkeying 100 m H G k i X G
 monogrammed 102 m @ n x g r A m d
-monographs 102 m @ n x g r Aa f s
-monoliths 102 m @ n x l I T s
-monologues 102 m @ n x l @ g z
-monomers 100 m @ n x m x r z
-monoplanes 102 m @ n x p l e n z
+monographs 102s m @ n x g r Aa f s
+monoliths 102s m @ n x l I T s
+monologues 102s m @ n x l @ g z
+monomers 100s m @ n x m x r z
+monoplanes 102s m @ n x p l e n z
 monopolies 100 m x n @ p x l i z
 monopolized 102 m x n @ p x l Y z d
 monopolizing 1020 m x n @ p x l Y z X G
-monorails 102 m @ n x r e l z
+monorails 102s m @ n x r e l z
 moonlighting 120 m u n l Y t X G
 moored 1 m U r d
 mooring 10 m U r X G
 moped 1 m o p t
-mopeds 10 m o p E d z
+mopeds 10s m o p E d z
 moping 10 m o p X G
 mopped 1 m @ p t
 mopping 10 m @ p X G
 moralizing 1020 m c r x l Y z X G
-morals 10 m c r x l z
-mores 12 m c r e z
+morals 10s m c r x l z
+mores 12s m c r e z
 moring 10 m c r X G
 moris 10 m c r X s
 morning 10 m c r n X G
-moros 10 m c r o z
+moros 10s m c r o z
 morphed 1 m c r f t
 morphing 10 m c r f X G
 morriss 10 m @ r X s
@@ -6026,12 +6026,12 @@ mourned 1 m c r n d
 mourning 10 m c r n X G
 mouthed 1 m W D d
 mouthing 10 m W D X G
-mouths 1 m W D z
+mouths 1s m W D z
 moved 1 m u v d
 moving 10 m u v X G
 mowed 1 m o d
 mowing 10 m W X G
-mows 1 m W z
+mows 1s m W z
 mucking 10 m H k X G
 muckraking 120 m H k r e k X G
 muddied 10 m H d i d
@@ -6046,13 +6046,13 @@ mulling 10 m H l X G
 multicolored 2010 m H l t i k H l x r d
 multifaceted 20100 m H l t i f A s X t X d
 multilayered 2010 m H l t i l e x r d
-multinationals 22100 m H l t Y n A S x n x l z
-multiplexers 1020 m H l t i p l E k s x r z
+multinationals 22100s m H l t Y n A S x n x l z
+multiplexers 1020s m H l t i p l E k s x r z
 multiplied 102 m H l t X p l Y d
 multiplies 102 m H l t X p l Y z
 multitasking 1020 m H l t i t Aa s k X G
-multitudes 102 m H l t X t y u d z
-multivariates 20100 m H l t i v A r i X t s
+multitudes 102s m H l t X t y u d z
+multivariates 20100s m H l t i v A r i X t s
 mumbling 100 m H m b x l X G
 mummies 10 m H m i z
 mummified 102 m H m X f Y d
@@ -6071,7 +6071,7 @@ mused 1 m y u z d
 musing 10 m y u z X G
 muskrats 12 m H s k r A t z
 mustached 12 m H s t A S t
-mustaches 120 m H s t A S X z
+mustaches 120s m H s t A S X z
 mustachioed 102 m x s t A S i o d
 mustered 10 m H s t x r d
 mustering 100 m H s t x r X G
@@ -6103,7 +6103,7 @@ napped 1 n A p t
 napping 10 n A p X G
 narcos 10 n a r k o s
 narrated 10 n A r e t X d
-narrators 120 n A r e t x r z
+narrators 120s n A r e t x r z
 narrowed 10 n A r o d
 narrowing 100 n A r o X G
 nationalities 20100 n A S x n A l X t i z
@@ -6113,7 +6113,7 @@ nattering 100 n A t x r X G
 naturalized 1002 n A C x r x l Y z d
 naturalizing 10020 n A C x r x l Y z X G
 natured 10 n e C x r d
-naus 1 n c z
+naus 1s n c z
 nauseated 1020 n c z i e t x d
 nauss 1 n c s
 navas 10 n a v x s
@@ -6136,14 +6136,14 @@ neglected 10 n x g l E k t X d
 negotiated 1020 n x g o S i e t x d
 neighboring 100 n e b x r X G
 neighbouring 100 n e b x r X G
-neises 10 n i z X z
+neises 10s n i z X z
 neiss 1 n i s
 nelles 1 n E l z
 nellis 10 n E l X s
-neoconservatives 200100 n i o k x n s R r v X t X v z
-neoliberals 20100 n i o l I b x r x l z
-neons 12 n i @ n z
-neophytes 102 n i x f Y t s
+neoconservatives 200100s n i o k x n s R r v X t X v z
+neoliberals 20100s n i o l I b x r x l z
+neons 12s n i @ n z
+neophytes 102s n i x f Y t s
 ness 1 n E s
 nested 10 n E s t X d
 nesting 10 n E s t X G
@@ -6151,12 +6151,12 @@ netted 10 n E t X d
 netting 10 n E t X G
 networked 12 n E t w R r k t
 networking 120 n E t w R r k X G
-neurosurgeons 1020 n y U r o s R r J x n z
+neurosurgeons 1020s n y U r o s R r J x n z
 neutered 10 n y u t x r d
 neutering 100 n y u t x r X G
 neutralized 102 n y u t r x l Y z d
 neutralizing 1020 n y u t r x l Y z X G
-newborns 12 n y u b c r n z
+newborns 12s n y u b c r n z
 news 1 n y u z
 newsies 10 n y u z i z
 nibbling 100 n I b x l X G
@@ -6164,9 +6164,9 @@ niceties 100 n Y s X t i z
 nicholes 10 n I k o l z
 nicked 1 n I k t
 nicknamed 12 n I k n e m d
-nicolaus 100 n I k x l W z
+nicolaus 100s n I k x l W z
 nied 1 n i d
-nies 1 n Y z
+nies 1s n Y z
 nikes 1 n Y k s
 nineties 10 n Y n t i z
 nipped 1 n I p t
@@ -6180,23 +6180,23 @@ nodding 10 n @ d X G
 nolting 10 n o l t X G
 nonaligned 102 n @ n x l Y n d
 nonbanking 110 n @ n b A G k X G
-noncommunists 1100 n @ n k @ m y u n X s t s
-nonjets 11 n @ n J E t s
-nonmembers 10 n @ n m E m b x r z
+noncommunists 1100s n @ n k @ m y u n X s t s
+nonjets 11s n @ n J E t s
+nonmembers 10s n @ n m E m b x r z
 nonplussed 1 n @ n p l H s t
-nonprofessionals 100 n @ n p r x f E S x n x l z
-nonprofits 110 n @ n p r @ f X t s
-nonresidents 100 n @ n r E z X d x n t s
-nonstarters 10 n @ n s t a r t x r z
-nonturbos 10 n @ n t R r b o z
-nonwhites 11 n @ n w Y t s
+nonprofessionals 100s n @ n p r x f E S x n x l z
+nonprofits 110s n @ n p r @ f X t s
+nonresidents 100s n @ n r E z X d x n t s
+nonstarters 10s n @ n s t a r t x r z
+nonturbos 10s n @ n t R r b o z
+nonwhites 11s n @ n w Y t s
 nored 1 n c r d
 noriegas 2010 n c r i e g x s
 normalized 102 n c r m x l Y z d
 normalizing 1020 n c r m x l Y z X G
 norming 10 n c r m X G
 norred 1 n c r d
-norwegians 10 n c r w i J x n z
+norwegians 10s n c r w i J x n z
 nosed 1 n o z d
 nosedived 12 n o z d Y v d
 nosing 10 n o z X G
@@ -6227,7 +6227,7 @@ nurturing 100 n R r C x r X G
 nutting 10 n H t X G
 nuzzling 102 n H z x l I G
 oared 1 c r d
-oaths 1 o D z
+oaths 1s o D z
 obeyed 1 o b e d
 obeying 10 o b e X G
 obituaries 1000 o b I C u x r i z
@@ -6246,7 +6246,7 @@ observed 1 x b z R r v d
 observing 10 x b z R r v X G
 obsessed 1 x b s E s t
 obsessing 10 x b s E s X G
-obsoletes 201 @ b s x l i t s
+obsoletes 201s @ b s x l i t s
 obstructed 10 x b s t r H k t X d
 obstructing 10 x b s t r H k t X G
 obtained 1 x b t e n d
@@ -6274,8 +6274,8 @@ offshored 11 @ f S c r d
 oiled 1 O l d
 oiling 10 O l X G
 okayed 21 o k e d
-olivas 10 o l i v a z
-oliveras 10 o l i v E r a z
+olivas 10s o l i v a z
+oliveras 10s o l i v E r a z
 oliveros 10 o l i v E r o z
 olympiads 102 o l I m p i A d
 olympias 100 o l I m p i x s
@@ -6302,7 +6302,7 @@ optimizing 1020 @ p t X m Y z X G
 opting 10 @ p t X G
 optioned 10 @ p S x n d
 optioning 100 @ p S x n X G
-oranges 100 c r x n J X z
+oranges 100s c r x n J X z
 orbitals 100 c r b X t x l s
 orbited 100 c r b X t X d
 orbiting 100 c r b X t X G
@@ -6321,8 +6321,8 @@ orgies 10 c r J i z
 oriented 1020 c r i E n t x d
 originated 1020 x r I J X n e t X d
 originating 1020 x r I J X n e t X G
-origins 100 c r X J X n z
-orleans 100 c r l i x n z
+origins 100s c r X J X n z
+orleans 100s c r l i x n z
 orphaned 10 c r f x n d
 orphaning 100 c r f x n X G
 ortegas 10 c r t e g x s
@@ -6343,9 +6343,9 @@ outcries 12 W t k r Y z
 outdated 120 W t d e t X d
 outdistanced 110 W t d I s t x n s t
 outdistancing 1100 W t d I s t x n s X G
-outdoes 21 W t d H z
+outdoes 21s W t d H z
 outdoing 210 W t d u X G
-outdoors 11 W t d c r z
+outdoors 11s W t d c r z
 outed 10 W t X d
 outfitted 120 W t f I t X d
 outfitting 120 W t f I t X G
@@ -6379,7 +6379,7 @@ outpaced 12 W t p e s t
 outpacing 120 W t p e s X G
 outperformed 102 W t p x r f c r m d
 outperforming 1020 W t p x r f c r m X G
-outperforms 101 W t p x r f c r m z
+outperforms 101s W t p x r f c r m z
 outpouching 120 W t p W C X G
 outpouring 210 W t p c r X G
 outraged 12 W t r e J d
@@ -6406,50 +6406,50 @@ outwitted 120 W t w I t X d
 outwitting 120 W t w I t X G
 ovaries 120 o v R r i z
 overacted 1020 o v x r A k t X d
-overacts 102 o v x r A k t s
-overallotments 10010 o v x r x l @ t m x n t s
-overalls 102 o v x r c l z
+overacts 102s o v x r A k t s
+overallotments 10010s o v x r x l @ t m x n t s
+overalls 102s o v x r c l z
 overbilled 102 o v x r b I l d
 overbilling 1020 o v x r b I l X G
 overbooked 102 o v x r b U k t
 overbooking 1020 o v x r b U k X G
-overbooks 102 o v x r b U k s
+overbooks 102s o v x r b U k s
 overburdened 1010 o v x r b R r d x n d
 overcharged 101 o v x r C a r J d
-overcharges 1020 o v x r C a r J X z
+overcharges 1020s o v x r C a r J X z
 overcharging 2010 o v x r C a r J X G
 overclocking 1010 o v x r k l @ k X G
-overcoats 102 o v x r k o t s
-overcomes 102 o v x r k H m z
+overcoats 102s o v x r k o t s
+overcomes 102s o v x r k H m z
 overcoming 1020 o v x r k H m X G
 overcooked 201 o v x r k U k t
 overcooking 2010 o v x r k U k X G
 overcrowded 1020 o v x r k r W d X d
 overcrowding 1020 o v x r k r W d X G
-overdoes 201 o v x r d H z
+overdoes 201s o v x r d H z
 overdoing 1010 o v x r d u X G
 overdosed 102 o v x r d o s t
-overdoses 1020 o v x r d o s X z
+overdoses 1020s o v x r d o s X z
 overdosing 1020 o v x r d o s X G
 overdrafting 1020 o v x r d r A f t X G
-overdrafts 102 o v x r d r A f t s
+overdrafts 102s o v x r d r A f t s
 overeating 1010 o v x r i t X G
 overemphasized 10102 o v x r E m f x s Y z d
-overemphasizes 101020 o v x r E m f x s Y z X z
+overemphasizes 101020s o v x r E m f x s Y z X z
 overemphasizing 101020 o v x r E m f x s Y z X G
 overestimated 201020 o v x r E s t X m e t X d
-overestimates 20102 o v x r E s t X m e t s
+overestimates 20102s o v x r E s t X m e t s
 overestimating 201020 o v x r E s t X m e t X G
 overexcited 20010 o v x r E k s Y t X d
-overexcites 2001 o v x r E k s Y t s
+overexcites 2001s o v x r E k s Y t s
 overexciting 20010 o v x r E k s Y t X G
 overexposed 2001 o v x r X k s p o z d
-overexposes 20010 o v x r X k s p o z X z
+overexposes 20010s o v x r X k s p o z X z
 overexposing 20010 o v x r X k s p o z X G
 overextended 20010 o v x r X k s t E n d X d
 overextending 20010 o v x r X k s t E n d X G
-overextends 2001 o v x r X k s t E n d z
-overflights 102 o v x r f l Y t s
+overextends 2001s o v x r X k s t E n d z
+overflights 102s o v x r f l Y t s
 overflowed 201 o v x r f l o d
 overflowing 1020 o v x r f l o X G
 overflows 102 o v x r f l o z
@@ -6457,82 +6457,82 @@ overflying 2010 o v x r f l Y X G
 overfunded 1020 o v x r f H n d X d
 overfunding 1020 o v x r f H n d X G
 overhanging 1020 o v x r h A G X G
-overhangs 102 o v x r h A G z
+overhangs 102s o v x r h A G z
 overhauled 102 o v x r h c l d
 overhauling 1020 o v x r h c l X G
-overhauls 102 o v x r h c l z
-overheads 102 o v x r h E d z
+overhauls 102s o v x r h c l z
+overheads 102s o v x r h E d z
 overhearing 2010 o v x r h i r X G
-overhears 101 o v x r h i r z
+overhears 101s o v x r h i r z
 overheated 1020 o v x r h i t X d
 overheating 1020 o v x r h i t X G
-overheats 102 o v x r h i t s
+overheats 102s o v x r h i t s
 overkilling 1020 o v x r k I l X G
 overlapped 102 o v x r l A p t
 overlapping 1020 o v x r l A p X G
-overlaps 102 o v x r l A p s
-overlays 102 o v x r l e z
+overlaps 102s o v x r l A p s
+overlays 102s o v x r l e z
 overleveraged 1010 o v x r l E v r X J d
 overloaded 1020 o v x r l o d X d
 overloading 1020 o v x r l o d X G
-overloads 102 o v x r l o d z
+overloads 102s o v x r l o d z
 overlooked 102 o v x r l U k t
 overlooking 1020 o v x r l U k X G
-overlooks 102 o v x r l U k s
-overlords 102 o v x r l c r d z
+overlooks 102s o v x r l U k s
+overlords 102s o v x r l c r d z
 overlying 2010 o v x r l Y X G
 overmatched 101 o v x r m A C t
 overpaying 1020 o v x r p e X G
 overplayed 101 o v x r p l e d
 overplaying 1010 o v x r p l e X G
 overpopulated 201000 o v x r p @ p y x l e t X d
-overpopulates 20100 o v x r p @ p y x l e t s
+overpopulates 20100s o v x r p @ p y x l e t s
 overpopulating 201000 o v x r p @ p y x l e t X G
 overpowered 2010 o v x r p W x r d
 overpriced 102 o v x r p r Y s t
 overpricing 2010 o v x r p r Y s X G
 overproduced 1001 o v x r p r x d y u s t
-overproducers 10010 o v x r p r x d y u s x r z
+overproducers 10010s o v x r p r x d y u s x r z
 overproducing 20010 o v x r p r x d y u s X G
 overprotected 20010 o v x r p r x t E k t X d
 overqualified 10202 o v x r k w @ l X f Y d
 overrated 2010 o v x r e t X d
 overrating 2010 o v x r e t X G
 overreached 102 o v x r i C t
-overreaches 1020 o v x r i C X z
+overreaches 1020s o v x r i C X z
 overreaching 1020 o v x r i C X G
 overreacted 10020 o v x r i A k t X d
 overreacting 10020 o v x r i A k t X G
-overreacts 1001 o v x r i A k t s
+overreacts 1001s o v x r i A k t s
 overregulated 201020 o v x r E g y x l e t X d
-overregulates 10102 o v x r E g y x l e t s
+overregulates 10102s o v x r E g y x l e t s
 overrepresented 102010 o v x r E p r x z E n t X d
-overrides 102 o v x r Y d z
+overrides 102s o v x r Y d z
 overriding 1020 o v x r Y d X G
 overruled 201 o v x r u l d
-overrules 102 o v x r u l z
+overrules 102s o v x r u l z
 overruling 1020 o v x r u l X G
 overrunning 1020 o v x r H n X G
-overruns 102 o v x r H n z
-overseas 101 o v x r s i z
+overruns 102s o v x r H n z
+overseas 101s o v x r s i z
 overseeing 1020 o v x r s i X G
-overseers 2010 o v x r s i x r z
-oversees 102 o v x r s i z
+overseers 2010s o v x r s i x r z
+oversees 102s o v x r s i z
 overselling 1020 o v x r s E l X G
 overshadowed 2010 o v x r S A d o d
 overshadowing 10100 o v x r S A d o X G
-overshadows 1010 o v x r S A d o z
+overshadows 1010s o v x r S A d o z
 overshooting 1020 o v x r S u t X G
 oversimplified 102 o v x r s I m p l X f Y d
 oversimplifying 1020 o v x r s I m p l X f Y X G
 oversized 102 o v x r s Y z d
 oversizing 2010 o v x r s Y z X G
 overspending 1020 o v x r s p E n d X G
-overspends 102 o v x r s p E n d z
+overspends 102s o v x r s p E n d z
 overstaffed 102 o v x r s t Aa f t
 overstated 1020 o v x r s t e t X d
-overstatements 1020 o v x r s t e t m x n t s
-overstates 102 o v x r s t e t s
+overstatements 1020s o v x r s t e t m x n t s
+overstates 102s o v x r s t e t s
 overstating 1020 o v x r s t e t X G
 overstayed 201 o v x r s t e d
 overstepped 102 o v x r s t E p t
@@ -6541,19 +6541,19 @@ overstocked 101 o v x r s t @ k t
 overstuffed 102 o v x r s t H f t
 oversubscribed 2001 o v x r s x b s k r Y b d
 oversupplied 2001 o v x r s x p l Y d
-overtakes 102 o v x r t e k s
+overtakes 102s o v x r t e k s
 overtaking 1020 o v x r t e k X G
 overtaxed 201 o v x r t A k s t
 overthrowing 1020 o v x r T r o X G
-overthrows 102 o v x r T r o z
+overthrows 102s o v x r T r o z
 overtraining 10 o v x r t r e n X G
 overturned 102 o v x r t R r n d
 overturning 1020 o v x r t R r n X G
-overturns 102 o v x r t R r n z
+overturns 102s o v x r t R r n z
 overused 201 o v x r y u z d
 overusing 2010 o v x r y u z X G
 overvalued 1020 o v x r v A l y u d
-overviews 102 o v x r v y u z
+overviews 102s o v x r v y u z
 overweighted 2010 o v x r w e t X d
 overwhelmed 201 o v x r w E l m d
 overwhelming 2010 o v x r w E l m X G
@@ -6602,7 +6602,7 @@ pansies 10 p A n z i z
 panted 10 p A n t X d
 panties 10 p A n t i z
 panting 10 p A n t X G
-papas 10 p a p x z
+papas 10s p a p x z
 papered 10 p e p x r d
 papering 100 p e p x r X G
 pappas 10 p A p x s
@@ -6652,11 +6652,11 @@ partnering 100 p a r t n x r X G
 partying 100 p a r t i X G
 passed 1 p Aa s t
 passing 10 p Aa s X G
-pastas 10 p a s t x z
+pastas 10s p a s t x z
 pasted 10 p e s t X d
 pasteurized 102 p A s C x r Y z d
 pasteurizing 1020 p A s C x r Y z X G
-pastiches 210 p A s t i S X z
+pastiches 210s p A s t i S X z
 pasting 10 p e s t X G
 pastries 10 p e s t r i z
 patched 1 p A C t
@@ -6712,7 +6712,7 @@ penalties 100 p E n x l t i z
 penciled 10 p E n s X l d
 penetrated 1020 p E n x t r e t X d
 penetrating 1020 p E n x t r e t X G
-penises 100 p i n X s X z
+penises 100s p i n X s X z
 penitentiaries 20100 p E n X t E n C x r i z
 penned 1 p E n d
 pennies 10 p E n i z
@@ -6752,7 +6752,7 @@ perpetrating 1020 p R r p x t r e t X G
 perpetuated 1020 p x r p E C x w e t X d
 perpetuating 1020 p x r p E C x w e t X G
 perplexed 1 p x r p l E k s t
-perplexes 10 p x r p l E k s X z
+perplexes 10s p x r p l E k s X z
 perplexing 10 p x r p l E k s X G
 pers 1 p R r s
 persecuted 1020 p R r s x k y u t X d
@@ -6774,7 +6774,7 @@ pertaining 10 p x r t e n X G
 perturbed 1 p x r t R r b d
 perturbing 10 p x r t R r b X G
 perused 1 p x r u z d
-peruses 10 p x r u z X z
+peruses 10s p x r u z X z
 perusing 10 p x r u z X G
 pervaded 10 p x r v e d X d
 pervading 10 p x r v e d X G
@@ -6785,7 +6785,7 @@ pestering 100 p E s t x r X G
 petered 10 p i t x r d
 petering 100 p i t x r X G
 peters 10 p i t x r z
-petites 21 p E t i t s
+petites 21s p E t i t s
 petitioned 10 p x t I S x n d
 petitioning 100 p x t I S x n X G
 petras 10 p E t r x z
@@ -6793,17 +6793,17 @@ petrified 102 p E t r X f Y d
 petroles 12 p E t r o l z
 petrus 10 p E t r x s
 petted 10 p E t X d
-petties 10 p E t i z
+petties 10s p E t i z
 petting 10 p E t X G
 pettis 12 p E t I s
-phalanges 10 f x l A n J i z
+phalanges 10s f x l A n J i z
 pharmacies 100 f a r m x s i z
 phased 1 f e z d
 phasing 10 f e z X G
 philanthropies 100 f X l A n T r x p i z
 philips 10 f I l X p s
 phillies 10 f I l i z
-phillipines 201 f I l X p i n z
+phillipines 201s f I l X p i n z
 phillipps 10 f I l X p s
 phillips 10 f I l X p s
 philosophies 100 f X l @ s x f i z
@@ -6811,14 +6811,14 @@ phishing 10 f I S X G
 phoned 1 f o n d
 phoning 10 f o n X G
 photocopied 1020 f o t o k @ p i d
-photocopiers 10200 f o t o k @ p i x r z
+photocopiers 10200s f o t o k @ p i x r z
 photocopies 1020 f o t o k @ p i z
 photocopying 10200 f o t o k @ p i X G
-photofinishers 20120 f o t o f I n I S x r z
+photofinishers 20120s f o t o f I n I S x r z
 photographed 102 f o t x g r Aa f t
 photoshopped 201 f o t o S @ p t
 photoshopping 1220 f o t o S @ p X G
-photoshops 122 f o t o S @ p s
+photoshops 122s f o t o S @ p s
 phrased 1 f r e z d
 phrasing 10 f r e z X G
 picassos 10 p X k a s o s
@@ -6835,7 +6835,7 @@ piecing 10 p i s X G
 pied 1 p Y d
 pierced 1 p I r s t
 piercing 10 p I r s X G
-pies 1 p Y z
+pies 1s p Y z
 pieters 10 p i t x r z
 pieties 100 p Y x t i z
 pigeonholed 102 p I J x n h o l d
@@ -6846,7 +6846,7 @@ piled 1 p Y l d
 pilfered 10 p I l f x r d
 pilfering 100 p I l f x r X G
 piling 10 p Y l X G
-pilings 10 p Y l X G z
+pilings 10s p Y l X G z
 pillaged 10 p I l X J d
 pillaging 100 p I l X J X G
 pillared 10 p I l x r d
@@ -6873,7 +6873,7 @@ piping 10 p Y p X G
 piqued 1 p i k t
 pirated 100 p Y r x t X d
 pirating 100 p Y r x t X G
-pirouettes 201 p I r u E t s
+pirouettes 201s p I r u E t s
 pissed 1 p I s t
 pisses 12 p I s I z
 pissing 12 p I s I G
@@ -6951,14 +6951,14 @@ pocked 1 p @ k t
 pocketed 100 p @ k X t X d
 pocketing 100 p @ k X t X G
 pockmarked 12 p @ k m a r k t
-poconos 100 p o k x n o z
+poconos 100s p o k x n o z
 podcasting 120 p @ d k Aa s t X G
 pointed 10 p O n t X d
 pointing 10 p O n t X G
 poised 1 p O z d
 poisoned 10 p O z x n d
 poisoning 100 p O z x n X G
-poitras 1 p O t r a z
+poitras 1s p O t r a z
 poked 1 p o k t
 poking 10 p o k X G
 polarized 102 p o l x r Y z d
@@ -6972,20 +6972,20 @@ polished 10 p @ l X S t
 polishing 100 p @ l X S X G
 politicized 102 p x l I t X s Y z d
 politicizing 1020 p x l I t X s Y z X G
-politics 102 p @ l X t I k s
+politics 102s p @ l X t I k s
 polled 1 p o l d
 pollinated 1020 p @ l X n e t X d
 polling 10 p o l X G
 polluted 10 p x l u t X d
 polluting 10 p x l u t X G
 polychlorinated 221020 p @ l i k l c r X n e t X d
-polyesters 1220 p @ l i E s t x r z
-polygraphs 122 p @ l i g r Aa f s
-polyhedrons 2210 p @ l i h i d r x n z
-polymarkers 2210 p @ l i m a r k x r z
+polyesters 1220s p @ l i E s t x r z
+polygraphs 122s p @ l i g r Aa f s
+polyhedrons 2210s p @ l i h i d r x n z
+polymarkers 2210s p @ l i m a r k x r z
 polymerized 1002 p @ l X m x r Y z d
-polynomials 22100 p a l i n o m i x l z
-polysaccharides 22102 p @ l i s A k x r Y d z
+polynomials 22100s p a l i n o m i x l z
+polysaccharides 22102s p @ l i s A k x r Y d z
 polytechnologies 220100 p @ l i t E k n @ l x J i z
 pondered 10 p @ n d x r d
 pondering 100 p @ n d x r X G
@@ -6993,13 +6993,13 @@ ponied 10 p o n i d
 ponies 10 p o n i z
 pontificated 1020 p @ n t I f X k e t X d
 pontificating 1020 p @ n t I f X k e t X G
-pontoons 21 p @ n t u n z
+pontoons 21s p @ n t u n z
 poohed 1 p u d
 pooled 1 p u l d
 pooling 10 p u l X G
 pooped 1 p u p t
 popes 1 p o p z
-popeyes 12 p @ p Y z
+popeyes 12s p @ p Y z
 popped 1 p @ p t
 poppies 10 p @ p i z
 popping 10 p @ p X G
@@ -7009,10 +7009,10 @@ populated 1020 p @ p y x l e t X d
 populating 1020 p @ p y x l e t X G
 pored 1 p c r d
 poring 10 p c r X G
-porsches 10 p c r S X z
+porsches 10s p c r S X z
 ported 10 p c r t X d
 portending 10 p c r t E n d X G
-portents 12 p c r t E n t s
+portents 12s p c r t E n t s
 porting 10 p c r t X G
 portrayed 1 p c r t r e d
 portraying 10 p c r t r e X G
@@ -7025,24 +7025,24 @@ poss 1 p @ s
 possessed 1 p x z E s t
 possessing 10 p x z E s X G
 possibilities 20100 p @ s X b I l X t i z
-postcards 12 p o s t k a r d z
+postcards 12s p o s t k a r d z
 postdated 210 p o s t d e t X d
 postdating 210 p o s t d e t X G
 posted 10 p o s t X d
-postholes 12 p o s t h o l z
+postholes 12s p o s t h o l z
 posting 10 p o s t X G
 postmarked 12 p o s t m a r k t
-postmasters 120 p o s t m Aa s t x r z
+postmasters 120s p o s t m Aa s t x r z
 postponed 1 p o s t p o n d
-postponements 10 p o s t p o n m x n t s
-postpones 1 p o s t p o n z
+postponements 10s p o s t p o n m x n t s
+postpones 1s p o s t p o n z
 postponing 10 p o s t p o n X G
-postscripts 12 p o s k r I p t s
+postscripts 12s p o s k r I p t s
 postulated 1020 p @ s C x l e t X d
 posturing 100 p @ s C x r X G
-potatoes 10 p x t e t o z
+potatoes 10s p x t e t o z
 potholed 12 p @ t h o l d
-potpies 12 p @ t p Y z
+potpies 12s p @ t p Y z
 potted 10 p @ t X d
 pounced 1 p W n s t
 pouncing 10 p W n s X G
@@ -7056,7 +7056,7 @@ powdered 10 p W d x r d
 powdering 100 p W d x r X G
 powered 10 p W x r d
 powering 100 p W x r X G
-pows 1 p o z
+pows 1s p o z
 pozos 10 p o z o s
 practiced 10 p r A k t X s t
 practicing 100 p r A k t X s X G
@@ -7068,41 +7068,41 @@ praying 10 p r e X G
 preached 1 p r i C t
 preaching 10 p r i C X G
 prearranged 201 p r i x r e n J d
-prearranges 2010 p r i x r e n J x z
+prearranges 2010s p r i x r e n J x z
 prearranging 2010 p r i x r e n J X G
-precautions 10 p r i k c S x n z
+precautions 10s p r i k c S x n z
 preceded 10 p r X s i d X d
-precedes 1 p r X s i d z
+precedes 1s p r X s i d z
 preceeding 10 p r X s i d X G
-preceeds 1 p r X s i d z
-precepts 12 p r i s E p t s
-precincts 12 p r i s I G k t s
+preceeds 1s p r X s i d z
+precepts 12s p r i s E p t s
+precincts 12s p r i s I G k t s
 precipitated 1020 p r X s I p X t e t X d
 precipitating 1020 p r X s I p X t e t X G
 precluded 10 p r X k l u d X d
-precludes 1 p r X k l u d z
+precludes 1s p r X k l u d z
 precluding 10 p r X k l u d X G
 preconceived 201 p r i k x n s i v d
-preconceptions 10 p r i k x n s E p S x n z
+preconceptions 10s p r i k x n s E p S x n z
 precooked 1 p r i k U k t
-precursors 10 p r i k R r s x r z
+precursors 10s p r i k R r s x r z
 predated 10 p r i d e t X d
-predates 11 p r i d e t s
-predators 100 p r E d x t x r z
+predates 11s p r i d e t s
+predators 100s p r E d x t x r z
 predestined 210 p r i d E s t X n d
-predicaments 100 p r X d I k x m x n t s
+predicaments 100s p r X d I k x m x n t s
 predicated 1020 p r E d X k e t X d
 predicating 1020 p r E d X k e t X G
 predicted 10 p r X d I k t X d
 predicting 10 p r X d I k t X G
-predictions 10 p r i d I k S x n z
-predictors 10 p r X d I k t x r z
-predilections 2010 p r E d X l E k S x n z
+predictions 10s p r i d I k S x n z
+predictors 10s p r X d I k t x r z
+predilections 2010s p r E d X l E k S x n z
 predisposed 201 p r i d X s p o z d
 predisposing 2010 p r i d X s p o z X G
-predispositions 20010 p r i d X s p x z I S x n z
+predispositions 20010s p r i d X s p x z I S x n z
 predominated 1020 p r X d @ m X n e t X d
-predominates 102 p r X d @ m X n e t s
+predominates 102s p r X d @ m X n e t s
 predominating 1020 p r X d @ m X n e t X G
 preempted 10 p r i E m p t X d
 preempting 10 p r i E m p t X G
@@ -7110,45 +7110,45 @@ preened 1 p r i n d
 preening 10 p r i n X G
 preexisted 1010 p r i X g z I s t X d
 preexisting 1010 p r i X g z I s t X G
-preexists 101 p r i X g z I s t s
+preexists 101s p r i X g z I s t s
 prefabricated 1020 p r i f A b r X k e t X d
-prefabs 11 p r i f A b z
+prefabs 11s p r i f A b z
 prefaced 10 p r E f x s t
 preferenced 100 p r E f x r x n s t
 preferred 1 p r x f R r d
-prefers 1 p r x f R r z
+prefers 1s p r x f R r z
 pregnancies 100 p r E g n x n s i z
 prejudged 1 p r i J H J d
 prejudiced 100 p r E J x d X s t
-prejudices 1000 p r E J x d X s X z
+prejudices 1000s p r E J x d X s X z
 prejudicing 1000 p r E J x d X s X G
 preliminaries 1000 p r X l I m X n x r i z
 premeditated 1020 p r i m E d X t e t X d
 premiered 1 p r E m I r d
 premiering 10 p r E m I r X G
 premised 10 p r E m X s t
-preoccupations 2010 p r i a k y x p e S x n z
+preoccupations 2010s p r i a k y x p e S x n z
 preoccupied 102 p r i @ k y x p Y d
 preoccupies 102 p r i @ k y x p Y z
 preordained 201 p r i c r d e n d
 prepackaged 10 p r i p A k x J d
 prepared 1 p r i p E r d
-preparers 10 p r i p E r x r z
-prepares 1 p r i p E r z
+preparers 10s p r i p E r x r z
+prepares 1s p r i p E r z
 preparing 10 p r i p E r X G
 prepaying 10 p r i p e X G
-prepayments 10 p r i p e m x n t s
+prepayments 10s p r i p e m x n t s
 prepped 1 p r E p t
 prepping 10 p r E p X G
 prerecorded 2010 p r i r i k c r d X d
-prerequisites 100 p r i r E k w x z X t s
-pres 1 p r E z
+prerequisites 100s p r i r E k w x z X t s
+pres 1s p r E z
 presaged 10 p r E s X J d
 presaging 100 p r E s X J X G
-preschoolers 120 p r i s k u l x r z
-preschools 1 p r i s k u l z
-prescribers 10 p r i s k r Y b x r z
-prescriptions 10 p r x s k r I p S x n z
+preschoolers 120s p r i s k u l x r z
+preschools 1s p r i s k u l z
+prescribers 10s p r i s k r Y b x r z
+prescriptions 10s p r x s k r I p S x n z
 presented 10 p r i z E n t X d
 preserved 1 p r x z R r v d
 preserving 10 p r x z R r v X G
@@ -7163,23 +7163,23 @@ pressuring 100 p r E S x r X G
 pressurized 102 p r E S x r Y z d
 pressurizing 1020 p r E S x r Y z X G
 presuming 10 p r X z u m X G
-presumptions 10 p r X z H m p S x n z
+presumptions 10s p r X z H m p S x n z
 pretended 10 p r i t E n d X d
-pretenders 10 p r i t E n d x r z
+pretenders 10s p r i t E n d x r z
 pretending 10 p r i t E n d X G
-pretends 1 p r i t E n d z
-pretenses 10 p r i t E n s X z
+pretends 1s p r i t E n d z
+pretenses 10s p r i t E n s X z
 pretties 10 p r I t i z
 prevailed 1 p r X v e l d
 prevailing 10 p r X v e l X G
 prevaricated 1000 p r x v A r X k e t X d
 prevaricating 1000 p r x v A r X k e t X G
-preventatives 100 p r i v E n t x t X v z
+preventatives 100s p r i v E n t x t X v z
 prevented 10 p r X v E n t X d
 preventing 10 p r X v E n t X G
 previewed 12 p r i v y u d
 previewing 120 p r i v y u X G
-previews 12 p r i v y u z
+previews 12s p r i v y u z
 preyed 1 p r e d
 preying 10 p r e X G
 priced 1 p r Y s t
@@ -7206,9 +7206,9 @@ probing 10 p r o b X G
 proceeded 10 p r x s i d X d
 proceeding 10 p r x s i d X G
 processed 10 p r @ s E s t
-processes 100 p r @ s E s X z
+processes 100s p r @ s E s X z
 processing 100 p r @ s E s X G
-processors 120 p r @ s E s x r z
+processors 120s p r @ s E s x r z
 proclaimed 1 p r o k l e m d
 proclaiming 10 p r o k l e m X G
 proclivities 100 p r o k l I v X t i z
@@ -7222,7 +7222,7 @@ prodded 10 p r @ d X d
 prodding 10 p r @ d X G
 prodigies 100 p r @ d X J i z
 produced 1 p r x d y u s t
-produces 10 p r x d y u s X z
+produces 10s p r x d y u s X z
 producing 10 p r x d y u s X G
 professed 1 p r x f E s t
 professing 10 p r x f E s X G
@@ -7285,8 +7285,8 @@ protected 10 p r x t E k t X d
 protecting 10 p r x t E k t X G
 protested 10 p r x t E s t X d
 protesting 10 p r x t E s t X G
-prototypes 102 p r o t x t Y p s
-protozoans 2010 p r o t x z o x n z
+prototypes 102s p r o t x t Y p s
+protozoans 2010s p r o t x z o x n z
 protracted 10 p r o t r A k t X d
 protruding 10 p r o t r u d X G
 proved 1 p r u v d
@@ -7303,9 +7303,9 @@ pruning 10 p r u n X G
 prus 1 p r H s
 pruss 1 p r H s
 prying 10 p r Y X G
-pseudonyms 102 s u d x n I m z
+pseudonyms 102s s u d x n I m z
 psyched 1 s Y k t
-psyches 10 s Y k i z
+psyches 10s s Y k i z
 psychopathologies 200102 s Y k x p A T @ l x g i z
 publicized 102 p H b l X s Y z d
 publicizing 1020 p H b l X s Y z X G
@@ -7376,7 +7376,7 @@ quavering 100 k w e v x r X G
 quelled 1 k w E l d
 quelling 10 k w E l X G
 quenching 10 k w E n C X G
-ques 1 k y u z
+ques 1s k y u z
 questioned 10 k w E s C x n d
 questioning 100 k w E s C x n X G
 queuing 10 k y u X G
@@ -7396,7 +7396,7 @@ quizzed 1 k w I z d
 quizzing 10 k w I z X G
 quoted 10 k w o t X d
 quoting 10 k w o t X G
-rabes 10 r e b i z
+rabes 10s r e b i z
 rabies 10 r e b i z
 raced 1 r e s t
 racing 10 r e s X G
@@ -7456,7 +7456,7 @@ rated 10 r e t X d
 ratified 102 r A t X f Y d
 ratifies 102 r A t X f Y z
 rating 10 r e t X G
-ratings 10 r e t X G z
+ratings 10s r e t X G z
 rationalized 1002 r A S x n x l Y z d
 rationalizing 10020 r A S x n x l Y z X G
 rationed 10 r A S x n d
@@ -7478,9 +7478,9 @@ reacquired 1 r i x k w Y r d
 reacted 10 r i A k t X d
 reacting 10 r i A k t X G
 reactionaries 1000 r i A k S x n x r i z
-reactions 10 r i A k S x n z
+reactions 10s r i A k S x n z
 reactivated 11020 r i A k t x v e t X d
-reactors 10 r i A k t x r z
+reactors 10s r i A k t x r z
 readied 10 r E d i d
 readies 10 r E d i z
 reading 10 r i d X G
@@ -7497,9 +7497,9 @@ realities 2102 r i A l x t i z
 realized 102 r i X l Y z d
 reallocated 21020 r i A l x k e t X d
 reallocating 1020 r i A l x k e t X G
-realtors 100 r i x l t x r z
+realtors 100s r i x l t x r z
 reanalyzed 102 r i A n x l Y z d
-reanalyzes 1020 r i A n x l Y z x z
+reanalyzes 1020s r i A n x l Y z x z
 reanalyzing 1020 r i A n x l Y z X G
 reaped 1 r i p t
 reaping 10 r i p X G
@@ -7520,7 +7520,7 @@ reasserted 2010 r i x s R r t X d
 reasserting 2010 r i x s R r t X G
 reassessing 10 r i x s E s X G
 reassigning 2010 r i x s Y n X G
-reassignments 2010 r i x s Y n m x n t s
+reassignments 2010s r i x s Y n m x n t s
 reassumed 1 r i x s u m d
 reassured 201 r i x S U r d
 reassuring 2010 r i x S U r X G
@@ -7528,20 +7528,20 @@ reattached 101 r i x t A C t
 reauthorized 102 r i @ T x r Y z d
 reawakening 20100 r i x w e k x n X G
 rebated 120 r i b e t X d
-rebates 12 r i b e t s
+rebates 12s r i b e t s
 rebelled 1 r X b E l d
 rebelling 10 r X b E l X G
-rebirths 1 r i b R r T s
+rebirths 1s r i b R r T s
 rebooked 1 r i b U k t
-reboots 1 r i b u t s
+reboots 1s r i b u t s
 rebounded 10 r i b W n d X d
 rebounding 10 r i b W n d X G
-rebounds 12 r i b W n d z
+rebounds 12s r i b W n d z
 rebuffed 1 r X b H f t
-rebuilders 10 r i b I l d x r z
+rebuilders 10s r i b I l d x r z
 rebuilding 10 r i b I l d X G
-rebuilds 1 r i b I l d z
-rebukes 1 r i b y u k s
+rebuilds 1s r i b I l d z
+rebukes 1s r i b y u k s
 rebuking 10 r i b y u k X G
 rebutted 10 r X b H t X d
 rebutting 10 r X b H t X G
@@ -7550,10 +7550,10 @@ recalculating 1020 r i k A l k y x l e t X G
 recalled 1 r X k c l d
 recalling 10 r X k c l X G
 recanted 10 r i k A n t X d
-recapitalizations 200210 r i k A p X t x l Y z e S x n z
+recapitalizations 200210s r i k A p X t x l Y z e S x n z
 recapitalized 21002 r i k A p X t x l Y z d
 recapitalizing 210020 r i k A p X t x l Y z X G
-recapitulates 20102 r i k x p I C x l e t s
+recapitulates 20102s r i k x p I C x l e t s
 recapped 1 r i k A p t
 recapping 10 r i k A p X G
 recaps 12 r i k A p s
@@ -7561,30 +7561,30 @@ recaptured 10 r i k A p C x r d
 recapturing 100 r i k A p C x r X G
 recasting 10 r i k Aa s t X G
 receding 10 r X s i d X G
-receipts 1 r X s i t s
+receipts 1s r X s i t s
 received 1 r x s i v d
-receivers 10 r x s i v x r z
-receiverships 102 r X s i v x r S I p s
-receives 1 r x s i v z
+receivers 10s r x s i v x r z
+receiverships 102s r X s i v x r S I p s
+receives 1s r x s i v z
 receiving 10 r x s i v X G
-receptionists 100 r X s E p S x n X s t s
-receptions 10 r X s E p S x n z
+receptionists 100s r X s E p S x n X s t s
+receptions 10s r X s E p S x n z
 recertified 100 r i s R r t X f Y d
 recessed 1 r X s E s t
 recesses 100 r i s E s X z
 recessing 210 r i s E s X G
-recessions 10 r X s E S x n z
+recessions 10s r X s E S x n z
 recharged 1 r i C a r J d
 recharging 10 r i C a r J X G
 rechecked 1 r i C E k t
 rechristened 110 r i k r I s x n d
-recidivists 102 r x s I d X v I s t s
-recipes 100 r E s X p i z
-reciprocants 100 r i s I p r x k x n t s
+recidivists 102s r x s I d X v I s t s
+recipes 100s r E s X p i z
+reciprocants 100s r i s I p r x k x n t s
 reciprocated 1020 r X s I p r x k e t X d
-reciprocates 102 r X s I p r x k e t s
+reciprocates 102s r X s I p r x k e t s
 reciprocating 1020 r X s I p r x k e t X G
-recisions 10 r X s I Z x n z
+recisions 10s r X s I Z x n z
 recited 10 r x s Y t X d
 reckoned 10 r E k x n d
 reckoning 100 r E k x n X G
@@ -7593,25 +7593,25 @@ reclaiming 10 r i k l e m X G
 reclassified 102 r i k l A s X f Y d
 reclassifying 1020 r i k l A s X f Y X G
 reclined 1 r X k l Y n d
-reclines 1 r X k l Y n z
+reclines 1s r X k l Y n z
 reclining 10 r X k l Y n X G
 recognised 102 r E k x g n Y z d
 recognising 1020 r E k x g n Y z X G
 recognized 102 r E k x g n Y z d
 recognizing 1020 r E k x g n Y z X G
 recoiled 1 r i k O l d
-recoils 1 r i k O l z
+recoils 1s r i k O l z
 recollected 2010 r E k x l E k t X d
 recollecting 2010 r E k x l E k t X G
-recollections 2010 r E k x l E k S x n z
-recollects 201 r E k x l E k t s
-recommendations 20010 r E k x m x n d e S x n z
+recollections 2010s r E k x l E k S x n z
+recollects 201s r E k x l E k t s
+recommendations 20010s r E k x m x n d e S x n z
 recommended 2010 r E k x m E n d X d
 recommending 2010 r E k x m E n d X G
-recommends 201 r E k x m E n d z
+recommends 201s r E k x m E n d z
 reconciled 102 r E k x n s Y l d
-reconciles 102 r E k x n s Y l z
-reconciliations 202010 r E k x n s I l i e S x n z
+reconciles 102s r E k x n s Y l z
+reconciliations 202010s r E k x n s I l i e S x n z
 reconciling 1020 r E k x n s Y l X G
 reconditioned 2010 r i k x n d I S x n d
 reconditioning 20100 r i k x n d I S x n X G
@@ -7619,7 +7619,7 @@ reconfigured 2010 r i k x n f I g y x r d
 reconfirmed 201 r i k x n f R r m d
 reconnected 10 r i k x n E k t X d
 reconnecting 10 r i k x n E k t X G
-reconnects 1 r i k x n E k t s
+reconnects 1s r i k x n E k t s
 reconquered 10 r i k @ G k x r d
 reconsidered 2010 r i k x n s I d x r d
 reconsidering 20100 r i k x n s I d x r X G
@@ -7628,14 +7628,14 @@ reconstituting 1020 r i k @ n s t X t y u t X G
 reconstructed 2010 r i k x n s t r H k t X d
 reconstructing 2010 r i k x n s t r H k t X G
 reconvened 1 r i k x n v i n d
-reconvenes 1 r i k x n v i n z
+reconvenes 1s r i k x n v i n z
 recorded 10 r x k c r d X d
 recording 10 r x k c r d X G
 recounted 10 r X k W n t X d
 recounting 10 r X k W n t X G
 recouped 1 r X k u p t
 recouping 10 r X k u p X G
-recovers 10 r X k H v x r z
+recovers 10s r X k H v x r z
 recreated 1020 r E k r i e t X d
 recreating 1020 r E k r i e t X G
 recruiting 10 r x k r u t X G
@@ -7645,7 +7645,7 @@ recuperated 1020 r X k u p x r e t X d
 recuperating 1020 r X k u p x r e t X G
 recurring 10 r X k R r X G
 recusing 210 r I k y u z X G
-recyclers 10 r i s Y k l x r z
+recyclers 10s r i s Y k l x r z
 recycling 100 r i s Y k x l X G
 redacted 10 r X d A k t X d
 redactes 1 r X d A k t s
@@ -7656,15 +7656,15 @@ redecorating 1020 r i d E k x r e t X G
 redeemed 1 r X d i m d
 redeeming 10 r X d i m X G
 redefined 1 r i d X f Y n d
-redefines 1 r i d X f Y n z
+redefines 1s r i d X f Y n z
 redefining 10 r i d X f Y n X G
 redeployed 201 r i d X p l O d
 redeploying 2010 r i d X p l O X G
 redesigned 201 r i d X z Y n d
 redesigning 2010 r i d X z Y n X G
-redeyes 10 r E d Y z
+redeyes 10s r E d Y z
 redheaded 120 r E d h E d X d
-redheads 11 r E d h E d z
+redheads 11s r E d h E d z
 redirected 2010 r i d x r E k t X d
 redirecting 2010 r i d x r E k t X G
 rediscovered 10 r i d X s k H v x r d
@@ -7677,10 +7677,10 @@ redrafted 10 r i d r Aa f t X d
 redrawing 10 r i d r c X G
 redressing 10 r i d r E s X G
 reduced 1 r x d y u s t
-reduces 10 r x d y u s X z
+reduces 10s r x d y u s X z
 reducing 10 r x d y u s X G
 redundancies 100 r X d H n d x n s i z
-reeboks 10 r i b @ k s
+reeboks 10s r i b @ k s
 reed 1 r i d
 reeking 10 r i k X G
 reelected 10 r i X l E k t X d
@@ -7689,14 +7689,14 @@ reeled 1 r i l d
 reeling 10 r i l X G
 reemerged 1 r i X m R r J d
 reenacted 10 r i X n A k t X d
-reenactments 10 r i X n A k t m x n t s
-reenacts 1 r i X n A k t s
+reenactments 10s r i X n A k t m x n t s
+reenacts 1s r i X n A k t s
 reengineering 2010 r i E n J x n I r X G
 reentered 10 r i I n t x r d
 reentering 100 r i I n t x r X G
 reestablished 2010 r i X s t A b l X S t
 reestablishing 100 r i X s t A b l X S X G
-reexports 12 r i E k s p c r t s
+reexports 12s r i E k s p c r t s
 referenced 100 r E f x r x n s t
 referencing 1000 r E f x r x n s X G
 referred 1 r x f R r d
@@ -7706,7 +7706,7 @@ refinanced 201 r i f X n A n s t
 refinancing 2010 r i f X n A n s X G
 refined 1 r x f Y n d
 refineries 100 r X f Y n x r i z
-refiners 10 r X f Y n x r z
+refiners 10s r X f Y n x r z
 refining 10 r x f Y n X G
 refinished 10 r i f I n X S t
 refinishing 100 r i f I n X S X G
@@ -7716,9 +7716,9 @@ reflagged 1 r i f l A g d
 reflagging 10 r i f l A g X G
 reflected 10 r X f l E k t X d
 reflecting 10 r X f l E k t X G
-reflexes 100 r i f l E k s X z
+reflexes 100s r i f l E k s X z
 refocused 10 r i f o k x s t
-refocuses 100 r i f o k x s X z
+refocuses 100s r i f o k x s X z
 refocusing 100 r i f o k x s X G
 reformatories 100 r X f c r m x t r i z
 reformulated 1020 r i f c r m y x l e t X d
@@ -7727,8 +7727,8 @@ refraining 10 r X f r e n X G
 refreshing 10 r X f r E S X G
 refrigerated 1020 r X f r I J x r e t X d
 refueling 100 r i f y u x l X G
-refugees 120 r E f y u J i z
-refuges 10 r E f y u J X z
+refugees 120s r E f y u J i z
+refuges 10s r E f y u J X z
 refunded 10 r X f H n d X d
 refunding 10 r X f H n d X G
 refurbished 10 r i f R r b X S t
@@ -7742,29 +7742,29 @@ regaled 1 r X g e l d
 regaling 10 r X g e l X G
 regarded 10 r X g a r d X d
 regarding 10 r X g a r d X G
-regas 10 r i g x z
+regas 10s r i g x z
 regenerated 1020 r i J E n x r e t X d
 regenerating 1020 r i J E n x r e t X G
-regents 10 r i J x n t s
+regents 10s r i J x n t s
 regionalized 1002 r i J x n x l Y z d
 registered 100 r E J X s t x r d
 registering 1000 r E J X s t x r X G
 registries 100 r E J X s t r i z
-regressions 10 r x g r E S x n z
+regressions 10s r x g r E S x n z
 regrouped 1 r i g r u p t
 regrouping 10 r i g r u p X G
 regulated 1020 r E g y x l e t X d
 regulating 1020 r E g y x l e t X G
 rehabilitated 201020 r i h x b I l X t e t X d
 rehabilitating 201020 r i h x b I l X t e t X G
-rehabilitations 202010 r i h x b I l X t e S x n z
-rehabilitators 201000 r i h x b I l X t e t x r z
+rehabilitations 202010s r i h x b I l X t e S x n z
+rehabilitators 201000s r i h x b I l X t e t x r z
 rehashing 10 r i h A S X G
 rehearing 10 r i h i r X G
-rehearings 10 r i h i r X G z
-rehearsals 10 r X h R r s x l z
+rehearings 10s r i h i r X G z
+rehearsals 10s r X h R r s x l z
 rehearsed 1 r i h R r s t
-rehearses 10 r i h R r s X z
+rehearses 10s r i h R r s X z
 rehired 1 r i h Y r d
 rehiring 10 r i h Y r X G
 reichling 100 r Y k x l X G
@@ -7774,39 +7774,39 @@ reigning 10 r e n X G
 reignited 2010 r i X g n Y t X d
 reigniting 2010 r i X g n Y t X G
 reimbursed 201 r i X m b R r s t
-reimbursements 2010 r i X m b R r s m x n t s
-reimburses 2010 r i X m b R r s X z
+reimbursements 2010s r i X m b R r s m x n t s
+reimburses 2010s r i X m b R r s X z
 reimbursing 2010 r i X m b R r s X G
-reimers 10 r Y m x r z
+reimers 10s r Y m x r z
 reimposed 201 r i X m p o z d
 reimposing 2010 r i X m p o z X G
 reincarnated 20120 r i X n k a r n e t X d
 reincorporating 201020 r i X n k c r p x r e t X G
 reined 1 r e n d
 reinforced 201 r i X n f c r s t
-reinforcements 2010 r i X n f c r s m x n t s
-reinforces 2010 r i X n f c r s X z
+reinforcements 2010s r i X n f c r s m x n t s
+reinforces 2010s r i X n f c r s X z
 reinforcing 2010 r i X n f c r s X G
 reining 10 r e n X G
 reinspections 2010 r i X n s p E k S x n s
 reinstalled 201 r i X n s t a l d
-reinstalls 201 r i X n s t a l z
+reinstalls 201s r i X n s t a l z
 reinstated 2010 r i X n s t e t X d
 reinstating 2010 r i X n s t e t X G
 reinstituted 21000 r i I n s t X t u t X d
 reinsured 201 r i X n S U r d
-reinsurers 2010 r i X n S U r x r z
+reinsurers 2010s r i X n S U r x r z
 reintegrated 1020 r i I n t x g r e t X d
 reinterpreted 100 r i X n t R r p r x t X d
 reinterpreting 100 r i X n t R r p r x t X G
 reintroduced 2001 r i X n t r x d u s t
-reintroduces 20010 r i X n t r x d u s X z
+reintroduces 20010s r i X n t r x d u s X z
 reintroducing 20010 r i X n t r x d u s X G
 reinvented 2010 r i X n v E n t X d
 reinventing 2010 r i X n v E n t X G
 reinvested 2010 r i X n v E s t X d
 reinvesting 2010 r i X n v E s t X G
-reinvests 201 r i X n v E s t s
+reinvests 201s r i X n v E s t s
 reinvigorated 201020 r i X n v I g x r e t X d
 reinvigorating 201020 r i X n v I g x r e t X G
 reinvited 2010 r i X n v Y t X d
@@ -7821,19 +7821,19 @@ rejoiced 1 r X J O s t
 rejoicing 10 r X J O s X G
 rejoined 1 r i J O n d
 rejoining 10 r i J O n X G
-rejoins 1 r i J O n z
+rejoins 1s r i J O n z
 rejuvenated 1020 r X J u v x n e t X d
 relapsed 1 r i l A p s t
-relapses 10 r i l A p s X z
+relapses 10s r i l A p s X z
 related 10 r X l e t X d
 relating 10 r X l e t X G
 relaunched 1 r i l c n C t
 relaxed 1 r X l A k s t
-relaxes 10 r X l A k s X z
+relaxes 10s r X l A k s X z
 relaxing 10 r X l A k s X G
 relayed 12 r i l e d
 relaying 120 r i l e X G
-relays 12 r i l e z
+relays 12s r i l e z
 relearning 10 r i l E r n X G
 released 1 r i l i s t
 releasing 10 r i l i s X G
@@ -7845,7 +7845,7 @@ relenting 10 r X l E n t X G
 relied 1 r X l Y d
 relies 1 r X l Y z
 relieved 1 r X l i v d
-relievers 10 r i l i v x r z
+relievers 10s r i l i v x r z
 relieving 10 r X l i v X G
 relinquished 10 r X l I G k w X S t
 relished 10 r E l X S t
@@ -7853,13 +7853,13 @@ relishing 100 r E l X S X G
 relived 1 r i l I v d
 reliving 10 r i l I v X G
 reloaded 210 r i l o d X d
-reloads 21 r i l o d z
+reloads 21s r i l o d z
 relocated 2100 r i l o k e t X d
 relocating 2100 r i l o k e t X G
-relocations 2110 r i l o k e S x n z
+relocations 2110s r i l o k e S x n z
 remained 1 r X m e n d
 remaining 10 r X m e n X G
-remakes 11 r i m e k s
+remakes 11s r i m e k s
 remaking 110 r i m e k X G
 remanded 10 r X m Aa n d X d
 remanufactured 22010 r i m A n y u f A k C x r d
@@ -7873,24 +7873,24 @@ remedies 100 r E m x d i z
 remedying 1000 r E m x d i X G
 remembered 10 r X m E m b x r d
 remembering 100 r X m E m b x r X G
-remembers 10 r X m E m b x r z
+remembers 10s r X m E m b x r z
 remerchandised 102 r i m R r C x n d Y z d
 reminded 10 r i m Y n d X d
-reminders 10 r i m Y n d x r z
+reminders 10s r i m Y n d x r z
 reminding 10 r i m Y n d X G
-reminds 1 r i m Y n d z
+reminds 1s r i m Y n d z
 remingtons 100 r E m X G t x n z
 reminisced 201 r E m X n I s t
 reminiscing 2010 r E m X n I s X G
-remisses 10 r i m I s X z
-remissions 10 r i m I S x n z
-remittances 100 r i m I t x n s X z
+remisses 10s r i m I s X z
+remissions 10s r i m I S x n z
+remittances 100s r i m I t x n s X z
 remitted 10 r i m I t X d
 remodeled 10 r i m @ d x l d
 remolded 10 r i m o l d X d
-removals 10 r X m u v x l z
+removals 10s r X m u v x l z
 removed 1 r i m u v d
-removes 1 r i m u v z
+removes 1s r i m u v z
 removing 10 r i m u v X G
 renamed 1 r i n e m d
 renaming 10 r i n e m X G
@@ -7901,13 +7901,13 @@ reneged 1 r X n I g d
 reneging 10 r X n I g X G
 renegotiated 201020 r i n X g o S i e t X d
 renegotiating 201020 r i n X g o S i e t X G
-renegotiations 202010 r i n X g o S i e S x n z
+renegotiations 202010s r i n X g o S i e S x n z
 renominated 1020 r i n @ m X n e t X d
 renounced 1 r X n W n s t
 renouncing 10 r X n W n s X G
 renovated 1020 r E n x v e t X d
 renovating 1020 r E n x v e t X G
-renovations 1020 r E n x v e S x n z
+renovations 1020s r E n x v e S x n z
 renowned 1 r X n W n d
 rensing 10 r E n s X G
 rented 10 r E n t X d
@@ -7915,12 +7915,12 @@ renting 10 r E n t X G
 reoffended 10 r i @ f E n d X d
 reoffering 100 r i @ f x r X G
 reopening 100 r i o p x n X G
-reopens 10 r i o p x n z
+reopens 10s r i o p x n z
 reordering 100 r i c r d x r X G
-reorganizations 20210 r i c r g x n Y z e S x n z
+reorganizations 20210s r i c r g x n Y z e S x n z
 reorganized 102 r i c r g X n Y z d
 repackaged 100 r i p A k X J d
-repackages 2100 r i p A k X J X z
+repackages 2100s r i p A k X J X z
 repackaging 1000 r i p A k X J X G
 repacked 1 r i p A k t
 repainted 10 r i p e n t X d
@@ -7930,8 +7930,8 @@ repairing 10 r X p E r X G
 repatriated 1020 r i p e t r i e t X d
 repatriating 1020 r i p e t r i e t X G
 repaying 10 r i p e X G
-repayments 10 r i p e m x n t s
-repays 21 r i p e z
+repayments 10s r i p e m x n t s
+repays 21s r i p e z
 repealed 1 r X p i l d
 repeated 10 r X p i t X d
 repeating 10 r X p i t X G
@@ -7942,7 +7942,7 @@ replanted 10 r i p l Aa n t X d
 replanting 10 r i p l Aa n t X G
 replayed 1 r i p l e d
 replaying 10 r i p l e X G
-replays 1 r i p l e z
+replays 1s r i p l e z
 replenished 10 r i p l E n X S t
 replenishing 100 r i p l E n X S X G
 replicated 1020 r E p l X k e t X d
@@ -7953,74 +7953,74 @@ replies 1 r X p l Y z
 replying 10 r X p l Y X G
 reported 210 r i p c r t X d
 reporting 10 r i p c r t X G
-repos 12 r i p o z
+repos 12s r i p o z
 repositioned 2010 r i p x z I S x n d
 repositioning 20100 r i p x z I S x n X G
 repositories 100 r i p @ z X t r i z
 repossessed 201 r i p x z E s t
 reposted 10 r i p o s t X d
-representatives 20100 r E p r x z E n t x t X v z
+representatives 20100s r E p r x z E n t x t X v z
 represented 2010 r E p r X z E n t X d
 representing 2010 r E p r X z E n t X G
-represents 201 r E p r X z E n t s
+represents 201s r E p r X z E n t s
 repressed 1 r i p r E s t
 repressing 10 r i p r E s X G
-repressions 10 r i p r E S x n z
+repressions 10s r i p r E S x n z
 repriced 1 r i p r Y s t
 repricing 10 r i p r Y s X G
 reprimanded 1020 r E p r X m A n d X d
 reprinted 10 r i p r I n t X d
 reprinting 10 r i p r I n t X G
-reprints 1 r i p r I n t s
+reprints 1s r i p r I n t s
 reprocessed 10 r i p r @ s E s t
 reprocessing 100 r i p r @ s E s X G
 reproduced 201 r i p r x d y u s t
-reproduces 2010 r i p r x d y u s X z
+reproduces 2010s r i p r x d y u s X z
 reproducing 2010 r i p r x d y u s X G
 reprogrammed 12 r i p r o g r A m d
 reprogramming 120 r i p r o g r A m X G
-reprograms 12 r i p r o g r A m z
-reprographics 2010 r E p r o g r A f X k s
-republics 10 r i p H b l X k s
+reprograms 12s r i p r o g r A m z
+reprographics 2010s r E p r o g r A f X k s
+republics 10s r i p H b l X k s
 repudiated 1020 r i p y u d i e t X d
-repudiates 102 r i p y u d i e t s
+repudiates 102s r i p y u d i e t s
 repudiating 1020 r i p y u d i e t X G
 repulsed 1 r i p H l s t
 repulsing 10 r i p H l s X G
 repurchased 10 r i p R r C x s t
-repurchases 100 r i p R r C x s X z
+repurchases 100s r i p R r C x s X z
 repurchasing 100 r i p R r C x s X G
 requested 10 r X k w E s t X d
 requesting 10 r X k w E s t X G
 required 1 r i k w Y r d
-requirements 10 r X k w Y r m x n t s
-requires 1 r i k w Y r z
+requirements 10s r X k w Y r m x n t s
+requires 1s r i k w Y r z
 requiring 100 r i k w Y x r X G
 requisitioned 2010 r E k w x z I S x n d
 rereading 110 r i r i d X G
 rerouted 10 r i r u t X d
 rerouting 10 r i r u t X G
 rerunning 110 r i r H n X G
-reruns 11 r i r H n z
-resales 12 r i s e l z
+reruns 11s r i r H n z
+resales 12s r i s e l z
 rescheduled 10 r i s k E J u l d
 rescheduling 100 r i s k E J u l X G
 rescinded 10 r X s I n d X d
 rescinding 10 r X s I n d X G
-rescinds 1 r X s I n d z
-rescissions 10 r X s I Z x n z
+rescinds 1s r X s I n d z
+rescissions 10s r X s I Z x n z
 rescued 10 r E s k y u d
-rescues 12 r E s k y u z
+rescues 12s r E s k y u z
 rescuing 100 r E s k y u X G
 resealed 1 r i s i l d
-reseals 1 r i s i l z
+reseals 1s r i s i l z
 researched 1 r i s R r C t
-researchers 100 r i s x r C x r z
+researchers 100s r i s x r C x r z
 researches 10 r i s R r C X z
 researching 10 r i s R r C X G
-resellers 10 r i s E l x r z
+resellers 10s r i s E l x r z
 reselling 10 r i s E l X G
-resells 1 r i s E l z
+resells 1s r i s E l z
 resembling 100 r X z E m b x l X G
 resenting 10 r X z E n t X G
 reserved 1 r X z R r v d
@@ -8042,7 +8042,7 @@ resonating 1020 r E z x n e t X G
 resorted 10 r X z c r t X d
 resorting 10 r X z c r t X G
 resounding 10 r i s W n d X G
-resources 100 r i s c r s X z
+resources 100s r i s c r s X z
 respected 10 r X s p E k t X d
 responded 10 r X s p @ n d X d
 responding 10 r X s p @ n d X G
@@ -8051,8 +8051,8 @@ restaged 1 r i s t e J d
 restarted 10 r i s t a r t X d
 restarting 10 r i s t a r t X G
 restated 10 r i s t e t X d
-restatements 10 r i s t e t m x n t s
-restates 1 r i s t e t s
+restatements 10s r i s t e t m x n t s
+restates 1s r i s t e t s
 restating 10 r i s t e t X G
 rested 10 r E s t X d
 resting 10 r E s t X G
@@ -8062,15 +8062,15 @@ restored 1 r X s t c r d
 restoring 10 r X s t c r X G
 restrained 1 r i s t r e n d
 restraining 10 r i s t r e n X G
-restrains 1 r i s t r e n z
+restrains 1s r i s t r e n z
 restricted 10 r i s t r I k t X d
 restricting 10 r i s t r I k t X G
-restrictions 10 r i s t r I k S x n z
-restricts 1 r i s t r I k t s
+restrictions 10s r i s t r I k S x n z
+restricts 1s r i s t r I k t s
 restructured 10 r i s t r H k C x r d
-restructures 10 r i s t r H k C x r z
+restructures 10s r i s t r H k C x r z
 restructuring 100 r i s t r H k C x r X G
-restructurings 100 r i s t r H k C x r X G z
+restructurings 100s r i s t r H k C x r X G z
 restyled 1 r i s t Y l d
 resubmitted 2010 r i s x b m I t X d
 resubmitting 2010 r i s x b m I t X G
@@ -8085,9 +8085,9 @@ resurrecting 2010 r E z x r E k t X G
 resuscitated 1020 r X s H s X t e t X d
 resuscitating 1020 r X s H s X t e t X G
 retailed 12 r i t e l d
-retailers 120 r i t e l x r z
+retailers 120s r i t e l x r z
 retailing 120 r i t e l X G
-retails 12 r i t e l z
+retails 12s r i t e l z
 retained 1 r X t e n d
 retaining 10 r X t e n X G
 retaking 10 r i t e k X G
@@ -8095,12 +8095,12 @@ retaliated 1020 r X t A l i e t X d
 retaliating 1020 r X t A l i e t X G
 retarded 10 r X t a r d X d
 retarding 10 r X t a r d X G
-retargeters 100 r i t a r g x t x r z
+retargeters 100s r i t a r g x t x r z
 retargeting 100 r i t a r g X t X G
 retelling 10 r i t E l X G
 retested 10 r i t E s t X d
 retesting 10 r i t E s t X G
-retests 11 r i t E s t s
+retests 11s r i t E s t s
 rethinking 10 r i T I G k X G
 retired 1 r X t Y r d
 retiring 10 r X t Y r X G
@@ -8111,20 +8111,20 @@ retraced 1 r i t r e s t
 retracing 10 r i t r e s X G
 retracted 10 r i t r A k t X d
 retracting 10 r i t r A k t X G
-retracts 1 r i t r A k t s
+retracts 1s r i t r A k t s
 retrained 1 r i t r e n d
 retraining 10 r i t r e n X G
 retreading 10 r i t r E d X G
-retreads 1 r i t r E d z
+retreads 1s r i t r E d z
 retreated 10 r i t r i t X d
 retreating 10 r i t r i t X G
-retreats 1 r i t r i t s
+retreats 1s r i t r i t s
 retrenched 1 r i t r E n C t
 retrenching 10 r i t r E n C X G
-retrenchments 10 r i t r E n C m x n t s
+retrenchments 10s r i t r E n C m x n t s
 retried 1 r i t r Y d
-retrievers 10 r i t r i v x r z
-retrieves 1 r X t r i v z
+retrievers 10s r i t r i v x r z
+retrieves 1s r X t r i v z
 retrocessionaries 201000 r E t r o s E S x n x r i z
 retrofitted 1220 r E t r o f I t X d
 retrofitting 1020 r E t r o f I t X G
@@ -8132,17 +8132,17 @@ retrying 10 r i t r Y X G
 returned 1 r X t R r n d
 returning 10 r X t R r n X G
 reunified 102 r i u n x f Y d
-reunions 10 r i u n y x n z
+reunions 10s r i u n y x n z
 reunited 2010 r i u n Y t X d
-reunites 201 r i u n Y t s
+reunites 201s r i u n Y t s
 reuniting 2010 r i u n Y t X G
 reusing 10 r i y u z X G
-reuters 10 r O t x r z
+reuters 10s r O t x r z
 revalued 10 r i v A l y u d
 revaluing 100 r i v A l y u X G
 revamped 1 r i v A m p t
 revamping 10 r i v A m p X G
-revamps 1 r i v A m p s
+revamps 1s r i v A m p s
 revealed 1 r X v i l d
 revealing 10 r X v i l X G
 reveled 10 r E v x l d
@@ -8155,17 +8155,17 @@ reversing 10 r X v R r s X G
 reverted 10 r X v R r t X d
 reverting 10 r X v R r t X G
 reviewed 1 r i v y u d
-reviewers 10 r i v y u x r z
+reviewers 10s r i v y u x r z
 reviewing 10 r i v y u X G
-reviews 1 r i v y u z
+reviews 1s r i v y u z
 reviled 1 r i v Y l d
 revised 1 r X v Y z d
 revising 10 r X v Y z X G
-revisionists 100 r i v I Z x n X s t s
-revisions 10 r i v I Z x n z
+revisionists 100s r i v I Z x n X s t s
+revisions 10s r i v I Z x n z
 revisited 100 r i v I z X t X d
 revisiting 100 r i v I z X t X G
-revisits 10 r i v I z X t s
+revisits 10s r i v I z X t s
 revitalized 102 r i v Y t x l Y z d
 revitalizing 1020 r i v Y t x l Y z X G
 revived 1 r X v Y v d
@@ -8177,13 +8177,13 @@ revolutionaries 201000 r E v x l u S x n x r i z
 revolutionized 20102 r E v x l u S x n Y z d
 revolutionizing 201020 r E v x l u S x n Y z X G
 revolved 1 r i v @ l v d
-revolves 1 r i v @ l v z
+revolves 1s r i v @ l v z
 revolving 10 r i v @ l v X G
 revved 1 r E v d
 revving 10 r E v X G
 rewarded 10 r X w c r d X d
 rewarding 10 r X w c r d X G
-rewards 1 r X w c r d z
+rewards 1s r X w c r d z
 rewired 1 r i w Y r d
 rewiring 100 r i w Y x r X G
 reworked 1 r i w R r k t
@@ -8206,7 +8206,7 @@ ridged 1 r I J d
 ridiculed 102 r I d X k y u l d
 ridiculing 1020 r I d X k y u l X G
 riding 10 r Y d X G
-ridings 10 r Y d X G z
+ridings 10s r Y d X G z
 riffed 1 r I f t
 riffing 10 r I f X G
 rigged 1 r I g d
@@ -8234,7 +8234,7 @@ risking 10 r I s k X G
 rivaled 10 r Y v x l d
 rivaling 100 r Y v x l X G
 rivalries 100 r Y v x l r i z
-rivas 10 r i v a z
+rivas 10s r i v a z
 riveted 100 r I v X t X d
 riveting 100 r I v X t X G
 roamed 1 r o m d
@@ -8275,7 +8275,7 @@ rolling 10 r o l X G
 romancing 10 r o m A n s X G
 romanticized 102 r o m A n t X s Y z d
 romanticizing 1020 r o m A n t X s Y z X G
-romas 10 r o m x z
+romas 10s r o m x z
 romes 1 r o m z
 romping 10 r @ m p X G
 ronning 10 r @ n X G
@@ -8317,7 +8317,7 @@ rowlands 10 r o l x n d z
 royalties 100 r O x l t i z
 royces 10 r O s X z
 roys 1 r O z
-rozas 10 r o z a z
+rozas 10s r o z a z
 rubbed 1 r H b d
 rubberized 102 r H b x r Y z d
 rubbing 10 r H b X G
@@ -8325,7 +8325,7 @@ rubens 10 r u b x n z
 rubies 10 r u b i z
 rubis 10 r u b X s
 ruding 10 r u d X G
-rudis 10 r u d i z
+rudis 10s r u d i z
 ruess 1 r u s
 ruffing 10 r H f X G
 ruffling 100 r H f x l X G
@@ -8333,7 +8333,7 @@ rugged 10 r H g X d
 ruled 1 r u l d
 ruling 10 r u l X G
 rumbling 100 r H m b x l X G
-rumblings 100 r H m b x l X G z
+rumblings 100s r H m b x l X G z
 ruminated 1020 r u m X n e t X d
 rummaged 10 r H m X J d
 rummaging 100 r H m X J X G
@@ -8369,10 +8369,10 @@ sagging 10 s A g X G
 sailed 1 s e l d
 sailing 10 s e l X G
 sainted 10 s e n t X d
-sais 1 s e z
+sais 1s s e z
 salaried 100 s A l x r i d
 salaries 100 s A l x r i z
-salas 10 s a l a z
+salas 10s s a l a z
 salinas 10 s x l i n x s
 saling 10 s e l X G
 salivated 1020 s A l X v e t X d
@@ -8383,8 +8383,8 @@ salted 10 s c l t X d
 salting 10 s c l t X G
 saluted 10 s x l u t X d
 saluting 10 s x l u t X G
-salvadorans 10 s A l v x d c r x n z
-salvas 10 s a l v a z
+salvadorans 10s s A l v x d c r x n z
+salvas 10s s a l v a z
 samuels 100 s A m y u x l z
 sanctioned 10 s A G k S x n d
 sanctioning 100 s A G k S x n X G
@@ -8402,7 +8402,7 @@ santas 10 s A n t x s
 santos 10 s A n t o s
 sapped 1 s A p t
 sapping 10 s A p X G
-saris 10 s a r i z
+saris 10s s a r i z
 sarlos 10 s a r l o s
 sass 1 s A s
 sated 10 s e t X d
@@ -8412,9 +8412,9 @@ satisfies 102 s A t X s f Y z
 satisfying 1020 s A t X s f Y X G
 saturated 1020 s A C x r e t X d
 saturating 1020 s A C x r e t X G
-saudis 10 s c d i z
+saudis 10s s c d i z
 sauteed 1 s c t e d
-savas 10 s a v a z
+savas 10s s a v a z
 saved 1 s e v d
 saving 10 s e v X G
 savored 10 s e v x r d
@@ -8424,7 +8424,7 @@ sawing 10 s c X G
 saxons 10 s A k s x n z
 sayed 21 s a y E d
 saying 10 s e X G
-says 1 s E z
+says 1s s E z
 scaffolding 100 s k A f x l d X G
 scalded 10 s k c l d X d
 scalding 10 s k c l d X G
@@ -8450,7 +8450,7 @@ scavenging 100 s k A v x n J X G
 sceneries 100 s i n x r i z
 scented 10 s E n t X d
 scheduled 10 s k E J U l d
-schedules 10 s k E J U l z
+schedules 10s s k E J U l z
 scheduling 100 s k E J U l X G
 schelling 10 s k E l X G
 schemed 1 s k i m d
@@ -8461,11 +8461,11 @@ schlichting 10 S l I k t X G
 schmoozing 10 S m u z X G
 schooled 1 s k u l d
 schooling 10 s k u l X G
-sciences 100 s Y x n s x z
+sciences 100s s Y x n s x z
 scoffed 1 s k @ f t
 scolded 10 s k o l d X d
 scolding 10 s k o l d X G
-scones 1 s k o n z
+scones 1s s k o n z
 scooped 1 s k u p t
 scooping 10 s k u p X G
 scoping 10 s k o p X G
@@ -8487,7 +8487,7 @@ scowling 10 s k W l X G
 scrambling 100 s k r A m b x l X G
 scraped 1 s k r e p t
 scraping 10 s k r e p X G
-scrapings 10 s k r e p X G z
+scrapings 10s s k r e p X G z
 scrapped 1 s k r A p t
 scrapping 10 s k r A p X G
 scratched 1 s k r A C t
@@ -8530,7 +8530,7 @@ seasoned 10 s i z x n d
 seasoning 100 s i z x n X G
 seated 10 s i t X d
 seating 10 s i t X G
-sebastianis 2010 s x b A s t i a n i z
+sebastianis 2010s s x b A s t i a n i z
 seceded 10 s X s i d X d
 seceding 10 s X s i d X G
 secondaries 1000 s E k x n d x r i z
@@ -8573,11 +8573,11 @@ selinas 10 s x l i n x z
 selling 10 s E l X G
 semidrying 2010 s E m i d r Y X G
 semifinished 2010 s E m i f I n X S t
-seminarians 20100 s E m x n E r i x n z
+seminarians 20100s s E m x n E r i x n z
 seminaries 1000 s E m X n x r i z
-seminars 102 s E m X n a r z
-seminoles 102 s E m X n o l z
-semis 10 s E m Y z
+seminars 102s s E m X n a r z
+seminoles 102s s E m X n o l z
+semis 10s s E m Y z
 sending 10 s E n d X G
 sensationalized 2001 s E n s e S x n x l Y z d
 sensationalizing 20010 s E n s e S x n x l Y z X G
@@ -8600,7 +8600,7 @@ serbias 100 s R r b i x z
 serenaded 2010 s E r x n e d X d
 serenading 2010 s E r x n e d X G
 serialized 1202 s I r i X l Y z d
-serials 100 s I r i x l z
+serials 100s s I r i x l z
 serrated 120 s E r e t X d
 serres 10 s E r E s
 served 1 s R r v d
@@ -8610,7 +8610,7 @@ serving 10 s R r v X G
 serviss 10 s R r v X s
 setting 10 s E t X G
 settling 100 s E t x l X G
-seventeens 102 s E v x n t i n z
+seventeens 102s s E v x n t i n z
 seventies 100 s E v x n t i z
 severed 10 s E v x r d
 severing 100 s E v x r X G
@@ -8619,7 +8619,7 @@ sewing 10 s o X G
 sexed 1 s E k s t
 shaded 10 S e d X d
 shading 10 S e d X G
-shadings 10 S e d X G z
+shadings 10s S e d X G z
 shadowed 10 S A d o d
 shadowing 100 S A d o X G
 shafted 10 S Aa f t X d
@@ -8656,7 +8656,7 @@ shellshocked 12 S E l S @ k t
 sheltered 10 S E l t x r d
 sheltering 100 S E l t x r X G
 shelved 1 S E l v d
-shelves 1 S E l v z
+shelves 1s S E l v z
 shelving 10 S E l v X G
 shepherded 100 S E p x r d X d
 shepherding 100 S E p x r d X G
@@ -8748,7 +8748,7 @@ sidetracked 12 s Y d t r A k t
 siding 10 s Y d X G
 sidling 100 s Y d x l X G
 sids 1 s I d z
-sies 1 s i z
+sies 1s s i z
 siess 1 s i s
 sieving 10 s I v X G
 sifted 10 s I f t X d
@@ -8770,7 +8770,7 @@ signing 10 s Y n X G
 silenced 10 s Y l x n s t
 silencing 100 s Y l x n s X G
 silhouetted 2010 s I l x w E t X d
-silos 12 s Y l o z
+silos 12s s Y l o z
 silvis 10 s I l v X s
 similarities 20100 s I m X l A r X t i z
 simmered 10 s I m x r d
@@ -8790,13 +8790,13 @@ siphoned 10 s Y f x n d
 siphoning 100 s Y f x n X G
 sipped 1 s I p t
 sipping 10 s I p X G
-sitcoms 10 s I t k @ m z
+sitcoms 10s s I t k @ m z
 sited 10 s Y t X d
-sitenskis 10 s X t E n s k i z
+sitenskis 10s s X t E n s k i z
 siting 10 s Y t X G
 sitting 10 s I t X G
 situated 1020 s I C u e t X d
-sitzes 10 s I t s X z
+sitzes 10s s I t s X z
 sixed 1 s I k s t
 sixties 10 s I k s t i z
 sized 1 s Y z d
@@ -8973,7 +8973,7 @@ sobering 100 s o b x r X G
 socialized 102 s o S x l Y z d
 socializing 1020 s o S x l Y z X G
 societies 100 s x s Y x t i z
-sociopaths 1002 s o s i o p A D z
+sociopaths 1002s s o s i o p A D z
 socked 1 s @ k t
 socking 10 s @ k X G
 sodomized 102 s @ d x m Y z d
@@ -8989,7 +8989,7 @@ soliciting 100 s x l I s X t X G
 solidified 102 s x l I d X f Y d
 solidifies 102 s x l I d X f Y z
 solis 10 s o l X s
-solos 10 s o l o z
+solos 10s s o l o z
 solstices 100 s @ l s t X s X s
 soltis 10 s o l t X s
 solved 1 s @ l v d
@@ -9059,7 +9059,7 @@ spiced 1 s p Y s t
 spicing 10 s p Y s X G
 spied 1 s p Y d
 spiering 100 s p Y x r X G
-spies 1 s p Y z
+spies 1s s p Y z
 spiked 1 s p Y k t
 spiking 10 s p Y k X G
 spilled 1 s p I l d
@@ -9172,7 +9172,7 @@ stanched 1 s t A n C t
 stanching 10 s t A n C X G
 standardized 102 s t A n d x r d Y z d
 standardizing 1020 s t A n d x r d Y z X G
-standbys 12 s t A n d b Y z
+standbys 12s s t A n d b Y z
 standing 10 s t A n d X G
 stapling 100 s t e p x l X G
 starched 1 s t a r C t
@@ -9244,7 +9244,7 @@ stocked 1 s t @ k t
 stocking 10 s t @ k X G
 stockpiled 12 s t @ k p Y l d
 stockpiling 120 s t @ k p Y l X G
-stogies 12 s t o g i z
+stogies 12s s t o g i z
 stoked 1 s t o k t
 stoking 10 s t o k X G
 stomped 1 s t @ m p t
@@ -9257,9 +9257,9 @@ stooped 1 s t u p t
 stooping 10 s t u p X G
 stopped 1 s t @ p t
 stopping 10 s t @ p X G
-stops 1 s t @ p s
+stops 1s s t @ p s
 stored 1 s t c r d
-storehouses 120 s t c r h W z x z
+storehouses 120s s t c r h W z x z
 storied 10 s t c r i d
 storing 10 s t c r X G
 stormed 1 s t c r m d
@@ -9337,7 +9337,7 @@ subassemblies 2010 s H b x s E m b l i z
 subbed 1 s H b d
 subbing 10 s H b X G
 subcontracted 100 s x b k @ n t r A k t X d
-subcontractors 100 s x b k @ n t r A k t x r z
+subcontractors 100s s x b k @ n t r A k t x r z
 subdivided 2010 s H b d X v Y d X d
 subdued 1 s x b d y u d
 subfamilies 1200 s H b f A m X l i z
@@ -9349,7 +9349,7 @@ submersed 1 s x b m R r s t
 submitted 10 s x b m I t X d
 submitting 10 s x b m I t X G
 subordinated 1020 s x b c r d X n e t X d
-subordinates 102 s x b c r d X n e t s
+subordinates 102s s x b c r d X n e t s
 subordinating 1020 s x b c r d X n e t X G
 subpoenaed 10 s x p i n x d
 subpoenaing 100 s x p i n x X G
@@ -9369,8 +9369,8 @@ subtleties 100 s H t x l t i z
 subtracted 10 s x b t r A k t X d
 subtracting 10 s x b t r A k t X G
 subtyping 120 s H b t Y p X G
-suburbanites 102 s x b R r b x n Y t s
-suburbans 10 s x b R r b x n z
+suburbanites 102s s x b R r b x n Y t s
+suburbans 10s s x b R r b x n z
 subverted 10 s x b v R r t X d
 subverting 10 s x b v R r t X G
 succeeded 10 s x k s i d X d
@@ -9387,7 +9387,7 @@ sufficed 1 s x f Y s t
 suffocated 1020 s H f x k e t X d
 suffocating 1020 s H f x k e t X G
 suffused 1 s x f y u z d
-suffuses 10 s x f y u z X z
+suffuses 10s s x f y u z X z
 suffusing 10 s x f y u z X G
 sugared 10 S U g x r d
 suggested 10 s x J E s t X d
@@ -9412,29 +9412,29 @@ sumners 10 s H m n x r z
 sunbathing 120 s H n b e D X G
 sunburned 12 s H n b R r n d
 sunning 10 s H n X G
-superabrasives 20010 s u p x r x b r e s X v z
+superabrasives 20010s s u p x r x b r e s X v z
 supercenters 1020 s u p x r s E n t x r s
 supercharged 201 s u p x r C a r J d
-superconductors 10020 s u p x r k x n d H k t x r z
+superconductors 10020s s u p x r k x n d H k t x r z
 supercooled 201 s u p x r k u l d
-supercuts 102 s u p x r k H t s
-superdelegates 100 s u p x r d E l x g x t s
-superfreighters 1020 s u p x r f r e t x r z
-supergiants 2010 s u p x r J Y x n t s
+supercuts 102s s u p x r k H t s
+superdelegates 100s s u p x r d E l x g x t s
+superfreighters 1020s s u p x r f r e t x r z
+supergiants 2010s s u p x r J Y x n t s
 superimposed 2001 s u p x r X m p o z d
-supermarkets 1020 s u p x r m a r k X t s
-superminicomputers 1020020 s u p x r m I n i k x m p y u t x r z
-supermodels 1020 s u p x r m @ d x l z
+supermarkets 1020s s u p x r m a r k X t s
+superminicomputers 1020020s s u p x r m I n i k x m p y u t x r z
+supermodels 1020s s u p x r m @ d x l z
 superseded 2010 s u p x r s i d X d
 superseding 2010 s u p x r s i d X G
-superstitions 2010 s u p x r s t I S x n z
-superstores 102 s u p x r s t c r z
-superstructures 1020 s u p x r s t r H k C x r z
-supertankers 1020 s u p x r t A G k x r z
+superstitions 2010s s u p x r s t I S x n z
+superstores 102s s u p x r s t c r z
+superstructures 1020s s u p x r s t r H k C x r z
+supertankers 1020s s u p x r t A G k x r z
 supervised 102 s u p x r v Y z d
-supervises 1020 s u p x r v Y z X z
+supervises 1020s s u p x r v Y z X z
 supervising 1020 s u p x r v Y z X G
-supervisors 2010 s u p x r v Y z x r z
+supervisors 2010s s u p x r v Y z x r z
 supplanted 10 s x p l Aa n t X d
 supplanting 10 s x p l Aa n t X G
 supplementing 1000 s H p l x m x n t X G
@@ -9463,7 +9463,7 @@ surrendered 10 s x r E n d x r d
 surrendering 100 s x r E n d x r X G
 surrounded 10 s x r W n d X d
 surrounding 10 s x r W n d X G
-surtaxes 120 s R r t A k s X z
+surtaxes 120s s R r t A k s X z
 surveilling 10 s x r v e l X G
 surveyed 1 s x r v e d
 surveying 10 s x r v e X G
@@ -9562,7 +9562,7 @@ taming 10 t e m X G
 tampered 10 t A m p x r d
 tampering 100 t A m p x r X G
 tamping 10 t A m p X G
-tangerines 102 t A n J x r i n z
+tangerines 102s t A n J x r i n z
 tanked 1 t A G k t
 tanking 10 t A G k X G
 tanned 1 t A n d
@@ -9574,7 +9574,7 @@ tapered 10 t e p x r d
 tapering 100 t e p x r X G
 tapestries 100 t A p x s t r i z
 taping 10 t e p X G
-tapings 10 t e p X G z
+tapings 10s t e p X G z
 tapped 1 t A p t
 tapping 10 t A p X G
 targeted 100 t a r g X t X d
@@ -9590,10 +9590,10 @@ tasting 10 t e s t X G
 tattered 10 t A t x r d
 tattooed 21 t A t u d
 tattooing 210 t A t u X G
-taubes 1 t W b z
+taubes 1s t W b z
 taunted 10 t c n t X d
 taunting 10 t c n t X G
-taveras 10 t a v E r a z
+taveras 10s t a v E r a z
 taxed 1 t A k s t
 taxied 10 t A k s i d
 taxiing 100 t A k s i X G
@@ -9606,7 +9606,7 @@ teaming 10 t i m X G
 tearing 10 t E r X G
 teased 1 t i z d
 teasing 10 t i z X G
-techies 10 t E k i z
+techies 10s t E k i z
 technicalities 20100 t E k n X k A l X t i z
 technologies 100 t E k n @ l x J i z
 tecos 10 t i k o s
@@ -9618,29 +9618,29 @@ teenaged 12 t i n e J d
 teetered 10 t i t x r d
 teetering 100 t i t x r X G
 teething 10 t i D X G
-teheranis 2010 t E h x r a n i z
-tehranis 210 t e r a n i z
+teheranis 2010s t E h x r a n i z
+tehranis 210s t e r a n i z
 tehrans 21 t e r a n z
-telecasts 102 t E l x k Aa s t s
-telecommuters 10020 t E l x k x m y u t x r z
+telecasts 102s t E l x k Aa s t s
+telecommuters 10020s t E l x k x m y u t x r z
 telecommuting 10 t E l x k x m y u t X G
-telecoms 100 t E l x k @ m z
+telecoms 100s t E l x k @ m z
 teleconferencing 20100 t E l x k @ n f r x n s X G
-telegrams 102 t E l x g r A m z
+telegrams 102s t E l x g r A m z
 telegraphed 102 t E l x g r Aa f t
-telemarketers 20100 t E l x m a r k X t x r z
+telemarketers 20100s t E l x m a r k X t x r z
 telemarketing 20100 t E l x m a r k X t X G
 telephoned 102 t E l x f o n d
-telephones 102 t E l x f o n z
+telephones 102s t E l x f o n z
 telephoning 1020 t E l x f o n X G
-telepictures 1010 t E l x p I k C x r z
-telesciences 10200 t E l x s Y x n s X z
-telescopes 102 t E l x s k o p s
-teletypes 102 t E l x t Y p s
-televangelists 20100 t E l x v A n J x l X s t s
+telepictures 1010s t E l x p I k C x r z
+telesciences 10200s t E l x s Y x n s X z
+telescopes 102s t E l x s k o p s
+teletypes 102s t E l x t Y p s
+televangelists 20100s t E l x v A n J x l X s t s
 televised 102 t E l x v Y z d
 televising 1020 t E l x v Y z X G
-televisions 1020 t E l x v I Z x n z
+televisions 1020s t E l x v I Z x n z
 telexed 12 t E l E k s t
 telexes 120 t E l E k s X s
 telling 10 t E l X G
@@ -9662,7 +9662,7 @@ terminated 1020 t R r m X n e t X d
 terminating 1020 t R r m X n e t X G
 terming 10 t R r m X G
 ternes 1 t R r n z
-terns 1 t R r n z
+terns 1s t R r n z
 terraced 10 t E r x s t
 terrified 102 t E r X f Y d
 terrifies 102 t E r X f Y z
@@ -9695,14 +9695,14 @@ theories 10 T I r i z
 theorized 102 T i x r Y z d
 theorizing 1020 T i x r Y z X G
 therapies 100 T E r x p i z
-thermodynamics 20210 T R r m o d Y n A m X k s
-thermometers 100 T x r m @ m x t x r z
+thermodynamics 20210s T R r m o d Y n A m X k s
+thermometers 100s T x r m @ m x t x r z
 thermos 10 T R r m x s
 thesing 10 D i z X G
 thickened 10 T I k x n d
 thickening 100 T I k x n X G
 thies 1 T i z
-thieves 1 T i v z
+thieves 1s T i v z
 thieving 10 T i v X G
 thinking 10 T I G k X G
 thinned 1 T I n d
@@ -9711,7 +9711,7 @@ thinning 10 T I n X G
 thirsting 10 T R r s t X G
 thomases 100 t @ m x s X z
 thorndikes 10 T c r n d X k s
-thous 1 D W z
+thous 1s D W z
 thrashed 1 T r A S t
 thrashing 10 T r A S X G
 threaded 10 T r E d X d
@@ -9734,7 +9734,7 @@ thumped 1 T H m p t
 thumping 10 T H m p X G
 thundered 10 T H n d x r d
 thundering 100 T H n d x r X G
-thursdays 10 T R r z d e z
+thursdays 10s T R r z d e z
 thwarted 10 T w c r t X d
 thwarting 10 T w c r t X G
 ticked 1 t I k t
@@ -9779,18 +9779,18 @@ toiling 10 t O l X G
 tolerated 1020 t @ l x r e t X d
 tolerating 1020 t @ l x r e t X G
 tolled 1 t o l d
-tolles 1 t o l z
+tolles 1s t o l z
 tolling 10 t o l X G
-tomatoes 10 t x m e t o z
-tomatos 12 t x m e t o z
+tomatoes 10s t x m e t o z
+tomatos 12s t x m e t o z
 tomkins 10 t @ m k X n z
-tompkinses 100 t @ m p k X n s X z
+tompkinses 100s t @ m p k X n s X z
 tonalities 100 t o n A l X t i z
 toned 1 t o n d
 tongued 1 t H G d
 toning 10 t o n X G
 tonsillectomies 20102 t @ n s X l E k t x m i z
-tonsils 10 t @ n s X l z
+tonsils 10s t @ n s X l z
 tonyes 10 t o n y X z
 tooled 1 t u l d
 tooling 10 t u l X G
@@ -9804,11 +9804,11 @@ tories 12 t c r i z
 tormented 120 t c r m E n t X d
 tormenting 120 t c r m E n t X G
 torments 12 t c r m E n t s
-tornadoes 10 t c r n e d o z
+tornadoes 10s t c r n e d o z
 torpedoed 12 t c r p i d o d
-torpedoes 10 t c r p i d o z
+torpedoes 10s t c r p i d o z
 torpedoing 120 t c r p i d o X G
-tortillas 210 t c r t i x z
+tortillas 210s t c r t i x z
 tortured 10 t c r C x r d
 torturing 100 t c r C x r X G
 tossed 1 t @ s t
@@ -9853,31 +9853,31 @@ traipsing 10 t r e p s X G
 tramped 1 t r A m p t
 tramping 10 t r A m p X G
 tramps 1 t r A m p z
-tranches 10 t r A n C E z
+tranches 10s t r A n C E z
 tranquilizing 1020 t r A G k w x l Y z X G
 transcended 10 t r A n s E n d X d
 transcending 10 t r A n s E n d X G
-transcends 1 t r A n s E n d z
+transcends 1s t r A n s E n d z
 transcribed 1 t r A n s k r Y b d
-transcribers 10 t r A n s k r Y b x r z
-transcribes 1 t r A n s k r Y b z
+transcribers 10s t r A n s k r Y b x r z
+transcribes 1s t r A n s k r Y b z
 transcribing 10 t r A n s k r Y b X G
-transcriptions 210 t r A n s k r I p S x n z
-transcripts 12 t r A n s k r I p t s
-transducers 10 t r A n s d y u s x r z
+transcriptions 210s t r A n s k r I p S x n z
+transcripts 12s t r A n s k r I p t s
+transducers 10s t r A n s d y u s x r z
 transected 120 t r A n s E k t X d
 transfered 1 t r A n s f R r d
 transfering 10 t r A n s f R r X G
 transferred 1 t r A n s f R r d
 transferring 10 t r A n s f R r X G
 transfixed 1 t r A n s f I k s t
-transformations 2010 t r A n s f x r m e S x n z
+transformations 2010s t r A n s f x r m e S x n z
 transformed 1 t r A n s f c r m d
-transformers 10 t r A n s f c r m x r z
+transformers 10s t r A n s f c r m x r z
 transforming 10 t r A n s f c r m X G
-transforms 1 t r A n s f c r m z
+transforms 1s t r A n s f c r m z
 transfused 1 t r A n s f y u z d
-transfusions 10 t r A n s f y u Z x n z
+transfusions 10s t r A n s f y u Z x n z
 transgressed 1 t r A n z g r E s t
 transgresses 10 t r A n z g r E s X s
 transgressing 10 t r A n z g r E s X G
@@ -9886,18 +9886,18 @@ transiting 100 t r A n z X t X G
 transitioning 100 t r A n z I S x n X G
 translated 10 t r A n z l e t X d
 translating 10 t r A n z l e t X G
-translators 10 t r A n s l e t x r z
-transmits 1 t r A n z m I t s
-transmitters 10 t r A n s m I t x r z
+translators 10s t r A n s l e t x r z
+transmits 1s t r A n z m I t s
+transmitters 10s t r A n s m I t x r z
 transparencies 100 t r A n s p E r x n s i z
 transpired 1 t r A n s p Y r d
 transpiring 100 t r A n s p Y x r X G
 transplanted 10 t r A n s p l Aa n t X d
 transplanting 10 t r A n s p l Aa n t X G
-transplants 1 t r A n s p l Aa n t s
-transponders 10 t r A n s p @ n d x r z
+transplants 1s t r A n s p l Aa n t s
+transponders 10s t r A n s p @ n d x r z
 transported 10 t r A n s p c r t X d
-transporters 10 t r A n s p c r t x r z
+transporters 10s t r A n s p c r t x r z
 transporting 10 t r A n s p c r t X G
 transposed 1 t r A n s p o z d
 trapped 1 t r A p t
@@ -9923,8 +9923,8 @@ trekking 10 t r E k X G
 trembling 100 t r E m b x l X G
 trended 10 t r E n d X d
 trending 10 t r E n d X G
-triads 12 t r Y A d z
-triangles 120 t r Y A G g x l z
+triads 12s t r Y A d z
+triangles 120s t r Y A G g x l z
 tributaries 100 t r I b y x t r i z
 tricked 1 t r I k t
 tricking 10 t r I k X G
@@ -9935,10 +9935,10 @@ trilling 10 t r I l X G
 trimmed 1 t r I m d
 trimming 10 t r I m X G
 tripling 100 t r I p x l X G
-tripods 12 t r Y p @ d z
+tripods 12s t r Y p @ d z
 tripped 1 t r I p t
 tripping 10 t r I p X G
-triremes 12 t r Y r i m z
+triremes 12s t r Y r i m z
 trivialized 1002 t r I v i X l Y z d
 trolling 10 t r o l X G
 trooped 1 t r u p t
@@ -10000,7 +10000,7 @@ twitching 10 t w I C X G
 tying 10 t Y X G
 typecasting 120 t Y p k A s t X G
 typed 1 t Y p t
-typefaces 120 t Y p f e s x z
+typefaces 120s t Y p f e s x z
 typesetting 120 t Y p s E t X G
 typified 102 t I p X f Y d
 typifies 102 t I p X f Y z
@@ -10008,7 +10008,7 @@ typing 10 t Y p X G
 typologies 2102 t Y p o l x g I z
 tyrannies 100 t I r x n i z
 tysons 10 t Y s x n z
-ultrasystems 1020 H l t r x s I s t x m z
+ultrasystems 1020s H l t r x s I s t x m z
 unabombing 1020 y u n x b @ m X G
 unadjusted 2010 H n x J H s t X d
 unadorned 201 H n x d c r n d
@@ -10016,7 +10016,7 @@ unaffiliated 1020 x n x f I l i e t X d
 unallocated 1020 x n A l x k e t X d
 unarmed 1 x n a r m d
 unattached 201 H n x t A C t
-unawares 201 H n x w E r z
+unawares 201s H n x w E r z
 unbalanced 10 x n b A l x n s t
 unbending 210 H n b E n d X G
 unbolted 120 H n b o l t X d
@@ -10035,12 +10035,12 @@ unconcerned 201 H n k x n s R r n d
 uncorked 1 x n k c r k t
 uncovered 10 x n k H v x r d
 uncovering 100 x n k H v x r X G
-underachievers 10020 H n d x r x C i v x r z
+underachievers 10020s H n d x r x C i v x r z
 undercapitalized 1002 x n d x r k A p X t x l Y z d
 undercooked 1 x n d x r k U k t
 undercounted 1020 H n d x r k W n t X d
-undercurrents 1020 H n d x r k H r x n t s
-undercuts 102 H n d x r k H t s
+undercurrents 1020s H n d x r k H r x n t s
+undercuts 102s H n d x r k H t s
 undercutting 1020 H n d x r k H t X G
 underdeveloped 20010 H n d x r d X v E l x p t
 underemployed 1001 H n d x r X m p l O d
@@ -10049,17 +10049,17 @@ underestimating 201020 H n d x r E s t X m e t X G
 underfinanced 2001 H n d x r f X n A n s t
 underfunded 1020 H n d x r f H n d X d
 underfunding 1020 H n d x r f H n d X G
-undergarments 1020 H n d x r g a r m x n t s
-undergoes 102 H n d x r g o z
+undergarments 1020s H n d x r g a r m x n t s
+undergoes 102s H n d x r g o z
 undergoing 2010 H n d x r g o X G
 underinsured 2001 H n d x r X n S c r d
 underlined 102 H n d x r l Y n d
-underlines 102 H n d x r l Y n z
+underlines 102s H n d x r l Y n z
 underlining 1020 H n d x r l Y n X G
 underlying 2010 H n d x r l Y X G
 undermanned 102 H n d x r m A n d
 undermined 201 H n d x r m Y n d
-undermines 201 H n d x r m Y n z
+undermines 201s H n d x r m Y n z
 undermining 1020 H n d x r m Y n X G
 undernourished 2010 H n d x r n H r X S t
 underpaying 1020 H n d x r p e X G
@@ -10067,7 +10067,7 @@ underperformed 1002 H n d x r p x r f c r m d
 underperforming 10020 H n d x r p x r f c r m X G
 underpinned 102 H n d x r p I n d
 underpinning 1020 H n d x r p I n X G
-underpinnings 1020 H n d x r p I n X G z
+underpinnings 1020s H n d x r p I n X G z
 underplayed 201 H n d x r p l e d
 underpowered 2010 H n d x r p W x r d
 underpriced 102 H n d x r p r Y s t
@@ -10079,28 +10079,28 @@ underscored 201 H n d x r s k c r d
 underscoring 2010 H n d x r s k c r X G
 underselling 1020 H n d x r s E l X G
 underserved 201 H n d x r s R r v d
-undershirts 102 H n d x r S R r t s
+undershirts 102s H n d x r S R r t s
 understaffed 102 H n d x r s t Aa f t
 understanding 2010 H n d x r s t A n d X G
 understated 1020 H n d x r s t e t X d
-understates 102 H n d x r s t e t s
+understates 102s H n d x r s t e t s
 understating 1020 H n d x r s t e t X G
-undertakes 102 H n d x r t e k s
+undertakes 102s H n d x r t e k s
 undertaking 1020 H n d x r t e k X G
-undertakings 1020 H n d x r t e k X G z
-undertones 102 H n d x r t o n z
-undertows 102 H n d x r t o z
+undertakings 1020s H n d x r t e k X G z
+undertones 102s H n d x r t o n z
+undertows 102s H n d x r t o z
 underused 201 H n d x r y u z d
 underutilized 10202 H n d x r y u t X l Y z d
 undervalued 1020 H n d x r v A l y u d
-undervalues 1020 H n d x r v A l y u z
+undervalues 1020s H n d x r v A l y u z
 underwhelmed 201 H n d x r w E l m d
 underwithholding 10220 H n d x r w I T h o l d X G
-underwoods 102 H n d x r w U d z
-underwriters 1020 H n d x r Y t x r z
-underwrites 102 H n d x r Y t s
+underwoods 102s H n d x r w U d z
+underwriters 1020s H n d x r Y t x r z
+underwrites 102s H n d x r Y t s
 underwriting 1010 H n d x r Y t X G
-underwritings 1020 H n d x r Y t X G z
+underwritings 1020s H n d x r Y t X G z
 undiluted 2010 H n d X l u t X d
 undocking 10 x n d @ k X G
 undoing 10 x n d u X G
@@ -10122,7 +10122,7 @@ uniformed 102 y u n X f c r m d
 unionized 102 y u n y x n Y z d
 unionizing 1020 y u n y x n Y z X G
 united 10 y u n Y t X d
-unites 1 y u n Y t s
+unites 1s y u n Y t s
 uniting 10 y u n Y t X G
 universities 20100 y u n X v R r s X t i z
 unleashed 1 x n l i S t
@@ -10141,7 +10141,7 @@ unraveled 10 x n r A v x l d
 unraveling 100 x n r A v x l X G
 unrolled 21 H n r o l d
 unrolling 210 H n r o l X G
-unrolls 21 H n r o l z
+unrolls 21s H n r o l z
 unsealed 1 x n s i l d
 unseated 10 x n s i t X d
 unseating 10 x n s i t X G
@@ -10176,9 +10176,9 @@ upvoting 110 H p v o t X G
 urbanized 102 R r b x n Y z d
 urged 1 R r J d
 urging 10 R r J X G
-urgings 10 R r J X G z
+urgings 10s R r J X G z
 urinating 1020 y H r X n e t X G
-urls 111 y u a r E l z
+urls 111s y u a r E l z
 used 1 y u z d
 ushered 10 H S x r d
 ushering 100 H S x r X G
@@ -10190,21 +10190,21 @@ utilized 102 y u t X l Y z d
 utilizing 1020 y u t X l Y z X G
 uttered 10 H t x r d
 uttering 100 H t x r X G
-uzis 10 u z i z
+uzis 10s u z i z
 vacancies 100 v e k x n s i z
 vacated 10 v e k e t X d
 vacating 10 v e k e t X G
 vacationed 10 v e k e S x n d
 vacationing 100 v e k e S x n X G
 vaccinated 1000 v A k s X n e t X d
-vaccinations 2010 v A k s X n e S x n z
+vaccinations 2010s v A k s X n e S x n z
 vacillated 1000 v A s X l e t X d
 vacillating 1020 v A s X l e t X G
 vacuumed 10 v A k y u m d
 vacuuming 100 v A k y u m X G
 vagaries 100 v e g x r i z
 validated 1000 v A l X d e t X d
-validates 102 v A l X d e t s
+validates 102s v A l X d e t s
 validating 1020 v A l X d e t X G
 valided 100 v A l X d X d
 valles 1 v e l z
@@ -10226,7 +10226,7 @@ varieties 100 v x r Y x t i z
 varnished 10 v a r n X S t
 varying 100 v E r i X G
 vasectomies 100 v A z E k t x m i z
-vases 10 v e s X z
+vases 10s v e s X z
 vatted 10 v A t X d
 vaughns 1 v c n z
 vaulted 10 v c l t X d
@@ -10234,7 +10234,7 @@ vaulting 10 v c l t X G
 veered 1 v I r d
 veering 10 v I r X G
 vegas 10 v e g x s
-veggies 10 v E J i z
+veggies 10s v E J i z
 veiled 1 v e l d
 veiling 10 v e l X G
 velocities 100 v x l @ s X t i z
@@ -10276,21 +10276,21 @@ vied 1 v Y d
 viewed 1 v y u d
 viewing 10 v y u X G
 viking 10 v Y k X G
-vikings 10 v Y k X G z
-vilas 10 v i l a z
+vikings 10s v Y k X G z
+vilas 10s v i l a z
 vilified 100 v I l X f Y d
 vindicated 1000 v I n d X k e t X d
-vindicates 102 v I n d X k e t s
+vindicates 102s v I n d X k e t s
 vining 10 v Y n X G
 violated 1000 v Y x l e t X d
 violating 1000 v Y x l e t X G
-violators 1000 v Y x l e t x r z
+violators 1000s v Y x l e t x r z
 visionaries 1000 v I Z x n x r i z
 visited 100 v I z X t X d
 visiting 100 v I z X t X G
 visualized 102 v I Z w x l Y z d
 visualizing 1020 v I Z w x l Y z X G
-vitamins 100 v Y t x m X n z
+vitamins 100s v Y t x m X n z
 vociferated 1000 v x s I f x r e t X d
 vociferating 1000 v x s I f x r e t X G
 voiced 1 v O s t
@@ -10308,9 +10308,9 @@ vouched 1 v W C t
 vouching 10 v W C X G
 vowed 1 v W d
 vowing 10 v W X G
-voyages 100 v O x J x z
+voyages 100s v O x J x z
 vulnerabilities 200100 v H l n x r x b I l X t i z
-wachs 1 w c k s
+wachs 1s w c k s
 wadded 10 w @ d X d
 waded 10 w e d X d
 wading 10 w e d X G
@@ -10324,7 +10324,7 @@ wagging 10 w A g X G
 waging 10 w e J X G
 wailed 1 w e l d
 wailing 10 w e l X G
-wais 1 w e z
+wais 1s w e z
 waited 10 w e t X d
 waiting 10 w e t X G
 waived 1 w e v d
@@ -10353,7 +10353,7 @@ warbling 100 w c r b x l X G
 warded 10 w c r d X d
 warding 10 w c r d X G
 warehoused 12 w E r h W z d
-warehouses 120 w E r h W z X z
+warehouses 120s w E r h W z X z
 warehousing 120 w E r h W z X G
 wareing 10 w E r X G
 waring 10 w E r X G
@@ -10398,11 +10398,11 @@ webbs 1 w E b z
 wedded 10 w E d X d
 wedding 10 w E d X G
 wedged 1 w E J d
-wednesdays 12 w E n z d e z
+wednesdays 12s w E n z d e z
 weed 1 w i d
 weeded 10 w i d X d
 weeding 10 w i d X G
-weekends 12 w i k E n d z
+weekends 12s w i k E n d z
 weeklies 10 w i k l i z
 weeping 10 w i p X G
 wehling 10 w E l X G
@@ -10449,7 +10449,7 @@ whispering 100 w I s p x r X G
 whited 10 w Y t X d
 whitewashed 12 w Y t w a S t
 whiting 10 w Y t X G
-whitings 10 w Y t X G z
+whitings 10s w Y t X G z
 whitted 10 w I t X d
 whitting 10 w I t X G
 whizzed 1 w I z d
@@ -10464,7 +10464,7 @@ widing 10 w Y d X G
 widowed 10 w I d o d
 wielded 10 w i l d X d
 wielding 10 w i l d X G
-wifis 12 w Y f Y z
+wifis 12s w Y f Y z
 wiggling 100 w I g x l X G
 wildcatting 120 w Y l d k A t X G
 wilding 10 w Y l d X G
@@ -10489,7 +10489,7 @@ wineries 100 w Y n x r i z
 winged 1 w I G d
 winging 10 w I G X G
 wining 10 w Y n X G
-winings 10 w Y n X G z
+winings 10s w Y n X G z
 winked 1 w I G k t
 winking 10 w I G k X G
 winning 10 w I n X G
@@ -10554,7 +10554,7 @@ wowing 10 w W X G
 wracked 1 r A k t
 wracking 10 r A k X G
 wrangling 100 r A G g x l X G
-wranglings 100 r A G g x l X G z
+wranglings 100s r A G g x l X G z
 wrapped 1 r A p t
 wrapping 10 r A p X G
 wreaked 1 r i k t
@@ -10570,8 +10570,8 @@ wringing 10 r I G X G
 wrinkling 100 r I G k x l X G
 writhed 1 r I T d
 writing 10 r Y t X G
-writings 10 r Y t X G z
-wrongdoings 10 r @ G d u X G z
+writings 10s r Y t X G z
+wrongdoings 10s r @ G d u X G z
 wronged 1 r @ G d
 xeroxed 10 z I r @ k s t
 xeroxing 100 z I r @ k s X G
@@ -10588,24 +10588,24 @@ yelling 10 y E l X G
 yellowing 100 y E l o X G
 yelped 1 y E l p d
 yelping 10 y E l p X G
-yerkes 10 y R r k i z
-yeses 10 y E s X z
+yerkes 10s y R r k i z
+yeses 10s y E s X z
 yielded 10 y i l d X d
 yielding 10 y i l d X G
 yodeling 100 y o d x l X G
 yoked 1 y o k t
 younes 1 y H n z
 yous 1 y u s
-youths 1 y u D z
+youths 1s y u D z
 yugos 10 y u g o s
 yummies 10 y H m i z
 yuppified 102 y H p X f Y d
 zagged 1 z A g d
 zapped 1 z A p t
 zapping 10 z A p X G
-zebras 10 z i b r x z
+zebras 10s z i b r x z
 zehring 10 z E r X G
-zemeckis 10 z x m E k i z
+zemeckis 10s z x m E k i z
 zenas 10 z i n x z
 zeroed 10 z I r o d
 zigzagged 10 z I g z A g d
@@ -10618,4 +10618,4 @@ zoned 1 z o n d
 zoning 10 z o n X G
 zoomed 1 z u m d
 zooming 10 z u m X G
-zulus 10 z u l u z
+zulus 10s z u l u z

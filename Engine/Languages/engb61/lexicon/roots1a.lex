@@ -120,7 +120,7 @@ abhor 1 A b h c r
 abhorred 1 x b h c r d
 abhorrence 10 x b h @ r x n s
 abhorrent 10 A b h @ r x n t
-abhors 1 x b h c r z
+abhors 1s x b h c r z
 abiam 100 e b i x m
 abid 10 e b X d
 abide 1 x b Y d
@@ -147,7 +147,7 @@ ablaze 1 x b l e z
 able 10 e b x l
 abled 10 e b X l d
 abler 100 e b x l x r
-ables 10 e b X l z
+ables 10s e b X l z
 ablest 10 e b X l s t
 abloom 1 x b l u m
 ablution 10 x b l u S x n
@@ -197,7 +197,7 @@ abramczyk 100 a b r x m C X k
 abramovitz 100 x b r a m x v X t s
 abramowicz 100 x b r a m x v X C
 abramowitz 100 x b r a m x w X t s
-abrams 10 e b r x m z
+abrams 10s e b r x m z
 abramson 100 e b r x m s x n
 abrasion 10 x b r e Z x n
 abrasive 10 x b r e s X v
@@ -310,7 +310,7 @@ accelerometer 20100 A k s E l x r @ m x t x r
 accent 1 x k s E n t
 accented 100 A k s E n t X d
 accenting 100 A k s E n t X G
-accents 10 A k s E n t s
+accents 10s A k s E n t s
 accentuate 100 A k s E n C u e t
 accenture 10 A k s E n C x r
 accept 1 A k s E p t
@@ -579,7 +579,7 @@ adamczyk 100 a d x m C X k
 adame 10 a d a m i
 adamec 10 x d a m X k
 adamek 10 x d a m E k
-adames 1 x d e m z
+adames 1s x d e m z
 adami 10 a d a m i
 adamik 10 x d a m X k
 adamina 10 a d a m i n x
@@ -593,7 +593,7 @@ adaptability 20100 x d A p t x b I l X t i
 adaptable 100 x d A p t x b x l
 adaptaplex 102 x d A p t x p l E k s
 adaptation 2010 A d x p t e S x n
-adaptations 2010 A d A p t e S x n z
+adaptations 2010s A d A p t e S x n z
 adaptec 12 x d A p t E k
 adapter 10 x d A p t x r
 adaptive 10 x d A p t X v
@@ -667,7 +667,7 @@ adhere 1 x d h I r
 adhered 1 A d h I r d
 adherence 10 x d h I r x n s
 adherent 10 x d h I r x n t
-adherents 10 A d h I r x n t s
+adherents 10s A d h I r x n t s
 adhesion 10 A d h i Z x n
 adhesive 10 A d h i s X v
 adia 100 a d i x
@@ -693,7 +693,7 @@ adjudication 2010 x J u d X k e S x n
 adjunct 12 A J H G k t
 adjust 1 x J H s t
 adjustable 100 x J H s t x b x l
-adjustables 100 x J H s t x b X l z
+adjustables 100s x J H s t x b X l z
 adjuster 10 x J H s t x r
 adjustment 10 x J H s t m x n t
 adjutant 100 A J x t x n t
@@ -709,15 +709,15 @@ admen 10 A d m x n
 admin 10 A d m X n
 administer 100 x d m I n X s t x r
 administering 1020 A d m I n X s t R r X G
-administers 100 A d m I n X s t x r z
+administers 100s A d m I n X s t x r z
 administrate 102 A d m I n X s t r e t
 administrating 1020 x d m I n X s t r e t X G
 administration 2010 A d m I n X s t r e S x n
 administrative 1000 x d m I n X s t r x t X v
 administratively 20100 A d m I n x s t r e t X v l i
 administrator 1020 x d m I n X s t r e t x r
-administrators 1020 A d m I n X s t r e t x r z
-admins 1 x d m I n z
+administrators 1020s A d m I n X s t r e t x r z
+admins 1s x d m I n z
 admira 10 A d m Y r x
 admirable 1000 A d m x r x b x l
 admirably 1000 A d m x r x b l i
@@ -727,7 +727,7 @@ admiration 2010 A d m x r e S x n
 admire 1 A d m Y r
 admired 1 x d m Y r d
 admirer 10 A d m Y r x r
-admirers 10 x d m Y r x r z
+admirers 10s x d m Y r x r z
 admiringly 100 A d m Y r X G l i
 admissibility 20100 x d m I s X b I l X t i
 admissible 100 x d m I s X b x l
@@ -827,7 +827,7 @@ adversity 102 A d v R r s X t i
 advert 10 A d v x r t
 advertise 102 A d v x r t Y z
 advertisement 100 A d v R r t x z m x n t
-advertisements 1020 A d v x r t Y z m x n t s
+advertisements 1020s A d v x r t Y z m x n t s
 advertiser 1020 A d v x r t Y z x r
 advertorial 20100 A d v x r t c r i x l
 advest 10 A d v E s t
@@ -869,7 +869,7 @@ aero 10 E r o
 aerobatic 2010 E r x b A t X k
 aerobic 10 E r o b X k
 aerobically 100 E r o b X k l i
-aerobics 10 x r o b X k s
+aerobics 10s x r o b X k s
 aerodrome 102 E r x d r o m
 aerodynamic 20010 E r o d Y n A m X k
 aerodynamically 200100 E r o d Y n A m X k l i
@@ -885,7 +885,7 @@ aeromexico 20102 E r o m E k s X k o
 aeronautic 2010 E r o n c t X k
 aeronautical 20100 E r o n c t X k x l
 aeronauticas 20100 E r o n c t X k x s
-aeronautics 2010 E r x n c t X k s
+aeronautics 2010s E r x n c t X k s
 aeroperu 2001 E r o p e r u
 aeroquip 102 E r x k w I p
 aeroscience 2010 E r o s Y x s
@@ -923,7 +923,7 @@ afferent 100 A f x r x n t
 affiant 100 A f i x n t
 affidavit 2010 A f X d e v X t
 affiliate 102 x f I l i e t
-affiliates 100 x f I l i X t s
+affiliates 100s x f I l i X t s
 affiliation 2010 x f I l i e S x n
 affine 1 x f Y n
 affinity 100 x f I n X t i
@@ -949,10 +949,10 @@ affront 1 x f r H n t
 affymax 102 A f i m A k s
 afghan 12 A f g A n
 afghani 10 A f g a n i
-afghanis 10 A f g A n i z
+afghanis 10s A f g A n i z
 afheldt 12 A f E l t
 aficionado 2012 x f i S y x n a d o
-aficionados 2010 x f I S x n a d o z
+aficionados 2010s x f I S x n a d o z
 afield 1 x f i l d
 afire 1 x f Y r
 afl 221 e E f E l
@@ -972,7 +972,7 @@ afresh 1 x f r E S
 africa 100 A f r X k a
 african 100 A f r X k x n
 africanist 1000 A f r X k x n X s t
-africanists 1000 A f r X k a n X s t s
+africanists 1000s A f r X k a n X s t s
 africanize 1002 A f r X k x n Y z
 afridi 10 x f r i d i
 afrikaans 201 A f r X k a n z
@@ -1011,7 +1011,7 @@ agamemnon 2012 A g x m E m n @ n
 agan 10 e g x n
 agana 10 x g a n x
 aganbegyan 2010 A g x n b E g y x n
-agans 10 a g a n z
+agans 10s a g a n z
 agape 1 x g e p
 agar 10 e g x r
 agard 10 A g x r d
@@ -1046,7 +1046,7 @@ aggravate 102 A g r x v e t
 aggravation 2010 A g r x v e S x n
 aggregate 100 A g r x g x t
 aggregated 1020 A g r x g e t X d
-aggregates 100 A g r x g X t s
+aggregates 100s A g r x g X t s
 aggregation 2010 A g r x g e S x n
 aggress 1 x g r E s
 aggression 10 x g r E S x n
@@ -1066,7 +1066,7 @@ agilis 10 x J I l X s
 agility 100 x J I l X t i
 agin 1 a J i n
 agincourt 102 A J X n k c r t
-agins 10 e g X n z
+agins 10s e g X n z
 agip 10 e g X p
 agitate 102 A J X t e t
 agitation 2010 A J X t e S x n
@@ -1207,7 +1207,7 @@ ahr 1 a r
 ahranat 10 x r a n x t
 ahren 10 a r x n
 ahrendt 10 a r X n t
-ahrens 10 a r X n z
+ahrens 10s a r X n z
 ahsahka 10 a s a k x
 ahuja 10 a h u y x
 ahumada 10 a y u m a d x
@@ -1230,7 +1230,7 @@ aiguebelle 102 Y g x b E l
 aiken 10 e k X n
 aikey 10 e k i
 aikin 10 e k X n
-aikins 10 Y k X n z
+aikins 10s Y k X n z
 aikman 10 e k m x n
 aikoff 12 Y k @ f
 ail 1 e l
@@ -1319,7 +1319,7 @@ airwing 10 E r w X G
 airworthiness 1200 E r w R r D i n X s
 airworthy 120 E r w R r D i
 airy 10 E r i
-ais 1 Y z
+ais 1s Y z
 aisa 10 Y i s x
 aisha 10 Y S x
 aisle 1 Y l
@@ -1359,7 +1359,7 @@ aken 10 e k x n
 aker 10 A k x r
 akerley 10 x k R r l i
 akerman 100 A k x r m x n
-akers 10 e k x r z
+akers 10s e k x r z
 akerson 100 A k x r s x n
 akey 1 x k i
 akhtar 10 A k t x r
@@ -1444,7 +1444,7 @@ albani 10 A l b a n i
 albanian 100 A l b e n i x n
 albank 1 a l b A G k
 albano 10 a l b a n o
-albans 10 A l b A n z
+albans 10s A l b A n z
 albany 100 c l b x n i
 albarado 10 a l b a r a d o
 albarran 210 A l b A r x n
@@ -1463,7 +1463,7 @@ alberg 10 A l b x r g
 albergo 10 a l b E r g o
 alberico 10 a l b x r i k o
 albern 10 A l b x r n
-albers 10 c l b x r z
+albers 10s c l b x r z
 alberson 100 A l b x r s x n
 albert 10 A l b x r t
 alberthal 102 A l b x r T c l
@@ -1587,7 +1587,7 @@ alewife 12 e l w Y f
 alewine 12 e l w Y n
 alewives 12 e l w Y v z
 alexander 2010 A l x g z A n d x r
-alexanders 2010 A l X g z A n d x r z
+alexanders 2010s A l X g z A n d x r z
 alexandria 20100 A l x g z A n d r i x
 alexandrine 2010 A l x g z A n d r i n
 alexandrov 2010 A l x k s A n d r x v
@@ -1628,7 +1628,7 @@ algemene 102 A l g x m i n
 algeo 100 A l J i o
 alger 10 A l J x r
 algerian 100 A l J I r i x n
-algerians 100 A l J i r i x n z
+algerians 100s A l J i r i x n z
 algie 10 c l g i
 algodones 2010 a g x d o n X z
 algol 10 A l g @ l
@@ -1652,7 +1652,7 @@ alibrandi 2010 A l X b r A n d i
 alien 100 e l i x n
 alienate 102 e l y x n e t
 alienated 10020 e l i x n e t X d
-alienates 1002 e l i x n e t s
+alienates 1002s e l i x n e t s
 alienating 10020 e l i x n e t X G
 alienation 20010 e l i x n e S x n
 aliff 10 A l X f
@@ -1724,7 +1724,7 @@ allegedly 100 x l E J X d l i
 alleghany 1020 A l x g e n i
 allegheny 2010 A l x g e n i
 allegiance 10 x l i J x n s
-allegiances 21020 A l i J i A n s X z
+allegiances 21020s A l i J i A n s X z
 allegis 210 A l e J X s
 allegorical 20100 A l x g @ r X k x l
 allegory 1000 A l x g x r i
@@ -1848,7 +1848,7 @@ almand 10 A l m x n d
 almanza 10 a l m a n z x
 almanzar 1 a l m a n z a r
 almaraz 10 a l m a r a z
-almas 10 A l m x z
+almas 10s A l m x z
 almasy 100 A l m x s i
 almaty 212 a m a t i
 almay 10 a l m e
@@ -1863,13 +1863,13 @@ almo 10 a l m o
 almodovar 2001 a l m o d o v a r
 almon 10 a l m x n
 almond 10 a m x n d
-almonds 10 a l m x n d z
+almonds 10s a l m x n d z
 almoner 100 a l m x n x r
 almonte 10 a l m o n t e
 almost 12 c l m o s t
 almquist 10 A l m k w X s t
 almy 10 c m i
-almys 10 A l m i z
+almys 10s A l m i z
 alodie 10 x l @ d i
 aloe 12 A l o
 aloft 1 x l @ f t
@@ -2163,7 +2163,7 @@ ambivalent 100 A m b I v x l x n t
 amble 10 A m b x l
 ambled 10 A m b X l d
 ambler 10 A m b l x r
-ambles 10 A m b X l z
+ambles 10s A m b X l z
 amblin 10 A m b l X n
 amborn 1 x m b c r n
 amboy 10 A m b O
@@ -2392,7 +2392,7 @@ amply 10 A m p l i
 ampol 10 A m p @ l
 amputate 102 A m p y x t e t
 amputation 2010 A m p y x t e S x n
-amputations 2010 A m p y u t e S x n z
+amputations 2010s A m p y u t e S x n z
 amputee 101 A m p y x t i
 amr 10 a m x r
 amraam 1 A m r a m
@@ -2460,7 +2460,7 @@ anaheim 102 A n x h Y m
 anakin 102 A n a k I n
 anal 10 e n x l
 analgesic 2010 A n x l J i s X k
-analgesics 2010 A n x l J i z X k s
+analgesics 2010s A n x l J i z X k s
 analog 102 A n x l @ g
 analogic 2010 A n x l @ J X k
 analogous 100 x n A l x g x s
@@ -2606,7 +2606,7 @@ andruskevich 2010 A n d r x s E v X C
 andry 10 A n d r i
 andrzej 12 a n d r e
 andrzejewski 10 x n J e E f s k i
-ands 1 A n d z
+ands 1s A n d z
 andujar 1 a n d y u y a r
 ane 1 e n
 anecdotal 2010 A n x k d o t x l
@@ -2670,7 +2670,7 @@ angled 10 A G g X l d
 anglemyer 1020 A G g x l m Y x r
 anglen 100 A G g x l x n
 angler 10 A G g l x r
-angles 10 A G g X l z
+angles 10s A G g X l z
 angleton 100 A G g x l t x n
 angley 10 A G g l i
 anglia 100 A G g l i x
@@ -2736,7 +2736,7 @@ ankita 210 A n k i t x
 anklam 10 A G k l x m
 ankle 10 A G k x l
 anklebone 102 A G k x l b o n
-ankles 10 A G k X l z
+ankles 10s A G k X l z
 anklet 10 A G k l X t
 ankney 10 A G k n i
 ankrom 10 A G k r x m
@@ -2776,7 +2776,7 @@ annoyance 10 x n O x n s
 annual 100 A n y u x l
 annualize 1002 A n y u w X l Y z
 annually 1000 A n y u x l i
-annuals 100 A n u x l z
+annuals 100s A n u x l z
 annuit 10 x n u X t
 annuities 100 x n u X t i z
 annuity 100 x n u x t i
@@ -2857,7 +2857,7 @@ anteater 120 A n t i t x r
 antebellum 2010 A n t X b E l x m
 antec 12 A n t E k
 antecedent 2100 A n t E s x d x n t
-antecedents 2010 A n t X s i d x n t s
+antecedents 2010s A n t X s i d x n t s
 antechamber 1020 A n t E C e m b x r
 antell 1 A n t E l
 antelope 102 A n t x l o p
@@ -2908,7 +2908,7 @@ anticorruption 22010 A n t Y k x r H p S x n
 anticrime 101 A n t i k r Y m
 anticyclone 2012 A n t i s Y k l o n
 antidepressant 20010 A n t i d X p r E s x n t
-antidepressants 22010 A n t Y d X p r E s x n t s
+antidepressants 22010s A n t Y d X p r E s x n t s
 antidiscrimination 2002010 A n t i d X s k r I m X n e S x n
 antidisestablishmentarianism 0 A n t Y d I s x s t A b l X S m x n t E r i x n I z x m
 antidote 102 A n t X d o t
@@ -2921,7 +2921,7 @@ antifungal 2210 A n t Y f H G g x l
 antigay 221 A n t Y g e
 antigen 100 A n t X J x n
 antigone 100 A t I g x n i
-antigones 102 A n t I g x n i z
+antigones 102s A n t I g x n i z
 antigovernment 20100 A n t i g H v x r m x n t
 antigua 10 A n t i g w x
 antihistamine 20100 A n t i h I s t x m X n
@@ -3101,7 +3101,7 @@ apoplexy 1020 A p x p l E k s i
 apoptosis 2010 A p @ p t o s X z
 apostate 10 x p @ s t e t
 apostle 10 x p @ s x l
-apostles 10 x p @ s X l z
+apostles 10s x p @ s X l z
 apostol 100 A p x s t x l
 apostolic 2010 A p x s t @ l X k
 apostolopoul 2001 x p @ s t o l o p u l
@@ -3163,7 +3163,7 @@ applegarth 102 A p l x g a r T
 applegate 102 A p x l g e t
 appleman 100 A p x l m x n
 applequist 100 A p x l k w X s t
-apples 10 A p X l z
+apples 10s A p X l z
 applesauce 102 A p x l s c s
 appleseed 102 A p x l s i d
 appleshare 102 A p x l S E r
@@ -3217,7 +3217,7 @@ approximation 2010 x p r @ k s X m e S x n
 apra 10 e p r x
 aprea 100 a p r i x
 apricot 102 e p r X k @ t
-apricots 102 A p r X k @ t s
+apricots 102s A p r X k @ t s
 aprile 10 a p r Y l
 apriori 10 x p r i c r i
 aprodiva 2010 A p r @ d i v x
@@ -3316,7 +3316,7 @@ arbiter 100 a r b X t x r
 arbitrage 102 a r b X t r a Z
 arbitrager 1020 a r b X t r a Z x r
 arbitrageur 1020 a r b X t r a Z x r
-arbitrageurs 2021 a r b X t r a Z R r z
+arbitrageurs 2021s a r b X t r a Z R r z
 arbitrarily 10200 a r b X t r A r X l i
 arbitrariness 10200 a r b X t r A r i n X s
 arbitrary 1000 a r b X t r x r i
@@ -3334,7 +3334,7 @@ arborville 100 a r b x r v X l
 arbothnott 210 a r b @ T n @ t
 arbour 10 a r b x r
 arbuckle 100 a r b x k x l
-arbuckles 100 a r b x k X l z
+arbuckles 100s a r b x k X l z
 arbuthnot 10 a r b H T n x t
 arby 10 a r b i
 arc 1 a r k
@@ -3433,7 +3433,7 @@ arend 1 x r E n d
 arendsee 12 x r E n d s i
 arendt 10 E r X n t
 arenella 2010 a r x n E l x
-arens 10 E r x n z
+arens 10s E r x n z
 arenson 100 A r X n s x n
 arent 10 a r x n t
 arentz 10 A r X n t s
@@ -3661,7 +3661,7 @@ arrant 10 A r x n t
 arrasmith 102 A r x s m I T
 array 1 x r e
 arrearage 10 x r i r X J
-arrearages 100 x r I r X J X z
+arrearages 100s x r I r X J X z
 arrears 1 x r I r z
 arredondo 10 a r E d o n d o
 arreguin 1 a r e g w i n
@@ -3728,7 +3728,7 @@ arthropod 102 a r T r x p @ d
 arthurian 100 a r T U r i x n
 artichoke 102 a r t X C o k
 article 100 a r t X k x l
-articles 100 a r t X k X l z
+articles 100s a r t X k X l z
 articular 102 a r t I k y x l R r
 articulation 20010 a r t X k y x l e S x n
 articulatory 1000 a r t I k y x l x t r i
@@ -3784,7 +3784,7 @@ arzama 10 a r z a m x
 arzate 12 a r z e t
 arzola 10 a r z o l x
 arzt 1 a r z t
-as 1 A z
+as 1s A z
 asaf 1 a s a f
 asahan 100 A s x h A n
 asahara 10 A s x h A r x
@@ -3954,7 +3954,7 @@ assemblage 10 x s E m b l x J
 assemble 10 x s E m b x l
 assembled 10 x s E m b X l d
 assembler 10 x s E m b l x r
-assembles 10 x s E m b X l z
+assembles 10s x s E m b X l z
 assembly 10 x s E m b l i
 assemblyman 102 x s E m b l i m A n
 assemblymen 100 x s E m b l i m X n
@@ -4007,7 +4007,7 @@ asterisk 100 A s t x r X s k
 asteroid 102 A s t x r O d
 asthma 10 A z m x
 asthmatic 10 A z m A t X k
-asthmatics 10 E s T m E t X k s
+asthmatics 10s E s T m E t X k s
 astigmatism 1020 x s t I g m x t I z x m
 astilbe 12 x s t I b i
 astin 1 x s t I n
@@ -4092,7 +4092,7 @@ athalia 100 e T A l i x
 athanas 10 e T A n x z
 athanassiou 20010 a T x n x s i u
 athans 10 A T x n z
-athas 10 e D x z
+athas 10s e D x z
 athearn 10 e T x r n
 atheism 10 x T Y s x m
 atheist 100 e T i x s t
@@ -4118,7 +4118,7 @@ atilano 10 a t i l a n o
 atither 10 x t I D x r
 atkerson 100 A t k x r s x n
 atkin 1 x t k I n
-atkins 10 A t k X n z
+atkins 10s A t k X n z
 atkinson 100 A t k X n s x n
 atkison 100 A t k X s x n
 atkisson 100 A t k X s x n
@@ -4129,7 +4129,7 @@ atlantic 10 x t l A n t X k
 atlantica 2100 A t l A n t X k x
 atlantico 2100 A t l A n t X k o
 atlantis 10 A t l A n t X s
-atlases 10 A t l e s X z
+atlases 10s A t l e s X z
 atler 10 A t l x r
 atley 10 A t l i
 atm 121 e t i E m
@@ -4257,10 +4257,10 @@ audet 1 o d E t
 audette 1 o d E t
 audia 100 c d i x
 audible 100 c d X b x l
-audibles 100 c d X b X l z
+audibles 100s c d X b X l z
 audibly 100 c d X b l i
 audience 100 c d i x n s
-audiences 1000 a d i x n s x z
+audiences 1000s a d i x n s x z
 audino 210 c d i n o
 audio 102 a d i o
 audiophile 2102 c d i o f i l
@@ -4273,7 +4273,7 @@ audit 10 c d X t
 audition 10 c d I S x n
 auditor 100 c d X t x r
 auditorium 20100 c d x t c r i x m
-auditoriums 20100 c d X t c r i x m z
+auditoriums 20100s c d X t c r i x m z
 auditory 100 c d X t r i
 audran 10 c d r x n
 audric 10 c d r X k
@@ -4343,7 +4343,7 @@ auriemma 10 c r i m x
 aurora 10 x r c r x
 auroral 10 x r c r x l
 aurum 10 c r x m
-aus 1 W z
+aus 1s W z
 ausbrooks 10 W s b r U k s
 ausburn 10 W s b x r n
 auschwitz 10 c S w X t s
@@ -4472,7 +4472,7 @@ avanex 100 a v x n E k s
 avant 1 x v a n t
 avantek 10 x v a n t E k
 avanti 10 x v a n t i
-avants 1 a v c n t s
+avants 1s a v c n t s
 avarice 100 A v x r X s
 avasso 12 x v a s o
 avatar 102 A v x t a r
@@ -4501,7 +4501,7 @@ aver 10 e v x r
 avera 10 a v E r x
 average 100 A v x r X J
 averaged 10 A v r x J d
-averages 100 A v r X J X z
+averages 100s A v r X J X z
 averaging 100 A v r X J X G
 averbeck 102 e v x r b E k
 averett 100 A v x r E t
@@ -4575,7 +4575,7 @@ aware 1 x w E r
 awareness 10 x w E r n x s
 awash 1 x w @ S
 away 1 x w e
-aways 12 e w e z
+aways 12s e w e z
 awb 1 c w b
 awbrey 10 c b r i
 awe 1 a
@@ -4613,7 +4613,7 @@ axiom 100 A k s i x m
 axiomatic 20010 A k s i x m A t X k
 axis 10 A k s X s
 axle 10 A k s x l
-axles 10 A k s X l z
+axles 10s A k s X l z
 axley 10 A k s l i
 axline 12 A k s l Y n
 axlon 10 A k s l @ n
@@ -4629,7 +4629,7 @@ ayako 10 x y a k o
 ayala 10 x y a l x
 ayars 10 e x r z
 ayatollah 2010 Y x t o l x
-ayatollahs 2010 Y x t a l a z
+ayatollahs 2010s Y x t a l a z
 aybar 10 e b x r
 aycock 10 e k x k
 aydar 12 Y d a r
@@ -4641,7 +4641,7 @@ aye 1 Y
 ayende 10 x y E n d i
 ayer 10 Y x r
 ayerst 10 e x r s t
-ayes 1 Y z
+ayes 1s Y z
 ayesha 10 Y s a
 aygen 10 Y g x n
 aykroyd 12 e k r O d
@@ -4718,7 +4718,7 @@ baade 1 b a d
 baalbek 10 b a l b E k
 baalbeq 10 b a l b E k
 baar 1 b a r
-baas 1 b a z
+baas 1s b a z
 baasch 1 b a S
 baatz 1 b a t s
 baba 10 b H b x
@@ -4751,7 +4751,7 @@ babish 10 b A b X S
 babka 10 b A b k x
 babler 100 b e b x l x r
 baboon 1 b x b u n
-baboons 1 b A b u n z
+baboons 1s b A b u n z
 babson 10 b A b s x n
 babu 1 b a b u
 babula 10 b a b u l x
@@ -4788,7 +4788,7 @@ bache 1 b A C
 bachelder 120 b a k E l d x r
 bacheller 100 b a k x l x r
 bachelor 100 b A C x l x r
-bachelors 10 b A C l x r z
+bachelors 10s b A C l x r z
 bacher 10 b a k x r
 bachera 100 b a k x r x
 bachert 10 b A C x r t
@@ -4921,7 +4921,7 @@ baeza 10 b i z x
 baffa 10 b A f x
 baffle 10 b A f x l
 baffled 10 b A f X l d
-baffles 10 b A f X l z
+baffles 10s b A f X l z
 bafokeng 102 b A f o k E G
 bag 1 b A g
 bagan 10 b e g x n
@@ -5293,7 +5293,7 @@ banda 10 b A n d x
 bandag 12 b A n d A g
 bandage 10 b A n d X J
 bandaged 10 b A n d x J d
-bandages 100 b A n d x J X z
+bandages 100s b A n d x J X z
 bandai 21 b A n d Y
 bandaid 10 b A n d e d
 bandana 210 b A n d A n x
@@ -5340,7 +5340,7 @@ bangkok 1 b A G k @ k
 bangla 12 b A G l a
 bangladeshi 1020 b A G l x d E S i
 bangle 10 b A G g x l
-bangles 10 b A G g X l z
+bangles 10s b A G g X l z
 bango 10 b a G g o
 bangor 10 b A G g x r
 banh 1 b A n
@@ -5421,7 +5421,7 @@ bapley 10 b A p l i
 bapna 10 b a p n x
 baptism 100 b A p t X z x m
 baptismal 10 b A p t I z m x l
-baptisms 120 b A p t I z x m z
+baptisms 120s b A p t I z x m z
 baptist 10 b A p t X s t
 baptista 210 b A p t I s t x
 baptiste 1 b x p t I s t
@@ -5472,7 +5472,7 @@ barbecue 102 b a r b X k y u
 barbel 12 b a r b E l
 barbell 12 b a r b E l
 barbella 210 b a r b E l x
-barbels 10 b a r b x l z
+barbels 10s b a r b x l z
 barbeque 102 b a r b X k y u
 barber 10 b a r b x r
 barbera 10 b a r b E r x
@@ -5606,7 +5606,7 @@ barmore 10 b a r m c r
 barn 1 b a r n
 barna 10 b a r n x
 barnacle 100 b a r n x k x l
-barnacles 100 b a r n x k X l z
+barnacles 100s b a r n x k X l z
 barnards 10 b a r n x r d z
 barndt 1 b a r n t
 barnell 10 b a r n x l
@@ -5653,7 +5653,7 @@ barradino 2010 b A r x d i n o
 barragan 100 b A r x g x n
 barrage 1 b x r a Z
 barranco 10 b a r a n k o
-barras 10 b A r x z
+barras 10s b A r x z
 barrasso 210 b a r a s o
 barratt 10 b A r x t
 barraza 210 b a r a z x
@@ -5741,7 +5741,7 @@ bartkus 10 b a r t k X s
 bartl 10 b a r t x l
 bartle 10 b a r t x l
 bartlebaugh 100 b a r t x l b c
-bartles 10 b a r t X l z
+bartles 10s b a r t X l z
 bartleson 100 b a r t x l s x n
 bartlestein 102 b a r t x l s t i n
 bartlesville 102 b a r t x l z v I l
@@ -5919,20 +5919,20 @@ bathrick 10 b Aa T r X k
 bathrobe 12 b Aa T r o b
 bathroom 12 b Aa T r u m
 bathtub 10 b Aa T t x b
-bathtubs 12 b Aa T t H b z
+bathtubs 12s b Aa T t H b z
 bathurst 10 b A T x r s t
 batibot 100 b A t X b @ t
 batie 10 b e t i
 batignolles 2010 b A t X n y o l X s
 batik 1 b x t i k
-batiks 10 b A t X k s
+batiks 10s b A t X k s
 batista 10 b x t I s t a
 batiste 10 b x t I s t x
 batley 10 b A t l i
 batman 12 b A t m A n
 batogowski 2010 b A t o g W s k i
 baton 1 b x t @ n
-batons 1 b A t @ n z
+batons 1s b A t @ n z
 bator 1 b a t c r
 batra 10 b A t r x
 batres 10 b e t x r z
@@ -5971,7 +5971,7 @@ battlefield 102 b A t x l f i l d
 battlefront 102 b A t x l f r H n t
 battleground 102 b A t x l g r W n d
 battlement 100 b A t x l m x n t
-battles 10 b A t X l z
+battles 10s b A t X l z
 battleship 102 b A t x l S I p
 batton 10 b A t x n
 batty 10 b A t i
@@ -5982,7 +5982,7 @@ batz 1 b A t s
 batzel 10 b A t z x l
 batzer 10 b e t z x r
 bauble 10 b c b x l
-baubles 10 b c b X l z
+baubles 10s b c b X l z
 baublitz 10 b W b l X t s
 bauch 1 b c C
 baucom 1 b o k @ m
@@ -6132,14 +6132,14 @@ beacom 10 b i k x m
 beacon 10 b i k x n
 bead 1 b i d
 beadle 10 b i d x l
-beadles 10 b i d X l z
+beadles 10s b i d X l z
 beadling 10 b i d l X G
 beadwork 12 b i d w R r k
 beady 10 b i d i
 beagan 1 b x g A n
 beagen 10 b i g x n
 beagle 10 b i g x l
-beagles 10 b i g X l z
+beagles 10s b i g X l z
 beagley 10 b i g l i
 beahan 10 b i h x n
 beahm 1 b i m
@@ -6197,7 +6197,7 @@ beater 10 b i t x r
 beatie 10 b i t i
 beatify 102 b i A t x f Y
 beatle 10 b i t x l
-beatles 10 b i t X l z
+beatles 10s b i t X l z
 beatnik 10 b i t n X k
 beato 10 b i A t o
 beaton 10 b i t x n
@@ -6414,7 +6414,7 @@ beethoven 100 b e t o v x n
 beethovenian 20100 b e t o v i n i x n
 beetle 10 b i t x l
 beetlejuice 102 b i t x l J u s
-beetles 10 b i t X l z
+beetles 10s b i t X l z
 beeton 10 b i t x n
 beever 10 b i v x r
 beezley 10 b i z l i
@@ -6430,7 +6430,7 @@ befort 10 b E f x r t
 befriend 1 b X f r E n d
 befuddle 10 b X f H d x l
 befuddled 10 b X f H d X l d
-befuddles 10 b X f H d X l z
+befuddles 10s b X f H d X l z
 beg 1 b E g
 begajah 10 b E g a J x
 begala 10 b E g a l x
@@ -6472,7 +6472,7 @@ behead 1 b X h E d
 beheld 1 b i h E l d
 beheler 100 b E h x l x r
 behemoth 10 b x h i m x T
-behemoths 10 b X h i m x T s
+behemoths 10s b X h i m x T s
 behest 1 b X h E s t
 behind 1 b X h Y n d
 behl 1 b E l
@@ -6611,7 +6611,7 @@ belinsky 10 b X l I n s k i
 belisle 10 b E l Y x l
 belittle 10 b X l I t x l
 belittled 10 b X l I t X l d
-belittles 10 b X l I t X l z
+belittles 10s b X l I t X l z
 belitz 10 b E l X t s
 beliveau 102 b E l X v o
 belk 1 b E l k
@@ -6960,7 +6960,7 @@ berendzen 100 b E r X n d z x n
 berens 10 b I r x n z
 berenson 100 b E r X n s x n
 berent 10 b E r x n t
-beres 1 b i r z
+beres 1s b i r z
 beresford 10 b I r z f x r d
 beretta 10 b x r E t x
 berezine 100 b I r x z i n
@@ -7037,7 +7037,7 @@ berkoff 10 b R r k @ f
 berkovitz 100 b R r k x v X t s
 berkowitz 100 b R r k x w X t s
 berkshire 10 b R r k S x r
-berkshires 12 b R r k S I r z
+berkshires 12s b R r k S I r z
 berkson 10 b R r k s x n
 berkstresser 100 b R r k s t r X s x r
 berlack 10 b R r l A k
@@ -7177,7 +7177,7 @@ berwyn 10 b R r w X n
 beryl 10 b E r x l
 beryllium 100 b x r I l i x m
 berzin 10 b R r z X n
-bes 1 b i z
+bes 1s b i z
 besancon 10 b X s A n k x n
 besant 10 b E z x n t
 besaw 10 b i s c
@@ -7307,10 +7307,10 @@ bevaqua 10 b E v a k x
 bevard 1 b X v a r d
 bevel 10 b E v x l
 beven 10 b E v x n
-bevens 10 b i v x n z
+bevens 10s b i v x n z
 bever 10 b E v x r
 beverage 100 b E v x r X J
-beverages 100 b E v r X J X z
+beverages 100s b E v r X J X z
 beveridge 100 b E v x r X J
 beverlin 100 b E v x r l X n
 bevier 100 b E v i x r
@@ -7399,7 +7399,7 @@ bibee 1 b X b i
 biber 10 b Y b x r
 bible 10 b Y b x l
 bibler 100 b Y b x l x r
-bibles 10 b Y b X l z
+bibles 10s b Y b X l z
 biblical 100 b I b l X k x l
 bibliographic 20120 b I b l i a g r a f X k
 bibliographical 200100 b I b l i a g r a f X k x l
@@ -7437,7 +7437,7 @@ bicoastal 10 b X k o s t x l
 bicuspid 10 b Y k H s p X d
 bicycle 100 b Y s X k x l
 bicycled 100 b Y s X k X l d
-bicycles 100 b Y s X k X l z
+bicycles 100s b Y s X k X l z
 bicycling 1200 b Y s I k x l X G
 bicyclist 120 b Y s I k l X s t
 bid 1 b I d
@@ -7672,7 +7672,7 @@ bind 1 b Y n d
 bindel 10 b I n d x l
 binder 10 b Y n d x r
 bindle 10 b I n d x l
-bindles 10 b I n d X l z
+bindles 10s b I n d X l z
 bindley 10 b I n d l i
 binegar 100 b I n X g x r
 bines 1 b Y n z
@@ -7749,7 +7749,7 @@ biopic 102 b Y o p I k
 biopsy 100 b Y @ p s i
 biosafety 2010 b Y o s e f t i
 bioscience 2010 b Y o s Y x n s
-biosciences 1020 b Y @ s Y E n s X z
+biosciences 1020s b Y @ s Y E n s X z
 biosensor 2010 b Y o s E n s x r
 biosis 10 b i o z X s
 biosphere 102 b Y o s f I r
@@ -7836,7 +7836,7 @@ birnbaum 10 b R r n b W m
 birney 10 b R r n i
 birnie 10 b R r n i
 biro 10 b I r o
-biros 10 b Y r o z
+biros 10s b Y r o z
 birr 1 b R r
 birren 10 b I r x n
 birt 1 b R r t
@@ -8371,7 +8371,7 @@ bluebird 12 b l u b R r d
 blueblood 12 b l u b l H d
 bluebonnet 120 b l u b @ n X t
 bluebottle 120 b l u b @ t x l
-bluebottles 120 b l u b @ t X l z
+bluebottles 120s b l u b @ t X l z
 bluechip 12 b l u C I p
 bluecollar 120 b l u k @ l x r
 blueeyed 10 b l u Y d
@@ -8456,7 +8456,7 @@ boarder 10 b c r d x r
 boardgame 12 b c r d g e m
 boardinghouse 102 b c r d X G h W s
 boardingpass 102 b c r d X n g p Aa s
-boardingpasses 1020 b c r d X n g p A s X z
+boardingpasses 1020s b c r d X n g p A s X z
 boardman 10 b c r d m x n
 boardroom 12 b c r d r u m
 boardwalk 12 b c r d w c k
@@ -8490,7 +8490,7 @@ bobbinger 100 b @ b X G x r
 bobbitt 10 b @ b X t
 bobble 10 b @ b x l
 bobbled 10 b @ b X l d
-bobbles 10 b @ b X l z
+bobbles 10s b @ b X l z
 bobbling 10 b @ b l X G
 bobbo 10 b @ b o
 bobby 10 b @ b i
@@ -8659,7 +8659,7 @@ boggess 10 b @ g X s
 boggio 100 b o J i o
 boggle 10 b @ g x l
 boggled 10 b @ g X l d
-boggles 10 b @ g X l z
+boggles 10s b @ g X l z
 boggs 1 b @ g z
 boggus 10 b @ g x s
 boghosian 10 b x g o Z X n
@@ -8990,7 +8990,7 @@ boob 1 b u b
 booby 10 b u b i
 boock 1 b u k
 boodle 10 b u d x l
-boodles 10 b u d X l z
+boodles 10s b u d X l z
 boody 10 b u d i
 booe 10 b @ o
 booee 10 b u i
@@ -9039,7 +9039,7 @@ boomtown 12 b u m t W n
 boon 1 b u n
 boondocks 12 b u n d @ k s
 boondoggle 210 b u n d @ g x l
-boondoggles 210 b u n d @ g X l z
+boondoggles 210s b u n d @ g X l z
 boonstra 10 b u n s t r x
 boonton 10 b u n t x n
 boonville 10 b u n v X l
@@ -9273,7 +9273,7 @@ bostick 10 b o s t X k
 bostock 12 b o s t @ k
 boston 10 b @ s t x n
 bostonian 2100 b c s t o n i x n
-bostonians 1000 b a s t o n i x n z
+bostonians 1000s b a s t o n i x n z
 bostra 10 b @ s t r x
 bostrom 10 b @ s t r x m
 bostwick 10 b @ s t w X k
@@ -9325,7 +9325,7 @@ bottle 10 b @ t x l
 bottled 10 b @ t X l d
 bottleneck 102 b @ t x l n E k
 bottler 10 b @ t l x r
-bottles 10 b @ t X l z
+bottles 10s b @ t X l z
 bottom 10 b @ t x m
 bottomfish 102 b @ t x m f I S
 bottomless 100 b @ t x m l X s
@@ -9403,7 +9403,7 @@ boundy 10 b W n d i
 bountiful 100 b W n t X f x l
 bounty 10 b W n t i
 bouquet 10 b u k e
-bouquets 1 b o k e z
+bouquets 1s b o k e z
 bour 1 b W r
 bourassa 10 b U r a s x
 bourbeau 1 b U r b o
@@ -9595,7 +9595,7 @@ bracci 10 b r a C i
 bracco 10 b r A k o
 brace 1 b r e s
 bracelet 10 b r e s l x t
-bracelets 10 b r e s l X t s
+bracelets 10s b r e s l X t s
 bracer 10 b r e s x r
 bracero 10 b r a C E r o
 bracewell 12 b r e s w E l
@@ -9705,7 +9705,7 @@ bramalea 2010 b r A m x l i x
 braman 10 b r e m x n
 brambila 10 b r a m b i l x
 bramble 10 b r A m b x l
-brambles 10 b r A m b X l z
+brambles 10s b r A m b X l z
 bramblett 10 b r A m b l X t
 brame 1 b r e m
 bramel 10 b r A m x l
@@ -9866,7 +9866,7 @@ braunstein 12 b r c n s t i n
 braunwald 12 b r c n w c l d
 brause 1 b r c z
 brautigam 100 b r o t X g x m
-brautigams 100 b r c t X g A m z
+brautigams 100s b r c t X g A m z
 bravado 10 b r x v a d o
 brave 1 b r e v
 braveheart 10 b r e v h a r t
@@ -9903,7 +9903,7 @@ brazenly 100 b r e z x n l i
 brazenness 100 b r e z x n X s
 braziel 1 b r x z i l
 brazier 100 b r e z i x r
-braziers 10 b r e Z x r z
+braziers 10s b r e Z x r z
 brazil 1 b r x z I l
 brazile 10 b r a z Y l
 brazilian 10 b r x z I l y x n
@@ -9938,7 +9938,7 @@ breakneck 12 b r e k n E k
 breakout 12 b r e k W t
 breakthrough 12 b r e k T r u
 breakup 12 b r e k H p
-breakups 10 b r e k x p s
+breakups 10s b r e k x p s
 breakwater 120 b r e k w c t x r
 breaky 10 b r e k i
 bream 1 b r i m
@@ -10274,7 +10274,7 @@ brisson 10 b r I s x n
 brister 10 b r I s t x r
 bristle 10 b r I s x l
 bristled 10 b r I s X l d
-bristles 10 b r I s X l z
+bristles 10s b r I s X l z
 bristol 10 b r I s t x l
 bristow 10 b r I s t o
 brit 1 b r I t
@@ -10758,7 +10758,7 @@ bubb 1 b H b
 bubba 10 b H b x
 bubble 10 b H b x l
 bubbled 10 b H b X l d
-bubbles 10 b H b X l z
+bubbles 10s b H b X l z
 bubbly 10 b H b l i
 bubeck 10 b u b E k
 bubel 10 b u b x l
@@ -10833,7 +10833,7 @@ buckland 10 b H k l x n d
 buckle 10 b H k x l
 buckled 10 b H k X l d
 buckler 100 b H k x l x r
-buckles 10 b H k X l z
+buckles 10s b H k X l z
 bucklew 10 b H k l u
 buckley 10 b H k l i
 bucklin 10 b H k l X n
@@ -10972,7 +10972,7 @@ buggy 10 b H g i
 bugh 1 b y u g
 bugher 10 b y u g x r
 bugle 10 b y u g x l
-bugles 10 b y u g X l z
+bugles 10s b y u g X l z
 bugliosi 10 b u g l i o s i
 bugojno 10 b u g o Z n o
 bugsy 10 b H g z i
@@ -11042,7 +11042,7 @@ bullen 10 b U l x n
 buller 10 b U l x r
 bullet 10 b U l X t
 bulletin 100 b U l X t X n
-bulletins 100 b U l x t X n z
+bulletins 100s b U l x t X n z
 bulletproof 102 b U l x t p r u f
 bullfight 12 b U l f Y t
 bullfighter 120 b U l f Y t x r
@@ -11117,7 +11117,7 @@ bundeswehr 102 b H n d x s w E r
 bundick 10 b H n d X k
 bundle 10 b H n d x l
 bundled 10 b H n d X l d
-bundles 10 b H n d X l z
+bundles 10s b H n d X l z
 bundren 100 b H n d x r x n
 bundrick 10 b H n d r X k
 bundschuh 10 b H n d S u
@@ -11184,7 +11184,7 @@ burbank 12 b R r b A G k
 burbidge 10 b R r b X J
 burble 10 b R r b x l
 burbled 10 b R r b X l d
-burbles 10 b R r b X l z
+burbles 10s b R r b X l z
 burbling 10 b R r b l X G
 burbridge 10 b R r b r X J
 burby 10 b R r b i
@@ -11361,7 +11361,7 @@ burright 10 b c r Y t
 burrill 10 b c r X l
 burrington 100 b H r X G t x n
 burris 10 b H r X s
-burriss 100 b R r X s X z
+burriss 100s b R r X s X z
 burrito 10 b x r i t o
 burritt 10 b H r X t
 burro 10 b H r o
@@ -11440,7 +11440,7 @@ busier 100 b I z i x r
 busiest 100 b I z i x s t
 busily 100 b I z X l i
 business 10 b I z n x s
-businesses 100 b I z n X s X z
+businesses 100s b I z n X s X z
 businessland 102 b I z n X s l A n d
 businesslike 102 b I z n X s l Y k
 businessman 102 b I z n x s m A n
@@ -11480,7 +11480,7 @@ buster 10 b H s t x r
 busti 10 b H s t i
 bustier 10 b H s t y x r
 bustillo 10 b u s t I l o
-bustillos 100 b H s t Y l o z
+bustillos 100s b H s t Y l o z
 bustin 10 b H s t X n
 bustle 10 b H s x l
 busto 10 b H s t o
@@ -11609,7 +11609,7 @@ bylaw 12 b Y l c
 byler 10 b Y l x r
 byles 1 b Y l z
 byline 12 b Y l Y n
-bylines 12 b Y l i n z
+bylines 12s b Y l i n z
 bylsma 10 b I l s m x
 bylund 10 b I l x n d
 byner 10 b Y n x r
@@ -11617,7 +11617,7 @@ bynes 1 b Y n z
 bynoe 10 b I n o
 bynum 10 b I n x m
 bypass 12 b Y p Aa s
-bypasses 120 b Y p A s X z
+bypasses 120s b Y p A s X z
 bypassing 120 b Y p A s X G
 byproduct 100 b Y p r @ d x k t
 byrd 1 b R r d

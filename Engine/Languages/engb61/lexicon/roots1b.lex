@@ -18,7 +18,7 @@ cabana 10 k x b A n x
 cabaniss 100 k A b x n X s
 cabaret 100 k A b x r e
 cabbage 10 k A b x J
-cabbages 100 k A b X J X z
+cabbages 100s k A b X J X z
 cabbie 10 k A b i
 cabby 10 k A b i
 cabdriver 120 k A b d r Y v x r
@@ -41,7 +41,7 @@ cabled 10 k e b X l d
 cablegram 102 k e b x l g r A m
 cableone 102 k e b x l w H n
 cabler 100 k e b x l x r
-cables 10 k e b X l z
+cables 10s k e b X l z
 cablesystem 1020 k e b x l s I s t x m
 cabletron 102 k e b x l t r @ n
 cablevision 1020 k e b x l v I Z x n
@@ -125,7 +125,7 @@ caetano 10 k x t a n o
 cafarella 10 k a f a r E l x
 cafarelli 10 k a f a r E l i
 cafaro 10 k a f a r o
-cafes 21 k A f e z
+cafes 21s k A f e z
 cafeteria 20100 k A f x t I r i x
 cafetizer 1020 k A f X t Y z x r
 caffee 10 k A f i
@@ -286,7 +286,7 @@ callegari 10 k a l E g a r i
 calleja 10 k a l e y x
 callen 10 k A l x n
 callender 10 k x l E n d x r
-callens 10 k c l x n z
+callens 10s k c l x n z
 caller 10 k c l x r
 callery 100 k A l x r i
 callicoat 102 k A l X k o t
@@ -483,7 +483,7 @@ canadienne 102 k x n A d i E n
 canady 10 k x n a d i
 canal 1 k x n A l
 canale 10 k a n a l i
-canales 10 k A n x l z
+canales 10s k A n x l z
 canam 10 k A n x m
 canan 10 k e n x n
 canandaigua 2010 k A n x n d e g w x
@@ -531,7 +531,7 @@ candle 10 k A n d x l
 candlelight 102 k A n d x l l Y t
 candlemaker 1020 k A n d x l m e k x r
 candler 100 k A n d x l x r
-candles 10 k A n d X l z
+candles 10s k A n d X l z
 candlestick 102 k A n d x l s t I k
 candlish 10 k A n d l X S
 candor 10 k A n d x r
@@ -712,7 +712,7 @@ capitulation 2010 k x p I C x l e S x n
 capizzi 10 k a p i t s i
 caplan 10 k A p l x n
 caple 10 k e p x l
-caples 10 k e p X l z
+caples 10s k e p X l z
 capley 10 k A p l i
 caplin 10 k A p l X n
 caplinger 1000 k e p x l X G x r
@@ -931,7 +931,7 @@ caribe 21 k A r i b
 caribou 102 k A r X b u
 caricature 1000 k A r X k x C x r
 caricatured 100 k x r I k x C x r d
-caricatures 100 k x r I k x C x r z
+caricatures 100s k x r I k x C x r z
 caricaturist 10000 k A r X k x C x r X s t
 carico 10 k a r i k o
 caricom 102 k A r X k @ m
@@ -1038,7 +1038,7 @@ carol 10 k A r x l
 carolco 10 k x r @ l k o
 carolingian 20100 k E r x l I n J i x n
 carolinian 20100 k E r o l I n i x n
-carolinians 20100 k E r x l I n i x n z
+carolinians 20100s k E r x l I n i x n z
 carollan 10 k x r @ l x n
 carollo 10 k x r @ l o
 carolus 100 k A r x l x s
@@ -1081,7 +1081,7 @@ carranco 10 k a r a n k o
 carrano 210 k a r a n o
 carranza 10 k a r a n z x
 carrara 210 k a r a r x
-carras 10 k A r x z
+carras 10s k A r x z
 carrasco 10 k a r a s k o
 carrasquel 201 k A r x s k E l
 carrasquillo 2010 k A r x s k I l o
@@ -1231,7 +1231,7 @@ casein 1 k e s i n
 casella 10 k x s E l x
 caselli 10 k x s E l i
 caseload 12 k e s l o d
-caseloads 102 k A s x l o d z
+caseloads 102s k A s x l o d z
 casera 10 k x s E r x
 caserta 10 k a s E r t x
 casesa 10 k x s E s x
@@ -1294,7 +1294,7 @@ cassel 10 k A s x l
 casselberry 1020 k A s x l b E r i
 cassell 10 k A s E l
 cassella 10 k a s E l x
-cassells 10 k A s x l z
+cassells 10s k A s x l z
 casselman 100 k A s x l m x n
 cassens 10 k A s x n z
 casserly 100 k A s x r l i
@@ -1339,7 +1339,7 @@ castell 10 k e s t x l
 castellana 10 k a s t E l A n x
 castellani 10 k a s t E l a n i
 castellano 10 k a s t E l a n o
-castellanos 10 k a s t e l a n o z
+castellanos 10s k a s t e l a n o z
 castellaw 100 k e s t X l c
 castelli 10 k a s t E l i
 castello 10 k x s t E l o
@@ -1365,7 +1365,7 @@ castio 10 k A s t i o
 castle 10 k A s x l
 castleberry 1020 k A s x l b E r i
 castleman 100 k A s x l m x n
-castles 10 k A s X l z
+castles 10s k A s X l z
 castner 10 k Aa s t n x r
 casto 10 k Aa s t o
 castoff 12 k Aa s t @ f
@@ -1400,7 +1400,7 @@ catala 102 k A t a l a n
 catalan 100 k A t x l x n
 catalano 2012 k a t a l a n o
 catalanotto 20010 k a t a l a n o t o
-catalans 102 k A t x l a n z
+catalans 102s k A t x l a n z
 cataldi 10 k a t a l d i
 cataldo 10 k a t a l d o
 catalfamo 10 k a t a l f a m o
@@ -1415,7 +1415,7 @@ catalyst 100 k A t x l x s t
 catalytic 2010 k A t x l I t X k
 catalyze 102 k A t x l Y z
 catamaran 2001 k A t x m x r A n
-catamarans 120 k x t A m R r x n z
+catamarans 120s k x t A m R r x n z
 catamount 102 k A t x m W n t
 catanese 10 k a t a n e z i
 catania 10 k x t e n y x
@@ -1424,7 +1424,7 @@ catanzarite 102 k x t A n z x r Y t
 catanzaro 10 k a t a n z a r o
 catapano 10 k a t a p a n o
 catapult 102 k A t x p H l t
-catapults 100 k A t x p x l t s
+catapults 100s k A t x p x l t s
 cataract 100 k A t x r A k t
 catastrophe 100 k x t A s t r x f i
 catastrophic 2010 k A t x s t r @ f X k
@@ -1451,7 +1451,7 @@ catelli 10 k x t E l i
 catena 10 k x t i n x
 cater 10 k e t x r
 caterer 100 k e t x r x r
-caterings 100 k A t x r X G z
+caterings 100s k A t x r X G z
 caterino 10 k a t x r i n o
 caterpillar 1020 k A t x p I l x r
 caterpiller 1020 k A t x p I l x r
@@ -1544,7 +1544,7 @@ causby 10 k c z b i
 cause 1 k c z
 causer 10 k c z x r
 causeway 12 k a z w e
-causeways 12 k c z w e z
+causeways 12s k c z w e z
 causey 10 k c z i
 caustic 10 k c s t X k
 cauterization 20210 k c t x r Y z e S x n
@@ -1978,7 +1978,7 @@ chalabi 10 C x l a b i
 chalasani 2010 C A l x s A n i
 chalcedony 1020 C A l s x d o n i
 chalet 12 S A l e
-chalets 1 S x l e z
+chalets 1s S x l e z
 chalfant 10 C A f x n t
 chalfin 10 C A l f X n
 chalice 10 C A l X s
@@ -1988,7 +1988,7 @@ chalked 1 C c k t
 chalker 10 C c k x r
 chalking 10 C c k X G
 chalkley 10 C A l k l i
-chalks 1 C c k s
+chalks 1s C c k s
 challender 10 C x l E n d x r
 challenge 10 C A l x n J
 challenger 100 C A l x n J x r
@@ -2102,7 +2102,7 @@ characteristic 20010 k A r x k t x r I s t X k
 characteristically 200100 k E r x k t x r I s t X k l i
 characterization 200210 k A r x k t x r Y z e S x n
 characterize 1002 k A r x k t x r Y z
-characters 100 k A r x k t x r z
+characters 100s k A r x k t x r z
 charade 1 S x r e d
 charalambos 2010 C a r x l a m b o s
 charasse 10 C A r A s
@@ -2126,7 +2126,7 @@ chargois 1 S a r g w a
 chariot 100 C E r i x t
 charisma 10 k x r I z m x
 charismatic 10 k E r X z m A t X k
-charismatics 2010 k A r X z m A t X k s
+charismatics 2010s k A r X z m A t X k s
 charitable 1000 C A r X t x b x l
 charitably 1000 C A r X t x b l i
 charity 100 C A r X t i
@@ -2433,7 +2433,7 @@ chesterson 100 C E s t x r s x n
 chesterton 100 C E s t x r t x n
 chestman 10 C E s t m x n
 chestnut 12 C E s n H t
-chestnuts 10 C E s n x t s
+chestnuts 10s C E s n x t s
 chestnutt 10 C E s t n x t
 chetniks 10 C E t n X k s
 chetwin 10 C E t w X n
@@ -2447,7 +2447,7 @@ chevette 1 S x v E t
 chevies 10 C E v i z
 chevik 10 C E v X k
 cheviot 100 S E v i x t
-cheviots 100 C i v i x t s
+cheviots 100s C i v i x t s
 chevis 10 C E v X s
 chevrette 1 S X v r E t
 chevrier 1000 C E v x r i x r
@@ -2489,7 +2489,7 @@ chiba 10 C i b x
 chic 1 S i k
 chicago 12 S X k a g o
 chicagoan 102 C I k x g o n
-chicagoans 120 S x k a g o x n z
+chicagoans 120s S x k a g o x n z
 chicanery 100 S X k e n x r i
 chicano 10 C X k a n o
 chichauha 210 C i C W x
@@ -2549,7 +2549,7 @@ childress 10 C I l d r X s
 childrey 10 C I l d r i
 chile 10 C I l i
 chilean 100 C I l i x n
-chiles 1 C Y l z
+chiles 1s C Y l z
 chili 10 C I l i
 chill 1 C I l
 chillemi 10 k i l E m i
@@ -2587,7 +2587,7 @@ chinnici 10 k i n i C i
 chinnock 10 C I n x k
 chino 10 C i n o
 chinook 1 S X n U k
-chinooks 1 C X n U k s
+chinooks 1s C X n U k s
 chinoy 12 C I n O
 chintung 10 C I n t x G
 chintzy 10 C I n t s i
@@ -2687,7 +2687,7 @@ choicest 10 C O s X s t
 choiniere 100 S O n i E r
 choinski 10 C O n s k i
 choir 10 k w Y x r
-choirs 1 k w Y r z
+choirs 1s k w Y r z
 chojnacki 10 C x y n a t s k i
 chojnowski 10 C x y n @ f s k i
 chok 1 C @ k
@@ -2741,7 +2741,7 @@ choric 10 k c r X k
 chorney 10 C c r n i
 chortle 10 C c r t x l
 chortled 10 C c r t X l d
-chortles 10 C c r t X l z
+chortles 10s C c r t X l z
 chorus 10 k c r x s
 chose 1 C o z
 chosen 10 C o z x n
@@ -2821,14 +2821,14 @@ chrominance 100 k r o m X n x n s
 chromium 100 k r o m i x m
 chromosomal 1020 k r o m x s o m x l
 chromosome 102 k r o m x s o m
-chromosomes 102 k r o m x z o m z
+chromosomes 102s k r o m x z o m z
 chronar 10 k r @ n x r
 chronic 10 k r @ n X k
 chronically 1000 k r @ n X k x l i
 chronicle 100 k r @ n X k x l
 chronicled 100 k r @ n X k X l d
 chronicler 100 k r @ n X k l x r
-chronicles 100 k r @ n X k X l z
+chronicles 100s k r @ n X k X l z
 chronicling 100 k r @ n X k l X G
 chronis 10 k r o n X s
 chronister 100 k r @ n X s t x r
@@ -2860,7 +2860,7 @@ chuck 1 C H k
 chuckie 10 C H k i
 chuckle 10 C H k x l
 chuckled 10 C H k X l d
-chuckles 10 C H k X l z
+chuckles 10s C H k X l z
 chuckling 10 C H k l X G
 chudler 10 C H d l x r
 chudy 10 C u d i
@@ -3044,7 +3044,7 @@ circa 10 s R r k x
 circadian 100 s x r k e d i x n
 circle 10 s R r k x l
 circled 10 s R r k X l d
-circles 10 s R r k X l z
+circles 10s s R r k X l z
 circon 10 s R r k @ n
 circuit 10 s R r k x t
 circuitous 100 s x r k y u X t x s
@@ -3318,7 +3318,7 @@ clearcut 12 k l I r k H t
 clearer 10 k l I r x r
 clearest 10 k l I r X s t
 clearinghouse 102 k l I r X G h W s
-clearinghouses 1020 k l i r X G h W s X z
+clearinghouses 1020s k l i r X G h W s X z
 clearly 10 k l I r l i
 clearman 10 k l I r m x n
 clearness 10 k l I r n X s
@@ -3420,7 +3420,7 @@ climate 10 k l Y m x t
 climatic 10 k l Y m A t X k
 climatologist 20100 k l I m x t @ l x J X s t
 climax 12 k l Y m A k s
-climaxes 100 k l I m A k s X z
+climaxes 100s k l I m A k s X z
 climb 1 k l Y m
 climber 10 k l Y m x r
 climer 10 k l Y m x r
@@ -3454,7 +3454,7 @@ clippard 10 k l I p x r d
 clipper 10 k l I p x r
 clippinger 100 k l I p X G x r
 clique 1 k l i k
-cliques 1 k l I k s
+cliques 1s k l I k s
 clites 1 k l Y t s
 clitoris 10 k l Y t c r X s
 cliver 10 k l Y v x r
@@ -3688,7 +3688,7 @@ cockey 10 k @ k i
 cockfield 12 k @ k f i l d
 cockiness 100 k @ k i n X s
 cockle 10 k @ k x l
-cockles 10 k @ k X l z
+cockles 10s k @ k X l z
 cocklin 10 k @ k l X n
 cockman 10 k @ k m x n
 cockney 10 k @ k n i
@@ -3842,7 +3842,7 @@ coinage 10 k O n X J
 coincide 201 k o X n s Y d
 coincided 2010 k o x n s Y d x d
 coincidence 100 k o I n s X d x n s
-coincidences 1000 k o I n s x d x n s X z
+coincidences 1000s k o I n s x d x n s X z
 coincident 100 k o I n s x d x n t
 coincidental 2010 k o I n s x d E n t x l
 coincidentally 20100 k o I n s X d E n t x l i
@@ -3942,7 +3942,7 @@ colla 10 k o l x
 collaborate 102 k x l A b x r e t
 collaboration 2010 k x l A b x r e S x n
 collaborationist 20100 k x l A b x r e S x n X s t
-collaborations 20010 k @ l x b x r e S x n z
+collaborations 20010s k @ l x b x r e S x n z
 collaborative 1000 k x l A b x r x t X v
 collaborator 1020 k x l A b x r e t x r
 collado 10 k o l a d o
@@ -3963,7 +3963,7 @@ colleague 10 k a l i g
 collect 1 k x l E k t
 collectibility 20100 k x l E k t X b I l X t i
 collectible 100 k x l E k t X b x l
-collectibles 100 k x l E k t X b X l z
+collectibles 100s k x l E k t X b X l z
 collection 10 k x l E k S x n
 collective 10 k x l E k t X v
 collectively 100 k x l E k t X v l i
@@ -4063,7 +4063,7 @@ coloratura 10 k x l x r x t y U r x
 colorblind 102 k H l x r b l Y n d
 colorcraft 102 k H l x r k r Aa f t
 colorectal 2010 k o l o r E k t x l
-coloreds 100 k @ l x r X d z
+coloreds 100s k @ l x r X d z
 colorfast 102 k H l x r f A s t
 colorful 100 k H l x r f x l
 colorfully 100 k H l x r f l i
@@ -4312,7 +4312,7 @@ compassionate 100 k x m p A S x n x t
 compassionately 1002 k x m p A S x n x t l i
 compatibility 20102 k x m p A t X b I l X t i
 compatible 100 k x m p A t X b x l
-compatibles 100 k x m p A t X b X l z
+compatibles 100s k x m p A t X b X l z
 compatriot 100 k x m p e t r i x t
 compean 10 k @ m p x n
 compeau 1 k x m p o
@@ -4343,7 +4343,7 @@ complacently 100 k x m p l e s x n t l i
 complain 1 k x m p l e n
 complainant 10 k x m p l e n x n t
 complainer 10 k x m p l e n x r
-complainers 120 k @ m p l e n x r z
+complainers 120s k @ m p l e n x r z
 complaint 1 k x m p l e n t
 complaisant 10 k x m p l e s x n t
 complection 10 k x m p l E k S x n
@@ -4405,7 +4405,7 @@ compudyne 102 k @ m p y u d Y n
 compufund 102 k @ m p y u f H n d
 compugraphic 2010 k @ m p y u g r A f X k
 compulsion 10 k x m p H l S x n
-compulsions 10 k x m p U l S x n z
+compulsions 10s k x m p U l S x n z
 compulsive 10 k x m p H l s X v
 compulsively 100 k x m p H l s X v l i
 compulsory 100 k x m p H l s x r i
@@ -4416,7 +4416,7 @@ compuserve 100 k @ m p y u s x r v
 computalog 1020 k @ m p y u t A l @ g
 computation 2010 k @ m p y x t e S x n
 computational 20100 k @ m p y u t e S x n x l
-computations 2010 k @ m p y u t e S x n z
+computations 2010s k @ m p y u t e S x n z
 compute 1 k x m p y u t
 computer 10 k x m p y u t x r
 computercraft 102 k x m p y u t x r k r Aa f t
@@ -4556,7 +4556,7 @@ conductivity 22100 k @ n d H k t I v X t i
 conductor 10 k x n d H k t x r
 conducts 1 k x n d H k t s
 conduit 100 k @ n d u X t
-conduits 100 k @ n d u x t s
+conduits 100s k @ n d u x t s
 cone 1 k o n
 coneflower 120 k o n f l W x r
 conehead 10 k o n h E d
@@ -4585,7 +4585,7 @@ confessional 100 k x n f E S x n x l
 confetti 10 k x n f E t i
 confidant 102 k @ n f X d a n t
 confidante 102 k @ n f X d A n t
-confidants 102 k @ n f X d A n t s
+confidants 102s k @ n f X d A n t s
 confide 1 k x n f Y d
 confidence 100 k @ n f X d x n s
 confident 100 k @ n f X d x n t
@@ -4620,7 +4620,7 @@ conforti 10 k @ n f c r t i
 confound 1 k @ n f W n d
 confounded 10 k x n f W n d X d
 confounding 10 k x n f W n d X G
-confounds 1 k x n f W n d z
+confounds 1s k x n f W n d z
 confrere 10 k @ n f r E r
 confront 1 k x n f r H n t
 confrontation 2010 k @ n f r x n t e S x n
@@ -4745,7 +4745,7 @@ conover 100 k @ n x v x r
 conquer 10 k @ G k x r
 conqueror 100 k @ G k x r x r
 conquest 10 k @ G k w E s t
-conquests 12 k @ n k w E s t s
+conquests 12s k @ n k w E s t s
 conrac 10 k @ n r A k
 conrades 1 k x n r e d z
 conradi 10 k @ n r a d i
@@ -4761,7 +4761,7 @@ conrow 10 k @ n r o
 conry 10 k @ n r i
 consalvo 10 k @ n s a l v o
 conscience 10 k @ n S x n s
-consciences 100 k @ n C X n s X z
+consciences 100s k @ n C X n s X z
 conscientious 2010 k @ n S i E n S x s
 conscientiously 20100 k @ n C i E n C x s l i
 conscious 10 k @ n S x s
@@ -4779,7 +4779,7 @@ consensus 10 k x n s E n s x s
 consent 1 k x n s E n t
 consentino 10 k @ n s E n t i n o
 consequence 100 k @ n s x k w x n s
-consequences 1020 k @ n s x k w E n s X z
+consequences 1020s k @ n s x k w E n s X z
 consequent 100 k @ n s x k w x n t
 consequential 2010 k @ n s x k w E n S x l
 consequently 1000 k @ n s x k w x n t l i
@@ -4826,7 +4826,7 @@ consonantal 2010 k @ n s x n a n t x l
 consort 1 k x n s c r t
 consortia 10 k x n s c r S x
 consortium 100 k x n s c r S i x m
-consortiums 10 k x n s c r S x m z
+consortiums 10s k x n s c r S x m z
 conspicuous 100 k x n s p I k y u x s
 conspicuously 1000 k x n s p I k y u x s l i
 conspiracy 100 k x n s p I r x s i
@@ -4835,7 +4835,7 @@ conspiratorial 20100 k x n s p I r x t c r i x l
 conspiratorially 201000 k x n s p I r x t c r i x l i
 conspire 1 k x n s p Y r
 constable 100 k @ n s t x b x l
-constables 100 k @ n s t x b X l z
+constables 100s k @ n s t x b X l z
 constabulary 1000 k x n s t A b y x l x r i
 constancy 100 k @ n s t x n s i
 constant 10 k @ n s t x n t
@@ -4884,7 +4884,7 @@ consumerism 1020 k x n s u m x r I z x m
 consumerist 100 k x n s u m x r X s t
 consummate 100 k @ n s x m x t
 consummated 1020 k @ n s x m e t X d
-consummates 102 k @ n s x m e t s
+consummates 102s k @ n s x m e t s
 consummating 1020 k @ n s x m e t X G
 consummation 2010 k @ n s x m e S x n
 consumption 10 k x n s H m p S x n
@@ -4975,7 +4975,7 @@ contraption 10 k x n t r A p S x n
 contrapunction 2010 k H n t r A p U k C x n
 contrapunctual 20120 k H n t r A p U k C u x l
 contrarian 2100 k a n t r E r i x n
-contrarians 100 k x n t r E r i x n z
+contrarians 100s k x n t r E r i x n z
 contrariness 1000 k @ n t r E r i n X s
 contrary 100 k @ n t r x r i
 contravene 102 k @ n t r x v i n
@@ -5026,7 +5026,7 @@ conversion 10 k x n v R r Z x n
 converter 10 k x n v R r t x r
 convertibility 200100 k @ n v x r t X b I l X t i
 convertible 100 k x n v R r t X b x l
-convertibles 100 k x n v R r t X b X l z
+convertibles 100s k x n v R r t X b X l z
 convery 100 k @ n v x r i
 convex 1 k x n v E k s
 convey 1 k x n v e
@@ -5044,7 +5044,7 @@ convolute 102 k @ n v x l u t
 convolution 1020 k @ n v x l u S x n
 convoy 12 k @ n v O
 convulsant 10 k x v H l s x n t
-convulsants 10 k x n v H l s x n t s
+convulsants 10s k x n v H l s x n t s
 convulsion 10 k x n v H l S x n
 convulsive 10 k x n v H l s X v
 conwell 12 k @ n w E l
@@ -5100,7 +5100,7 @@ cooperate 102 k o a p x r e t
 cooperation 2010 k o a p x r e S x n
 cooperative 1000 k o a p x r x t X v
 cooperatively 1000 k o a p r x t X v l i
-cooperatives 100 k o a p r x t X v z
+cooperatives 100s k o a p r x t X v z
 cooperider 1000 k u p x r Y d x r
 cooperman 102 k u p x r m A n
 cooperrider 1000 k u p x r Y d x r
@@ -5374,7 +5374,7 @@ corregidor 100 k x r E g X d c r
 correia 100 k x r e i x
 correira 10 k x r E r x
 correlate 102 k @ r x l e t
-correlates 100 k @ r x l x t s
+correlates 100s k @ r x l x t s
 correlation 2010 k c r x l e S x n
 correll 1 k x r e l
 correne 10 k @ r i n
@@ -5443,7 +5443,7 @@ cortical 100 k c r t X k x l
 corticosteroid 20012 k c r t X k o s t E r O d
 cortin 10 k c r t X n
 cortina 10 k x r t i n x
-cortinas 100 k c r t i n x z
+cortinas 100s k c r t i n x z
 cortine 1 k c r t i n
 cortisol 102 k c r t X s @ l
 cortisone 102 k c r t X z o n
@@ -5500,7 +5500,7 @@ cosper 10 k @ s p x r
 cosponsor 210 k o s p @ n s x r
 cossa 10 k @ s x
 cossack 10 k @ s x k
-cossacks 10 k @ s A k s
+cossacks 10s k @ s A k s
 cossairt 10 k @ s x r t
 cossat 10 k @ s A t
 cosset 10 k @ s X t
@@ -5567,7 +5567,7 @@ cotroneo 100 k o t r o n i o
 cott 1 k @ t
 cotta 10 k @ t x
 cottage 10 k @ t x J
-cottages 100 k @ t X J X z
+cottages 100s k @ t X J X z
 cottam 10 k @ t x m
 cottee 1 k o t i
 cotten 10 k @ t x n
@@ -5694,7 +5694,7 @@ coupland 10 k u p l x n d
 couple 10 k H p x l
 coupled 10 k H p X l d
 coupler 10 k H p l x r
-couples 10 k H p X l z
+couples 10s k H p X l z
 coupley 10 k H p l i
 coupling 10 k H p l X G
 coupon 12 k u p @ n
@@ -5880,7 +5880,7 @@ crackerjack 102 k r A k x r J A k
 crackhead 12 k r A k h E d
 crackle 10 k r A k x l
 crackled 10 k r A k X l d
-crackles 10 k r A k X l z
+crackles 10s k r A k X l z
 crackling 10 k r A k l X G
 crackpot 12 k r A k p @ t
 cracraft 10 k r a k r A f t
@@ -5888,7 +5888,7 @@ craddock 10 k r A d x k
 crader 10 k r e d x r
 cradic 10 k r A d X k
 cradle 10 k r e d x l
-cradles 10 k r e d X l z
+cradles 10s k r e d X l z
 cradock 10 k r A d x k
 crady 10 k r e d i
 craft 1 k r Aa f t
@@ -6038,7 +6038,7 @@ creche 1 k r E S
 credence 10 k r i d x n s
 credential 10 k r X d E n S x l
 credentialed 10 k r x d E n S x l d
-credentials 10 k r x d E n S x l z
+credentials 10s k r x d E n S x l z
 credenza 10 k r x d E n z x
 credeur 1 k r X d R r
 credibility 20100 k r E d X b I l X t i
@@ -6188,7 +6188,7 @@ cripe 1 k r Y p
 crippen 10 k r I p x n
 cripple 10 k r I p x l
 crippled 10 k r I p X l d
-cripples 10 k r I p X l z
+cripples 10s k r I p X l z
 cripps 1 k r I p s
 cris 1 k r I s
 crisafi 10 k r i s a f i
@@ -6244,7 +6244,7 @@ criticism 1020 k r I t X s I z x m
 criticize 102 k r I t X s Y z
 critique 1 k r x t i k
 critiqued 1 k r X t i k t
-critiques 1 k r X t i k s
+critiques 1s k r X t i k s
 critiquing 10 k r X t i k X G
 criton 10 k r Y t x n
 critser 10 k r I t s x r
@@ -6277,7 +6277,7 @@ crockford 10 k r @ k f x r d
 crocodile 102 k r @ k x d Y l
 crocodilian 2010 k r @ k x d I l y x n
 crocus 10 k r o k x s
-crocuses 100 k r o k y u s X z
+crocuses 100s k r o k y u s X z
 croff 1 k r @ f
 crofford 10 k r @ f x r d
 crofoot 10 k r o f U t
@@ -6419,7 +6419,7 @@ crownover 120 k r W n o v x r
 crownx 12 k r W n E k s
 crowson 10 k r W s x n
 crowther 10 k r W D x r
-crowthers 10 k r o T x r z
+crowthers 10s k r o T x r z
 croxton 10 k r @ k s t x n
 croy 1 k r O
 croyle 1 k r O l
@@ -6454,7 +6454,7 @@ crumb 1 k r H m
 crumbaugh 12 k r H m b c
 crumble 10 k r H m b x l
 crumbled 10 k r H m b X l d
-crumbles 10 k r H m b X l z
+crumbles 10s k r H m b X l z
 crumbley 10 k r H m b l i
 crumby 10 k r H m b i
 crume 1 k r u m
@@ -6547,7 +6547,7 @@ cubbyhole 102 k H b i h o l
 cube 1 k y u b
 cubic 10 k y u b X k
 cubicle 100 k y u b X k x l
-cubicles 100 k y u b X k X l z
+cubicles 100s k y u b X k X l z
 cubism 100 k y u b X z x m
 cubist 10 k y u b X s t
 cubit 10 k y u b X t
@@ -6558,7 +6558,7 @@ cucci 10 k u C i
 cuccia 10 k u C x
 cuccio 100 k u C i o
 cuckoo 12 k H k u
-cuckoos 10 k u k u z
+cuckoos 10s k u k u z
 cuco 10 k u k o
 cucumber 100 k y u k x m b x r
 cudahy 100 k H d x h i
@@ -6591,7 +6591,7 @@ cugini 10 k u J i n i
 cuhney 10 k u n i
 cuidado 10 k w i d A d o
 cuisinart 100 k w i s X n x r t
-cuisinarts 102 k w i z X n a r t s
+cuisinarts 102s k w i z X n a r t s
 cuisine 1 k w X z i n
 cul 1 k H l
 culberson 100 k H l b x r s x n
@@ -6718,7 +6718,7 @@ curative 100 k y U r x t X v
 curatolo 10 k U r a t o l o
 curator 10 k y U r e t x r
 curatorial 20100 k y U r x t c r i x l
-curators 100 k y U r x t x r z
+curators 100s k y U r x t x r z
 curb 1 k R r b
 curbelo 10 k U r b E l o
 curbow 10 k R r b o
@@ -6906,11 +6906,11 @@ cyclades 10 s Y k l e d i z
 cyclamen 102 s Y k l x m E n
 cycle 10 s Y k x l
 cycled 10 s Y k X l d
-cycles 10 s Y k X l z
+cycles 10s s Y k X l z
 cyclic 10 s Y k l X k
 cyclical 100 s Y k l X k x l
 cyclicality 20100 s I k l X k A l X t i
-cyclicals 100 s I k l X k x l z
+cyclicals 100s s I k l X k x l z
 cyclist 100 s Y k x l X s t
 cyclohexane 2010 s Y k l x h E k s e n
 cyclone 1 s X k l o n
@@ -7017,7 +7017,7 @@ d'electricite 2102 d x l E k t r I s X t e
 d'escoto 10 d E s k o t o
 d'estaing 1 d x s t e G
 d'etat 12 d E t A t
-d'etats 21 d e t a z
+d'etats 21s d e t a z
 d'etre 10 d E t r i
 d'etude 11 d E t y u d
 d'genetta 10 d i J x n E t x
@@ -7036,7 +7036,7 @@ dabah 10 d A b x
 dabber 10 d A b x r
 dabble 10 d A b x l
 dabbled 10 d A b X l d
-dabbles 10 d A b X l z
+dabbles 10s d A b X l z
 dabbs 1 d A b z
 dabchick 10 d A b C X k
 dabhol 10 d A b o l
@@ -7124,7 +7124,7 @@ dahm 1 d A m
 dahman 10 d a m x n
 dahmen 10 d a m E n
 dahmer 10 d a m x r
-dahms 1 d a m z
+dahms 1s d a m z
 dahn 1 d A n
 dahnke 1 d A G k
 dahrain 1 d x r e n
@@ -7317,7 +7317,7 @@ danglar 1 d x G l a r
 dangle 10 d A G g x l
 dangled 10 d A G g X l d
 dangler 100 d A G g x l x r
-dangles 10 d A G g X l z
+dangles 10s d A G g X l z
 dango 10 d A G g o
 daniell 10 d A n i l
 daniello 10 d a n i E l o
@@ -7347,7 +7347,7 @@ danner 10 d A n x r
 dannunzio 100 d a n u n z i o
 danny 10 d A n i
 dano 10 d a n o
-danos 10 d e n o z
+danos 10s d e n o z
 danowski 10 d x n @ f s k i
 dansby 10 d A n s b i
 danser 10 d A n s x r
@@ -7718,13 +7718,13 @@ deavila 10 d x v i l x
 deb 1 d E b
 debacker 100 d i b A k x r
 debacle 10 d x b a k x l
-debacles 10 d e b a k X l z
+debacles 10s d e b a k X l z
 debakey 10 d X b e k i
 debarment 10 d X b a r m x n t
 debarr 1 d X b A r
 debarros 10 d e b @ r o z
 debartolo 10 d X b a r t o l o
-debartolos 100 d x b a r t x l o z
+debartolos 100s d x b a r t x l o z
 debase 1 d x b e s
 debasement 10 d x b e s m x n t
 debasing 10 d X b e s X G
@@ -7737,7 +7737,7 @@ debauchery 100 d x b c C x r i
 debaun 10 d E b W n
 debby 10 d E b i
 debeer 10 d E b X r
-debeers 1 d X b I r z
+debeers 1s d X b I r z
 debelak 100 d E b X l x k
 debell 10 d i b E l
 debella 10 d X b E l x
@@ -7826,7 +7826,7 @@ decato 10 d X k a t o
 decatur 10 d X k e t x r
 decay 1 d X k e
 decayed 1 d x k e d
-decays 1 d x k e z
+decays 1s d x k e z
 decease 1 d X s i s
 dececco 10 d X C E k o
 decedent 10 d E s i d x n t
@@ -7836,7 +7836,7 @@ deceive 1 d X s i v
 decelerate 102 d X s E l x r e t
 deceleration 2010 d X s E l x r e S x n
 decelle 1 d X s E l
-decelles 10 d E s x l z
+decelles 10s d E s x l z
 december 10 d X s E m b x r
 decency 100 d i s x n s i
 decennial 100 d x s E n i x l
@@ -7860,7 +7860,7 @@ dechert 10 d E k x r t
 dechine 12 d E C I n
 dechristopher 1000 d E k r X s t @ f x r
 decibel 102 d E s X b E l
-decibels 100 d E s X b x l z
+decibels 100s d E s X b x l z
 decicco 10 d X C i k o
 decide 21 d I s Y d
 decidedly 2100 d I s Y d X d l i
@@ -7935,7 +7935,7 @@ decoupling 10 d i k H p l X G
 decourcy 100 d E k U r k i
 decoursey 100 d E k c r s i
 decoy 1 d x k O
-decoys 10 d i k O z
+decoys 10s d i k O z
 decrane 1 d x k r e n
 decree 1 d X k r i
 decrepit 10 d x k r E p X t
@@ -7968,7 +7968,7 @@ deduce 1 d X d y u s
 deduct 1 d X d H k t
 deductibility 20100 d X d H k t X b I l X t i
 deductible 100 d X d H k t X b x l
-deductibles 100 d X d H k t X b X l z
+deductibles 100s d X d H k t X b X l z
 deduction 10 d X d H k S x n
 deductive 10 d X d H k t X v
 deductively 100 d X d H k t x v l i
@@ -8511,7 +8511,7 @@ demarino 10 d X m a r i n o
 demario 100 d X m a r i o
 demaris 100 d E m x r X s
 demark 1 d x m a r k
-demars 10 d E m x r z
+demars 10s d E m x r z
 demarsh 10 d E m a r S
 demartin 10 d X m a r t X n
 demartini 10 d X m a r t i n i
@@ -8937,7 +8937,7 @@ deroche 10 d E r x k
 derocher 100 d E r x k x r
 derogatory 100 d x r @ g x t r i
 deroo 10 d E r u
-deroos 10 d I r u z
+deroos 10s d I r u z
 derosa 10 d X r o s x
 derose 10 d E r x s
 derosia 100 d X r o s i x
@@ -8985,7 +8985,7 @@ desanti 10 d X s a n t i
 desantiago 10 d X s a n t i a g o
 desantis 10 d e s a n t X s
 desanto 10 d X s a n t o
-desantos 10 d e s a n t o z
+desantos 10s d e s a n t o z
 desaulniers 1000 d E s o l n i x r z
 desautel 100 d E s o t x l
 descarpentries 100 d e k a r p x n t r i z
@@ -9057,7 +9057,7 @@ desirous 10 d X z Y r x s
 desist 1 d X s I s t
 desisto 10 d X s i s t o
 desjardin 100 d E s Z a r d A n
-desjardins 100 d E s Z a r d X n z
+desjardins 100s d E s Z a r d X n z
 desjarlais 100 d E s Z a r l e
 desk 1 d E s k
 deskin 10 d E s k X n
@@ -9129,13 +9129,13 @@ desultory 100 d E s x l t r i
 detach 12 d I t A C
 detachable 100 d X t A C x b x l
 detached 1 d X t A C t
-detaches 10 d X t A C X z
+detaches 10s d X t A C X z
 detachment 10 d X t A C m x n t
 detailee 21 d X t e l i
 detailer 100 d i t e l x r
 detain 1 d X t e n
 detainee 201 d i t e n i
-detainees 21 d X t e n i z
+detainees 21s d X t e n i z
 detamore 10 d X t a m c r
 detar 1 d X t a r
 detect 1 d X t E k t
@@ -9192,7 +9192,7 @@ detoxification 20010 d X t @ k s X f X k e S x n
 detoxify 102 d X t @ k s X f Y
 detract 1 d X t r A k t
 detractor 10 d i t r A k t x r
-detractors 10 d X t r A k t x r z
+detractors 10s d X t r A k t x r z
 detrich 10 d E t r X k
 detrick 10 d E t r X k
 detriment 100 d E t r X m x n t
@@ -9241,7 +9241,7 @@ devall 1 d e v a l
 devalle 1 d X v A l
 devaluate 102 d X v A l y u e t
 devaluation 2010 d X v A l y u e S x n
-devaluations 20010 d i v A l y u e S x n z
+devaluations 20010s d i v A l y u e S x n z
 devalue 12 d X v A l y u
 devane 1 d X v e n
 devaney 100 d E v x n i
@@ -9278,7 +9278,7 @@ devereaux 100 d E v x r o
 deverell 1 d e v E r e l
 devereux 102 d E v x r u
 deveroy 102 d E v x r O
-devers 10 d E v x r z
+devers 10s d E v x r z
 devey 1 d X v e
 deviance 100 d i v i x n s
 deviancy 1020 d i v i E n s i
@@ -9456,7 +9456,7 @@ dianthe 10 d Y A n D i
 dianthia 2100 d Y A n T i x
 diantonio 20100 d Y x n t o n i o
 diaper 10 d Y p x r
-diapers 100 d Y x p x r z
+diapers 100s d Y x p x r z
 diaphanous 100 d Y A f x n X s
 diaphonia 20100 d Y x f o n i x
 diaphragm 102 d Y x f r A m
@@ -9465,7 +9465,7 @@ diario 100 d Y E r i o
 diarrhea 2010 d Y x r i x
 diarrhoea 2010 d Y x r i x
 diary 100 d Y x r i
-dias 10 d Y x z
+dias 10s d Y x z
 diasa 10 d i a s x
 diasonic 2010 d Y x s a n X k
 diaspora 100 d Y A s p x r x
@@ -9625,7 +9625,7 @@ dierks 1 d i r k s
 dierolf 10 d I r o l f
 diery 10 d I r i
 diesel 10 d i s x l
-diesels 10 d i z x l z
+diesels 10s d i z x l z
 diesing 10 d i s X G
 diet 10 d Y x t
 dietary 100 d Y x t r i
@@ -9633,13 +9633,13 @@ dietel 10 d i t x l
 dieter 10 d i t x r
 dieterich 100 d i t x r X k
 dieterle 100 d i t x r x l
-dieters 100 d Y x t x r z
+dieters 100s d Y x t x r z
 dietetic 2010 d Y x t E t X k
 dietician 2010 d Y x t I S x n
 dietitian 2010 d Y x t I S x n
 dietl 10 d Y x t l
 dietrick 10 d i t r X k
-diets 10 d Y X t s
+diets 10s d Y X t s
 dietsch 1 d i C
 dietsche 1 d i C
 dietz 1 d i t s
@@ -9663,7 +9663,7 @@ difference 100 d I f x r x n s
 different 100 d I f x r x n t
 differential 2010 d I f x r E n S x l
 differentiate 20102 d I f x r E n S i e t
-differentiates 102 d X f x r E n S i e t s
+differentiates 102s d X f x r E n S i e t s
 differentiation 2010 d X f x r E n S i e S x n
 differently 100 d I f r x n t l i
 difficult 100 d I f X k x l t
@@ -9857,7 +9857,7 @@ dimorphism 100 d Y m c r f X z x m
 dimperio 102 d X m p E r i o
 dimple 10 d I m p x l
 dimpled 10 d I m p X l d
-dimples 10 d I m p X l z
+dimples 10s d I m p X l z
 dimry 10 d I m r i
 dimsdale 12 d I m z d e l
 dimunition 10 d X m y u n I S x n
@@ -9868,7 +9868,7 @@ dinan 10 d I n x n
 dinapoli 102 d X n A p x l i
 dinar 1 d X n a r
 dinardo 12 d X n a r d o
-dinars 10 d Y n x r z
+dinars 10s d Y n x r z
 dinatale 12 d X n a t a l i
 dinda 10 d I n d x
 dine 1 d Y n
@@ -9922,7 +9922,7 @@ dinunzio 102 d X n H n z i o
 dinwiddie 100 d I n w X d i
 diocesan 100 d Y a s x s x n
 diocese 102 d Y x s i z
-dioceses 102 d Y X s i z
+dioceses 102s d Y X s i z
 diodati 2012 d i o d a t i
 diodato 2012 d i o d a t o
 diode 12 d Y o d
@@ -9973,7 +9973,7 @@ direction 10 d x r E k S x n
 directional 100 d x r E k S x n x l
 directionless 100 d x r E k S x n l X s
 directive 10 d x r E k t X v
-directives 10 d Y r E k t X v z
+directives 10s d Y r E k t X v z
 directly 10 d x r E k t l i
 directness 10 d x r E k t n X s
 director 10 d x r E k t x r
@@ -10010,7 +10010,7 @@ disabilities 100 d X s x b I l X t i z
 disability 20100 d I s x b I l X t i
 disable 10 d X s e b x l
 disabled 10 d X s e b X l d
-disables 10 d X s e b X l z
+disables 10s d X s e b X l z
 disabuse 1 d X s x b y u s
 disadvantage 2010 d I s x d v Aa n t X J
 disadvantaged 10 d X s x d v Aa n t X J d
@@ -10020,7 +10020,7 @@ disaffection 2010 d I s x f E k S x n
 disagree 1 d X s x g r i
 disagreeable 20100 d I s x g r i x b x l
 disagreement 10 d X s x g r i m x n t
-disagreements 2010 d I s x g r i m x n t s
+disagreements 2010s d I s x g r i m x n t s
 disallow 201 d I s x l W
 disallowance 2010 d I s x l W x n s
 disallowing 10 d X s x l W X G
@@ -10034,10 +10034,10 @@ disappearance 2010 d I s x p I r x n s
 disappoint 201 d I s x p O n t
 disappointingly 100 d X s x p O n t X G l i
 disappointment 2010 d I s x p O n t m x n t
-disappointments 10 d X s x p O n t m x n t s
+disappointments 10s d X s x p O n t m x n t s
 disapproval 10 d X s x p r u v x l
 disapprove 201 d I s x p r u v
-disapproves 1 d X s x p r u v z
+disapproves 1s d X s x p r u v z
 disapproving 10 d X s x p r u v X G
 disarm 1 d X s a r m
 disarmament 100 d X s a r m x m x n t
@@ -10072,7 +10072,7 @@ disch 1 d I S
 discher 10 d I S x r
 dischinger 100 d I S X n J x r
 disciple 10 d X s Y p x l
-disciples 10 d X s Y p X l z
+disciples 10s d X s Y p X l z
 disciplinarian 200100 d I s X p l X n E r i x n
 disciplinary 10000 d I s X p l X n x r i
 discipline 100 d I s X p l X n
@@ -10096,7 +10096,7 @@ discontent 1 d X s k x n t E n t
 discontented 2010 d I s k x n t E n t X d
 discontentedly 20100 d I s k x n t E n t X d l i
 discontentedness 20100 d I s k x n t E n t X d n X s
-discontents 201 d I s k x n t E n t s
+discontents 201s d I s k x n t E n t s
 discontinuance 20100 d I s k x n t I n y u x n s
 discontinuation 202010 d I s k x n t I n y u e S x n
 discontinue 10 d X s k x n t I n y u
@@ -10106,13 +10106,13 @@ discordant 10 d X s k c r d x n t
 discotheque 102 d I s k o t E k
 discountable 1200 d I s k W n t x b x l
 discounter 120 d I s k W n t x r
-discounters 10 d X s k W n t x r z
+discounters 10s d X s k W n t x r z
 discourage 10 d X s k H r X J
 discouraged 10 d X s k H r x J d
 discouragement 100 d X s k R r X J m x n t
 discouraging 100 d X s k H r x J X G
 discourse 10 d I s k c r s
-discourses 10 d X s k c r s X z
+discourses 10s d X s k c r s X z
 discover 10 d X s k H v x r
 discoverable 1000 d X s k H v x r x b x l
 discoverer 100 d X s k H v x r x r
@@ -10219,7 +10219,7 @@ dismally 100 d I z m x l i
 dismantle 10 d X s m A n t x l
 dismantled 10 d X s m A n t X l d
 dismantlement 100 d X s m A n t x l m x n t
-dismantles 10 d X s m A n t X l z
+dismantles 10s d X s m A n t X l z
 dismay 1 d X s m e
 dismember 10 d X s m E m b x r
 dismemberment 100 d X s m E m b x r m x n t
@@ -10277,7 +10277,7 @@ displaywriter 120 d X s p l e r Y t x r
 displease 1 d X s p l i z
 displeasure 10 d X s p l E Z x r
 disposable 100 d X s p o z x b x l
-disposables 100 d X s p o z x b X l z
+disposables 100s d X s p o z x b X l z
 disposal 10 d X s p o z x l
 dispose 1 d X s p o z
 disposer 10 d X s p o z x r
@@ -10434,7 +10434,7 @@ diverge 1 d X v R r J
 diverged 1 d Y v R r J d
 divergence 10 d Y v R r J x n s
 divergent 10 d Y v R r J x n t
-diverges 10 d Y v R r J X z
+diverges 10s d Y v R r J X z
 diverging 10 d Y v R r J X G
 diverse 1 d Y v R r s
 diversicare 1002 d I v x r s X k E r
@@ -10443,7 +10443,7 @@ diversify 102 d Y v R r s X f Y
 diversifying 1020 d Y v R r s x f Y X G
 diversion 10 d Y v R r Z x n
 diversionary 1000 d Y v R r Z x n x r i
-diversions 10 d X v R r Z x n z
+diversions 10s d X v R r Z x n z
 diversity 100 d X v R r s X t i
 divert 1 d Y v R r t
 diverticula 20100 d Y v x r t I k y x l x
@@ -10582,7 +10582,7 @@ documenta 2010 d @ k y u m E n t x
 documentary 2010 d @ k y x m E n t r i
 documentation 20010 d @ k y x m E n t e S x n
 documenting 1000 d @ k y x m x n t X G
-documents 100 d @ k y x m x n t s
+documents 100s d @ k y x m x n t s
 dodaro 10 d o d a r o
 dodd 1 d @ d
 doddering 100 d @ d x r X G
@@ -10762,7 +10762,7 @@ dominguez 10 d x m I G X z
 dominiak 100 d x m I n i A k
 dominican 100 d x m I n X k x n
 dominicana 2010 d o m I n X k a n x
-dominicans 100 d o m I n X k x n z
+dominicans 100s d o m I n X k x n z
 dominici 10 d o m i n i C i
 dominick 100 d @ m X n X k
 dominion 10 d x m I n y x n
@@ -10860,7 +10860,7 @@ donze 1 d @ n z
 doo 1 d u
 doodad 12 d u d A d
 doodle 10 d u d x l
-doodles 10 d u d X l z
+doodles 10s d u d X l z
 doody 10 d u d i
 doogie 10 d u g i
 doolan 10 d u l x n
@@ -10978,7 +10978,7 @@ dorwart 10 d c r w c r t
 dory 10 d c r i
 dos 1 d @ s
 dosage 10 d o s x J
-dosages 100 d o s X J X z
+dosages 100s d o s X J X z
 dosch 1 d @ S
 doscher 10 d @ S x r
 dose 1 d o s
@@ -11026,7 +11026,7 @@ double 10 d H b x l
 doubled 10 d H b X l d
 doubleday 102 d H b x l d e
 doubledecker 2010 d H b x l d E k x r
-doubles 10 d H b X l z
+doubles 10s d H b X l z
 doublespeak 102 d H b x l s p i k
 doublethink 102 d H b x l T I G k
 doubletree 102 d H b x l t r i
@@ -11172,7 +11172,7 @@ drace 1 d r e s
 drach 1 d r A C
 drachenberg 100 d r A k x n b x r g
 drachma 10 d r A k m x
-drachmas 10 d r a k m x z
+drachmas 10s d r a k m x z
 drackett 10 d r A k X t
 draco 10 d r e k o
 draconian 100 d r e k o n i x n
@@ -11220,7 +11220,7 @@ dramatist 100 d r a m x t X s t
 dramatization 20210 d r A m x t Y z e S x n
 dramatize 102 d r a m x t Y z
 dramatized 102 d r A m x t Y z d
-dramatizes 1020 d r A m x t Y z X z
+dramatizes 1020s d r A m x t Y z X z
 dramatizing 1020 d r A m x t Y z X G
 dramaturgy 1000 d r a m x t x r J i
 drane 1 d r e n
@@ -11327,7 +11327,7 @@ dreyfuss 10 d r e f x s
 dribbed 1 d r I b d
 dribble 10 d r I b x l
 dribbled 10 d r I b X l d
-dribbles 10 d r I b X l z
+dribbles 10s d r I b X l z
 dribs 1 d r I b z
 driehaus 12 d r i h W s
 drier 10 d r Y x r
@@ -11654,7 +11654,7 @@ duhon 10 d y u h x n
 duhr 1 d R r
 dui 111 d i y u Y
 duignan 1 d X g n A n
-duis 10 d u X z
+duis 10s d u X z
 duisburg 10 d y u s b x r g
 duitsman 10 d y u t s m x n
 duk 1 d H k
@@ -11841,7 +11841,7 @@ duquette 1 d x k E t
 dura 10 d y U r x
 durability 100 d x r x b I l X t i
 durable 100 d y U r x b x l
-durables 100 d y U r x b X l z
+durables 100s d y U r x b X l z
 duracell 102 d y U r x s E l
 durakon 100 d y U r x k X n
 durall 10 d y u r x l
@@ -11958,7 +11958,7 @@ duty 10 d y u t i
 duva 10 d y u v x
 duval 1 d y u v A l
 duvalier 10 d y u v A l y x r
-duvaliers 10 d y u v e l y x r z
+duvaliers 10s d y u v e l y x r z
 duvall 1 d y u v a l
 duve 1 d y u v
 duvernay 10 d x v R r n e
@@ -11987,7 +11987,7 @@ dwi 11011 d i d H b x l y u Y
 dwiggins 10 d w I g X n z
 dwindle 10 d w I n d x l
 dwindled 10 d w I n d X l d
-dwindles 10 d w I n d X l z
+dwindles 10s d w I n d X l z
 dwinell 10 d w I n x l
 dwire 1 d w Y r
 dwivedi 10 d w X v E d i

@@ -22,7 +22,7 @@ eagerly 100 i g x r l i
 eagerness 100 i g x r n X s
 eagle 10 i g x l
 eagleburger 1000 i g x l b x r g x r
-eagles 10 i g X l z
+eagles 10s i g X l z
 eagleson 100 i g x l s x n
 eagleton 100 i g x l t x n
 eagleye 102 i g x l Y
@@ -77,7 +77,7 @@ earphone 12 I r f o n
 earpiece 10 I r p i s
 earplug 12 I r p l H g
 earring 10 I r X G
-ears 1 I r z
+ears 1s I r z
 earshot 12 I r S @ t
 earth 1 R r T
 earthbound 12 R r T b W n d
@@ -351,7 +351,7 @@ edgmon 10 E J m x n
 edgren 10 E d g r E n
 edgy 10 E J i
 edible 100 E d X b x l
-edibles 100 E d X b X l z
+edibles 100s E d X b X l z
 edick 10 E d X k
 edict 10 i d X k t
 edification 20010 E d X f X k e S x n
@@ -368,7 +368,7 @@ edison 100 E d X s x n
 edisto 100 E d X s t o
 edit 10 E d X t
 edition 10 x d I S x n
-editions 10 X d I S x n z
+editions 10s X d I S x n z
 editor 100 E d X t x r
 editorial 20100 E d x t c r i x l
 editorialist 201000 E d x t c r i x l X s t
@@ -789,7 +789,7 @@ electrochemical 220100 H l E k t r o k E m X k x l
 electrocom 2102 I l E k t r o k @ m
 electrocute 2102 I l E k t r x k y u t
 electrocution 22010 I l E k t r x k y u S x n
-electrocutions 2010 x l E k t r x k y u S x n z
+electrocutions 2010s x l E k t r x k y u S x n z
 electrode 210 I l E k t r o d
 electrodynamic 220210 I l E k t r o d Y n A m X k
 electrolux 100 X l E k t r x l x k s
@@ -799,7 +799,7 @@ electrolytic 22010 I l E k t r x l I t X k
 electromagnet 2010 X l E k t r o m A g n X t
 electromagnetic 220010 I l E k t r o m A g n E t X k
 electromagnetism 2201020 I l E k t r o m A g n x t I z x m
-electromagnets 22010 I l E k t r o m A g n X t s
+electromagnets 22010s I l E k t r o m A g n X t s
 electromechanical 2200100 I l E k t r o m x k A n X k x l
 electromedics 22010 I l E k t r o m E d X k s
 electron 210 I l E k t r @ n
@@ -813,7 +813,7 @@ electrosound 2102 I l E k t r o s W n d
 electrospace 2102 I l E k t r o s p e s
 electrospray 2102 I l E k t r o s p r e
 electrostatic 22010 I l E k t r o s t A t X k
-elects 21 I l E k t s
+elects 21s I l E k t s
 eledge 10 E l X J
 eleemosynary 201000 E l x m @ s x n x r i
 elefante 10 E l E f a n t i
@@ -891,7 +891,7 @@ elkhorn 12 E l k h c r n
 elkin 1 X l k I n
 elkind 1 X l k Y n d
 elkington 100 E l k X G t x n
-elkins 10 E l k X n z
+elkins 10s E l k X n z
 elko 10 E l k o
 elkton 10 E l k t x n
 ell 1 E l
@@ -1042,7 +1042,7 @@ embargo 10 E m b a r g o
 embargoed 10 X m b a r g o d
 embark 1 E m b a r k
 embarkation 2010 E m b a r k e S x n
-embarks 1 X m b a r k s
+embarks 1s X m b a r k s
 embarrass 10 X m b A r x s
 embarrassingly 1000 X m b A r x s X G l i
 embarrassment 100 X m b A r x s m x n t
@@ -1055,7 +1055,7 @@ embedded 10 E m b E d X d
 embedding 10 E m b E d X G
 embellish 10 X m b E l X S
 embellished 10 E m b E l X S t
-embellishes 100 E m b E l X S X z
+embellishes 100s E m b E l X S X z
 embellishing 100 E m b E l X S X G
 embellishment 100 E m b E l X S m x n t
 ember 10 E m b x r
@@ -1065,7 +1065,7 @@ embezzle 10 X m b E z x l
 embezzled 10 X m b E z X l d
 embezzlement 100 E m b E z x l m x n t
 embezzler 100 X m b E z x l x r
-embezzles 10 X m b E z X l z
+embezzles 10s X m b E z X l z
 embitter 10 E m b I t x r
 emblazon 10 E m b l e z x n
 emblem 10 E m b l x m
@@ -1234,12 +1234,12 @@ ena 10 E n x
 enable 10 E n e b x l
 enabled 10 E n e b X l d
 enabler 100 E n e b x l x r
-enables 10 E n e b X l z
+enables 10s E n e b X l z
 enact 1 X n A k t
 enacted 10 E n A k t X d
 enacting 10 E n A k t X G
 enactment 10 E n A k t m x n t
-enacts 21 I n A k t s
+enacts 21s I n A k t s
 enamel 10 X n A m x l
 enamor 10 E n A m x r
 enasa 10 e n a s x
@@ -1270,7 +1270,7 @@ enclose 1 X n k l o z
 enclosed 1 E n k l o z d
 enclosing 10 E n k l o z X G
 enclosure 10 E n k l o Z x r
-enclosures 10 X n k l o Z x r z
+enclosures 10s X n k l o Z x r z
 encode 1 E n k o d
 encomium 120 E n k @ m I x m
 encompass 10 E n k H m p x s
@@ -1282,7 +1282,7 @@ encourage 10 E n k H r X J
 encouragement 100 E n k R r X J m x n t
 encroach 1 X n k r o C
 encroachment 10 E n k r o C m x n t
-encroachments 10 X n k r o C m x n t s
+encroachments 10s X n k r o C m x n t s
 encrust 1 E n k r H s t
 encrypt 1 E n k r I p t
 encryption 10 E n k r I p S x n
@@ -1376,7 +1376,7 @@ enforcement 10 E n f c r s m x n t
 enforcer 10 E n f c r s x r
 enfranchise 12 X n f r A n C Y z
 enfranchised 12 E n f r A n C Y z d
-enfranchises 120 E n f r A n C Y z X z
+enfranchises 120s E n f r A n C Y z X z
 eng 1 E G
 engage 1 E n g e J
 engagement 10 E n g e J m x n t
@@ -1397,13 +1397,13 @@ engelke 10 E G g X l k
 engelken 100 E G g X l k x n
 engelman 100 E G g x l m x n
 engelmann 100 E G g x l m x n
-engels 10 E G g x l z
+engels 10s E G g x l z
 engelson 100 E G g X l s x n
 engelstad 100 E G g X l s t x d
 engeman 10 E n J m x n
 engen 10 E G x n
 engender 10 E n J E n d x r
-engenders 100 E G g x n d x r z
+engenders 100s E G g x n d x r z
 enger 10 E G g x r
 engert 10 E G g x r t
 engesser 100 E G g X s x r
@@ -1422,7 +1422,7 @@ engleman 100 I G x l m x n
 engler 100 E G g x l x r
 englert 10 I G l x r t
 englerth 10 I G l x r T
-engles 10 I G X l z
+engles 10s I G X l z
 englewood 102 E G g x l w U d
 english 10 I G g l X S
 englishman 100 I G g l X S m x n
@@ -1463,7 +1463,7 @@ enke 1 E G k
 enlarge 21 E n l a r J
 enlargement 10 X n l a r J m x n t
 enlarger 10 X n l a r g x r
-enlarges 10 X n l a r J X z
+enlarges 10s X n l a r J X z
 enlarging 10 X n l a r J X G
 enlighten 210 E n l Y t x n
 enlightenment 2100 E n l Y t x n m x n t
@@ -1483,7 +1483,7 @@ ennen 10 E n x n
 ennes 1 E n z
 ennoble 10 X n o b x l
 ennobled 10 X n o b X l d
-ennobles 10 X n o b X l z
+ennobles 10s X n o b X l z
 ennobling 10 X n o b l X G
 ennosuke 100 E n x s u k
 enns 1 E n z
@@ -1519,7 +1519,7 @@ ensco 10 E n s k o
 ensconce 1 X n s k @ n s
 enseco 10 E n s E k o
 ensemble 10 a n s a m b x l
-ensembles 10 a n s a m b X l z
+ensembles 10s a n s a m b X l z
 enserch 10 E n s x r C
 ensey 10 E n z i
 enshrine 1 E n S r Y n
@@ -1549,7 +1549,7 @@ ent 1 E n t
 entail 1 E n t e l
 entailed 1 X n t e l d
 entailing 10 X n t e l X G
-entails 1 X n t e l z
+entails 1s X n t e l z
 entangle 10 E n t A G g x l
 entangled 10 E n t A G g X l d
 entanglement 100 E n t A G g x l m x n t
@@ -1587,7 +1587,7 @@ entirety 10 X n t Y r t i
 entitle 10 E n t Y t x l
 entitled 10 E n t Y t X l d
 entitlement 100 E n t Y t x l m x n t
-entitles 10 E n t Y t X l z
+entitles 10s E n t Y t X l z
 entity 100 E n t X t i
 entler 10 E n t l x r
 entoffen 100 E n t x f x n
@@ -1642,7 +1642,7 @@ environment 100 X n v Y r x n m x n t
 environmental 2010 X n v Y r x n m E n t x l
 environmentalism 102020 E n v Y r x n m E n t x l I z x m
 environmentalist 20100 X n v Y r x n m E n t x l X s t
-environmentalists 10200 E n v Y r x n m E n t x l X s t s
+environmentalists 10200s E n v Y r x n m E n t x l X s t s
 environmentally 20100 X n v Y r x n m E n t x l i
 environs 10 X n v Y r x n z
 enviropact 102 X n v Y r o p A k t
@@ -1799,7 +1799,7 @@ eralp 10 E r c l p
 eramo 10 E r a m o
 eranthe 10 E r x n T
 erany 10 x r e n i
-eras 10 I r x z
+eras 10s I r x z
 erasable 100 X r e s x b x l
 erase 1 X r e s
 eraser 10 X r e s x r
@@ -1850,7 +1850,7 @@ erion 1 E r i @ n
 erisa 10 E r i s x
 erisman 100 E r X s m x n
 eritrean 2010 E r X t r i x n
-eritreans 102 E r X t r i n z
+eritreans 102s E r X t r i n z
 erk 1 R r k
 erker 10 R r k x r
 erkkila 100 R r k X l x
@@ -1907,7 +1907,7 @@ erroneous 100 E r o n i x s
 erroneously 1000 E r o n i x s l i
 error 10 E r x r
 errorful 100 E r x r f x l
-ers 1 R r z
+ers 1s R r z
 ersatz 12 E r s a t s
 ershad 12 R r S A d
 erskin 10 R r s k X n
@@ -1925,7 +1925,7 @@ erupted 210 i r H p t X d
 erupting 210 i r H p t X G
 eruption 210 i r H p S x n
 eruptive 210 i r H p t X v
-erupts 21 i r H p t s
+erupts 21s i r H p t s
 erven 12 R r v H n
 erving 12 R r v I G
 erway 12 R r w e
@@ -2080,7 +2080,7 @@ esson 10 E s x n
 est 1 E s t
 establish 10 X s t A b l X S
 establishment 100 X s t A b l X S m x n t
-establishments 100 E s t A b l X S m x n t s
+establishments 100s E s t A b l X S m x n t s
 estabrook 102 E s t x b r U k
 estai 10 E s t e
 estan 10 E s t x n
@@ -2120,7 +2120,7 @@ estrich 10 E s t r X k
 estridge 1 X s t r I J
 estrin 10 E s t r X n
 estrogen 100 E s t r x J x n
-estrogens 100 E s t r x J X n z
+estrogens 100s E s t r x J X n z
 estrous 10 E s t r x s
 estrus 10 E s t r x s
 estruth 12 E s t r u T
@@ -2243,7 +2243,7 @@ eurocrat 100 y u r x k r A t
 eurodebenture 20010 y u r o d x b E n C x r
 eurodebt 102 y u r o d E t
 eurodeposit 20010 y u r o d x p @ z X t
-eurodeposits 20010 y u r o d X p @ z X t s
+eurodeposits 20010s y u r o d X p @ z X t s
 eurodisney 1020 y u r o d I z n i
 eurodollar 1020 y u r o d @ l x r
 eurofighter 1020 y u r o f Y t x r
@@ -2324,7 +2324,7 @@ evenhandedly 10200 E v x n h A n d X d l i
 evening 10 i v n X G
 evenly 100 i v x n l i
 evenness 100 i v x n n X s
-evens 10 i v x n z
+evens 10s i v x n z
 evensen 100 E v X n s x n
 evensky 210 i v E n s k i
 evenson 100 E v X n s x n
@@ -2361,7 +2361,7 @@ eversole 102 E v x r s o l
 everson 100 E v x r s x n
 evert 1 X v R r t
 everton 100 E v x r t x n
-everts 10 E v x r t s
+everts 10s E v x r t s
 every 100 E v x r i
 everybody 1020 E v r i b @ d i
 everybody'd 1020 E v r i b @ d i d
@@ -2428,7 +2428,7 @@ examination 2010 X g z A m X n e S x n
 examine 10 X g z A m X n
 examiner 100 X g z A m X n x r
 example 10 X g z Aa m p x l
-examples 10 X g z Aa m p X l z
+examples 10s X g z Aa m p X l z
 exar 10 E k s x r
 exasperate 102 X g z Aa s p x r e t
 exasperation 22010 E k s A s p x r e S x n
@@ -2562,7 +2562,7 @@ exorcist 100 E k s x r s X s t
 exoskeleton 20100 E k s o s k E l x t x n
 exothermic 2010 E k s o T R r m X k
 exotic 10 X g z @ t X k
-exotics 10 E g z @ t X k s
+exotics 10s E g z @ t X k s
 exovir 201 E k s o v I r
 expand 1 X k s p A n d
 expandable 100 X k s p A n d x b x l
@@ -2643,7 +2643,7 @@ expo 10 E k s p o
 exponent 120 E k s p o n x n t
 exponential 2010 E k s p o n E n S x l
 exponentially 20100 E k s p o n E n S x l i
-exponents 10 X k s p o n x n t s
+exponents 10s X k s p o n x n t s
 export 10 E k s p c r t
 exportable 100 E k s p c r t x b x l
 exported 10 X k s p c r t X d
@@ -2683,7 +2683,7 @@ extensively 100 X k s t E n s X v l i
 extent 1 X k s t E n t
 extenuate 102 X k s t E n y u e t
 exterior 100 X k s t I r i x r
-exteriors 100 E k s t I r i x r z
+exteriors 100s E k s t I r i x r z
 exterminate 102 X k s t R r m X n e t
 extermination 2010 X k s t R r m X n e S x n
 exterminator 1020 X k s t R r m X n e t x r
@@ -2720,7 +2720,7 @@ extrapolate 102 E k s t r A p x l e t
 extrapolation 2010 E k s t r A p x l e S x n
 extrasensory 20100 E k s t r x s E n s x r i
 extraterrestrial 200100 E k s t r x t x r E s t r i x l
-extraterrestrials 202100 E k s t r x t R r E s t r i x l z
+extraterrestrials 202100s E k s t r x t R r E s t r i x l z
 extraterritorial 2020100 E k s t r x t E r X t c r i x l
 extraterritoriality 202020100 E k s t r x t E r x t c r i A l x t i
 extravagance 100 E k s t r A v x g x n s
@@ -2756,7 +2756,7 @@ eyed 1 Y d
 eyedrop 12 Y d r @ p
 eyedropper 120 Y d r @ p x r
 eyeglass 12 Y g l Aa s
-eyeglasses 120 Y g l A s X z
+eyeglasses 120s Y g l A s X z
 eyeing 10 Y X G
 eyelab 12 Y l A b
 eyelash 12 Y l A S
@@ -2810,7 +2810,7 @@ fabia 100 f a b i x
 fabiani 10 f a b i a n i
 fable 10 f e b x l
 fabled 10 f e b X l d
-fables 10 f e b X l z
+fables 10s f e b X l z
 fabre 10 f e b x r
 fabri 10 f A b r i
 fabric 10 f A b r X k
@@ -3149,7 +3149,7 @@ fargo 12 f a r g o
 farha 10 f a r h x
 farhat 12 f a r h A t
 faria 100 f a r i x
-farias 100 f E r i x z
+farias 100s f E r i x z
 faribault 102 f A r X b c l t
 faridoun 100 f a r X d u n
 fariello 10 f a r i E l o
@@ -3406,7 +3406,7 @@ fcc 221 E f s i s i
 fda 221 E f d i e
 fe 1 f e
 feagan 10 f e g x n
-feagans 10 f i g x n z
+feagans 10s f i g x n z
 feagin 10 f i J X n
 feagle 10 f i g x l
 fealty 100 f i x l t i
@@ -3971,7 +3971,7 @@ fidder 10 f I d x r
 fiddle 10 f I d x l
 fiddled 10 f I d X l d
 fiddler 100 f I d x l x r
-fiddles 10 f I d X l z
+fiddles 10s f I d X l z
 fiddling 10 f I d l X G
 fide 1 f Y d
 fidelco 10 f X d E l k o
@@ -4016,7 +4016,7 @@ fierman 10 f I r m x n
 fiero 10 f i r o
 fieros 10 f i E r o s
 fierro 10 f I r o
-fiers 1 f i r z
+fiers 1s f i r z
 fierst 1 f i r s t
 fierstein 12 f i r s t i n
 fiery 100 f Y x r i
@@ -4064,7 +4064,7 @@ figurehead 102 f I g y x r h E d
 figurine 201 f I g y x r i n
 figurski 10 f X g R r s k i
 fijian 100 f i J i x n
-fijians 100 f I J i x n z
+fijians 100s f I J i x n z
 fike 1 f Y k
 fil 1 f I l
 fila 10 f Y l x
@@ -4107,7 +4107,7 @@ fillauer 120 f I l W x r
 filler 10 f I l x r
 fillet 1 f X l e
 filleted 100 f I l X t X d
-fillets 10 f I l X t s
+fillets 10s f I l X t s
 filley 10 f I l i
 fillibuster 1020 f I l X b H s t x r
 fillingame 10 f i l X G g a m i
@@ -4158,7 +4158,7 @@ financement 10 f X n A n s m x n t
 financer 120 f Y n A n s x r
 financial 10 f X n A n S x l
 financially 100 f X n A n S x l i
-financials 210 f Y n A n S x l z
+financials 210s f Y n A n S x l z
 financier 201 f I n x n s I r
 financiera 2010 f X n A n s i E r x
 financiere 201 f I n A n s I r
@@ -4303,7 +4303,7 @@ firelighter 120 f Y r l Y t x r
 fireman 10 f Y r m x n
 firemen 10 f Y r m x n
 firenza 10 f X r E n z x
-firenzas 10 f x r E n z x z
+firenzas 10s f x r E n z x z
 fireplace 12 f Y r p l e s
 firepower 12 f Y r p W r
 fireproof 12 f Y r p r u f
@@ -4447,7 +4447,7 @@ fizer 10 f Y z x r
 fizz 1 f I z
 fizzle 10 f I z x l
 fizzled 10 f I z X l d
-fizzles 10 f I z X l z
+fizzles 10s f I z X l z
 fjeld 1 f y E l d
 fjelstad 10 f y E l s t x d
 fjord 1 f y c r d
@@ -4778,7 +4778,7 @@ flu 1 f l u
 flubs 1 f l H b z
 fluck 1 f l H k
 fluctuate 102 f l H k C x w e t
-fluctuates 102 f l H k C u e t s
+fluctuates 102s f l H k C u e t s
 fluctuation 2010 f l H k C u e S x n
 flud 1 f l H d
 fludd 1 f l H d
@@ -4889,7 +4889,7 @@ fogy 10 f o g i
 fohl 1 f o l
 foia 10 f o y x
 foible 10 f O b x l
-foibles 10 f O b X l z
+foibles 10s f O b X l z
 foie 1 f O
 foil 1 f O l
 foiles 10 f a Y l z
@@ -4930,7 +4930,7 @@ follette 21 f @ l E t
 folley 10 f @ l i
 folliard 10 f @ l y x r d
 follicle 100 f @ l X k x l
-follicles 100 f @ l X k X l z
+follicles 100s f @ l X k X l z
 follin 10 f @ l X n
 follis 10 f @ l X s
 follman 10 f @ l m x n
@@ -5036,7 +5036,7 @@ foppiano 10 f o p i a n o
 for 1 f c r
 fora 10 f c r x
 forage 10 f @ r X J
-forages 100 f @ r x J X z
+forages 100s f @ r x J X z
 foraging 100 f c r X J X G
 foraker 100 f c r x k x r
 foramen 10 f x r e m x n
@@ -5139,7 +5139,7 @@ forgettable 100 f c r g E t x b x l
 forgette 1 f x r Z E t
 forgey 10 f c r J i
 forgie 10 f c r J i
-forgings 10 f @ J X G z
+forgings 10s f @ J X G z
 forgione 10 f c r J o n i
 forgivable 100 f c r g I v x b x l
 forgive 1 f x r g I v
@@ -5197,7 +5197,7 @@ formulaic 2010 f c r m y x l e X k
 formulary 1000 f c r m y x l x r i
 formulate 102 f c r m y x l e t
 formulation 2010 f c r m y x l e S x n
-formulations 2010 f c r m y u l e S x n z
+formulations 2010s f c r m y u l e S x n z
 formylin 100 f c r m X l X n
 fornal 10 f c r n x l
 forner 10 f c r n x r
@@ -5213,7 +5213,7 @@ forrer 10 f @ x r
 forrestal 100 f @ r x s t x l
 forrey 10 f @ r i
 forry 10 f @ r i
-fors 1 f R r z
+fors 1s f R r z
 forsake 1 f c r s e k
 forsaken 10 f c r s e k x n
 forsberg 10 f c r s b x r g
@@ -5323,7 +5323,7 @@ foul 1 f W l
 foulds 1 f o l d z
 foulk 1 f W l k
 foulke 1 f W l k
-foulks 1 f u l k s
+foulks 1s f u l k s
 foulness 10 f W l n X s
 found 1 f W n d
 foundation 10 f W n d e S x n
@@ -5458,7 +5458,7 @@ franchisee 121 f r A n C Y z i
 franchiser 120 f r A n C Y z x r
 francia 10 f r a n C x
 francie 10 f r A G k i
-francies 1 f r x n s i z
+francies 1s f r x n s i z
 franciscan 10 f r A n s I s k x n
 franciso 10 f r A n s i s o
 francisville 102 f r A n s X s v I l
@@ -5571,7 +5571,7 @@ freakshow 12 f r i k s h o
 freaky 10 f r i k i
 frean 1 f r i n
 frear 1 f r I r
-frears 1 f r i r z
+frears 1s f r i r z
 freas 1 f r i z
 frease 1 f r i z
 freberg 10 f r i b x r g
@@ -5580,7 +5580,7 @@ frechette 1 f r X S E t
 freck 1 f r E k
 freckle 10 f r E k x l
 freckled 10 f r E k X l d
-freckles 10 f r E k X l z
+freckles 10s f r E k X l z
 freddye 10 f r E d i
 frede 1 f r i d
 fredell 10 f r E d x l
@@ -6015,7 +6015,7 @@ fucker 10 f H k x r
 fuckin 10 f H k X n
 fudala 10 f u d a l x
 fuddle 10 f U d x l
-fuddles 10 f U d X l z
+fuddles 10s f U d X l z
 fuddrucker 100 f H d r x k x r
 fuddy 10 f H d i
 fudge 1 f H J
@@ -6127,7 +6127,7 @@ fulwood 1 f x l w U d
 fumaroles 102 f y u m x r o l z
 fumble 10 f H m b x l
 fumbled 10 f H m b X l d
-fumbles 10 f H m b X l z
+fumbles 10s f H m b X l z
 fume 1 f y u m
 fumi 10 f u m i
 fumidor 100 f y u m X d c r
@@ -6215,7 +6215,7 @@ furlow 12 f R r l o
 furman 12 f R r m A n
 furmark 12 f R r m a r k
 furnace 10 f R r n x s
-furnaces 120 f R r n H s X z
+furnaces 120s f R r n H s X z
 furnari 10 f U r n a r i
 furnas 10 f R r n x s
 furner 10 f R r n x r
@@ -6291,7 +6291,7 @@ fuzzy 10 f H z i
 fye 1 f Y
 fyfe 1 f Y f
 fyffe 1 f Y f
-fyffes 1 f I f s
+fyffes 1s f I f s
 fyi 112010 f c r y c r I n f x r m e S x n
 fyke 1 f Y k
 fyock 1 f y @ k
@@ -6324,7 +6324,7 @@ gabhart 12 g A b h a r t
 gable 10 g e b x l
 gabled 10 g e b X l d
 gabler 100 g e b x l x r
-gables 10 g e b X l z
+gables 10s g e b X l z
 gabor 1 g x b c r
 gaboriault 1000 g A b x r i o
 gaboury 100 g A b U r i
@@ -6448,7 +6448,7 @@ galanti 10 g x l A n t i
 galapagos 100 g x l a p x g o z
 galarneau 102 g A l a r n o
 galarza 10 g x l a r z x
-galas 10 g e l x z
+galas 10s g e l x z
 galasie 100 g A l x s i
 galassi 10 g a l a s i
 galasso 10 g a l a s o
@@ -6515,7 +6515,7 @@ gallaway 102 g c l x w e
 gallbladder 120 g c l b l A d x r
 galle 1 g e l
 gallego 10 g a l E g o
-gallegos 100 g A l X g o z
+gallegos 100s g A l X g o z
 gallemore 10 g a l E m c r
 gallen 10 g c l x n
 gallentine 10 g a l E n t i n i
@@ -6554,7 +6554,7 @@ gallop 10 g A l x p
 gallow 10 g A l o
 galloway 102 g A l o w e
 gallstone 12 g c l s t o n
-gallstones 12 g a l s t o n z
+gallstones 12s g a l s t o n z
 gallucci 10 g a l u C i
 galluccio 100 g a l u C i o
 gallup 10 g A l x p
@@ -6597,7 +6597,7 @@ gambit 10 g A m b X t
 gamble 10 g A m b x l
 gambled 10 g A m b X l d
 gambler 10 g A m b l x r
-gambles 10 g A m b X l z
+gambles 10s g A m b X l z
 gamblin 10 g A m b l X n
 gamboa 10 g a m b o x
 gambone 10 g a m b o n
@@ -6736,7 +6736,7 @@ garber 10 g a r b x r
 garbett 10 g a r b X t
 garble 10 g a r b x l
 garbled 10 g a r b X l d
-garbles 10 g a r b X l z
+garbles 10s g a r b X l z
 garbling 10 g a r b l X G
 garbo 10 g a r b o
 garbutt 10 g a r b x t
@@ -7156,7 +7156,7 @@ geena 10 g i n x
 geenen 10 g i n x n
 geer 1 g I r
 geerdes 1 g I r d z
-geers 10 g i x r z
+geers 10s g i x r z
 geerts 1 g I r t s
 geesaman 100 g i s x m x n
 geese 1 g i s
@@ -7392,7 +7392,7 @@ gentlemanly 1000 J E n t x l m x n l i
 gentlemen 100 J E n t x l m X n
 gentleness 100 J E n t X l n X s
 gentler 10 J E n t l x r
-gentles 10 J E n t X l z
+gentles 10s J E n t X l z
 gentlest 100 J E n t x l x s t
 gentlewoman 1020 J E n t x l w U m x n
 gentlewomen 1020 J E n t x l w I m x n
@@ -7429,7 +7429,7 @@ geoid 10 J i O d
 geologic 2010 J i x l @ J X k
 geological 20100 J i x l a J X k x l
 geologist 100 J i @ l x J x s t
-geologists 100 J i @ l x J X s t s
+geologists 100s J i @ l x J X s t s
 geology 100 J i @ l x J i
 geomagnetic 20010 J i o m A g n E t X k
 geometric 2010 J i x m E t r X k
@@ -7442,7 +7442,7 @@ geophysical 20100 J i o f I z x k x l
 geopolitic 20100 J i o p @ l X t X k
 geopolitical 200100 J i o p x l I t X k x l
 geopolitically 200100 J i o p X l I t X k l i
-geopolitics 20100 J i o p @ l x t X k s
+geopolitics 20100s J i o p @ l x t X k s
 georgakis 210 J c r J a k X s
 georgann 21 J c r J A n
 georgene 12 J c r J i n
@@ -7745,7 +7745,7 @@ gibbins 10 J I b X n z
 gibble 10 J I b x l
 gibbon 10 g I b x n
 gibboney 100 J I b x n i
-gibbons 10 g I b X n z
+gibbons 10s g I b X n z
 gibbs 1 g I b z
 gibe 1 J Y b
 gibeau 1 Z X b o
@@ -7817,7 +7817,7 @@ gigantic 10 J Y g A n t X k
 giger 10 g Y g x r
 giggle 10 g I g x l
 giggled 10 g I g X l d
-giggles 10 g I g X l z
+giggles 10s g I g X l z
 giggly 100 g I g x l i
 giglia 100 J i g l i x
 giglio 100 J I g l i o
@@ -8422,7 +8422,7 @@ gobble 10 g @ b x l
 gobbled 10 g @ b X l d
 gobbledygook 2001 g @ b x l d i g U k
 gobbler 100 g @ b x l x r
-gobbles 10 g @ b X l z
+gobbles 10s g @ b X l z
 gobel 10 g o b x l
 goben 10 g @ b x n
 gober 10 g o b x r
@@ -8467,7 +8467,7 @@ godhead 12 g @ d h E d
 godin 10 g o d X n
 godina 10 g o d i n x
 godine 1 g o d i n
-godines 10 g @ d Y n z
+godines 10s g @ d Y n z
 godinez 10 g o d i n E z
 goding 10 g o d X G
 godino 10 g o d i n o
@@ -8553,7 +8553,7 @@ gogel 10 g o g x l
 goggans 10 g @ g x n z
 goggin 10 g @ g X n
 goggle 10 g @ g x l
-goggles 10 g @ g X l z
+goggles 10s g @ g X l z
 gogh 1 g o
 goglia 100 g a g l i x
 gogo 12 g o g o
@@ -8662,7 +8662,7 @@ golfman 10 g @ l f m x n
 golgi 10 g o l J i
 golgo 10 g o l g o
 goliath 10 g x l Y x T
-goliaths 100 g o l i A T s
+goliaths 100s g o l i A T s
 golightly 120 g o l Y t l i
 golinski 10 g x l I n s k i
 golisano 2010 g o l X s a n o
@@ -8815,7 +8815,7 @@ googe 1 g u J
 googin 10 g u g X n
 google 10 g u g x l
 googled 10 g u g X l d
-googles 10 g u g X l z
+googles 10s g u g X l z
 googleverse 102 g u g x l v R r s
 googling 10 g u g l X G
 gook 1 g U k
@@ -9038,7 +9038,7 @@ govett 10 g H v x t
 govier 100 g o v i x r
 govoni 10 g o v o n i
 govpx 121 g H v p i E k s
-govs 1 g @ v z
+govs 1s g @ v z
 gow 1 g W
 gowan 10 g W x n
 goward 10 g o w x r d
@@ -9066,7 +9066,7 @@ grabber 10 g r A b x r
 grabe 1 g r e b
 grabel 10 g r A b x l
 graben 10 g r A b x n
-grabens 10 g r a b x n z
+grabens 10s g r a b x n z
 grabenstein 102 g r A b x n s t Y n
 graber 10 g r e b x r
 grabert 10 g r A b x r t
@@ -9096,7 +9096,7 @@ gracious 10 g r e S x s
 graciously 100 g r e S x s l i
 graciousness 100 g r e S x s n X s
 grackle 10 g r A k x l
-grackles 10 g r A k X l z
+grackles 10s g r A k X l z
 graco 10 g r A k o
 gracy 10 g r e s i
 graczyk 10 g r a C X k
@@ -9143,7 +9143,7 @@ grage 1 g r e J
 gragert 10 g r e g x r t
 gragg 1 g r A g
 graham 10 g r e x m
-grahams 1 g r A m z
+grahams 1s g r A m z
 grahek 10 g r A h X k
 grahl 1 g r a l
 grahn 1 g r A n
@@ -9232,7 +9232,7 @@ grandstaff 12 g r A n d s t Aa f
 grandstand 12 g r A n d s t A n d
 grandt 1 g r A n t
 granduncle 110 g r A n d H G k x l
-granduncles 110 g r A n d H G k X l z
+granduncles 110s g r A n d H G k X l z
 grandview 12 g r A n d v y u
 grandy 10 g r A n d i
 graner 10 g r e n x r
@@ -9284,7 +9284,7 @@ graphite 12 g r A f Y t
 graphology 100 g r x f @ l x J i
 grapple 10 g r A p x l
 grappled 10 g r A p X l d
-grapples 10 g r A p X l z
+grapples 10s g r A p X l z
 grappling 10 g r A p l X G
 gras 1 g r A s
 graser 10 g r e z x r
@@ -9571,7 +9571,7 @@ greystone 12 g r e s t o n
 gribben 10 g r I b x n
 gribbin 10 g r I b X n
 gribble 10 g r I b x l
-gribbles 10 g r I b X l z
+gribbles 10s g r I b X l z
 gribbon 10 g r I b x n
 grice 1 g r Y s
 grid 1 g r I d
@@ -9897,7 +9897,7 @@ grum 1 g r H m
 grumbine 12 g r H m b Y n
 grumble 10 g r H m b x l
 grumbled 10 g r H m b X l d
-grumbles 10 g r H m b X l z
+grumbles 10s g r H m b X l z
 grumman 10 g r H m x n
 grummond 10 g r H m x n d
 grump 1 g r H m p
@@ -10386,8 +10386,8 @@ guzzetti 10 g y u z E t i
 guzzi 10 g u t s i
 guzzle 10 g H z x l
 guzzler 10 g H z l x r
-guzzlers 100 g H z x l x r z
-guzzles 10 g H z X l z
+guzzlers 100s g H z x l x r z
+guzzles 10s g H z X l z
 guzzo 10 g u z o
 gvaryahu 10 g x v E r y a h u
 gwaltney 10 g w c l t n i
@@ -10411,7 +10411,7 @@ gymnasia 100 J X m n e z i x
 gymnasium 100 J X m n e z i x m
 gymnast 10 J I m n x s t
 gymnastic 10 J X m n A s t X k
-gymnasts 10 J I m n A s t s
+gymnasts 10s J I m n A s t s
 gyn 1 g I n
 gynecologic 20010 g Y n x k x l @ J X k
 gynecological 200100 g Y n x k x l @ J X k x l
@@ -10518,7 +10518,7 @@ hackl 10 h A k x l
 hackle 10 h A k x l
 hackleman 100 h A k x l m x n
 hackler 100 h A k x l x r
-hackles 10 h A k X l z
+hackles 10s h A k X l z
 hackley 10 h A k l i
 hackman 12 h A k m A n
 hackmann 10 h A k m x n
@@ -10634,7 +10634,7 @@ haggled 10 h A g X l d
 hagglund 10 h A g l x n d
 haggstrom 10 h A g s t r x m
 hagin 10 h A J X n
-hagins 10 h A g X n z
+hagins 10s h A g X n z
 hagiography 20100 h A g i a g r x f i
 hagiwara 2010 h a g X w a r x
 hagle 10 h e g x l
@@ -10812,7 +10812,7 @@ hallingby 100 h c l X G b i
 hallisey 100 h A l X s i
 hallman 10 h c l m x n
 hallmark 12 h a l m a r k
-hallmarks 12 h c l m a r k s
+hallmarks 12s h c l m a r k s
 hallock 10 h A l x k
 halloran 100 h A l x r x n
 hallow 10 h A l o
@@ -11023,12 +11023,12 @@ handily 100 h A n d X l i
 handiwork 102 h A n d i w R r k
 handke 10 h A n d k i
 handkerchief 100 h A G k x r C X f
-handkerchiefs 100 h A G k x r C x f s
+handkerchiefs 100s h A G k x r C x f s
 handle 10 h A n d x l
 handlebar 102 h A n d x l b a r
 handled 10 h A n d X l d
 handler 10 h A n d l x r
-handles 10 h A n d X l z
+handles 10s h A n d X l z
 handley 10 h A n d l i
 handlin 10 h A n d l X n
 handling 10 h A n d l X G
@@ -11072,7 +11072,7 @@ hangartner 100 h A G g a r t n x r
 hangen 10 h A G x n
 hanger 10 h A G x r
 hangin' 10 h A G g X n
-hangings 10 h A G g X G z
+hangings 10s h A G g X G z
 hangman 10 h A G m x n
 hangout 12 h A G W t
 hangover 120 h A G o v x r
@@ -11220,7 +11220,7 @@ harber 10 h a r b x r
 harbeson 100 h a r b X s x n
 harbin 10 h a r b X n
 harbinger 100 h a r b X n J x r
-harbingers 100 h a r b X G x r z
+harbingers 100s h a r b X G x r z
 harbinson 100 h a r b X n s x n
 harbison 100 h a r b X s x n
 harbold 12 h a r b o l d
@@ -11534,7 +11534,7 @@ harward 10 h a r w x r d
 harwick 10 h a r w X k
 harwood 12 h a r w U d
 haryana 10 h E r y a n x
-has 1 h A z
+has 1s h A z
 hasan 10 h e z x n
 hasbro 10 h A z b r o
 hasbrook 10 h A s b r U k
@@ -11599,7 +11599,7 @@ hassinger 100 h A s X n J x r
 hassle 10 h A s x l
 hassled 10 h A s X l d
 hassler 10 h A s l x r
-hassles 10 h A s X l z
+hassles 10s h A s X l z
 hassman 10 h A s m x n
 hasson 10 h A s x n
 hast 1 h Aa s t
@@ -11869,7 +11869,7 @@ headboard 12 h E d b c r d
 headcheese 12 h E d C i z
 headcount 12 h E d k W n t
 headdress 12 h E d r E s
-headdresses 120 h E d d r E s X z
+headdresses 120s h E d d r E s X z
 headen 10 h E d x n
 header 10 h E d x r
 headfirst 11 h E d f R r s t
@@ -12180,7 +12180,7 @@ heidstra 10 h Y d s t r x
 heidt 1 h Y d t
 heier 10 h Y x r
 heifer 10 h Y f x r
-heifers 10 h E f x r z
+heifers 10s h E f x r z
 heifetz 10 h Y f X t s
 heifner 10 h i f n x r
 heiges 10 h Y J X z
@@ -12577,7 +12577,7 @@ henrika 100 h E n r X k x
 henriksen 100 h E n r X k s x n
 henrikson 100 h E n r X k s x n
 henrique 1 a n r i k
-henriques 10 h E n r i k E z
+henriques 10s h E n r i k E z
 henriquez 10 h E n r i k E z
 henry 10 h E n r i
 hensarling 100 h E n s a r l X G
@@ -12641,7 +12641,7 @@ herber 10 h R r b x r
 herberg 10 h R r b x r g
 herberger 100 h R r b x r g x r
 herbicide 102 h R r b X s Y d
-herbicides 102 R r b X s Y d z
+herbicides 102s R r b X s Y d z
 herbig 10 h R r b X g
 herbin 10 h R r b X n
 herbison 100 h R r b X s x n
@@ -12659,7 +12659,7 @@ herd 1 h R r d
 herda 10 h E r d x
 herdal 10 h E r d x l
 herder 10 h E r d x r
-herders 10 h R r d x r z
+herders 10s h R r d x r z
 herdman 10 h R r d m x n
 herdsmen 10 h R r d z m X n
 herdt 1 h R r t
@@ -12688,7 +12688,7 @@ heringer 100 h E r X n J x r
 herington 100 h E r X G t x n
 heritable 1000 h E r X t x b x l
 heritage 100 h E r X t x J
-heritages 1000 h E r X t X J X z
+heritages 1000s h E r X t X J X z
 herk 1 h R r k
 herkert 10 h R r k x r t
 herl 1 h R r l
@@ -12726,7 +12726,7 @@ heroic 10 h X r o X k
 heroically 2100 h I r o X k l i
 heroin 100 h E r o x n
 heroine 100 h E r o x n
-heroines 120 h E r o X n z
+heroines 120s h E r o X n z
 heroism 1020 h E r o I z x m
 heroize 102 h i r o Y z
 heron 10 h E r x n
@@ -12757,7 +12757,7 @@ herrod 10 h E r x d
 herrold 12 h E r o l d
 herron 10 h E r x n
 herronimo 100 h x r @ n X m o
-hers 0 h x r z
+hers 0s h x r z
 hersant 10 h R r s x n t
 herschell 10 h R r S x l
 herschensohn 100 h R r S x n s x n
@@ -12998,7 +12998,7 @@ hierarchy 1020 h Y x r a r k i
 hierholzer 100 h Y r h o l z x r
 hieroglyph 201 h Y r o g l I f
 hieroglyphic 2010 h Y r o g l I f X k
-hiers 1 h i r z
+hiers 1s h i r z
 hiestand 10 h i s t x n d
 hiester 100 h Y X s t x r
 hietala 100 h Y t x l x
@@ -13317,7 +13317,7 @@ hirtle 10 h R r t x l
 hirtz 1 h R r t s
 hirulog 122 h I r u l @ g
 hirzel 10 h R r z x l
-his 1 h I z
+his 1s h I z
 hisada 10 h X s a d x
 hisao 10 h X s a o
 hisaw 10 h Y s c
@@ -13423,7 +13423,7 @@ hobbins 10 h @ b X n z
 hobbit 10 h @ b X t
 hobble 10 h @ b x l
 hobbled 10 h @ b X l d
-hobbles 10 h @ b X l z
+hobbles 10s h @ b X l z
 hobbs 1 h @ b z
 hobby 10 h @ b i
 hobbyist 100 h @ b i X s t
@@ -13930,7 +13930,7 @@ homophone 102 h o m o f o n
 homosapien 20120 h o m o s e p i x n
 homosexual 20120 h o m o s E k S H w x l
 homosexuality 2020102 h o m o s E k S u A l x t i
-homosexuals 20120 h o m o s E k S u x l z
+homosexuals 20120s h o m o s E k S u x l z
 homosporous 2020 h o m o s p H r x s
 homozygote 2010 h o m o z Y g o t
 homozygous 2010 h o m o z Y g x s
@@ -13964,7 +13964,7 @@ honeyman 100 h @ n i m x n
 honeymoon 102 h H n i m u n
 honeymooner 1020 h H n i m u n x r
 honeysuckle 1020 h H n i s H k x l
-honeysuckles 1020 h H n i s H k X l z
+honeysuckles 1020s h H n i s H k X l z
 honeywell 102 h H n i w E l
 hong 1 h @ G
 hongkong 10 h @ G k @ G
@@ -14002,12 +14002,12 @@ hoochie 10 h u C i
 hoock 1 h u k
 hood 1 h U d
 hoodlum 10 h U d l x m
-hoodlums 10 h u d l x m z
+hoodlums 10s h u d l x m z
 hoodwink 12 h U d w I G k
 hooey 10 h u i
 hoof 1 h u f
 hoofed 1 h U f t
-hoofs 1 h U f s
+hoofs 1s h U f s
 hoog 1 h u g
 hooge 1 h u J
 hoogland 10 h u g l x n d
@@ -14035,7 +14035,7 @@ hooray 1 h U r e
 hoose 1 h u s
 hooser 10 h u z x r
 hoosier 10 h u Z x r
-hoosiers 10 h u z y x r z
+hoosiers 10s h u z y x r z
 hoot 1 h u t
 hooten 10 h u t x n
 hooter 10 h u t x r
@@ -14247,7 +14247,7 @@ hosseini 10 h o s e i n i
 hossler 100 h @ s x l x r
 host 1 h o s t
 hostage 10 h @ s t X J
-hostages 100 h @ s t x J X z
+hostages 100s h @ s t x J X z
 hostel 10 h @ s t x l
 hostench 10 h @ s t x n C
 hoster 10 h o s t x r
@@ -14309,7 +14309,7 @@ hougen 10 h W g x n
 hough 1 h H f
 hougham 10 h W x m
 houghland 10 h W l x n d
-houghs 1 h W z
+houghs 1s h W z
 houghtaling 100 h c t x l X G
 houghton 10 h c t x n
 hougland 10 h W g l x n d
@@ -14497,7 +14497,7 @@ hubcap 12 h H b k A p
 hubco 10 h H b k o
 huber 10 h y u b x r
 huberman 100 h u b x r m x n
-hubers 10 h u b x r z
+hubers 10s h u b x r z
 huberta 10 h u b E r t x
 huberty 100 h H b x r t i
 hubka 10 h H b k x
@@ -14529,7 +14529,7 @@ hudak 10 h u d x k
 huddie 10 h H d i
 huddle 10 h H d x l
 huddled 10 h H d X l d
-huddles 10 h H d X l z
+huddles 10s h H d X l z
 huddleson 100 h H d x l s x n
 huddleston 100 h H d x l s t x n
 huddy 10 h H d i
@@ -14706,7 +14706,7 @@ humber 10 h H m b x r
 humble 10 h H m b x l
 humbled 10 h H m b X l d
 humbler 100 h H m b x l x r
-humbles 10 h H m b X l z
+humbles 10s h H m b X l z
 humblest 100 h H m b x l x s t
 humbly 10 h H m b l i
 humboldt 12 h H m b o l t
@@ -14823,7 +14823,7 @@ hurco 12 h R r k o
 hurd 1 h R r d
 hurdle 10 h R r d x l
 hurdler 100 h R r d x l x r
-hurdles 10 h R r d X l z
+hurdles 10s h R r d X l z
 hurdman 10 h R r d m x n
 hurford 10 h R r f x r d
 hurl 1 h R r l
@@ -14904,7 +14904,7 @@ hustings 10 h H s t X G z
 hustle 10 h H s x l
 hustled 10 h H s X l d
 hustler 100 h H s x l x r
-hustles 10 h H s X l z
+hustles 10s h H s X l z
 huston 10 h H s t x n
 hut 1 h H t
 huta 10 h u t x
@@ -14940,7 +14940,7 @@ hux 1 h H k s
 huxford 10 h H k s f x r d
 huxley 10 h H k s l i
 huxtable 100 h H k s t x b x l
-huxtables 100 h H k s t x b X l z
+huxtables 100s h H k s t x b X l z
 huyck 1 h Y k
 huyett 10 h Y X t
 huyler 10 h Y l x r
@@ -14952,7 +14952,7 @@ hwan 1 h w @ n
 hwang 1 h w A G
 hwe 1 h w e
 hyacinth 102 h Y x s I n T
-hyacinths 100 h Y x s X n T s
+hyacinths 100s h Y x s X n T s
 hyades 102 h Y x d i z
 hyakutake 10020 h Y x k u t a k i
 hyaluronic 20010 h Y x l x r a n X k
@@ -15196,7 +15196,7 @@ ichi 12 i C i
 ichikawa 2210 I C i k a w @
 ichiro 100 i C X r o
 icicle 100 Y s X k x l
-icicles 100 Y s X k X l z
+icicles 100s Y s X k X l z
 icily 100 Y s X l i
 ickes 10 I k i z
 icloud 11 Y k l W d
@@ -15229,7 +15229,7 @@ identics 10 Y d E n t X k s
 identifiable 10200 Y d E n t x f Y x b x l
 identification 20010 Y d E n t X f X k e S x n
 identifier 1020 Y d E n t x f Y x r
-identifiers 1020 Y d E n x f Y x r z
+identifiers 1020s Y d E n x f Y x r z
 identify 102 Y d E n t X f Y
 identifying 1020 Y d E n t x f Y X G
 identikit 102 Y d E n t X k I t
@@ -15237,9 +15237,9 @@ identity 102 Y d E n t X t i
 ideological 200100 Y d i x l a J X k x l
 ideologically 200100 Y d i x l a J X k l i
 ideologist 20100 Y d i @ l x J x s t
-ideologists 20100 Y d i @ l x J X s t s
+ideologists 20100s Y d i @ l x J X s t s
 ideologue 1000 Y d i x l o g
-ideologues 1000 Y d i x l c g z
+ideologues 1000s Y d i x l c g z
 ideology 20100 Y d i @ l x J i
 ideonomy 20100 Y d i @ n x m i
 ididerod 100 Y d I d x r @ d
@@ -15259,7 +15259,7 @@ idled 10 Y d X l d
 idleman 100 Y d x l m x n
 idleness 100 Y d X l n X s
 idler 100 Y d x l x r
-idles 10 Y d X l z
+idles 10s Y d X l z
 idlewild 102 Y d x l w Y l d
 idly 10 Y d l i
 ido 12 i d o
@@ -15272,7 +15272,7 @@ idona 210 I d o n x
 idoney 210 I d o n i
 idonia 2100 I d o n i x
 idrocarburi 22210 I d r @ k a r b U r i
-ids 11 Y d i z
+ids 11s Y d i z
 iduna 210 I d y u n x
 idyll 10 Y d x l
 idyllic 10 Y d I l X k
@@ -15316,7 +15316,7 @@ igoe 10 i g o
 igon 10 Y g x n
 igou 21 I g u
 iguana 10 Y g w a n x
-iguanas 210 I g w a n x z
+iguanas 210s I g w a n x z
 iguchi 10 X g u C i
 igushi 12 X g u S i
 ihasz 10 Y h A s
@@ -15386,7 +15386,7 @@ illogic 210 I l @ J X k
 illogical 2100 I l @ J X k x l
 illuminate 2100 I l u m X n X t
 illuminated 21020 I l u m X n e t X d
-illuminates 2102 I l u m X n e t s
+illuminates 2102s I l u m X n e t s
 illuminating 21020 I l u m X n e t X G
 illumination 22010 I l u m X n e S x n
 illuminator 21020 I l u m X n e t x r
@@ -15502,7 +15502,7 @@ immunity 2100 I m y u n X t i
 immunization 20210 I m y u n Y z e S x n
 immunize 102 I m y u n Y z
 immunized 102 I m y x n Y z d
-immunizes 1020 I m y x n Y z X z
+immunizes 1020s I m y x n Y z X z
 immunizing 1020 I m y x n Y z X G
 immuno 210 I m y u n o
 immunodeficiency 2002100 I m y u n o d I f I S x n s i
@@ -15596,14 +15596,14 @@ imply 21 I m p l Y
 impolite 201 I m p x l Y t
 impolitic 2012 I m p @ l I t I k
 imponderable 21000 I m p @ n d x r x b x l
-imponderables 21000 I m p @ n d x r x b X l z
+imponderables 21000s I m p @ n d x r x b X l z
 importance 210 I m p c r t x n s
 important 210 I m p c r t x n t
 importantly 2100 I m p c r t x n t l i
 importation 2010 I m p c r t e S x n
 importer 210 I m p c r t x r
 impose 21 I m p o z
-imposes 10 X m p o z X z
+imposes 10s X m p o z X z
 imposition 2010 I m p x z I S x n
 impossibility 220100 I m p @ s X b I l X t i
 impossible 2100 I m p @ s X b x l
@@ -15789,7 +15789,7 @@ incompetence 2100 I n k @ m p x t x n s
 incompetency 21000 I n k @ m p x t x n s i
 incompetent 2100 I n k @ m p x t x n t
 incompetently 21000 I n k @ m p x t x n t l i
-incompetents 2100 I G k @ m p x t x n t s
+incompetents 2100s I G k @ m p x t x n t s
 incomplete 201 I n k x m p l i t
 incomprehensible 220100 I G k @ m p r x h E n s X b x l
 incomprehensibly 220100 I G k @ m p r x h E n s X b l i
@@ -15828,7 +15828,7 @@ incremental 2010 I n k r x m E n t x l
 incrementalism 20102 I n k r x m E n t x l I z m
 incrementally 20102 I n k r x m E n t x l i
 incremented 1020 I n k r x m E n t X d
-increments 100 I G k r x m x n t s
+increments 100s I G k r x m x n t s
 incriminate 2102 I n k r I m X n e t
 incrimination 22010 I n k r I m X n e S x n
 incrust 21 I n k r H s t
@@ -15837,7 +15837,7 @@ incstar 12 I G k s t a r
 incubate 102 I n k y x b e t
 incubation 2010 I G k y u b e S x n
 incubator 1020 I G k y x b e t x r
-incubators 1020 I G k y u b e t x r z
+incubators 1020s I G k y u b e t x r z
 inculcate 102 I G k x l k e t
 incumbency 2100 I n k H m b x n s i
 incumbent 210 I n k H m b x n t
@@ -15929,7 +15929,7 @@ individual 20100 I n d x v I J x w x l
 individualism 2001020 I n d X v X d u x l I z x m
 individualist 200100 I n d X v X d u x l X s t
 individualistic 2020010 I n d X v I J u x l I s t X k
-individualists 201000 I n d x v I J u x l X s t s
+individualists 201000s I n d x v I J u x l X s t s
 individuality 2200100 I n d I v X J u A l X t i
 individualize 201000 I n d X v I J u X l Y z
 individually 201000 I n d X v I J u x l i
@@ -15943,7 +15943,7 @@ indoctrination 22010 I n d @ k t r X n e S x n
 indolent 100 I n d x l x n t
 indomitable 21000 I n d @ m X t x b x l
 indonesian 2010 I n d o n i Z x n
-indonesians 20100 I n d o n i s i x n z
+indonesians 20100s I n d o n i s i x n z
 indoor 12 I n d c r
 indosuez 1001 I n d o s u e z
 indovina 2010 I n d o v i n x
@@ -15960,7 +15960,7 @@ inductive 210 I n d H k t X v
 inductor 210 I n d H k t x r
 indulge 21 I n d H l J
 indulgence 210 I n d H l J x n s
-indulgences 100 X n d H l J x n s X z
+indulgences 100s X n d H l J x n s X z
 indulgent 210 I n d H l J x n t
 indus 10 I n d x s
 industri 210 I n d H s t r i
@@ -16050,7 +16050,7 @@ infectious 210 I n f E k S x s
 infective 210 I n f E k t X v
 infer 21 I n f R r
 inference 100 I n f x r x n s
-inferences 1020 I n f x r E n s X z
+inferences 1020s I n f x r E n s X z
 inferential 2010 I n f x r E n S x l
 inferior 2100 I n f I r i x r
 inferiority 200102 I n f X r i c r X t i
@@ -16087,7 +16087,7 @@ inflammatory 100 X n f l A m x t r i
 inflatable 100 X n f l e t x b x l
 inflate 1 X n f l e t
 inflated 210 I n f l e t X d
-inflates 21 I n f l e t s
+inflates 21s I n f l e t s
 inflating 210 I n f l e t X G
 inflation 210 I n f l e S x n
 inflationary 21000 I n f l e S x n x r i
@@ -16116,7 +16116,7 @@ informality 20100 I n f x r m A l X t i
 informally 2100 I n f c r m x l i
 informant 210 I n f c r m x n t
 informatic 10 X n f x r m A t X k
-informatics 2010 I n f x r m A t X k s
+informatics 2010s I n f x r m A t X k s
 information 2010 I n f x r m e S x n
 informational 20100 I n f x r m e S x n x l
 informative 2100 I n f c r m x t X v
@@ -16162,7 +16162,7 @@ inghram 12 I G g r A m
 ingimarson 1020 I G X m a r s x n
 ingle 10 I G g x l
 inglenook 102 I G g x l n U k
-ingles 10 I G g X l z
+ingles 10s I G g X l z
 inglese 10 I G g l i z
 inglett 21 I G g l E t
 inglewood 102 I G g x l w U d
@@ -16189,7 +16189,7 @@ inhabit 210 I n h A b X t
 inhabitant 100 X n h A b X t x n t
 inhabitation 2010 X n h A b X t e S x n
 inhabiting 100 X n h A b X t X G
-inhabits 10 X n h A b X t s
+inhabits 10s X n h A b X t s
 inhalable 2100 I n h e l x b x l
 inhalant 210 I n h e l x n t
 inhalation 10 X n x l e S x n
@@ -16224,11 +16224,11 @@ initial 210 I n I S x l
 initialize 2102 I n I S x l Y z
 initially 2100 I n I S x l i
 initiate 2102 I n I S i e t
-initiates 2100 I n I S i X t s
+initiates 2100s I n I S i X t s
 initiation 22010 I n I S i e S x n
 initiative 2100 I n I S x t X v
 initiator 20100 I n X S i e t x r
-initiators 21000 I n I S i e t x r z
+initiators 21000s I n I S i e t x r z
 initio 2100 I n I t i o
 iniziativa 202010 I n X z i x t i v x
 inject 21 I n J E k t
@@ -16310,7 +16310,7 @@ inquisition 2010 I n k w x z I S x n
 inquisitive 2100 I n k w I z X t X v
 inquisitor 2100 I n k w I z X t x r
 inroad 12 I n r o d
-ins 1 I n z
+ins 1s I n z
 insalaco 2010 I n s a l a k o
 insane 21 I n s e n
 insanity 2100 I n s A n X t i
@@ -16451,7 +16451,7 @@ intaglio 210 I n t A l y o
 intake 12 I n t e k
 intan 10 I n t x n
 intangible 2100 I n t A n J X b x l
-intangibles 2100 I n t A n J X b X l z
+intangibles 2100s I n t A n J X b X l z
 intangibly 2100 I n t A n J X b l i
 intefadeh 2010 I n t x f a d x
 integer 100 I n t x J x r
@@ -16552,7 +16552,7 @@ interfere 201 I n t x r f I r
 interference 2010 I n t x r f I r x n s
 interferometer 200100 I n t x r f x r @ m x t x r
 interferon 2010 I n t x r f E r @ n
-interferons 2010 I n t x r f I r @ n z
+interferons 2010s I n t x r f I r @ n z
 interfirst 201 I n t x r f R r s t
 interflug 100 I n t x r f l x g
 interfunding 1020 I n t x r f H n d X G
@@ -16809,7 +16809,7 @@ inviolate 2100 I n v Y x l X t
 invirase 212 I n v Y r e z
 invisibility 220100 I n v I z X b I l X t i
 invisible 2100 I n v I z X b x l
-invisibles 2100 I n v I z X b X l z
+invisibles 2100s I n v I z X b X l z
 invitation 2010 I n v X t e S x n
 invitational 20100 I n v X t e S x n x l
 invite 21 I n v Y t
@@ -16877,7 +16877,7 @@ iranamok 2010 Y r x n a m @ k
 irangate 212 I r a n g e t
 irani 210 I r a n i
 iranian 2100 I r a n i x n
-iranians 100 Y r e n i x n z
+iranians 100s Y r e n i x n z
 iranscam 10 Y r A n s k A m
 iraqgate 212 I r a k g e t
 iraqi 210 I r A k i
@@ -16970,7 +16970,7 @@ irs 121 Y a r E s
 irve 1 R r v
 irvette 1 x r v E t
 irwindale 102 R r w X n d e l
-is 1 I z
+is 1s I z
 isaacks 10 I s a k s
 isaacs 10 Y z X k s
 isaacson 100 Y z X k s x n
@@ -17039,7 +17039,7 @@ islamization 20210 I z l a m Y z e S x n
 island 10 Y l x n d
 islander 100 Y l x n d x r
 islandia 2100 Y l A n d i x
-islas 10 Y l x z
+islas 10s Y l x z
 isle 1 Y l
 isleen 10 Y l i n
 isler 10 Y l x r
@@ -17300,7 +17300,7 @@ jahanian 120 J a h e n i x n
 jahn 1 J A n
 jahner 10 J a n x r
 jahnke 1 J A G k
-jahns 1 J a n z
+jahns 1s J a n z
 jahr 1 J a r
 jai 1 J Y
 jail 1 J e l
@@ -17466,7 +17466,7 @@ jarrard 1 Z x r a r d
 jarratt 10 J A r x t
 jarreau 1 Z x r o
 jarrell 1 y a r e l
-jarrells 10 J A r x l z
+jarrells 10s J A r x l z
 jarriel 1 Z x r i l
 jarring 10 J @ r X G
 jarryd 10 J A r X d
@@ -17561,7 +17561,7 @@ jeep 1 J i p
 jeepney 10 J i p n i
 jeer 1 J I r
 jeering 10 J i r X G
-jeers 1 J i r z
+jeers 1s J i r z
 jeeter 10 J i t x r
 jeeves 1 J i v z
 jeez 1 J i z
@@ -17780,7 +17780,7 @@ jindra 10 J I n d r x
 jines 1 J Y n z
 jing 1 J I G
 jingle 10 J I G g x l
-jingles 10 J I G g X l z
+jingles 10s J I G g X l z
 jingoism 1200 J I G g o X z x m
 jingoistic 10 J X G g o I s t X k
 jingsheng 10 J I G S E G
@@ -17943,7 +17943,7 @@ joscelyn 100 J @ s X l X n
 joscelyne 102 J @ s X l Y n
 josef 10 J o s x f
 joseph 10 J o s x f
-josephs 10 J o s X f s
+josephs 10s J o s X f s
 josephson 100 J o s x f s x n
 josephthal 102 J o s x f T c l
 josephus 10 J o s i f x s
@@ -17959,7 +17959,7 @@ jospin 10 J @ s p X n
 joss 1 J @ s
 jost 1 J @ s t
 josten 10 J @ s x n
-jostens 10 J @ s t x n z
+jostens 10s J @ s t x n z
 jostes 1 J o s t s
 jostle 10 J @ s x l
 jostled 10 J @ s X l d
@@ -18055,7 +18055,7 @@ juggernaut 102 J H g x r n c t
 juggle 10 J H g x l
 juggled 10 J H g X l d
 juggler 100 J H g x l x r
-juggles 10 J H g X l z
+juggles 10s J H g X l z
 jugular 100 J u g y x l x r
 juhas 10 J u x z
 juhasz 10 y H h x S
@@ -18073,7 +18073,7 @@ juju 10 J u J u
 jujube 12 J u J u b
 juke 1 J u k
 jukebox 12 J u k b @ k s
-jukeboxes 120 J u k b a k s X z
+jukeboxes 120s J u k b a k s X z
 juki 10 J u k i
 julep 10 J u l x p
 juliano 2010 J u l i a n o
@@ -18113,7 +18113,7 @@ junger 10 J H G x r
 junghans 10 J H G g x n z
 jungin 10 J H n g X n
 jungle 10 J H G g x l
-jungles 10 J H G g X l z
+jungles 10s J H G g X l z
 jungman 10 J H G m x n
 jungwirth 10 J H G g w x r T
 juniata 10 y u n i a t x
@@ -18131,7 +18131,7 @@ junkie 10 J H G k i
 junkier 100 J H G k i x r
 junkiest 100 J H G k i x s t
 junkin 10 J H G k X n
-junkins 12 J H G k I n z
+junkins 12s J H G k I n z
 junky 10 J H G k i
 junkyard 12 J H G k y a r d
 juno 10 J u n o
@@ -18405,7 +18405,7 @@ kamerer 100 k A m x r x r
 kamikaze 2010 k a m X k a z i
 kamin 10 k a m i n
 kaminer 100 k A m X n x r
-kamins 10 k A m X n z
+kamins 10s k A m X n z
 kaminski 10 k x m I n s k i
 kaminsky 10 k x m I n s k i
 kamir 1 k x m I r
@@ -18552,7 +18552,7 @@ karan 10 k A r x n
 karanicki 2010 k A r x n I k i
 karanitski 2010 k A r x n I t s k i
 karaoke 2010 k E r i o k i
-karas 10 k a r x z
+karas 10s k a r x z
 karasawa 2010 k a r x s a w x
 karasek 10 k x r a s E k
 karasik 10 k x r a s X k
@@ -18703,7 +18703,7 @@ kastel 10 k e s t x l
 kastelic 10 k x s t E l X k
 kasten 10 k Aa s t x n
 kastenmeier 102 k Aa s t x n m Y r
-kastens 10 k e s x n z
+kastens 10s k e s x n z
 kaster 10 k Aa s t x r
 kastl 10 k A s t x l
 kastle 10 k A s x l
@@ -18958,7 +18958,7 @@ keiper 10 k i p x r
 keir 1 k i r
 keiretsu 210 k I r E t s u
 keirn 1 k I r n
-keirns 1 k Y r n z
+keirns 1s k Y r n z
 keirsey 10 k I r s i
 keisei 12 k Y s e
 keiser 10 k Y s x r
@@ -19283,7 +19283,7 @@ ketterling 100 k E t x r l X G
 ketterman 100 k E t x r m x n
 kettle 10 k E t x l
 kettler 100 k E t x l x r
-kettles 10 k E t X l z
+kettles 10s k E t X l z
 kettlewell 102 k E t x l w E l
 kettner 10 k E t n x r
 ketura 100 k E t y U r x
@@ -19326,7 +19326,7 @@ khachigian 120 k x S i g i x n
 khad 1 k A d
 khadafi 10 k x d a f i
 khaki 10 k a k i
-khakis 10 k A k i z
+khakis 10s k A k i z
 khalaf 10 k A l x f
 khaled 10 h H l X d
 khalid 10 k a l X d
@@ -19533,8 +19533,8 @@ kilo 12 k I l o
 kilobit 100 k I l x b X t
 kilobyte 102 k I l o b Y t
 kilogram 102 k I l x g r A m
-kilometers 120 k X l @ m H t x r z
-kilos 12 k i l o z
+kilometers 120s k X l @ m H t x r z
+kilos 12s k i l o z
 kilowatt 102 k I l x w @ t
 kilpatrick 210 k I l p A t r X k
 kilroy 12 k I l r O
@@ -19874,7 +19874,7 @@ kittinger 100 k I t X G x r
 kittiwake 102 k I t X w e k
 kittle 10 k I t x l
 kittler 100 k I t x l x r
-kittles 10 k I t X l z
+kittles 10s k I t X l z
 kittleson 100 k I t x l s x n
 kittman 10 k I t m x n
 kittner 10 k I t n x r
@@ -20288,7 +20288,7 @@ knoxville 10 n @ k s v X l
 knoy 1 n O
 knuckle 10 n H k x l
 knuckled 10 n H k X l d
-knuckles 10 n H k X l z
+knuckles 10s n H k X l z
 knudsen 10 k n y u d s x n
 knudson 10 k n y u d s x n
 knudtson 10 k n y u t s x n
@@ -20598,7 +20598,7 @@ koop 1 k u p
 koopman 10 k u p m x n
 koopmann 10 k u p m x n
 koor 1 k u r
-koors 1 k U r z
+koors 1s k U r z
 kooser 10 k u z x r
 kootenay 102 k u t x n e
 kooy 10 k u i
@@ -20680,7 +20680,7 @@ korner 10 k c r n x r
 kornfeld 10 k c r n f E l d
 kornhauser 100 k c r n h W z x r
 kornreich 10 k c r n r Y k
-korns 1 k @ n z
+korns 1s k @ n z
 korol 10 k c r @ l
 korologos 210 k c r @ l o g o s
 korona 10 k x r o n x
@@ -20812,7 +20812,7 @@ kovacic 10 k x v a k X k
 kovacich 10 k x v a C X h
 kovacik 100 k @ v x C X k
 kovack 10 k @ v x k
-kovacs 10 k o v A k s
+kovacs 10s k o v A k s
 kovaks 10 k o v A k s
 koval 10 k o v x l
 kovalchik 10 k x v a l h X k
@@ -21243,7 +21243,7 @@ kuba 10 k y u b x
 kubacki 10 k x b a t s k i
 kubala 10 k x b a l x
 kuban 10 k y u b x n
-kubas 10 k u b x z
+kubas 10s k u b x z
 kubat 10 k u b x t
 kube 1 k y u b
 kubena 10 k x b i n x
@@ -21348,7 +21348,7 @@ kukuk 10 k u k x k
 kula 10 k u l x
 kulaga 10 k u l a g x
 kulakowski 10 k y u l x k @ f s k i
-kulas 10 k y u l x z
+kulas 10s k y u l x z
 kulesa 10 k y u l i s x
 kulesza 10 k y u l E S x
 kulhanek 100 k H l h x n E k

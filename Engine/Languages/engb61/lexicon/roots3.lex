@@ -174,7 +174,7 @@ ladino 10 l x d i n o
 ladish 1 l a d I S
 ladle 10 l e d x l
 ladled 10 l e d X l d
-ladles 10 l e d X l z
+ladles 10s l e d X l z
 ladley 10 l A d l i
 ladling 10 l e d l X G
 ladner 10 l A d n x r
@@ -437,7 +437,7 @@ lammi 10 l A m i
 lammon 10 l A m x n
 lamon 1 l a m @ n
 lamonica 10 l a m o n i k x
-lamons 10 l a m o n z
+lamons 10s l a m o n z
 lamontagne 201 l a m @ n t e n
 lamonte 1 l a m @ n t
 lamora 10 l a m c r x
@@ -1081,7 +1081,7 @@ laurance 10 l c r x n s
 laurdan 10 l c r d x n
 laureano 10 l c r i n o
 laureate 100 l c r i x t
-laureates 100 l c r i X t s
+laureates 100s l c r i X t s
 laurel 10 l c r x l
 laurentian 10 l c r E n S x n
 laurentiis 102 l c r x n t i z
@@ -1573,7 +1573,7 @@ legitimate 100 l x J I t X m x t
 legitimately 1000 l x J I t x m x t l i
 legitimize 102 l x J I t X m Y z
 legitimized 102 l X J I t X m Y z d
-legitimizes 1020 l X J I t X m Y z X z
+legitimizes 1020s l X J I t X m Y z X z
 legitimizing 1020 l X J I t X m Y z X G
 legler 10 l E g l x r
 legless 10 l E g l X s
@@ -1716,11 +1716,11 @@ lema 10 l i m x
 lemaire 1 l x m E r
 lemaitre 10 l X m e t x r
 leman 10 l i m x n
-lemans 10 l E m x n z
+lemans 10s l E m x n z
 lemanski 10 l X m A n s k i
 lemarr 1 l E m a r
 lemaster 100 l i m A s t x r
-lemasters 10 l x m Aa s t x r z
+lemasters 10s l x m Aa s t x r z
 lemay 10 l E m e
 lembcke 10 l E m b k i
 lemberg 10 l E m b x r g
@@ -1816,7 +1816,7 @@ lennox 10 l E n x k s
 lenny 10 l E n i
 leno 10 l E n o
 lenon 10 l E n x n
-lenos 10 l i n o z
+lenos 10s l i n o z
 lenox 10 l E n x k s
 lenscrafter 120 l E n z k r Aa f t x r
 lent 1 l E n t
@@ -1879,7 +1879,7 @@ leppla 10 l E p l x
 leppo 10 l E p o
 lepre 10 l E p x r
 leprechaun 100 l E p x r k W n
-leprechauns 102 l E p x r k c n z
+leprechauns 102s l E p x r k c n z
 leprosy 100 l E p r x s i
 leptin 10 l E p t X n
 leptonic 10 l E p t @ n X k
@@ -2134,7 +2134,7 @@ liability 20100 l Y x b I l X t i
 liable 100 l Y x b x l
 liacos 10 l Y a k o s
 liaison 12 l i e z a n
-liaisons 12 l i e s a n z
+liaisons 12s l i e s a n z
 liamine 201 l i X m i
 liana 10 l i a n x
 liane 1 l i A n
@@ -2164,7 +2164,7 @@ liberian 2120 l Y b I r i x n
 liberman 120 l I b R r m x n
 libert 12 l I b R r t
 libertarian 22120 l I b R r t E r i x n
-libertarians 20120 l I b x r t E r i x n z
+libertarians 20120s l I b x r t E r i x n z
 liberte 201 l I b x r t e
 liberti 12 l i b E r t i
 libertine 102 l I b x r t i n
@@ -2361,7 +2361,7 @@ likelihood 102 l Y k l i h U d
 likely 10 l Y k l i
 liken 10 l Y k x n
 likeness 10 l Y k n x s
-likenesses 100 l Y k n X s X z
+likenesses 100s l Y k n X s X z
 likewise 12 l Y k w Y z
 likhachov 100 l I k x C @ v
 likhyani 10 l X k y a n i
@@ -2493,7 +2493,7 @@ lindvall 10 l I n d v x l
 lindy 10 l I n d i
 line 1 l Y n
 lineage 100 l I n i x J
-lineages 1000 l I n i X J X z
+lineages 1000s l I n i X J X z
 lineal 100 l I n i x l
 linear 100 l I n i x r
 linearly 1000 l I n i x r l i
@@ -2541,7 +2541,7 @@ lini 10 l i n i
 lininger 100 l Y n X G x r
 link 1 l I G k
 linkage 10 l I G k x J
-linkages 100 l I G k X J X z
+linkages 100s l I G k X J X z
 linke 1 l I G k
 linkedin 12 l I G k t I n
 linkenhoker 1000 l I G k X n h x k x r
@@ -2608,7 +2608,7 @@ lipford 10 l I p f x r d
 lipham 10 l I f x m
 lipid 10 l Y p X d
 lipide 1 l X p i d
-lipids 10 l I p X d z
+lipids 10s l I p X d z
 lipinski 10 l X p I n s k i
 lipka 10 l I p k x
 lipke 1 l I p k
@@ -2617,7 +2617,7 @@ lipkind 10 l I p k X n d
 lipman 10 l I p m x n
 lipnick 12 l I p n I k
 lipoprotein 2010 l I p x p r o t i n
-lipoproteins 2010 l I p o p r o t i n z
+lipoproteins 2010s l I p o p r o t i n z
 liposome 102 l I p x s o m
 liposuction 1020 l I p o s H k S x n
 lipovsky 10 l X p @ v s k i
@@ -2764,7 +2764,7 @@ littleford 100 l I t x l f x r d
 littlejohn 102 l I t x l J @ n
 littlepage 102 l I t x l p e J
 littler 100 l I t x l x r
-littles 10 l I t X l z
+littles 10s l I t X l z
 littlest 100 l I t x l x s t
 littleton 100 l I t x l t x n
 littlewood 102 l I t x l w U d
@@ -2870,7 +2870,7 @@ lobban 10 l @ b x n
 lobbia 100 l a b i x
 lobby 10 l @ b i
 lobbyist 100 l @ b i x s t
-lobbyists 100 l @ b i X s t s
+lobbyists 100s l @ b i X s t s
 lobdell 10 l @ b d x l
 lobe 1 l o b
 lobel 10 l o b x l
@@ -2997,7 +2997,7 @@ loewenson 100 l o w x n s x n
 loewenstein 100 l o x n s t Y n
 loewenthal 100 l o X n T x l
 loewi 10 l o w i
-loews 1 l o z
+loews 1s l o z
 loewy 10 l o i
 lofaro 10 l o f a r o
 lofaso 10 l o f a s o
@@ -3650,7 +3650,7 @@ lueken 10 l U k x n
 luellen 10 l U l x n
 luepke 10 l u p k i
 luera 10 l u E r x
-lueras 10 l U r x z
+lueras 10s l U r x z
 luers 10 l u x r z
 luerssen 10 l u r s x n
 lueth 1 l u T
@@ -3685,7 +3685,7 @@ luhmann 10 l H m x n
 luhn 1 l H n
 luhr 1 l R r
 luhring 10 l U r X G
-luhrs 1 l U r z
+luhrs 1s l U r z
 lui 10 l u X
 luick 1 l u k
 luikart 10 l u k a r t
@@ -3939,7 +3939,7 @@ lyford 10 l I f x r d
 lyke 1 l Y k
 lykens 10 l Y k x n z
 lykin 10 l Y k X n
-lykins 10 l I k X n z
+lykins 10s l I k X n z
 lyme 1 l Y m
 lymph 1 l I m f
 lymphadenopathy 201020 l I m f x d E n x p A T i
@@ -4073,7 +4073,7 @@ maceda 10 m x s e d x
 macedo 10 m x s e d o
 macedonia 20100 m A s x d o n i x
 macedonian 2010 m A s x d o n y x n
-macedonians 20100 m A s x d o n i x n z
+macedonians 20100s m A s x d o n i x n z
 macek 1 m X k E k
 macera 10 m x s E r x
 macewan 10 m x k y u x n
@@ -4331,7 +4331,7 @@ magellanic 2010 m A J x l A n X k
 magenta 10 m x J E n t x
 mager 10 m A g x r
 magerman 100 m A g x r m x n
-mages 10 m e J X z
+mages 10s m e J X z
 maggard 10 m A g x r d
 maggart 10 m A g x r t
 maggie 12 m A g i
@@ -4373,7 +4373,7 @@ magnanimous 100 m A g n A n X m x s
 magnano 10 m a g n a n o
 magnant 10 m A g n x n t
 magnate 10 m A g n x t
-magnates 12 m A g n e t s
+magnates 12s m A g n e t s
 magnavox 100 m A g n x v @ k s
 magner 10 m A g n x r
 magnesia 10 m A g n i Z x
@@ -4599,7 +4599,7 @@ makinen 100 m A k X n x n
 makinson 100 m A k X n s x n
 makita 10 m x k i t x
 mako 10 m a k o
-makos 10 m e k o z
+makos 10s m e k o z
 makoto 10 m x k o t o
 makowski 10 m x k @ f s k i
 makowsky 10 m x k W s k i
@@ -4644,7 +4644,7 @@ malathion 100 m x l A T i c n
 malave 10 m a l a v i
 malay 10 m e l e
 malayan 10 m x l e x n
-malays 1 m x l e z
+malays 1s m x l e z
 malaysian 10 m x l e Z x n
 malbon 10 m A l b x n
 malbrough 10 m A l b r W
@@ -4815,10 +4815,10 @@ manafort 100 m A n x f c r t
 manage 10 m A n x J
 manageable 1000 m A n X J x b x l
 management 100 m A n x J m x n t
-managements 100 m A n X J m x n t s
+managements 100s m A n X J m x n t s
 manager 100 m A n x J x r
 managerial 20100 m A n X J I r i x l
-manages 100 m A n X J X z
+manages 100s m A n X J X z
 manahan 100 m A n x h A n
 manak 10 m A n x k
 manalo 10 m a n a l o
@@ -4839,7 +4839,7 @@ manchu 10 m A n C u
 manchuria 100 m A n C U r i x
 mancil 10 m A n s X l
 mancilla 210 m A n s I l x
-mancillas 10 m x n s I l x z
+mancillas 10s m x n s I l x z
 mancinelli 10 m a n C i n E l i
 mancini 10 m a n C i n i
 mancino 10 m a n C i n o
@@ -4923,7 +4923,7 @@ mangione 10 m a n J o n i
 manglapus 100 m A G l x p x s
 mangle 10 m A G g x l
 mangled 10 m A G g X l d
-mangles 10 m A G g X l z
+mangles 10s m A G g X l z
 mango 10 m A G g o
 mangold 12 m A n g o l d
 mangone 10 m a G g o n i
@@ -5026,7 +5026,7 @@ manoff 10 m A n @ f
 manolis 100 m A n x l X s
 manoogian 100 m x n u J i x n
 manor 10 m A n x r
-manos 10 m e n o z
+manos 10s m e n o z
 manpower 120 m A n p W x r
 manring 12 m A n r I G
 manrique 1 m x n r i k
@@ -5039,7 +5039,7 @@ manser 10 m A n s x r
 mansfield 12 m A n z f i l d
 manship 12 m A n S I p
 mansion 10 m A n S x n
-mansions 10 m A n C x n z
+mansions 10s m A n C x n z
 manske 1 m A n s k
 mansker 10 m A n s k x r
 manslaughter 120 m A n s l c t x r
@@ -5067,7 +5067,7 @@ mantilla 10 m A n t I l x
 mantione 10 m a n t i o n i
 mantis 10 m A n t X s
 mantle 10 m A n t x l
-mantles 10 m A n t X l z
+mantles 10s m A n t X l z
 manton 10 m A n t x n
 mantooth 12 m A n t u T
 mantra 10 m A n t r x
@@ -5116,7 +5116,7 @@ mapes 1 m e p s
 mapfumo 10 m A p f y u m o
 mapi 10 m A p i
 maple 10 m e p x l
-maples 10 m e p X l z
+maples 10s m e p X l z
 maplewood 102 m e p x l w U d
 mapp 1 m A p
 mapplethorpe 100 m A p x l T c r p
@@ -5165,7 +5165,7 @@ marbil 10 m a r b X l
 marble 10 m a r b x l
 marbled 10 m a r b X l d
 marblehead 102 m a r b x l h E d
-marbles 10 m a r b X l z
+marbles 10s m a r b X l z
 marbod 10 m a r b @ d
 marbry 10 m a r b r i
 marburger 100 m a r b x r g x r
@@ -5365,7 +5365,7 @@ marketamerica 200100 m a r k x t x m E r X k x
 marketeer 201 m a r k x t I r
 marketer 100 m a r k x t x r
 marketi 100 m a r k x t i
-marketings 100 m a r k x t X G z
+marketings 100s m a r k x t X G z
 marketmaker 1020 m a r k x t m e k x r
 marketplace 102 m a r k x t p l e s
 marketscope 102 m a r k x t s k o p
@@ -5514,7 +5514,7 @@ marsh 1 m a r S
 marshak 10 m a r S x k
 marshal 10 m a r S x l
 marshall 10 m a r S x l
-marshalls 12 m a r S c l z
+marshalls 12s m a r S c l z
 marshalltown 102 m a r S x l t W n
 marshburn 12 m a r S b R r n
 marshfield 12 m a r S f i l d
@@ -5667,7 +5667,7 @@ mascola 10 m a s k o l x
 mascolo 10 m a s k o l o
 mascorro 10 m a s k @ r o
 mascot 10 m A s k x t
-mascots 12 m A s k @ t s
+mascots 12s m A s k @ t s
 masculine 100 m A s k y x l X n
 masculinity 20100 m A s k y x l I n X t i
 masden 10 m A s d x n
@@ -5722,7 +5722,7 @@ mass 1 m A s
 massa 10 m A s x
 massachussetts 2010 m A s x C u s x t s
 massacre 100 m A s x k x r
-massacres 100 m A s X k x r z
+massacres 100s m A s X k x r z
 massad 10 m A s x d
 massage 1 m x s a Z
 massager 10 m x s a Z x r
@@ -5839,7 +5839,7 @@ materialist 1000 m x t I r i x l X s t
 materialistic 20010 m x t I r i x l I s t X k
 materiality 20100 m x t I r i A l X t i
 materialize 1002 m x t I r i X l Y z
-materializes 10020 m x t I r i x l Y z X z
+materializes 10020s m x t I r i x l Y z X z
 materializing 10020 m x t I r i x l Y z X G
 materially 1000 m x t I r i x l i
 materiel 201 m x t I r i E l
@@ -5883,7 +5883,7 @@ mathison 100 m A T X s x n
 mathur 10 m A T x r
 mathwig 10 m A T w X g
 mathy 10 m A T i
-mathys 10 m e T i z
+mathys 10s m e T i z
 matic 10 m A t X k
 matif 1 m a t i f
 matilda 10 m x t I l d x
@@ -6434,7 +6434,7 @@ mccomas 10 m x k o m x s
 mccomb 1 m x k o m
 mccomber 10 m x k o m b x r
 mccombie 10 m x k o m b i
-mccombs 1 m x k @ m z
+mccombs 1s m x k @ m z
 mccommon 10 m x k @ m x n
 mccomsey 10 m x k @ m s i
 mcconaghy 100 m x k a n x g i
@@ -7354,7 +7354,7 @@ meecham 10 m i C x m
 meeder 10 m i d x r
 meegan 10 m i g x n
 meehan 10 m i x n
-meehans 12 m i h A n z
+meehans 12s m i h A n z
 meehl 1 m i l
 meek 1 m i k
 meeker 10 m i k x r
@@ -7615,7 +7615,7 @@ membranous 100 m E m b r x n x s
 meme 1 m i m
 memel 10 m E m x l
 memento 10 m X m E n t o
-memes 1 m E m z
+memes 1s m E m z
 memmer 10 m E m x r
 memmott 10 m E m x t
 memnon 12 m E m n @ n
@@ -7693,7 +7693,7 @@ menge 1 m E n J
 mengel 10 m E G g x l
 mengele 100 m E G g x l x
 menger 10 m E n J x r
-mengers 10 m E G g x r z
+mengers 10s m E G g x r z
 menghini 10 m E n g i n i
 mengistu 210 m E G g i s t y u
 menhaden 10 m E n h e d x n
@@ -7753,7 +7753,7 @@ menton 10 m E n t x n
 mentor 12 m E n t c r
 mentored 10 m E n t x r d
 mentoring 100 m E n t x r X G
-mentors 10 m E n t x r z
+mentors 10s m E n t x r z
 mentorship 102 m E n t x r S I p
 mentz 1 m E n t s
 mentzel 10 m E n t z x l
@@ -7898,7 +7898,7 @@ merrow 10 m E r o
 merry 10 m E r i
 merryfield 102 m E r i f i l d
 merryman 100 m E r i m x n
-mers 1 m R r z
+mers 1s m R r z
 mersch 1 m R r S
 mersereau 100 m R r s x r o
 mershon 10 m R r S x n
@@ -7954,7 +7954,7 @@ mesner 10 m E s n x r
 mesodermal 2010 m E z x d R r m x l
 mesolithic 2010 m E z x l I T X k
 meson 12 m e z @ n
-mesons 12 m i z @ n z
+mesons 12s m i z @ n z
 mesopotamia 200100 m E s x p x t e m i x
 mesopotamian 200100 m E s x p x t e m i x n
 mesothelioma 202010 m E s x T i l i o m x
@@ -8250,7 +8250,7 @@ mickiewicz 100 m I k x v X C
 mickish 10 m I k X S
 mickle 10 m I k x l
 mickler 10 m I k l x r
-mickles 10 m I k X l z
+mickles 10s m I k X l z
 mickley 10 m I k l i
 mickus 10 m I k x s
 micky 10 m I k i
@@ -8296,7 +8296,7 @@ micronic 212 m Y k r @ n I k
 microorganism 201020 m Y k r o c r g x n I z x m
 micropaleontology 20200100 m Y k r o p e l i x n t a l x J i
 microphone 102 m Y k r x f o n
-microphones 102 m Y k r o f o n z
+microphones 102s m Y k r o f o n z
 micropolis 2100 m Y k r @ p x l X s
 micropro 102 m Y k r o p r o
 microprocessor 20100 m Y k r o p r @ s E s x r
@@ -8315,7 +8315,7 @@ microware 121 m Y k r o w E r
 microwavable 20100 m Y k r o w e v x b x l
 microwave 102 m Y k r x w e v
 microwaved 102 m Y k r o w e v d
-microwaves 102 m Y k r o w e v z
+microwaves 102s m Y k r o w e v z
 microx 10 m I k r x k s
 micucci 10 m i k u C i
 mid 1 m I d
@@ -8387,7 +8387,7 @@ midweek 12 m I d w i k
 midwest 21 m I d w E s t
 midwestern 10 m X d w E s t x r n
 midwesterner 2100 m I d w E s t x r n x r
-midwesterners 100 m X d w E s t x r n x r z
+midwesterners 100s m X d w E s t x r n x r z
 midwife 12 m I d w Y f
 midwifery 1200 m I d w Y f x r i
 midwinter 110 m I d w I n t x r
@@ -8406,7 +8406,7 @@ mien 1 m i n
 mieno 10 m i n o
 mier 10 m Y x r
 miera 10 m i r x
-mieras 1 m X r a z
+mieras 1s m X r a z
 miert 10 m Y x r t
 mierzejewski 10 m X r z e E f s k i
 mierzwa 10 m i r z w x
@@ -8618,7 +8618,7 @@ millionaire 201 m I l y x n E r
 millionth 10 m I l y x n T
 millipore 102 m I l X p c r
 milliron 100 m I l x r x n
-millirons 100 m I l x r o n z
+millirons 100s m I l x r o n z
 millisecond 1020 m I l X s E k x n d
 millman 10 m I l m x n
 milln 1 m I l n
@@ -8640,7 +8640,7 @@ milo 10 m Y l o
 milodic 10 m X l o d X k
 milonas 10 m i l o n a z
 milone 1 m X l o n
-milos 10 m i l o z
+milos 10s m i l o z
 milosevic 100 m X l o s x v X k
 milosevich 100 m X l @ s X v X C
 milosh 1 m X l @ S
@@ -8748,7 +8748,7 @@ minge 1 m I n J
 minger 10 m I G x r
 mingle 10 m I G g x l
 mingled 10 m I G g X l d
-mingles 10 m I G g X l z
+mingles 10s m I G g X l z
 mingo 10 m i G g o
 mingun 10 m I n g x n
 mingus 10 m I G g X s
@@ -8756,7 +8756,7 @@ minh 1 m I n
 mini 10 m I n i
 miniard 10 m I n y x r d
 miniature 1002 m I n i x C U r
-miniatures 1000 m I n i x C x r z
+miniatures 1000s m I n i x C x r z
 miniaturization 2002210 m I n i x C R r Y z e S x n
 miniaturize 1002 m I n X C x r Y z
 minibus 102 m I n i b H s
@@ -8775,7 +8775,7 @@ minimalism 10020 m I n x m x l I z x m
 minimalist 1000 m I n X m x l X s t
 minimally 1000 m I n X m x l i
 minimill 102 m I n i m a l
-minimills 101 m I n i m I l z
+minimills 101s m I n i m I l z
 minimize 102 m I n X m Y z
 minimum 100 m I n X m x m
 mininger 100 m Y n X G x r
@@ -8887,7 +8887,7 @@ mirabile 10 m X r a b Y l
 mirabito 10 m X r a b i t o
 miracid 210 m I r A s X d
 miracle 100 m I r x k x l
-miracles 100 m I r x k X l z
+miracles 100s m I r x k X l z
 miraculous 100 m x r A k y x l x s
 miraculously 1000 m x r A k y x l x s l i
 mirad 1 m X r A d
@@ -8936,7 +8936,7 @@ misapply 1 m X s x p l Y
 misapprehension 2010 m X s A p r i h E n S x n
 misappropriate 102 m X s x p r o p r i e t
 misappropriated 201020 m I s x p r o p r i e t X d
-misappropriates 20102 m I s x p r o p r i e t s
+misappropriates 20102s m I s x p r o p r i e t s
 misappropriating 201020 m I s x p r o p r i e t X G
 misappropriation 202010 m I s x p r o p r i e S x n
 misater 10 m X s e t x r
@@ -8948,7 +8948,7 @@ misbrener 120 m I s b r E n x r
 miscalculate 102 m X s k A l k y x l e t
 miscalculation 1010 m X s k A l k y x l e S x n
 miscarriage 10 m X s k A r x J
-miscarriages 100 m X s k A r X J X z
+miscarriages 100s m X s k A r X J X z
 miscast 1 m X s k Aa s t
 miscavige 11 m X s k A v I J
 miscayuna 2010 m I s k Y y u n x
@@ -8976,10 +8976,10 @@ misconstrued 201 m I s k x n s t r u d
 miscount 11 m I s k W n t
 miscreant 100 m I s k r i x n t
 miscreation 10 m X s k r i e S x n
-miscreations 2010 m I s k r i e S x n z
+miscreations 2010s m I s k r i e S x n z
 miscue 12 m I s k y u
 misdeed 11 m I s d i d
-misdeeds 1 m X s d i d z
+misdeeds 1s m X s d i d z
 misdemeanor 2010 m I s d x m i n x r
 misdiagnose 201 m X s d Y X g n o z
 misdiagnosis 2010 m X s d Y X g n o s x s
@@ -8989,12 +8989,12 @@ misener 100 m I s i n x r
 misenheimer 1000 m I s X n h Y m x r
 miser 10 m Y z x r
 miserable 1000 m I z x r x b x l
-miserables 1000 m I z x r x b X l z
+miserables 1000s m I z x r x b X l z
 miserably 1000 m I z x r x b l i
 miseration 10 m X z x r e S x n
 miserly 100 m Y z x r l i
 misery 100 m I z x r i
-mises 10 m Y z X z
+mises 10s m Y z X z
 misfeldt 10 m I s f X l t
 misfire 1 m X s f Y r
 misfit 12 m I s f I t
@@ -9005,7 +9005,7 @@ misguide 1 m X s g Y d
 mish 1 m I S
 mishandle 10 m X s h A n d x l
 mishandled 10 m X s h A n d X l d
-mishandles 10 m X s h A n d X l z
+mishandles 10s m X s h A n d X l z
 mishandling 10 m X s h A n d l X G
 mishap 12 m I s h A p
 mishawaka 2010 m I S x w c k x
@@ -9053,7 +9053,7 @@ misogynist 1000 m I z x J X n X s t
 misogyny 1000 m I z x J X n i
 misperceive 1 m X s p x r s i v
 misperception 2010 m I s p x r s E p S x n
-misperceptions 10 m X s p x r s E p S x n z
+misperceptions 10s m X s p x r s E p S x n z
 misplace 1 m X s p l e s
 misprice 1 m X s p r Y s
 misprint 11 m I s p r I n t
@@ -9582,7 +9582,7 @@ monet 10 m o n e
 monetarily 100 m @ n x t R r X l i
 monetarism 10020 m a n x t x r I z x m
 monetarist 1000 m @ n x t x r X s t
-monetarists 1002 m @ n x t x r I s t s
+monetarists 1002s m @ n x t x r I s t s
 monetary 100 m @ n x t r i
 monetize 102 m @ n x t Y z
 monett 10 m @ n X t
@@ -9797,7 +9797,7 @@ montz 1 m @ n t s
 monument 100 m @ n y u m x n t
 monumental 2010 m @ n y x m E n t x l
 monumentally 20100 m @ n y x m E n t x l i
-monuments 100 m @ n y x m x n t s
+monuments 100s m @ n y x m x n t s
 monus 10 m o n x s
 mony 10 m o n i
 monzert 10 m @ n z x r t
@@ -9840,7 +9840,7 @@ moorer 10 m U r x r
 moorestown 12 m c r z t W n
 moorhead 12 m U r h E d
 moorhouse 12 m U r h W s
-moorings 10 m u r X G z
+moorings 10s m u r X G z
 moorish 10 m U r X S
 moorland 12 m U r l A n d
 moorman 10 m U r m x n
@@ -9879,7 +9879,7 @@ moralez 10 m c r a l E z
 moralism 1020 m c r x l I z x m
 moralist 100 m c r x l X s t
 moralistic 2010 m c r x l I s t X k
-moralists 102 m c r x l I s t s
+moralists 102s m c r x l I s t s
 morality 100 m x r A l X t i
 moralize 102 m c r x l Y z
 morally 100 m c r x l i
@@ -10204,7 +10204,7 @@ motorboat 102 m o t x r b o t
 motorcade 102 m o t x r k e d
 motorcar 102 m o t x r k a r
 motorcycle 1020 m o t x r s Y k x l
-motorcycles 1020 m o t x r s Y k X l z
+motorcycles 1020s m o t x r s Y k X l z
 motorcyclist 10200 m o t x r s Y k x l X s t
 motoren 100 m o t x r x n
 motorist 100 m o t x r X s t
@@ -10356,9 +10356,9 @@ mrotek 12 m r o t E k
 mroz 1 m r @ z
 mrozek 10 m r o z E k
 mrozinski 10 m r x z I n s k i
-mrs 10 m I s X z
+mrs 10s m I s X z
 mruk 1 m r H k
-ms 1 m I z
+ms 1s m I z
 msgr 10 m a n s i n y x r
 mssrs 10 m E s x r z
 mt 1 m W n t
@@ -10394,7 +10394,7 @@ muddier 100 m H d i x r
 muddle 10 m H d x l
 muddled 10 m H d X l d
 muddleheaded 1020 m H d x l h E d X d
-muddles 10 m H d X l z
+muddles 10s m H d X l z
 muddy 10 m H d i
 mudge 1 m H J
 mudgett 10 m H J X t
@@ -10422,7 +10422,7 @@ muffin 10 m H f X n
 muffle 10 m H f x l
 muffled 10 m H f X l d
 muffler 10 m H f l x r
-muffles 10 m H f X l z
+muffles 10s m H f X l z
 muffley 10 m H f l i
 muffling 10 m H f l X G
 muffoletto 10 m u f o l E t o
@@ -10522,7 +10522,7 @@ mullin 10 m H l X n
 mullinax 100 m H l X n A k s
 mullineaux 102 m H l X n o
 mullinix 100 m H l X n X k s
-mullins 12 m H l I n z
+mullins 12s m H l I n z
 mullis 10 m H l X s
 mulloy 10 m H l O
 mulnix 10 m H l n X k s
@@ -10564,7 +10564,7 @@ multipart 102 m H l t i p a r t
 multiparty 1020 m H l t i p a r t i
 multiplayer 1020 m H l t i p l e x r
 multiple 100 m H l t X p x l
-multiples 100 m H l t X p X l z
+multiples 100s m H l t X p X l z
 multiplex 102 m H l t i p l E k s
 multiplexer 1020 m H l t i p l E k s x r
 multiplication 20010 m H l t X p l X k e S x n
@@ -10597,7 +10597,7 @@ mumaw 10 m u m c
 mumbai 21 m U m b Y
 mumble 10 m H m b x l
 mumbled 10 m H m b X l d
-mumbles 10 m H m b X l z
+mumbles 10s m H m b X l z
 mumbo 10 m H m b o
 mumby 10 m H m b i
 mumford 10 m H m f x r d
@@ -10778,7 +10778,7 @@ muscato 10 m u s k a t o
 musch 1 m H S
 muscle 10 m H s x l
 muscled 10 m H s X l d
-muscles 10 m H s X l z
+muscles 10s m H s X l z
 musco 10 m u s k o
 muscocho 10 m x s k @ C o
 muscovite 102 m H s k x v Y t
@@ -10892,7 +10892,7 @@ muzyka 10 m y u z I k x
 muzzey 10 m H z i
 muzzle 10 m H z x l
 muzzled 10 m H z X l d
-muzzles 10 m H z X l z
+muzzles 10s m H z X l z
 muzzy 10 m H z i
 mwanza 10 m w @ n z x
 my 1 m Y
@@ -10933,7 +10933,7 @@ myrmidon 100 m R r m X d X n
 myrrh 1 m R r
 myrtis 10 m I r t X s
 myrtle 10 m R r t x l
-myrtles 10 m R r t X l z
+myrtles 10s m R r t X l z
 myself 21 m Y s E l f
 myslinski 10 m X s l I n s k i
 mysliwiec 10 m X s l I v i k
@@ -10983,7 +10983,7 @@ nachbar 10 n A k b x r
 nachman 10 n A k m x n
 nachmany 102 n A k m x n i
 nacho 12 n A C o
-nachos 12 n a C o z
+nachos 12s n a C o z
 nachreiner 100 n A k r Y n x r
 nachtigal 100 n A C t X g x l
 nacional 2100 n e s i x n x l
@@ -11138,7 +11138,7 @@ nanny 10 n A n i
 nano 10 n a n o
 nanobaby 1020 n A n o b e b i
 nanogram 100 n a n o g r A m
-nanograms 100 n A n o g r A m z
+nanograms 100s n A n o g r A m z
 nanometer 1020 n A n o m i t x r
 nanosecond 1020 n A n o s E k x n d
 nanotechnology 202102 n A n o t E k n @ l x J i
@@ -11219,7 +11219,7 @@ naron 1 n a r @ n
 narragansett 2010 n A r x g A n s x t
 narramore 10 n a r a m c r
 narrate 1 n A r e t
-narrates 1 n E r e t s
+narrates 1s n E r e t s
 narration 10 n E r e S x n
 narrative 100 n A r x t X v
 narrator 100 n A r e t x r
@@ -11338,7 +11338,7 @@ naught 1 n c t
 naughton 10 n c t x n
 naughty 10 n c t i
 naugle 10 n c g x l
-naugles 10 n c g X l z
+naugles 10s n c g X l z
 nault 1 n c l t
 nauman 10 n W m x n
 naumann 10 n W m x n
@@ -11491,7 +11491,7 @@ needlelike 102 n i d x l l Y k
 needleman 100 n i d x l m x n
 needlepoint 102 n i d x l p O n t
 needler 100 n i d x l x r
-needles 10 n i d X l z
+needles 10s n i d X l z
 needless 10 n i d l X s
 needlessly 100 n i d l X s l i
 needlework 102 n i d x l w R r k
@@ -11527,7 +11527,7 @@ negev 12 n E g E v
 neglect 1 n x g l E k t
 neglectful 10 n X g l E k t f x l
 neglecting 10 n X g l E k t X G
-neglects 1 n X g l E k t s
+neglects 1s n X g l E k t s
 negley 10 n E g l i
 neglia 100 n E g l i x
 negligence 100 n E g l X J x n s
@@ -11536,12 +11536,12 @@ negligently 1000 n E g l X J x n t l i
 negligible 1000 n E g l X J X b x l
 negotiable 100 n x g o S x b x l
 negotiate 102 n x g o S i e t
-negotiates 102 n X g o S i e t s
+negotiates 102s n X g o S i e t s
 negotiating 1020 n X g o S i e t X G
 negotiation 2010 n X g o S i e S x n
-negotiations 2010 n x g o S i e S x n z
+negotiations 2010s n x g o S i e S x n z
 negotiator 1020 n x g o S i e t x r
-negotiators 1020 n X g o S i e t x r z
+negotiators 1020s n X g o S i e t x r z
 negrete 12 n E g r i t
 negri 10 n E g r i
 negrin 10 n E g r X n
@@ -11631,7 +11631,7 @@ nemir 10 n H m x r
 nemitz 10 n E m X t s
 nemmers 10 n E m x r z
 nemo 10 n E m o
-nemos 10 n i m o z
+nemos 10s n i m o z
 nemours 1 n X m c r z
 nendick 10 n E n d X k
 nene 1 n i n
@@ -11722,7 +11722,7 @@ nester 10 n E s t x r
 nestle 10 n E s x l
 nestled 10 n E s X l d
 nestler 100 n E s x l x r
-nestles 10 n E s X l z
+nestles 10s n E s X l z
 nestling 10 n E s t l X G
 nestor 10 n E s t x r
 nestorian 100 n E s t c r i x n
@@ -11753,7 +11753,7 @@ nettesheim 100 n E t X s S Y m
 nettie 10 n E t i
 nettle 10 n E t x l
 nettled 10 n E t X l d
-nettles 10 n E t X l z
+nettles 10s n E t X l z
 nettlesome 100 n E t x l s x m
 nettleton 100 n E t x l t x n
 netto 10 n E t o
@@ -11849,7 +11849,7 @@ nevarez 10 n e v a r E z
 neve 1 n i v
 neveau 1 n X v o
 nevel 1 n e v E l
-nevels 10 n E v x l z
+nevels 10s n E v x l z
 never 10 n E v x r
 neverland 100 n E v x r l A n d
 nevermind 102 n E v x r m Y n d
@@ -12016,7 +12016,7 @@ nib 1 n I b
 nibbe 1 n I b
 nibble 10 n I b x l
 nibbled 10 n I b X l d
-nibbles 10 n I b X l z
+nibbles 10s n I b X l z
 nibert 10 n I b x r t
 niblack 12 n I b l A k
 niblett 10 n I b l X t
@@ -12054,7 +12054,7 @@ nicklas 10 n I k l x z
 nicklaus 10 n I k l x s
 nickle 10 n I k x l
 nickleby 100 n I k x l b i
-nickles 10 n I k X l z
+nickles 10s n I k X l z
 nickless 10 n I k l X s
 nicklin 10 n I k l X n
 nicklow 12 n I k l o
@@ -12251,7 +12251,7 @@ nipp 1 n I p
 nipper 10 n I p x r
 nippert 10 n I p x r t
 nipple 10 n I p x l
-nipples 10 n I p X l z
+nipples 10s n I p X l z
 nippon 21 n I p @ n
 nippondenso 2210 n I p @ n d E n s o
 nippy 10 n I p i
@@ -12353,7 +12353,7 @@ nobis 10 n o b X s
 noble 10 n o b x l
 nobleman 100 n o b x l m x n
 nobler 10 n o b l x r
-nobles 10 n o b X l z
+nobles 10s n o b X l z
 noblesse 1 n o b l E s
 noblest 10 n o b l X s t
 noblet 10 n @ b l X t
@@ -12446,7 +12446,7 @@ nominal 100 n @ m X n x l
 nominally 1000 n @ m X n x l i
 nominate 100 n @ m X n x t
 nominated 1020 n @ m X n e t X d
-nominates 102 n @ m X n e t s
+nominates 102s n @ m X n e t s
 nominating 1020 n @ m X n e t X G
 nomination 2010 n @ m X n e S x n
 nominee 201 n @ m X n i
@@ -12500,7 +12500,7 @@ nondiscrimination 20010 n @ n d I s k r X m X n e S x n
 nondiscriminatory 101000 n @ n d X s k r I m X n x t r i
 nondollar 110 n @ n d @ l x r
 nondurable 100 n @ n d y U r x b x l
-nondurables 100 n @ n d y U r x b X l z
+nondurables 100s n @ n d y U r x b X l z
 none 1 n H n
 noneconomic 22010 n @ n E k x n @ m X k
 nonelectrical 100 n @ n X l E k t r X k x l
@@ -12598,9 +12598,9 @@ nonvolatile 100 n @ n v @ l x t X l
 nonvoting 10 n @ n v o t X G
 nonwhite 11 n @ n w Y t
 nonwoven 110 n @ n w o v X n
-nonwovens 110 n @ n w o v x n z
+nonwovens 110s n @ n w o v x n z
 noodle 10 n u d x l
-noodles 10 n u d X l z
+noodles 10s n u d X l z
 nook 1 n U k
 noon 1 n u n
 noonan 10 n u n x n
@@ -12790,7 +12790,7 @@ nostrums 10 n @ s t r x m z
 nosy 10 n o z i
 not 1 n @ t
 notable 100 n o t x b x l
-notables 100 n o t x b X l z
+notables 100s n o t x b X l z
 notably 100 n o t x b l i
 notarianni 10 n o t a r i a n i
 notaro 10 n o t a r o
@@ -12919,7 +12919,7 @@ noyd 1 n O d
 noyes 1 n O z
 noyola 210 n O o l x
 nozzle 10 n @ z x l
-nozzles 10 n @ z X l z
+nozzles 10s n @ z X l z
 npr 111 E n p i a r
 nth 1 E n T
 nu 1 n y u
@@ -13073,7 +13073,7 @@ nuys 1 n Y z
 nuzum 10 n y u z x m
 nuzzi 10 n y u t s i
 nuzzle 10 n H z x l
-nuzzles 10 n H z X l z
+nuzzles 10s n H z X l z
 nuzzo 10 n y u z o
 nvhome 111 E n v i h o m
 nvidia 1100 E n v I d i x
@@ -13363,7 +13363,7 @@ obscure 1 x b s k y U r
 obscurity 100 x b s k y U r X t i
 obsequious 100 x b s i k w i x s
 observable 100 x b z R r v x b x l
-observables 100 x b z R r v x b X l z
+observables 100s x b z R r v x b X l z
 observance 10 x b z R r v x n s
 observant 10 x b z R r v x n t
 observateur 201 @ b z R r v x t y U r
@@ -13384,7 +13384,7 @@ obsolescent 2010 @ b s x l E s x n t
 obsolete 102 @ b s x l i t
 obst 1 @ b s t
 obstacle 100 @ b s t x k x l
-obstacles 100 @ b s t x k X l z
+obstacles 100s @ b s t x k X l z
 obstetric 10 x b s t E t r X k
 obstetrical 100 x b s t E t r X k x l
 obstetrician 2010 @ b s t x t r I S x n
@@ -13644,7 +13644,7 @@ oglala 10 o g l a l x
 ogle 10 o g x l
 oglebay 102 o g x l b e
 ogled 10 o g X l d
-ogles 10 o g X l z
+ogles 10s o g X l z
 oglesbee 102 o g x l z b i
 oglesby 100 @ g x l s b i
 oglethorpe 102 o g x l T c r p
@@ -14033,7 +14033,7 @@ onus 10 o n x s
 onward 10 @ n w x r d
 onyx 10 @ n X k s
 oodle 10 u d x l
-oodles 10 u d X l z
+oodles 10s u d X l z
 ooh 1 u
 ooley 10 u l i
 oolong 10 u l @ G
@@ -14083,7 +14083,7 @@ ophthalmology 20100 @ p T x m @ l x J i
 ophthalmoscope 102 @ f T A l m x s k o p
 ophuls 10 o f x l z
 opiate 120 o p i x t
-opiates 120 o p i X t s
+opiates 120s o p i X t s
 opic 10 @ p X k
 opie 12 o p i
 opiela 210 o p i l x
@@ -14165,7 +14165,7 @@ ora 10 c r x
 orabel 1 c r a b E l
 orabelle 100 c r x b x l
 oracle 100 c r x k x l
-oracles 100 c r x k X l z
+oracles 100s c r x k X l z
 oradour 102 c r x d c r
 oraflex 102 c r x f l E k s
 orahood 102 c r x h U d
@@ -14200,7 +14200,7 @@ orchestra 100 c r k x s t r x
 orchestral 10 c r k E s t r x l
 orchestrally 100 c r k E s t r x l i
 orchestrate 102 c r k X s t r e t
-orchestrates 102 c r k x s t r e t s
+orchestrates 102s c r k x s t r e t s
 orchestration 2010 c r k x s t r e S x n
 orchid 10 c r k X d
 orct 1 c r k t
@@ -14358,7 +14358,7 @@ orozco 10 c r o z k o
 orpah 10 c r p a
 orphan 10 c r f x n
 orphanage 100 c r f x n x J
-orphanages 1000 c r f x n X J X z
+orphanages 1000s c r f x n X J X z
 orphee 10 c r f i
 orpheum 100 c r f i u m
 orpheus 100 c r f i x s
@@ -14641,7 +14641,7 @@ oust 1 W s t
 ouster 10 W s t x r
 out 1 W t
 outage 10 W t x J
-outages 100 W t X J X z
+outages 100s W t X J X z
 outback 12 W t b A k
 outbid 12 W t b I d
 outboard 12 W t b c r d
@@ -14867,7 +14867,7 @@ overnite 101 o v x r n Y t
 overoptimism 201020 o v x r @ p t X m I z x m
 overpaid 101 o v x r p e d
 overpass 102 o v x r p Aa s
-overpasses 1020 o v x r p A s X z
+overpasses 1020s o v x r p A s X z
 overpay 102 o v x r p e
 overpayment 1020 o v x r p e m x n t
 overpeck 102 o v x r p E k
@@ -14945,7 +14945,7 @@ overtone 102 o v x r t o n
 overtook 201 o v x r t U k
 overtrain 1 o v x r t r e n
 overture 100 o v x r C x r
-overtures 102 o v x r C U r z
+overtures 102s o v x r C U r z
 overturf 102 o v x r t R r f
 overturn 102 o v x r t R r n
 overuse 201 o v x r y u z

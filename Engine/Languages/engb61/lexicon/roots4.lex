@@ -70,7 +70,7 @@ padden 10 p A d x n
 paddington 100 p A d X G t x n
 paddle 10 p A d x l
 paddled 10 p A d X l d
-paddles 10 p A d X l z
+paddles 10s p A d X l z
 paddock 10 p A d x k
 paddy 10 p A d i
 paden 10 p e d x n
@@ -154,7 +154,7 @@ paintbrush 12 p e n t b r H S
 painter 10 p e n t x r
 painterly 100 p e n t x r l i
 pair 1 p E r
-pais 1 p e z
+pais 1s p e z
 paisley 10 p e z l i
 pait 1 p e t
 paiute 10 p Y y u t
@@ -174,7 +174,7 @@ pakulski 10 p x k H l s k i
 pal 1 p A l
 palace 10 p A l x s
 palacio 100 p x l e s i o
-palacios 10 p a l a s i o z
+palacios 10s p a l a s i o z
 paladin 100 p A l x d X n
 paladino 10 p a l a d i n o
 palafox 102 p A l x f @ k s
@@ -275,7 +275,7 @@ palomita 10 p a l o m i t x
 palomo 10 p a l o m o
 palone 1 p x l o n
 palonius 100 p x l o n i x s
-palos 10 p a l o z
+palos 10s p a l o z
 palpable 100 p A l p x b x l
 palpably 100 p A l p x b l i
 palpitate 100 p A l p X t e t
@@ -498,7 +498,7 @@ paquin 10 p A k w X n
 par 1 p a r
 para 10 p E r x
 parable 100 p A r x b x l
-parables 100 p A r x b X l z
+parables 100s p A r x b X l z
 parabola 100 p x r A b x l x
 parabolic 2010 p A r x b @ l X k
 parachute 102 p A r x S u t
@@ -564,7 +564,7 @@ parboil 12 p a r b O l
 parc 1 p a r k
 parcel 10 p a r s x l
 parcell 1 p a r s e l
-parcells 10 p a r s x l z
+parcells 10s p a r s x l z
 parch 1 p a r C
 parcher 10 p a r C x r
 parchman 10 p a r k m x n
@@ -623,7 +623,7 @@ parish 10 p A r X S
 parishioner 100 p x r I S x n x r
 parisi 10 p a r i s i
 parisian 10 p x r I Z x n
-parisians 100 p x r I s i x n z
+parisians 100s p x r I s i x n z
 parisienne 102 p x r I s i E n
 parity 100 p A r X t i
 parizeau 102 p A r X z o
@@ -657,7 +657,7 @@ parley 10 p a r l i
 parliament 100 p a r l x m x n t
 parliamentarian 200100 p a r l x m x n t E r i x n
 parliamentarianism 20010000 p a r l x m x n t E r i x n X z x m
-parliamentarians 200100 p a r l x m E n t E r i x n z
+parliamentarians 200100s p a r l x m E n t E r i x n z
 parliamentary 2010 p a r l x m E n t r i
 parlier 100 p a r l i x r
 parlin 10 p a r l X n
@@ -694,7 +694,7 @@ parr 1 p a r
 parra 10 p @ r x
 parrack 10 p A r x k
 parramore 10 p a r a m c r
-parras 10 p A r x z
+parras 10s p A r x z
 parrella 10 p a r E l x
 parrent 10 p @ r x n t
 parrett 10 p A r X t
@@ -752,14 +752,14 @@ participation 2010 p a r t I s X p e S x n
 participative 21000 p a r t I s X p x t X v
 participatory 21000 p a r t I s X p x t r i
 participle 1020 p a r t X s I p x l
-participles 1020 p a r t X s I p X l z
+participles 1020s p a r t X s I p X l z
 particle 100 p a r t X k x l
-particles 100 p a r t X k X l z
+particles 100s p a r t X k X l z
 particular 100 p x r t I k y x l x r
 particularity 20100 p x r t I k y x l A r X t i
 particularly 21000 p a r t I k y x l x r l i
 particulate 100 p x r t I k y x l x t
-particulates 2100 p a r t I k y x l x t s
+particulates 2100s p a r t I k y x l x t s
 partida 10 p a r t i d x
 partido 10 p a r t i d o
 partin 10 p a r t X n
@@ -944,7 +944,7 @@ pathologically 20100 p A T x l a J X k l i
 pathologist 100 p x T @ l x J X s t
 pathology 100 p x T @ l x J i
 pathos 10 p e T @ s
-paths 1 p A D z
+paths 1s p A D z
 pathway 12 p Aa T w e
 patience 10 p e S x n s
 patient 10 p e S x n t
@@ -1187,12 +1187,12 @@ peavler 10 p i v l x r
 peavy 10 p i v i
 peay 1 p i
 pebble 10 p E b x l
-pebbles 10 p E b X l z
+pebbles 10s p E b X l z
 pebereau 102 p E b x r o
 pebley 10 p E b l i
 pecan 1 p x k a n
 pecanins 100 p E k x n X n z
-pecans 1 p X k A n z
+pecans 1s p X k A n z
 pecci 10 p E C i
 pech 1 p E k
 pecha 10 p E C x
@@ -1235,7 +1235,7 @@ peddie 10 p E d i
 peddle 10 p E d x l
 peddled 10 p E d X l d
 peddler 10 p E d l x r
-peddles 10 p E d X l z
+peddles 10s p E d X l z
 peddy 10 p E d i
 peden 10 p E d x n
 pedersen 100 p E d x r s x n
@@ -1542,7 +1542,7 @@ peon 10 p i x n
 peony 100 p i x n i
 people 10 p i p x l
 peopled 10 p i p X l d
-peoples 10 p i p X l z
+peoples 10s p i p X l z
 peoria 100 p i c r i x
 pep 1 p E p
 pepcid 10 p E p s X d
@@ -1590,7 +1590,7 @@ perceive 1 p x r s i v
 percell 1 p x r s E l
 percent 1 p x r s E n t
 percentage 10 p x r s E n t x J
-percentages 100 p x r s E n t X J X z
+percentages 100s p x r s E n t X J X z
 percentile 12 p x r s E n t Y l
 percept 10 p R r s E p t
 perceptible 100 p x r s E p t X b x l
@@ -1626,7 +1626,7 @@ peremptory 100 p x r E m p t x r i
 perennial 100 p x r E n i x l
 perennially 1000 p x r E n i x l i
 perera 10 p x r E r x
-peres 10 p E r E z
+peres 10s p E r E z
 perestroika 2010 p E r x s t r O k x
 peretti 10 p x r E t i
 peretz 10 p R r X t s
@@ -1654,7 +1654,7 @@ perfusion 10 p x r f y u z x n
 pergamon 100 p R r g x m x n
 pergande 10 p R r g X n d
 pergola 100 p R r g x l x
-pergolas 210 p R r g o l x z
+pergolas 210s p R r g o l x z
 perham 10 p R r h x m
 perhaps 1 p x r h A p s
 perich 10 p R r X k
@@ -1684,7 +1684,7 @@ periphery 100 p x r I f x r i
 periscope 102 p E r X s k o p
 perish 10 p E r X S
 perishable 1000 p E r X S x b x l
-perishables 1000 p E r X S x b X l z
+perishables 1000s p E r X S x b X l z
 peristyle 102 p E r X s t Y l
 perito 210 p E r i t o
 peritoneal 20010 p E r i t o n i x l
@@ -1832,7 +1832,7 @@ personality 20100 p R r s x n A l X t i
 personalization 200210 p R r s x n x l Y z e S x n
 personalize 1002 p R r s x n x l Y z
 personally 1000 p R r s x n x l i
-personals 100 p R r s X n X l z
+personals 100s p R r s X n X l z
 personic 10 p x r s @ n X k
 personification 20010 p x r s @ n X f X k e S x n
 personify 102 p x r s @ n X f Y
@@ -2166,7 +2166,7 @@ pharmacy 100 f a r m x s i
 pharmakinetic 20010 f a r m x k X n E t X k
 pharo 10 f a r o
 pharoah 10 f e r o
-pharos 12 f A r o z
+pharos 12s f A r o z
 pharr 1 f a r
 pharris 10 f A r X s
 pharynx 10 f E r X G k s
@@ -2329,7 +2329,7 @@ photosynthesis 20100 f o t o s I n T x s X s
 phototaxis 2010 f o t x t A k s X s
 phototron 100 f o t x t r @ n
 photovoltaic 20210 f o t x v o l t e X k
-photovoltaics 10010 f o t o v o l t e X k s
+photovoltaics 10010s f o t o v o l t e X k s
 photronic 210 f o t r @ n X k
 php 111 p i e C p i
 phrase 1 f r e z
@@ -2434,7 +2434,7 @@ pickins 10 p I k X n z
 pickle 10 p I k x l
 pickled 10 p I k X l d
 pickler 100 p I k x l x r
-pickles 10 p I k X l z
+pickles 10s p I k X l z
 picklesimer 1000 p I k x l s X m x r
 pickling 10 p I k l X G
 pickney 10 p I k n i
@@ -2466,7 +2466,7 @@ picturesque 100 p I k C x r x s k
 picturetel 122 p I k C R r t E l
 pidcock 10 p I d k x k
 piddle 10 p I d x l
-piddles 10 p I d X l z
+piddles 10s p I d X l z
 piddock 10 p I d x k
 pidgeon 10 p I d J X n
 pie 1 p Y
@@ -2589,7 +2589,7 @@ pilgram 10 p I l g r x m
 pilgreen 1 p X l g r i n
 pilgrim 10 p I l g r X m
 pilgrimage 100 p I l g r X m x J
-pilgrimages 1000 p I l g r X m X J X z
+pilgrimages 1000s p I l g r X m X J X z
 pilkenton 10 p X l k E n t x n
 pilkerton 10 p X l k R r t x n
 pilkington 100 p I l k X G t x n
@@ -2626,7 +2626,7 @@ pimm 1 p I m
 pimp 1 p I m p
 pimplapure 201 p I m p l x p y U r
 pimple 10 p I m p x l
-pimples 10 p I m p X l z
+pimples 10s p I m p X l z
 pin 1 p I n
 pina 10 p i n x
 pinard 10 p I n x r d
@@ -2647,7 +2647,7 @@ pindling 10 p I n d l X G
 pine 1 p Y n
 pineal 210 p Y n i x l
 pineapple 120 p Y n A p x l
-pineapples 120 p Y n A p X l z
+pineapples 120s p Y n A p X l z
 pineau 1 p X n o
 pineda 10 p i n E d x
 pinedo 10 p i n e d o
@@ -3209,7 +3209,7 @@ plympton 10 p l I m p t x n
 plywood 12 p l Y w U d
 pm 11 p i E m
 pneumatic 10 n y u m A t X k
-pneumatics 10 n U m A t X k s
+pneumatics 10s n U m A t X k s
 pneumo 10 n y u m o
 pneumocystis 100 n y u m o s X s t X s
 pneumonia 10 n y u m o n y x
@@ -3368,7 +3368,7 @@ polek 10 p o l E k
 polemic 10 p x l E m X k
 polemical 100 p x l E m X k x l
 polemicist 100 p x l E m X s X s t
-polemics 10 p o l E m X k s
+polemics 10s p o l E m X k s
 polen 10 p o l x n
 poletti 10 p o l E t i
 polevanov 100 p x l E v x n @ v
@@ -3467,7 +3467,7 @@ polonaise 201 p @ l x n e z
 polonium 100 p x l o n i x m
 polonius 100 p x l o n i x s
 polonsky 10 p x l @ n s k i
-pols 1 p o l z
+pols 1s p o l z
 polsby 10 p o l z b i
 polsinelli 10 p o l s i n E l i
 polskin 10 p @ l s k X n
@@ -3508,7 +3508,7 @@ polymer 100 p @ l x m x r
 polymerase 1202 p @ l I m x r e s
 polymerization 200210 p @ l X m x r Y z e S x n
 polymerize 1002 p @ l X m x r Y z
-polymers 100 p @ l X m x r z
+polymers 100s p @ l X m x r z
 polymorph 122 p @ l i m c r f
 polymorphic 2210 p @ l i m c r f X k
 polymorphism 2210 p @ l i m c r f X z m
@@ -3616,7 +3616,7 @@ ponzo 12 p @ n z o
 poo 1 p u
 pooch 1 p u C
 poodle 10 p u d x l
-poodles 10 p u d X l z
+poodles 10s p u d X l z
 poof 1 p u f
 pooh 1 p u
 pookie 12 p u k i
@@ -3740,7 +3740,7 @@ port 1 p c r t
 porta 10 p c r t x
 portability 20100 p c r t x b I l X t i
 portable 100 p c r t x b x l
-portables 100 p c r t x b X l z
+portables 100s p c r t x b X l z
 portadown 100 p c r t x d W n
 portage 10 p c r t x J
 portal 10 p c r t x l
@@ -3915,7 +3915,7 @@ potpourri 201 p o p U r i
 potratz 10 p @ t r x t s
 potsdam 12 p @ t s d A m
 potshot 12 p @ S @ t
-potshots 12 p @ C @ t s
+potshots 12s p @ C @ t s
 pott 1 p @ t
 pottage 10 p @ t x J
 pottebaum 10 p a t b W m
@@ -4040,7 +4040,7 @@ pragmatism 1020 p r A g m x t I z x m
 pragmatist 100 p r A g m x t X s t
 prahl 1 p r a l
 prairie 10 p r E r i
-prairies 10 p r e r i z
+prairies 10s p r e r i z
 praise 1 p r e z
 praiseworthy 120 p r e z w R r D i
 prakash 1 p r a k a S
@@ -4068,7 +4068,7 @@ pratt 1 p r A t
 pratte 1 p r A t
 prattle 10 p r A t x l
 prattled 10 p r A t X l d
-prattles 10 p r A t X l z
+prattles 10s p r A t X l z
 prattling 10 p r A t l X G
 prattville 10 p r A t v X l
 praun 1 p r c n
@@ -4108,7 +4108,7 @@ precautionary 1000 p r X k c S x n x r i
 precede 1 p r X s i d
 precedence 100 p r E s x d x n s
 precedent 100 p r E s X d x n t
-precedents 100 p r E s x d x n t s
+precedents 100s p r E s x d x n t s
 preceding 10 p r i s i d X G
 preceed 1 p r X s i d
 precept 12 p r i s E p t
@@ -4196,7 +4196,7 @@ prefered 1 p r X f R r d
 preference 100 p r E f x r x n s
 preferential 2010 p r E f x r E n S x l
 preferentially 20100 p r E f x r E n S x l i
-preferreds 10 p r i f R r X d z
+preferreds 10s p r i f R r X d z
 preferring 10 p r X f R r X G
 prefix 10 p r i f X k s
 prefrontal 10 p r i f r H n t x l
@@ -4224,7 +4224,7 @@ prelate 10 p r E l X t
 prelim 1 p r X l I m
 preliminarily 20100 p r X l I m X n A r X l i
 preliminary 1000 p r X l I m X n x r i
-prelims 12 p r i l I m z
+prelims 12s p r i l I m z
 prell 1 p r E l
 prellwitz 10 p r E l w X t s
 prelude 12 p r e l u d
@@ -4296,7 +4296,7 @@ prescot 10 p r E s k x t
 prescribe 1 p r x s k r Y b
 prescribed 1 p r i s k r Y b d
 prescriber 10 p r i s k r Y b x r
-prescribes 1 p r i s k r Y b z
+prescribes 1s p r i s k r Y b z
 prescribing 10 p r i s k r Y b X G
 prescription 10 p r x s k r I p S x n
 preseason 210 p r i s i z x n
@@ -4310,7 +4310,7 @@ presentment 10 p r i z E n t m x n t
 preservation 2010 p r E z x r v e S x n
 preservationist 20100 p r E z x r v e S x n X s t
 preservative 100 p r i z R r v x t X v
-preservatives 100 p r x z R r v x t X v z
+preservatives 100s p r x z R r v x t X v z
 preserve 1 p r x z R r v
 preserver 10 p r i z R r v x r
 preset 1 p r i s E t
@@ -4365,7 +4365,7 @@ prestwood 12 p r E s t w U d
 presumably 100 p r x z u m x b l i
 presume 1 p r X z u m
 presumed 1 p r x z u m d
-presumes 1 p r x z u m z
+presumes 1s p r x z u m z
 presumption 10 p r X z H m p S x n
 presumptive 10 p r i z H m p t X v
 presumptuous 100 p r X z H m p C x w x s
@@ -4381,7 +4381,7 @@ pretend 1 p r i t E n d
 pretender 10 p r i t E n d x r
 pretense 1 p r i t E n s
 pretension 10 p r i t E n S x n
-pretensions 10 p r x t E n S x n z
+pretensions 10s p r x t E n S x n z
 pretentious 10 p r i t E n S x s
 preterm 10 p r i t x r m
 pretext 12 p r i t E k s t
@@ -4522,7 +4522,7 @@ principe 10 p r i n C i p i
 principia 100 p r X n s I p i x
 principle 100 p r I n s X p x l
 principled 100 p r I n s X p X l d
-principles 100 p r I n s X p X l z
+principles 100s p r I n s X p X l z
 prindiville 10 p r i n d i v X l
 prindl 10 p r I n d x l
 prindle 10 p r I n d x l
@@ -4550,7 +4550,7 @@ prior 10 p r Y x r
 priore 10 p r i c r i
 priori 12 p r Y c r Y
 prioritize 102 p r Y c r X t Y z
-prioritizes 1020 p r Y c r x t Y z X z
+prioritizes 1020s p r Y c r x t Y z X z
 prioritizing 1020 p r Y c r x t Y z X G
 priority 100 p r Y c r x t i
 priory 100 p r Y x r i
@@ -4583,7 +4583,7 @@ privatizing 1020 p r Y v x t Y z X G
 privett 10 p r I v X t
 privette 1 p r X v E t
 privilege 10 p r I v l x J
-privileges 100 p r I v l X J x z
+privileges 100s p r I v l X J x z
 privitera 10 p r i v i t E r x
 privott 10 p r I v x t
 privy 10 p r I v i
@@ -4627,12 +4627,12 @@ procedural 100 p r x s i J x r x l
 procedurally 1000 p r x s i J x r x l i
 procedure 10 p r x s i J x r
 proceed 1 p r x s i d
-proceedings 10 p r o s i d X G z
+proceedings 10s p r o s i d X G z
 procell 1 p r o s E l
 proceso 210 p r o s E s o
 procession 10 p r x s E S x n
 processional 100 p r x s E S x n x l
-processions 10 p r o s E S x n z
+processions 10s p r o s E S x n z
 proch 1 p r @ k
 prochaska 10 p r x h a s k x
 prochazka 10 p r x h a z k x
@@ -4729,7 +4729,7 @@ programmer 120 p r o g r A m x r
 progression 10 p r x g r E S x n
 progressive 10 p r x g r E s X v
 progressively 100 p r @ g r E s X v l i
-progressives 10 p r @ g r E s X v z
+progressives 10s p r @ g r E s X v z
 progressivity 20100 p r @ g r E s I v X t i
 prohaska 10 p r x h a s k x
 prohibit 10 p r o h I b X t
@@ -4806,7 +4806,7 @@ propagation 2010 p r @ p x g e S x n
 propane 12 p r o p e n
 propel 1 p r x p E l
 propellant 10 p r x p E l x n t
-propellants 10 p r o p E l x n t s
+propellants 10s p r o p E l x n t s
 propeller 10 p r x p E l x r
 propensity 100 p r x p E n s X t i
 proper 10 p r @ p x r
@@ -4857,7 +4857,7 @@ prose 1 p r o z
 prosecutable 10200 p r @ s X k y u t x b x l
 prosecute 102 p r @ s x k y u t
 prosecuted 1020 p r @ s X k y u t X d
-prosecutes 102 p r @ s X k y u t s
+prosecutes 102s p r @ s X k y u t s
 prosecuting 1020 p r @ s X k y u t X G
 prosecution 2010 p r @ s x k y u S x n
 prosecutor 1020 p r @ s X k y u t x r
@@ -4911,7 +4911,7 @@ protectively 100 p r x t E k t X v l i
 protector 10 p r x t E k t x r
 protectorate 100 p r x t E k t x r x t
 protege 102 p r o t x Z e
-proteges 102 p r o t X Z e z
+proteges 102s p r o t X Z e z
 protein 12 p r o t i n
 proteinaceous 2010 p r o t X n e S x s
 proteome 121 p r o t i o m
@@ -5154,7 +5154,7 @@ puckett 10 p H k X t
 puckish 10 p H k X S
 pudding 10 p U d X G
 puddle 10 p H d x l
-puddles 10 p H d X l z
+puddles 10s p H d X l z
 puder 10 p y u d x r
 pudgie 10 p H J i
 pudgy 10 p H J i
@@ -5341,13 +5341,13 @@ purnell 10 p R r n x l
 purolator 1000 p y U r x l e t x r
 purpa 10 p R r p x
 purple 10 p R r p x l
-purples 10 p R r p X l z
+purples 10s p R r p X l z
 purplish 10 p R r p l X S
 purport 12 p R r p c r t
 purported 10 p x r p c r t X d
 purportedly 102 p x r p c r t X d l i
 purporting 10 p x r p c r t X G
-purports 1 p x r p c r t s
+purports 1s p x r p c r t s
 purpose 10 p R r p x s
 purposeful 100 p R r p x s f x l
 purposefully 1000 p R r p x s f x l i
@@ -5432,7 +5432,7 @@ puzzled 10 p H z X l d
 puzzlemaster 1020 p H z x l m Aa s t x r
 puzzlement 100 p H z x l m x n t
 puzzler 10 p H z l x r
-puzzles 10 p H z X l z
+puzzles 10s p H z X l z
 puzzo 10 p u z o
 pvc 221 p i v i s i
 pyatt 10 p Y x t
@@ -5609,7 +5609,7 @@ queasy 10 k w i z i
 queau 1 k w o
 quebec 1 k w x b E k
 quebecker 10 k w x b E k x r
-quebeckers 120 k w E b E k x r z
+quebeckers 120s k w E b E k x r z
 quebecois 102 k w E b x s w a
 quebecoise 102 k E b E k w a
 quebecor 100 k w E b X k c r
@@ -5665,7 +5665,7 @@ quevedo 10 k w e v e d o
 quezada 10 k w e z a d x
 qui 1 k i
 quibble 10 k w I b x l
-quibbles 10 k w I b X l z
+quibbles 10s k w I b X l z
 quiche 1 k i S
 quick 1 k w I k
 quickel 10 k w I k x l
@@ -5842,7 +5842,7 @@ racca 10 r A k x
 raccoon 1 r A k u n
 race 1 r e s
 racehorse 12 r e s h c r s
-racehorses 120 r A s h c r s X z
+racehorses 120s r A s h c r s X z
 raceman 10 r e s m x n
 racemes 1 r e s i m z
 racer 10 r e s x r
@@ -5874,7 +5874,7 @@ rack 1 r A k
 racker 10 r A k x r
 racket 10 r A k X t
 racketeer 201 r A k X t I r
-racketeers 201 r A k x t I r z
+racketeers 201s r A k x t I r z
 rackley 10 r A k l i
 rackliff 10 r A k l X f
 rackliffe 10 r A k l X f
@@ -5925,7 +5925,7 @@ radiance 120 r e d i x n s
 radiant 120 r e d i x n t
 radiate 100 r e d i x t
 radiated 1020 r e d i e t X d
-radiates 102 r e d i e t s
+radiates 102s r e d i e t s
 radiating 1020 r e d i e t X G
 radiation 2010 r e d i e S x n
 radiator 1020 r e d i e t x r
@@ -6001,7 +6001,7 @@ raffi 10 r A f i
 raffield 12 r A f i l d
 raffish 10 r A f X S
 raffle 10 r A f x l
-raffles 10 r A f X l z
+raffles 10s r A f X l z
 raffo 10 r A f o
 rafik 10 r A f X k
 rafsanjani 2010 r A f s x n J a n i
@@ -6068,7 +6068,7 @@ raiko 10 r e k o
 rail 1 r e l
 railbike 12 r e l b Y k
 railbiker 100 r e l b Y k x r
-railbikers 100 r e l b X k x r z
+railbikers 100s r e l b X k x r z
 railcar 12 r e l k a r
 raile 1 r e l
 railey 10 r e l i
@@ -6144,7 +6144,7 @@ rakovica 100 r x k o v X k x
 rakow 10 r A k W
 rakowski 10 r x k W s k i
 rales 1 r e l z
-raleses 10 r x l i s X z
+raleses 10s r x l i s X z
 raley 10 r A l i
 rall 1 r c l
 rallis 10 r A l X s
@@ -6251,7 +6251,7 @@ randel 10 r A n d x l
 rander 10 r A n d x r
 randle 10 r A n d x l
 randleman 100 r A n d x l m x n
-randles 10 r A n d X l z
+randles 10s r A n d X l z
 randlett 10 r A n d l X t
 rando 10 r a n d o
 randol 10 r A n d x l
@@ -6281,7 +6281,7 @@ rankin 10 r A G k X n
 rankine 12 r A G k Y n
 rankle 10 r A G k x l
 rankled 10 r A G k X l d
-rankles 10 r A G k X l z
+rankles 10s r A G k X l z
 rankling 10 r A G k l X G
 ranley 10 r A n l i
 rann 1 r A n
@@ -6469,7 +6469,7 @@ rattigan 100 r A t X g x n
 rattle 10 r A t x l
 rattled 10 r A t X l d
 rattler 100 r A t x l x r
-rattles 10 r A t X l z
+rattles 10s r A t X l z
 rattlesnake 102 r A t x l s n e k
 rattling 10 r A t l X G
 rattner 10 r A t n x r
@@ -6646,7 +6646,7 @@ realignment 10 r i x l Y n m x n t
 realisable 20100 r i x l Y z x b x l
 realisation 1210 r i l Y z e S x n
 realise 102 r i X l Y z
-realises 1020 r i x l Y z X z
+realises 1020s r i x l Y z X z
 realism 100 r i x l X z m
 realist 100 r i x l X s t
 realistic 2010 r i x l I s t X k
@@ -6655,7 +6655,7 @@ reality 2102 r i A l x t i
 realizable 20100 r i x l Y z x b x l
 realization 1210 r i l Y z e S x n
 realize 102 r i X l Y z
-realizes 1020 r i x l Y z X z
+realizes 1020s r i x l Y z X z
 realizing 1020 r i x l Y z X G
 reallocate 100 r i A l x k e t
 reallocation 2010 r i A l x k e S x n
@@ -6714,7 +6714,7 @@ reassigned 201 r i X s Y n d
 reassignment 10 r i x s Y n m x n t
 reassume 1 r i x s u m
 reassurance 2010 r i x S U r x n s
-reassurances 20100 r i x S R r x n s X z
+reassurances 20100s r i x S R r x n s X z
 reassure 201 r i x S U r
 reassuringly 100 r i x S R r X G l i
 reatta 210 r i a t x
@@ -6760,7 +6760,7 @@ rebstock 12 r E b s t @ k
 rebuck 10 r E b x k
 rebuff 1 r X b H f
 rebuffing 10 r i b H f X G
-rebuffs 1 r i b H f s
+rebuffs 1s r i b H f s
 rebuild 1 r i b I l d
 rebuilder 10 r i b I l d x r
 rebuilt 1 r i b I l t
@@ -6787,24 +6787,24 @@ recast 1 r i k Aa s t
 recchia 100 r E k i x
 recede 1 r X s i d
 receded 10 r x s i d X d
-recedes 1 r i s i d z
+recedes 1s r i s i d z
 receipt 1 r X s i t
 receivable 100 r X s i v x b x l
-receivables 100 r X s i v x b X l z
+receivables 100s r X s i v x b X l z
 receive 1 r x s i v
 receiver 10 r x s i v x r
 receivership 102 r X s i v x r S I p
 recent 10 r i s x n t
 recently 100 r i s x n t l i
 receptacle 100 r x s E p t x k x l
-receptacles 100 r X s E p t X k X l z
+receptacles 100s r X s E p t X k X l z
 receptech 121 r i s E p t E k
 reception 10 r X s E p S x n
 receptionist 100 r X s E p S x n X s t
 receptive 10 r X s E p t X v
 receptivity 12100 r i s E p t I v X t i
 receptor 10 r i s E p t x r
-receptors 10 r x s E p t x r z
+receptors 10s r x s E p t x r z
 recertification 200010 r i s x r t X f X k e S x n
 recertify 100 r i s R r t X f Y
 recertifying 1000 r i s R r t x f Y X G
@@ -6823,7 +6823,7 @@ recine 10 r E C i n i
 recio 100 r E C i o
 recipe 100 r E s X p i
 recipient 100 r x s I p i x n t
-recipients 100 r X s I p i x n t s
+recipients 100s r X s I p i x n t s
 reciprocal 100 r X s I p r x k x l
 reciprocant 100 r i s I p r x k x n t
 reciprocate 102 r X s I p r x k e t
@@ -6831,11 +6831,11 @@ reciprocity 20100 r E s X p r @ s X t i
 recision 10 r X s I Z x n
 recission 10 r x s I S x n
 recital 10 r x s Y t x l
-recitals 10 r X s Y t x l z
+recitals 10s r X s Y t x l z
 recitation 2010 r E s X t e S x n
 recitatives 2001 r E s X t x t i v z
 recite 1 r x s Y t
-recites 1 r i s Y t s
+recites 1s r i s Y t s
 reciting 10 r i s Y t X G
 reck 1 r E k
 reckard 10 r E k x r d
@@ -6898,7 +6898,7 @@ reconstructive 2010 r i k x n s t r H k t X v
 reconvene 1 r i k x n v i n
 recordable 100 r X k c r d x b x l
 recorder 10 r X k c r d x r
-recordings 10 r X k c r d X G z
+recordings 10s r X k c r d X G z
 recordkeeping 1020 r E k x r d k i p X G
 recore 10 r E k c r i
 recoton 10 r X k @ t X n
@@ -6922,7 +6922,7 @@ recruiter 10 r X k r u t x r
 recruitment 10 r x k r u t m x n t
 rectal 10 r E k t x l
 rectangle 100 r E k t A G g x l
-rectangles 120 r E k t A G g X l z
+rectangles 120s r E k t A G g X l z
 rectangular 100 r E k t A G g y x l x r
 rectenwald 100 r E k t X n w c l d
 rectification 20010 r E k t X f X k e S x n
@@ -6947,11 +6947,11 @@ recusal 10 r X k y u z x l
 recuse 21 r I k y u z
 recused 1 r X k y u z d
 recyclable 100 r i s Y k l x b x l
-recyclables 100 r i s Y k l x b X l z
+recyclables 100s r i s Y k l x b X l z
 recycle 10 r i s Y k x l
 recycled 10 r i s Y k X l d
 recycler 10 r i s Y k l x r
-recycles 10 r i s Y k X l z
+recycles 10s r i s Y k X l z
 reczek 10 r E C E k
 red 1 r E d
 reda 10 r e d x
@@ -6984,7 +6984,7 @@ rededicate 2102 r i d E d X k e t
 rededication 2010 r i d E d X k e S x n
 redeem 1 r X d i m
 redeemable 100 r X d i m x b x l
-redeems 1 r x d i m z
+redeems 1s r x d i m z
 redefine 1 r i d X f Y n
 redefinition 2010 r i d E f X n I S x n
 redeker 100 r E d X k x r
@@ -7070,7 +7070,7 @@ redstone 12 r E d s t o n
 reduce 1 r x d y u s
 reducible 100 r x d y u s X b x l
 reduction 10 r x d H k S x n
-reductions 10 r i d H k S x n z
+reductions 10s r i d H k S x n z
 redundancy 100 r X d H n d x n s i
 redundant 10 r X d H n d x n t
 redus 10 r i d x s
@@ -7146,10 +7146,10 @@ refile 1 r i f Y l
 refinance 201 r i f X n A n s
 refine 1 r x f Y n
 refinement 10 r x f Y n m x n t
-refinements 10 r X f Y n m x n t s
+refinements 10s r X f Y n m x n t s
 refiner 10 r X f Y n x r
 refinery 100 r X f Y n x r i
-refines 1 r X f Y n z
+refines 1s r X f Y n z
 refinish 10 r i f I n X S
 refit 1 r i f I t
 reflag 1 r i f l A g
@@ -7191,7 +7191,7 @@ refrigerant 100 r X f r I J x r x n t
 refrigerate 102 r X f r I J x r e t
 refrigeration 2010 r X f r I J x r e S x n
 refrigerator 1020 r x f r I J x r e t x r
-refrigerators 1020 r X f r I J x r e t x r z
+refrigerators 1020s r X f r I J x r e t x r z
 refsnes 10 r E f s n i z
 refuel 10 r i f y u x l
 refueled 10 r i f y u X l d
@@ -7200,11 +7200,11 @@ refugee 100 r E f y u J i
 refugio 100 r x f y u J i o
 refundable 100 r X f H n d x b x l
 refunders 10 r X f H n d x r z
-refundings 120 r i f H n d X G z
+refundings 120s r i f H n d X G z
 refurbish 10 r i f R r b X S
 refurbishment 100 r i f R r b X S m x n t
 refusal 10 r x f y u z x l
-refusals 10 r X f y u z x l z
+refusals 10s r X f y u z x l z
 refusenik 10 r X f y u z n X k
 refutation 2010 r E f y u t e S x n
 refute 1 r X f y u t
@@ -7212,7 +7212,7 @@ reg 1 r E g
 rega 10 r i g x
 regain 1 r X g e n
 regained 1 r i g e n d
-regains 1 r i g e n z
+regains 1s r i g e n z
 regal 10 r i g x l
 regalado 10 r e g a l a d o
 regale 1 r X g e l
@@ -7221,7 +7221,7 @@ regally 100 r i g x l i
 regard 1 r X g a r d
 regardless 10 r x g a r d l X s
 regatta 10 r X g a t x
-regattas 10 r x g a t x z
+regattas 10s r x g a t x z
 regehr 10 r E g X r
 regel 10 r E g x l
 regency 100 r i J x n s i
@@ -7264,7 +7264,7 @@ regressive 10 r x g r E s X v
 regret 1 r x g r E t
 regretful 10 r X g r E t f x l
 regretfully 100 r X g r E t f x l i
-regrets 1 r X g r E t s
+regrets 1s r X g r E t s
 regrettable 100 r X g r E t x b x l
 regrettably 100 r X g r E t x b l i
 regretted 10 r X g r E t X d
@@ -7345,7 +7345,7 @@ reichow 10 r Y k o
 reichstuhl 10 r Y k s t y u l
 reichwein 12 r Y k w Y n
 reick 1 r i k
-reicks 1 r Y k s
+reicks 1s r Y k s
 reidel 10 r Y d x l
 reidenbach 100 r Y d X n b a k
 reidinger 100 r Y d X G x r
@@ -7494,7 +7494,7 @@ rejoice 1 r X J O s
 rejoin 1 r i J O n
 rejoinder 10 r X J O n d x r
 rejuvenate 102 r X J u v x n e t
-rejuvenates 102 r X J u v X n e t s
+rejuvenates 102s r X J u v X n e t s
 rejuvenating 1020 r i J u v x n e t X G
 rejuvenation 2010 r X J u v x n e S x n
 rekenthaler 1020 r E k x n t a l x r
@@ -7520,7 +7520,7 @@ relaxation 2010 r i l A k s e S x n
 relay 12 r i l e
 relearn 1 r i l E r n
 release 1 r i l i s
-releases 10 r X l i s X z
+releases 10s r X l i s X z
 releford 100 r E l X f x r d
 relegate 102 r E l x g e t
 relend 1 r i l E n d
@@ -7540,16 +7540,16 @@ reliance 10 r X l Y x n s
 reliant 10 r X l Y x n t
 relic 10 r E l X k
 relief 1 r X l i f
-reliefs 1 r i l i f s
+reliefs 1s r i l i f s
 relieve 1 r X l i v
 reliever 10 r i l i v x r
-relieves 1 r i l i v z
+relieves 1s r i l i v z
 reliford 100 r E l X f c r d
 relig 1 r X l I J
 religion 10 r X l I J x n
 religione 2010 r X l I J i o n i
 religionist 100 r i l I J x n X s t
-religions 10 r i l I J x n z
+religions 10s r i l I J x n z
 religiosity 20100 r X l I J i @ s x t i
 religious 10 r X l I J x s
 religiously 100 r X l I J x s l i
@@ -7600,7 +7600,7 @@ remediation 2010 r X m i d i e S x n
 remedy 100 r E m x d i
 remember 10 r X m E m b x r
 remembrance 10 r i m E m b r x n s
-remembrances 100 r X m E m b r x n s X z
+remembrances 100s r X m E m b r x n s X z
 remer 10 r i m x r
 remerchandise 102 r i m R r C x n d Y z
 remerci 10 r X m R r s i
@@ -7614,7 +7614,7 @@ reminder 10 r i m Y n d x r
 reminisce 201 r E m X n I s
 reminiscence 2010 r E m X n I s x n s
 reminiscent 2010 r E m X n I s x n t
-remis 10 r e m i z
+remis 10s r e m i z
 remiss 1 r i m I s
 remission 10 r i m I S x n
 remit 1 r i m I t
@@ -7769,7 +7769,7 @@ reopened 10 r i o p X n d
 reorder 10 r i c r d x r
 reorganization 200210 r i c r g x n Y z e S x n
 reorganize 102 r i c r g X n Y z
-reorganizes 1020 r i c r g x n Y z X z
+reorganizes 1020s r i c r g x n Y z X z
 reorganizing 1020 r i c r g x n Y z X G
 reorient 100 r i c r i E n t
 reorientate 1000 r i c r i E n t e t
@@ -7794,7 +7794,7 @@ repayable 100 r i p e x b x l
 repayment 10 r i p e m x n t
 repeal 1 r X p i l
 repealing 10 r i p i l X G
-repeals 1 r i p i l z
+repeals 1s r i p i l z
 repeat 1 r X p i t
 repeatable 100 r X p i t x b x l
 repeatedly 100 r X p i t X d l i
@@ -7823,8 +7823,8 @@ repko 10 r E p k o
 replace 21 r i p l e s
 replaceable 2100 r i p l e s x b x l
 replacement 10 r X p l e s m x n t
-replacements 10 r i p l e s m x n t s
-replaces 10 r X p l e s X z
+replacements 10s r i p l e s m x n t s
+replaces 10s r X p l e s X z
 replacing 10 r X p l e s X G
 replant 1 r i p l Aa n t
 replay 1 r i p l e
@@ -7847,7 +7847,7 @@ reportage 10 r X p c r t X J
 reportedly 100 r X p c r t X d l i
 reporter 10 r X p c r t x r
 reportorial 20100 r E p x r t c r i x l
-reports 1 r X p c r t s
+reports 1s r X p c r t s
 reposa 10 r E p o s x
 repose 1 r i p o z
 reposition 2010 r i p x z I S x n
@@ -7864,7 +7864,7 @@ reprehensible 20100 r E p r X h E n s X b x l
 represent 201 r E p r X z E n t
 representation 20010 r E p r x z E n t e S x n
 representational 200100 r E p r x z x n t e S x n x l
-representations 20010 r E p r x z x n t e S x n z
+representations 20010s r E p r x z x n t e S x n z
 representative 20100 r E p r x z E n t x t X v
 repress 1 r i p r E s
 repression 10 r i p r E S x n
@@ -7874,7 +7874,7 @@ reprieve 1 r i p r i v
 reprimand 102 r E p r X m A n d
 reprint 1 r i p r I n t
 reprisal 10 r i p r Y z x l
-reprisals 10 r X p r Y z x l z
+reprisals 10s r X p r Y z x l z
 reprise 1 r X p r Y z
 reproach 1 r i p r o C
 reprobate 100 r E p r @ b e t
@@ -7921,11 +7921,11 @@ reregulate 102 r i r E g y x l e t
 reregulation 10 r i r E g y x l e S x n
 reroute 1 r i r u t
 rerun 11 r i r H n
-res 1 r e z
+res 1s r e z
 resale 12 r i s e l
 resch 1 r E S
 reschedule 10 r i s k E J u l
-reschedulings 100 r i S k E J u l X G z
+reschedulings 100s r i S k E J u l X G z
 reschke 1 r E S k
 rescigno 10 r E s C i g n o
 rescind 1 r X s I n d
@@ -7943,13 +7943,13 @@ reseed 1 r i s i d
 resell 1 r i s E l
 reseller 10 r i s E l x r
 resemblance 10 r X z E m b l x n s
-resemblances 100 r i z E m b l x n s X z
+resemblances 100s r i z E m b l x n s X z
 resemble 10 r X z E m b x l
 resembled 10 r X z E m b X l d
-resembles 10 r X z E m b X l z
+resembles 10s r X z E m b X l z
 resend 1 r X z E n d
 resende 10 r X s E n d e
-resendes 10 r E s X n d z
+resendes 10s r E s X n d z
 resendez 10 r e s e n d E z
 resendiz 10 r X s E n d X z
 resent 1 r X z E n t
@@ -7963,7 +7963,7 @@ reserve 1 r X z R r v
 reserveese 201 r E z x r v i s
 reservist 10 r X z R r v X s t
 reservoir 102 r E z x v w a r
-reservoirs 102 r E z x r v w a r z
+reservoirs 102s r E z x r v w a r z
 resetar 100 r E s X t x r
 resettable 100 r i s E t x b x l
 resettle 10 r i s E t x l
@@ -8032,7 +8032,7 @@ respiration 2010 r E s p x r e S x n
 respirator 1020 r E s p x r e t x r
 respiratory 1000 r E s p x r x t r i
 respironic 2010 r E s p x r @ n X k
-respironics 2010 r E s x r @ n X k s
+respironics 2010s r E s x r @ n X k s
 respite 10 r E s p X t
 resplendent 10 r i s p l E n d x n t
 respond 1 r X s p @ n d
@@ -8139,13 +8139,13 @@ retinyl 100 r E t X n x l
 retire 1 r X t Y r
 retiree 11 r i t Y r i
 retirement 10 r i t Y r m x n t
-retirements 10 r X t Y r m x n t s
+retirements 10s r X t Y r m x n t s
 retlin 10 r E t l X n
 reto 11 r i t u
 retook 1 r i t U k
 retool 1 r i t u l
 retort 12 r i t c r t
-retorts 1 r X t c r t s
+retorts 1s r X t c r t s
 retouching 10 r i t H C X G
 retrace 1 r i t r e s
 retracement 10 r i t r e s m x n t
@@ -8219,7 +8219,7 @@ rev 1 r E v
 reva 10 r e v x
 revak 10 r E v x k
 revaluation 1010 r i v A l y u e S x n
-revaluations 2010 r i X v A l y u e S x n z
+revaluations 2010s r i X v A l y u e S x n z
 revalue 12 r i v A l y u
 revamp 1 r i v A m p
 revard 1 r X v a r d
@@ -8242,10 +8242,10 @@ revenuer 1020 r E v x n u x r
 reverb 1 r i v R r b
 reverberate 100 r X v R r b x r x t
 reverberated 1020 r X v R r b x r e t X d
-reverberates 102 r X v R r b x r e t s
+reverberates 102s r X v R r b x r e t s
 reverberating 1020 r X v R r b x r e t X G
 reverberation 2010 r i v R r b x r e S x n
-reverberations 2010 r X v R r b x r e S x n z
+reverberations 2010s r X v R r b x r e S x n z
 revercomb 100 r E v x r k x m
 revere 1 r X v I r
 reverence 100 r E v x r x n s
@@ -8280,9 +8280,9 @@ revitalization 220210 r i v Y t x l Y z e S x n
 revitalize 102 r i v Y t x l Y z
 revival 10 r X v Y v x l
 revivalist 100 r i v Y v x l X s t
-revivals 10 r i v Y v x l z
+revivals 10s r i v Y v x l z
 revive 1 r X v Y v
-revives 1 r i v Y v z
+revives 1s r i v Y v z
 revlon 10 r E v l @ n
 revocable 1000 r E v x k x b x l
 revocation 2010 r E v x k e S x n
@@ -8290,7 +8290,7 @@ revoir 1 r X v w a r
 revoke 1 r X v o k
 revolt 1 r X v o l t
 revolting 10 r i v o l t X G
-revolts 1 r i v o l t s
+revolts 1s r i v o l t s
 revolucion 20201 r E v o l u s i o n
 revolucionario 20200100 r E v o l u s i x n E r i o
 revolution 2010 r E v x l u S x n
@@ -8427,13 +8427,13 @@ ria 10 r i x
 riad 1 r i a d
 riady 10 r i a d i
 rial 10 r Y x l
-rials 1 r Y l z
+rials 1s r Y l z
 rib 1 r I b
 riba 10 r i b x
 ribald 10 r Y b a l d
 ribaldry 100 r Y b a l d r i
 ribar 1 r X b a r
-ribas 10 r Y b x z
+ribas 10s r Y b x z
 ribaudo 10 r i b c d o
 ribavirin 100 r X b A v X r X n
 ribbit 10 r I b X t
@@ -8447,7 +8447,7 @@ ribka 10 r I b k x
 ribonucleic 20010 r Y b o n u k l e X k
 ricadonna 10 r i k a d o n x
 rican 10 r i k x n
-ricans 10 r I k x n z
+ricans 10s r I k x n z
 ricaurte 12 r X k a r t e
 riccardi 10 r i k a r d i
 ricci 10 r i C i
@@ -8537,7 +8537,7 @@ riddick 10 r I d X k
 riddle 10 r I d x l
 riddled 10 r I d X l d
 riddler 10 r I d l x r
-riddles 10 r I d X l z
+riddles 10s r I d X l z
 riddock 10 r I d x k
 ride 1 r Y d
 rideau 1 r X d o
@@ -8645,7 +8645,7 @@ rifle 10 r Y f x l
 rifled 10 r Y f X l d
 rifleman 100 r Y f x l m x n
 riflery 100 r Y f x l r i
-rifles 10 r Y f X l z
+rifles 10s r Y f X l z
 rifling 10 r Y f l X G
 rift 1 r I f t
 rig 1 r I g
@@ -8724,7 +8724,7 @@ rimer 10 r Y m x r
 rimkus 10 r I m k x s
 rimmer 10 r I m x r
 rimpochet 10 r X p o C X t
-rimpochets 210 r I p o C X t s
+rimpochets 210s r I p o C X t s
 rimson 10 r I m s x n
 rinaldi 10 r i n a l d i
 rinard 10 r I n x r d
@@ -8806,7 +8806,7 @@ ripken 10 r I p k x n
 ripkin 10 r I p k X n
 ripoff 12 r I p @ f
 riposte 1 r X p o s t
-ripostes 1 r X p @ s t s
+ripostes 1s r X p @ s t s
 ripp 1 r I p
 rippe 1 r I p
 rippee 11 r I p i
@@ -8818,7 +8818,7 @@ rippetoe 100 r I p X t o
 rippey 10 r I p i
 ripple 10 r I p x l
 rippled 10 r I p X l d
-ripples 10 r I p X l z
+ripples 10s r I p X l z
 ripplinger 1000 r I p x l X G x r
 rippon 10 r I p x n
 rippy 10 r I p i
@@ -8936,7 +8936,7 @@ rivette 1 r X v E t
 riviello 2010 r i v i E l o
 riviera 2010 r I v i E r x
 riviere 100 r I v i E r
-rivieres 10 r X v y I r E z
+rivieres 10s r X v y I r E z
 rivkin 10 r I v k X n
 rivkind 10 r I v k X n d
 rivlin 10 r I v l X n
@@ -9036,7 +9036,7 @@ robl 10 r @ b x l
 roble 10 r o b x l
 robledo 10 r o b l e d o
 roblee 12 r @ b l i
-robles 10 r o b X l z
+robles 10s r o b X l z
 robley 10 r @ b l i
 roblin 10 r @ b l X n
 robnett 10 r @ b n X t
@@ -9371,7 +9371,7 @@ romig 10 r o m X g
 romilda 10 r x m i l d x
 romina 10 r x m i n x
 romine 10 r x m i n i
-romines 10 r @ m X n z
+romines 10s r @ m X n z
 rominger 100 r o m X G x r
 romito 10 r o m i t o
 romley 10 r @ m l i
@@ -9550,7 +9550,7 @@ roser 10 r o z x r
 rosete 10 r @ s i t
 rosett 10 r o z x t
 rosette 1 r x s E t
-rosettes 11 r o z E t s
+rosettes 11s r o z E t s
 rosetti 10 r o s E t i
 rosevear 1 r o z v I r
 roseville 12 r o z v I l
@@ -9662,7 +9662,7 @@ rothman 10 r @ T m x n
 rothmeier 12 r @ T m Y r
 rothrock 10 r @ T r x k
 rothschild 12 r @ T s C Y l d
-rothschilds 12 r @ T C Y l d z
+rothschilds 12s r @ T C Y l d z
 rothstein 10 r @ T s t Y n
 rothwax 12 r @ T w A k s
 rothweiler 120 r @ T w Y l x r
@@ -9880,7 +9880,7 @@ rubinson 100 r H b X n s x n
 rubinstein 102 r u b X n s t i n
 rubio 100 r u b i o
 ruble 10 r u b x l
-rubles 10 r u b X l z
+rubles 10s r u b X l z
 rubley 10 r H b l i
 rubloff 10 r H b l @ f
 rubottom 100 r H b x t @ m
@@ -9990,7 +9990,7 @@ ruffini 10 r u f i n i
 ruffino 10 r u f i n o
 ruffle 10 r H f x l
 ruffled 10 r H f X l d
-ruffles 10 r H f X l z
+ruffles 10s r H f X l z
 ruffner 10 r H f n x r
 ruffo 10 r H f o
 ruffolo 10 r u f o l o
@@ -10058,7 +10058,7 @@ rumbaugh 12 r H m b c
 rumberger 100 r H m b x r g x r
 rumble 10 r H m b x l
 rumbled 10 r H m b X l d
-rumbles 10 r H m b X l z
+rumbles 10s r H m b X l z
 rumbley 10 r H m b l i
 rumbold 12 r H m b o l d
 rumen 10 r u m x n
@@ -10113,7 +10113,7 @@ runion 10 r u n y x n
 runk 1 r H G k
 runkel 10 r H G k x l
 runkle 10 r H G k x l
-runkles 10 r H G k X l z
+runkles 10s r H G k X l z
 runko 10 r H n k o
 runnells 10 r H n x l z
 runnels 10 r H n x l z
@@ -10205,7 +10205,7 @@ rustiest 100 r H s t i x s t
 rustigan 100 r H s t X g x n
 rustle 10 r H s x l
 rustler 10 r H s l x r
-rustlers 100 r H s x l x r z
+rustlers 100s r H s x l x r z
 rustling 10 r H s l X G
 ruston 10 r H s t x n
 rustproof 11 r H s t p r u f
@@ -10240,7 +10240,7 @@ rutten 10 r H t x n
 ruttenberg 100 r H t x n b x r g
 rutter 10 r H t x r
 ruttle 10 r H t x l
-ruttles 10 r H t X l z
+ruttles 10s r H t X l z
 rutz 1 r H t s
 rutzen 10 r H t z x n
 ruud 1 r u d

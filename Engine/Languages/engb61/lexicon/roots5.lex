@@ -51,7 +51,7 @@ sabino 10 s a b i n o
 sabir 10 s e b x r
 sablan 10 s A b l x n
 sable 10 s e b x l
-sables 10 s e b X l z
+sables 10s s e b X l z
 sabo 10 s a b o
 sabol 1 s a b @ l
 sabortech 102 s e b x r t E k
@@ -115,7 +115,7 @@ saddle 10 s A d x l
 saddlebag 102 s A d x l b A g
 saddled 10 s A d X l d
 saddler 100 s A d x l x r
-saddles 10 s A d X l z
+saddles 10s s A d X l z
 saddoris 100 s A d x r X s
 sadeghi 10 s a d E g i
 sadeh 12 s a d E
@@ -266,7 +266,7 @@ sal 1 s A l
 sala 10 s a l x
 salaam 1 s x l a m
 salable 100 s e l x b x l
-salables 100 s e l x b X l z
+salables 100s s e l x b X l z
 salacious 10 s x l e S x s
 salad 10 s A l x d
 salada 10 s x l a d x
@@ -370,7 +370,7 @@ salopek 100 s A l x p X k
 salow 10 s A l o
 salpetriere 1002 s A l p E t r i E r
 salsa 10 s c l s x
-salsas 10 s a l s x z
+salsas 10s s a l s x z
 salsberry 100 s c l s b E r i
 salsbery 100 s A l s b x r i
 salsbury 100 s A l z b x r i
@@ -424,7 +424,7 @@ salvucci 10 s a l v u C i
 salway 10 s A l w e
 salwen 10 s A l w x n
 salyard 10 s c l y x r d
-salyards 10 s A l y a r d z
+salyards 10s s A l y a r d z
 salyer 100 s a l i x r
 salz 1 s c l z
 salzano 10 s a l z a n o
@@ -493,7 +493,7 @@ sampey 10 s A m p i
 sample 10 s Aa m p x l
 sampled 10 s Aa m p X l d
 sampler 10 s Aa m p l x r
-samples 10 s Aa m p X l z
+samples 10s s Aa m p X l z
 sampley 10 s Aa m p l i
 sampling 10 s A m p l X G
 sampras 10 s A m p r x s
@@ -512,7 +512,7 @@ samuelle 102 s A m y u E l
 samuelsen 100 s A m U l s x n
 samuelson 1000 s A m y u x l s x n
 samurai 102 s A m U r Y
-samurais 102 s A m x r Y z
+samurais 102s s A m x r Y z
 san 1 s A n
 sana 10 s a n x
 sanaa 1 s x n a
@@ -567,7 +567,7 @@ sandifer 100 s A n d Y f x r
 sandiford 100 s A n d X f x r d
 sandin 12 s A n d I n
 sandinista 2010 s A n d X n I s t x
-sandinistas 2010 s A n d X n i s t x z
+sandinistas 2010s s A n d X n i s t x z
 sandino 10 s A n d i n o
 sandler 10 s A n d l x r
 sandlin 10 s A n d l X n
@@ -708,7 +708,7 @@ saperstein 100 s e p x r s t Y n
 saphira 10 s a f I r x
 sapia 100 s a p i x
 sapien 10 s A p i n
-sapiens 100 s e p i x n z
+sapiens 100s s e p i x n z
 sapienza 10 s a p i n z x
 sapiro 10 s x p I r o
 sapling 10 s A p l X G
@@ -757,7 +757,7 @@ sarcophagus 100 s a r k @ f x g x s
 sardas 10 s a r d x s
 sardella 210 s a r d E l x
 sardina 10 s a r d i n x
-sardinas 100 s a r d X n x z
+sardinas 100s s a r d X n x z
 sardine 1 s a r d i n
 sardinha 210 s a r d I n h x
 sardinia 100 s a r d i n i x
@@ -922,7 +922,7 @@ saulsberry 120 s c l s b E r i
 saulsbury 100 s c l s b E r i
 sault 1 s c l t
 saulter 10 s c l t x r
-saulters 10 s W l t x r z
+saulters 10s s W l t x r z
 saum 1 s c m
 sauna 10 s c n x
 saunier 100 s c n i x r
@@ -932,7 +932,7 @@ saurer 10 s W x r
 sauro 10 s c r o
 saus 1 s c z
 sausage 10 s c s x J
-sausages 100 s c s X J X z
+sausages 100s s c s X J X z
 sausalito 2010 s c s x l i t o
 sause 1 s c z
 sauseda 10 s W s e d x
@@ -958,7 +958,7 @@ savalas 10 s x v a l x s
 savanna 10 s x v A n x
 savannah 10 s x v A n x
 savant 1 s x v a n t
-savants 10 s A v x n t s
+savants 10s s A v x n t s
 savard 10 s A v x r d
 savarese 10 s a v a r e z i
 savarino 10 s a v a r i n o
@@ -2153,7 +2153,7 @@ scraggly 10 s k r A g l i
 scram 1 s k r A m
 scramble 10 s k r A m b x l
 scrambled 10 s k r A m b X l d
-scrambles 10 s k r A m b X l z
+scrambles 10s s k r A m b X l z
 scranton 10 s k r A n t x n
 scrap 1 s k r A p
 scrapbook 12 s k r A p b U k
@@ -2183,7 +2183,7 @@ screwy 10 s k r u i
 scribble 10 s k r I b x l
 scribbled 10 s k r I b X l d
 scribbler 10 s k r I b l x r
-scribbles 10 s k r I b X l z
+scribbles 10s s k r I b X l z
 scribe 1 s k r Y b
 scriber 10 s k r Y b x r
 scribner 10 s k r I b n x r
@@ -2201,7 +2201,7 @@ scriptwriting 120 s k r I p t r Y t X G
 scritchfield 10 s k r I C f i l d
 scriven 10 s k r I v X n
 scrivener 10 s k r I v n x r
-scrivens 10 s k r Y v x n z
+scrivens 10s s k r Y v x n z
 scriver 10 s k r Y v x r
 scrivner 10 s k r I v n x r
 scrod 1 s k r @ d
@@ -2220,7 +2220,7 @@ scruffy 10 s k r H f i
 scruggs 1 s k r H g z
 scrunch 1 s k r H n C
 scruple 10 s k r u p x l
-scruples 10 s k r u p X l z
+scruples 10s s k r u p X l z
 scrupulous 100 s k r u p y x l x s
 scrupulously 1000 s k r u p y x l x s l i
 scrutinize 102 s k r u t X n Y z
@@ -2236,7 +2236,7 @@ scuderi 10 s k u d E r i
 scuff 1 s k H f
 scuffle 10 s k H f x l
 scuffled 10 s k H f X l d
-scuffles 10 s k H f X l z
+scuffles 10s s k H f X l z
 scull 1 s k H l
 sculley 10 s k H l i
 scullin 10 s k H l X n
@@ -2458,7 +2458,7 @@ sedalia 10 s x d e l y x
 sedam 10 s E d x m
 sedan 1 s x d A n
 sedano 10 s e d a n o
-sedans 1 s X d A n z
+sedans 1s s X d A n z
 sedate 1 s X d e t
 sedately 10 s X d e t l i
 sedating 10 s x d e t X G
@@ -2559,7 +2559,7 @@ segalas 100 s E g x l x s
 segall 1 s e g a l
 segar 10 s i g x r
 segarra 10 s E g @ r x
-segars 10 s E g x r z
+segars 10s s E g x r z
 sege 1 s E J
 segel 10 s i g x l
 seger 10 s i g x r
@@ -2974,7 +2974,7 @@ serenely 100 s x r i n x l i
 serengeti 2010 s E r x n g E t i
 serenity 100 s x r E n X t i
 sereno 10 s E r e n o
-seres 1 s i r z
+seres 1s s i r z
 serex 10 s E r X k s
 serf 1 s R r f
 serfass 12 s R r f A s
@@ -3011,7 +3011,7 @@ serota 10 s x r o t x
 serotonin 10 s x r x t o n X n
 serowski 10 s x r W s k i
 serpa 10 s E r p x
-serpas 10 s R r p x z
+serpas 10s s R r p x z
 serpe 1 s R r p
 serpent 10 s R r p x n t
 serpentine 102 s R r p x n t Y n
@@ -3089,8 +3089,8 @@ settlement 100 s E t x l m x n t
 settlemire 102 s E t x l m Y r
 settlemyre 102 s E t x l m Y r
 settler 100 s E t x l x r
-settlers 10 s E t l x r z
-settles 10 s E t X l z
+settlers 10s s E t l x r z
+settles 10s s E t X l z
 settsu 10 s E t s u
 setty 10 s E t i
 setup 12 s E t H p
@@ -3202,7 +3202,7 @@ shackett 10 S A k X t
 shackle 10 S A k x l
 shackled 10 S A k X l d
 shackleford 100 S A k x l f x r d
-shackles 10 S A k X l z
+shackles 10s S A k X l z
 shackleton 100 S A k x l t x n
 shacklett 10 S A k l X t
 shad 1 S A d
@@ -3298,7 +3298,7 @@ shamas 10 S A m x s
 shambaugh 12 S A m b c
 shamberger 100 S A m b x r g x r
 shamble 10 S A m b x l
-shambles 10 S A m b X l z
+shambles 10s S A m b X l z
 shambley 10 S A m b l i
 shamblin 10 S A m b l X n
 shambo 10 S A m b o
@@ -3341,7 +3341,7 @@ shanken 10 S A G k x n
 shanker 10 S A G k x r
 shankland 10 S A G k l x n d
 shankle 10 S A G k x l
-shankles 10 S A G k X l z
+shankles 10s S A G k X l z
 shanklin 10 S A G k l X n
 shankman 10 S A G k m x n
 shanley 10 S A n l i
@@ -3480,7 +3480,7 @@ shearman 10 S i r m x n
 shearn 1 S I r n
 shearon 10 S I r x n
 shearouse 10 S I r W s
-shears 1 S i r z
+shears 1s S i r z
 shearson 10 S I r s x n
 sheath 1 S i T
 sheathbill 10 S i T b X l
@@ -3738,7 +3738,7 @@ shiner 10 S Y n x r
 shingle 10 S I G g x l
 shingledecker 1000 S I G g x l d X k x r
 shingler 10 S I G l x r
-shingles 10 S I G g X l z
+shingles 10s S I G g X l z
 shingleton 100 S I G g x l t x n
 shinichi 10 S X n i C i
 shinkle 10 S I G k x l
@@ -4003,7 +4003,7 @@ shown 1 S o n
 showpiece 12 S o p i s
 showplace 12 S o p l e s
 showroom 12 S o r U m
-showrooms 12 S o r u m z
+showrooms 12s S o r u m z
 showscan 12 S o s k A n
 showtime 12 S o t Y m
 showy 10 S o i
@@ -4080,7 +4080,7 @@ shuffield 12 S H f i l d
 shuffle 10 S H f x l
 shuffled 10 S H f X l d
 shuffler 100 S H f x l x r
-shuffles 10 S H f X l z
+shuffles 10s S H f X l z
 shuffling 10 S H f l X G
 shuford 10 S u f x r d
 shufro 10 S H f r o
@@ -4136,7 +4136,7 @@ shutt 1 S H t
 shutter 10 S H t x r
 shuttle 10 S H t x l
 shuttled 10 S H t X l d
-shuttles 10 S H t X l z
+shuttles 10s S H t X l z
 shuttlesworth 102 S H t x l z w R r T
 shuttleworth 102 S H t x l w R r T
 shuwa 10 S u w x
@@ -4185,7 +4185,7 @@ sickest 10 s I k X s t
 sickinger 100 s I k X G x r
 sickle 10 s I k x l
 sickler 10 s I k l x r
-sickles 10 s I k X l z
+sickles 10s s I k X l z
 sickly 10 s I k l i
 sickman 10 s I k m x n
 sickness 10 s I k n X s
@@ -4231,7 +4231,7 @@ sidi 10 s I d i
 sidle 10 s Y d x l
 sidled 10 s Y d X l d
 sidler 100 s Y d x l x r
-sidles 10 s Y d X l z
+sidles 10s s Y d X l z
 sidley 10 s I d l i
 sidman 10 s I d m x n
 sidon 10 s Y d x n
@@ -4404,7 +4404,7 @@ silken 10 s I l k x n
 silkey 10 s I l k i
 silkwood 12 s I l k w U d
 silkworm 10 s I l k w x r m
-silkworms 12 s I l k w R r m z
+silkworms 12s s I l k w R r m z
 silky 10 s I l k i
 sill 1 s I l
 siller 10 s I l x r
@@ -4457,7 +4457,7 @@ silwan 20 s I l w @ n
 sim 1 s I m
 sima 10 s i m x
 simard 10 s I m x r d
-simas 10 s Y m x z
+simas 10s s Y m x z
 simba 10 s I m b x
 simcha 10 s I m h x
 simco 10 s I m k o
@@ -4496,7 +4496,7 @@ simmerman 100 s I m x r m x n
 simmert 10 s I m x r t
 simmon 10 s I m x n
 simo 10 s i m o
-simoes 10 s Y m o z
+simoes 10s s Y m o z
 simonds 10 s Y m x n d z
 simoneau 100 s I m x n o
 simoneaux 100 s I m x n o
@@ -4534,10 +4534,10 @@ simson 10 s I m s x n
 simulac 102 s I m y x l A k
 simulate 100 s I m y x l x t
 simulated 1020 s I m y x l e t X d
-simulates 102 s I m y x l e t s
+simulates 102s s I m y x l e t s
 simulating 1020 s I m y x l e t X G
 simulation 2010 s I m y x l e S x n
-simulations 2010 s I m y u l e S x n z
+simulations 2010s s I m y u l e S x n z
 simulator 1020 s I m y x l e t x r
 simulcast 102 s Y m y x l k Aa s t
 simultaneous 20100 s Y m x l t e n i x s
@@ -4581,7 +4581,7 @@ single 10 s I G g x l
 singled 10 s I G g X l d
 singlehandedly 20100 s I G g x l h A n d X d l i
 singler 100 s I G g x l x r
-singles 10 s I G g X l z
+singles 10s s I G g X l z
 singletary 100 s I G g x l t r i
 singleterry 1000 s I G g x l t E r i
 singleton 100 s I G g x l t x n
@@ -4741,9 +4741,9 @@ six 1 s I k s
 sixer 10 s I k s x r
 sixfold 12 s I k s f o l d
 sixteen 1 s X k s t i n
-sixteens 11 s I k s t i n z
+sixteens 11s s I k s t i n z
 sixteenth 1 s X k s t i n T
-sixteenths 11 s I k s t i n T s
+sixteenths 11s s I k s t i n T s
 sixth 1 s I k s T
 sixtieth 100 s I k s t i X T
 sixty 10 s I k s t i
@@ -4828,7 +4828,7 @@ skid 1 s k I d
 skidgel 10 s k I J x l
 skidmore 10 s k I d m c r
 skier 1 s k Y r
-skiers 10 s k i x r z
+skiers 10s s k i x r z
 skiff 1 s k I f
 skiffington 100 s k I f X G t x n
 skiles 1 s k Y l z
@@ -4871,7 +4871,7 @@ skit 1 s k I t
 skittish 10 s k I t X S
 skittishness 100 s k I t X S n X s
 skittle 10 s k I t x l
-skittles 10 s k I t X l z
+skittles 10s s k I t X l z
 skiver 10 s k Y v x r
 sklar 1 s k l a r
 sklenar 10 s k l E n x r
@@ -5410,7 +5410,7 @@ snapp 1 s n A p
 snapper 10 s n A p x r
 snappiest 102 s n A p I E s t
 snapple 10 s n A p x l
-snapples 10 s n A p X l z
+snapples 10s s n A p X l z
 snappy 10 s n A p i
 snapshot 12 s n A p S @ t
 snare 1 s n E r
@@ -5463,7 +5463,7 @@ sniffiest 100 s n I f i x s t
 sniffily 100 s n I f X l i
 sniffle 10 s n I f x l
 sniffler 10 s n I f l x r
-sniffles 10 s n I f X l z
+sniffles 10s s n I f X l z
 sniffling 10 s n I f l X G
 sniffy 10 s n I f i
 snifter 10 s n I f t x r
@@ -5797,7 +5797,7 @@ soltys 10 s o l t i z
 soltysiak 100 s o l t I s i A k
 solubility 20102 s @ l y x b I l X t i
 soluble 100 s @ l y x b x l
-solubles 100 s @ l y x b X l z
+solubles 100s s @ l y x b X l z
 solum 10 s o l x m
 solute 10 s @ l y u t
 solution 10 s x l u S x n
@@ -5835,9 +5835,9 @@ somerville 102 s H m x r v I l
 somesh 21 s o m E S
 somethin' 10 s H m T X n
 something 10 s H m T X G
-somethings 12 s H m T I G z
+somethings 12s s H m T I G z
 sometime 12 s H m t Y m
-sometimes 1 s x m t Y m z
+sometimes 1s s x m t Y m z
 somewhat 11 s H m w H t
 somewhere 12 s H m w E r
 somma 10 s @ m x
@@ -5856,7 +5856,7 @@ son 1 s H n
 sonar 10 s o n a r
 sonat 10 s @ n x t
 sonata 10 s x n a t x
-sonatas 210 s @ n a t x z
+sonatas 210s s @ n a t x z
 sonatrach 100 s @ n x t r A k
 sonchez 10 s @ n C E z
 sondag 10 s @ n d x g
@@ -5924,7 +5924,7 @@ sope 1 s o p
 soper 10 s o p x r
 sopher 10 s @ f x r
 sophisticate 102 s x f I s t X k e t
-sophisticates 102 s x f I s t X k I t s
+sophisticates 102s s x f I s t X k I t s
 sophistication 2010 s x f I s t X k e S x n
 sophistry 102 s @ f X s t r i
 sophocles 100 s @ f x k l i z
@@ -5935,7 +5935,7 @@ sopko 10 s o p k o
 sopp 1 s @ p
 soppy 10 s @ p i
 soprano 10 s x p r a n o
-sopranos 10 s x p r A n o z
+sopranos 10s s x p r A n o z
 soquip 10 s o k w X p
 sor 1 s c r
 soranno 10 s c r a n o
@@ -6026,7 +6026,7 @@ souk 1 s u k
 soukup 10 s W k x p
 soul 1 s o l
 soule 1 s W l
-soules 1 s u l z
+soules 1s s u l z
 soulful 10 s o l f x l
 soulier 120 s u l i x r
 souljah 12 s u l J a
@@ -6103,7 +6103,7 @@ sovexportfilm 2201 s o v E k s p c r t f I l m
 sovey 10 s o v i
 soviet 100 s o v i x t
 sovietologist 200100 s o v i x t @ l x J X s t
-soviets 102 s o v i E t s
+soviets 102s s o v i E t s
 sovine 10 s @ v Y n
 sovran 10 s @ v r x n
 sovyetsky 12 s o v y E t s k i
@@ -6204,7 +6204,7 @@ spann 1 s p A n
 spanner 10 s p A n x r
 spanninger 100 s p A n X G x r
 spano 10 s p a n o
-spanos 10 s p e n o z
+spanos 10s s p e n o z
 spanton 10 s p A n t x n
 spar 1 s p a r
 sparacino 10 s p x r x C i n o
@@ -6220,7 +6220,7 @@ sparingly 100 s p E r X G l i
 spark 1 s p a r k
 sparkle 10 s p a r k x l
 sparkled 10 s p a r k X l d
-sparkles 10 s p a r k X l z
+sparkles 10s s p a r k X l z
 sparkling 10 s p a r k l X G
 sparkly 10 s p a r k l i
 sparkman 10 s p a r k m x n
@@ -6294,7 +6294,7 @@ specific 10 s p x s I f X k
 specifically 100 s p x s I f X k l i
 specification 20010 s p E s X f X k e S x n
 specificity 20100 s p E s X f I s X t i
-specifics 10 s p X s I f X k s
+specifics 10s s p X s I f X k s
 specify 102 s p E s X f Y
 specifying 1020 s p E s x f Y X G
 specimen 100 s p E s X m x n
@@ -6305,7 +6305,7 @@ speckle 10 s p E k x l
 speckled 10 s p E k X l d
 speckman 10 s p E k m x n
 spectacle 100 s p E k t x k x l
-spectacles 100 s p E k t x k X l z
+spectacles 100s s p E k t x k X l z
 spectacular 100 s p E k t A k y x l x r
 spectacularly 1000 s p E k t A k y x l x r l i
 spectator 100 s p E k t e t x r
@@ -6443,7 +6443,7 @@ spielman 10 s p i l m x n
 spielmann 10 s p i l m x n
 spielvogel 120 s p i l v o g x l
 spier 10 s p Y x r
-spiess 1 s p i z
+spiess 1s s p i z
 spiewak 12 s p i w A k
 spiffing 10 s p I f X G
 spiffy 10 s p I f i
@@ -6682,7 +6682,7 @@ sprinkel 10 s p r I G k x l
 sprinkle 10 s p r I G k x l
 sprinkled 10 s p r I G k X l d
 sprinkler 10 s p r I G k l x r
-sprinkles 10 s p r I G k X l z
+sprinkles 10s s p r I G k X l z
 sprinkling 10 s p r I G k l X G
 sprint 1 s p r I n t
 sprinter 10 s p r I n t x r
@@ -6742,7 +6742,7 @@ spyware 12 s p Y w E r
 sql 221 E s k y u E l
 squabble 10 s k w @ b x l
 squabbled 10 s k w @ b X l d
-squabbles 10 s k w @ b X l z
+squabbles 10s s k w @ b X l z
 squabbling 100 s k w a b x l X G
 squad 1 s k w @ d
 squadron 10 s k w @ d r x n
@@ -6772,7 +6772,7 @@ squibb 1 s k w I b
 squid 1 s k w I d
 squier 10 s k w Y x r
 squiggle 10 s k w I g x l
-squiggles 10 s k w I g X l z
+squiggles 10s s k w I g X l z
 squillace 10 s k w I l x s
 squillacote 100 s k w I l x k o t
 squillante 10 s k w i l a n t e
@@ -6823,7 +6823,7 @@ stabilize 102 s t e b X l Y z
 stabilizer 1020 s t e b X l Y z x r
 stable 10 s t e b x l
 stabler 100 s t e b x l x r
-stables 10 s t e b X l z
+stables 10s s t e b X l z
 stablest 100 s t e b x l x s t
 stabley 10 s t A b l i
 stac 1 s t A k
@@ -6918,7 +6918,7 @@ stalingrad 102 s t A l X n g r A d
 stalinism 1020 s t A l X n I z x m
 stalinist 100 s t a l X n X s t
 stalinistic 2010 s t a l X n I s t X k
-stalinists 100 s t A l X n X s t s
+stalinists 100s s t A l X n X s t s
 stalinization 20210 s t A l X n Y z e S x n
 stalinize 102 s t A l X n Y z
 stalk 1 s t c k
@@ -7072,7 +7072,7 @@ staphylococcus 20010 s t A f x l x k @ k x s
 staple 10 s t e p x l
 stapled 10 s t e p X l d
 stapler 100 s t e p x l x r
-staples 10 s t e p X l z
+staples 10s s t e p X l z
 stapleton 100 s t e p x l t x n
 stapley 10 s t A p l i
 stapp 1 s t A p
@@ -7139,7 +7139,7 @@ start 1 s t a r t
 starter 10 s t a r t x r
 startle 10 s t a r t x l
 startled 10 s t a r t X l d
-startles 10 s t a r t X l z
+startles 10s s t a r t X l z
 startling 10 s t a r t l X G
 startlingly 102 s t a r t l X G l i
 startup 12 s t a r t H p
@@ -7279,7 +7279,7 @@ steamy 10 s t i m i
 stear 1 s t I r
 stearic 10 s t i r X k
 stearman 10 s t I r m x n
-stears 1 s t i r z
+stears 1s s t i r z
 stebbins 10 s t E b X n z
 steber 10 s t i b x r
 stebner 10 s t E b n x r
@@ -7331,7 +7331,7 @@ steeper 10 s t i p x r
 steepest 10 s t i p X s t
 steeple 10 s t i p x l
 steeplechase 102 s t i p x l C e s
-steeples 10 s t i p X l z
+steeples 10s s t i p X l z
 steeply 10 s t i p l i
 steepness 10 s t i p n X s
 steer 1 s t I r
@@ -7593,7 +7593,7 @@ sternly 10 s t R r n l i
 sternness 10 s t R r n n X s
 sternpost 12 s t R r n p o s t
 steroid 1 s t x r O d
-steroids 10 s t E r O d z
+steroids 10s s t E r O d z
 sterr 1 s t E r
 sterrett 10 s t E r X t
 sterry 10 s t E r i
@@ -7649,7 +7649,7 @@ stickiest 100 s t I k i x s t
 stickland 10 s t I k l x n d
 stickle 10 s t I k x l
 stickler 100 s t I k x l x r
-stickles 10 s t I k X l z
+stickles 10s s t I k X l z
 stickley 10 s t I k l i
 stickney 10 s t I k n i
 sticktight 12 s t I k t Y t
@@ -7684,7 +7684,7 @@ stiffness 10 s t I f n X s
 stifle 10 s t Y f x l
 stifled 10 s t Y f X l d
 stifler 10 s t Y f l x r
-stifles 10 s t Y f X l z
+stifles 10s s t Y f X l z
 stifling 10 s t Y f l X G
 stifter 10 s t I f t x r
 stig 1 s t I g
@@ -7766,7 +7766,7 @@ stir 1 s t R r
 stires 1 s t Y r z
 stirewalt 12 s t R r w a l t
 stirn 1 s t R r n
-stirrings 10 s t I r X G z
+stirrings 10s s t I r X G z
 stirrup 10 s t I r x p
 stitch 1 s t I C
 stiteler 10 s t Y t l x r
@@ -8018,7 +8018,7 @@ stracke 1 s t r A k
 strada 10 s t r a d x
 straddle 10 s t r A d x l
 straddled 10 s t r A d X l d
-straddles 10 s t r A d X l z
+straddles 10s s t r A d X l z
 straddling 10 s t r A d l X G
 strader 10 s t r e d x r
 stradford 10 s t r A d f x r d
@@ -8299,7 +8299,7 @@ stroschein 10 s t r @ S Y n
 strosnider 100 s t r @ s n Y d x r
 strossen 10 s t r @ s E n
 strother 10 s t r @ D x r
-strothers 10 s t r H D x r z
+strothers 10s s t r H D x r z
 strothman 10 s t r @ T m x n
 stroud 1 s t r W d
 strough 1 s t r W
@@ -8326,7 +8326,7 @@ strudel 10 s t r u d x l
 struebing 10 s t r U b X G
 struggle 10 s t r H g x l
 struggled 10 s t r H g X l d
-struggles 10 s t r H g X l z
+struggles 10s s t r H g X l z
 strum 1 s t r H m
 strung 1 s t r H G
 strunk 1 s t r H G k
@@ -8407,7 +8407,7 @@ stum 1 s t H m
 stumbaugh 12 s t H m b c
 stumble 10 s t H m b x l
 stumbled 10 s t H m b X l d
-stumbles 10 s t H m b X l z
+stumbles 10s s t H m b X l z
 stumbo 12 s t H m b o
 stumm 1 s t H m
 stump 1 s t H m p
@@ -8556,7 +8556,7 @@ subminimum 100 s x b m I n X m x m
 submission 10 s x b m I S x n
 submissive 10 s x b m I s X v
 submit 1 s x b m I t
-submits 21 s H b m I t s
+submits 21s s H b m I t s
 subnotebook 112 s H b n o t b U k
 subordinate 102 s x b c r d X n e t
 subordination 2010 s x b c r d X n e S x n
@@ -8610,7 +8610,7 @@ subterranean 100 s x b t x r e n i x n
 subtext 12 s H b t E k s t
 subtitle 120 s H b t Y t x l
 subtitled 120 s H b t Y t X l d
-subtitles 120 s H b t Y t X l z
+subtitles 120s s H b t Y t X l z
 subtle 10 s H t x l
 subtler 100 s H t x l x r
 subtlety 100 s H t x l t i
@@ -8644,7 +8644,7 @@ succinct 1 s x k s I G k t
 succinctly 10 s x k s I G k t l i
 succor 10 s H k x r
 succulent 100 s H k y x l X n t
-succulents 100 s H k y x l x n t s
+succulents 100s s H k y x l x n t s
 succumb 1 s x k H m
 such 1 s H C
 suchan 10 s H C x n
@@ -8902,7 +8902,7 @@ sunflower 120 s H n f l W x r
 sung 1 s H G
 sungard 12 s H n g a r d
 sunglass 12 s H n g l Aa s
-sunglasses 120 s H n g l A s X z
+sunglasses 120s s H n g l A s X z
 sungroup 12 s H n g r u p
 suni 10 s u n i
 sunia 100 s u n i x
@@ -8916,7 +8916,7 @@ sunlight 12 s H n l Y t
 sunlit 12 s H n l I t
 sunlite 12 s H n l Y t
 sunni 10 s u n i
-sunnis 12 s U n i z
+sunnis 12s s U n i z
 sunny 10 s H n i
 sunnyside 102 s H n i s Y d
 sunnyvale 102 s H n i v e l
@@ -9061,7 +9061,7 @@ supremacist 100 s u p r E m x s X s t
 supremacy 100 s x p r E m x s i
 supreme 1 s x p r i m
 supremely 100 s u p r i m x l i
-supremes 1 s u p r i m z
+supremes 1s s u p r i m z
 suprenant 10 s u p r e n x n t
 suprisingly 2100 s u p r Y z X G l i
 sur 1 s R r
@@ -9072,7 +9072,7 @@ surbaugh 10 s R r b c
 surber 10 s R r b x r
 surcease 21 s R r s i s
 surcharge 1 s x r C a r J
-surcharges 120 s R r C a r J X z
+surcharges 120s s R r C a r J X z
 sure 1 S U r
 surely 10 S U r l i
 suren 10 s U r x n
@@ -9105,7 +9105,7 @@ surmount 1 s x r m W n t
 surname 12 s R r n e m
 surowiec 10 s x r W i k
 surpass 1 s x r p Aa s
-surpasses 10 s x r p A s X z
+surpasses 10s s x r p A s X z
 surpassing 10 s x r p A s X G
 surplus 10 s R r p l x s
 surprenant 100 s R r p r X n x n t
@@ -9191,7 +9191,7 @@ sutphin 10 s H t f X n
 sutro 10 s u t r o
 sutter 10 s H t x r
 suttle 10 s H t x l
-suttles 10 s H t X l z
+suttles 10s s H t X l z
 suttmeier 12 s H t m Y r
 suture 10 s u C x r
 suu 111 E s y u y u
@@ -9418,8 +9418,8 @@ swindle 10 s w I n d x l
 swindled 10 s w I n d X l d
 swindlehurst 100 s w I n d x l h x r s t
 swindler 100 s w I n d x l x r
-swindlers 10 s w I n d l x r z
-swindles 10 s w I n d X l z
+swindlers 10s s w I n d l x r z
+swindles 10s s w I n d X l z
 swindling 10 s w I n d l X G
 swine 1 s w Y n
 swineford 100 s w I n X f x r d
@@ -9501,7 +9501,7 @@ syler 10 s Y l x r
 sylla 10 s I l x
 syllabic 10 s x l A b X k
 syllable 100 s I l x b x l
-syllables 100 s I l x b X l z
+syllables 100s s I l x b X l z
 syllabus 100 s I l x b x s
 sylmar 10 s I l m a r
 sylph 1 s I l f
@@ -9578,7 +9578,7 @@ syncor 12 s I n k c r
 synder 10 s I n d x r
 syndicate 100 s I n d X k x t
 syndicated 1020 s I n d X k e t X d
-syndicates 102 s I n d X k e t s
+syndicates 102s s I n d X k e t s
 syndicating 1020 s I n d X k e t X G
 syndication 2010 s I n d X k e S x n
 syndicator 1020 s I n d X k e t x r
@@ -9703,7 +9703,7 @@ tableaux 1 t x b l o
 tablecloth 102 t e b x l k l @ T
 tabled 10 t e b X l d
 tabler 100 t e b x l x r
-tables 10 t e b X l z
+tables 10s t e b X l z
 tablespoon 102 t e b x l s p u n
 tablet 10 t A b l X t
 tabletop 102 t e b x l t @ p
@@ -9733,7 +9733,7 @@ tackett 10 t A k X t
 tackitt 10 t A k X t
 tackle 10 t A k x l
 tackled 10 t A k X l d
-tackles 10 t A k X l z
+tackles 10s t A k X l z
 tackling 10 t A k l X G
 tacky 10 t A k i
 taco 10 t a k o
@@ -9996,12 +9996,12 @@ tangentially 100 t A n J E n S x l i
 tanger 10 t A G x r
 tangerine 201 t A n J x r i n
 tangible 100 t A n J X b x l
-tangibles 100 t A n J X b X l z
+tangibles 100s t A n J X b X l z
 tangibly 100 t A n J X b l i
 tangiers 21 t A n J I r z
 tangle 10 t A G g x l
 tangled 10 t A G g X l d
-tangles 10 t A G g X l z
+tangles 10s t A G g X l z
 tanglewood 102 t A G g x l w U d
 tangling 10 t A G g l X G
 tangney 10 t A G g n i
@@ -10052,7 +10052,7 @@ tao 1 t W
 taoiseach 10 t i S x k
 taoism 100 d W X z x m
 taoist 10 d W X s t
-taoists 10 d W x s t s
+taoists 10s d W x s t s
 taormina 10 t a c r m i n x
 tap 1 t A p
 tapas 10 t H p x s
@@ -10081,7 +10081,7 @@ tarango 10 t a r a G g o
 tarantino 10 t a r a n t i n o
 taranto 10 t x r A n t o
 tarantula 100 t x r A n C u l x
-taras 10 t a r x z
+taras 10s t a r x z
 tarasoff 100 t A r X s @ f
 taravella 2010 t A r x v E l x
 tarbell 12 t a r b E l
@@ -10248,7 +10248,7 @@ tawny 10 t c n i
 tax 1 t A k s
 taxability 20100 t A k s x b I l X t i
 taxable 100 t A k s x b x l
-taxables 100 t A k s x b X l z
+taxables 100s t A k s x b X l z
 taxation 10 t A k s e S x n
 taxcut 12 t A k s k H t
 taxer 10 t A k s x r
@@ -10292,7 +10292,7 @@ teall 1 t i l
 team 1 t i m
 teamer 10 t i m x r
 teammate 12 t i m e t
-teammates 12 t i m m e t s
+teammates 12s t i m m e t s
 teamster 10 t i m s t x r
 teamwork 12 t i m w R r k
 teaneck 12 t i n E k
@@ -10386,7 +10386,7 @@ teenie 10 t i n i
 teensy 10 t i n s i
 teeny 10 t i n i
 teeple 10 t i p x l
-teeples 10 t i p X l z
+teeples 10s t i p X l z
 teer 1 t I r
 teet 1 t i t
 teeter 10 t i t x r
@@ -10574,7 +10574,7 @@ template 10 t E m p l x t
 temple 10 t E m p x l
 templeman 100 t E m p x l m x n
 templer 100 t E m p x l x r
-temples 10 t E m p X l z
+temples 10s t E m p X l z
 templet 10 t E m p l X t
 templin 10 t E m p l X n
 tempo 12 t E m p o
@@ -10645,11 +10645,11 @@ tensely 10 t E n s l i
 tensile 10 t E n s Y l
 tensiometer 20100 t E n s i @ m X t x r
 tension 10 t E n S x n
-tensions 10 t E n C x n z
+tensions 10s t E n C x n z
 tensor 10 t E n s x r
 tent 1 t E n t
 tentacle 100 t E n t x k x l
-tentacles 100 t E n t x k X l z
+tentacles 100s t E n t x k X l z
 tentative 100 t E n t x t X v
 tentatively 1000 t E n t x t X v l i
 tenth 1 t E n T
@@ -10698,7 +10698,7 @@ terminal 100 t R r m X n x l
 terminally 1000 t R r m X n x l i
 terminate 102 t R r m X n e t
 termination 10 t x r m X n e S x n
-terminations 2010 t R r m X n e S x n z
+terminations 2010s t R r m X n e S x n z
 terminator 1020 t R r m X n e t x r
 termine 10 t R r m X n
 termini 102 t R r m X n Y
@@ -10788,7 +10788,7 @@ testamentary 2010 t E s t x m E n t r i
 tester 10 t E s t x r
 testerman 100 t E s t x r m x n
 testicle 120 t E s t I k x l
-testicles 120 t E s t I k X l z
+testicles 120s t E s t I k X l z
 testicular 2100 t E s t I k y x l x r
 testify 102 t E s t X f Y
 testifying 1020 t E s t x f Y X G
@@ -10976,7 +10976,7 @@ theodorou 1000 T i x d x r u
 theodric 100 T i x d r X k
 theola 100 T i x l x
 theologian 20100 T i x l o J i x n
-theologians 2010 T i x l o J x n z
+theologians 2010s T i x l o J x n z
 theological 20100 T i x l a J X k x l
 theologically 20100 T i x l a J X k l i
 theology 100 T i @ l x J i
@@ -11040,7 +11040,7 @@ therrien 10 T E r i n
 thesauri 12 T x s c r i
 thesaurus 10 T x s c r x s
 these 1 D i z
-theses 10 T i s i z
+theses 10s T i s i z
 theseus 120 T i z i x s
 thesis 10 T i s X s
 thespian 100 T E s p i x n
@@ -11136,7 +11136,7 @@ this 1 D I s
 this'll 10 D I s x l
 thissen 10 T I s x n
 thistle 10 T I s x l
-thistles 10 T I s X l z
+thistles 10s T I s X l z
 thither 12 D I T R r
 thivierge 1 T X v y E r Z
 tho 1 D o
@@ -11283,7 +11283,7 @@ thronson 10 T r @ n s x n
 throop 1 T r u p
 throttle 10 T r @ t x l
 throttled 10 T r @ t X l d
-throttles 10 T r @ t X l z
+throttles 10s T r @ t X l z
 through 1 T r u
 throughout 1 T r u W t
 throughput 12 T r u p U t
@@ -11400,7 +11400,7 @@ ticketmaster 1020 t I k X t m Aa s t x r
 ticketron 100 t I k x t r @ n
 tickle 10 t I k x l
 tickled 10 t I k X l d
-tickles 10 t I k X l z
+tickles 10s t I k X l z
 ticklish 100 t I k x l X S
 tickner 10 t I k n x r
 ticknor 10 t I k n x r
@@ -11409,7 +11409,7 @@ ticor 12 t Y k c r
 tidal 10 t Y d x l
 tidball 12 t I d b c l
 tidbit 12 t I d b I t
-tidbits 10 t I d b X t s
+tidbits 10s t I d b X t s
 tidd 1 t I d
 tiddly 10 t I d l i
 tiddlywinks 100 t I d l X w X G k s
@@ -11652,7 +11652,7 @@ tirey 10 t Y r i
 tirone 1 t X r o n
 tiros 10 t Y r o z
 tirpak 10 t R r p x k
-tis 1 t I z
+tis 1s t I z
 tisch 1 t I S
 tischer 10 t I S x r
 tischler 100 t I S x l x r
@@ -11680,7 +11680,7 @@ titinus 100 t I t X n x s
 title 10 t Y t x l
 titled 10 t Y t X l d
 titleholder 1020 t Y t x l h o l d x r
-titles 10 t Y t X l z
+titles 10s t Y t X l z
 titlow 12 t I t l o
 titman 10 t I t m x n
 titone 10 t I t x n
@@ -11953,7 +11953,7 @@ toote 1 t u t
 tooth 1 t u T
 toothaker 100 t u T x k x r
 toothbrush 10 t u T b r x S
-toothbrushes 120 t u T b r H S X z
+toothbrushes 120s t u T b r H S X z
 toothless 10 t u T l X s
 toothlike 12 t u T l Y k
 toothman 10 t u T m x n
@@ -11992,7 +11992,7 @@ topper 10 t @ p x r
 toppin 10 t @ p X n
 topple 10 t @ p x l
 toppled 10 t @ p X l d
-topples 10 t @ p X l z
+topples 10s t @ p X l z
 topsoil 12 t @ p s O l
 topsy 10 t @ p s i
 toquepala 2010 t @ k w E p a l x
@@ -12117,7 +12117,7 @@ tota 10 t o t x
 total 10 t o t x l
 totalitarian 220100 t o t A l X t E r i x n
 totalitarianism 22010020 t o t A l x t E r i x n I z x m
-totalitarians 20100 t o t A l x t E r i x n z
+totalitarians 20100s t o t A l x t E r i x n z
 totality 100 t o t A l X t i
 totally 100 t o t x l i
 totaro 10 t o t a r o
@@ -12170,10 +12170,10 @@ tourism 120 t U r I z x m
 tourist 10 t U r X s t
 tourmaline 102 t U r m x l i n
 tournament 100 t U r n x m x n t
-tournaments 100 t R r n x m x n t s
+tournaments 100s t R r n x m x n t s
 tournedos 100 t U r n x d o
 tourney 10 t R r n i
-tourneys 10 t u r n i z
+tourneys 10s t u r n i z
 tourniquet 120 t R r n I k X t
 tournquist 10 t u r n k w X s t
 touro 10 t u r o
@@ -12206,7 +12206,7 @@ towey 10 t o i
 towhee 12 t o h i
 towle 1 t W l
 towler 10 t o l x r
-towles 10 t o X l z
+towles 10s t o X l z
 town 1 t W n
 towne 1 t W n
 towner 10 t W n x r
@@ -12243,7 +12243,7 @@ toyobo 10 t o y o b o
 toyoda 10 t o y o d x
 toyoo 1 t O u
 toyota 10 t o y o t x
-toyotas 210 t O o t x z
+toyotas 210s t O o t x z
 toystore 12 t O s t c r
 tozer 10 t o z x r
 tozier 100 t o z i x r
@@ -12286,7 +12286,7 @@ tradesmen 10 t r e d z m x n
 tradition 10 t r x d I S x n
 traditional 100 t r x d I S x n x l
 traditionalist 1000 t r x d I S x n x l X s t
-traditionalists 100 t r x d I S n x l x s t s
+traditionalists 100s t r x d I S n x l x s t s
 traditionally 1000 t r x d I S x n x l i
 traeger 10 t r E g x r
 traer 1 t r E r
@@ -12345,7 +12345,7 @@ tramp 1 t r A m p
 trampe 1 t r A m p
 trample 10 t r A m p x l
 trampled 10 t r A m p X l d
-tramples 10 t r A m p X l z
+tramples 10s t r A m p X l z
 trampling 10 t r A m p l X G
 trampoline 201 t r A m p x l i n
 tran 1 t r A n
@@ -12407,7 +12407,7 @@ transgression 10 t r A n z g r E S x n
 transgressor 10 t r A n z g r E s x r
 transience 100 t r A n z i x n s
 transient 10 t r A n Z x n t
-transients 100 t r A n z i x n t s
+transients 100s t r A n z i x n t s
 transillumination 202010 t r A n z X l u m X n e S x n
 transimage 210 t r A n z I m X J
 transistor 10 t r A n z I s t x r
@@ -12424,7 +12424,7 @@ translucent 10 t r A n s l u s x n t
 transmark 12 t r A n z m a r k
 transmedia 2100 t r A n z m i d i x
 transmission 10 t r A n s m I S x n
-transmissions 10 t r A n z m I S x n z
+transmissions 10s t r A n z m I S x n z
 transmit 1 t r A n z m I t
 transmittable 100 t r A n z m I t x b x l
 transmittal 10 t r A n s m I t x l
@@ -12684,7 +12684,7 @@ tribasa 110 t r Y b A s x
 tribbett 10 t r I b X t
 tribbey 10 t r I b i
 tribble 10 t r I b x l
-tribbles 10 t r I b X l z
+tribbles 10s t r I b X l z
 tribby 10 t r I b i
 tribe 1 t r Y b
 tribeca 10 t r X b E k x
@@ -12695,7 +12695,7 @@ triborough 100 t r Y b x r o
 tribulation 2010 t r I b y x l e S x n
 tribull 10 t r I b x l
 tribunal 10 t r X b y u n x l
-tribunals 210 t r Y b y u n x l z
+tribunals 210s t r Y b y u n x l z
 tribune 10 t r I b y u n
 tributary 100 t r I b y x t r i
 tribute 10 t r I b y u t
@@ -12716,7 +12716,7 @@ trickier 100 t r I k i x r
 trickiest 100 t r I k i x s t
 trickle 10 t r I k x l
 trickled 10 t r I k X l d
-trickles 10 t r I k X l z
+trickles 10s t r I k X l z
 trickling 10 t r I k l X G
 trickster 10 t r I k s t x r
 tricky 10 t r I k i
@@ -12734,7 +12734,7 @@ trieu 1 t r u
 trifari 10 t r X f a r i
 trifecta 10 t r Y f E k t x
 trifle 10 t r Y f x l
-trifles 10 t r Y f X l z
+trifles 10s t r Y f X l z
 trifling 10 t r Y f l X G
 trig 1 t r I g
 trigg 1 t r I g
@@ -12784,7 +12784,7 @@ tripi 10 t r i p i
 triple 10 t r I p x l
 triplecast 102 t r I p x l k Aa s t
 tripled 10 t r I p X l d
-triples 10 t r I p X l z
+triples 10s t r I p X l z
 triplet 10 t r I p l X t
 triplett 10 t r I p l X t
 triplex 1 t r X p l E k s
@@ -12829,7 +12829,7 @@ trivia 100 t r I v i x
 trivial 100 t r I v i x l
 triviality 20102 t r I v i A l x t i
 trivialize 1002 t r I v i X l Y z
-trivializes 10020 t r I v i x l Y z X z
+trivializes 10020s t r I v i x l Y z X z
 trivializing 10020 t r I v i x l Y z X G
 trizec 10 t r I z x k
 trnka 10 t r I G k x
@@ -12905,7 +12905,7 @@ trouble 10 t r H b x l
 troubled 10 t r H b X l d
 troublefield 102 t r H b x l f i l d
 troublemaker 1020 t r H b x l m e k x r
-troubles 10 t r H b X l z
+troubles 10s t r H b X l z
 troubleshoot 102 t r H b x l S u t
 troubleshooter 1020 t r H b x l S u t x r
 troublesome 100 t r H b x l s x m
@@ -12973,7 +12973,7 @@ truett 1 t r u t
 truex 12 t r u E k s
 truffaut 1 t r u f o
 truffle 10 t r H f x l
-truffles 10 t r H f X l z
+truffles 10s t r H f X l z
 truglio 100 t r H g l i o
 truicko 10 t r u k o
 truism 100 t r u X z x m
@@ -13130,9 +13130,9 @@ tuhan 0 t y u h x n
 tuinstra 10 t u I n s t r x
 tuite 1 t y u t
 tuition 10 t y u I S x n
-tuitions 10 t u I S x n z
+tuitions 10s t u I S x n z
 tuk 1 t y u k
-tuks 1 t H k s
+tuks 1s t H k s
 tula 10 t y u l x
 tulane 1 t y u l e n
 tuley 10 t y u l i
@@ -13147,7 +13147,7 @@ tullius 120 t H l i X s
 tullo 10 t y u l o
 tulloch 10 t H l x k
 tullock 10 t H l x k
-tullos 10 t H l o z
+tullos 10s t H l o z
 tulsa 10 t H l s x
 tuma 10 t y u m x
 tumacoceri 20100 t y u m x k o C x r i
@@ -13156,7 +13156,7 @@ tumazos 10 t y u m a z o s
 tumble 10 t H m b x l
 tumbled 10 t H m b X l d
 tumbler 10 t H m b l x r
-tumbles 10 t H m b X l z
+tumbles 10s t H m b X l z
 tumbleson 100 t H m b x l s x n
 tumblin 10 t H m b l X n
 tumblr 10 t H m b l x r
@@ -13298,7 +13298,7 @@ turnquest 10 t R r n k w E s t
 turnquist 10 t R r n k w X s t
 turnstile 12 t R r n s t Y l
 turntable 120 t R r n t e b x l
-turntables 120 t R r n t e b X l z
+turntables 120s t R r n t e b X l z
 turo 10 t y U r o
 turow 10 t y U r o
 turowski 10 t x r @ f s k i
@@ -13316,7 +13316,7 @@ tursi 10 t y U r s i
 turski 10 t R r s k i
 turtle 10 t R r t x l
 turtleneck 102 t R r t x l n E k
-turtles 10 t R r t X l z
+turtles 10s t R r t X l z
 turton 10 t R r t x n
 turvey 1 t x r v e
 turville 12 t R r v I l
@@ -13335,7 +13335,7 @@ tussey 10 t H s i
 tussing 10 t H s X G
 tussle 10 t H s x l
 tussled 10 t H s X l d
-tussles 10 t H s X l z
+tussles 10s t H s X l z
 tustin 10 t H s t X n
 tut 1 t H t
 tutelage 100 t y u t X l X J
@@ -13355,7 +13355,7 @@ tutu 12 t y u t y u
 tutwiler 120 t H t w Y l x r
 tux 1 t H k s
 tuxedo 210 t H k s i d o
-tuxedos 12 t x k s i d o z
+tuxedos 12s t x k s i d o z
 tuxford 10 t H k s f x r d
 tuxhorn 10 t H k s h x r n
 tuyle 1 t u l
@@ -13413,7 +13413,7 @@ twink 1 t w I G k
 twinkie 10 t w I G k i
 twinkle 10 t w I G k x l
 twinkled 10 t w I G k X l d
-twinkles 10 t w I G k X l z
+twinkles 10s t w I G k X l z
 twinkly 102 t w I G k x l i
 twinsburg 10 t w I n z b x r g
 twirl 1 t w R r l
@@ -13559,7 +13559,7 @@ uhlig 10 u l X g
 uhlir 10 u l x r
 uhlman 10 u l m x n
 uhlmann 10 u l m x n
-uhls 1 u l z
+uhls 1s u l z
 uhr 1 U r
 uhrich 10 U r X k
 uhrig 10 U r X g
@@ -13800,7 +13800,7 @@ unclassify 102 x n k l A s X f Y
 uncle 10 H G k x l
 unclean 1 x n k l i n
 unclear 1 x n k l I r
-uncles 10 H G k X l z
+uncles 10s H G k X l z
 uncluttered 10 x n k l H t x r d
 uncoat 1 x n k o t
 uncoil 21 H n k O l
@@ -13853,7 +13853,7 @@ uncounted 210 H n k W n t X d
 uncouple 10 x n k H p x l
 uncouth 11 H n k u T
 uncover 10 x n k H v x r
-uncovers 210 H n k H v x r z
+uncovers 210s H n k H v x r z
 uncritical 100 x n k r I t X k x l
 uncritically 1000 x n k r I t X k x l i
 unctad 12 H n k t A d
@@ -13898,7 +13898,7 @@ underdown 102 H n d x r d W n
 underemploy 1001 H n d x r X m p l O
 underemployment 20010 H n d x r X m p l O m x n t
 underestimate 10102 H n d x r E s t X m e t
-underestimates 20100 H n d x r E s t X m X t s
+underestimates 20100s H n d x r E s t X m X t s
 underfinance 2001 H n d x r f X n A n s
 underfoot 201 H n d x r f U t
 underfund 102 H n d x r f H n d
@@ -13907,7 +13907,7 @@ undergo 201 H n d x r g o
 undergone 201 H n d x r g @ n
 undergrad 102 H n d x r g r A d
 undergraduate 20100 H n d x r g r A J x w x t
-undergraduates 20100 H n d x r g r A J x w X t s
+undergraduates 20100s H n d x r g r A J x w X t s
 underground 102 H n d x r g r W n d
 undergrowth 102 H n d x r g r o T
 underhanded 1010 H n d x r h A n d X d
@@ -14161,7 +14161,7 @@ unicom 100 y u n X k @ m
 unicorn 102 y u n X k c r n
 unicorp 102 y u n X k c r p
 unicycle 1020 y u n X s Y k x l
-unicycles 1020 y u n X s Y k X l z
+unicycles 1020s y u n X s Y k X l z
 uniden 102 y u n X d E n
 unidentified 20102 H n Y d E n t X f Y d
 unification 20010 y u n X f X k e S x n
@@ -14273,7 +14273,7 @@ unknowable 100 x n n o x b x l
 unknowing 10 x n n o X G
 unknowingly 100 x n n o X G l i
 unknown 1 x n n o n
-unknowns 1 x n o n z
+unknowns 1s x n o n z
 unlabeled 10 x n l e b x l d
 unland 10 H n l x n d
 unlawful 10 x n l c f x l
@@ -14332,7 +14332,7 @@ unopened 10 x n o p x n d
 unopposed 201 H n x p o z d
 unorganized 102 x n c r g x n Y z d
 unorthodox 102 x n c r T x d @ k s
-unos 10 u n o z
+unos 10s u n o z
 unosom 102 y u n o s @ m
 unpack 1 x n p A k
 unpaid 1 x n p e d
@@ -14554,7 +14554,7 @@ untimely 10 x n t Y m l i
 unto 10 H n t u
 untold 1 x n t o l d
 untouchable 100 x n t H C x b x l
-untouchables 100 x n t H C x b X l z
+untouchables 100s x n t H C x b X l z
 untouched 1 x n t H C t
 untoward 1 x n t u c r d
 untraceable 100 x n t r e s x b x l
@@ -14642,7 +14642,7 @@ uplifting 120 H p l I f t X G
 uplinger 1000 u p x l X G x r
 uplink 12 H p l I G k
 uplinked 12 u p l I G k d
-uplinks 12 u p l I G k s
+uplinks 12s u p l I G k s
 upload 12 H p l o d
 upmanship 102 H p m x n S I p
 upmarket 120 H p m a r k X t
@@ -14654,10 +14654,10 @@ upperman 100 H p x r m x n
 uppermost 102 H p x r m o s t
 uppity 100 H p X t i
 upright 1 x p r Y t
-uprights 12 H p r Y t s
+uprights 12s H p r Y t s
 uprise 10 H p r Y z
 uprising 10 x p r Y z X G
-uprisings 120 H p r Y z X G z
+uprisings 120s H p r Y z X G z
 upriver 210 H p r I v x r
 uproar 12 H p r c r
 uproot 1 x p r u t
@@ -14673,12 +14673,12 @@ upstaged 11 H p s t e J d
 upstairs 1 x p s t E r z
 upstanding 120 H p s t A n d X G
 upstart 12 H p s t a r t
-upstarts 1 x p s t a r t s
+upstarts 1s x p s t a r t s
 upstate 11 H p s t e t
 upstream 11 H p s t r i m
 upsurge 12 H p s R r J
 upswing 1 x p s w I G
-upswings 12 H p s w I G z
+upswings 12s H p s w I G z
 uptain 1 x p t e n
 uptake 12 H p t e k
 uptegrove 100 H p t X g r x v
@@ -14687,7 +14687,7 @@ uptight 1 x p t Y t
 uptown 11 H p t W n
 uptrend 12 H p t r E n d
 upturn 1 x p t R r n
-upturns 12 H p t R r n z
+upturns 12s H p t R r n z
 upvote 11 H p v o t
 upward 10 H p w x r d
 upwardly 100 H p w x r d l i
@@ -14859,7 +14859,7 @@ uy 10 u i
 uyeda 10 Y i d x
 uyehara 10 u y e h a r x
 uyeno 10 Y e n o
-uys 10 y u i z
+uys 10s y u i z
 uzbek 10 u z b E k
 uzelac 10 x z E l x k
 uzi 10 u z i
@@ -15028,7 +15028,7 @@ valtek 12 v c l t E k
 valtierra 10 v a l t I r x
 valu 10 v A l y u
 valuable 100 v A l y x b x l
-valuables 100 v A l y x b X l z
+valuables 100s v A l y x b X l z
 valuation 10 v A l y u e S x n
 value 10 v A l y u
 valueless 100 v A l y u l X s
@@ -15335,7 +15335,7 @@ vanstory 210 v A n s t c r i
 vanstraten 210 v A n s t r e t x n
 vansyckle 100 v A n s Y k x l
 vantage 10 v A n t x J
-vantages 100 v A n t X J X z
+vantages 100s v A n t X J X z
 vantassel 210 v A n t A s x l
 vantassell 210 v A n t A s x l
 vantil 1 v a n t i l
@@ -15413,7 +15413,7 @@ variation 2010 v E r i e S x n
 varick 10 v A r X k
 variegate 100 v E r X g e t
 varietal 10 v x r i t x l
-varietals 100 v x r Y x t x l z
+varietals 100s v x r Y x t x l z
 variety 100 v x r Y x t i
 varig 10 v A r X g
 varin 1 v a r i n
@@ -15565,7 +15565,7 @@ vehemence 100 v i x m x n s
 vehement 100 v i x m x n t
 vehemently 1000 v i x m x n t l i
 vehicle 100 v i h X k x l
-vehicles 100 v i h X k X l z
+vehicles 100s v i h X k X l z
 vehicular 100 v i h I k y x l x r
 veiga 10 v e g x
 veigel 10 v Y g x l
@@ -15623,7 +15623,7 @@ vemich 10 v E m X C
 vempala 210 v E m p a l x
 vena 10 v i n x
 venable 100 v E n x b x l
-venables 100 v E n x b X l z
+venables 100s v E n x b X l z
 venacuro 10 v E n x k y U r o
 venal 10 v i n x l
 venality 100 v X n A l X t i
@@ -15688,7 +15688,7 @@ ventrella 210 v E n t r E l x
 ventresca 10 v E n t r E s k x
 ventress 10 v E n t r X s
 ventricle 120 v E n t r I k x l
-ventricles 120 v E n t r I k X l z
+ventricles 120s v E n t r I k X l z
 ventricular 100 v E n t r I k y u l x r
 ventritex 102 v E n t r X t E k s
 ventura 10 v E n C H r x
@@ -15860,7 +15860,7 @@ veselka 10 v e s e l k x
 vesely 10 v i z l i
 vesey 10 v E s i
 vesicle 100 v E z X k x l
-vesicles 100 v E z X k X l z
+vesicles 100s v E z X k X l z
 vesmen 10 v E s m x n
 vesna 10 v E s n x
 vespa 10 v e s p x
@@ -15955,7 +15955,7 @@ vicious 10 v I S x s
 viciously 100 v I S x s l i
 viciousness 100 v I S x s n X s
 vicissitude 2100 v I s I s X t y u d
-vicissitudes 100 v X s I s X t y u d z
+vicissitudes 100s v X s I s X t y u d z
 vicker 10 v I k x r
 vickerman 100 v I k x r m x n
 vickery 10 v X s k R r i
@@ -16031,7 +16031,7 @@ vietcong 11 v i E t k @ G
 vieth 10 v Y X T
 vietnamese 201 v i E t n a m i s
 vietor 10 v i t x r
-viets 1 v i t s
+viets 1s v i t s
 vietti 12 v i E t i
 view 1 v y u
 viewer 10 v y u x r
@@ -16142,7 +16142,7 @@ vindictive 10 v X n d I k t X v
 vindictiveness 100 v X n d I k t X v n x s
 vine 1 v Y n
 vinegar 100 v I n x g x r
-vinegars 100 v I n X g x r z
+vinegars 100s v I n X g x r z
 vineland 10 v Y n l x n d
 viner 10 v Y n x r
 vinet 10 v I n X t
@@ -16169,7 +16169,7 @@ vinyl 10 v Y n x l
 vinzant 10 v I n z x n t
 viola 10 v Y o l x
 violable 1000 v Y x l x b x l
-violas 10 v i o l x z
+violas 10s v i o l x z
 violate 100 v Y x l e t
 violation 10 v Y x l e S x n
 violator 1020 v Y x l e t x r
@@ -16178,7 +16178,7 @@ violent 100 v Y x l x n t
 violently 1000 v Y x l x n t l i
 violet 100 v Y x l X t
 violeta 2010 v i o l E t x
-violets 100 v Y x l x t s
+violets 100s v Y x l x t s
 violett 100 v Y x l x t
 violin 1 v Y x l I n
 violinist 10 v Y x l I n x s t
@@ -16277,7 +16277,7 @@ visual 100 v I Z x w x l
 visualization 20210 v I Z w x l Y z e S x n
 visualize 102 v I Z w x l Y z
 visually 100 v I Z w x l i
-visuals 10 v I Z w x l z
+visuals 10s v I Z w x l z
 visx 12 v I s E k s
 vita 10 v Y t x
 vitae 10 v Y t x
@@ -16315,7 +16315,7 @@ vitt 1 v I t
 vittetoe 100 v I t X t o
 vittitow 100 v I t X t o
 vittle 10 v I t x l
-vittles 10 v I t X l z
+vittles 10s v I t X l z
 vitucci 10 v i t y u C i
 vitulli 10 v i t y u l i
 vitullo 10 v i t y u l o
@@ -16328,7 +16328,7 @@ viveiros 10 v i v I r o z
 vivendi 10 v X v E n d i
 viverette 101 v I v x r E t
 viveros 10 v i v E r o z
-vives 1 v Y v z
+vives 1s v Y v z
 viviani 2010 v i v i a n i
 viviano 2010 v i v i a n o
 vivid 10 v I v X d
@@ -16490,7 +16490,7 @@ volunteer 201 v @ l x n t I r
 volunteerism 20120 v @ l x n t I r I z x m
 voluptuous 100 v x l H p C x w x s
 volvo 10 v o l v o
-volvos 10 v @ l v o z
+volvos 10s v @ l v o z
 volvovitz 100 v o l v x v X t s
 volvox 10 v @ l v @ k s
 volz 1 v o l z
@@ -16572,7 +16572,7 @@ voxforge 12 v @ k s f c r J
 voyage 10 v O x J
 voyaged 10 v O X J d
 voyager 100 v O x J x r
-voyagers 100 v O X J x r z
+voyagers 100s v O X J x r z
 voyer 10 v O x r
 voyeur 21 v O y u r
 voyeurism 2100 v O y u r X z x m
@@ -16687,7 +16687,7 @@ wafer 10 w e f x r
 waffenschmidt 102 w @ f x n S m I t
 waffle 10 w @ f x l
 waffled 10 w @ f X l d
-waffles 10 w @ f X l z
+waffles 10s w @ f X l z
 waffling 10 w @ f l X G
 wafford 10 w @ f x r d
 waft 1 w @ f t
@@ -16918,7 +16918,7 @@ walrath 10 w c l r x T
 walraven 120 w c l r e v x n
 walrod 10 w c l r @ d
 walrus 10 w c l r x s
-walruses 100 w @ l r x s X z
+walruses 100s w @ l r x s X z
 walser 10 w c l z x r
 walski 10 v @ l s k i
 walstad 10 w c l s t A d
@@ -17009,7 +17009,7 @@ warbington 100 w c r b X G t x n
 warble 10 w c r b x l
 warbled 10 w c r b X l d
 warbler 10 w c r b l x r
-warbles 10 w c r b X l z
+warbles 10s w c r b X l z
 warbucks 12 w c r b U k s
 warburg 10 w c r b x r g
 warburton 100 w c r b x r t x n
@@ -17202,7 +17202,7 @@ water 10 w c t x r
 waterbed 102 w c t x r b E d
 waterborne 102 w c t x r b c r n
 waterbottle 1020 w c t x r b @ t x l
-waterbottles 1020 w c t x r b @ t X l z
+waterbottles 1020s w c t x r b @ t X l z
 waterbury 1020 w c t x r b E r i
 watercolor 1020 w c t x r k H l x r
 watercress 102 w c t x r k r E s
@@ -17238,7 +17238,7 @@ watery 100 w c t x r i
 watford 10 w c t f x r d
 wathen 10 w c T x n
 watkin 10 w c t k X n
-watkins 10 w @ t k X n z
+watkins 10s w @ t k X n z
 watkinson 100 w c t k X n s x n
 watland 10 w @ t l x n d
 watley 10 w @ t l i
@@ -17259,7 +17259,7 @@ watters 10 w @ t x r z
 wattie 10 w @ t i
 wattle 10 w @ t x l
 wattled 10 w @ t X l d
-wattles 10 w @ t X l z
+wattles 10s w @ t X l z
 wattleton 100 w @ t x l t x n
 watton 10 w c t x n
 wattwil 10 w @ t w X l
@@ -17975,7 +17975,7 @@ whate 1 w e t
 whatever 210 w H t E v x r
 whatley 10 w H t l i
 whatnot 12 w H t n @ t
-whats 0 w x t s
+whats 0s w x t s
 whatsapp 21 w H t s a p
 whatsoever 2010 w H t s o E v x r
 wheat 1 w i t
@@ -18091,7 +18091,7 @@ whistle 10 w I s x l
 whistleblower 1020 w I s x l b l o x r
 whistled 10 w I s X l d
 whistler 10 w I s l x r
-whistles 10 w I s X l z
+whistles 10s w I s X l z
 whistling 10 w I s l X G
 whiston 10 w I s t x n
 whit 1 w I t
@@ -18368,7 +18368,7 @@ wier 1 w I r
 wierdin 10 w I r d X n
 wierenga 10 v X r E G g x
 wierman 10 w I r m x n
-wiers 1 w i r z
+wiers 1s w i r z
 wiersema 10 v X r s i m x
 wiersma 10 v I r s m x
 wierzba 10 v I r z b x
@@ -18404,7 +18404,7 @@ wiggington 100 w I g X G t x n
 wigginton 100 w I g X n t x n
 wiggle 10 w I g x l
 wiggled 10 w I g X l d
-wiggles 10 w I g X l z
+wiggles 10s w I g X l z
 wigglesworth 102 w I g x l z w R r T
 wiggly 100 w I g x l i
 wight 1 w Y t
@@ -18468,7 +18468,7 @@ wildest 10 w Y l d X s t
 wildey 10 w I l d i
 wildfire 12 w Y l d f Y r
 wildflower 120 w Y l d f l W x r
-wildflowers 12 w Y l d f l W r z
+wildflowers 12s w Y l d f l W r z
 wildlife 12 w Y l d l Y f
 wildly 10 w Y l d l i
 wildman 10 w Y l d m x n
@@ -18537,7 +18537,7 @@ willenborg 100 w I l X n b c r g
 willenbring 102 w I l x n b r I G
 willer 10 w I l x r
 willert 10 w I l x r t
-willes 1 w Y l z
+willes 1s w Y l z
 willet 10 w I l X t
 willett 10 w I l X t
 willey 10 w I l i
@@ -18735,7 +18735,7 @@ winkfield 12 w I G k f i l d
 winkle 10 w I G k x l
 winkleman 100 w I G k x l m x n
 winkler 10 w I G k l x r
-winkles 10 w I G k X l z
+winkles 10s w I G k X l z
 winkley 10 w I G k l i
 winkowski 10 v X G k @ f s k i
 winland 10 w I n l x n d
@@ -18894,7 +18894,7 @@ with 1 w I D
 witham 10 w I T x m
 withdraw 1 w X D d r c
 withdrawal 10 w X D d r c x l
-withdrawals 10 w X T d r c x l z
+withdrawals 10s w X T d r c x l z
 withdrawing 10 w X T d r c X G
 withdrawn 1 w X T d r c n
 withdrew 1 w X T d r u
@@ -18909,7 +18909,7 @@ witherspoon 102 w I D x r s p u n
 withey 10 w I T i
 withheld 1 w X T h E l d
 withhold 1 w X T h o l d
-withholds 12 w I T h o l d z
+withholds 12s w I T h o l d z
 within 1 w X D I n
 withington 100 w I T X G t x n
 withnail 1 w X T n e l
@@ -19122,7 +19122,7 @@ womb 1 w u m
 wombacher 120 w @ m b a k x r
 wombat 12 w @ m b A t
 womble 10 w @ m b x l
-wombles 10 w @ m b X l z
+wombles 10s w @ m b X l z
 women 10 w I m x n
 womens' 10 w I m x n z
 womer 10 w o m x r
@@ -19395,7 +19395,7 @@ wrangell 10 r A G g x l
 wrangle 10 r A G g x l
 wrangled 10 r A G g X l d
 wrangler 100 r A G g x l x r
-wrangles 10 r A G g X l z
+wrangles 10s r A G g X l z
 wrap 1 r A p
 wrapper 10 r A p x r
 wrapup 10 r A p x p
@@ -19415,8 +19415,8 @@ wrest 1 r E s t
 wrestle 10 r E s x l
 wrestled 10 r E s X l d
 wrestler 100 r E s x l x r
-wrestlers 10 r E s l x r z
-wrestles 10 r E s X l z
+wrestlers 10s r E s l x r z
+wrestles 10s r E s X l z
 wrestling 10 r E s l X G
 wretch 1 r E C
 wretchedly 100 r E C X d l i
@@ -19430,7 +19430,7 @@ wring 1 r I G
 wringer 10 r I G x r
 wrinkle 10 r I G k x l
 wrinkled 10 r I G k X l d
-wrinkles 10 r I G k X l z
+wrinkles 10s r I G k X l z
 wrisley 10 r I z l i
 wrist 1 r I s t
 wriston 10 r I s t x n
@@ -19963,7 +19963,7 @@ yoffie 10 y @ f i
 yoga 10 y o g x
 yogi 10 y o g i
 yogiism 120 y o g I z x m
-yogiisms 10 y o g i s x m z
+yogiisms 10s y o g i s x m z
 yogurt 10 y o g x r t
 yoh 1 y o
 yohe 12 y o h e
@@ -20077,7 +20077,7 @@ yount 1 y W n t
 your 1 y c r
 youree 1 y c r i
 youri 10 y U r i
-yours 1 y U r z
+yours 1s y U r z
 yourself 1 y x r s E l f
 yourselfer 210 y c r s E l f x r
 yourselves 1 y U r s E l v z
@@ -20113,7 +20113,7 @@ yugo 10 y u g o
 yugoslav 102 y u g o s l a v
 yugoslavia 20100 y u g o s l a v i x
 yugoslavian 20100 y u g o s l a v i x n
-yugoslavs 102 y u g o s l A v z
+yugoslavs 102s y u g o s l A v z
 yuhas 10 y u h x z
 yuhasz 10 y H h x S
 yuichi 11 y u C i
@@ -20695,7 +20695,7 @@ zirbel 10 z R r b x l
 zirbes 1 z R r b z
 zircon 10 z R r k x n
 zirconium 100 z x r k o n i x m
-zircons 10 z R r k @ n z
+zircons 10s z R r k @ n z
 zirella 10 z X r E l x
 zirk 1 z R r k
 zirkel 10 z R r k x l

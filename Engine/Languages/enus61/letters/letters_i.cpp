@@ -11,6 +11,7 @@ namespace {
   X(Stream, morph, "morph")                   \
   X(Value, clitic, "morph.type=clitic")       \
   X(Value, plural, "morph.type=s")            \
+  X(Value, suf, "morph.name=suf")             \
   X(Value, name_i, "inp.name=i")              \
   X(Value, name_d, "inp.name=d")              \
   X(Ptr, word_end, "word_end")                \
@@ -137,7 +138,7 @@ bool i_rules(rvm::Rule& r, const IUses& u) {
       if (one_or_two_cons() && l.ends_morph(after_a)) {
         const bool word_ends = r.same(after_a, u.word_end);
         r.clear_fence();
-        const bool ending = r.scan(after_a, u.morph, rvm::rightwards, rvm::unfenced) && (r.is(u.clitic) || r.is(u.plural));
+        const bool ending = r.scan(after_a, u.morph, rvm::rightwards, rvm::unfenced) && (r.is(u.clitic) || (r.is(u.plural) && r.is(u.suf)));
         if (word_ends || ending) return put(u.phone_Y);
         return take_k() && put(u.phone_i);
       }

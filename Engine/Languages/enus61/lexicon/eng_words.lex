@@ -9,7 +9,7 @@ abated 10 x b e t X d
 abating 10 x b e t X G
 abbreviated 1020 x b r i v i e t X d
 abbreviating 1020 x b r i v i e t X G
-abbreviations 2010 x b r i v i e S x n z
+abbreviations 2010s x b r i v i e S x n z
 abdicated 1020 A b d x k e t X d
 abducted 10 A b d H k t X d
 abducting 10 A b d H k t X G
@@ -24,27 +24,27 @@ abnormalities 20100 A b n c r m A l x t i z
 abolished 10 x b a l X S t
 abolishing 100 x b a l X S X G
 aborted 10 x b c r t X d
-abortifacients 2010 x b c r t x f e S x n t s
+abortifacients 2010s x b c r t x f e S x n t s
 aborting 10 x b c r t X G
-abortionists 100 x b c r S x n X s t s
+abortionists 100s x b c r S x n X s t s
 abounded 10 x b W n d X d
 abounding 10 x b W n d X G
 abraded 10 A b r e d X d
 abrahams 102 e b r x h A m z
 abridged 1 x b r I J d
-abridges 10 x b r I J x z
+abridges 10s x b r I J x z
 abridging 10 x b r I J X G
 abrogated 1020 A b r x g e t X d
 abrogating 1020 A b r x g e t X G
 absconded 10 A b s k a n d X d
 absconding 10 A b s k a n d X G
 absolved 1 x b z a l v d
-absolves 1 x b z a l v z
+absolves 1s x b z a l v z
 absolving 10 x b z a l v X G
 absorbed 1 x b z c r b d
-absorbers 10 x b z c r b R z
+absorbers 10s x b z c r b R z
 absorbing 10 x b z c r b X G
-absorbs 1 x b z c r b z
+absorbs 1s x b z c r b z
 abstained 1 x b s t e n d
 abstaining 10 x b s t e n X G
 abstracted 120 A b s t r A k t X d
@@ -60,7 +60,7 @@ acceding 10 A k s i d X G
 accelerated 1020 A k s E l R e t X d
 accelerating 1020 A k s E l R e t X G
 accentuated 1020 A k s E n C u e t X d
-accentuates 102 A k s E n C u e t s
+accentuates 102s A k s E n C u e t s
 accentuating 1020 A k s E n C u e t X G
 accepted 10 A k s E p t X d
 accepting 10 A k s E p t X G
@@ -73,39 +73,39 @@ acclaiming 10 x k l e m X G
 acclimated 1020 A k l x m e t X d
 accommodated 1020 x k a m x d e t X d
 accommodating 1020 x k a m x d e t X G
-accommodations 2010 x k a m x d e S x n z
+accommodations 2010s x k a m x d e S x n z
 accompanied 100 x k H m p x n i d
 accompanies 100 x k H m p x n i z
-accompaniments 100 x k H m p n X m x n t s
+accompaniments 100s x k H m p n X m x n t s
 accompanying 1000 x k H m p x n i X G
-accomplices 100 x k a m p l x s x z
+accomplices 100s x k a m p l x s x z
 accomplished 10 x k a m p l X S t
 accomplishing 100 x k a m p l X S X G
 accorded 10 x k c r d X d
 according 10 x k c r d X G
 accounted 10 x k W n t X d
 accounting 10 x k W n t X G
-accouterments 100 x k u t R m x n t s
-accoutrements 100 x k u t R m x n t s
-accreditations 2010 x k r E d x t e S x n z
+accouterments 100s x k u t R m x n t s
+accoutrements 100s x k u t R m x n t s
+accreditations 2010s x k r E d x t e S x n z
 accrediting 100 x k r E d x t X G
 accrued 1 x k r u d
 accruing 10 x k r u X G
 accumulated 1020 x k y u m y x l e t X d
-accumulates 102 x k y u m y x l e t s
+accumulates 102s x k y u m y x l e t s
 accumulating 1020 x k y u m y x l e t X G
-accumulations 2010 x k y u m y x l e S x n z
-accumulators 1020 x k y u m y x l e t R z
+accumulations 2010s x k y u m y x l e S x n z
+accumulators 1020s x k y u m y x l e t R z
 accuracies 1000 A k y R x s i z
 accused 1 x k y u z d
-accusers 10 x k y u z R z
-accuses 10 x k y u z X z
+accusers 10s x k y u z R z
+accuses 10s x k y u z X z
 accusing 10 x k y u z X G
 accustomed 10 x k H s t x m d
 aced 1 e s t
 ached 1 e k t
 achieved 1 x C i v d
-achievers 10 x C i v R z
+achievers 10s x C i v R z
 achieving 10 x C i v X G
 aching 10 e k X G
 acidified 102 x s I d x f Y d
@@ -116,8 +116,8 @@ acquainted 10 x k w e n t X d
 acquiesced 201 A k w i E s t
 acquiescing 2010 A k w i E s X G
 acquired 10 x k w Y R d
-acquirers 100 x k w Y R R z
-acquires 10 x k w Y R z
+acquirers 100s x k w Y R R z
+acquires 10s x k w Y R z
 acquiring 10 x k w Y r X G
 acquitted 10 x k w I t X d
 acquitting 10 x k w I t X G
@@ -133,14 +133,14 @@ adas 10 e d x z
 added 10 A d x d
 addicted 10 x d I k t X d
 addicting 10 x d I k t X G
-addidases 100 x d i d x s X z
+addidases 100s x d i d x s X z
 adding 10 A d X G
-additions 10 x d I S x n z
+additions 10s x d I S x n z
 addled 10 A d x l d
 addressed 1 x d r E s t
 addressing 10 x d r E s X G
 ades 1 e d z
-adheres 1 x d h I r z
+adheres 1s x d h I r z
 adhering 10 x d h I r X G
 adjoining 10 x J O n X G
 adjourned 1 x J R n d
@@ -152,11 +152,11 @@ adjusting 10 x J H s t X G
 adlers 10 A d l R z
 administered 100 x d m I n x s t R d
 admiring 10 A d m Y r X G
-admits 1 x d m I t s
+admits 1s x d m I t s
 admitted 10 x d m I t X d
 admonishing 100 A d m a n X S X G
 adopted 10 x d a p t X d
-adoptees 11 x d a p t i z
+adoptees 11s x d a p t i z
 adopting 10 x d a p t X G
 adored 1 x d c r d
 adorees 1 A d R i z
@@ -165,11 +165,11 @@ adorned 1 x d c r n d
 adorning 10 x d c r n X G
 adss 1 A d s
 adulterated 1020 x d H l t R e t X d
-adulterates 102 x d H l t R e t s
+adulterates 102s x d H l t R e t s
 advanced 1 x d v A n s t
-advancements 10 x d v A n s m x n t s
-advancers 10 x d v A n s R z
-advances 10 x d v A n s x z
+advancements 10s x d v A n s m x n t s
+advancers 10s x d v A n s R z
+advances 10s x d v A n s x z
 advancing 10 x d v A n s X G
 advantaged 10 A d v A n t X J d
 adversaries 1020 A d v R s E r i z
@@ -179,12 +179,12 @@ advised 1 A d v Y z d
 advising 10 A d v Y z X G
 advocated 1020 A d v x k e t X d
 advocating 1020 A d v x k e t X G
-affairs 1 x f E r z
+affairs 1s x f E r z
 affected 10 x f E k t X d
 affecting 10 x f E k t X G
 affiliated 1020 x f I l i e t X d
 affiliating 1020 x f I l i e t X G
-affiliations 2010 x f I l i e S x n z
+affiliations 2010s x f I l i e S x n z
 affined 1 x f Y n d
 affining 10 x f Y n X G
 affinities 100 x f I n x t i z
@@ -200,17 +200,17 @@ affronted 10 x f r H n t X d
 affronting 10 x f r H n t X G
 afghanistans 102 A f g A n x s t A n z
 africanized 1002 A f r x k x n Y z d
-afterimages 10200 A f t R I m X J x z
-agaches 100 A g A C x z
+afterimages 10200s A f t R I m X J x z
+agaches 100s A g A C x z
 agencies 100 e J x n s i z
-ages 10 e J x z
+ages 10s e J x z
 aggravated 1020 A g r x v e t X d
 aggravating 1020 A g r x v e t X G
 aggrieved 1 x g r i v d
 aging 10 e J X G
 agitated 1020 A J x t e t X d
 agitating 1020 A J x t e t X G
-agnellis 120 A g n E l i z
+agnellis 120s A g n E l i z
 agonies 100 A g x n i z
 agonized 102 A g x n Y z d
 agonizing 1000 A g x n Y z X G
@@ -229,7 +229,7 @@ aires 10 E r i z
 airing 10 E r X G
 airlifted 120 E r l I f t X d
 airlifting 120 E r l I f t X G
-airplanes 10 E r p l e n z
+airplanes 10s E r p l e n z
 alamitos 2010 A l x m i t o s
 alarmed 1 x l a r m d
 alarming 10 x l a r m X G
@@ -243,16 +243,16 @@ alkalies 102 A l k x l Y z
 allayed 1 x l e d
 allaying 10 x l e X G
 alleged 1 x l E J d
-alleges 10 x l E J x z
+alleges 10s x l E J x z
 alleghenies 2010 A l x g e n i z
 alleging 10 x l E J X G
 allegories 1020 A l x g c r i z
 allens 10 A l x n z
 allergies 100 A l R J i z
 alleviated 1020 x l i v i e t X d
-alleviates 100 x l i v i e t s
+alleviates 100s x l i v i e t s
 alleviating 1020 x l i v i e t X G
-alliances 100 x l Y x n s x z
+alliances 100s x l Y x n s x z
 allied 1 x l Y d
 alling 10 c l X G
 allis 10 A l X s
@@ -288,9 +288,9 @@ amazed 1 x m e z d
 amazing 10 x m e z X G
 ambled 10 A m b x l d
 ambling 100 A m b x l X G
-ambulances 1000 A m b y x l x n s x z
+ambulances 1000s A m b y x l x n s x z
 ambushed 12 A m b U S t
-ambushes 100 A m b U S X z
+ambushes 100s A m b U S X z
 ambushing 120 A m b U S X G
 ameliorated 1020 x m i l y R e t X d
 amended 10 x m E n d X d
@@ -337,7 +337,7 @@ annihilated 1020 x n Y x l e t X d
 annihilating 1020 x n Y x l e t X G
 anniversaries 20100 A n x v R s R i z
 annotated 2010 A n x t e t X d
-annotates 201 A n x t e t s
+annotates 201s A n x t e t s
 annotating 2010 A n x t e t X G
 announced 1 x n W n s t
 announcing 10 x n W n s X G
@@ -355,23 +355,23 @@ antagonizing 1020 A n t A g x n Y z X G
 antares 10 A n t E r i z
 anted 10 A n t X d
 anthologies 100 A n T a l x J i z
-antibiotics 20010 A n t i b Y a t X k s
+antibiotics 20010s A n t i b Y a t X k s
 antibodies 1020 A n t X b a d i z
 anticipated 1020 A n t I s x p e t X d
 anticipating 1020 A n t I s x p e t X G
-anticyclones 2012 A n t i s Y k l o n z
-antihistamines 20100 A n t i h I s t x m x n z
+anticyclones 2012s A n t i s Y k l o n z
+antihistamines 20100s A n t i h I s t x m x n z
 antilles 10 A n t I l i z
-antioxidants 20100 A n t i a k s x d x n t s
+antioxidants 20100s A n t i a k s x d x n t s
 antipathies 100 A n t I p x T i z
-antipodes 2020 A n t X p o d i z
+antipodes 2020s A n t X p o d i z
 antiquated 1020 A n t x k w e t X d
 antiquities 100 A n t I k w x t i z
-antis 10 A n t Y z
+antis 10s A n t Y z
 antlered 10 A n t l R d
 antonios 122 A n t o n i o z
 anxieties 100 A G z Y x t i z
-apaches 10 x p A C i z
+apaches 10s x p A C i z
 aping 10 e p X G
 apologies 102 x p a l x J i z
 apologised 102 x p a l x J Y z d
@@ -383,22 +383,22 @@ appalling 10 x p c l X G
 apparatuses 20100 A p R A t x s x z
 appealed 1 x p i l d
 appealing 10 x p i l X G
-appearances 100 x p I r x n s x z
+appearances 100s x p I r x n s x z
 appeared 1 x p I r d
 appearing 10 x p I r X G
 appeased 1 x p i z d
 appeasing 10 x p i z X G
-appellants 10 x p E l X n t s
+appellants 10s x p E l X n t s
 appended 10 x p E n d X d
 applauded 10 x p l c d X d
 applauding 10 x p l c d X G
-appliances 100 x p l Y x n s x z
+appliances 100s x p l Y x n s x z
 applied 1 x p l Y d
 applies 1 x p l Y z
 appling 100 A p x l X G
 applying 10 x p l Y X G
 appointed 10 x p O n t X d
-appointees 1 x p O n t i z
+appointees 1s x p O n t i z
 appointing 10 x p O n t X G
 apportioned 10 x p c r S x n d
 apportioning 100 x p c r S x n X G
@@ -409,8 +409,8 @@ appreciating 1020 x p r i S i e t X G
 apprehended 2010 A p r X h E n d X d
 apprehending 2010 A p r X h E n d X G
 apprenticed 10 x p r E n t x s t
-apprentices 100 x p r E n t x s X z
-apprenticeships 102 x p r E n t x s S I p s
+apprentices 100s x p r E n t x s X z
+apprenticeships 102s x p r E n t x s S I p s
 apprised 1 x p r Y z d
 approached 1 x p r o C t
 approaches 10 x p r o C x z
@@ -418,14 +418,14 @@ approaching 10 x p r o C X G
 appropriated 1020 x p r o p r i e t X d
 appropriates 102 x p r o p r i e t s
 appropriating 1020 x p r o p r i e t X G
-appropriations 2010 x p r o p r i e S x n z
-appropriators 1020 x p r o p r i e t R z
-approvals 10 x p r u v x l z
+appropriations 2010s x p r o p r i e S x n z
+appropriators 1020s x p r o p r i e t R z
+approvals 10s x p r u v x l z
 approved 1 x p r u v d
-approves 1 x p r u v z
+approves 1s x p r u v z
 approving 10 x p r u v X G
 approximated 1020 x p r a k s x m e t X d
-approximations 2010 x p r a k s x m e S x n z
+approximations 2010s x p r a k s x m e S x n z
 arbed 10 a r b X d
 arbitrated 1020 a r b x t r e t X d
 arbitrating 1020 a r b x t r e t X G
@@ -437,7 +437,7 @@ argentinas 2010 a r J x n t i n x z
 argued 10 a r g y u d
 arguing 100 a r g y u X G
 aries 10 E r i z
-arises 10 R Y z x z
+arises 10s R Y z x z
 arising 10 R Y z X G
 armed 1 a r m d
 armies 10 a r m i z
@@ -469,7 +469,7 @@ ascertained 201 A s R t e n d
 ascertaining 2010 A s R t e n X G
 ascribed 1 x s k r Y b d
 ashamed 1 x S e m d
-ashes 10 A S x z
+ashes 10s A S x z
 asked 1 A s k t
 asking 10 A s k X G
 asmaras 210 A z m a r x z
@@ -477,7 +477,7 @@ asphyxiated 1020 A s f I k s i e t X d
 asphyxiating 1020 A s f I k s i e t X G
 aspirated 1020 A s p R e t X d
 aspired 1 x s p Y r d
-aspires 10 x s p Y R z
+aspires 10s x s p Y R z
 aspiring 10 x s p Y r X G
 assailed 1 x s e l d
 assailing 10 x s e l X G
@@ -485,10 +485,10 @@ assassinated 1020 x s A s x n e t X d
 assassinating 1020 x s A s x n e t X G
 assaulted 10 x s c l t X d
 assaulting 10 x s c l t X G
-assays 12 A s e z
+assays 12s A s e z
 assed 1 A s t
 assembled 10 x s E m b x l d
-assemblers 10 x s E m b l R z
+assemblers 10s x s E m b l R z
 assemblies 10 x s E m b l i z
 assembling 100 x s E m b x l X G
 asserted 10 x s R t X d
@@ -504,14 +504,14 @@ assisted 10 x s I s t X d
 assisting 10 x s I s t X G
 associated 1020 x s o s i e t X d
 associating 1020 x s o s i e t X G
-associations 2010 x s o s i e S x n z
+associations 2010s x s o s i e S x n z
 assorted 10 x s c r t X d
 assuaged 1 x s w e J d
 assumed 1 x s u m d
 assuming 10 x s u m X G
-assurances 100 x S U r x n s X z
+assurances 100s x S U r x n s X z
 assured 1 x S U r d
-assures 1 x S U r z
+assures 1s x S U r z
 assuring 10 x S U r X G
 astonished 10 x s t a n X S t
 astonishing 100 x s t a n X S X G
@@ -519,8 +519,8 @@ astounded 10 x s t W n d X d
 astounding 10 x s t W n d X G
 astros 10 A s t r o s
 asymmetries 2100 e s I m x t r i z
-atheists 100 e T i x s t s
-athletics 10 A T l E t X k s
+atheists 100s e T i x s t s
+athletics 10s A T l E t X k s
 atlas 10 A t l x s
 atrocities 100 x t r a s x t i z
 atrophied 100 A t r x f i d
@@ -534,18 +534,18 @@ attaining 10 x t e n X G
 attempted 10 x t E m p t X d
 attempting 10 x t E m p t X G
 attended 10 x t E n d X d
-attendees 11 x t E n d i z
+attendees 11s x t E n d i z
 attending 10 x t E n d X G
 attenuated 1020 x t E n y u e t X d
-attenuates 102 x t E n y u e t s
+attenuates 102s x t E n y u e t s
 attested 10 x t E s t X d
 attesting 10 x t E s t X G
 attired 1 x t Y r d
-attorneys 10 x t R n i z
+attorneys 10s x t R n i z
 attracted 10 x t r A k t X d
 attracting 10 x t r A k t X G
 attuned 1 x t u n d
-audiences 1000 a d i x n s x z
+audiences 1000s a d i x n s x z
 audis 10 c d X s
 audited 100 c d X t X d
 auditioning 100 a d I S x n X G
@@ -559,24 +559,24 @@ authorities 100 x T c r x t i z
 authorized 102 c T R Y z d
 authorizing 1020 c T R Y z X G
 autobiographies 200100 c t x b Y a g r x f i z
-autofacts 102 c t o f A k t s
+autofacts 102s c t o f A k t s
 autographed 102 c t x g r A f t
-automakers 1020 c t o m e k R z
+automakers 1020s c t o m e k R z
 automated 1020 c t x m e t X d
 automating 1020 c t x m e t X G
-automobiles 1002 c t x m o b i l z
-autoparts 102 c t o p a r t s
+automobiles 1002s c t x m o b i l z
+autoparts 102s c t o p a r t s
 autopsied 120 c t a p s i d
 autopsies 120 c t a p s i z
-autorads 102 c t o r A d z
-autoworkers 1000 c t o w R k R z
+autorads 102s c t o r A d z
+autoworkers 1000s c t o w R k R z
 availed 1 x v e l d
 avenged 1 x v E n J d
 avenging 10 x v E n J X G
 averted 10 x v R t X d
 averting 10 x v R t X G
 aviaries 1020 e v i E r i z
-aviators 1000 e v i e t R z
+aviators 1000s e v i e t R z
 avoided 10 x v O d X d
 avoiding 10 x v O d X G
 avowed 1 x v W d
@@ -587,22 +587,22 @@ awakening 100 x w e k x n X G
 awarded 10 x w c r d X d
 awarding 10 x w c r d X G
 axed 1 A k s t
-axes 12 A k s I z
+axes 12s A k s I z
 aynes 1 e n z
 babbled 10 b A b x l d
 babbling 100 b A b x l X G
 babbs 1 b A b z
 babies 10 b e b i z
-backaches 12 b A k e k s
+backaches 12s b A k e k s
 backbiting 120 b A k b Y t X G
 backdated 120 b A k d e t X d
 backdating 120 b A k d e t X G
 backed 1 b A k t
 backfired 120 b A k f Y R d
-backfires 120 b A k f Y R z
+backfires 120s b A k f Y R z
 backfiring 1200 b A k f Y R X G
 backhanded 120 b A k h A n d X d
-backhoes 12 b A k h o z
+backhoes 12s b A k h o z
 backing 10 b A k X G
 backlashes 120 b A k l A S x z
 backlisted 120 b A k l I s t X d
@@ -630,12 +630,12 @@ baked 1 b e k t
 bakeries 100 b e k R i z
 baking 10 b e k X G
 balanced 10 b A l x n s t
-balances 100 b A l x n s x z
+balances 100s b A l x n s x z
 balancing 100 b A l x n s X G
 balconies 100 b A l k x n i z
 balding 10 b c l d X G
 baling 10 b e l X G
-balis 10 b a l i z
+balis 10s b a l i z
 balkanized 102 b c l k x n Y z d
 balked 1 b c k t
 balking 10 b c k X G
@@ -644,7 +644,7 @@ balling 10 b c l X G
 ballooned 1 b x l u n d
 ballooning 10 b x l u n X G
 balloting 100 b A l x t X G
-ballplayers 10 b c l p l e R z
+ballplayers 10s b c l p l e R z
 ballyhooed 101 b A l i h u d
 balmes 10 b a l m E s
 banalities 100 b x n A l X t i z
@@ -675,10 +675,10 @@ barclays 10 b a r k l i z
 bared 1 b E r d
 bargained 10 b a r g x n d
 barged 1 b a r J d
-barges 10 b a r J x z
+barges 10s b a r J x z
 barging 10 b a r J X G
 baring 10 b E r X G
-barings 10 b E r X G z
+barings 10s b E r X G z
 baris 10 b a r i z
 barked 1 b a r k t
 barking 10 b a r k X G
@@ -688,11 +688,11 @@ barraged 1 b R a Z d
 barred 1 b a r d
 barreled 10 b A r x l d
 barreling 100 b A r x l X G
-barreras 10 b a r E r a z
-barres 1 b a r z
+barreras 10s b a r E r a z
+barres 1s b a r z
 barricaded 1020 b A r x k e d X d
 barring 10 b a r X G
-barrios 10 b a r i o z
+barrios 10s b a r i o z
 barrs 1 b a r z
 bartels 10 b a r t x l z
 bartered 10 b a r t R d
@@ -700,7 +700,7 @@ bartering 100 b a r t R X G
 barthes 1 b a r T s
 barts 1 b a r t s
 based 1 b e s t
-bases 10 b e s x z
+bases 10s b e s x z
 bashed 1 b A S t
 bashing 10 b A S X G
 basing 10 b e s X G
@@ -769,7 +769,7 @@ behling 10 b E l X G
 behning 10 b E n X G
 beholding 10 b X h o l d X G
 behring 10 b E r X G
-beiges 10 b e Z x z
+beiges 10s b e Z x z
 being 10 b i X G
 belabored 10 b X l e b R d
 belabores 10 b X l e b R z
@@ -780,7 +780,7 @@ belching 10 b E l C X G
 beleaguered 10 b X l i g R d
 beleaguering 100 b X l i g R X G
 belied 1 b X l Y d
-belies 1 b X l Y z
+belies 1s b X l Y z
 believed 1 b X l i v d
 believing 10 b X l i v X G
 belittled 10 b X l I t x l d
@@ -816,7 +816,7 @@ berated 10 b X r e t X d
 berating 10 b X r e t X G
 bereaved 1 b R i v d
 berettas 10 b R E t x s
-berkshires 12 b R k S I r z
+berkshires 12s b R k S I r z
 berling 10 b R l X G
 bermudas 10 b R m y u d x z
 bernards 1 b R n a r d z
@@ -852,14 +852,14 @@ bibliographies 20100 b I b l i a g r x f i z
 bickered 10 b I k R d
 bickering 100 b I k R X G
 bicking 10 b I k X G
-bicuspids 10 b Y k H s p x d z
+bicuspids 10s b Y k H s p x d z
 bicycled 100 b Y s X k x l d
-bicycles 100 b Y s X k x l z
-bicyclists 120 b Y s I k l X s t s
+bicycles 100s b Y s X k x l z
+bicyclists 120s b Y s I k l X s t s
 bidcos 10 b I d k o s
 bidding 10 b I d X G
 biding 10 b Y d X G
-bifocals 100 b Y f o k x l z
+bifocals 100s b Y f o k x l z
 bifurcated 1020 b I f R k e t X d
 bigoted 100 b I g x t X d
 biked 1 b Y k t
@@ -867,7 +867,7 @@ biking 10 b Y k X G
 bilked 1 b I l k t
 bilking 10 b I l k X G
 billed 1 b I l d
-billes 1 b I l z
+billes 1s b I l z
 billing 10 b I l X G
 billowed 10 b I l o d
 billowing 100 b I l o X G
@@ -878,32 +878,32 @@ binging 10 b I G g X G
 binning 10 b I n X G
 bioengineered 20201 b Y o E n J x n I r d
 bioengineering 202010 b Y o E n J x n I r X G
-bioflavonoids 20100 b Y o f l e v x n O d z
+bioflavonoids 20100s b Y o f l e v x n O d z
 biographies 100 b Y a g r x f i z
-biohazards 2010 b Y o h A z R d z
-biologicals 100 b Y x l a J X k x l z
-biologics 10 b Y x l a J X k s
-biomaterials 200100 b Y o m x t I r i x l z
+biohazards 2010s b Y o h A z R d z
+biologicals 100s b Y x l a J X k x l z
+biologics 10s b Y x l a J X k s
+biomaterials 200100s b Y o m x t I r i x l z
 biomed 201 b Y o m E d
-biomedicals 20100 b Y o m E d X k x l z
-biomes 21 b Y o m z
-bionetics 2010 b Y o n E t X k s
+biomedicals 20100s b Y o m E d X k x l z
+biomes 21s b Y o m z
+bionetics 2010s b Y o n E t X k s
 biopsies 100 b Y a p s i z
 bios 10 b Y o s
-biosensors 2010 b Y o s E n s R z
-biosystems 1020 b Y o s I s t x m z
+biosensors 2010s b Y o s E n s R z
+biosystems 1020s b Y o s I s t x m z
 biotechnologies 202100 b Y o t E k n a l x J i z
-biotechs 102 b Y o t E k s
-biotherapeutics 202010 b Y o T E r x p y u t X k s
+biotechs 102s b Y o t E k s
+biotherapeutics 202010s b Y o T E r x p y u t X k s
 birdied 10 b R d i d
-biremes 12 b Y r i m z
+biremes 12s b Y r i m z
 bires 1 b Y r z
 birthing 10 b R T X G
 biss 1 b I s
 bitching 10 b I C X G
 biting 10 b Y t X G
 bitting 10 b I t X G
-bivalves 12 b Y v A l v z
+bivalves 12s b Y v A l v z
 blabbed 1 b l A b d
 blackberries 120 b l A k b E r i z
 blacked 1 b l A k t
@@ -954,7 +954,7 @@ bloating 10 b l o t X G
 blockaded 210 b l a k e d X d
 blockading 210 b l a k e d X G
 blocked 1 b l a k t
-blockhouses 120 b l a k h W s x z
+blockhouses 120s b l a k h W s x z
 blocking 10 b l a k X G
 blogging 10 b l c g X G
 blooded 10 b l H d X d
@@ -969,7 +969,7 @@ blotches 10 b l a t C x z
 blotching 10 b l a t C X G
 blotted 10 b l a t x d
 blotting 10 b l a t X G
-blouses 10 b l W s x z
+blouses 10s b l W s x z
 blowdried 12 b l o d r Y d
 blowdries 12 b l o d r Y z
 blowdrying 120 b l o d r Y X G
@@ -1007,10 +1007,10 @@ boating 10 b o t X G
 bobbing 10 b a b X G
 bobbled 10 b c b x l d
 bobcats 12 b a b k A t z
-boches 10 b a C X z
+boches 10s b a C X z
 bodegas 10 b o d e g x s
 bodied 10 b a d i d
-bodies 10 b a d i z
+bodies 10s b a d i z
 boehning 10 b o n X G
 boeing 10 b o X G
 bogeyed 10 b o g i d
@@ -1023,7 +1023,7 @@ boiled 1 b O l d
 boiling 10 b O l X G
 bolding 10 b o l d X G
 boling 10 b o l X G
-bolles 1 b o l z
+bolles 1s b o l z
 bolling 10 b o l X G
 bolstered 10 b o l s t R d
 bolstering 100 b o l s t R X G
@@ -1058,8 +1058,8 @@ borges 10 b c r g e s
 boring 10 b c r X G
 borrowed 12 b a r o d
 borrowing 100 b a r o X G
-borrowings 100 b a r o X G z
-borrows 10 b a r o z
+borrowings 100s b a r o X G z
+borrows 10s b a r o z
 boss 1 b a s
 bossed 1 b a s t
 botched 1 b a C t
@@ -1082,7 +1082,7 @@ bowled 1 b o l d
 bowles 1 b o l z
 bowling 10 b o l X G
 bowsed 1 b W z d
-bowses 10 b W z X z
+bowses 10s b W z X z
 bowsing 10 b W z X G
 boxed 1 b a k s t
 boxes 10 b a k s x z
@@ -1090,7 +1090,7 @@ boxing 10 b a k s X G
 boycotted 120 b O k a t X d
 boycotting 120 b O k a t X G
 braced 1 b r e s t
-braces 10 b r e s x z
+braces 10s b r e s x z
 bracing 10 b r e s X G
 bradfords 10 b r A d f R d z
 bradleys 10 b r A d l i z
@@ -1110,7 +1110,7 @@ braked 1 b r e k t
 braking 10 b r e k X G
 brams 1 b r A m z
 branched 1 b r A n C t
-branches 10 b r A n C x z
+branches 10s b r A n C x z
 branching 10 b r A n C X G
 branded 10 b r A n d X d
 branding 10 b r A n d X G
@@ -1146,7 +1146,7 @@ brewing 10 b r u X G
 bribed 1 b r Y b d
 bribing 10 b r Y b X G
 bridged 1 b r I J d
-bridges 10 b r I J x z
+bridges 10s b r I J x z
 bridging 10 b r I J X G
 bridled 10 b r Y d x l d
 briefed 1 b r i f t
@@ -1173,7 +1173,7 @@ brokered 10 b r o k R d
 brokering 100 b r o k R X G
 broking 10 b r o k X G
 bronzed 1 b r a n z d
-bronzes 10 b r a n z x z
+bronzes 10s b r a n z x z
 brooded 10 b r u d X d
 brooding 10 b r u d X G
 brooking 10 b r U k X G
@@ -1184,7 +1184,7 @@ browsed 1 b r W z d
 browsing 10 b r W z X G
 bruening 10 b r u n X G
 bruised 1 b r u z d
-bruises 10 b r u z x z
+bruises 10s b r u z x z
 bruising 10 b r u z X G
 bruning 10 b r u n X G
 brushed 1 b r H S t
@@ -1197,9 +1197,9 @@ bruting 10 b r u t X G
 bryans 10 b r Y x n z
 bubbled 10 b H b x l d
 bubbling 100 b H b x l X G
-buchs 1 b H k s
+buchs 1s b H k s
 bucked 1 b H k t
-buckeyes 12 b H k Y z
+buckeyes 12s b H k Y z
 bucking 10 b H k X G
 buckled 10 b H k x l d
 buddies 10 b H d i z
@@ -1232,7 +1232,7 @@ bummed 1 b H m d
 bumped 1 b H m p t
 bumping 10 b H m p X G
 bunched 1 b H n C t
-bunches 10 b H n C x z
+bunches 10s b H n C x z
 bunching 10 b H n C X G
 bundled 10 b H n d x l d
 bundling 100 b H n d x l X G
@@ -1264,7 +1264,7 @@ burnsed 1 b R n z d
 burping 10 b R p X G
 burres 1 b R z
 burress 10 b R x s
-burriss 100 b R X s X z
+burriss 100s b R X s X z
 burritos 10 b R i t o s
 burrowes 12 b R o z
 burrowing 100 b R o X G
@@ -1281,7 +1281,7 @@ businesses 100 b I z n x s x z
 busing 10 b H s X G
 buss 1 b H s
 bussed 1 b H s t
-busses 10 b H s x z
+busses 10s b H s x z
 bussing 10 b H s X G
 busted 10 b H s t X d
 busting 10 b H s t X G
@@ -1302,7 +1302,7 @@ buzzed 1 b H z d
 buzzing 10 b H z X G
 bypassed 12 b Y p A s t
 bypassing 120 b Y p A s X G
-cabernets 201 k A b R n E t s
+cabernets 201s k A b R n E t s
 cabled 10 k e b x l d
 cached 1 k A S t
 caching 10 k A S X G
@@ -1325,14 +1325,14 @@ cales 1 k e l z
 calfed 1 k A f t
 calibrated 1020 k A l x b r e t x d
 called 1 k c l d
-callejas 10 k a l e y a z
+callejas 10s k a l e y a z
 callies 10 k A l i z
 calling 10 k c l X G
 calloused 10 k A l x s t
 calmed 1 k a m d
 calmes 10 k a l m E s
 calming 10 k a m X G
-calories 100 k A l R i z
+calories 100s k A l R i z
 calvaries 100 k A l v R i z
 camerons 100 k A m R x n z
 camouflaged 102 k A m x f l a Z d
@@ -1350,7 +1350,7 @@ cancelling 100 k A n s x l X G
 candied 10 k A n d i d
 caned 1 k e n d
 caning 10 k e n X G
-canings 10 k e n X G z
+canings 10s k e n X G z
 canned 1 k A n d
 canneries 100 k A n R i z
 cannibalizing 10020 k A n x b x l Y z X G
@@ -1367,7 +1367,7 @@ caped 1 k e p t
 capillaries 1020 k A p x l E r i z
 capped 1 k A p t
 capping 10 k A p X G
-caprices 10 k x p r i s x z
+caprices 10s k x p r i s x z
 capsized 12 k A p s Y z d
 captaining 100 k A p t x n X G
 captioned 10 k A p S x n d
@@ -1377,7 +1377,7 @@ captivating 1020 k A p t X v e t X G
 captured 10 k A p C R d
 capturing 100 k A p C R X G
 caramelized 1002 k E r x m x l Y z d
-carbohydrates 2010 k a r b o h Y d r e t s
+carbohydrates 2010s k a r b o h Y d r e t s
 carbonated 1020 k a r b x n e t X d
 carbonized 102 k a r b x n Y z d
 carbureted 1020 k a r b y R E t X d
@@ -1392,10 +1392,10 @@ caressing 10 k R E s X G
 caring 10 k E r X G
 carjacked 12 k a r J A k t
 carjacking 120 k a r J A k X G
-carles 1 k a r l z
+carles 1s k a r l z
 carling 10 k a r l X G
 carloading 120 k a r l o d X G
-carnegies 100 k a r n x g i z
+carnegies 100s k a r n x g i z
 carolinas 2010 k E r x l Y n x z
 carousing 10 k R W z X G
 carpeted 100 k a r p x t X d
@@ -1407,18 +1407,18 @@ carrying 100 k A r i X G
 carted 10 k a r t X d
 carting 10 k a r t X G
 cartooning 10 k a r t u n X G
-cartridges 100 k a r t r x J x z
+cartridges 100s k a r t r x J x z
 carved 1 k a r v d
 carving 10 k a r v X G
 cascaded 10 k A s k e d X d
 cascading 10 k A s k e d X G
-cases 10 k e s x z
+cases 10s k e s x z
 cashed 1 k A S t
 cashiered 1 k A S I r d
-cashiers 21 k A S I r z
+cashiers 21s k A S I r z
 cashing 10 k A S X G
 casing 10 k e s X G
-casings 10 k e s X G z
+casings 10s k e s X G z
 caspers 10 k A s p R z
 cassandras 10 k x s A n d r x s
 castigated 1020 k A s t x g e t X d
@@ -1433,7 +1433,7 @@ cataloguing 1020 k A t x l c g X G
 catalyzed 102 k A t x l Y z d
 catapulted 1020 k A t x p H l t X d
 catapulting 1020 k A t x p H l t X G
-cataracts 102 k A t R A k t s
+cataracts 102s k A t R A k t s
 catches 10 k A C x z
 catching 10 k A C X G
 categories 1020 k A t x g c r i z
@@ -1443,7 +1443,7 @@ catered 10 k e t R d
 catering 100 k e t R X G
 catharines 10 k A T r X n z
 caused 1 k a z d
-causes 10 k a z x z
+causes 10s k a z x z
 causing 10 k a z X G
 cauterized 100 k c t R Y z d
 cauterizing 1000 k c t R Y z X G
@@ -1460,7 +1460,7 @@ celebrated 1020 s E l x b r e t X d
 celebrating 1020 s E l x b r e t X G
 celebrities 100 s x l E b r X t i z
 celled 1 s E l d
-cellphones 12 s E l f o n z
+cellphones 12s s E l f o n z
 cemented 10 s x m E n t X d
 cemeteries 1020 s E m x t E r i z
 censored 10 s E n s R d
@@ -1489,10 +1489,10 @@ chambered 10 C e m b R d
 championed 100 C A m p i x n d
 championing 1000 C A m p i x n X G
 chanced 1 C A n s t
-chances 10 C A n s x z
-chandeliers 201 S A n d x l I z
+chances 10s C A n s x z
+chandeliers 201s S A n d x l I z
 changed 1 C e n J d
-changes 10 C e n J x z
+changes 10s C e n J x z
 changing 10 C e n J X G
 channeled 10 C A n x l d
 channeling 100 C A n x l X G
@@ -1502,12 +1502,12 @@ chanting 10 C A n t X G
 chapas 10 C a p x s
 chaperoning 1020 S A p R o n X G
 characterized 1002 k E r x k t R Y z d
-characterizes 10020 k E r x k t R Y z x z
+characterizes 10020s k E r x k t R Y z x z
 characterizing 10020 k E r x k t R Y z X G
 charged 1 C a r J d
-charges 10 C a r J x z
+charges 10s C a r J x z
 charging 10 C a r J X G
-charismatics 2010 k E r X z m A t X k s
+charismatics 2010s k E r X z m A t X k s
 charmed 1 C a r m d
 charming 10 C a r m X G
 charred 1 C a r d
@@ -1517,7 +1517,7 @@ chartered 10 C a r t R d
 chartering 100 C a r t R X G
 charting 10 C a r t X G
 chased 1 C e s t
-chases 10 C e s x z
+chases 10s C e s x z
 chasing 10 C e s X G
 chastened 10 C e s x n d
 chastised 1 C A s t Y z d
@@ -1553,7 +1553,7 @@ chickening 100 C I k x n X G
 chided 10 C Y d X d
 chiding 10 C Y d X G
 chilies 10 C I l i z
-chilis 10 C I l i z
+chilis 10s C I l i z
 chilled 1 C I l d
 chillies 10 C I l i z
 chilling 10 C I l X G
@@ -1567,13 +1567,13 @@ chiseled 10 C I z x l d
 chiseling 100 C I z x l X G
 chlorinated 1020 k l c r x n e t x d
 chlorinating 1020 k l c r x n e t X G
-chlorofluorocarbons 101010 k l c r o f l c r o k a r b a n z
-choices 10 C O s x z
-choirs 1 k w Y r z
+chlorofluorocarbons 101010s k l c r o f l c r o k a r b a n z
+choices 10s C O s x z
+choirs 1s k w Y r z
 choked 1 C o k t
 choking 10 C o k X G
 chomping 10 C a m p X G
-chooses 10 C u z x z
+chooses 10s C u z x z
 choosing 10 C u z X G
 chopped 1 C a p t
 chopping 10 C a p X G
@@ -1601,10 +1601,10 @@ circuited 100 s R k x t X d
 circularizing 10020 s R k y x l R Y z X G
 circulated 1020 s R k y x l e t X d
 circulating 1020 s R k y x l e t X G
-circulations 2010 s R k y x l e S x n z
+circulations 2010s s R k y x l e S x n z
 circumcised 102 s R k x m s Y z d
 circumscribed 201 s R k x m s k r Y b d
-circumstances 1020 s R k x m s t A n s x z
+circumstances 1020s s R k x m s t A n s x z
 circumvented 2010 s R k x m v E n t X d
 circumventing 2010 s R k x m v E n t X G
 circuses 100 s R k x s x z
@@ -1637,7 +1637,7 @@ classifies 102 k l A s x f Y z
 classifying 1020 k l A s x f Y X G
 classing 10 k l A s X G
 clattering 100 k l A t R X G
-clauses 10 k l c z x z
+clauses 10s k l c z x z
 clausing 10 k l c z X G
 clauss 1 k l c s
 clawed 1 k l c d
@@ -1675,10 +1675,10 @@ cloistered 10 k l O s t R d
 cloned 1 k l o n d
 cloning 10 k l o n X G
 closed 1 k l o z d
-closes 10 k l o z X z
+closes 10s k l o z X z
 closeted 100 k l a z x t X d
 closing 10 k l o z X G
-closings 10 k l o z X G z
+closings 10s k l o z X G z
 clothed 1 k l o D d
 clothing 10 k l o D X G
 clotted 10 k l a t x d
@@ -1706,7 +1706,7 @@ coagulating 1020 k o A g y x l e t X G
 coalesced 201 k o x l E s t
 coalescing 2010 k o x l E s X G
 coarticulated 201000 k o a r t I k y u l e t x d
-coarticulates 20100 k o a r t I k y u l e t s
+coarticulates 20100s k o a r t I k y u l e t s
 coarticulating 201000 k o a r t I k y u l e t X G
 coasted 10 k o s t X d
 coasting 10 k o s t X G
@@ -1714,7 +1714,7 @@ coated 10 k o t x d
 coating 10 k o t X G
 coauthored 110 k o a T R d
 coauthoring 1100 k o a T R X G
-coauthors 110 k o a T R z
+coauthors 110s k o a T R z
 coaxed 1 k o k s t
 coaxing 10 k o k s X G
 cobbled 10 k a b x l d
@@ -1730,20 +1730,20 @@ codifies 102 k o d x f Y z
 codifying 1020 k o d x f Y X G
 coding 10 k o d X G
 coed 12 k o E d
-coeds 12 k o E d z
+coeds 12s k o E d z
 coerced 1 k o R s t
 coercing 10 k o R s X G
 coexisted 2010 k o x g z I s t x d
 cogenerated 11020 k o J E n R e t X d
-cogenerators 1020 k o J E n R e t R z
+cogenerators 1020s k o J E n R e t R z
 cohabiting 100 k o h A b X t X G
 cohered 1 k o h I r d
-coheres 1 k o h I r z
-cohosts 12 k o h o s t s
+coheres 1s k o h I r z
+cohosts 12s k o h o s t s
 coiffed 1 k O f t
 coiled 1 k O l d
 coiling 12 k O l I G
-coincides 201 k o X n s Y d z
+coincides 201s k o X n s Y d z
 coined 1 k O n d
 coining 10 k O n X G
 coking 10 k o k X G
@@ -1774,7 +1774,7 @@ colorizing 1020 k H l R Y z X G
 coloured 10 k H l R d
 colouring 102 k H l R r I G
 columned 10 k a l x m d
-comandantes 2010 k o m x n d a n t E z
+comandantes 2010s k o m x n d a n t E z
 comandeered 1 k a m x n d i r d
 combating 10 k x m b A t X G
 combats 1 k x m b A t s
@@ -1786,18 +1786,18 @@ combing 10 k o m X G
 combining 10 k x m b Y n X G
 comedies 100 k a m x d i z
 comforted 100 k H m f R t X d
-comforters 100 k H m f R t R z
+comforters 100s k H m f R t R z
 comforting 100 k H m f R t X G
-comforts 10 k H m f R t s
+comforts 10s k H m f R t s
 coming 10 k H m X G
-comings 10 k H m X G z
+comings 10s k H m X G z
 commanded 10 k x m A n d X d
 commandeered 201 k a m x n d I r d
 commanding 10 k x m A n d X G
 commemorated 1020 k x m E m R e t X d
 commemorating 1020 k x m E m R e t X G
 commenced 1 k x m E n s t
-commences 10 k x m E n s x z
+commences 10s k x m E n s x z
 commencing 10 k x m E n s X G
 commended 10 k x m E n d X d
 commending 10 k x m E n d X G
@@ -1816,17 +1816,17 @@ commodities 100 k x m a d x t i z
 commonalities 20100 k a m x n A l x t i z
 communicated 1020 k x m y u n x k e t X d
 communicating 1020 k x m y u n x k e t X G
-communicators 1000 k x m y u n x k e t R z
+communicators 1000s k x m y u n x k e t R z
 communing 10 k x m y u n X G
 communities 100 k x m y u n x t i z
 commuted 10 k x m y u t X d
 commuting 10 k x m y u t X G
 compacted 10 k x m p A k t X d
 companies 102 k H m p x n i z
-companions 10 k x m p A n y x n z
+companions 10s k x m p A n y x n z
 compared 1 k x m p E r d
 comparing 10 k x m p E r X G
-comparisons 100 k x m p E r x s x n z
+comparisons 100s k x m p E r x s x n z
 compelled 1 k x m p E l d
 compelling 10 k x m p E l X G
 compensated 1020 k a m p x n s e t x d
@@ -1834,15 +1834,15 @@ compensating 1020 k a m p x n s e t X G
 competed 10 k x m p i t X d
 competencies 1000 k a m p x t X n s i z
 competing 10 k x m p i t X G
-competitors 100 k x m p E t x t R z
+competitors 100s k x m p E t x t R z
 compiled 1 k x m p Y l d
-compilers 10 k x m p Y l R z
+compilers 10s k x m p Y l R z
 compiling 10 k x m p Y l X G
 complained 1 k x m p l e n d
 complaining 10 k x m p l e n X G
 completed 10 k x m p l i t x d
 completing 10 k x m p l i t X G
-completions 10 k x m p l i S x n z
+completions 10s k x m p l i S x n z
 complexes 100 k a m p l E k s x z
 complicated 1020 k a m p l x k e t x d
 complicating 1020 k a m p l x k e t X G
@@ -1851,27 +1851,27 @@ complies 1 k x m p l Y z
 complimented 1020 k a m p l x m E n t X d
 complimenting 1020 k a m p l x m E n t X G
 complying 10 k x m p l Y X G
-components 10 k x m p o n x n t s
+components 10s k x m p o n x n t s
 comported 10 k x m p c r t x d
 composed 1 k x m p o z d
 composing 10 k x m p o z X G
-composites 10 k x m p a z x t s
-compositions 2010 k a m p x z I S x n z
+composites 10s k x m p a z x t s
+compositions 2010s k a m p x z I S x n z
 composting 120 k a m p o s t X G
 compounded 10 k x m p W n d x d
 compounding 10 k x m p W n d X G
 compressed 1 k x m p r E s t
 compressing 10 k x m p r E s X G
 comprised 1 k x m p r Y z d
-comprises 10 k x m p r Y z x z
+comprises 10s k x m p r Y z x z
 comprising 10 k x m p r Y z X G
 compromised 102 k a m p r x m Y z d
 compromising 1020 k a m p r x m Y z X G
-compus 10 k a m p y u z
+compus 10s k a m p y u z
 computed 10 k x m p y u t x d
 computerized 102 k x m p y u t R Y z d
 computerizing 1020 k x m p y u t R Y z X G
-computers 10 k x m p y u t R z
+computers 10s k x m p y u t R z
 computing 10 k x m p y u t X G
 concatenated 1020 k x n k A t x n e t x d
 concatenating 1020 k x n k A t x n e t X G
@@ -1884,15 +1884,15 @@ conceived 1 k x n s i v d
 conceiving 10 k x n s i v X G
 concentrated 1020 k a n s x n t r e t X d
 concentrating 1020 k a n s x n t r e t X G
-concepts 10 k a n s E p t s
-conceptualizes 1020 k x n s E p C w x l Y z X z
+concepts 10s k a n s E p t s
+conceptualizes 1020s k x n s E p C w x l Y z X z
 concerned 1 k x n s R n d
 concerning 10 k x n s R n X G
 concluded 10 k x n k l u d x d
 concluding 10 k x n k l u d X G
 concocted 10 k x n k a k t x d
 concocting 10 k x n k a k t X G
-concubines 102 k a n k y x b Y n z
+concubines 102s k a n k y x b Y n z
 concurred 1 k x n k R d
 concurring 10 k x n k R X G
 condemned 1 k x n d E m d
@@ -1902,15 +1902,15 @@ condensing 10 k x n d E n s X G
 condescended 2010 k a n d X s E n d X d
 condescending 2010 k a n d X s E n d X G
 conditioned 10 k x n d I S x n d
-conditioners 100 k x n d I S x n R z
+conditioners 100s k x n d I S x n R z
 conditioning 100 k x n d I S x n X G
-conditions 10 k x n d I S x n z
-condolences 100 k x n d o l x n s x z
+conditions 10s k x n d I S x n z
+condolences 100s k x n d o l x n s x z
 condoned 1 k x n d o n d
 condoning 10 k x n d o n X G
 confectionaries 1020 k x n f E k S x n E r i z
-confederates 100 k x n f E d R x t s
-conferences 1000 k a n f R x n s x z
+confederates 100s k x n f E d R x t s
+conferences 1000s k a n f R x n s x z
 conferred 1 k x n f R d
 conferring 10 k x n f R X G
 confessed 1 k x n f E s t
@@ -1935,10 +1935,10 @@ confused 1 k x n f y u z d
 confusing 10 k x n f y u z X G
 congealed 1 k x n J i l d
 congested 10 k x n J E s t x d
-conglomerates 100 k x n g l a m R x t s
+conglomerates 100s k x n g l a m R x t s
 congratulated 1020 k x n g r A C x l e t X d
 congratulating 1020 k x n g r A C x l e t X G
-congratulations 2010 k x n g r A C x l e S x n z
+congratulations 2010s k x n g r A C x l e S x n z
 conjoined 21 k a n J O n d
 conjugated 2010 k a n J x g e t X d
 conjured 10 k a n J R d
@@ -1956,26 +1956,26 @@ conscripted 10 k x n s k r I p t X d
 consecrated 1020 k a n s x k r e t X d
 consented 10 k x n s E n t X d
 consenting 10 k x n s E n t X G
-conservatives 100 k x n s R v x t X v z
+conservatives 100s k x n s R v x t X v z
 conservatories 1020 k x n s R v x t c r i z
-conservators 100 k x n s R v x t R z
+conservators 100s k x n s R v x t R z
 conserved 1 k x n s R v d
 conserving 10 k x n s R v X G
-considerations 2010 k x n s I d R e S x n z
+considerations 2010s k x n s I d R e S x n z
 considered 10 k x n s I d R d
 considering 100 k x n s I d R X G
-considers 10 k x n s I d R z
+considers 10s k x n s I d R z
 consigned 1 k x n s Y n d
 consisted 10 k x n s I s t x d
 consisting 10 k x n s I s t X G
 consoled 1 k x n s o l d
 consoles 1 k x n s o l z
-consolidates 102 k x n s a l X d e t s
-consolidators 1020 k x n s a l X d e t R z
+consolidates 102s k x n s a l X d e t s
+consolidators 1020s k x n s a l X d e t R z
 consoling 10 k x n s o l X G
 consorting 10 k x n s c r t X G
 conspiracies 100 k x n s p I r x s i z
-conspirators 100 k x n s p I r x t R z
+conspirators 100s k x n s p I r x t R z
 conspired 10 k x n s p Y R d
 conspiring 10 k x n s p Y r X G
 constantinos 2010 k a n s t x n t i n o s
@@ -1993,17 +1993,17 @@ construed 1 k x n s t r u d
 consulted 10 k x n s H l t x d
 consulting 10 k x n s H l t X G
 consumed 1 k x n s u m d
-consumerists 100 k x n s u m R X s t s
-consumers 10 k x n s u m R z
+consumerists 100s k x n s u m R X s t s
+consumers 10s k x n s u m R z
 consuming 10 k x n s u m X G
 contacted 120 k a n t A k t X d
 contacting 120 k a n t A k t X G
 contained 1 k x n t e n d
 containerized 102 k x n t e n R Y z d
 containing 10 k x n t e n X G
-contaminants 100 k x n t A m x n x n t s
+contaminants 100s k x n t A m x n x n t s
 contaminated 1020 k x n t A m x n e t X d
-contaminates 102 k x n t A m x n e t s
+contaminates 102s k x n t A m x n e t s
 contaminating 1020 k x n t A m x n e t X G
 contemplated 1020 k a n t x m p l e t X d
 contemplating 1020 k a n t x m p l e t X G
@@ -2014,12 +2014,12 @@ contented 10 k x n t E n t x d
 contentioned 10 k x n t E n S x n d
 contested 10 k x n t E s t x d
 contesting 10 k x n t E s t X G
-contexts 12 k a n t E k s t s
+contexts 12s k a n t E k s t s
 contingencies 100 k x n t I n J x n s i z
-contingents 10 k x n t I n J x n t s
-continuances 1000 k x n t I n y u x n s X z
+contingents 10s k x n t I n J x n t s
+continuances 1000s k x n t I n y u x n s X z
 continued 10 k x n t I n y u d
-continues 10 k x n t I n y u z
+continues 10s k x n t I n y u z
 continuing 100 k x n t I n y u X G
 contorted 10 k x n t c r t x d
 contoured 12 k a n t U r d
@@ -2031,18 +2031,18 @@ contrasted 10 k x n t r A s t x d
 contrasting 10 k x n t r A s t X G
 contributed 100 k x n t r I b y u t X d
 contributing 100 k x n t r I b y u t X G
-contributors 100 k x n t r I b y x t R z
-contrivances 100 k x n t r Y v x n s X z
+contributors 100s k x n t r I b y x t R z
+contrivances 100s k x n t r Y v x n s X z
 contrived 1 k x n t r Y v d
 controlled 1 k x n t r o l d
-controllers 10 k x n t r o l R z
+controllers 10s k x n t r o l R z
 controlling 10 k x n t r o l X G
 controversies 1020 k a n t r x v R s i z
 convened 1 k x n v i n d
-conveniences 100 k x n v i n y x n s X z
+conveniences 100s k x n v i n y x n s X z
 convening 10 k x n v i n X G
-conventioneers 201 k x n v E n S x n I r z
-convents 10 k a n v x n t s
+conventioneers 201s k x n v E n S x n I r z
+convents 10s k a n v x n t s
 converged 1 k x n v R J d
 converging 10 k x n v R J X G
 conversed 1 k x n v R s t
@@ -2057,7 +2057,7 @@ convinced 1 k x n v I n s t
 convincing 10 k x n v I n s X G
 convoked 1 k a n v o k t
 convoluted 1020 k a n v x l u t x d
-conyers 10 k a n y R z
+conyers 10s k a n y R z
 cooed 1 k u d
 cooing 10 k u X G
 cooked 1 k U k t
@@ -2066,23 +2066,23 @@ cooled 1 k u l d
 cooling 10 k u l X G
 cooped 1 k u p t
 cooperated 1020 k o a p R e t x d
-cooperates 102 k o a p R e t s
+cooperates 102s k o a p R e t s
 cooperating 1020 k o a p R e t X G
-cooperations 2010 k o a p R e S x n z
+cooperations 2010s k o a p R e S x n z
 coordinated 1000 k o c r d x n e t X d
 coordinating 1020 k o c r d x n e t X G
-coordinators 1020 k o c r d x n e t R z
+coordinators 1020s k o c r d x n e t R z
 coos 1 k u s
-copartners 120 k o p a r t n R z
-copas 10 k o p x z
+copartners 120s k o p a r t n R z
+copas 10s k o p x z
 coped 1 k o p t
 copied 10 k a p i d
 copies 10 k a p i z
-copilots 100 k o p Y l x t s
+copilots 100s k o p Y l x t s
 coping 10 k o p X G
 copped 1 k a p t
 copping 10 k a p X G
-coprocessors 1100 k o p r a s E s R z
+coprocessors 1100s k o p r a s E s R z
 copycatting 1020 k a p i k A t X G
 copying 100 k a p i X G
 copyrighted 1020 k a p i r Y t X d
@@ -2094,12 +2094,12 @@ cordoned 10 k c r d x n d
 corking 10 k c r k X G
 cornered 10 k c r n R d
 cornering 100 k c r n R X G
-cornfields 11 k c r n f i l d z
+cornfields 11s k c r n f i l d z
 cornhusking 120 k c r n h H s k X G
 corning 10 k c r n X G
 corollaries 1020 k c r x l E r i z
 corps 1 k c r
-corpses 10 k c r p s x z
+corpses 10s k c r p s x z
 corralled 1 k R A l d
 corralling 10 k R A l X G
 corrected 10 k R E k t x d
@@ -2114,12 +2114,12 @@ corroded 10 k R o d X d
 corrugated 1020 k c r x g e t X d
 corrupted 10 k R H p t X d
 corrupting 10 k R H p t X G
-cortes 21 k c r t E z
-corvettes 21 k c r v E t s
-cosponsors 210 k o s p c n s R z
+cortes 21s k c r t E z
+corvettes 21s k c r v E t s
+cosponsors 210s k o s p c n s R z
 coss 1 k c s
-costars 10 k o s t a r z
-costas 10 k c s t x z
+costars 10s k o s t a r z
+costas 10s k c s t x z
 costed 10 k a s t X d
 cottoned 10 k a t x n d
 couched 1 k W C t
@@ -2133,39 +2133,39 @@ counteracted 1020 k W n t R A k t X d
 counteracting 2010 k W n t R A k t X G
 counterattacked 2001 k W n t R x t A k t
 counterattacking 10020 k W n t R x t A k X G
-counterattacks 1002 k W n t R x t A k s
+counterattacks 1002s k W n t R x t A k s
 counterbalanced 2010 k W n t R b A l x n s t
-counterbalances 10200 k W n t R b A l x n s X z
+counterbalances 10200s k W n t R b A l x n s X z
 counterbalancing 10200 k W n t R b A l x n s X G
-counterchallenges 10200 k W n t R C A l x n J x z
-countercharges 1020 k W n t R C a r J X z
-counterclaims 102 k W n t R k l e m z
+counterchallenges 10200s k W n t R C A l x n J x z
+countercharges 1020s k W n t R C a r J X z
+counterclaims 102s k W n t R k l e m z
 countered 10 k W n t R d
 counterfeited 1020 k W n t R f I t X d
-counterfeiters 1020 k W n t R f I t R z
+counterfeiters 1020s k W n t R f I t R z
 counterfeiting 1020 k W n t R f I t X G
-counterfeits 102 k W n t R f I t s
-counterforces 1020 k W n t R f c r s X z
+counterfeits 102s k W n t R f I t s
+counterforces 1020s k W n t R f c r s X z
 countering 100 k W n t R X G
 counterinsurgencies 200100 k W n t R X n s R J x n s i z
-countermeasures 1020 k W n t R m E Z R z
-countermoves 102 k W n t R m u v z
-counteroffensives 20010 k W n t R c f E n s X v z
-counteroffers 1020 k W n t R c f R z
-counterparts 102 k W n t R p a r t s
-counterpoints 102 k W n t R p O n t s
-counterproposals 10020 k W n t R p r x p o z x l z
+countermeasures 1020s k W n t R m E Z R z
+countermoves 102s k W n t R m u v z
+counteroffensives 20010s k W n t R c f E n s X v z
+counteroffers 1020s k W n t R c f R z
+counterparts 102s k W n t R p a r t s
+counterpoints 102s k W n t R p O n t s
+counterproposals 10020s k W n t R p r x p o z x l z
 countersued 102 k W n t R s u d
 countersuing 1020 k W n t R s u X G
-counterterrorists 20100 k W n t R t E r R X s t s
-countertops 102 k W n t R t a p s
+counterterrorists 20100s k W n t R t E r R X s t s
+countertops 102s k W n t R t a p s
 countervailing 1020 k W n t R v e l X G
-counterweights 102 k W n t R w e t s
+counterweights 102s k W n t R w e t s
 counties 10 k W n t i z
 counting 10 k W n t X G
 countries 10 k H n t r i z
 coupled 10 k H p x l d
-courses 10 k c r s x z
+courses 10s k c r s x z
 coursing 10 k c r s X G
 courted 10 k c r t X d
 courtesies 100 k R t x s i z
@@ -2178,7 +2178,7 @@ cowering 100 k W R X G
 cowing 10 k W X G
 cowles 10 k W x l z
 cowling 10 k W l X G
-coworkers 110 k o w R k R z
+coworkers 110s k o w R k R z
 coyotes 10 k Y o t i s
 cozying 100 k o z i X G
 crabbed 1 k r A b d
@@ -2212,14 +2212,14 @@ creaking 10 k r i k X G
 creamed 1 k r i m d
 created 10 k r i e t x d
 creating 10 k r i e t X G
-creches 10 k r E S x z
+creches 10s k r E S x z
 credited 100 k r E d x t x d
 crediting 100 k r E d x t X G
 creed 1 k r i d
 creeping 10 k r i p X G
 cremated 100 k r i m e t X d
 crenelated 1020 k r E n x l e t x d
-creoles 1 k r i o l z
+creoles 1s k r i o l z
 creolized 122 k r i o l Y z d
 cresses 10 k r E s x z
 crested 10 k r E s t X d
@@ -2235,7 +2235,7 @@ cringed 1 k r I n J d
 cringing 10 k r I n J X G
 crippled 10 k r I p x l d
 crippling 100 k r I p x l X G
-crises 10 k r Y s i z
+crises 10s k r Y s i z
 criss 1 k r I s
 crisscrossed 12 k r I s k r c s t
 crisscrossing 120 k r I s k r c s X G
@@ -2252,7 +2252,7 @@ cros 1 k r c s
 cross 1 k r c s
 crossed 1 k r c s t
 crossing 10 k r c s X G
-crosspieces 120 k r c s p i s x z
+crosspieces 120s k r c s p i s x z
 crossroads 12 k r c s r o d z
 crouched 1 k r W C t
 crouching 10 k r W C X G
@@ -2262,9 +2262,9 @@ crowed 1 k r o d
 crowing 10 k r o X G
 crowned 1 k r W n d
 crowning 10 k r W n X G
-cruces 10 k r u s i z
+cruces 10s k r u s i z
 crucified 102 k r u s x f Y d
-crucifixes 1020 k r u s x f I k s X z
+crucifixes 1020s k r u s x f I k s X z
 cruelties 10 k r u l t i z
 cruised 1 k r u z d
 cruising 10 k r u z X G
@@ -2284,7 +2284,7 @@ crystallizing 1020 k r I s t x l Y z X G
 cubed 1 k y u b d
 cuddled 10 k H d x l d
 cued 1 k y u d
-cuevas 10 k w E v a z
+cuevas 10s k w E v a z
 cuffed 1 k H f t
 cuing 10 k y u X G
 culled 1 k H l d
@@ -2304,7 +2304,7 @@ curled 1 k R l d
 curling 10 k R l X G
 currencies 100 k R x n s i z
 curried 10 k R i d
-curries 10 k R i z
+curries 10s k R i z
 cursed 1 k R s t
 cursing 10 k R s X G
 curtailed 1 k R t e l d
@@ -2319,23 +2319,23 @@ cussing 10 k H s X G
 customized 102 k H s t x m Y z d
 customizing 1020 k H s t x m Y z X G
 cutting 10 k H t X G
-cybertrends 100 s Y b R t r E n d z
+cybertrends 100s s Y b R t r E n d z
 cycled 10 s Y k x l d
 cycling 100 s Y k x l X G
-cytotechs 102 s Y t o t E k s
+cytotechs 102s s Y t o t E k s
 dabbing 10 d A b X G
 dabbled 10 d A b x l d
 dabbling 100 d A b x l X G
-dachshunds 12 d a k s h U n t s
+dachshunds 12s d a k s h U n t s
 daddies 10 d A d i z
 dailies 10 d e l i z
 dairies 10 d E r i z
 dairying 100 d E r i X G
-dais 1 d e z
+dais 1s d e z
 daisies 10 d e z i z
 dallied 10 d A l i d
 damaged 10 d A m x J d
-damages 100 d A m x J x z
+damages 100s d A m x J x z
 damianos 210 d a m i a n o s
 dammed 1 d A m d
 damming 10 d A m X G
@@ -2347,7 +2347,7 @@ dampened 10 d A m p x n d
 dampening 100 d A m p x n X G
 damping 10 d A m p X G
 danced 1 d A n s t
-dances 10 d A n s x z
+dances 10s d A n s x z
 dancing 10 d A n s X G
 danes 1 d e n z
 dangled 10 d A G g x l d
@@ -2370,7 +2370,7 @@ dating 10 d e t X G
 daubed 1 d c b d
 daunted 10 d c n t X d
 daunting 10 d c n t X G
-daus 1 d c z
+daus 1s d c z
 daves 1 d e v z
 davids 10 d e v X d z
 davies 10 d e v i z
@@ -2389,22 +2389,22 @@ dealing 10 d i l X G
 dearing 10 d I r X G
 debased 1 d x b e s t
 debated 10 d x b e t X d
-debaters 10 d x b e t R z
-debates 1 d x b e t s
+debaters 10s d x b e t R z
+debates 1s d x b e t s
 debating 10 d x b e t X G
 debilitated 1020 d x b I l x t e t X d
 debilitating 1020 d x b I l x t e t X G
 debited 102 d E b X t I d
-deboers 100 d i b o R z
+deboers 100s d i b o R z
 debriefed 1 d X b r i f t
 debriefing 10 d X b r i f X G
 debugging 10 d i b H g X G
 debunked 1 d X b H G k t
 debunking 10 d X b H G k X G
-debutantes 101 d E b y x t a n t s
+debutantes 101s d E b y x t a n t s
 debuted 1 d e b y u d
 debuting 10 d e b y u X G
-debuts 10 d e b y u z
+debuts 10s d e b y u z
 decaffeinated 1020 d i k A f x n e t X d
 decaffeinating 1020 d i k A f x n e t X G
 decanting 10 d x k A n t X G
@@ -2419,7 +2419,7 @@ decentralized 102 d X s E n t r x l Y z d
 decentralizing 1020 d X s E n t r x l Y z X G
 decertified 102 d i s R t x f Y d
 decided 210 d I s Y d X d
-decides 21 d I s Y d z
+decides 21s d I s Y d z
 deciding 210 d I s Y d X G
 decimated 1020 d E s x m e t X d
 decimating 1020 d E s x m e t X G
@@ -2427,11 +2427,11 @@ deciphered 10 d X s Y f R d
 decked 1 d E k t
 decking 10 d E k X G
 declaimed 1 d X k l e m d
-declarations 2010 d E k l R e S x n z
+declarations 2010s d E k l R e S x n z
 declared 1 d X k l E r d
 declaring 10 d X k l E r X G
 declassified 102 d X k l A s x f Y d
-declensions 10 d x k l E n S x n z
+declensions 10s d x k l E n S x n z
 declined 1 d X k l Y n d
 declining 10 d X k l Y n X G
 decoded 10 d X k o d x d
@@ -2439,7 +2439,7 @@ decoding 10 d X k o d X G
 decommissioned 10 d i k x m I S x n d
 decommissioning 100 d i k x m I S x n X G
 decomposed 201 d i k x m p o z d
-decomposes 2010 d i k x m p o z X z
+decomposes 2010s d i k x m p o z X z
 decomposing 2010 d i k x m p o z X G
 decontaminated 1020 d i k x n t A m x n e t X d
 decontrolled 201 d i k x n t r o l d
@@ -2474,11 +2474,11 @@ defected 10 d X f E k t X d
 defecting 10 d X f E k t X G
 defended 10 d X f E n d x d
 defending 10 d X f E n d X G
-defenses 10 d X f E n s x z
-deferments 10 d X f R m x n t s
+defenses 10s d X f E n s x z
+deferments 10s d X f R m x n t s
 deferred 1 d X f R d
 deferring 10 d X f R X G
-defibrillators 1020 d i f I b r X l e t R z
+defibrillators 1020s d i f I b r X l e t R z
 deficiencies 100 d X f I S x n s i z
 defied 1 d X f Y d
 defies 1 d X f Y z
@@ -2488,8 +2488,8 @@ deflated 10 d X f l e t X d
 deflating 10 d X f l e t X G
 deflected 10 d X f l E k t X d
 deflecting 10 d X f l E k t X G
-defoliants 100 d X f o l i x n t s
-defollets 10 d x f c l x t s
+defoliants 100s d X f o l i x n t s
+defollets 10s d x f c l x t s
 deformities 100 d X f c r m x t i z
 defrauded 10 d X f r c d X d
 defrauding 10 d X f r c d X G
@@ -2498,7 +2498,7 @@ defunding 10 d i f H n d X G
 defused 1 d X f y u z d
 defusing 10 d X f y u z X G
 defying 10 d X f Y X G
-degenerates 100 d X J E n R x t s
+degenerates 100s d X J E n R x t s
 degraded 10 d X g r e d x d
 degrading 10 d X g r e d X G
 degreed 1 d X g r i d
@@ -2517,10 +2517,10 @@ delegated 1020 d E l x g e t x d
 delegating 1020 d E l x g e t X G
 deleted 10 d X l i t x d
 deleting 10 d X l i t X G
-deletions 10 d X l i S x n z
+deletions 10s d X l i S x n z
 deliberated 1020 d X l I b R e t X d
 deliberating 1020 d X l I b R e t X G
-deliberations 2010 d X l I b R e S x n z
+deliberations 2010s d X l I b R e S x n z
 delighted 10 d X l Y t x d
 delighting 10 d X l Y t X G
 delineated 1020 d X l I n i e t X d
@@ -2541,19 +2541,19 @@ delving 10 d E l v X G
 demagoguing 1020 d E m x g a g X G
 demanded 10 d X m A n d x d
 demanding 10 d X m A n d X G
-demarcations 2010 d i m a r k e S x n z
+demarcations 2010s d i m a r k e S x n z
 demeaned 1 d X m i n d
 demeaning 10 d X m i n X G
-demerits 10 d i m E r x t s
+demerits 10s d i m E r x t s
 demilitarized 1002 d i m I l x t R Y z d
-demilitarizes 10020 d i m I l x t R Y z X z
+demilitarizes 10020s d i m I l x t R Y z X z
 demilitarizing 10020 d i m I l x t R Y z X G
 demming 10 d E m X G
 demobilized 102 d X m o b x l Y z d
 demobilizing 1020 d X m o b x l Y z X G
 democracies 100 d X m a k r x s i z
 democratized 102 d X m a k r x t Y z d
-democratizes 1020 d X m a k r x t Y z X z
+democratizes 1020s d X m a k r x t Y z X z
 democratizing 1020 d X m a k r x t Y z X G
 demodulated 22010 d i m a J x l e t x d
 demolished 10 d X m a l X S t
@@ -2565,11 +2565,11 @@ demonstrated 1020 d E m x n s t r e t X d
 demonstrating 1020 d E m x n s t r e t X G
 demoralized 102 d X m c r x l Y z d
 demoralizing 1020 d X m c r x l Y z X G
-demos 12 d E m o z
+demos 12s d E m o z
 demoted 10 d X m o t X d
 demurred 1 d X m R d
 demurring 10 d X m R X G
-denationalizations 200010 d i n A S x n x l X z e S x n z
+denationalizations 200010s d i n A S x n x l X z e S x n z
 denationalized 1002 d X n A S x n x l Y z d
 denationalizing 10020 d X n A S x n x l Y z X G
 denatured 10 d X n e C R d
@@ -2577,7 +2577,7 @@ denied 1 d X n Y d
 denies 1 d X n Y z
 denning 10 d E n X G
 denominated 1020 d X n a m x n e t X d
-denominations 2010 d X n c m x n e S x n z
+denominations 2010s d X n c m x n e S x n z
 denoted 10 d X n o t x d
 denoting 10 d X n o t X G
 denounced 1 d X n W n s t
@@ -2587,12 +2587,12 @@ dented 10 d E n t X d
 denting 10 d E n t X G
 denuded 10 d X n u d X d
 denuding 10 d X n u d X G
-denunciations 2010 d X n H n s i e S x n z
+denunciations 2010s d X n H n s i e S x n z
 denying 10 d X n Y X G
 departed 10 d X p a r t X d
 departing 10 d X p a r t X G
 departmentalized 2102 d X p a r t m E n t x l Y z d
-departmentalizes 21020 d X p a r t m E n t x l Y z X z
+departmentalizes 21020s d X p a r t m E n t x l Y z X z
 departmentalizing 21020 d X p a r t m E n t x l Y z X G
 depended 10 d X p E n d x d
 dependencies 100 d X p E n d x n s i z
@@ -2605,16 +2605,16 @@ deplored 1 d X p l c r d
 deploring 10 d X p l c r X G
 deployed 1 d X p l O d
 deploying 10 d X p l O X G
-deportations 2010 d i p c r t e S x n z
+deportations 2010s d i p c r t e S x n z
 deported 10 d X p c r t x d
-deportees 201 d i p c r t i z
+deportees 201s d i p c r t i z
 deporting 10 d X p c r t X G
 deposed 1 d X p o z d
 deposited 100 d x p a z X t X d
 depositing 100 d x p a z X t X G
-depositions 2010 d E p x z I S x n z
-depositors 100 d x p a z X t R z
-deposits 10 d x p a z X t s
+depositions 2010s d E p x z I S x n z
+depositors 100s d x p a z X t R z
+deposits 10s d x p a z X t s
 depraved 1 d i p r e v d
 deprecated 1020 d E p r x k e t x d
 deprecating 1020 d E p r x k e t X G
@@ -2635,7 +2635,7 @@ derailing 10 d X r e l X G
 deranged 1 d X r e n J d
 deregulated 1000 d i r E g y x l e t X d
 deregulating 1020 d i r E g y x l e t X G
-deregulators 1000 d i r E g y x l e t R z
+deregulators 1000s d i r E g y x l e t R z
 derided 10 d X r Y d X d
 deriding 10 d X r Y d X G
 dering 10 d I r X G
@@ -2643,7 +2643,7 @@ derived 1 d R Y v d
 deriving 10 d R Y v X G
 derks 1 d R k s
 derring 10 d E r X G
-desautels 100 d E s o t x l z
+desautels 100s d E s o t x l z
 descended 10 d X s E n d x d
 descending 10 d X s E n d X G
 described 1 d X s k r Y b d
@@ -2654,7 +2654,7 @@ desensitizing 1020 d X s E n s x t Y z X G
 deserted 10 d X z R t X d
 deserting 100 d E z R t X G
 deserved 1 d X z R v d
-deserves 1 d X z R v z
+deserves 1s d X z R v z
 deserving 10 d X z R v X G
 desiccated 1000 d E s x k e t x d
 designed 1 d X z Y n d
@@ -2663,10 +2663,10 @@ desired 10 d X z Y R d
 desiring 100 d X z Y R X G
 despaired 1 d X s p E r d
 despairing 10 d X s p E r X G
-despairs 1 d X s p E r z
+despairs 1s d X s p E r z
 despised 1 d X s p Y z d
 despising 10 d X s p Y z X G
-desrosiers 100 d e r o S i R z
+desrosiers 100s d e r o S i R z
 destabilized 102 d X s t e b x l Y z d
 destabilizing 1020 d X s t e b x l Y z X G
 destined 10 d E s t X n d
@@ -2682,10 +2682,10 @@ detaining 10 d X t e n X G
 detected 10 d X t E k t x d
 detecting 10 d X t E k t X G
 deteriorated 10020 d X t I r i R e t X d
-deteriorates 1002 d X t I r i R e t s
+deteriorates 1002s d X t I r i R e t s
 deteriorating 10020 d X t I r i R e t X G
-determinants 100 d X t R m x n x n t s
-determines 10 d x t R m x n z
+determinants 100s d X t R m x n x n t s
+determines 10s d x t R m x n z
 deterred 1 d X t R d
 deterring 10 d X t R X G
 detested 10 d X t E s t X d
@@ -2700,39 +2700,39 @@ devaluing 100 d X v A l y u X G
 devastated 1020 d E v x s t e t X d
 devastating 1020 d E v x s t e t X G
 developed 10 d X v E l x p t
-developers 100 d X v E l x p R z
+developers 100s d X v E l x p R z
 developing 100 d X v E l x p X G
-developments 100 d X v E l x p m x n t s
-develops 10 d X v E l x p s
+developments 100s d X v E l x p m x n t s
+develops 10s d X v E l x p s
 deviated 1020 d i v i e t X d
 deviating 1020 d i v i e t X G
-deviations 10 d i v i e S x n z
-devices 10 d X v Y s x z
+deviations 10s d i v i e S x n z
+devices 10s d X v Y s x z
 devins 10 d E v X n z
 devised 1 d X v Y z d
-devises 10 d X v Y z X z
+devises 10s d X v Y z X z
 devising 10 d X v Y z X G
 devolved 1 d X v a l v d
 devoted 10 d X v o t X d
-devotees 101 d E v x t i z
+devotees 101s d E v x t i z
 devoting 10 d X v o t X G
 devoured 10 d X v W R d
 devouring 100 d X v W R X G
-devours 10 d X v W R z
+devours 10s d X v W R z
 dewing 10 d u X G
 diagnosed 201 d Y x g n o s t
-diagnoses 2010 d Y x g n o s i z
+diagnoses 2010s d Y x g n o s i z
 diagnosing 2010 d Y x g n o s X G
-diagnostics 2010 d Y x g n a s t X k s
-diagonals 100 d Y A g x n x l z
+diagnostics 2010s d Y x g n a s t X k s
+diagonals 100s d Y A g x n x l z
 diagraming 1020 d Y x g r A m X G
 diagrammed 102 d Y x g r A m d
-diagrams 102 d Y x g r A m z
+diagrams 102s d Y x g r A m z
 dialed 10 d Y x l d
 dialing 100 d Y x l X G
 diapering 100 d Y p R X G
 diaries 100 d Y R i z
-diarrheas 2010 d Y R i x z
+diarrheas 2010s d Y R i x z
 dibbled 10 d I b x l d
 diced 1 d Y s t
 dicing 10 d Y s X G
@@ -2761,14 +2761,14 @@ digitizing 1020 d I J x t Y z X G
 dignified 102 d I g n x f Y d
 dignitaries 1020 d I g n x t E r i z
 digressed 1 d Y g r E s t
-digresses 10 d Y g r E s X z
+digresses 10s d Y g r E s X z
 digressing 10 d Y g r E s X G
-digressions 10 d Y g r E S x n z
+digressions 10s d Y g r E S x n z
 dilapidated 1020 d x l A p x d e t X d
 dilated 210 d Y l e t X d
 dilling 10 d I l X G
 diluted 10 d Y l u t x d
-dilutes 1 d Y l u t s
+dilutes 1s d Y l u t s
 diluting 10 d Y l u t X G
 diming 10 d Y m X G
 diminished 10 d X m I n X S t
@@ -2777,40 +2777,40 @@ dimmed 1 d I m d
 dimming 10 d I m X G
 dimpled 10 d I m p x l d
 dined 1 d Y n d
-dinges 10 d I n J X z
+dinges 10s d I n J X z
 dining 10 d Y n X G
 dinning 10 d I n X G
-dioceses 102 d Y x s i z
-dioxides 10 d Y a k s Y d z
-diplomas 10 d X p l o m x z
+dioceses 102s d Y x s i z
+dioxides 10s d Y a k s Y d z
+diplomas 10s d X p l o m x z
 dipped 1 d I p t
 dipping 10 d I p X G
 directed 10 d R E k t x d
 directing 10 d R E k t X G
 disabled 10 d X s e b x l d
-disables 10 d X s e b x l z
+disables 10s d X s e b x l z
 disabling 100 d X s e b x l X G
 disabused 1 d X s x b y u z d
-disabuses 10 d X s x b y u s X z
-disadvantages 20100 d I s x d v A n t X J X z
+disabuses 10s d X s x b y u s X z
+disadvantages 20100s d I s x d v A n t X J X z
 disaffected 2010 d I s x f E k t X d
 disagreed 1 d X s x g r i d
 disagreeing 10 d X s x g r i X G
-disallowances 20100 d I s x l W x n s X z
+disallowances 20100s d I s x l W x n s X z
 disallowed 201 d I s x l W d
-disappearances 20100 d I s x p I r x n s X z
+disappearances 20100s d I s x p I r x n s X z
 disappeared 201 d I s x p I r d
 disappearing 2010 d I s x p I r X G
-disappears 201 d I s x p I r z
+disappears 201s d I s x p I r z
 disappointed 2010 d I s x p O n t X d
 disappointing 2010 d I s x p O n t X G
-disappoints 201 d I s x p O n t s
+disappoints 201s d I s x p O n t s
 disapproved 201 d I s x p r u v d
 disarmed 1 d X s a r m d
 disarming 10 d X s a r m X G
 disassembled 2010 d I s x s E m b x l d
 disassociated 201000 d I s x s o S i e t x d
-disasters 10 d X z A s t R z
+disasters 10s d X z A s t R z
 disavowed 201 d I s x v W d
 disbanded 10 d X s b A n d X d
 disbanding 10 d X s b A n d X G
@@ -2819,7 +2819,7 @@ disbursed 1 d X s b R s t
 disbursing 10 d X s b R s X G
 discarded 10 d X s k a r d X d
 discarding 10 d X s k a r d X G
-discards 1 d X s k a r d z
+discards 1s d X s k a r d z
 discerned 1 d X s R n d
 discerning 10 d X s R n X G
 discharged 1 d X s C a r J d
@@ -2827,46 +2827,46 @@ discharging 10 d X s C a r J X G
 disciplined 100 d I s x p l x n d
 disciplining 1000 d I s x p l x n X G
 disclaimed 1 d X s k l e m d
-disclaimers 10 d X s k l e m R z
+disclaimers 10s d X s k l e m R z
 disclaiming 10 d X s k l e m X G
-disclaims 1 d X s k l e m z
+disclaims 1s d X s k l e m z
 disclosed 1 d X s k l o z d
-discloses 10 d X s k l o z X z
+discloses 10s d X s k l o z X z
 disclosing 10 d X s k l o z X G
-disclosures 10 d X s k l o Z R z
-discolorations 2010 d X s k H l R e S x n z
+disclosures 10s d X s k l o Z R z
+discolorations 2010s d X s k H l R e S x n z
 discolored 10 d X s k H l R d
-discolors 10 d X s k H l R z
+discolors 10s d X s k H l R z
 discombobulated 201000 d I s k x m b c b y u l e t x d
-discombobulates 20100 d I s k x m b c b y u l e t s
+discombobulates 20100s d I s k x m b c b y u l e t s
 discombobulating 201000 d I s k x m b c b y u l e t X G
 disconcerting 2010 d I s k x n s R t X G
-disconnects 1 d X s k x n E k t s
+disconnects 1s d X s k x n E k t s
 discontinued 10 d X s k x n t I n y u d
 discontinuing 100 d X s k x n t I n y u X G
-discotheques 102 d I s k o t E k s
+discotheques 102s d I s k o t E k s
 discounted 120 d I s k W n t X d
 discounting 120 d I s k W n t X G
-discourages 100 d X s k R X J X z
+discourages 100s d X s k R X J X z
 discovered 10 d X s k H v R d
 discoveries 100 d X s k H v R i z
 discovering 100 d X s k H v R X G
-discovers 10 d X s k H v R z
+discovers 10s d X s k H v R z
 discrediting 100 d X s k r E d x t X G
-discredits 10 d X s k r E d x t s
+discredits 10s d X s k r E d x t s
 discrepancies 100 d X s k r E p x n s i z
-discretions 10 d X s k r E S x n z
+discretions 10s d X s k r E S x n z
 discriminated 1020 d X s k r I m x n e t X d
-discriminates 102 d X s k r I m x n e t s
+discriminates 102s d X s k r I m x n e t s
 discriminating 1020 d X s k r I m x n e t X G
 discussed 1 d X s k H s t
 discusses 10 d X s k H s x z
 discussing 10 d X s k H s X G
-discussions 10 d X s k H S x n z
+discussions 10s d X s k H S x n z
 disdained 1 d X s d e n d
 disdaining 10 d X s d e n X G
 diseased 1 d X z i z d
-diseases 10 d X z i z x z
+diseases 10s d X z i z x z
 disembodied 10 d X s X b a d i d
 disenfranchised 12 d X s X n f r A n C Y z d
 disengaged 1 d X s X n g e J d
@@ -2887,18 +2887,18 @@ dishing 10 d I S X G
 dishonored 10 d X s a n R d
 disillusioned 2010 d I s X l u Z x n d
 disillusioning 20100 d I s X l u Z x n X G
-disincentives 2010 d I s X n s E n t X v z
+disincentives 2010s d I s X n s E n t X v z
 disinclined 201 d I s X n k l Y n d
 disintegrated 1020 d X s I n t x g r e t X d
-disintegrates 102 d X s I n t x g r e t s
+disintegrates 102s d X s I n t x g r e t s
 disintegrating 1020 d X s I n t x g r e t X G
 disjointed 10 d X s J O n t X d
-diskettes 1 d X s k E t s
+diskettes 1s d X s k E t s
 disliked 1 d X s l Y k t
-dislikes 1 d X s l Y k s
+dislikes 1s d X s l Y k s
 disliking 10 d X s l Y k X G
 dislocated 1000 d I s l o k e t X d
-dislocations 110 d X s l o k e S x n z
+dislocations 110s d X s l o k e S x n z
 dislodged 1 d X s l a J d
 dislodging 10 d X s l a J X G
 dismantled 10 d X s m A n t x l d
@@ -2909,48 +2909,48 @@ dismembered 10 d X s m E m b R d
 dismembering 100 d X s m E m b R X G
 dismissed 1 d X s m I s t
 dismissing 10 d X s m I s X G
-dismukes 10 d I s m y u k s
+dismukes 10s d I s m y u k s
 disordered 10 d X s c r d R d
-disorders 10 d X s c r d R z
+disorders 10s d X s c r d R z
 disorganized 102 d X s c r g x n Y z d
 disoriented 1020 d X s c r i E n t X d
 disorienting 1020 d X s c r i E n t X G
 disowned 1 d X s o n d
 disparaged 10 d X s p E r X J d
-disparages 100 d X s p E r X J X z
+disparages 100s d X s p E r X J X z
 disparaging 100 d X s p E r X J X G
 disparities 100 d X s p E r x t i z
 dispatched 1 d X s p A C t
-dispatchers 10 d X s p A C R z
-dispatches 10 d X s p A C X z
+dispatchers 10s d X s p A C R z
+dispatches 10s d X s p A C X z
 dispatching 10 d X s p A C X G
 dispelled 1 d X s p E l d
 dispelling 10 d X s p E l X G
-dispels 1 d X s p E l z
+dispels 1s d X s p E l z
 dispensed 1 d X s p E n s t
-dispensers 10 d X s p E n s R z
-dispenses 10 d X s p E n s X z
+dispensers 10s d X s p E n s R z
+dispenses 10s d X s p E n s X z
 dispensing 10 d X s p E n s X G
-dispersants 210 d I s p R s x n t s
+dispersants 210s d I s p R s x n t s
 dispersed 1 d X s p R s t
 dispersing 10 d X s p R s X G
 displaced 1 d X s p l e s t
-displacements 10 d X s p l e s m x n t s
-displaces 10 d X s p l e s X z
+displacements 10s d X s p l e s m x n t s
+displaces 10s d X s p l e s X z
 displacing 10 d X s p l e s X G
 displayed 1 d X s p l e d
 displaying 10 d X s p l e X G
-displays 1 d X s p l e z
+displays 1s d X s p l e z
 displeased 1 d X s p l i z d
-disposables 100 d X s p o z x b x l z
-disposals 10 d X s p o z x l z
+disposables 100s d X s p o z x b x l z
+disposals 10s d X s p o z x l z
 disposed 1 d X s p o z d
-disposes 10 d X s p o z X z
+disposes 10s d X s p o z X z
 disposing 10 d X s p o z X G
-dispositions 2010 d I s p x z I S x n z
+dispositions 2010s d I s p x z I S x n z
 dispossessed 201 d I s p x z E s t
 disproved 1 d X s p r u v d
-disproves 1 d X s p r u v z
+disproves 1s d X s p r u v z
 disputed 10 d X s p y u t x d
 disputing 10 d X s p y u t X G
 disqualified 102 d X s k w a l x f Y d
@@ -2963,8 +2963,8 @@ disrespected 2010 d I s r X s p E k t X d
 disrespecting 2010 d I s r X s p E k t X G
 disrupted 10 d X s r H p t X d
 disrupting 10 d X s r H p t X G
-disruptions 10 d X s r H p S x n z
-disrupts 1 d X s r H p t s
+disruptions 10s d X s r H p S x n z
+disrupts 1s d X s r H p t s
 diss 1 d I s
 dissatisfied 102 d X s A t x s f Y d
 dissected 10 d Y s E k t x d
@@ -2979,61 +2979,61 @@ dissipating 1020 d I s x p e t X G
 dissolved 1 d X z a l v d
 dissuaded 10 d X s w e d X d
 distanced 10 d I s t x n s t
-distances 100 d I s t x n s x z
+distances 100s d I s t x n s x z
 distancing 100 d I s t x n s X G
 distended 10 d X s t E n d X d
-distillates 102 d I s t x l e t s
+distillates 102s d I s t x l e t s
 distilled 1 d X s t I l d
 distilleries 100 d X s t I l R i z
-distillers 10 d X s t I l R z
+distillers 10s d X s t I l R z
 distilling 10 d X s t I l X G
-distills 1 d X s t I l z
-distinctions 10 d X s t I G k S x n z
+distills 1s d X s t I l z
+distinctions 10s d X s t I G k S x n z
 distinguished 10 d X s t I G g w X S t
-distinguishes 100 d X s t I G g w X S X z
+distinguishes 100s d X s t I G g w X S X z
 distinguishing 100 d X s t I G g w X S X G
 distorted 10 d X s t c r t x d
 distorting 10 d X s t c r t X G
-distortions 10 d X s t c r S x n z
-distorts 1 d X s t c r t s
+distortions 10s d X s t c r S x n z
+distorts 1s d X s t c r t s
 distracted 10 d X s t r A k t x d
 distracting 10 d X s t r A k t X G
-distractions 10 d X s t r A k S x n z
-distracts 1 d X s t r A k t s
+distractions 10s d X s t r A k S x n z
+distracts 1s d X s t r A k t s
 distressed 1 d X s t r E s t
-distresses 10 d X s t r E s X z
+distresses 10s d X s t r E s X z
 distressing 10 d X s t r E s X G
-distributes 10 d X s t r I b y u t s
+distributes 10s d X s t r I b y u t s
 distributing 100 d X s t r I b y u t X G
-distributions 2010 d I s t r x b y u S x n z
-distributors 100 d X s t r I b y x t R z
-distributorships 1002 d X s t r I b y u t R S I p s
+distributions 2010s d I s t r x b y u S x n z
+distributors 100s d X s t r I b y x t R z
+distributorships 1002s d X s t r I b y u t R S I p s
 districting 100 d I s t r X k t X n g
 distrusted 10 d X s t r H s t x d
-distrusts 1 d X s t r H s t s
-disturbances 100 d X s t R b x n s x z
+distrusts 1s d X s t r H s t s
+disturbances 100s d X s t R b x n s x z
 disturbed 1 d X s t R b d
 disturbing 10 d X s t R b X G
-disturbs 1 d X s t R b z
+disturbs 1s d X s t R b z
 ditched 1 d I C t
 ditches 10 d I C x z
 ditching 10 d I C X G
 dithering 100 d I D R X G
 ditties 10 d I t i z
 dived 1 d Y v d
-divergences 100 d Y v R J x n s X z
-divers 10 d Y v R z
-diversifications 20010 d Y v R s x f x k e S x n z
+divergences 100s d Y v R J x n s X z
+divers 10s d Y v R z
+diversifications 20010s d Y v R s x f x k e S x n z
 diversified 102 d Y v R s x f Y d
 diversifying 1020 d Y v R s x f Y X G
 diverted 10 d Y v R t X d
 diverting 10 d Y v R t X G
-diverts 1 d Y v R t s
+diverts 1s d Y v R t s
 divested 10 d Y v E s t X d
 divesting 10 d Y v E s t X G
-divestitures 100 d X v E s t X C R z
-divestments 10 d Y v E s t m x n t s
-divests 1 d Y v E s t s
+divestitures 100s d X v E s t X C R z
+divestments 10s d Y v E s t m x n t s
+divests 1s d Y v E s t s
 divided 10 d X v Y d X d
 dividing 10 d X v Y d X G
 diving 10 d Y v X G
@@ -3045,7 +3045,7 @@ divulged 1 d X v H l J d
 divulging 10 d X v H l J X G
 divvied 10 d I v i d
 dizzying 100 d I z i X G
-dobies 10 d o b i z
+dobies 10s d o b i z
 docked 1 d a k t
 docking 10 d a k X G
 doctored 10 d a k t R d
@@ -3055,7 +3055,7 @@ documented 1020 d a k y x m E n t x d
 dodged 1 d a J d
 dodging 10 d a J X G
 doering 100 d u R X G
-doers 10 d u R z
+doers 10s d u R z
 doffing 10 d c f X G
 dogeared 10 d a g i r d
 dogearing 100 d a g i r X G
@@ -3084,7 +3084,7 @@ doring 10 d c r X G
 doris 10 d c r x s
 dormitories 1020 d c r m x t c r i z
 dorries 10 d c r i z
-doses 10 d o s x z
+doses 10s d o s x z
 dosing 10 d o s X G
 doss 1 d c s
 doting 10 d o t X G
@@ -3103,13 +3103,13 @@ dowding 10 d W d X G
 downed 1 d W n d
 downgraded 110 d W n g r e d x d
 downgrading 110 d W n g r e d X G
-downgradings 120 d W n g r e d X G z
+downgradings 120s d W n g r e d X G z
 downing 10 d W n X G
 downloaded 120 d W n l o d X d
 downloading 120 d W n l o d X G
 downplayed 12 d W n p l e d
 downplaying 120 d W n p l e X G
-downpours 12 d W n p c r z
+downpours 12s d W n p c r z
 downsized 12 d W n s Y z d
 downsizing 120 d W n s Y z X G
 downvoted 110 d W n v o t X d
@@ -3135,7 +3135,7 @@ dreading 10 d r E d X G
 dreamed 1 d r i m d
 dreaming 10 d r i m X G
 dredged 1 d r E J d
-dredges 10 d r E J x z
+dredges 10s d r E J x z
 dredging 10 d r E J X G
 drenched 1 d r E n C t
 drenches 10 d r E n C x z
@@ -3156,7 +3156,7 @@ dripped 1 d r I p t
 dripping 10 d r I p X G
 driving 10 d r Y v X G
 drizzling 100 d r I z x l X G
-dromgooles 1 d r a m g u l z
+dromgooles 1s d r a m g u l z
 droned 1 d r o n d
 droning 10 d r o n X G
 drooled 1 d r u l d
@@ -3185,7 +3185,7 @@ dudding 10 d H d X G
 dueled 10 d u x l d
 duenas 10 d u E n x s
 duesing 10 d u s X G
-dukakises 100 d u k a k X s X z
+dukakises 100s d u k a k X s X z
 duked 1 d u k t
 duking 10 d u k X G
 dulled 1 d H l d
@@ -3211,7 +3211,7 @@ dwelled 1 d w E l d
 dwelling 10 d w E l X G
 dwindled 10 d w I n d x l d
 dwindling 100 d w I n d x l X G
-dyches 10 d Y C X z
+dyches 10s d Y C X z
 dyed 1 d Y d
 dyeing 10 d Y X G
 dyess 10 d Y x s
@@ -3238,13 +3238,13 @@ eclipsed 1 X k l I p s t
 eclipsing 10 X k l I p s X G
 economics 2010 E k x n a m X k s
 economies 100 X k a n x m i z
-economizes 1020 X k a n x m Y z x z
+economizes 1020s X k a n x m Y z x z
 economizing 1020 X k a n x m Y z X G
 eddies 10 E d i z
 edens 10 i d x n z
 edes 1 i d z
 edged 1 E J d
-edges 10 E J x z
+edges 10s E J x z
 edging 10 E J X G
 edifying 1020 E d x f Y X G
 edited 100 E d x t x d
@@ -3282,11 +3282,11 @@ electioneering 2010 X l E k S x n I r X G
 electrified 102 X l E k t r x f Y d
 electrifies 102 X l E k t r x f Y z
 electrifying 1020 X l E k t r x f Y X G
-electrocardiograms 2201002 I l E k t r o k a r d i x g r A m z
+electrocardiograms 2201002s I l E k t r o k a r d i x g r A m z
 electrocuted 21020 I l E k t r x k y u t X d
-electrodes 210 I l E k t r o d z
-electrodynamics 220210 I l E k t r o d Y n A m X k s
-electrolytes 201 X l E k t r a l Y t s
+electrodes 210s I l E k t r o d z
+electrodynamics 220210s I l E k t r o d Y n A m X k s
+electrolytes 201s X l E k t r a l Y t s
 electronics 2210 I l E k t r a n X k s
 electroplating 21020 I l E k t r x p l e t X G
 elevated 1020 E l x v e t X d
@@ -3307,7 +3307,7 @@ emaciating 1020 X m e S i e t X G
 emailed 1 i m e l d
 emailing 10 i m e l X G
 emanated 1020 E m x n e t X d
-emanates 100 E m x n e t s
+emanates 100s E m x n e t s
 emanating 1020 E m x n e t X G
 emancipated 1020 X m A n s x p e t X d
 emancipating 1020 X m A n s x p e t X G
@@ -3342,7 +3342,7 @@ emitting 10 X m I t X G
 emmis 10 E m X s
 empaneled 10 X m p A n x l d
 emphasized 102 E m f x s Y z d
-emphasizes 1020 E m f x s Y z x z
+emphasizes 1020s E m f x s Y z x z
 emphasizing 1020 E m f x s Y z X G
 employed 1 E m p l O d
 employing 10 E m p l O X G
@@ -3360,7 +3360,7 @@ emulsifies 100 X m H l s x f Y z
 emulsifying 1020 X m H l s x f Y X G
 enabled 10 E n e b x l d
 enabling 100 E n e b x l X G
-enactments 210 E n A k t m x n t s
+enactments 210s E n A k t m x n t s
 enameled 10 X n A m x l d
 enamored 10 E n A m R d
 enamoring 100 E n A m R X G
@@ -3424,13 +3424,13 @@ enjoined 21 E n J O n d
 enjoining 210 E n J O n X G
 enjoyed 21 E n J O d
 enjoying 210 E n J O X G
-enjoyments 10 E n J O m x n t s
+enjoyments 10s E n J O m x n t s
 enlarged 21 E n l a r J d
 enlightened 210 E n l Y t x n d
 enlightening 2100 E n l Y t x n X G
 enlisted 210 E n l I s t X d
 enlisting 10 E n l I s t X G
-enlists 1 E n l I s t s
+enlists 1s E n l I s t s
 enlivened 10 E n l Y v x n d
 enlivening 100 E n l Y v x n X G
 enmeshed 1 E n m E S t
@@ -3439,7 +3439,7 @@ enmeshing 10 E n m E S X G
 enmities 100 E n m x t i z
 ennobled 10 X n o b x l d
 enraged 1 E n r e J d
-enrages 10 E n r e J x z
+enrages 10s E n r e J x z
 enraging 10 E n r e J X G
 enraptured 10 E n r A p C R d
 enriched 1 E n r I C t
@@ -3467,8 +3467,8 @@ enticed 1 X n t Y s t
 entitled 10 E n t Y t x l d
 entitling 100 E n t Y t x l X G
 entombed 1 E n t u m d
-entourages 2010 a n t U r a Z x z
-entrances 100 E n t r x n s x z
+entourages 2010s a n t U r a Z x z
+entrances 100s E n t r x n s x z
 entrapped 1 X n t r A p t
 entreaties 10 E n t r i t i z
 entrenched 1 E n t r E n C t
@@ -3522,11 +3522,11 @@ escorts 10 E s k c r t s
 escrowed 10 E s k r o d
 espoused 1 X s p W z d
 espousing 10 X s p W z X G
-espressos 212 E s p r E s o z
+espressos 212s E s p r E s o z
 established 10 X s t A b l X S t
 establishing 100 X s t A b l X S X G
-estabrooks 100 E s t x b r U k s
-estes 10 E s t i z
+estabrooks 100s E s t x b r U k s
+estes 10s E s t i z
 estimated 1020 E s t x m e t x d
 estimating 1020 E s t x m e t X G
 estranged 1 E s t r e n J d
@@ -3538,12 +3538,12 @@ etiologies 20100 i t i a l x J i z
 euchred 10 y u k R d
 eulogies 100 y u l x J i z
 eulogized 102 y u l x J Y z d
-euros 12 y u r o z
+euros 12s y u r o z
 evaded 10 X v e d X d
 evading 10 X v e d X G
 evaluated 1020 X v A l y u e t x d
 evaluating 1020 X v A l y u e t X G
-evangelicals 22100 i v A n J E l X k x l z
+evangelicals 22100s i v A n J E l X k x l z
 evans 10 E v x n z
 evaporated 1020 X v A p R e t x d
 evaporating 1020 X v A p R e t X G
@@ -3551,7 +3551,7 @@ everetts 100 E v R x t s
 everlasting 2010 E v R l A s t X G
 evicted 10 X v I k t X d
 evicting 10 X v I k t X G
-evidences 1000 E v x d x n s x z
+evidences 1000s E v x d x n s x z
 evinced 1 X v I n s t
 evins 10 E v X n z
 eviscerated 1020 x v I s R e t X d
@@ -3579,12 +3579,12 @@ excelled 1 X k s E l d
 excellencies 110 E k s l E n s i z
 excepted 10 X k s E p t X d
 excerpted 210 E k s R p t X d
-excesses 210 E k s E s X z
+excesses 210s E k s E s X z
 exchanged 1 X k s C e n J d
-exchanges 10 X k s C e n J x z
+exchanges 10s X k s C e n J x z
 exchanging 10 X k s C e n J X G
 excised 12 E k s Y z d
-excises 120 E k s Y z X z
+excises 120s E k s Y z X z
 excited 10 X k s Y t x d
 exciting 10 X k s Y t X G
 exclaimed 1 X k s k l e m d
@@ -3606,7 +3606,7 @@ exemplifying 1020 X g z E m p l x f Y X G
 exempted 10 X g z E m p t X d
 exempting 10 X g z E m p t X G
 exercised 102 E k s R s Y z d
-exercises 1020 E k s R s Y z x z
+exercises 1020s E k s R s Y z x z
 exercising 1020 E k s R s Y z X G
 exerted 10 X g z R t X d
 exerting 10 X g z R t X G
@@ -3635,13 +3635,13 @@ expedited 1020 E k s p X d Y t X d
 expelled 1 X k s p E l d
 expelling 10 X k s p E l X G
 expended 10 X k s p E n d X d
-expenses 10 X k s p E n s x z
+expenses 10s X k s p E n s x z
 expensing 10 X k s p E n s X G
 experienced 100 X k s p I r i x n s t
 experiencing 1000 X k s p I r i x n s X G
 experimented 1000 X k s p E r x m x n t x d
 expired 1 X k s p Y r d
-expires 10 X k s p Y R z
+expires 10s X k s p Y R z
 expiring 10 X k s p Y r X G
 explained 1 X k s p l e n d
 explaining 10 X k s p l e n X G
@@ -3677,11 +3677,11 @@ extorting 10 E k s t c r t X G
 extracted 10 E k s t r A k t X d
 extracting 10 E k s t r A k t X G
 extradited 1020 E k s t r x d Y t X d
-extradites 102 E k s t r x d Y t s
+extradites 102s E k s t r x d Y t s
 extraditing 1020 E k s t r x d Y t X G
 extrapolated 1020 E k s t r A p x l e t X d
 extrapolating 1020 E k s t r A p x l e t X G
-extraterrestrials 202100 E k s t r x t R E s t r i x l z
+extraterrestrials 202100s E k s t r x t R E s t r i x l z
 extremities 100 E k s t r E m x t i z
 extricated 1020 E k s t r x k e t X d
 extricating 1020 E k s t r x k e t X G
@@ -3693,16 +3693,16 @@ exuding 10 X g z u d X G
 exulted 10 X g z H l t X d
 exulting 10 X g z H l t X G
 eyeglasses 120 Y g l A s x z
-eyewitnesses 1200 Y w I t n x s X z
+eyewitnesses 1200s Y w I t n x s X z
 fabled 10 f e b x l d
 fabris 10 f A b r X s
 faced 1 f e s t
-faces 10 f e s x z
+faces 10s f e s x z
 faceted 100 f A s x t X d
 facilitated 1020 f x s I l x t e t X d
 facilitating 1020 f x s I l x t e t X G
 facing 10 f e s X G
-facings 10 f e s X G z
+facings 10s f e s X G z
 factored 10 f A k t R d
 factories 100 f A k t R i z
 factoring 100 f A k t R X G
@@ -3733,7 +3733,7 @@ fantasizing 1020 f A n t x s Y z X G
 fared 1 f E r d
 faring 10 f E r i G
 farmed 1 f a r m d
-farmhouses 120 f a r m h W s x z
+farmhouses 120s f a r m h W s x z
 farming 10 f a r m X G
 farting 10 f a r t X G
 fascinated 1020 f A s x n e t x d
@@ -3788,7 +3788,7 @@ felling 10 f E l X G
 fellowes 12 f E l o z
 felonies 100 f E l x n i z
 fenced 1 f E n s t
-fences 10 f E n s x z
+fences 10s f E n s x z
 fencing 10 f E n s X G
 fended 10 f E n d X d
 fending 10 f E n d X G
@@ -3831,7 +3831,7 @@ filed 1 f Y l d
 filibustered 1020 f I l x b H s t R d
 filibustering 10200 f I l x b H s t R X G
 filing 10 f Y l X G
-filings 10 f Y l X G z
+filings 10s f Y l X G z
 filled 1 f I l d
 fillies 10 f I l i z
 filling 10 f I l X G
@@ -3859,10 +3859,10 @@ firebombing 1020 f Y R b a m X G
 fired 10 f Y R d
 firefighting 120 f Y r f Y t X G
 fireflies 102 f Y R f l Y z
-fireplaces 1020 f Y R p l e s x z
+fireplaces 1020s f Y R p l e s x z
 fireproofing 1020 f Y R p r u f X G
 firing 10 f Y r X G
-firings 10 f Y r X G z
+firings 10s f Y r X G z
 firmed 1 f R m d
 firming 10 f R m X G
 fished 1 f I S t
@@ -3874,7 +3874,7 @@ fissured 10 f I S R d
 fisted 10 f I s t X d
 fitted 10 f I t x d
 fitting 10 f I t X G
-fitzgibbons 210 f I t s J I b x n z
+fitzgibbons 210s f I t s J I b x n z
 fixated 120 f I k s e t X d
 fixed 1 f I k s t
 fixing 10 f I k s X G
@@ -3888,7 +3888,7 @@ flailing 10 f l e l X G
 flaking 10 f l e k X G
 flamed 1 f l e m d
 flaming 10 f l e m X G
-flanges 10 f l A n J x z
+flanges 10s f l A n J x z
 flanked 1 f l A G k t
 flanking 10 f l A G k X G
 flanneled 10 f l A n x l d
@@ -3898,7 +3898,7 @@ flared 1 f l E r d
 flaring 10 f l E r X G
 flashed 1 f l A S t
 flashing 10 f l A S X G
-flatlands 10 f l A t l A n d z
+flatlands 10s f l A t l A n d z
 flattened 10 f l A t x n d
 flattening 100 f l A t x n X G
 flattered 10 f l A t R d
@@ -3984,7 +3984,7 @@ folkes 1 f o k s
 follies 10 f a l i z
 followed 10 f a l o d
 following 100 f a l o X G
-followings 100 f a l o X G z
+followings 100s f a l o X G z
 fomented 100 f o m E n t X d
 fomenting 100 f o m E n t X G
 fondled 10 f c n d x l d
@@ -4002,36 +4002,36 @@ forbess 1 f c r b E s
 forbidding 10 f R b I d X G
 forced 1 f c r s t
 forcing 10 f c r s X G
-forearms 1 f c r a r m z
-forebears 12 f c r b E r z
+forearms 1s f c r a r m z
+forebears 12s f c r b E r z
 foreboding 10 f c r b o d X G
 forecasted 120 f c r k A s t X d
-forecasters 120 f c r k A s t R z
+forecasters 120s f c r k A s t R z
 forecasting 120 f c r k A s t X G
-forecasts 1 f c r k A s t s
+forecasts 1s f c r k A s t s
 foreclosed 1 f c r k l o z d
-forecloses 10 f c r k l o z X z
+forecloses 10s f c r k l o z X z
 foreclosing 10 f c r k l o z X G
-foreclosures 10 f c r k l o Z R z
-forefathers 120 f c r f a D R z
-forefingers 120 f c r f I G g R z
+foreclosures 10s f c r k l o Z R z
+forefathers 120s f c r f a D R z
+forefingers 120s f c r f I G g R z
 foregoing 10 f c r g o X G
-forehands 12 f c r h A n d z
-foreheads 12 f c r h E d z
-forelimbs 12 f c r l I m z
-forerunners 120 f c r H n R z
+forehands 12s f c r h A n d z
+foreheads 12s f c r h E d z
+forelimbs 12s f c r l I m z
+forerunners 120s f c r H n R z
 foreseeing 10 f c r s i X G
-foresees 1 f c r s i z
+foresees 1s f c r s i z
 foreshadowed 10 f c r S A d o d
 foreshadowing 100 f c r S A d o X G
-foreshadows 10 f c r S A d o z
+foreshadows 10s f c r S A d o z
 forested 100 f c r x s t x d
-foretastes 1 f c r t e s t s
+foretastes 1s f c r t e s t s
 foretelling 10 f c r t E l X G
 forewarned 1 f c r w c r n d
 forewarning 10 f c r w c r n X G
-forewarns 1 f c r w c r n z
-forewings 12 f c r w I G z
+forewarns 1s f c r w c r n z
+forewings 12s f c r w I G z
 forfeited 100 f c r f X t X d
 forged 1 f c r J d
 forgeries 100 f c r J R i z
@@ -4070,13 +4070,13 @@ fractured 10 f r A k C R d
 fracturing 100 f r A k C R X G
 fragmented 100 f r A g m x n t X d
 fragmenting 100 f r A g m x n t X G
-fragrances 100 f r e g r x n s x z
+fragrances 100s f r e g r x n s x z
 frailties 10 f r e l t i z
 framed 1 f r e m d
 framing 10 f r e m X G
-francaises 1 f r a n s E z
+francaises 1s f r a n s E z
 franchised 10 f r A n C Y z d
-franchisees 201 f r A n C Y z i z
+franchisees 201s f r A n C Y z i z
 franchising 100 f r A n C Y z X G
 francines 1 f r A n s i n z
 franked 1 f r A G k t
@@ -4095,7 +4095,7 @@ freed 1 f r i d
 freeing 10 f r i X G
 freelancing 120 f r i l A n s X G
 freezing 10 f r i z X G
-freis 1 f r i z
+freis 1s f r i z
 frenzied 10 f r E n z i d
 frenzies 10 f r E n z i z
 frequencies 100 f r i k w x n s i z
@@ -4107,7 +4107,7 @@ freshening 100 f r E S x n X G
 fretted 10 f r E t X d
 fretting 10 f r E t X G
 fricking 10 f r I k X G
-fridges 10 f r I J x z
+fridges 10s f r I J x z
 fried 1 f r Y d
 friedrichs 10 f r i d r X k s
 frieling 10 f r i l X G
@@ -4157,8 +4157,8 @@ furrowed 10 f R o d
 furthered 10 f R D R d
 furthering 100 f R D R X G
 fused 1 f y u z d
-fuselages 1000 f y u s x l a J X z
-fuses 10 f y u z x z
+fuselages 1000s f y u s x l a J X z
+fuses 10s f y u z x z
 fusing 10 f y u z X G
 fussed 1 f H s t
 fussing 10 f H s X G
@@ -4177,31 +4177,31 @@ galloping 100 g A l x p X G
 gallows 10 g A l o z
 galoshes 10 g x l a S x z
 galvanized 102 g A l v x n Y z d
-galvanizes 1020 g A l v x n Y z x z
+galvanizes 1020s g A l v x n Y z x z
 galvanizing 1020 g A l v x n Y z X G
 gambled 10 g A m b x l d
 gambling 100 g A m b x l X G
 gamekeepers 120 g e m k i p R s
 gaming 10 g e m X G
-ganges 10 g A n J i z
+ganges 10s g A n J i z
 ganging 10 g A G X G
 gaping 10 g e p X G
 garbed 1 g a r b d
 garbled 10 g a r b x l d
-garcias 10 g a r s i x z
+garcias 10s g a r s i x z
 gardened 10 g a r d x n d
 gardening 100 g a r d x n X G
-garges 10 g a r J X z
+garges 10s g a r J X z
 garing 10 g E r X G
 garling 10 g a r l X G
 garnered 10 g a r n R d
 garnering 100 g a r n R X G
 garnished 10 g a r n X S t
 garnishes 100 g a r n X S x z
-gases 10 g A s x z
+gases 10s g A s x z
 gashed 1 g A S t
 gashes 10 g A S x z
-gasolines 201 g A s x l i n z
+gasolines 201s g A s x l i n z
 gasped 1 g A s p t
 gasping 10 g A s p X G
 gass 1 g A s
@@ -4214,15 +4214,15 @@ gating 10 g e t X G
 gatting 10 g A t X G
 gattis 10 g A t X s
 gauged 1 g e J d
-gauges 10 g e J x z
+gauges 10s g e J x z
 gauging 10 g e J X G
-gaus 1 g c z
+gaus 1s g c z
 gawking 10 g c k X G
 gayles 1 g e l z
 gazed 1 g e z d
-gazes 10 g e z x z
+gazes 10s g e z x z
 gazing 10 g e z X G
-gearboxes 100 g I r b a k s X z
+gearboxes 100s g I r b a k s X z
 geared 1 g I r d
 gearing 10 g I r X G
 geeing 10 J i X G
@@ -4265,7 +4265,7 @@ ginned 1 J I n d
 ginning 10 J I n X G
 girding 10 g R d X G
 giving 10 g I v X G
-gizmos 10 g I z m o z
+gizmos 10s g I z m o z
 glaciated 1020 g l e S i e t x d
 gladding 10 g l A d X G
 glamorized 100 g l A m R Y z d
@@ -4278,7 +4278,7 @@ glass 1 g l A s
 glassed 1 g l A s t
 glasses 10 g l A s x z
 glazed 1 g l e z d
-glazes 10 g l e z x z
+glazes 10s g l e z x z
 glazing 10 g l e z X G
 gleamed 1 g l i m d
 gleaming 10 g l i m X G
@@ -4331,7 +4331,7 @@ goofing 10 g u f X G
 googled 10 g u g x l d
 gooseberries 120 g u s b E r i z
 gored 1 g c r d
-gorges 10 g c r J x z
+gorges 10s g c r J x z
 goring 10 g c r X G
 goris 10 g c r x s
 gossiping 100 g a s x p X G
@@ -4358,7 +4358,7 @@ grandbabies 120 g r A n d b e b i z
 grandfathered 120 g r A n d f a D R d
 grandfathering 1200 g r A n d f a D R X G
 grandis 10 g r A n d X s
-grandmas 12 g r A n d m a z
+grandmas 12s g r A n d m a z
 grandstanding 120 g r A n d s t A n d X G
 grannies 10 g r A n i z
 granted 10 g r A n t x d
@@ -4368,7 +4368,7 @@ grasped 1 g r A s p t
 grasping 10 g r A s p X G
 grass 1 g r A s
 grassed 1 g r A s t
-grasses 10 g r A s x z
+grasses 10s g r A s x z
 grated 10 g r e t X d
 gratified 102 g r A t x f Y d
 gratifies 102 g r A t x f Y z
@@ -4389,7 +4389,7 @@ greeting 10 g r i t X G
 greggs 1 g r E g z
 greying 10 g r e X G
 gridlocked 12 g r I d l a k t
-grievances 100 g r i v x n s x z
+grievances 100s g r i v x n s x z
 grieved 1 g r i v d
 grieving 10 g r i v X G
 griffing 10 g r I f X G
@@ -4448,7 +4448,7 @@ guessing 10 g E s X G
 guested 10 g E s t X d
 guided 10 g Y d x d
 guiding 10 g Y d X G
-guises 10 g Y z x z
+guises 10s g Y z x z
 gullies 10 g H l i z
 gulped 1 g H l p t
 gulping 10 g H l p X G
@@ -4458,7 +4458,7 @@ gunned 1 g H n d
 gunning 10 g H n X G
 guppies 10 g H p i z
 gurgling 100 g R g x l X G
-guses 10 g y u z X z
+guses 10s g y u z X z
 gushed 1 g H S t
 gushing 10 g H S X G
 gussied 10 g H s i d
@@ -4470,7 +4470,7 @@ guttering 100 g H t R X G
 gutting 10 g H t X G
 guzzling 100 g H z x l X G
 gwyneths 10 g w I n x T s
-gymnastics 10 J X m n A s t X k s
+gymnastics 10s J X m n A s t X k s
 gypped 1 J I p t
 gypsies 10 J I p s i z
 gyrated 120 J Y r e t X d
@@ -4479,7 +4479,7 @@ haass 1 h a s
 hacked 1 h A k t
 hacking 10 h A k X G
 hackneyed 10 h A k n i d
-hades 10 h e d i z
+hades 10s h e d i z
 hagans 10 h e g x n z
 hagens 10 h e g x n z
 haggled 10 h A g x l d
@@ -4497,7 +4497,7 @@ halogenated 10020 h A l x J x n e t X d
 halted 10 h c l t x d
 halting 10 h c l t X G
 halved 1 h A v d
-halves 1 h A v z
+halves 1s h A v z
 halving 10 h A v X G
 hamas 21 h a m a s
 hambros 10 h A m b r o s
@@ -4571,7 +4571,7 @@ hassling 100 h A s x l X G
 hastened 10 h e s x n d
 hastening 100 h e s x n X G
 hasting 10 h e s t X G
-hastings 10 h e s t X G z
+hastings 10s h e s t X G z
 hatched 1 h A C t
 hatcheries 100 h A C R i z
 hatching 10 h A C X G
@@ -4632,7 +4632,7 @@ heming 10 h E m X G
 hemmed 1 h E m d
 hemmerling 100 h E m R l X G
 hemming 10 h E m X G
-hemophiliacs 20102 h i m x f I l i A k s
+hemophiliacs 20102s h i m x f I l i A k s
 hemorrhaged 100 h E m R X J d
 hemorrhaging 1000 h E m R X J X G
 hendricks 10 h E n d r X k s
@@ -4649,15 +4649,15 @@ herling 10 h R l X G
 hermans 10 h R m x n z
 hermes 10 h R m i z
 hermias 100 h R m i x z
-heroines 120 h E r o x n z
+heroines 120s h E r o x n z
 heroized 102 h i r o Y z d
 herring 10 h E r X G
-hers 0 h R z
+hers 0s h R z
 herting 10 h R t X G
 herzing 10 h R z X G
 hesitating 1020 h E z x t e t X G
 hessing 10 h E s X G
-heuristics 10 h y U r I s t X k s
+heuristics 10s h y U r I s t X k s
 hewing 10 h y u X G
 heying 10 h e X G
 hickories 100 h I k R i z
@@ -4676,13 +4676,13 @@ hiltons 10 h I l t x n z
 himalayas 2010 h I m x l Y x s
 hindered 10 h I n d R d
 hindering 100 h I n d R X G
-hindus 12 h I n d u z
+hindus 12s h I n d u z
 hinged 1 h I n J d
 hinted 10 h I n t x d
 hinting 10 h I n t X G
 hired 10 h Y R d
 hiring 10 h Y r X G
-hirings 10 h Y r X G z
+hirings 10s h Y r X G z
 hiss 1 h I s
 hissed 1 h I s t
 hissing 10 h I s X G
@@ -4705,7 +4705,7 @@ hoefling 100 h o f x l X G
 hoeing 10 h o X G
 hoisted 10 h O s t x d
 hoisting 10 h O s t X G
-holbrooks 10 h o l b r U k s
+holbrooks 10s h o l b r U k s
 holding 10 h o l d X G
 holed 1 h o l d
 holing 10 h o l X G
@@ -4715,7 +4715,7 @@ hollies 10 h a l i z
 holling 10 h a l X G
 hollowed 10 h a l o d
 hollowing 100 h a l o X G
-homages 100 a m x J x z
+homages 100s a m x J x z
 homed 1 h o m d
 homesteaded 120 h o m s t E d X d
 homing 10 h o m X G
@@ -4742,7 +4742,7 @@ horning 10 h c r n X G
 horrified 102 h c r x f Y d
 horrifying 1020 h c r x f Y X G
 horsed 1 h c r s t
-horses 10 h c r s x z
+horses 10s h c r s x z
 horsing 10 h c r s X G
 hosed 1 h o z d
 hosing 10 h o z X G
@@ -4755,7 +4755,7 @@ hounded 10 h W n d X d
 hounding 10 h W n d X G
 housed 1 h W z d
 housing 10 h W z X G
-housings 10 h W z X G z
+housings 10s h W z X G z
 hovered 10 h H v R d
 hoverflies 102 h H v R f l Y z
 hovering 100 h H v R X G
@@ -4781,7 +4781,7 @@ humbled 10 h H m b x l d
 humbling 100 h H m b x l X G
 humiliated 1020 h y u m I l i e t X d
 humiliating 1020 h y u m I l i e t X G
-humiliations 22010 h y u m I l i e S x n z
+humiliations 22010s h y u m I l i e S x n z
 humming 10 h H m X G
 humored 10 h y u m R d
 humped 1 h H m p t
@@ -4810,22 +4810,22 @@ hydrolyzing 1020 h Y d r x l Y z X G
 hymans 10 h Y m x n z
 hymies 10 h Y m i z
 hyped 1 h Y p t
-hyperlinks 100 h Y p R l X G k s
-hypermarkets 1020 h Y p R m a r k X t s
+hyperlinks 100s h Y p R l X G k s
+hypermarkets 1020s h Y p R m a r k X t s
 hyphenated 1020 h Y f x n e t X d
 hyphenating 1020 h Y f x n e t X G
 hyping 10 h Y p X G
 hypnotized 102 h I p n x t Y z d
-hypnotizes 1020 h I p n x t Y z x z
+hypnotizes 1020s h I p n x t Y z x z
 hypothesized 102 h Y p a T x s Y z d
 hysterectomies 20100 h I s t R E k t x m i
-hyundais 12 h y H n d e z
+hyundais 12s h y H n d e z
 iacobellis 2010 i a k o b E l X s
 iced 1 Y s t
-ices 10 Y s x z
+ices 10s Y s x z
 iceskating 120 Y s s k e t X G
 icing 10 Y s X G
-icons 12 Y k a n z
+icons 12s Y k a n z
 idealizing 120 Y d i l Y z X G
 identified 102 Y d E n t x f Y d
 identifies 102 Y d E n t x f Y z
@@ -4842,22 +4842,22 @@ igniting 210 I g n Y t X G
 ignored 21 I g n c r d
 ignoring 210 I g n c r X G
 illegalities 20100 I l i g A l X t i z
-illusionists 2100 I l u Z x n x s t s
+illusionists 2100s I l u Z x n x s t s
 illustrated 1020 I l x s t r e t x d
-illustrates 102 I l x s t r e t s
+illustrates 102s I l x s t r e t s
 illustrating 1020 I l x s t r e t X G
-illustrations 2010 I l x s t r e S x n z
-illustrators 1020 I l x s t r e t R z
-images 100 I m x J x z
-imaginations 22010 I m A J x n e S x n z
+illustrations 2010s I l x s t r e S x n z
+illustrators 1020s I l x s t r e t R z
+images 100s I m x J x z
+imaginations 22010s I m A J x n e S x n z
 imagined 210 I m A J x n d
 imagineering 22010 I m A J x n I r X G
-imagines 210 I m A J x n z
+imagines 210s I m A J x n z
 imagining 2100 I m A J x n X G
-imbalances 100 X m b A l x n s X z
-imbeciles 100 I m b x s x l z
+imbalances 100s X m b A l x n s X z
+imbeciles 100s I m b x s x l z
 imbedded 10 X m b E d X d
-imbeds 1 X m b E d z
+imbeds 1s X m b E d z
 imbibed 1 X m b Y b d
 imbued 21 I m b y u d
 imitated 1020 I m x t e t X d
@@ -4884,22 +4884,22 @@ impeached 21 I m p i C t
 impeaches 210 I m p i C x z
 impeaching 210 I m p i C X G
 impeded 210 I m p i d X d
-impediments 2100 I m p E d x m x n t s
+impediments 2100s I m p E d x m x n t s
 impeding 210 I m p i d X G
 impelled 21 I m p E l d
 impending 210 I m p E n d X G
-imperialists 21000 I m p I r i x l X s t s
+imperialists 21000s I m p I r i x l X s t s
 imperiled 210 I m p E r x l d
 imperiling 2100 I m p E r x l X G
 impersonated 21020 I m p R s x n e t X d
 impersonating 21020 I m p R s x n e t X G
-impersonators 21020 I m p R s x n e t R z
+impersonators 21020s I m p R s x n e t R z
 impinged 21 I m p I n J d
 impinging 210 I m p I n J X G
 implanted 210 I m p l A n t X d
 implanting 210 I m p l A n t X G
-implementations 20010 I m p l x m E n t e S x n z
-implements 100 I m p l x m x n t s
+implementations 20010s I m p l x m E n t e S x n z
+implements 100s I m p l x m x n t s
 implicated 1020 I m p l X k e t X d
 implicating 1020 I m p l X k e t X G
 implied 21 I m p l Y d
@@ -4931,60 +4931,60 @@ imprisoning 2100 I m p r I z x n X G
 improprieties 20100 I m p r x p r Y x t i z
 improved 21 I m p r u v d
 improving 210 I m p r u v X G
-improvisations 20010 I m p r a v X z e S x n z
+improvisations 20010s I m p r a v X z e S x n z
 improvised 102 I m p r x v Y z d
-improvises 1020 I m p r x v Y z x z
+improvises 1020s I m p r x v Y z x z
 improvising 1020 I m p r x v Y z X G
 impugned 21 I m p y u n d
 impugning 210 I m p y u n X G
 impurities 2100 I m p y U r x t i z
 imputed 210 I m p y u t X d
 inactivated 21020 I n A k t X v e t X d
-inactivates 2102 I n A k t X v e t s
+inactivates 2102s I n A k t X v e t s
 inbreeding 210 I n b r i d X G
 incapacitated 201020 I n k x p A s X t e t X d
 incapacitating 201020 I n k x p A s X t e t X G
 incarcerated 21020 I n k a r s R e t X d
-incarcerates 2102 I n k a r s R e t s
+incarcerates 2102s I n k a r s R e t s
 incarcerating 21020 I n k a r s R e t X G
-incarnations 2010 I n k a r n e S x n z
+incarnations 2010s I n k a r n e S x n z
 incensed 12 I n s E n s t
 inched 1 I n C t
 inches 10 I n C x z
 inching 10 I n C X G
-incidences 1000 I n s x d x n s X z
-incidents 100 I n s x d x n t s
+incidences 1000s I n s x d x n s X z
+incidents 100s I n s x d x n t s
 incinerated 21020 I n s I n R e t X d
 incinerating 21020 I n s I n R e t X G
-incinerators 21020 I n s I n R e t R z
+incinerators 21020s I n s I n R e t R z
 incised 21 I n s Y z d
-incisors 210 I n s Y z R z
+incisors 210s I n s Y z R z
 incited 210 I n s Y t X d
 inciting 210 I n s Y t X G
-inclinations 2010 I n k l x n e S x n z
+inclinations 2010s I n k l x n e S x n z
 inclined 21 I n k l Y n d
 included 210 I n k l u d x d
 including 210 I n k l u d X G
-incomes 12 I n k H m z
+incomes 12s I n k H m z
 incoming 120 I n k H m X G
 inconvenienced 2010 I n k x n v i n y x n s t
 incorporated 21020 I n k c r p R e t X d
-incorporates 2102 I n k c r p R e t s
+incorporates 2102s I n k c r p R e t s
 incorporating 21020 I n k c r p R e t X G
 increased 21 I n k r i s t
 increasing 210 I n k r i s X G
 incriminating 21020 I n k r I m x n e t X G
-incubates 102 I n k y x b e t s
+incubates 102s I n k y x b e t s
 incubating 1020 I n k y x b e t X G
 inculcated 1020 I G k x l k e t x d
-incumbents 210 I n k H m b x n t s
+incumbents 210s I n k H m b x n t s
 incurred 21 I n k R d
 incurring 210 I n k R X G
 indemnified 2102 I n d E m n x f Y d
 indentured 210 I n d E n C R d
 indexed 10 I n d E k s t
-indexers 120 I n d E k s R z
-indexes 100 I n d E k s X z
+indexers 120s I n d E k s R z
+indexes 100s I n d E k s X z
 indexing 100 I n d E k s X G
 indicated 1020 I n d x k e t x d
 indicating 1020 I n d x k e t X G
@@ -5001,9 +5001,9 @@ indulged 21 I n d H l J d
 indulging 210 I n d H l J X G
 industrialized 21002 I n d H s t r i x l Y z d
 industrializing 210020 I n d H s t r i x l Y z X G
-industries 100 I n d x s t r i z
+industries 100s I n d x s t r i z
 inebriated 21020 I n E b r i e t x d
-inebriates 2102 I n E b r i e t s
+inebriates 2102s I n E b r i e t s
 inebriating 21020 I n E b r i e t X G
 inefficiencies 20100 I n X f I S x n s i z
 inequities 2100 I n E k w x t i z
@@ -5013,25 +5013,25 @@ infected 210 I n f E k t X d
 infecting 210 I n f E k t X G
 inferred 21 I n f R d
 inferring 210 I n f R X G
-infestations 2210 I n f E s t e S x n z
+infestations 2210s I n f E s t e S x n z
 infested 210 I n f E s t X d
 infidelities 20100 I n f X d E l X t i z
-infidels 100 I n f X d E l z
-infielders 120 I n f i l d R z
+infidels 100s I n f X d E l z
+infielders 120s I n f i l d R z
 infiltrated 1020 I n f X l t r e t X d
-infiltrators 1020 I n f X l t r e t R z
+infiltrators 1020s I n f X l t r e t R z
 infirmed 1 X n f R m d
 infirmities 100 X n f R m X t i z
 inflamed 1 X n f l e m d
-inflames 1 X n f l e m z
+inflames 1s X n f l e m z
 inflaming 10 X n f l e m X G
 inflicted 210 I n f l I k t X d
 inflicting 210 I n f l I k t X G
-inflows 12 I n f l o z
+inflows 12s I n f l o z
 influenced 100 I n f l u x n s t
-influences 1200 I n f l u x n s X z
+influences 1200s I n f l u x n s X z
 influencing 1200 I n f l u x n s X G
-informations 2010 I n f R m e S x n z
+informations 2010s I n f R m e S x n z
 informed 21 I n f c r m d
 informing 210 I n f c r m X G
 infringed 21 I n f r I n J d
@@ -5043,20 +5043,20 @@ infusing 210 I n f y u z X G
 ingested 210 I n J E s t x d
 ingesting 210 I n J E s t X G
 ingratiating 21020 I G g r e S i e t X G
-inhabitants 100 X n h A b x t x n t s
+inhabitants 100s X n h A b x t x n t s
 inhabited 2100 I n h A b x t x d
-inhalants 210 I n h e l x n t s
+inhalants 210s I n h e l x n t s
 inhaled 21 I n h e l d
-inhalers 210 I n h e l R z
+inhalers 210s I n h e l R z
 inhaling 210 I n h e l X G
 inherited 2100 I n h E r x t X d
 inheriting 2100 I n h E r x t X G
-inherits 210 I n h E r x t s
+inherits 210s I n h E r x t s
 inhibited 2100 I n h I b x t X d
 inhibiting 2100 I n h I b x t X G
-inhibitions 2010 I n h x b I S x n z
-inhibitors 2100 I n h I b x t R z
-inhibits 210 I n h I b x t s
+inhibitions 2010s I n h x b I S x n z
+inhibitors 2100s I n h I b x t R z
+inhibits 210s I n h I b x t s
 initialed 210 I n I S x l d
 initialing 2100 I n I S x l X G
 initialized 2102 I n I S x l Y z d
@@ -5068,7 +5068,7 @@ injecting 210 I n J E k t X G
 injured 10 I n J R d
 injuries 100 I n J R i z
 injuring 100 I n J R X G
-inlets 12 I n l E t s
+inlets 12s I n l E t s
 innes 10 I n x s
 inning 10 I n X G
 innings 10 I n X G z
@@ -5078,25 +5078,25 @@ innoculating 21020 I n c k y x l e t X G
 innovated 1020 I n x v e t X d
 innovating 2010 I n x v e t X G
 inoculated 21020 I n a k y x l e t X d
-inoculates 2102 I n a k y x l e t s
-inoculations 22010 I n a k y x l e S x n z
-inputs 12 I n p U t s
+inoculates 2102s I n a k y x l e t s
+inoculations 22010s I n a k y x l e S x n z
+inputs 12s I n p U t s
 inquired 210 I n k w Y R d
-inquires 210 I n k w Y R z
+inquires 210s I n k w Y R z
 inquiring 2100 I n k w Y R X G
-inquisitors 2100 I n k w I z x t R z
-inroads 12 I n r o d z
+inquisitors 2100s I n k w I z x t R z
+inroads 12s I n r o d z
 inscribed 21 I n s k r Y b d
 inscribing 210 I n s k r Y b X G
-insecticides 2102 I n s E k t x s Y d z
-insects 12 I n s E k t s
+insecticides 2102s I n s E k t x s Y d z
+insects 12s I n s E k t s
 inserted 210 I n s R t x d
 inserting 210 I n s R t X G
-insights 12 I n s Y t s
+insights 12s I n s Y t s
 insinuated 21000 I n s I n y u e t X d
-insinuates 2100 I n s I n y u e t s
+insinuates 2100s I n s I n y u e t s
 insinuating 21000 I n s I n y u e t X G
-insinuations 22010 I n s I n y u e S x n z
+insinuations 22010s I n s I n y u e S x n z
 insisted 210 I n s I s t x d
 insisting 210 I n s I s t X G
 insolvencies 2100 I n s a l v x n s i z
@@ -5105,10 +5105,10 @@ inspecting 210 I n s p E k t X G
 inspired 210 I n s p Y R d
 inspiring 210 I n s p Y r X G
 instabilities 20100 I n s t x b I l X t i z
-installations 2010 I n s t x l e S x n z
+installations 2010s I n s t x l e S x n z
 installed 21 I n s t c l d
 installing 210 I n s t c l X G
-instances 100 I n s t x n s x z
+instances 100s I n s t x n s x z
 instantiated 21020 I n s t A n S i e t x d
 instantiating 21020 I n s t A n S i e t X G
 instigated 1020 I n s t x g e t X d
@@ -5121,28 +5121,28 @@ institutionalized 201002 I n s t X t u S x n x l Y z d
 institutionalizing 2010020 I n s t X t u S x n x l Y z X G
 instructed 210 I n s t r H k t x d
 instructing 210 I n s t r H k t X G
-instrumentalists 20100 I n s t r x m E n t x l X s t s
-instrumentals 2010 I n s t r x m E n t x l z
-instruments 100 I n s t r x m x n t s
+instrumentalists 20100s I n s t r x m E n t x l X s t s
+instrumentals 2010s I n s t r x m E n t x l z
+instruments 100s I n s t r x m x n t s
 insubstantiated 201200 I n s x b s t A n C i e t x d
 insulated 1020 I n s x l e t x d
 insulating 1020 I n s x l e t X G
-insulators 1020 I n s x l e t R z
+insulators 1020s I n s x l e t R z
 insulted 210 I n s H l t X d
 insulting 210 I n s H l t X G
-insurances 2100 I n S U r x n s X z
+insurances 2100s I n S U r x n s X z
 insured 21 I n S U r d
 insurgencies 2100 I n s R J x n s i z
 insuring 210 I n S U r X G
-integers 100 I n t x J R z
-integrals 100 I n t x g r x l z
+integers 100s I n t x J R z
+integrals 100s I n t x g r x l z
 integrated 1020 I n t x g r e t x d
-integrates 102 I n t x g r e t s
+integrates 102s I n t x g r e t s
 integrating 1020 I n t x g r e t X G
-integrations 2010 I n t x g r e S x n z
-integrators 1020 I n t x g r e t R z
-intellects 102 I n t x l E k t s
-intellectuals 20100 I n t x l E k C u x l z
+integrations 2010s I n t x g r e S x n z
+integrators 1020s I n t x g r e t R z
+intellects 102s I n t x l E k t s
+intellectuals 20100s I n t x l E k C u x l z
 intended 210 I n t E n d X d
 intending 210 I n t E n d X G
 intensified 102 X n t E n s x f Y d
@@ -5150,23 +5150,23 @@ intensifies 102 X n t E n s x f Y z
 intensifying 1020 X n t E n s x f Y X G
 intensities 100 X n t E n s x t i z
 intentioned 210 I n t E n C x n d
-intentions 210 I n t E n C x n z
+intentions 210s I n t E n C x n z
 interacted 2010 I n t R A k t x d
 interacting 2010 I n t R A k t X G
 interceded 2010 I n t R s i d X d
 interceding 2010 I n t R s i d X G
 intercepted 2010 I n t R s E p t x d
 intercepting 2010 I n t R s E p t X G
-interchanges 1020 I n t R C e n J X z
+interchanges 1020s I n t R C e n J X z
 interconnected 20010 I n t R k x n E k t X d
 interdicted 1020 I n t R d I k t X d
 interdictes 102 I n t R d I k t s
 interdicting 2010 I n t R d I k t X G
 interested 100 I n t r x s t X d
 interesting 100 I n t r x s t X G
-interfaces 1020 I n t R f e s X z
+interfaces 1020s I n t R f e s X z
 interfered 201 I n t R f I r d
-interferes 201 I n t R f I r z
+interferes 201s I n t R f I r z
 interfering 2010 I n t R f I r X G
 interjected 2010 I n t R J E k t X d
 interlaced 201 I n t R l e s t
@@ -5175,20 +5175,20 @@ interleaving 2010 I n t R l i v X G
 interlinked 201 I n t R l I G k t
 interlocked 201 I n t R l a k d
 interlocking 1020 I n t R l a k X G
-interlocutors 20100 I n t R l a k y x t R z
-interlopers 1020 I n t R l o p R z
-interludes 102 I n t R l u d z
+interlocutors 20100s I n t R l a k y x t R z
+interlopers 1020s I n t R l o p R z
+interludes 102s I n t R l u d z
 intermarried 2010 I n t R m A r i d
-intermedics 1020 I n t R m E d X k s
+intermedics 1020s I n t R m E d X k s
 intermingled 2010 I n t R m I G g x l d
 intermingling 20100 I n t R m I G g x l X G
 intermixed 201 I n t R m I k s t
 intermixing 1010 I n t R m I k s X G
 internalized 2102 I n t R n x l Y z d
 interned 12 I n t R n d
-interoperates 20100 I n t R c p R x t s
+interoperates 20100s I n t R c p R x t s
 interpolated 21020 I t R p x l e t X d
-interpolations 21020 I t R p x l e S x n z
+interpolations 21020s I t R p x l e S x n z
 interpreted 2100 I n t R p r x t x d
 interred 21 I n t R d
 interrelated 20010 I n t R r X l e t X d
@@ -5197,34 +5197,34 @@ interrogating 21020 I n t E r x g e t X G
 interrogatories 201020 I n t E r a g x t c r i z
 interrupted 2010 I n t R H p t X d
 interrupting 2010 I n t R H p t X G
-interruptions 2010 I n t R H p S x n z
-interrupts 201 I n t R H p t s
+interruptions 2010s I n t R H p S x n z
+interrupts 201s I n t R H p t s
 intersected 2010 I n t R s E k t X d
 intersecting 2010 I n t R s E k t X G
 interspersed 201 I n t R s p R s t
-intersperses 2010 I n t R s p R s x z
-interstates 102 I n t R s t e t s
+intersperses 2010s I n t R s p R s x z
+interstates 102s I n t R s t e t s
 intertwined 201 I n t R t w Y n d
 intertwining 1020 I n t R t w Y n X G
 intervened 201 I n t R v i n d
 intervening 2010 I n t R v i n X G
-interventionists 20100 I n t R v E n S x n X s t s
+interventionists 20100s I n t R v E n S x n X s t s
 interviewed 102 I n t R v y u d
-interviewees 2001 I n t R v y u i z
-interviewers 1020 I n t R v y u R z
+interviewees 2001s I n t R v y u i z
+interviewers 1020s I n t R v y u R z
 interviewing 1020 I n t R v y u X G
-interviews 102 I n t R v y u z
+interviews 102s I n t R v y u z
 interweaving 2010 I n t R w i v X G
-intestines 210 I n t E s t x n z
+intestines 210s I n t E s t x n z
 intimated 1020 I n t x m e t X d
 intimates 100 I n t x m x t s
 intimidated 21020 I n t I m X d e t X d
 intimidating 21020 I n t I m X d e t X G
 intis 10 I n t X s
-intonations 2010 I n t x n e S x n z
+intonations 2010s I n t x n e S x n z
 intoned 21 I n t o n d
 intoning 210 I n t o n X G
-intoxicates 2102 I n t a k s x k e t s
+intoxicates 2102s I n t a k s x k e t s
 intricacies 1000 I n t r x k x s i z
 intrigued 10 I n t r i g d
 intriguing 210 I n t r i g X G
@@ -5243,21 +5243,21 @@ invented 210 I n v E n t x d
 inventing 210 I n v E n t X G
 inventoried 1020 I n v x n t c r i d
 inventories 2010 I n v x n t c r i z
-invertebrates 2100 I n v R t x b r x t s
+invertebrates 2100s I n v R t x b r x t s
 inverted 210 I n v R t X d
 invested 210 I n v E s t x d
 investigated 21020 I n v E s t x g e t x d
-investigates 2102 I n v E s t x g e t s
+investigates 2102s I n v E s t x g e t s
 investigating 21020 I n v E s t x g e t X G
-investigations 22010 I n v E s t x g e S x n z
-investigators 21020 I n v E s t x g e t R z
+investigations 22010s I n v E s t x g e S x n z
+investigators 21020s I n v E s t x g e t R z
 investing 210 I n v E s t X G
-investments 210 I n v E s t m x n t s
-invitations 2010 I n v X t e S x n z
+investments 210s I n v E s t m x n t s
+invitations 2010s I n v X t e S x n z
 invited 210 I n v Y t x d
-invitees 201 I n v Y t i z
+invitees 201s I n v Y t i z
 inviting 210 I n v Y t X G
-invoices 100 I n v O s X z
+invoices 100s I n v O s X z
 invoicing 120 I n v O s X G
 invoked 21 I n v o k t
 invoking 210 I n v o k X G
@@ -5276,8 +5276,8 @@ irregularities 200100 I r E g y x l E r x t i z
 irrigated 1020 I r x g e t X d
 isolated 1020 Y s x l e t x d
 isolating 1020 Y s x l e t X G
-isomers 100 Y s x m R z
-isotopes 102 Y s x t o p s
+isomers 100s Y s x m R z
+isotopes 102s Y s x t o p s
 issued 10 I S u d
 issuing 100 I S u X G
 itches 10 I C x z
@@ -5346,8 +5346,8 @@ jollying 100 J a l i X G
 jolted 10 J o l t X d
 jolting 10 J o l t X G
 jones 1 J o n z
-joneses 10 J o n z X z
-jordanians 100 J c r d e n i x n z
+joneses 10s J o n z X z
+jordanians 100s J c r d e n i x n z
 jostled 10 J a s x l d
 jostling 100 J a s x l X G
 jotted 10 J a t X d
@@ -5361,16 +5361,16 @@ judged 1 J H J d
 judging 10 J H J X G
 juggled 10 J H g x l d
 juggling 100 J H g x l X G
-juices 10 J u s x z
+juices 10s J u s x z
 jumbled 10 J H m b x l d
-jumbos 12 J H m b o z
+jumbos 12s J H m b o z
 jumped 1 J H m p t
 jumping 10 J H m p X G
 junes 1 J u n z
 junked 1 J H G k t
 junking 10 J H G k X G
 juries 10 J U r i z
-justices 100 J H s t x s x z
+justices 100s J H s t x s x z
 justified 102 J H s t x f Y d
 justifies 102 J H s t x f Y z
 justifying 1020 J H s t x f Y X G
@@ -5379,12 +5379,12 @@ juxtaposed 201 J H k s t x p o z d
 juxtaposing 2010 J H k s t x p o z X G
 kading 10 k e d X G
 karels 10 k E r x l z
-karges 10 k a r J X z
+karges 10s k a r J X z
 karis 10 k E r i z
 karls 1 k a r l z
 kassing 10 k A s X G
 kates 1 k e t s
-kaus 1 k c z
+kaus 1s k c z
 kayaking 120 k Y A k X G
 keeling 10 k i l X G
 keeping 10 k i p X G
@@ -5440,7 +5440,7 @@ knotted 10 n a t X d
 knowed 1 n o d
 knowing 10 n o X G
 knuckled 10 n H k x l d
-kobes 1 k o b z
+kobes 1s k o b z
 kocis 10 k o s X s
 koelling 10 k o l X G
 kohles 10 k o h x l z
@@ -5449,7 +5449,7 @@ kolling 10 k a l X G
 kontras 10 k a n t r x s
 kooning 10 k u n X G
 koos 1 k u z
-koreas 100 k c r i x z
+koreas 100s k c r i x z
 koshered 10 k o S R d
 koshering 100 k o S R X G
 koshers 10 k o S R s
@@ -5457,7 +5457,7 @@ krass 1 k r A s
 krauss 1 k r W s
 kriss 1 k r I s
 kuss 1 k H s
-kuwaitis 10 k u w e t i z
+kuwaitis 10s k u w e t i z
 labeled 10 l e b x l d
 labeling 100 l e b x l X G
 labelled 10 l e b x l d
@@ -5465,7 +5465,7 @@ laboratories 1020 l A b r x t c r i z
 labored 10 l e b R d
 laboring 100 l e b R X G
 laced 1 l e s t
-laces 10 l e s x z
+laces 10s l e s x z
 lacked 1 l A k t
 lacking 10 l A k X G
 lacquered 10 l A k R d
@@ -5475,11 +5475,11 @@ lading 10 l e d X G
 ladled 10 l e d x l d
 lagged 1 l A g d
 lagging 10 l A g X G
-lais 1 l e z
+lais 1s l e z
 lalas 10 l a l x s
 lambasted 210 l A m b A s t X d
 lambing 10 l A m X G
-lamborghinis 2010 l A m b R g i n i z
+lamborghinis 2010s l A m b R g i n i z
 lamented 10 l x m E n t X d
 lamenting 10 l x m E n t X G
 lamping 10 l A m p X G
@@ -5492,7 +5492,7 @@ landis 10 l A n d X s
 landlocked 12 l A n d l a k t
 landscaped 12 l A n d s k e p t
 landscaping 120 l A n d s k e p X G
-languages 100 l A G g w x J x z
+languages 100s l A G g w x J x z
 languished 10 l A G g w X S t
 languishing 100 l A G g w X S X G
 laning 10 l e n X G
@@ -5553,12 +5553,12 @@ leashed 1 l i S t
 leasing 10 l i s X G
 leavened 10 l E v x n d
 leavening 100 l E v x n X G
-leaves 1 l i v z
+leaves 1s l i v z
 leaving 10 l i v X G
 lectured 10 l E k C R d
 lecturing 100 l E k C R X G
 leed 1 l i d
-lefevers 10 l x f e v R z
+lefevers 10s l x f e v R z
 lefthanded 210 l E f t h A n d X d
 lefties 10 l E f t i z
 legacies 100 l E g x s i z
@@ -5589,7 +5589,7 @@ leveling 100 l E v x l X G
 levelled 10 l E v x l d
 levering 100 l E v R X G
 levied 10 l E v i d
-levies 10 l E v i z
+levies 10s l E v i z
 levitated 1020 l E v X t e t X d
 levying 100 l E v i X G
 lewing 10 l u X G
@@ -5601,7 +5601,7 @@ liberalized 1202 l I b R x l Y z d
 liberalizing 12020 l I b R x l Y z X G
 liberated 1220 l I b R e t X d
 liberating 1220 l I b R e t X G
-libertarians 20120 l I b R t E r i x n z
+libertarians 20120s l I b R t E r i x n z
 liberties 102 l I b R t i z
 libraries 102 l Y b r E r i z
 licensed 10 l Y s x n s t
@@ -5633,7 +5633,7 @@ lingered 10 l I G g R d
 lingering 100 l I G g R X G
 linguistics 10 l X G g w I s t X k s
 lining 10 l Y n X G
-linings 10 l Y n X G z
+linings 10s l Y n X G z
 linked 1 l I G k t
 linking 10 l I G k X G
 linseed 12 l I n s i d
@@ -5676,11 +5676,11 @@ locating 120 l o k e t X G
 locked 1 l a k t
 locking 10 l a k X G
 lodged 1 l a J d
-lodges 10 l a J x z
+lodges 10s l a J x z
 lodging 10 l a J X G
 logged 1 l c g d
 logging 10 l c g X G
-logos 12 l o g o z
+logos 12s l o g o z
 loitering 100 l O t R X G
 lolling 10 l a l X G
 lombards 10 l a m b a r d z
@@ -5705,7 +5705,7 @@ lopping 10 l a p X G
 loring 10 l c r X G
 loris 10 l c r X s
 lorries 10 l c r i z
-loses 10 l u z x z
+loses 10s l u z x z
 losing 10 l u z X G
 losses 10 l c s x z
 lossing 10 l c s X G
@@ -5719,13 +5719,13 @@ lowered 10 l o R d
 lowering 100 l o R X G
 lowing 10 l o X G
 loyalties 100 l O x l t i z
-lozenges 100 l c z x n J x z
+lozenges 100s l c z x n J x z
 lucked 1 l H k t
 lucking 10 l H k X G
 luffed 1 l H f t
 lugging 10 l H g X G
 luhring 10 l U r X G
-luhrs 1 l U r z
+luhrs 1s l U r z
 lullabies 102 l H l x b Y z
 lulled 1 l H l d
 lulling 10 l H l X G
@@ -5754,19 +5754,19 @@ lynching 10 l I n C X G
 lyness 21 l Y n E s
 lyons 10 l Y x n z
 maass 1 m a s
-macaws 1 m x k c z
+macaws 1s m x k c z
 machined 1 m x S i n d
 machineries 100 m x S i n R i z
 machining 10 m x S i n X G
-macintoshes 1020 m A k x n t c S X z
-macoutes 1 m x k u t s
-macroeconomics 200010 m A k r o E k x n a m X k s
-macrophages 1020 m A k r o f e J X z
-madaras 10 m a d a r a z
+macintoshes 1020s m A k x n t c S X z
+macoutes 1s m x k u t s
+macroeconomics 200010s m A k r o E k x n a m X k s
+macrophages 1020s m A k r o f e J X z
+madaras 10s m a d a r a z
 maddening 100 m A d x n X G
 madding 10 m A d X G
 madrids 1 m x d r I d z
-maglis 10 m A g l i z
+maglis 10s m A g l i z
 magnified 102 m A g n x f Y d
 magnifies 102 m A g n x f Y z
 magnifying 1020 m A g n x f Y X G
@@ -5786,7 +5786,7 @@ malfunctioned 10 m A l f H G k S x n d
 malfunctioning 100 m A l f H G k S x n X G
 malignancies 100 m x l I g n x n s i z
 maligned 1 m x l Y n d
-malis 10 m a l i z
+malis 10s m a l i z
 malnourished 10 m A l n R X S t
 malted 10 m c l t x d
 malting 10 m c l t X G
@@ -5831,11 +5831,11 @@ marinating 1020 m E r x n e t X G
 maring 10 m E r X G
 marked 1 m a r k t
 marketed 100 m a r k x t x d
-marketers 200 m a r k x t R z
+marketers 200s m a r k x t R z
 marketing 100 m a r k x t X G
 marking 10 m a r k X G
 markkas 10 m a r k x s
-marlboros 100 m a r l b R r o z
+marlboros 100s m a r l b R r o z
 marooned 1 m R u n d
 marquess 10 m a r k w x s
 marquiss 10 m a r k w i s
@@ -5856,7 +5856,7 @@ martis 10 m a r t X s
 martyred 10 m a r t R d
 marveling 100 m a r v x l X G
 marvelled 1 m a r v E l d
-mascarenas 1000 m A s k R X n x z
+mascarenas 1000s m A s k R X n x z
 mashed 1 m A S t
 masked 1 m A s k t
 masking 10 m A s k X G
@@ -5866,7 +5866,7 @@ massacring 1000 m A s x k R X G
 massaged 1 m x s a Z d
 massaging 10 m x s a Z X G
 massed 1 m A s t
-masses 10 m A s x z
+masses 10s m A s x z
 massing 10 m A s X G
 mastectomies 100 m A s t E k t x m i z
 masted 10 m A s t x d
@@ -5876,7 +5876,7 @@ mastered 10 m A s t R d
 mastering 100 m A s t R X G
 masterminded 1020 m A s t R m Y n d X d
 masterminding 1020 m A s t R m Y n d X G
-masterpieces 1020 m A s t R p i s x z
+masterpieces 1020s m A s t R p i s x z
 masturbated 1020 m A s t R b e t X d
 masturbating 1020 m A s t R b e t X G
 matas 10 m a t x z
@@ -5886,38 +5886,38 @@ matching 10 m A C X G
 mated 10 m e t X d
 materialized 1002 m x t I r i x l Y z d
 materializing 10020 m x t I r i x l Y z X G
-mathematics 2010 m A T x m A t X k s
+mathematics 2010s m A T x m A t X k s
 mathes 10 m A T X s
 mathews 10 m A T y u z
-matinees 201 m A t X n e z
+matinees 201s m A t X n e z
 mating 10 m e t X G
 matriculated 1000 m x t r I k y x l e t x d
 matriculating 1000 m x t r I k y x l e t X G
-matrixes 100 m e t r X k s X z
+matrixes 100s m e t r X k s X z
 mattered 10 m A t R d
 matthews 10 m A T y u z
 matting 10 m A t X G
 mattresses 100 m A t r x s x z
 maturing 10 m x C U r X G
 mauled 1 m c l d
-maus 1 m c z
+maus 1s m c z
 mauss 1 m c s
 maxed 1 m A k s t
 maximized 102 m A k s x m Y z d
 maximizing 1020 m A k s x m Y z X G
-maxis 10 m A k s i z
+maxis 10s m A k s i z
 mayers 10 m e R z
 maynes 1 m e n z
-mcadams 10 m x k A d x m z
-mcandrews 12 m x k A n d r u z
-mccubbins 10 m x k H b x n z
-mccullars 10 m x k H l R z
-mcevers 10 m x k E v R z
+mcadams 10s m x k A d x m z
+mcandrews 12s m x k A n d r u z
+mccubbins 10s m x k H b x n z
+mccullars 10s m x k H l R z
+mcevers 10s m x k E v R z
 mcginnes 1 m x g I n z
 mcginness 10 m x g I n x s
 mcginniss 10 m x g I n x s
-mcjunkins 10 m x k J H G k x n z
-mcwilliams 10 m x k w I l y x m z
+mcjunkins 10s m x k J H G k x n z
+mcwilliams 10s m x k w I l y x m z
 mealing 10 m i l X G
 mealynosed 102 m i l i n o z d
 meandered 10 m i A n d R d
@@ -5935,21 +5935,21 @@ medicating 1020 m E d X k e t X G
 meditating 1020 m E d x t e t X G
 medivaced 102 m E d X v A k t
 meeting 10 m i t X G
-megabucks 102 m E g x b H k s
-megabytes 102 m E g x b Y t s
-megacarriers 2010 m E g x k A r y R z
-megadeals 102 m E g x d i l z
-megafoods 102 m E g x f u d z
-megahouses 1020 m E g x h W s X z
-megamergers 1020 m E g x m R J R z
-megaphones 102 m E g x f o n z
-megastores 102 m E g x s t c r z
-megatons 102 m E g x t H n z
-megawatts 102 m E g x w a t s
+megabucks 102s m E g x b H k s
+megabytes 102s m E g x b Y t s
+megacarriers 2010s m E g x k A r y R z
+megadeals 102s m E g x d i l z
+megafoods 102s m E g x f u d z
+megahouses 1020s m E g x h W s X z
+megamergers 1020s m E g x m R J R z
+megaphones 102s m E g x f o n z
+megastores 102s m E g x s t c r z
+megatons 102s m E g x t H n z
+megawatts 102s m E g x w a t s
 mehling 10 m E l X G
 mehring 10 m E r X G
 meis 1 m i z
-mejias 10 m e y i x z
+mejias 10s m e y i x z
 melded 10 m E l d x d
 melding 10 m E l d X G
 meling 10 m E l X G
@@ -5965,7 +5965,7 @@ memorialized 1002 m x m c r i x l Y z d
 memories 100 m E m R i z
 memorized 102 m E m R Y z d
 memorizing 1020 m E m R Y z X G
-memos 10 m E m o z
+memos 10s m E m o z
 menaced 10 m E n x s t
 menacing 100 m E n x s X G
 mended 10 m E n d X d
@@ -5988,7 +5988,7 @@ meshed 1 m E S t
 meshing 10 m E S X G
 mesmerized 102 m E z m R Y z d
 mesmerizing 1020 m E z m R Y z X G
-messages 100 m E s x J x z
+messages 100s m E s x J x z
 messed 1 m E s t
 messing 10 m E s X G
 metagogued 102 m E t x g c g d
@@ -5997,33 +5997,33 @@ metastasized 102 m x t A s t x s Y z d
 meted 10 m i t X d
 metered 10 m i t R d
 metering 100 m i t R X G
-metroplexes 1020 m E t r o p l E k s X z
+metroplexes 1020s m E t r o p l E k s X z
 metropolis 100 m x t r a p x l x s
-mevarachs 100 m E v a r x C x z
+mevarachs 100s m E v a r x C x z
 meyers 10 m Y R z
 michals 10 m I C x l z
 michels 1 m X S E l z
-microbiologists 200100 m Y k r o b i a l x J X s t s
+microbiologists 200100s m Y k r o b i a l x J X s t s
 microbreweries 12200 m Y k r o b r u R i z
-microchips 121 m Y k r o C I p s
-microcircuits 1020 m Y k r o s R k x t s
-microclimates 1020 m Y k r o k l Y m x t s
-microcodes 102 m Y k r o k o d z
-microcomputers 12010 m Y k r o k x m p y u t R z
-microelectronics 200010 m Y k r o X l E k t r a n X k s
-microfossils 1210 m Y k r o f a s x l z
-micrograms 102 m Y k r o g r A m z
-microliters 1000 m Y k r o l i t R z
+microchips 121s m Y k r o C I p s
+microcircuits 1020s m Y k r o s R k x t s
+microclimates 1020s m Y k r o k l Y m x t s
+microcodes 102s m Y k r o k o d z
+microcomputers 12010s m Y k r o k x m p y u t R z
+microelectronics 200010s m Y k r o X l E k t r a n X k s
+microfossils 1210s m Y k r o f a s x l z
+micrograms 102s m Y k r o g r A m z
+microliters 1000s m Y k r o l i t R z
 micromanaged 2010 m Y k r o m A n X J d
-micromanages 20100 m Y k r o m A n X J x z
+micromanages 20100s m Y k r o m A n X J x z
 micromanaging 20100 m Y k r o m A n X J X G
-micrometers 100 m Y k r a m x t R z
-microprocessors 20100 m Y k r o p r a s E s R z
-micros 10 m Y k r o z
-microtubules 1210 m Y k r o t u b y u l z
+micrometers 100s m Y k r a m x t R z
+microprocessors 20100s m Y k r o p r a s E s R z
+micros 10s m Y k r o z
+microtubules 1210s m Y k r o t u b y u l z
 microwaving 1020 m Y k r x w e v X G
 middling 100 m I d x l X G
-midges 10 m I J x z
+midges 10s m I J x z
 midpriced 11 m I d p r Y s t
 midsized 12 m I d s Y z d
 migrated 120 m Y g r e t X d
@@ -6035,7 +6035,7 @@ milked 1 m I l k t
 milking 10 m I l k X G
 milled 1 m I l d
 milling 10 m I l X G
-millionths 10 m I l y x n t T s
+millionths 10s m I l y x n t T s
 millis 10 m I l X s
 mimis 10 m i m i z
 minas 10 m i n x s
@@ -6047,54 +6047,54 @@ mined 1 m Y n d
 mingled 10 m I G g x l d
 mingling 100 m I G g x l X G
 miniaturized 1002 m I n X C R Y z d
-minibuses 1020 m I n i b H s X z
-minicars 101 m I n i k a r z
-minilabs 102 m I n i l A b z
+minibuses 1020s m I n i b H s X z
+minicars 101s m I n i k a r z
+minilabs 102s m I n i l A b z
 minimized 102 m I n x m Y z d
-minimizes 1020 m I n x m Y z x z
+minimizes 1020s m I n x m Y z x z
 minimizing 1020 m I n x m Y z X G
 mining 10 m Y n X G
-minis 10 m I n i z
-miniskirts 102 m I n i s k R t s
-minisupercomputers 2010220 m I n i s u p R k H m p y u t R z
-minivans 101 m I n i v A n z
+minis 10s m I n i z
+miniskirts 102s m I n i s k R t s
+minisupercomputers 2010220s m I n i s u p R k H m p y u t R z
+minivans 101s m I n i v A n z
 minored 10 m Y n R d
 minoring 100 m Y n R X G
 minorities 100 m Y n c r x t i z
 minted 10 m I n t X d
 minting 10 m I n t X G
 minutes 10 m I n x t s
-mirages 10 m R a Z x z
+mirages 10s m R a Z x z
 mired 1 m Y r d
 mirrored 10 m I r R d
 mirroring 100 m I r R X G
-misadventures 10 m X s x d v E n C R z
+misadventures 10s m X s x d v E n C R z
 misallocated 1020 m X s A l x k e t X d
-misallocates 102 m X s A l x k e t s
+misallocates 102s m X s A l x k e t s
 misallocating 1020 m X s A l x k e t X G
 misapplying 10 m X s x p l Y X G
 misbehaved 201 m I s b x h e v d
-misbehaves 201 m I s b x h e v z
+misbehaves 201s m I s b x h e v z
 misbehaving 2010 m I s b x h e v X G
 miscalculated 1020 m X s k A l k y x l e t X d
-mischaracterizations 200010 m X s k A r x k t R x z e S x n z
+mischaracterizations 200010s m X s k A r x k t R x z e S x n z
 mischaracterized 1002 m X s k A r x k t R Y z d
-mischaracterizes 10020 m X s k A r x k t R Y z X z
+mischaracterizes 10020s m X s k A r x k t R Y z X z
 mischaracterizing 10020 m X s k A r x k t R Y z X G
 mischarged 1 m X s C a r J d
 mischarging 10 m X s C a r J X G
 misconceived 1 m X s k x n s i v d
-misconceives 1 m X s k x n s i v z
+misconceives 1s m X s k x n s i v z
 misconceiving 10 m X s k x n s i v X G
-misconceptions 10 m X s k x n s E p S x n z
-misconstrues 1 m X s k x n s t r u z
+misconceptions 10s m X s k x n s E p S x n z
+misconstrues 1s m X s k x n s t r u z
 misconstruing 10 m X s k x n s t r u X G
-misdemeanors 2010 m I s d x m i n R z
+misdemeanors 2010s m I s d x m i n R z
 misdiagnosed 201 m X s d Y X g n o z d
-misdiagnoses 2010 m X s d Y X g n o s i z
+misdiagnoses 2010s m X s d Y X g n o s i z
 misdirected 10 m X s d X r E k t X d
 miseries 100 m I z R i z
-misfits 12 m I s f I t s
+misfits 12s m I s f I t s
 misgiving 10 m X s g I v X G
 misguided 10 m X s g Y d X d
 mishandled 10 m X s h A n d x l d
@@ -6106,38 +6106,38 @@ misjudging 10 m X s J H J X G
 miskitos 10 m X s k i t o s
 mislabeled 10 m X s l e b x l d
 mislabeling 100 m X s l e b x l X G
-mislabels 10 m X s l e b x l z
+mislabels 10s m X s l e b x l z
 misleading 10 m X s l i d X G
-misleads 1 m X s l i d z
+misleads 1s m X s l i d z
 mismanaged 10 m X s m A n X J d
-mismanages 100 m X s m A n X J x z
+mismanages 100s m X s m A n X J x z
 mismanaging 100 m X s m A n X J X G
 mismatched 1 m X s m A C t
 misperceived 1 m X s p R s i v d
-misperceives 1 m X s p R s i v z
+misperceives 1s m X s p R s i v z
 misplaced 1 m X s p l e s t
-misplaces 10 m X s p l e s X z
+misplaces 10s m X s p l e s X z
 misplacing 10 m X s p l e s X G
 mispriced 1 m X s p r Y s t
-misprices 10 m X s p r Y s X z
+misprices 10s m X s p r Y s X z
 mispricing 10 m X s p r Y s X G
 misprinted 110 m I s p r I n t x d
-misprints 11 m I s p r I n t s
+misprints 11s m I s p r I n t s
 mispronounced 1 m X s p r x n W n s t
-mispronounces 10 m X s p r x n W n s X z
+mispronounces 10s m X s p r x n W n s X z
 mispronouncing 10 m X s p r x n W n s X G
 misquoted 10 m X s k w o t X d
-misquotes 1 m X s k w o t s
+misquotes 1s m X s k w o t s
 misquoting 10 m X s k w o t X G
 misreading 10 m X s r i d X G
 misrecognized 102 m X s r E k x g n Y z d
-misrecognizes 1020 m X s r E k x g n Y z X z
+misrecognizes 1020s m X s r E k x g n Y z X z
 misrecognizing 1020 m X s r E k x g n Y z X G
 misremembered 10 m X s r i m E m b R d
 misreported 10 m X s r X p c r t X d
-misrepresentations 20010 m X s r E p r X z E n t e S x n z
+misrepresentations 20010s m X s r E p r X z E n t e S x n z
 misrepresenting 2010 m X s r E p r x z E n t X G
-misrepresents 201 m X s r E p r x z E n t s
+misrepresents 201s m X s r E p r x z E n t s
 miss 1 m I s
 missed 1 m I s t
 misses 10 m I s x z
@@ -6148,23 +6148,23 @@ misspelled 1 m X s s p E l d
 misspelling 10 m X s s p E l X G
 misspending 10 m X s s p E n d X G
 misstated 10 m X s s t e t X d
-misstatements 10 m X s t e t m x n t s
+misstatements 10s m X s t e t m x n t s
 misstating 10 m X s s t e t X G
-mistakes 1 m X s t e k s
+mistakes 1s m X s t e k s
 mistaking 10 m X s t e k X G
 mistreated 10 m X s t r i t X d
 mistreating 10 m X s t r i t X G
-mistreats 1 m X s t r i t s
+mistreats 1s m X s t r i t s
 mistresses 100 m I s t r x s x z
-mistrials 10 m X s t r Y x l z
+mistrials 10s m X s t r Y x l z
 mistrusted 10 m X s t r H s t X d
 mistrusting 10 m X s t r H s t X G
-mistrusts 1 m X s t r H s t s
+mistrusts 1s m X s t r H s t s
 misunderstanding 20010 m I s x n d R s t A n d X G
-misunderstandings 20010 m I s x n d R s t A n d X G z
-misunderstands 2001 m I s x n d R s t A n d z
+misunderstandings 20010s m I s x n d R s t A n d X G z
+misunderstands 2001s m I s x n d R s t A n d z
 misused 1 m X s y u z d
-misuses 10 m X s y u z X z
+misuses 10s m X s y u z X z
 misusing 10 m X s y u z X G
 mitering 100 m Y t R X G
 mitigated 1020 m I t x g e t X d
@@ -6209,37 +6209,37 @@ monasteries 1020 m a n x s t E r i z
 monetizing 1020 m a n x t Y z X G
 moneyed 10 m H n i d
 mongering 100 m H G g R X G
-mongooses 100 m a G g u s x z
+mongooses 100s m a G g u s x z
 monitored 100 m a n x t R d
 monitoring 1000 m a n x t R X G
 monkeying 100 m H G k i X G
 monogrammed 102 m a n x g r A m d
-monographs 102 m a n x g r A f s
-monoliths 102 m a n x l I T s
-monologues 102 m a n x l c g z
-monomers 100 m a n x m R z
-monoplanes 102 m a n x p l e n z
+monographs 102s m a n x g r A f s
+monoliths 102s m a n x l I T s
+monologues 102s m a n x l c g z
+monomers 100s m a n x m R z
+monoplanes 102s m a n x p l e n z
 monopolies 100 m x n a p x l i z
 monopolized 102 m x n a p x l Y z d
 monopolizing 1020 m x n a p x l Y z X G
-monorails 102 m a n R e l z
+monorails 102s m a n R e l z
 moonlighting 120 m u n l Y t X G
 moored 1 m U r d
 mooring 10 m U r X G
 moped 1 m o p t
-mopeds 10 m o p E d z
+mopeds 10s m o p E d z
 moping 10 m o p X G
 mopped 1 m a p t
 mopping 10 m a p X G
 moralizing 1020 m c r x l Y z X G
-mores 12 m c r e z
+mores 12s m c r e z
 moring 10 m c r X G
 moris 10 m c r X s
 morning 10 m c r n X G
-moros 10 m c r o z
+moros 10s m c r o z
 morphed 1 m c r f t
 morphing 10 m c r f X G
-mortgages 100 m c r g x J x z
+mortgages 100s m c r g x J x z
 moses 10 m o z x s
 moss 1 m c s
 mosses 10 m c s x z
@@ -6262,12 +6262,12 @@ mourned 1 m c r n d
 mourning 10 m c r n X G
 mouthed 1 m W D d
 mouthing 10 m W D X G
-mouths 1 m W D z
+mouths 1s m W D z
 moved 1 m u v d
 moving 10 m u v X G
 mowed 1 m o d
 mowing 10 m W X G
-mows 1 m W z
+mows 1s m W z
 mucking 10 m H k X G
 muckraking 120 m H k r e k X G
 muddied 10 m H d i d
@@ -6284,14 +6284,14 @@ mulling 10 m H l X G
 multicolored 2010 m H l t i k H l R d
 multifaceted 20100 m H l t i f A s x t X d
 multilayered 2010 m H l t i l e R d
-multinationals 22100 m H l t Y n A S x n x l z
-multiples 100 m H l t x p x l z
-multiplexers 1020 m H l t i p l E k s R z
+multinationals 22100s m H l t Y n A S x n x l z
+multiples 100s m H l t x p x l z
+multiplexers 1020s m H l t i p l E k s R z
 multiplied 102 m H l t x p l Y d
 multiplies 102 m H l t x p l Y z
 multiplying 1020 m H l t x p l Y X G
 multitasking 1020 m H l t i t A s k X G
-multivariates 20100 m H l t i v A r i X t s
+multivariates 20100s m H l t i v A r i X t s
 mumbled 10 m H m b x l d
 mumbling 100 m H m b x l X G
 mummies 10 m H m i z
@@ -6308,7 +6308,7 @@ murmuring 100 m R m R X G
 muscled 10 m H s x l d
 muscling 100 m H s x l X G
 mused 1 m y u z d
-muses 10 m y u z x z
+muses 10s m y u z x z
 musing 10 m y u z X G
 muskrats 12 m H s k r A t z
 mustached 12 m H s t A S t
@@ -6345,8 +6345,8 @@ napped 1 n A p t
 napping 10 n A p X G
 narcos 10 n a r k o s
 narrated 120 n E r e t X d
-narrates 1 n E r e t s
-narrators 120 n E r e t R z
+narrates 1s n E r e t s
+narrators 120s n E r e t R z
 narrowed 10 n E r o d
 narrowing 100 n E r o X G
 nationalized 1002 n A S x n x l Y z d
@@ -6355,7 +6355,7 @@ nattering 100 n A t R X G
 naturalized 1002 n A C R x l Y z d
 naturalizing 10020 n A C R x l Y z X G
 natured 10 n e C R d
-naus 1 n c z
+naus 1s n c z
 nauseated 1020 n c z i e t x d
 nauss 1 n c s
 navas 10 n a v x s
@@ -6377,13 +6377,13 @@ neglected 10 n x g l E k t x d
 negotiated 1020 n x g o S i e t x d
 neighboring 100 n e b R X G
 neighbouring 100 n e b R X G
-neises 10 n i z X z
+neises 10s n i z X z
 neiss 1 n i s
 nelles 1 n E l z
 nellis 10 n E l X s
-neoliberals 20100 n i o l I b R x l z
-neons 12 n i a n z
-neophytes 102 n i x f Y t s
+neoliberals 20100s n i o l I b R x l z
+neons 12s n i a n z
+neophytes 102s n i x f Y t s
 ness 1 n E s
 nested 10 n E s t x d
 nesting 10 n E s t X G
@@ -6393,12 +6393,12 @@ netting 10 n E t X G
 nettled 10 n E t x l d
 networked 12 n E t w R k t
 networking 120 n E t w R k X G
-neurosurgeons 1020 n U r o s R J x n z
+neurosurgeons 1020s n U r o s R J x n z
 neutered 10 n u t R d
 neutering 100 n u t R X G
 neutralized 102 n u t r x l Y z d
 neutralizing 1020 n u t r x l Y z X G
-newborns 12 n u b c r n z
+newborns 12s n u b c r n z
 newfangled 210 n u f A G g x l d
 news 1 n u z
 newsflashes 100 n u s f l A S x z
@@ -6409,9 +6409,9 @@ niceties 100 n Y s X t i z
 nicholes 10 n I k o l z
 nicked 1 n I k t
 nicknamed 12 n I k n e m d
-nicolaus 100 n I k x l W z
+nicolaus 100s n I k x l W z
 nied 1 n i d
-nies 1 n Y z
+nies 1s n Y z
 nikes 1 n Y k s
 nineties 10 n Y n t i z
 nipped 1 n I p t
@@ -6425,23 +6425,23 @@ nodding 10 n a d X G
 nolting 10 n o l t X G
 nonaligned 102 n a n x l Y n d
 nonbanking 110 n a n b A G k X G
-noncommunists 1100 n a n k a m y u n X s t s
-nondurables 100 n a n d U r x b x l z
-nonjets 11 n a n J E t s
-nonmembers 10 n a n m E m b R z
+noncommunists 1100s n a n k a m y u n X s t s
+nondurables 100s n a n d U r x b x l z
+nonjets 11s n a n J E t s
+nonmembers 10s n a n m E m b R z
 nonplussed 1 n a n p l H s t
-nonprofessionals 100 n a n p r x f E S x n x l z
-nonresidents 100 n a n r E z x d x n t s
-nonstarters 10 n a n s t a r t R z
-nonturbos 10 n c n t R b o z
-nonwhites 11 n a n w Y t s
+nonprofessionals 100s n a n p r x f E S x n x l z
+nonresidents 100s n a n r E z x d x n t s
+nonstarters 10s n a n s t a r t R z
+nonturbos 10s n c n t R b o z
+nonwhites 11s n a n w Y t s
 nored 1 n c r d
 noriegas 2010 n c r i e g x s
 normalized 102 n c r m x l Y z d
 normalizing 1020 n c r m x l Y z X G
 norming 10 n c r m X G
 norred 1 n c r d
-norwegians 10 n c r w i J x n z
+norwegians 10s n c r w i J x n z
 nosed 1 n o z d
 nosedived 12 n o z d Y v d
 nosing 10 n o z X G
@@ -6449,7 +6449,7 @@ notched 1 n a C t
 notches 10 n a C x z
 noted 10 n o t x d
 noticed 10 n o t x s t
-notices 100 n o t x s x z
+notices 100s n o t x s x z
 notified 102 n o t x f Y d
 notifies 102 n o t x f Y z
 notifying 1020 n o t x f Y X G
@@ -6470,14 +6470,14 @@ numbering 100 n H m b R X G
 numbing 10 n H m X G
 nursed 1 n R s t
 nurseries 100 n R s R i z
-nurses 10 n R s x z
+nurses 10s n R s x z
 nursing 10 n R s X G
 nurtured 10 n R C R d
 nurturing 100 n R C R X G
 nutting 10 n H t X G
 nuzzling 102 n H z x l I G
 oared 1 c r d
-oaths 1 o D z
+oaths 1s o D z
 obeyed 1 o b e d
 obeying 10 o b e X G
 obituaries 1020 o b I C u E r i z
@@ -6496,7 +6496,7 @@ observed 1 x b z R v d
 observing 10 x b z R v X G
 obsessed 1 x b s E s t
 obsessing 10 x b s E s X G
-obsoletes 201 a b s x l i t s
+obsoletes 201s a b s x l i t s
 obstructed 10 x b s t r H k t X d
 obstructing 10 x b s t r H k t X G
 obtained 1 x b t e n d
@@ -6527,8 +6527,8 @@ ogled 10 o g x l d
 oiled 1 O l d
 oiling 10 O l X G
 okayed 21 o k e d
-olivas 10 o l i v a z
-oliveras 10 o l i v E r a z
+olivas 10s o l i v a z
+oliveras 10s o l i v E r a z
 oliveros 10 o l i v E r o z
 olympiads 102 o l I m p i A d
 olympias 100 o l I m p i x s
@@ -6556,7 +6556,7 @@ optimizing 1020 a p t x m Y z X G
 opting 10 a p t X G
 optioned 10 a p S x n d
 optioning 100 a p S x n X G
-oranges 100 c r x n J x z
+oranges 100s c r x n J x z
 orbitals 100 c r b x t x l s
 orbited 100 c r b x t x d
 orbiting 100 c r b x t X G
@@ -6573,14 +6573,14 @@ organized 102 c r g x n Y z d
 organizing 1020 c r g x n Y z X G
 orgies 10 c r J i z
 oriented 1020 c r i E n t x d
-orifices 1000 c r x f x s x z
+orifices 1000s c r x f x s x z
 originated 1020 R I J x n e t x d
 originating 1020 R I J x n e t X G
-orleans 100 c r l i x n z
+orleans 100s c r l i x n z
 orphaned 10 c r f x n d
 orphaning 100 c r f x n X G
 ortegas 10 c r t e g x s
-osages 10 o s e J x z
+osages 10s o s e J x z
 osbournes 10 a s b R n z
 oscillated 1020 a s x l e t x d
 oscillating 1020 a s x l e t X G
@@ -6588,7 +6588,7 @@ ossified 102 a s x f Y d
 ostracized 102 c s t r x s Y z d
 otologies 100 o t a l x J i z
 otting 10 a t X G
-ounces 10 W n s x z
+ounces 10s W n s x z
 ousted 10 W s t X d
 ousting 10 W s t X G
 outbidded 120 W t b I d x d
@@ -6599,9 +6599,9 @@ outcries 12 W t k r Y z
 outdated 120 W t d e t X d
 outdistanced 110 W t d I s t x n s t
 outdistancing 1100 W t d I s t x n s X G
-outdoes 21 W t d H z
+outdoes 21s W t d H z
 outdoing 210 W t d u X G
-outdoors 11 W t d c r z
+outdoors 11s W t d c r z
 outed 10 W t x d
 outfitted 120 W t f I t X d
 outfitting 120 W t f I t X G
@@ -6635,7 +6635,7 @@ outpaced 12 W t p e s t
 outpacing 120 W t p e s X G
 outperformed 102 W t p R f c r m d
 outperforming 1020 W t p R f c r m X G
-outperforms 101 W t p R f c r m z
+outperforms 101s W t p R f c r m z
 outpouching 120 W t p W C X G
 outpouring 210 W t p c r X G
 outraged 12 W t r e J d
@@ -6662,47 +6662,47 @@ outwitted 120 W t w I t X d
 outwitting 120 W t w I t X G
 ovaries 120 o v R i z
 overacted 1020 o v R A k t X d
-overacts 102 o v R A k t s
-overallotments 10010 o v R x l a t m x n t s
-overalls 102 o v R c l z
+overacts 102s o v R A k t s
+overallotments 10010s o v R x l a t m x n t s
+overalls 102s o v R c l z
 overbilled 102 o v R b I l d
 overbilling 1020 o v R b I l X G
 overbooked 102 o v R b U k t
 overbooking 1020 o v R b U k X G
-overbooks 102 o v R b U k s
+overbooks 102s o v R b U k s
 overburdened 1010 o v R b R d x n d
 overcharged 101 o v R C a r J d
-overcharges 1020 o v R C a r J X z
+overcharges 1020s o v R C a r J X z
 overcharging 2010 o v R C a r J X G
 overclocking 1010 o v R k l c k X G
-overcoats 102 o v R k o t s
-overcomes 102 o v R k H m z
+overcoats 102s o v R k o t s
+overcomes 102s o v R k H m z
 overcoming 1020 o v R k H m X G
 overcooked 201 o v R k U k t
 overcooking 2010 o v R k U k X G
 overcrowded 1020 o v R k r W d X d
 overcrowding 1020 o v R k r W d X G
-overdoes 201 o v R d H z
+overdoes 201s o v R d H z
 overdoing 1010 o v R d u X G
 overdosed 102 o v R d o s t
-overdoses 1020 o v R d o s X z
+overdoses 1020s o v R d o s X z
 overdosing 1020 o v R d o s X G
 overdrafting 1020 o v R d r A f t X G
-overdrafts 102 o v R d r A f t s
+overdrafts 102s o v R d r A f t s
 overeating 1010 o v R i t X G
 overemphasized 10102 o v R E m f x s Y z d
-overemphasizes 101020 o v R E m f x s Y z X z
+overemphasizes 101020s o v R E m f x s Y z X z
 overemphasizing 101020 o v R E m f x s Y z X G
 overestimated 201020 o v R E s t x m e t X d
 overestimating 201020 o v R E s t x m e t X G
 overexcited 20010 o v R E k s Y t X d
-overexcites 2001 o v R E k s Y t s
+overexcites 2001s o v R E k s Y t s
 overexciting 20010 o v R E k s Y t X G
 overexposed 2001 o v R X k s p o z d
 overexposing 20010 o v R X k s p o z X G
 overextended 20010 o v R X k s t E n d X d
 overextending 20010 o v R X k s t E n d X G
-overflights 102 o v R f l Y t s
+overflights 102s o v R f l Y t s
 overflowed 201 o v R f l o d
 overflowing 1020 o v R f l o X G
 overflows 102 o v R f l o z
@@ -6710,82 +6710,82 @@ overflying 2010 o v R f l Y X G
 overfunded 1020 o v R f H n d X d
 overfunding 1020 o v R f H n d X G
 overhanging 1020 o v R h A G X G
-overhangs 102 o v R h A G z
+overhangs 102s o v R h A G z
 overhauled 102 o v R h c l d
 overhauling 1020 o v R h c l X G
-overhauls 102 o v R h c l z
-overheads 102 o v R h E d z
+overhauls 102s o v R h c l z
+overheads 102s o v R h E d z
 overhearing 2010 o v R h i r X G
-overhears 101 o v R h i r z
+overhears 101s o v R h i r z
 overheated 1020 o v R h i t X d
 overheating 1020 o v R h i t X G
-overheats 102 o v R h i t s
+overheats 102s o v R h i t s
 overkilling 1020 o v R k I l X G
 overlapped 102 o v R l A p t
 overlapping 1020 o v R l A p X G
-overlaps 102 o v R l A p s
-overlays 102 o v R l e z
+overlaps 102s o v R l A p s
+overlays 102s o v R l e z
 overleveraged 1010 o v R l E v r X J d
 overloaded 1020 o v R l o d X d
 overloading 1020 o v R l o d X G
-overloads 102 o v R l o d z
+overloads 102s o v R l o d z
 overlooked 102 o v R l U k t
 overlooking 1020 o v R l U k X G
-overlooks 102 o v R l U k s
-overlords 102 o v R l c r d z
+overlooks 102s o v R l U k s
+overlords 102s o v R l c r d z
 overlying 2010 o v R l Y X G
 overmatched 101 o v R m A C t
-overpasses 1020 o v R p A s X z
+overpasses 1020s o v R p A s X z
 overpaying 1020 o v R p e X G
 overplayed 101 o v R p l e d
 overplaying 1010 o v R p l e X G
 overpopulated 201000 o v R p a p y x l e t X d
-overpopulates 20100 o v R p a p y x l e t s
+overpopulates 20100s o v R p a p y x l e t s
 overpopulating 201000 o v R p a p y x l e t X G
 overpowered 2010 o v R p W R d
 overpowering 1010 o v R p W r X G
 overpriced 102 o v R p r Y s t
 overpricing 2010 o v R p r Y s X G
 overproduced 1001 o v R p r x d u s t
-overproducers 10010 o v R p r x d u s R z
+overproducers 10010s o v R p r x d u s R z
 overprotected 20010 o v R p r x t E k t X d
 overrated 2010 o v R r e t X d
 overrating 2010 o v R r e t X G
 overreached 102 o v R r i C t
-overreaches 1020 o v R r i C X z
+overreaches 1020s o v R r i C X z
 overreaching 1020 o v R r i C X G
 overreacted 10020 o v R r i A k t X d
 overreacting 10020 o v R r i A k t X G
-overreacts 1001 o v R r i A k t s
+overreacts 1001s o v R r i A k t s
 overregulated 201020 o v R r E g y x l e t X d
-overregulates 10102 o v R r E g y x l e t s
+overregulates 10102s o v R r E g y x l e t s
 overrepresented 102010 o v R r E p r x z E n t X d
-overrides 102 o v R r Y d z
+overrides 102s o v R r Y d z
 overriding 1020 o v R r Y d X G
 overruled 201 o v R r u l d
-overrules 102 o v R r u l z
+overrules 102s o v R r u l z
 overruling 1020 o v R r u l X G
 overrunning 1020 o v R r H n X G
-overruns 102 o v R r H n z
-overseas 101 o v R s i z
+overruns 102s o v R r H n z
+overseas 101s o v R s i z
 overseeing 1020 o v R s i X G
-overseers 2010 o v R s i R z
-oversees 102 o v R s i z
+overseers 2010s o v R s i R z
+oversees 102s o v R s i z
 overselling 1020 o v R s E l X G
 overshadowed 2010 o v R S A d o d
 overshadowing 10100 o v R S A d o X G
-overshadows 1010 o v R S A d o z
+overshadows 1010s o v R S A d o z
 overshooting 1020 o v R S u t X G
 oversimplified 102 o v R s I m p l X f Y d
 oversimplifying 1020 o v R s I m p l X f Y X G
 oversized 102 o v R s Y z d
 oversizing 2010 o v R s Y z X G
 overspending 1020 o v R s p E n d X G
-overspends 102 o v R s p E n d z
+overspends 102s o v R s p E n d z
 overstaffed 102 o v R s t A f t
 overstated 1020 o v R s t e t X d
-overstatements 1020 o v R s t e t m x n t s
-overstates 102 o v R s t e t s
+overstatements 1020s o v R s t e t m x n t s
+overstates 102s o v R s t e t s
 overstating 1020 o v R s t e t X G
 overstayed 201 o v R s t e d
 overstepped 102 o v R s t E p t
@@ -6794,21 +6794,21 @@ overstocked 101 o v R s t a k t
 overstuffed 102 o v R s t H f t
 oversubscribed 2001 o v R s x b s k r Y b d
 oversupplied 2001 o v R s x p l Y d
-overtakes 102 o v R t e k s
+overtakes 102s o v R t e k s
 overtaking 1020 o v R t e k X G
 overtaxed 201 o v R t A k s t
 overthrowing 1020 o v R T r o X G
-overthrows 102 o v R T r o z
+overthrows 102s o v R T r o z
 overtraining 10 o v R t r e n X G
-overtures 102 o v R C U r z
+overtures 102s o v R C U r z
 overturned 102 o v R t R n d
 overturning 1020 o v R t R n X G
-overturns 102 o v R t R n z
+overturns 102s o v R t R n z
 overused 201 o v R y u z d
-overuses 2010 o v R y u z X z
+overuses 2010s o v R y u z X z
 overusing 2010 o v R y u z X G
 overvalued 1020 o v R v A l y u d
-overviews 102 o v R v y u z
+overviews 102s o v R v y u z
 overweighted 2010 o v R w e t X d
 overwhelmed 201 o v R w E l m d
 overwhelming 2010 o v R w E l m X G
@@ -6824,7 +6824,7 @@ oxygenated 10020 a k s x J x n e t X d
 paced 1 p e s t
 pacified 102 p A s x f Y d
 pacing 10 p e s X G
-packages 100 p A k x J x z
+packages 100s p A k x J x z
 packed 1 p A k t
 packing 10 p A k X G
 padded 10 p A d X d
@@ -6834,7 +6834,7 @@ paddled 10 p A d x l d
 paddling 100 p A d x l X G
 padlocked 12 p A d l a k t
 paged 1 p e J d
-pages 10 p e J x z
+pages 10s p e J x z
 paging 10 p e J X G
 pained 1 p e n d
 paintbrushes 120 p e n t b r H S X s
@@ -6842,7 +6842,7 @@ painted 10 p e n t X d
 painting 10 p e n t X G
 paired 1 p E r d
 pairing 10 p E r X G
-palaces 100 p A l x s x z
+palaces 100s p A l x s x z
 paled 1 p e l d
 pallas 10 p A l x s
 palpitated 1000 p A l p x t e t X d
@@ -6861,7 +6861,7 @@ pansies 10 p A n z i z
 panted 10 p A n t X d
 panties 10 p A n t i z
 panting 10 p A n t X G
-papas 10 p a p x z
+papas 10s p a p x z
 papered 10 p e p R d
 papering 100 p e p R X G
 pappas 10 p A p x s
@@ -6897,7 +6897,7 @@ paroling 10 p R o l X G
 parried 10 p E r i d
 parsed 1 p a r s t
 parsing 10 p a r s X G
-parsonages 1000 p a r s x n X J x z
+parsonages 1000s p a r s x n X J x z
 parsons 10 p a r s x n z
 parted 10 p a r t X d
 participated 1020 p a r t I s x p e t X d
@@ -6910,14 +6910,14 @@ partitioning 100 p a r t I S x n X G
 partnered 10 p a r t n R d
 partnering 100 p a r t n R X G
 partying 100 p a r t i X G
-passages 100 p A s x J x z
+passages 100s p A s x J x z
 passed 1 p A s t
-passes 10 p A s x z
+passes 10s p A s x z
 passing 10 p A s X G
 pasted 10 p e s t X d
 pasteurized 102 p A s C R Y z d
 pasteurizing 1020 p A s C R Y z X G
-pastiches 210 p A s t i S x z
+pastiches 210s p A s t i S x z
 pasting 10 p e s t X G
 pastries 10 p e s t r i z
 patched 1 p A C t
@@ -6926,12 +6926,12 @@ patching 10 p A C X G
 patented 100 p A t x n t X d
 patenting 100 p A t x n t X G
 pathologies 100 p x T a l x J i z
-paths 1 p A D z
+paths 1s p A D z
 patons 10 p A t x n z
 patrolled 1 p x t r o l d
 patrolling 10 p x t r o l X G
 patronized 102 p e t r x n Y z d
-patronizes 1020 p e t r x n Y z x z
+patronizes 1020s p e t r x n Y z x z
 patronizing 1020 p e t r x n Y z X G
 patsies 10 p A t s i z
 patted 10 p A t X d
@@ -6941,7 +6941,7 @@ patting 10 p A t X G
 pattis 10 p A t X s
 pauling 10 p c l X G
 paused 1 p c z d
-pauses 10 p c z x z
+pauses 10s p c z x z
 pausing 10 p c z X G
 paved 1 p e v d
 paving 10 p e v X G
@@ -6979,7 +6979,7 @@ penalties 100 p E n x l t i z
 penciled 10 p E n s x l d
 penetrated 1020 p E n x t r e t X d
 penetrating 1020 p E n x t r e t X G
-penises 100 p i n X s X z
+penises 100s p i n X s X z
 penitentiaries 20100 p E n X t E n C R i z
 penned 1 p E n d
 pennies 10 p E n i z
@@ -6994,12 +6994,12 @@ perceiving 10 p R s i v X G
 perched 1 p R C t
 percolated 1020 p R k x l e t X d
 percolating 1020 p R k x l e t X G
-peres 10 p E r E z
+peres 10s p E r E z
 perfected 10 p R f E k t X d
 perfecting 10 p R f E k t X G
 perforated 1020 p R f R e t X d
 perforating 1020 p R f R e t X G
-performances 100 p R f c r m x n s x z
+performances 100s p R f c r m x n s x z
 performed 1 p R f c r m d
 performing 10 p R f c r m X G
 perfumed 1 p R f y u m d
@@ -7045,7 +7045,7 @@ pertaining 10 p R t e n X G
 perturbed 1 p R t R b d
 perturbing 10 p R t R b X G
 perused 1 p R u z d
-peruses 10 p R u z X z
+peruses 10s p R u z X z
 perusing 10 p R u z X G
 pervaded 10 p R v e d X d
 pervading 10 p R v e d X G
@@ -7056,7 +7056,7 @@ pestering 100 p E s t R X G
 petered 10 p i t R d
 petering 100 p i t R X G
 peters 10 p i t R z
-petites 21 p E t i t s
+petites 21s p E t i t s
 petitioned 10 p x t I S x n d
 petitioning 100 p x t I S x n X G
 petras 10 p E t r x z
@@ -7064,17 +7064,17 @@ petrified 102 p E t r x f Y d
 petroles 12 p E t r o l z
 petrus 10 p E t r x s
 petted 10 p E t X d
-petties 10 p E t i z
+petties 10s p E t i z
 petting 10 p E t X G
 pettis 12 p E t I s
-phalanges 10 f x l A n J i z
+phalanges 10s f x l A n J i z
 pharmacies 100 f a r m x s i z
 phased 1 f e z d
-phases 10 f e z x z
+phases 10s f e z x z
 phasing 10 f e z X G
 philips 10 f I l x p s
 phillies 10 f I l i z
-phillipines 201 f I l x p i n z
+phillipines 201s f I l x p i n z
 phillipps 10 f I l X p s
 phillips 10 f I l X p s
 philosophies 100 f x l a s x f i z
@@ -7082,17 +7082,17 @@ phishing 10 f I S X G
 phoned 1 f o n d
 phoning 10 f o n X G
 photocopied 1020 f o t o k a p i d
-photocopiers 10200 f o t o k a p i R z
+photocopiers 10200s f o t o k a p i R z
 photocopies 1020 f o t o k a p i z
 photocopying 10200 f o t o k a p i X G
-photofinishers 20120 f o t o f I n I S R z
+photofinishers 20120s f o t o f I n I S R z
 photographed 102 f o t x g r A f t
 photographing 1020 f o t x g r A f X G
 photoshopped 201 f o t o S a p t
 photoshopping 1220 f o t o S a p X G
-photoshops 122 f o t o S a p s
+photoshops 122s f o t o S a p s
 phrased 1 f r e z d
-phrases 10 f r e z x z
+phrases 10s f r e z x z
 phrasing 10 f r e z X G
 picassos 10 p X k a s o s
 picked 1 p I k t
@@ -7103,7 +7103,7 @@ pictured 10 p I k C R d
 picturing 100 p I k C R X G
 piddling 100 p I d x l X G
 pieced 1 p i s t
-pieces 10 p i s x z
+pieces 10s p i s x z
 piecing 10 p i s X G
 pied 1 p Y d
 pierced 1 p I r s t
@@ -7118,7 +7118,7 @@ piled 1 p Y l d
 pilfered 10 p I l f R d
 pilfering 100 p I l f R X G
 piling 10 p Y l X G
-pilings 10 p Y l X G z
+pilings 10s p Y l X G z
 pillaged 10 p I l X J d
 pillaging 100 p I l X J X G
 pillared 10 p I l R d
@@ -7145,7 +7145,7 @@ piping 10 p Y p X G
 piqued 1 p i k t
 pirated 100 p Y r x t X d
 pirating 100 p Y r x t X G
-pirouettes 201 p I r u E t s
+pirouettes 201s p I r u E t s
 pissed 1 p I s t
 pisses 12 p I s I z
 pissing 12 p I s I G
@@ -7159,7 +7159,7 @@ pivoted 100 p I v x t X d
 pivoting 100 p I v x t X G
 placating 120 p l e k e t X G
 placed 1 p l e s t
-places 10 p l e s x z
+places 10s p l e s x z
 placing 10 p l e s X G
 plagiarized 102 p l e J R Y z d
 plagued 1 p l e g d
@@ -7205,7 +7205,7 @@ plucked 1 p l H k t
 plucking 10 p l H k X G
 plugged 1 p l H g d
 plugging 10 p l H g X G
-plumages 100 p l u m x J x z
+plumages 100s p l u m x J x z
 plumbed 1 p l H m d
 plumbing 10 p l H m X G
 plummeted 100 p l H m x t X d
@@ -7226,14 +7226,14 @@ pocked 1 p a k t
 pocketed 100 p a k x t X d
 pocketing 100 p a k x t X G
 pockmarked 12 p a k m a r k t
-poconos 100 p o k x n o z
+poconos 100s p o k x n o z
 podcasting 120 p c d k A s t X G
 pointed 10 p O n t X d
 pointing 10 p O n t X G
 poised 1 p O z d
 poisoned 10 p O z x n d
 poisoning 100 p O z x n X G
-poitras 1 p O t r a z
+poitras 1s p O t r a z
 poked 1 p o k t
 poking 10 p o k X G
 polarized 102 p o l R Y z d
@@ -7247,20 +7247,20 @@ polished 10 p a l X S t
 polishing 100 p a l X S X G
 politicized 102 p x l I t X s Y z d
 politicizing 1020 p x l I t X s Y z X G
-politics 102 p a l x t I k s
+politics 102s p a l x t I k s
 polled 1 p o l d
 polling 10 p o l X G
 polluted 10 p x l u t X d
 polluting 10 p x l u t X G
 polychlorinated 221020 p a l i k l c r X n e t X d
-polyesters 1220 p a l i E s t R z
-polygraphs 122 p a l i g r A f s
-polyhedrons 2210 p a l i h i d r x n z
-polymarkers 2210 p a l i m a r k R z
+polyesters 1220s p a l i E s t R z
+polygraphs 122s p a l i g r A f s
+polyhedrons 2210s p a l i h i d r x n z
+polymarkers 2210s p a l i m a r k R z
 polymerized 1002 p a l X m R Y z d
-polymerizes 10020 p a l X m R Y z x z
-polynomials 22100 p a l i n o m i x l z
-polysaccharides 22102 p a l i s A k R Y d z
+polymerizes 10020s p a l X m R Y z x z
+polynomials 22100s p a l i n o m i x l z
+polysaccharides 22102s p a l i s A k R Y d z
 polytechnologies 220100 p a l i t E k n a l x J i z
 pondered 10 p a n d R d
 pondering 100 p a n d R X G
@@ -7268,7 +7268,7 @@ ponied 10 p o n i d
 ponies 10 p o n i z
 pontificated 1020 p a n t I f x k e t X d
 pontificating 1020 p a n t I f x k e t X G
-pontoons 21 p a n t u n z
+pontoons 21s p a n t u n z
 poohed 1 p u d
 pooled 1 p u l d
 pooling 10 p u l X G
@@ -7284,16 +7284,16 @@ populating 1020 p a p y x l e t X G
 porches 10 p c r C x z
 pored 1 p c r d
 poring 10 p c r X G
-porpoises 100 p c r p x s x z
-porsches 10 p c r S X z
+porpoises 100s p c r p x s x z
+porsches 10s p c r S X z
 ported 10 p c r t X d
 portending 10 p c r t E n d X G
-portents 12 p c r t E n t s
+portents 12s p c r t E n t s
 porting 10 p c r t X G
 portrayed 1 p c r t r e d
 portraying 10 p c r t r e X G
 posed 1 p o z d
-poses 10 p o z x z
+poses 10s p o z x z
 posing 10 p o z X G
 posited 100 p a z x t X d
 positioned 10 p x z I S x n d
@@ -7302,24 +7302,24 @@ possessed 1 p x z E s t
 possesses 10 p x z E s x z
 possessing 10 p x z E s X G
 possibilities 20100 p a s x b I l x t i z
-postcards 12 p o s t k a r d z
+postcards 12s p o s t k a r d z
 postdated 210 p o s t d e t X d
 postdating 210 p o s t d e t X G
 posted 10 p o s t X d
-postholes 12 p o s t h o l z
+postholes 12s p o s t h o l z
 posting 10 p o s t X G
 postmarked 12 p o s t m a r k t
-postmasters 120 p o s t m A s t R z
+postmasters 120s p o s t m A s t R z
 postponed 1 p o s t p o n d
-postponements 10 p o s t p o n m x n t s
-postpones 1 p o s t p o n z
+postponements 10s p o s t p o n m x n t s
+postpones 1s p o s t p o n z
 postponing 10 p o s t p o n X G
-postscripts 12 p o s k r I p t s
+postscripts 12s p o s k r I p t s
 postulated 1020 p a s C x l e t X d
 posturing 100 p a s C R X G
-potatoes 10 p x t e t o z
+potatoes 10s p x t e t o z
 potholed 12 p a t h o l d
-potpies 12 p a t p Y z
+potpies 12s p a t p Y z
 potted 10 p a t X d
 pouches 10 p W C x z
 pounced 1 p W n s t
@@ -7334,14 +7334,14 @@ powdered 10 p W d R d
 powdering 100 p W d R X G
 powered 10 p W R d
 powering 100 p W R X G
-pows 1 p o z
+pows 1s p o z
 pozos 10 p o z o s
 practiced 10 p r A k t x s t
-practices 100 p r A k t x s x z
+practices 100s p r A k t x s x z
 practicing 100 p r A k t x s X G
 practised 10 p r A k t X s t
 praised 1 p r e z d
-praises 10 p r e z x z
+praises 10s p r e z x z
 praising 10 p r e z X G
 prancing 10 p r A n s X G
 prattled 10 p r A t x l d
@@ -7350,40 +7350,40 @@ praying 10 p r e X G
 preached 1 p r i C t
 preaching 10 p r i C X G
 prearranged 201 p r i R e n J d
-prearranges 2010 p r i R e n J x z
+prearranges 2010s p r i R e n J x z
 prearranging 2010 p r i R e n J X G
-precautions 10 p r i k c S x n z
+precautions 10s p r i k c S x n z
 preceded 10 p r X s i d X d
-precedes 1 p r X s i d z
+precedes 1s p r X s i d z
 preceeding 10 p r X s i d X G
-preceeds 1 p r X s i d z
-precepts 12 p r i s E p t s
-precincts 12 p r i s I G k t s
+preceeds 1s p r X s i d z
+precepts 12s p r i s E p t s
+precincts 12s p r i s I G k t s
 precipitated 1020 p r X s I p X t e t X d
 precluded 10 p r X k l u d X d
-precludes 1 p r X k l u d z
+precludes 1s p r X k l u d z
 precluding 10 p r X k l u d X G
 preconceived 201 p r i k x n s i v d
-preconceptions 10 p r i k x n s E p S x n z
+preconceptions 10s p r i k x n s E p S x n z
 precooked 1 p r i k U k t
-precursors 10 p r i k R s R z
+precursors 10s p r i k R s R z
 predated 10 p r i d e t X d
-predates 11 p r i d e t s
-predators 100 p r E d x t R z
+predates 11s p r i d e t s
+predators 100s p r E d x t R z
 predestined 210 p r i d E s t x n d
-predicaments 100 p r X d I k x m x n t s
+predicaments 100s p r X d I k x m x n t s
 predicated 1020 p r E d x k e t X d
 predicating 1020 p r E d x k e t X G
 predicted 10 p r X d I k t X d
 predicting 10 p r X d I k t X G
-predictions 10 p r i d I k S x n z
-predictors 10 p r X d I k t R z
-predilections 2010 p r E d x l E k S x n z
+predictions 10s p r i d I k S x n z
+predictors 10s p r X d I k t R z
+predilections 2010s p r E d x l E k S x n z
 predisposed 201 p r i d X s p o z d
 predisposing 2010 p r i d X s p o z X G
-predispositions 20010 p r i d X s p x z I S x n z
+predispositions 20010s p r i d X s p x z I S x n z
 predominated 1020 p r X d a m x n e t X d
-predominates 102 p r X d a m x n e t s
+predominates 102s p r X d a m x n e t s
 predominating 1020 p r X d a m x n e t X G
 preempted 10 p r i E m p t X d
 preempting 10 p r i E m p t X G
@@ -7391,43 +7391,43 @@ preened 1 p r i n d
 preening 10 p r i n X G
 preexisted 1010 p r i X g z I s t X d
 preexisting 1010 p r i X g z I s t X G
-preexists 101 p r i X g z I s t s
+preexists 101s p r i X g z I s t s
 prefabricated 1020 p r i f A b r X k e t X d
-prefabs 11 p r i f A b z
+prefabs 11s p r i f A b z
 prefaced 10 p r E f x s t
 preferenced 100 p r E f R x n s t
 preferred 1 p r x f R d
-prefers 1 p r x f R z
+prefers 1s p r x f R z
 pregnancies 100 p r E g n x n s i z
 prejudged 1 p r i J H J d
-prejudices 1000 p r E J x d X s X z
+prejudices 1000s p r E J x d X s X z
 prejudicing 1000 p r E J x d X s X G
 preliminaries 1020 p r X l I m x n E r i z
 premeditated 1020 p r i m E d x t e t X d
 premiered 1 p r E m I r d
 premiering 10 p r E m I r X G
-preoccupations 2010 p r i a k y x p e S x n z
+preoccupations 2010s p r i a k y x p e S x n z
 preoccupied 102 p r i a k y x p Y d
 preoccupies 102 p r i a k y x p Y z
 preordained 201 p r i c r d e n d
 prepackaged 10 p r i p A k x J d
 prepared 1 p r i p E r d
-preparers 10 p r i p E r R z
-prepares 1 p r i p E r z
+preparers 10s p r i p E r R z
+prepares 1s p r i p E r z
 preparing 10 p r i p E r X G
 prepaying 10 p r i p e X G
-prepayments 10 p r i p e m x n t s
+prepayments 10s p r i p e m x n t s
 prepped 1 p r E p t
 prepping 10 p r E p X G
 prerecorded 2010 p r i r i k c r d X d
-prerequisites 100 p r i r E k w x z x t s
-pres 1 p r E z
+prerequisites 100s p r i r E k w x z x t s
+pres 1s p r E z
 presaged 10 p r E s X J d
 presaging 100 p r E s X J X G
-preschoolers 120 p r i s k u l R z
-preschools 1 p r i s k u l z
-prescribers 10 p r i s k r Y b R z
-prescriptions 10 p r x s k r I p S x n z
+preschoolers 120s p r i s k u l R z
+preschools 1s p r i s k u l z
+prescribers 10s p r i s k r Y b R z
+prescriptions 10s p r x s k r I p S x n z
 presented 10 p r i z E n t X d
 preserved 1 p r x z R v d
 preserving 10 p r x z R v X G
@@ -7436,34 +7436,34 @@ presidencies 1000 p r E z x d x n s i z
 presiding 10 p r X z Y d X G
 press 1 p r E s
 pressed 1 p r E s t
-presses 10 p r E s x z
+presses 10s p r E s x z
 pressing 10 p r E s X G
 pressured 10 p r E S R d
 pressuring 100 p r E S R X G
 pressurized 102 p r E S R Y z d
 pressurizing 1020 p r E S R Y z X G
 presuming 10 p r X z u m X G
-presumptions 10 p r X z H m p S x n z
+presumptions 10s p r X z H m p S x n z
 pretended 10 p r i t E n d X d
-pretenders 10 p r i t E n d R z
+pretenders 10s p r i t E n d R z
 pretending 10 p r i t E n d X G
-pretends 1 p r i t E n d z
-pretenses 10 p r i t E n s X z
+pretends 1s p r i t E n d z
+pretenses 10s p r i t E n s X z
 pretties 10 p r I t i z
 prevailed 1 p r X v e l d
 prevailing 10 p r X v e l X G
 prevaricated 1000 p r x v E r x k e t X d
 prevaricating 1000 p r x v E r x k e t X G
-preventatives 100 p r i v E n t x t X v z
+preventatives 100s p r i v E n t x t X v z
 prevented 10 p r X v E n t X d
 preventing 10 p r X v E n t X G
 previewed 12 p r i v y u d
 previewing 120 p r i v y u X G
-previews 12 p r i v y u z
+previews 12s p r i v y u z
 preyed 1 p r e d
 preying 10 p r e X G
 priced 1 p r Y s t
-prices 10 p r Y s x z
+prices 10s p r Y s x z
 pricing 10 p r Y s X G
 pricked 1 p r I k t
 prided 10 p r Y d X d
@@ -7471,8 +7471,8 @@ pried 1 p r Y d
 primaries 120 p r Y m E r i z
 primed 1 p r Y m d
 priming 10 p r Y m X G
-primroses 120 p r I m r o z x z
-princes 10 p r I n s x z
+primroses 120s p r I m r o z x z
+princes 10s p r I n s x z
 principalities 20100 p r I n s X p A l X t i z
 principled 100 p r I n s x p x l d
 pring 1 p r I G
@@ -7484,9 +7484,9 @@ prioritizing 1020 p r Y c r x t Y z X G
 prisoned 10 p r I z x n d
 privacies 100 p r Y v x s i z
 privileged 10 p r I v l x J d
-privileges 100 p r I v l x J x z
+privileges 100s p r I v l x J x z
 prized 1 p r Y z d
-prizes 10 p r Y z x z
+prizes 10s p r Y z x z
 probabilities 20102 p r a b x b I l x t i z
 probed 1 p r o b d
 probing 10 p r o b X G
@@ -7532,9 +7532,9 @@ projected 10 p r x J E k t x d
 projecting 10 p r x J E k t X G
 proliferating 1020 p r o l I f R e t X G
 prolonged 1 p r x l c G d
-prominences 1000 p r a m x n x n s x z
+prominences 1000s p r a m x n x n s x z
 promised 10 p r a m x s t
-promises 100 p r a m x s x z
+promises 100s p r a m x s x z
 promising 100 p r a m x s X G
 promoted 10 p r x m o t X d
 promoting 10 p r x m o t X G
@@ -7570,15 +7570,15 @@ protected 10 p r x t E k t X d
 protecting 10 p r x t E k t X G
 protested 10 p r x t E s t X d
 protesting 10 p r x t E s t X G
-prototypes 102 p r o t x t Y p s
-protozoans 2010 p r o t x z o x n z
+prototypes 102s p r o t x t Y p s
+protozoans 2010s p r o t x z o x n z
 protracted 10 p r o t r A k t X d
 protruding 10 p r o t r u d X G
-protuberances 1000 p r o t u b R x n s x z
+protuberances 1000s p r o t u b R x n s x z
 proved 1 p r u v d
 provided 10 p r x v Y d X d
 providing 10 p r x v Y d X G
-provinces 100 p r a v x n s x z
+provinces 100s p r a v x n s x z
 proving 10 p r u v X G
 provisioning 100 p r x v I Z x n X G
 provoked 1 p r x v o k t
@@ -7590,9 +7590,9 @@ pruning 10 p r u n X G
 prus 1 p r H s
 pruss 1 p r H s
 prying 10 p r Y X G
-pseudonyms 102 s u d x n I m z
+pseudonyms 102s s u d x n I m z
 psyched 1 s Y k t
-psyches 10 s Y k i z
+psyches 10s s Y k i z
 psychopathologies 200102 s Y k x p A T c l x g i z
 publicized 102 p H b l X s Y z d
 published 10 p H b l X S t
@@ -7622,7 +7622,7 @@ punishes 100 p H n X S x z
 punishing 100 p H n X S X G
 puppies 10 p H p i z
 purchased 10 p R C x s t
-purchases 100 p R C x s x z
+purchases 100s p R C x s x z
 purchasing 100 p R C x s X G
 purged 1 p R J d
 purging 10 p R J X G
@@ -7631,8 +7631,8 @@ purifying 1020 p y U r x f Y X G
 purloined 1 p R l O n d
 purported 10 p R p c r t X d
 purporting 10 p R p c r t X G
-purports 1 p R p c r t s
-purposes 100 p R p x s x z
+purports 1s p R p c r t s
+purposes 100s p R p x s x z
 purring 10 p R X G
 pursed 1 p R s t
 pursued 1 p R s u d
@@ -7677,7 +7677,7 @@ quelled 1 k w E l d
 quelling 10 k w E l X G
 quenches 10 k w E n C x z
 quenching 10 k w E n C X G
-ques 1 k y u z
+ques 1s k y u z
 questioned 10 k w E s C x n d
 questioning 100 k w E s C x n X G
 queuing 10 k y u X G
@@ -7697,10 +7697,10 @@ quizzed 1 k w I z d
 quizzing 10 k w I z X G
 quoted 10 k w o t X d
 quoting 10 k w o t X G
-rabes 10 r e b i z
+rabes 10s r e b i z
 rabies 10 r e b i z
 raced 1 r e s t
-races 10 r e s x z
+races 10s r e s x z
 racing 10 r e s X G
 racked 1 r A k t
 racketeering 2010 r A k X t I r X G
@@ -7721,7 +7721,7 @@ railroading 120 r e l r o d X G
 rained 1 r e n d
 raining 10 r e n X G
 raised 1 r e z d
-raises 10 r e z x z
+raises 10s r e z x z
 raising 10 r e z X G
 raked 1 r e k t
 raking 10 r e k X G
@@ -7740,7 +7740,7 @@ ranches 10 r A n C x z
 ranching 10 r A n C X G
 randomized 102 r A n d x m Y z d
 ranged 1 r e n J d
-ranges 10 r e n J x z
+ranges 10s r e n J x z
 ranging 10 r e n J X G
 ranked 1 r A G k t
 ranking 10 r A G k X G
@@ -7763,7 +7763,7 @@ ratified 102 r A t x f Y d
 ratifies 102 r A t x f Y z
 ratifying 1020 r A t x f Y X G
 rating 10 r e t X G
-ratings 10 r e t X G z
+ratings 10s r e t X G z
 rationalized 1002 r A S x n x l Y z d
 rationalizing 10020 r A S x n x l Y z X G
 rationed 10 r A S x n d
@@ -7787,13 +7787,13 @@ reacquired 1 r i x k w Y r d
 reacted 10 r i A k t X d
 reacting 10 r i A k t X G
 reactionaries 1020 r i A k S x n E r i z
-reactions 10 r i A k S x n z
+reactions 10s r i A k S x n z
 reactivated 11020 r i A k t x v e t X d
-reactors 10 r i A k t R z
+reactors 10s r i A k t R z
 readied 10 r E d i d
 readies 10 r E d i z
 reading 10 r i d X G
-readings 10 r i d X G z
+readings 10s r i d X G z
 readjusted 2010 r i x J H s t X d
 readjusting 2010 r i x J H s t X G
 readmitted 2010 r i x d m I t X d
@@ -7810,9 +7810,9 @@ realized 102 r i x l Y z d
 realizing 1020 r i x l Y z X G
 reallocated 21020 r i A l x k e t X d
 reallocating 1020 r i A l x k e t X G
-realtors 100 r i x l t R z
+realtors 100s r i x l t R z
 reanalyzed 102 r i A n x l Y z d
-reanalyzes 1020 r i A n x l Y z x z
+reanalyzes 1020s r i A n x l Y z x z
 reanalyzing 1020 r i A n x l Y z X G
 reaped 1 r i p t
 reaping 10 r i p X G
@@ -7835,7 +7835,7 @@ reassessed 1 r i x s E s t
 reassessing 10 r i x s E s X G
 reassigned 201 r i x s Y n d
 reassigning 2010 r i x s Y n X G
-reassignments 2010 r i x s Y n m x n t s
+reassignments 2010s r i x s Y n m x n t s
 reassumed 1 r i x s u m d
 reassured 201 r i x S U r d
 reassuring 2010 r i x S U r X G
@@ -7845,20 +7845,20 @@ reauthorizing 1020 r i c T R Y z X G
 reawakened 2010 r i x w e k x n d
 reawakening 20100 r i x w e k x n X G
 rebated 120 r i b e t X d
-rebates 12 r i b e t s
+rebates 12s r i b e t s
 rebelled 1 r X b E l d
 rebelling 10 r X b E l X G
-rebirths 1 r i b R T s
+rebirths 1s r i b R T s
 rebooked 1 r i b U k t
-reboots 1 r i b u t s
+reboots 1s r i b u t s
 rebounded 10 r i b W n d X d
 rebounding 10 r i b W n d X G
-rebounds 12 r i b W n d z
+rebounds 12s r i b W n d z
 rebuffed 1 r X b H f t
-rebuilders 10 r i b I l d R z
+rebuilders 10s r i b I l d R z
 rebuilding 10 r i b I l d X G
-rebuilds 1 r i b I l d z
-rebukes 1 r i b y u k s
+rebuilds 1s r i b I l d z
+rebukes 1s r i b y u k s
 rebuking 10 r i b y u k X G
 rebutted 10 r X b H t X d
 rebutting 10 r X b H t X G
@@ -7869,7 +7869,7 @@ recalling 10 r X k c l X G
 recanted 10 r i k A n t X d
 recapitalized 21002 r i k A p X t x l Y z d
 recapitalizing 210020 r i k A p X t x l Y z X G
-recapitulates 20102 r i k x p I C x l e t s
+recapitulates 20102s r i k x p I C x l e t s
 recapped 1 r i k A p t
 recapping 10 r i k A p X G
 recaps 12 r i k A p s
@@ -7877,31 +7877,31 @@ recaptured 10 r i k A p C R d
 recapturing 100 r i k A p C R X G
 recasting 10 r i k A s t X G
 receding 10 r X s i d X G
-receipts 1 r X s i t s
-receivables 100 r X s i v x b x l z
+receipts 1s r X s i t s
+receivables 100s r X s i v x b x l z
 received 1 r x s i v d
-receivers 10 r x s i v R z
-receiverships 102 r X s i v R S I p s
-receives 1 r x s i v z
+receivers 10s r x s i v R z
+receiverships 102s r X s i v R S I p s
+receives 1s r x s i v z
 receiving 10 r x s i v X G
-receptionists 100 r X s E p S x n X s t s
-receptions 10 r X s E p S x n z
+receptionists 100s r X s E p S x n X s t s
+receptions 10s r X s E p S x n z
 recertifying 1000 r i s R t x f Y X G
 recessed 1 r X s E s t
 recesses 100 r i s E s x z
 recessing 210 r i s E s X G
-recessions 10 r X s E S x n z
+recessions 10s r X s E S x n z
 recharged 1 r i C a r J d
 recharging 10 r i C a r J X G
 rechecked 1 r i C E k t
 rechristened 110 r i k r I s x n d
-recidivists 102 r x s I d X v I s t s
-recipes 100 r E s x p i z
-reciprocants 100 r i s I p r x k x n t s
+recidivists 102s r x s I d X v I s t s
+recipes 100s r E s x p i z
+reciprocants 100s r i s I p r x k x n t s
 reciprocated 1020 r X s I p r x k e t X d
-reciprocates 102 r X s I p r x k e t s
+reciprocates 102s r X s I p r x k e t s
 reciprocating 1020 r X s I p r x k e t X G
-recisions 10 r X s I Z x n z
+recisions 10s r X s I Z x n z
 recited 10 r x s Y t X d
 reckoned 10 r E k x n d
 reckoning 100 r E k x n X G
@@ -7909,26 +7909,26 @@ reclaimed 1 r i k l e m d
 reclaiming 10 r i k l e m X G
 reclassifying 1020 r i k l A s X f Y X G
 reclined 1 r X k l Y n d
-reclines 1 r X k l Y n z
+reclines 1s r X k l Y n z
 reclining 10 r X k l Y n X G
 recognised 102 r E k x g n Y z d
 recognising 1020 r E k x g n Y z X G
 recognized 102 r E k x g n Y z d
-recognizes 1020 r E k x g n Y z x z
+recognizes 1020s r E k x g n Y z x z
 recognizing 1020 r E k x g n Y z X G
 recoiled 1 r i k O l d
-recoils 1 r i k O l z
+recoils 1s r i k O l z
 recollected 2010 r E k x l E k t X d
 recollecting 2010 r E k x l E k t X G
-recollections 2010 r E k x l E k S x n z
-recollects 201 r E k x l E k t s
-recommendations 20010 r E k x m x n d e S x n z
+recollections 2010s r E k x l E k S x n z
+recollects 201s r E k x l E k t s
+recommendations 20010s r E k x m x n d e S x n z
 recommended 2010 r E k x m E n d X d
 recommending 2010 r E k x m E n d X G
-recommends 201 r E k x m E n d z
+recommends 201s r E k x m E n d z
 reconciled 102 r E k x n s Y l d
-reconciles 102 r E k x n s Y l z
-reconciliations 202010 r E k x n s I l i e S x n z
+reconciles 102s r E k x n s Y l z
+reconciliations 202010s r E k x n s I l i e S x n z
 reconciling 1020 r E k x n s Y l X G
 reconditioned 2010 r i k x n d I S x n d
 reconditioning 20100 r i k x n d I S x n X G
@@ -7936,7 +7936,7 @@ reconfigured 2010 r i k x n f I g y R d
 reconfirmed 201 r i k x n f R m d
 reconnected 10 r i k x n E k t X d
 reconnecting 10 r i k x n E k t X G
-reconnects 1 r i k x n E k t s
+reconnects 1s r i k x n E k t s
 reconquered 10 r i k c G k R d
 reconsidered 2010 r i k x n s I d R d
 reconsidering 20100 r i k x n s I d R X G
@@ -7944,18 +7944,18 @@ reconstituted 1020 r i k a n s t x t u t X d
 reconstructed 2010 r i k x n s t r H k t X d
 reconstructing 2010 r i k x n s t r H k t X G
 reconvened 1 r i k x n v i n d
-reconvenes 1 r i k x n v i n z
+reconvenes 1s r i k x n v i n z
 recorded 10 r x k c r d X d
 recording 10 r x k c r d X G
 recounted 10 r X k W n t X d
 recounting 10 r X k W n t X G
 recouped 1 r X k u p t
 recouping 10 r X k u p X G
-recovers 10 r X k H v R z
+recovers 10s r X k H v R z
 recreated 1020 r E k r i e t X d
 recreating 1020 r E k r i e t X G
 recruiting 10 r x k r u t X G
-rectangles 120 r E k t A G g x l z
+rectangles 120s r E k t A G g x l z
 rectified 102 r E k t x f Y d
 rectifies 102 r E k t x f Y z
 rectifying 1020 r E k t x f Y X G
@@ -7963,10 +7963,10 @@ recuperated 1020 r X k u p R e t X d
 recuperating 1020 r X k u p R e t X G
 recurring 10 r X k R X G
 recusing 210 r I k y u z X G
-recyclables 100 r i s Y k l x b x l z
+recyclables 100s r i s Y k l x b x l z
 recycled 10 r i s Y k x l d
-recyclers 10 r i s Y k l R z
-recycles 10 r i s Y k x l z
+recyclers 10s r i s Y k l R z
+recycles 10s r i s Y k x l z
 recycling 100 r i s Y k x l X G
 redacted 10 r X d A k t X d
 redactes 1 r X d A k t s
@@ -7977,15 +7977,15 @@ redecorating 1020 r i d E k R e t X G
 redeemed 1 r X d i m d
 redeeming 10 r X d i m X G
 redefined 1 r i d X f Y n d
-redefines 1 r i d X f Y n z
+redefines 1s r i d X f Y n z
 redefining 10 r i d X f Y n X G
 redeployed 201 r i d X p l O d
 redeploying 2010 r i d X p l O X G
 redesigned 201 r i d X z Y n d
 redesigning 2010 r i d X z Y n X G
-redeyes 10 r E d Y z
+redeyes 10s r E d Y z
 redheaded 120 r E d h E d X d
-redheads 11 r E d h E d z
+redheads 11s r E d h E d z
 redirected 2010 r i d R E k t X d
 redirecting 2010 r i d R E k t X G
 rediscovered 10 r i d X s k H v R d
@@ -7999,10 +7999,10 @@ redrafted 10 r i d r A f t X d
 redrawing 10 r i d r c X G
 redressing 10 r i d r E s X G
 reduced 1 r x d u s t
-reduces 10 r x d u s x z
+reduces 10s r x d u s x z
 reducing 10 r x d u s X G
 redundancies 100 r X d H n d x n s i z
-reeboks 10 r i b a k s
+reeboks 10s r i b a k s
 reed 1 r i d
 reeking 10 r i k X G
 reelected 10 r i X l E k t X d
@@ -8011,25 +8011,25 @@ reeled 1 r i l d
 reeling 10 r i l X G
 reemerged 1 r i X m R J d
 reenacted 10 r i X n A k t X d
-reenactments 10 r i X n A k t m x n t s
-reenacts 1 r i X n A k t s
+reenactments 10s r i X n A k t m x n t s
+reenacts 1s r i X n A k t s
 reengineering 2010 r i E n J x n I r X G
 reentered 10 r i I n t R d
 reentering 100 r i I n t R X G
 reestablished 2010 r i X s t A b l X S t
 reestablishing 100 r i X s t A b l X S X G
-reexports 12 r i E k s p c r t s
+reexports 12s r i E k s p c r t s
 referenced 100 r E f R x n s t
 referencing 1000 r E f R x n s X G
 referred 1 r x f R d
 refiled 1 r i f Y l d
 refilled 1 r i f I l d
 refinanced 201 r i f x n A n s t
-refinances 2010 r i f x n A n s X z
+refinances 2010s r i f x n A n s X z
 refinancing 2010 r i f x n A n s X G
 refined 1 r x f Y n d
 refineries 100 r X f Y n R i z
-refiners 10 r X f Y n R z
+refiners 10s r X f Y n R z
 refining 10 r x f Y n X G
 refinished 10 r i f I n X S t
 refinishing 100 r i f I n X S X G
@@ -8041,7 +8041,7 @@ reflected 10 r X f l E k t X d
 reflecting 10 r X f l E k t X G
 reflexes 100 r i f l E k s x z
 refocused 10 r i f o k x s t
-refocuses 100 r i f o k x s X z
+refocuses 100s r i f o k x s X z
 refocusing 100 r i f o k x s X G
 reformatories 1020 r X f c r m x t c r i z
 reformulated 1020 r i f c r m y x l e t X d
@@ -8051,8 +8051,8 @@ refreshing 10 r X f r E S X G
 refrigerated 1020 r X f r I J R e t X d
 refueled 10 r i f y u x l d
 refueling 100 r i f y u x l X G
-refugees 120 r E f y u J i z
-refuges 10 r E f y u J X z
+refugees 120s r E f y u J i z
+refuges 10s r E f y u J X z
 refunded 10 r X f H n d X d
 refunding 10 r X f H n d X G
 refurbished 10 r i f R b X S t
@@ -8066,29 +8066,29 @@ regaled 1 r X g e l d
 regaling 10 r X g e l X G
 regarded 10 r X g a r d X d
 regarding 10 r X g a r d X G
-regas 10 r i g x z
+regas 10s r i g x z
 regenerated 1020 r i J E n R e t X d
 regenerating 1020 r i J E n R e t X G
-regents 10 r i J x n t s
+regents 10s r i J x n t s
 regionalized 1002 r i J x n x l Y z d
 registered 100 r E J X s t R d
 registering 1000 r E J X s t R X G
 registries 100 r E J X s t r i z
-regressions 10 r x g r E S x n z
+regressions 10s r x g r E S x n z
 regrouped 1 r i g r u p t
 regrouping 10 r i g r u p X G
 regulated 1020 r E g y x l e t X d
 regulating 1020 r E g y x l e t X G
 rehabilitated 201020 r i h x b I l x t e t X d
 rehabilitating 201020 r i h x b I l x t e t X G
-rehabilitations 202010 r i h x b I l x t e S x n z
-rehabilitators 201000 r i h x b I l x t e t R z
+rehabilitations 202010s r i h x b I l x t e S x n z
+rehabilitators 201000s r i h x b I l x t e t R z
 rehashing 10 r i h A S X G
 rehearing 10 r i h i r X G
-rehearings 10 r i h i r X G z
-rehearsals 10 r X h R s x l z
+rehearings 10s r i h i r X G z
+rehearsals 10s r X h R s x l z
 rehearsed 1 r i h R s t
-rehearses 10 r i h R s X z
+rehearses 10s r i h R s X z
 rehired 10 r i h Y R d
 rehiring 10 r i h Y r X G
 reichling 100 r Y k x l X G
@@ -8098,39 +8098,39 @@ reigning 10 r e n X G
 reignited 2010 r i X g n Y t X d
 reigniting 2010 r i X g n Y t X G
 reimbursed 201 r i X m b R s t
-reimbursements 2010 r i X m b R s m x n t s
-reimburses 2010 r i X m b R s X z
+reimbursements 2010s r i X m b R s m x n t s
+reimburses 2010s r i X m b R s X z
 reimbursing 2010 r i X m b R s X G
-reimers 10 r Y m R z
+reimers 10s r Y m R z
 reimposed 201 r i X m p o z d
 reimposing 2010 r i X m p o z X G
 reincarnated 20120 r i X n k a r n e t X d
 reincorporating 201020 r i X n k c r p R e t X G
 reined 1 r e n d
 reinforced 201 r i X n f c r s t
-reinforcements 2010 r i X n f c r s m x n t s
-reinforces 2010 r i X n f c r s X z
+reinforcements 2010s r i X n f c r s m x n t s
+reinforces 2010s r i X n f c r s X z
 reinforcing 2010 r i X n f c r s X G
 reining 10 r e n X G
 reinspections 2010 r i X n s p E k S x n s
 reinstalled 201 r i X n s t a l d
-reinstalls 201 r i X n s t a l z
+reinstalls 201s r i X n s t a l z
 reinstated 2010 r i X n s t e t X d
 reinstating 2010 r i X n s t e t X G
 reinstituted 21000 r i I n s t X t u t X d
 reinsured 201 r i X n S U r d
-reinsurers 2010 r i X n S U r R z
+reinsurers 2010s r i X n S U r R z
 reintegrated 1020 r i I n t x g r e t X d
 reinterpreted 100 r i X n t R p r x t X d
 reinterpreting 100 r i X n t R p r x t X G
 reintroduced 2001 r i X n t r x d u s t
-reintroduces 20010 r i X n t r x d u s X z
+reintroduces 20010s r i X n t r x d u s X z
 reintroducing 20010 r i X n t r x d u s X G
 reinvented 2010 r i X n v E n t X d
 reinventing 2010 r i X n v E n t X G
 reinvested 2010 r i X n v E s t X d
 reinvesting 2010 r i X n v E s t X G
-reinvests 201 r i X n v E s t s
+reinvests 201s r i X n v E s t s
 reinvigorated 201020 r i X n v I g R e t X d
 reinvigorating 201020 r i X n v I g R e t X G
 reinvited 2010 r i X n v Y t X d
@@ -8145,20 +8145,20 @@ rejoiced 1 r X J O s t
 rejoicing 10 r X J O s X G
 rejoined 1 r i J O n d
 rejoining 10 r i J O n X G
-rejoins 1 r i J O n z
+rejoins 1s r i J O n z
 rejuvenated 1020 r X J u v x n e t X d
 rekindled 10 r i k I n d x l d
 relapsed 1 r i l A p s t
-relapses 10 r i l A p s X z
+relapses 10s r i l A p s X z
 related 10 r X l e t X d
 relating 10 r X l e t X G
 relaunched 1 r i l c n C t
 relaxed 1 r X l A k s t
-relaxes 10 r X l A k s X z
+relaxes 10s r X l A k s X z
 relaxing 10 r X l A k s X G
 relayed 12 r i l e d
 relaying 120 r i l e X G
-relays 12 r i l e z
+relays 12s r i l e z
 relearning 10 r i l E r n X G
 released 1 r i l i s t
 releasing 10 r i l i s X G
@@ -8170,7 +8170,7 @@ relenting 10 r X l E n t X G
 relied 1 r X l Y d
 relies 1 r X l Y z
 relieved 1 r X l i v d
-relievers 10 r i l i v R z
+relievers 10s r i l i v R z
 relieving 10 r X l i v X G
 relinquished 10 r X l I G k w X S t
 relished 10 r E l X S t
@@ -8179,13 +8179,13 @@ relishing 100 r E l X S X G
 relived 1 r i l I v d
 reliving 10 r i l I v X G
 reloaded 210 r i l o d X d
-reloads 21 r i l o d z
+reloads 21s r i l o d z
 relocated 2100 r i l o k e t X d
 relocating 2100 r i l o k e t X G
-relocations 2110 r i l o k e S x n z
+relocations 2110s r i l o k e S x n z
 remained 1 r X m e n d
 remaining 10 r X m e n X G
-remakes 11 r i m e k s
+remakes 11s r i m e k s
 remaking 110 r i m e k X G
 remanded 10 r X m A n d X d
 remanufactured 22010 r i m A n y u f A k C R d
@@ -8200,24 +8200,24 @@ remedies 100 r E m x d i z
 remedying 1000 r E m x d i X G
 remembered 10 r X m E m b R d
 remembering 100 r X m E m b R X G
-remembers 10 r X m E m b R z
+remembers 10s r X m E m b R z
 remerchandised 102 r i m R C x n d Y z d
 reminded 10 r i m Y n d X d
-reminders 10 r i m Y n d R z
+reminders 10s r i m Y n d R z
 reminding 10 r i m Y n d X G
-reminds 1 r i m Y n d z
+reminds 1s r i m Y n d z
 remingtons 100 r E m X G t x n z
 reminisced 201 r E m x n I s t
 reminiscing 2010 r E m x n I s X G
-remisses 10 r i m I s X z
-remissions 10 r i m I S x n z
-remittances 100 r i m I t x n s X z
+remisses 10s r i m I s X z
+remissions 10s r i m I S x n z
+remittances 100s r i m I t x n s X z
 remitted 10 r i m I t X d
 remodeled 10 r i m a d x l d
 remolded 10 r i m o l d X d
-removals 10 r X m u v x l z
+removals 10s r X m u v x l z
 removed 1 r i m u v d
-removes 1 r i m u v z
+removes 1s r i m u v z
 removing 10 r i m u v X G
 renamed 1 r i n e m d
 renaming 10 r i n e m X G
@@ -8228,14 +8228,14 @@ reneged 1 r X n I g d
 reneging 10 r X n I g X G
 renegotiated 201020 r i n X g o S i e t X d
 renegotiating 201020 r i n X g o S i e t X G
-renegotiations 202010 r i n X g o S i e S x n z
+renegotiations 202010s r i n X g o S i e S x n z
 renewed 1 r X n u d
 renewing 10 r X n u X G
 renounced 1 r X n W n s t
 renouncing 10 r X n W n s X G
 renovated 1020 r E n x v e t X d
 renovating 1020 r E n x v e t X G
-renovations 1020 r E n x v e S x n z
+renovations 1020s r E n x v e S x n z
 renowned 1 r X n W n d
 rensing 10 r E n s X G
 rented 10 r E n t X d
@@ -8245,13 +8245,13 @@ reoffered 10 r i c f R d
 reoffering 100 r i c f R X G
 reopened 10 r i o p x n d
 reopening 100 r i o p x n X G
-reopens 10 r i o p x n z
+reopens 10s r i o p x n z
 reordering 100 r i c r d R X G
 reorganized 102 r i c r g x n Y z d
-reorganizes 1020 r i c r g x n Y z X z
+reorganizes 1020s r i c r g x n Y z X z
 reorganizing 1020 r i c r g x n Y z X G
 repackaged 100 r i p A k X J d
-repackages 2100 r i p A k X J X z
+repackages 2100s r i p A k X J X z
 repackaging 1000 r i p A k X J X G
 repacked 1 r i p A k t
 repainted 10 r i p e n t X d
@@ -8261,8 +8261,8 @@ repairing 10 r X p E r X G
 repatriated 1020 r i p e t r i e t X d
 repatriating 1020 r i p e t r i e t X G
 repaying 10 r i p e X G
-repayments 10 r i p e m x n t s
-repays 21 r i p e z
+repayments 10s r i p e m x n t s
+repays 21s r i p e z
 repealed 1 r X p i l d
 repeated 10 r X p i t X d
 repeating 10 r X p i t X G
@@ -8273,7 +8273,7 @@ replanted 10 r i p l A n t X d
 replanting 10 r i p l A n t X G
 replayed 1 r i p l e d
 replaying 10 r i p l e X G
-replays 1 r i p l e z
+replays 1s r i p l e z
 replenished 10 r i p l E n X S t
 replenishing 100 r i p l E n X S X G
 replicators 1020 r E p l X k e t R s
@@ -8282,72 +8282,72 @@ replies 1 r X p l Y z
 replying 10 r X p l Y X G
 reported 210 r i p c r t X d
 reporting 10 r i p c r t X G
-repos 12 r i p o z
+repos 12s r i p o z
 repositioned 2010 r i p x z I S x n d
 repositioning 20100 r i p x z I S x n X G
 repositories 1020 r i p a z x t c r i z
 repossessed 201 r i p x z E s t
 reposted 10 r i p o s t X d
-representatives 20100 r E p r x z E n t x t X v z
+representatives 20100s r E p r x z E n t x t X v z
 represented 2010 r E p r X z E n t X d
 representing 2010 r E p r X z E n t X G
-represents 201 r E p r X z E n t s
+represents 201s r E p r X z E n t s
 repressed 1 r i p r E s t
 repressing 10 r i p r E s X G
-repressions 10 r i p r E S x n z
+repressions 10s r i p r E S x n z
 repriced 1 r i p r Y s t
 repricing 10 r i p r Y s X G
 reprimanded 1020 r E p r x m A n d X d
 reprinted 10 r i p r I n t X d
 reprinting 10 r i p r I n t X G
-reprints 1 r i p r I n t s
+reprints 1s r i p r I n t s
 reprocessed 10 r i p r c s E s t
 reprocessing 100 r i p r c s E s X G
 reproduced 201 r i p r x d u s t
 reproducing 2010 r i p r x d u s X G
 reprogrammed 12 r i p r o g r A m d
 reprogramming 120 r i p r o g r A m X G
-reprograms 12 r i p r o g r A m z
-reprographics 2010 r E p r o g r A f X k s
+reprograms 12s r i p r o g r A m z
+reprographics 2010s r E p r o g r A f X k s
 repudiated 1020 r i p y u d i e t X d
-repudiates 102 r i p y u d i e t s
+repudiates 102s r i p y u d i e t s
 repudiating 1020 r i p y u d i e t X G
 repulsed 1 r i p H l s t
 repulsing 10 r i p H l s X G
 repurchased 10 r i p R C x s t
-repurchases 100 r i p R C x s X z
+repurchases 100s r i p R C x s X z
 repurchasing 100 r i p R C x s X G
 requested 10 r X k w E s t X d
 requesting 10 r X k w E s t X G
 required 10 r i k w Y R d
-requirements 10 r X k w Y r m x n t s
-requires 10 r i k w Y R z
+requirements 10s r X k w Y r m x n t s
+requires 10s r i k w Y R z
 requiring 100 r i k w Y R X G
 requisitioned 2010 r E k w x z I S x n d
 rereading 110 r i r i d X G
 rerouted 10 r i r u t X d
 rerouting 10 r i r u t X G
 rerunning 110 r i r H n X G
-reruns 11 r i r H n z
-resales 12 r i s e l z
+reruns 11s r i r H n z
+resales 12s r i s e l z
 rescheduled 10 r i s k E J u l d
 rescheduling 100 r i s k E J u l X G
 rescinded 10 r X s I n d X d
 rescinding 10 r X s I n d X G
-rescinds 1 r X s I n d z
-rescissions 10 r X s I Z x n z
+rescinds 1s r X s I n d z
+rescissions 10s r X s I Z x n z
 rescued 10 r E s k y u d
-rescues 12 r E s k y u z
+rescues 12s r E s k y u z
 rescuing 100 r E s k y u X G
 resealed 1 r i s i l d
-reseals 1 r i s i l z
+reseals 1s r i s i l z
 researched 1 r i s R C t
-researchers 100 r i s R C R z
+researchers 100s r i s R C R z
 researches 10 r i s R C X z
 researching 10 r i s R C X G
-resellers 10 r i s E l R z
+resellers 10s r i s E l R z
 reselling 10 r i s E l X G
-resells 1 r i s E l z
+resells 1s r i s E l z
 resembled 10 r X z E m b x l d
 resembling 100 r X z E m b x l X G
 resenting 10 r X z E n t X G
@@ -8372,7 +8372,7 @@ resonating 1020 r E z x n e t X G
 resorted 10 r X z c r t X d
 resorting 10 r X z c r t X G
 resounding 10 r i s W n d X G
-resources 100 r i s c r s X z
+resources 100s r i s c r s X z
 respected 10 r X s p E k t X d
 responded 10 r X s p a n d X d
 responding 10 r X s p a n d X G
@@ -8381,8 +8381,8 @@ restaged 1 r i s t e J d
 restarted 10 r i s t a r t X d
 restarting 10 r i s t a r t X G
 restated 10 r i s t e t X d
-restatements 10 r i s t e t m x n t s
-restates 1 r i s t e t s
+restatements 10s r i s t e t m x n t s
+restates 1s r i s t e t s
 restating 10 r i s t e t X G
 rested 10 r E s t x d
 resting 10 r E s t X G
@@ -8392,15 +8392,15 @@ restored 1 r X s t c r d
 restoring 10 r X s t c r X G
 restrained 1 r i s t r e n d
 restraining 10 r i s t r e n X G
-restrains 1 r i s t r e n z
+restrains 1s r i s t r e n z
 restricted 10 r i s t r I k t x d
 restricting 10 r i s t r I k t X G
-restrictions 10 r i s t r I k S x n z
-restricts 1 r i s t r I k t s
+restrictions 10s r i s t r I k S x n z
+restricts 1s r i s t r I k t s
 restructured 10 r i s t r H k C R d
-restructures 10 r i s t r H k C R z
+restructures 10s r i s t r H k C R z
 restructuring 100 r i s t r H k C R X G
-restructurings 100 r i s t r H k C R X G z
+restructurings 100s r i s t r H k C R X G z
 restyled 1 r i s t Y l d
 resubmitted 2010 r i s x b m I t X d
 resubmitting 2010 r i s x b m I t X G
@@ -8415,9 +8415,9 @@ resurrecting 2010 r E z R E k t X G
 resuscitated 1020 r X s H s X t e t X d
 resuscitating 1020 r X s H s X t e t X G
 retailed 12 r i t e l d
-retailers 120 r i t e l R z
+retailers 120s r i t e l R z
 retailing 120 r i t e l X G
-retails 12 r i t e l z
+retails 12s r i t e l z
 retained 1 r X t e n d
 retaining 10 r X t e n X G
 retaking 10 r i t e k X G
@@ -8425,12 +8425,12 @@ retaliated 1020 r X t A l i e t X d
 retaliating 1020 r X t A l i e t X G
 retarded 10 r X t a r d X d
 retarding 10 r X t a r d X G
-retargeters 100 r i t a r g x t R z
+retargeters 100s r i t a r g x t R z
 retargeting 100 r i t a r g x t X G
 retelling 10 r i t E l X G
 retested 10 r i t E s t X d
 retesting 10 r i t E s t X G
-retests 11 r i t E s t s
+retests 11s r i t E s t s
 rethinking 10 r i T I G k X G
 retired 1 r X t Y r d
 retiring 10 r X t Y r X G
@@ -8441,20 +8441,20 @@ retraced 1 r i t r e s t
 retracing 10 r i t r e s X G
 retracted 10 r i t r A k t x d
 retracting 10 r i t r A k t X G
-retracts 1 r i t r A k t s
+retracts 1s r i t r A k t s
 retrained 1 r i t r e n d
 retraining 10 r i t r e n X G
 retreading 10 r i t r E d X G
-retreads 1 r i t r E d z
+retreads 1s r i t r E d z
 retreated 10 r i t r i t x d
 retreating 10 r i t r i t X G
-retreats 1 r i t r i t s
+retreats 1s r i t r i t s
 retrenched 1 r i t r E n C t
 retrenching 10 r i t r E n C X G
-retrenchments 10 r i t r E n C m x n t s
+retrenchments 10s r i t r E n C m x n t s
 retried 1 r i t r Y d
-retrievers 10 r i t r i v R z
-retrieves 1 r X t r i v z
+retrievers 10s r i t r i v R z
+retrieves 1s r X t r i v z
 retrocessionaries 201000 r E t r o s E S x n E r i z
 retrofitted 1220 r E t r o f I t X d
 retrofitting 1020 r E t r o f I t X G
@@ -8462,40 +8462,40 @@ retrying 10 r i t r Y X G
 returned 1 r X t R n d
 returning 10 r X t R n X G
 reunified 102 r i u n x f Y d
-reunions 10 r i u n y x n z
+reunions 10s r i u n y x n z
 reunited 2010 r i u n Y t X d
-reunites 201 r i u n Y t s
+reunites 201s r i u n Y t s
 reuniting 2010 r i u n Y t X G
 reusing 10 r i y u z X G
-reuters 10 r O t R z
+reuters 10s r O t R z
 revalued 10 r i v A l y u d
 revaluing 100 r i v A l y u X G
 revamped 1 r i v A m p t
 revamping 10 r i v A m p X G
-revamps 1 r i v A m p s
+revamps 1s r i v A m p s
 revealed 1 r X v i l d
 revealing 10 r X v i l X G
 reveled 10 r E v x l d
 reveling 100 r E v x l X G
 reverbed 1 r i v R b d
 revered 1 r X v I r d
-reveries 100 r E v R i z
+reveries 100s r E v R i z
 revering 10 r X v I r X G
 reversed 1 r X v R s t
 reversing 10 r X v R s X G
 reverted 10 r X v R t X d
 reverting 10 r X v R t X G
 reviewed 1 r i v y u d
-reviewers 10 r i v y u R z
+reviewers 10s r i v y u R z
 reviewing 10 r i v y u X G
-reviews 1 r i v y u z
+reviews 1s r i v y u z
 reviled 1 r i v Y l d
 revised 1 r X v Y z d
 revising 10 r X v Y z X G
-revisionists 100 r i v I Z x n X s t s
-revisions 10 r i v I Z x n z
+revisionists 100s r i v I Z x n X s t s
+revisions 10s r i v I Z x n z
 revisiting 100 r i v I z X t X G
-revisits 10 r i v I z X t s
+revisits 10s r i v I z X t s
 revitalized 102 r i v Y t x l Y z d
 revitalizing 1020 r i v Y t x l Y z X G
 revived 1 r X v Y v d
@@ -8507,13 +8507,13 @@ revolutionaries 201020 r E v x l u S x n E r i z
 revolutionized 20102 r E v x l u S x n Y z d
 revolutionizing 201020 r E v x l u S x n Y z X G
 revolved 1 r i v a l v d
-revolves 1 r i v a l v z
+revolves 1s r i v a l v z
 revolving 10 r i v a l v X G
 revved 1 r E v d
 revving 10 r E v X G
 rewarded 10 r X w c r d X d
 rewarding 10 r X w c r d X G
-rewards 1 r X w c r d z
+rewards 1s r X w c r d z
 rewired 10 r i w Y R d
 rewiring 100 r i w Y R X G
 reworked 1 r i w R k t
@@ -8528,18 +8528,18 @@ rhyming 10 r Y m X G
 ribbed 1 r I b d
 ribbing 10 r I b X G
 richards 10 r I C R d z
-riches 10 r I C x z
+riches 10s r I C x z
 rickards 10 r I k R d z
 ricocheted 102 r I k x S e d
 ricocheting 1020 r I k x S e X G
 ridding 10 r I d X G
 riddled 10 r I d x l d
 ridged 1 r I J d
-ridges 10 r I J x z
+ridges 10s r I J x z
 ridiculed 102 r I d x k y u l d
 ridiculing 1020 r I d x k y u l X G
 riding 10 r Y d X G
-ridings 10 r Y d X G z
+ridings 10s r Y d X G z
 riffed 1 r I f t
 riffing 10 r I f X G
 rifled 10 r Y f x l d
@@ -8562,14 +8562,14 @@ ripped 1 r I p t
 ripping 10 r I p X G
 rippled 10 r I p x l d
 rippling 100 r I p x l X G
-rises 10 r Y z x z
+rises 10s r Y z x z
 rising 10 r Y z X G
 risked 1 r I s k t
 risking 10 r I s k X G
 rivaled 10 r Y v x l d
 rivaling 100 r Y v x l X G
 rivalries 100 r Y v x l r i z
-rivas 10 r i v a z
+rivas 10s r i v a z
 riveted 100 r I v x t X d
 riveting 100 r I v x t X G
 roamed 1 r o m d
@@ -8610,7 +8610,7 @@ rolling 10 r o l X G
 romancing 10 r o m A n s X G
 romanticized 102 r o m A n t x s Y z d
 romanticizing 1020 r o m A n t x s Y z X G
-romas 10 r o m x z
+romas 10s r o m x z
 romes 1 r o m z
 romping 10 r a m p X G
 ronning 10 r a n X G
@@ -8652,7 +8652,7 @@ rowlands 10 r o l x n d z
 royalties 100 r O x l t i z
 royces 10 r O s X z
 roys 1 r O z
-rozas 10 r o z a z
+rozas 10s r o z a z
 rubbed 1 r H b d
 rubberized 102 r H b R Y z d
 rubbing 10 r H b X G
@@ -8660,7 +8660,7 @@ rubens 10 r u b x n z
 rubies 10 r u b i z
 rubis 10 r u b X s
 ruding 10 r u d X G
-rudis 10 r u d i z
+rudis 10s r u d i z
 ruess 1 r u s
 ruffing 10 r H f X G
 ruffled 10 r H f x l d
@@ -8673,7 +8673,7 @@ rumbled 10 r H m b x l d
 rumbling 100 r H m b x l X G
 ruminated 1020 r u m X n e t X d
 rummaged 10 r H m X J d
-rummages 100 r H m X J x z
+rummages 100s r H m X J x z
 rummaging 100 r H m X J X G
 rumored 10 r u m R d
 rumpled 10 r H m p x l d
@@ -8710,10 +8710,10 @@ sagging 10 s A g X G
 sailed 1 s e l d
 sailing 10 s e l X G
 sainted 10 s e n t X d
-sais 1 s e z
+sais 1s s e z
 salaried 100 s A l R i d
 salaries 100 s A l R i z
-salas 10 s a l a z
+salas 10s s a l a z
 salinas 10 s x l i n x s
 saling 10 s e l X G
 salivated 1020 s A l x v e t X d
@@ -8724,8 +8724,8 @@ salted 10 s c l t X d
 salting 10 s c l t X G
 saluted 10 s x l u t X d
 saluting 10 s x l u t X G
-salvadorans 10 s A l v x d c r x n z
-salvas 10 s a l v a z
+salvadorans 10s s A l v x d c r x n z
+salvas 10s s a l v a z
 sampled 10 s A m p x l d
 samuels 100 s A m y u x l z
 sanctioned 10 s A G k S x n d
@@ -8743,7 +8743,7 @@ santas 10 s A n t x s
 santos 10 s A n t o s
 sapped 1 s A p t
 sapping 10 s A p X G
-saris 10 s a r i z
+saris 10s s a r i z
 sarlos 10 s a r l o s
 sass 1 s A s
 sated 10 s e t X d
@@ -8751,11 +8751,11 @@ satirizing 1020 s A t R Y z X G
 satisfied 102 s A t x s f Y d
 saturated 1020 s A C R e t X d
 saturating 1020 s A C R e t X G
-sauces 10 s c s x z
-saudis 10 s c d i z
+sauces 10s s c s x z
+saudis 10s s c d i z
 sauteed 1 s c t e d
-savages 100 s A v x J x z
-savas 10 s a v a z
+savages 100s s A v x J x z
+savas 10s s a v a z
 saved 1 s e v d
 saving 10 s e v X G
 savored 10 s e v R d
@@ -8765,7 +8765,7 @@ sawing 10 s c X G
 saxons 10 s A k s x n z
 sayed 21 s a y E d
 saying 10 s e X G
-says 1 s E z
+says 1s s E z
 scaffolding 100 s k A f x l d X G
 scalded 10 s k c l d X d
 scalding 10 s k c l d X G
@@ -8804,7 +8804,7 @@ schooled 1 s k u l d
 schooling 10 s k u l X G
 schuring 10 S R X G
 schwering 10 S w I r X G
-sciences 100 s Y x n s x z
+sciences 100s s Y x n s x z
 scoffed 1 s k c f t
 scolded 10 s k o l d X d
 scolding 10 s k o l d X G
@@ -8830,7 +8830,7 @@ scrambled 10 s k r A m b x l d
 scrambling 100 s k r A m b x l X G
 scraped 1 s k r e p t
 scraping 10 s k r e p X G
-scrapings 10 s k r e p X G z
+scrapings 10s s k r e p X G z
 scrapped 1 s k r A p t
 scrapping 10 s k r A p X G
 scratched 1 s k r A C t
@@ -8878,7 +8878,7 @@ seasoned 10 s i z x n d
 seasoning 100 s i z x n X G
 seated 10 s i t X d
 seating 10 s i t X G
-sebastianis 2010 s x b A s t i a n i z
+sebastianis 2010s s x b A s t i a n i z
 seceded 10 s X s i d X d
 seceding 10 s X s i d X G
 secondaries 1020 s E k x n d E r i z
@@ -8921,11 +8921,11 @@ selinas 10 s x l i n x z
 selling 10 s E l X G
 semidrying 2010 s E m i d r Y X G
 semifinished 2010 s E m i f I n X S t
-seminarians 20100 s E m x n E r i x n z
+seminarians 20100s s E m x n E r i x n z
 seminaries 1020 s E m x n E r i z
-seminars 102 s E m x n a r z
-seminoles 102 s E m X n o l z
-semis 10 s E m Y z
+seminars 102s s E m x n a r z
+seminoles 102s s E m X n o l z
+semis 10s s E m Y z
 sending 10 s E n d X G
 sensationalized 2001 s E n s e S x n x l Y z d
 sensationalizing 20010 s E n s e S x n x l Y z X G
@@ -8935,13 +8935,13 @@ sensing 10 s E n s X G
 sensitivities 20100 s E n s X t I v X t i z
 sensitized 102 s E n s x t Y z d
 sentenced 10 s E n t x n s t
-sentences 100 s E n t x n s x z
+sentences 100s s E n t x n s x z
 sentencing 100 s E n t x n s X G
 sentras 10 s E n t r x s
 sentries 10 s E n t r i z
 separated 1020 s E p R e t X d
 separating 1020 s E p R e t X G
-sequences 100 s i k w x n s x z
+sequences 100s s i k w x n s x z
 sequencing 100 s i k w x n s X G
 sequestered 10 s X k w E s t R d
 sequestering 100 s X k w E s t R X G
@@ -8950,17 +8950,17 @@ serbias 100 s R b i x z
 serenaded 2010 s E r x n e d X d
 serenading 2010 s E r x n e d X G
 serialized 1202 s I r i x l Y z d
-serials 100 s I r i x l z
+serials 100s s I r i x l z
 serrated 120 s E r e t X d
 serres 10 s E r E s
 served 1 s R v d
-services 100 s R v x s x z
+services 100s s R v x s x z
 serving 10 s R v X G
 serviss 10 s R v X s
 setting 10 s E t X G
 settled 10 s E t x l d
 settling 100 s E t x l X G
-seventeens 102 s E v x n t i n z
+seventeens 102s s E v x n t i n z
 seventies 100 s E v x n t i z
 severed 10 s E v R d
 severing 100 s E v R X G
@@ -8971,7 +8971,7 @@ sexes 10 s E k s x z
 shackled 10 S A k x l d
 shaded 10 S e d X d
 shading 10 S e d X G
-shadings 10 S e d X G z
+shadings 10s S e d X G z
 shadowed 10 S A d o d
 shadowing 100 S A d o X G
 shafted 10 S A f t X d
@@ -9008,7 +9008,7 @@ shellshocked 12 S E l S a k t
 sheltered 10 S E l t R d
 sheltering 100 S E l t R X G
 shelved 1 S E l v d
-shelves 1 S E l v z
+shelves 1s S E l v z
 shelving 10 S E l v X G
 shepherded 100 S E p R d X d
 shepherding 100 S E p R d X G
@@ -9038,7 +9038,7 @@ shmoozing 10 S m u z X G
 shocked 1 S a k t
 shocking 10 S a k X G
 shoehorned 10 S u h c r n d
-shoelaces 120 S u l e s x z
+shoelaces 120s S u l e s x z
 shooed 1 S u d
 shooting 10 S u t X G
 shoplifting 120 S a p l I f t X G
@@ -9046,7 +9046,7 @@ shopped 1 S a p t
 shopping 10 S a p X G
 shored 1 S c r d
 shoring 10 S c r X G
-shortages 100 S c r t x J x z
+shortages 100s S c r t x J x z
 shortchanged 21 S c r t C e n J d
 shortchanging 210 S c r t C e n J X G
 shorted 10 S c r t X d
@@ -9105,7 +9105,7 @@ siding 10 s Y d X G
 sidled 10 s Y d x l d
 sidling 100 s Y d x l X G
 sids 1 s I d z
-sies 1 s i z
+sies 1s s i z
 siess 1 s i s
 sieving 10 s I v X G
 sifted 10 s I f t X d
@@ -9128,8 +9128,8 @@ signing 10 s Y n X G
 silenced 10 s Y l x n s t
 silencing 100 s Y l x n s X G
 silhouetted 2010 s I l x w E t X d
-silkworms 12 s I l k w R m z
-silos 12 s Y l o z
+silkworms 12s s I l k w R m z
+silos 12s s Y l o z
 silvis 10 s I l v X s
 similarities 20100 s I m x l E r x t i z
 simmered 10 s I m R d
@@ -9152,19 +9152,19 @@ siphoned 10 s Y f x n d
 siphoning 100 s Y f x n X G
 sipped 1 s I p t
 sipping 10 s I p X G
-sires 1 s Y r z
-sirs 1 s R r z
-sitcoms 10 s I t k a m z
+sires 1s s Y r z
+sirs 1s s R r z
+sitcoms 10s s I t k a m z
 sited 10 s Y t X d
-sitenskis 10 s X t E n s k i z
+sitenskis 10s s X t E n s k i z
 siting 10 s Y t X G
 sitting 10 s I t X G
 situated 1020 s I C u e t X d
-sitzes 10 s I t s X z
+sitzes 10s s I t s X z
 sixed 1 s I k s t
 sixties 10 s I k s t i z
 sized 1 s Y z d
-sizes 10 s Y z x z
+sizes 10s s Y z x z
 sizing 10 s Y z X G
 sizzled 10 s I z x l d
 sizzling 100 s I z x l X G
@@ -9224,7 +9224,7 @@ sleepwalking 120 s l i p w c k X G
 sleeved 1 s l i v d
 sleuthing 10 s l u T X G
 sliced 1 s l Y s t
-slices 10 s l Y s x z
+slices 10s s l Y s x z
 slicing 10 s l Y s X G
 slicked 1 s l I k t
 sliding 10 s l Y d X G
@@ -9344,11 +9344,11 @@ sobering 100 s o b R X G
 socialized 102 s o S x l Y z d
 socializing 1020 s o S x l Y z X G
 societies 100 s x s Y x t i z
-sociopaths 1002 s o s i o p A D z
+sociopaths 1002s s o s i o p A D z
 socked 1 s a k t
 socking 10 s a k X G
 sodomized 102 s c d x m Y z d
-sodomizes 1020 s c d x m Y z x z
+sodomizes 1020s s c d x m Y z x z
 sodomizing 1020 s c d x m Y z X G
 soiled 1 s O l d
 sojourning 100 s o J R n X G
@@ -9360,14 +9360,14 @@ solidified 102 s x l I d x f Y d
 solidifies 102 s x l I d x f Y z
 solidifying 1020 s x l I d x f Y X G
 solis 10 s o l X s
-solos 10 s o l o z
+solos 10s s o l o z
 solstices 100 s c l s t X s X s
 soltis 10 s o l t X s
 solved 1 s a l v d
 solving 10 s a l v X G
 somalias 100 s x m a l i x z
 somersaulting 1020 s H m R s c l t X G
-sommers 10 s H m R r z
+sommers 10s s H m R r z
 sooted 10 s U t X d
 soothed 1 s u D d
 soothing 10 s u D X G
@@ -9379,7 +9379,7 @@ sorting 10 s c r t X G
 sounded 10 s W n d X d
 sounding 10 s W n d X G
 souped 1 s u p t
-sources 10 s c r s x z
+sources 10s s c r s x z
 sourcing 10 s c r s X G
 soured 10 s W R d
 souring 100 s W R X G
@@ -9387,7 +9387,7 @@ sowed 1 s W d
 sowing 10 s o X G
 sows 1 s o z
 spaced 1 s p e s t
-spaces 10 s p e s x z
+spaces 10s s p e s x z
 spacewalking 120 s p e s w a k X G
 spacing 10 s p e s X G
 spamming 10 s p A m X G
@@ -9413,7 +9413,7 @@ spearheaded 120 s p I r h E d X d
 spearheading 120 s p I r h E d X G
 spearing 10 s p I r X G
 specialized 102 s p E S x l Y z d
-specializes 1020 s p E S x l Y z x z
+specializes 1020s s p E S x l Y z x z
 specializing 1020 s p E S x l Y z X G
 specialties 100 s p E S x l t i z
 specified 102 s p E s x f Y d
@@ -9437,11 +9437,11 @@ sperling 10 s p R l X G
 spewed 1 s p y u d
 spewing 10 s p y u X G
 spiced 1 s p Y s t
-spices 10 s p Y s x z
+spices 10s s p Y s x z
 spicing 10 s p Y s X G
 spied 1 s p Y d
 spiering 100 s p Y R X G
-spies 1 s p Y z
+spies 1s s p Y z
 spiked 1 s p Y k t
 spiking 10 s p Y k X G
 spilled 1 s p I l d
@@ -9466,7 +9466,7 @@ splurging 10 s p l R J X G
 spoiled 1 s p O l d
 spoiling 10 s p O l X G
 sponged 1 s p H n J d
-sponges 10 s p H n J x z
+sponges 10s s p H n J x z
 sponsored 10 s p a n s R d
 sponsoring 100 s p a n s R X G
 spoofed 1 s p u f t
@@ -9523,7 +9523,7 @@ squeezing 10 s k w i z X G
 squelched 1 s k w E l C t
 squelching 10 s k w E l C X G
 squinting 10 s k w I n t X G
-squires 10 s k w Y R z
+squires 10s s k w Y R z
 squirming 10 s k w R m X G
 squirreled 10 s k w R x l d
 squirted 10 s k w R t X d
@@ -9531,14 +9531,14 @@ squirting 10 s k w R t X G
 stabbed 1 s t A b d
 stabbing 10 s t A b X G
 stabilized 102 s t e b x l Y z d
-stabilizes 1020 s t e b x l Y z x z
+stabilizes 1020s s t e b x l Y z x z
 stabilizing 1020 s t e b x l Y z X G
 stacked 1 s t A k t
 stacking 10 s t A k X G
 staffed 1 s t A f t
 staffing 10 s t A f X G
 staged 1 s t e J d
-stages 10 s t e J x z
+stages 10s s t e J x z
 staggered 10 s t A g R d
 staggering 102 s t A g R I G
 staging 10 s t e J X G
@@ -9561,11 +9561,11 @@ stanched 1 s t A n C t
 stanching 10 s t A n C X G
 standardized 102 s t A n d R d Y z d
 standardizing 1020 s t A n d R d Y z X G
-standbys 12 s t A n d b Y z
+standbys 12s s t A n d b Y z
 standing 10 s t A n d X G
 stapled 10 s t e p x l d
 stapling 100 s t e p x l X G
-starboards 10 s t a r b R r d z
+starboards 10s s t a r b R r d z
 starched 1 s t a r C t
 stared 1 s t E r d
 staring 10 s t E r X G
@@ -9582,7 +9582,7 @@ stated 10 s t e t X d
 stating 10 s t e t X G
 stationed 10 s t e S x n d
 stationing 100 s t e S x n X G
-stations 10 s t e S x n z
+stations 10s s t e S x n z
 statistics 10 s t x t I s t X k s
 staved 1 s t e v d
 staving 10 s t e v X G
@@ -9642,7 +9642,7 @@ stocked 1 s t a k t
 stocking 10 s t a k X G
 stockpiled 12 s t a k p Y l d
 stockpiling 120 s t a k p Y l X G
-stogies 12 s t o g i z
+stogies 12s s t o g i z
 stoked 1 s t o k t
 stoking 10 s t o k X G
 stomped 1 s t a m p t
@@ -9655,9 +9655,9 @@ stooped 1 s t u p t
 stooping 10 s t u p X G
 stopped 1 s t a p t
 stopping 10 s t a p X G
-stops 1 s t a p s
+stops 1s s t a p s
 stored 1 s t c r d
-storehouses 120 s t c r h W z x z
+storehouses 120s s t c r h W z x z
 storied 10 s t c r i d
 storing 10 s t c r X G
 stormed 1 s t c r m d
@@ -9743,7 +9743,7 @@ subassemblies 2010 s H b x s E m b l i z
 subbed 1 s H b d
 subbing 10 s H b X G
 subcontracted 100 s x b k a n t r A k t X d
-subcontractors 100 s x b k a n t r A k t R z
+subcontractors 100s s x b k a n t r A k t R z
 subdued 1 s x b d u d
 subduing 10 s x b d u X G
 subfamilies 1200 s H b f A m x l i z
@@ -9755,7 +9755,7 @@ submersed 1 s x b m R s t
 submitted 10 s x b m I t X d
 submitting 10 s x b m I t X G
 subordinated 1020 s x b c r d x n e t X d
-subordinates 102 s x b c r d x n e t s
+subordinates 102s s x b c r d x n e t s
 subordinating 1020 s x b c r d x n e t X G
 subpoenaed 10 s x p i n x d
 subpoenaing 100 s x p i n x X G
@@ -9768,15 +9768,15 @@ subsidized 102 s H b s X d Y z d
 subsidizing 1020 s H b s X d Y z X G
 subspaces 120 s H b s p e s X s
 subspacing 120 s H b s p e s X G
-substances 100 s H b s t x n s x z
+substances 100s s H b s t x n s x z
 substituted 1020 s H b s t x t u t X d
 subtitled 120 s H b t Y t x l d
 subtleties 100 s H t x l t i z
 subtracted 10 s x b t r A k t X d
 subtracting 10 s x b t r A k t X G
 subtyping 120 s H b t Y p X G
-suburbanites 102 s x b R b x n Y t s
-suburbans 10 s x b R b x n z
+suburbanites 102s s x b R b x n Y t s
+suburbans 10s s x b R b x n z
 subverted 10 s x b v R t X d
 subverting 10 s x b v R t X G
 succeeded 10 s x k s i d X d
@@ -9794,7 +9794,7 @@ sufficed 1 s x f Y s t
 suffocated 1020 s H f x k e t X d
 suffocating 1020 s H f x k e t X G
 suffused 1 s x f y u z d
-suffuses 10 s x f y u z X z
+suffuses 10s s x f y u z X z
 suffusing 10 s x f y u z X G
 sugared 10 S U g R d
 suggested 10 s x J E s t X d
@@ -9820,27 +9820,27 @@ sunburned 12 s H n b R n d
 sunning 10 s H n X G
 supercenters 1020 s u p R s E n t R s
 supercharged 201 s u p R C a r J d
-superconductors 10020 s u p R k x n d H k t R z
+superconductors 10020s s u p R k x n d H k t R z
 supercooled 201 s u p R k u l d
-supercuts 102 s u p R k H t s
-superdelegates 100 s u p R d E l x g x t s
-superfreighters 1020 s u p R f r e t R z
-supergiants 2010 s u p R J Y x n t s
-superheroes 2010 s u p R h i r o z
+supercuts 102s s u p R k H t s
+superdelegates 100s s u p R d E l x g x t s
+superfreighters 1020s s u p R f r e t R z
+supergiants 2010s s u p R J Y x n t s
+superheroes 2010s s u p R h i r o z
 superimposed 2001 s u p R x m p o z d
-supermarkets 1020 s u p R m a r k X t s
-superminicomputers 1020020 s u p R m I n i k x m p y u t R z
-supermodels 1020 s u p R m a d x l z
+supermarkets 1020s s u p R m a r k X t s
+superminicomputers 1020020s s u p R m I n i k x m p y u t R z
+supermodels 1020s s u p R m a d x l z
 superseded 2010 s u p R s i d X d
 superseding 2010 s u p R s i d X G
-superstitions 2010 s u p R s t I S x n z
-superstores 102 s u p R s t c r z
-superstructures 1020 s u p R s t r H k C R z
-supertankers 1020 s u p R t A G k R z
+superstitions 2010s s u p R s t I S x n z
+superstores 102s s u p R s t c r z
+superstructures 1020s s u p R s t r H k C R z
+supertankers 1020s s u p R t A G k R z
 supervised 102 s u p R v Y z d
-supervises 1020 s u p R v Y z X z
+supervises 1020s s u p R v Y z X z
 supervising 1020 s u p R v Y z X G
-supervisors 2010 s u p R v Y z R z
+supervisors 2010s s u p R v Y z R z
 supplanted 10 s x p l A n t X d
 supplanting 10 s x p l A n t X G
 supplementing 1000 s H p l x m x n t X G
@@ -9853,14 +9853,14 @@ supposed 1 s x p o z d
 supposing 10 s x p o z X G
 suppressed 1 s x p r E s t
 suppressing 10 s x p r E s X G
-surcharges 120 s R C a r J X z
-surfaces 100 s R f x s x z
+surcharges 120s s R C a r J X z
+surfaces 100s s R f x s x z
 surfacing 100 s R f x s X G
 surfed 1 s R f t
 surfing 10 s R f X G
 surged 1 s R J d
 surgeries 100 s R J R i z
-surges 10 s R J x z
+surges 10s s R J x z
 surging 10 s R J X G
 surmised 1 s R m Y z d
 surmounted 10 s R m W n t X d
@@ -9873,7 +9873,7 @@ surrendered 10 s R E n d R d
 surrendering 100 s R E n d R X G
 surrounded 10 s R W n d X d
 surrounding 10 s R W n d X G
-surtaxes 120 s R t A k s X z
+surtaxes 120s s R t A k s X z
 surveilling 10 s R v e l X G
 surveyed 1 s R v e d
 surveying 10 s R v e X G
@@ -9947,7 +9947,7 @@ syncopated 1020 s I G k x p e t X d
 synergies 100 s I n R J i z
 synonyms 102 s I n x n I m s
 synthesizing 1020 s I n T x s Y z X G
-syringes 10 s R I n J x z
+syringes 10s s R I n J x z
 tabares 10 t a b a r E s
 tabbing 10 t A b X G
 tabled 10 t e b x l d
@@ -9978,7 +9978,7 @@ taming 10 t e m X G
 tampered 10 t A m p R d
 tampering 100 t A m p R X G
 tamping 10 t A m p X G
-tangerines 102 t A n J R i n z
+tangerines 102s t A n J R i n z
 tangled 10 t A G g x l d
 tanked 1 t A G k t
 tanking 10 t A G k X G
@@ -9991,7 +9991,7 @@ tapered 10 t e p R d
 tapering 100 t e p R X G
 tapestries 100 t A p x s t r i z
 taping 10 t e p X G
-tapings 10 t e p X G z
+tapings 10s t e p X G z
 tapped 1 t A p t
 tapping 10 t A p X G
 targeted 100 t a r g x t X d
@@ -10009,11 +10009,11 @@ tattered 10 t A t R d
 tattled 10 t A t x l d
 tattooed 21 t A t u d
 tattooing 210 t A t u X G
-taubes 1 t W b z
+taubes 1s t W b z
 taunted 10 t c n t X d
 taunting 10 t c n t X G
 tauruses 100 t c r x s x z
-taveras 10 t a v E r a z
+taveras 10s t a v E r a z
 taxed 1 t A k s t
 taxes 10 t A k s x z
 taxied 10 t A k s i d
@@ -10028,7 +10028,7 @@ teaming 10 t i m X G
 tearing 10 t E r X G
 teased 1 t i z d
 teasing 10 t i z X G
-techies 10 t E k i z
+techies 10s t E k i z
 technologies 100 t E k n a l x J i z
 tecos 10 t i k o s
 teed 1 t i d
@@ -10039,28 +10039,28 @@ teenaged 12 t i n e J d
 teetered 10 t i t R d
 teetering 100 t i t R X G
 teething 10 t i D X G
-teheranis 2010 t E h R a n i z
-tehranis 210 t e r a n i z
+teheranis 2010s t E h R a n i z
+tehranis 210s t e r a n i z
 tehrans 21 t e r a n z
-telecasts 102 t E l x k A s t s
-telecommuters 10020 t E l x k x m y u t R z
+telecasts 102s t E l x k A s t s
+telecommuters 10020s t E l x k x m y u t R z
 telecommuting 10 t E l x k x m y u t X G
-telecoms 100 t E l x k a m z
+telecoms 100s t E l x k a m z
 teleconferencing 20100 t E l x k a n f r x n s X G
-telegrams 102 t E l x g r A m z
+telegrams 102s t E l x g r A m z
 telegraphed 102 t E l x g r A f t
-telemarketers 20100 t E l x m a r k X t R z
+telemarketers 20100s t E l x m a r k X t R z
 telephoned 102 t E l x f o n d
-telephones 102 t E l x f o n z
+telephones 102s t E l x f o n z
 telephoning 1020 t E l x f o n X G
-telepictures 1010 t E l x p I k C R z
-telesciences 10200 t E l x s Y x n s X z
-telescopes 102 t E l x s k o p s
-teletypes 102 t E l x t Y p s
-televangelists 20100 t E l x v A n J x l x s t s
+telepictures 1010s t E l x p I k C R z
+telesciences 10200s t E l x s Y x n s X z
+telescopes 102s t E l x s k o p s
+teletypes 102s t E l x t Y p s
+televangelists 20100s t E l x v A n J x l x s t s
 televised 102 t E l x v Y z d
 televising 1020 t E l x v Y z X G
-televisions 1020 t E l x v I Z x n z
+televisions 1020s t E l x v I Z x n z
 telexed 12 t E l E k s t
 telexes 120 t E l E k s X s
 telling 10 t E l X G
@@ -10080,12 +10080,12 @@ tenured 10 t E n y R d
 termed 1 t R m d
 terminated 1020 t R m x n e t X d
 terminating 1020 t R m x n e t X G
-terminations 2010 t R m x n e S x n z
+terminations 2010s t R m x n e S x n z
 terming 10 t R m X G
 ternes 1 t R n z
-terns 1 t R n z
+terns 1s t R n z
 terraced 10 t E r x s t
-terraces 100 t E r x s x z
+terraces 100s t E r x s x z
 terrified 102 t E r x f Y d
 terrifies 102 t E r x f Y z
 terrifying 1020 t E r x f Y X G
@@ -10118,14 +10118,14 @@ theories 10 T I r i z
 theorized 102 T i R Y z d
 theorizing 1020 T i R Y z X G
 therapies 100 T E r x p i z
-thermodynamics 20210 T R m o d Y n A m X k s
-thermometers 100 T R m a m x t R z
+thermodynamics 20210s T R m o d Y n A m X k s
+thermometers 100s T R m a m x t R z
 thermos 10 T R m x s
 thesing 10 D i z X G
 thickened 10 T I k x n d
 thickening 100 T I k x n X G
 thies 1 T i z
-thieves 1 T i v z
+thieves 1s T i v z
 thieving 10 T i v X G
 thinking 10 T I G k X G
 thinned 1 T I n d
@@ -10134,7 +10134,7 @@ thinning 10 T I n X G
 thirsting 10 T R s t X G
 thomases 100 t a m x s X z
 thorndikes 10 T c r n d X k s
-thous 1 D W z
+thous 1s D W z
 thrashed 1 T r A S t
 thrashing 10 T r A S X G
 threaded 10 T r E d X d
@@ -10159,7 +10159,7 @@ thumped 1 T H m p t
 thumping 10 T H m p X G
 thundered 10 T H n d R d
 thundering 100 T H n d R X G
-thursdays 10 T R z d e z
+thursdays 10s T R z d e z
 thwarted 10 T w c r t X d
 thwarting 10 T w c r t X G
 ticked 1 t I k t
@@ -10208,18 +10208,18 @@ toiling 10 t O l X G
 tolerated 1020 t a l R e t X d
 tolerating 1020 t a l R e t X G
 tolled 1 t o l d
-tolles 1 t o l z
+tolles 1s t o l z
 tolling 10 t o l X G
-tomatoes 10 t x m e t o z
+tomatoes 10s t x m e t o z
 tomkins 10 t a m k X n z
-tompkinses 100 t a m p k X n s X z
+tompkinses 100s t a m p k X n s X z
 tonalities 100 t o n A l x t i z
 toned 1 t o n d
 tongued 1 t H G d
 toning 10 t o n X G
-tonnages 100 t H n x J x z
+tonnages 100s t H n x J x z
 tonsillectomies 20102 t a n s X l E k t x m i z
-tonsils 10 t a n s x l z
+tonsils 10s t a n s x l z
 tonyes 10 t o n y x z
 tooled 1 t u l d
 tooling 10 t u l X G
@@ -10234,13 +10234,13 @@ tories 12 t c r i z
 tormented 120 t c r m E n t X d
 tormenting 120 t c r m E n t X G
 torments 12 t c r m E n t s
-tornadoes 10 t c r n e d o z
+tornadoes 10s t c r n e d o z
 torpedoed 12 t c r p i d o d
-torpedoes 10 t c r p i d o z
+torpedoes 10s t c r p i d o z
 torpedoing 120 t c r p i d o X G
 torres 12 t c r E z
-tortillas 210 t c r t i x z
-tortoises 100 t c r t x s x z
+tortillas 210s t c r t i x z
+tortoises 100s t c r t x s x z
 tortured 10 t c r C R d
 torturing 100 t c r C R X G
 tossed 1 t c s t
@@ -10253,7 +10253,7 @@ toted 10 t o t X d
 toting 10 t o t X G
 tottering 100 t a t R X G
 touched 1 t H C t
-touches 10 t H C x z
+touches 10s t H C x z
 touching 10 t H C X G
 toughed 1 t H f t
 toughened 10 t H f x n d
@@ -10271,7 +10271,7 @@ toyed 1 t O d
 toying 10 t O X G
 traceabilities 20100 t r e s x b I l X t i z
 traced 1 t r e s t
-traces 10 t r e s x z
+traces 10s t r e s x z
 tracing 10 t r e s X G
 tracked 1 t r A k t
 tracking 10 t r A k X G
@@ -10288,31 +10288,31 @@ tramped 1 t r A m p t
 tramping 10 t r A m p X G
 trampled 10 t r A m p x l d
 tramps 1 t r A m p z
-tranches 10 t r A n C E z
+tranches 10s t r A n C E z
 tranquilizing 1020 t r A G k w x l Y z X G
 transcended 10 t r A n s E n d X d
 transcending 10 t r A n s E n d X G
-transcends 1 t r A n s E n d z
+transcends 1s t r A n s E n d z
 transcribed 1 t r A n s k r Y b d
-transcribers 10 t r A n s k r Y b R z
-transcribes 1 t r A n s k r Y b z
+transcribers 10s t r A n s k r Y b R z
+transcribes 1s t r A n s k r Y b z
 transcribing 10 t r A n s k r Y b X G
-transcriptions 210 t r A n s k r I p S x n z
-transcripts 12 t r A n s k r I p t s
-transducers 10 t r A n s d u s R z
+transcriptions 210s t r A n s k r I p S x n z
+transcripts 12s t r A n s k r I p t s
+transducers 10s t r A n s d u s R z
 transected 120 t r A n s E k t X d
 transfered 1 t r A n s f R d
 transfering 10 t r A n s f R X G
 transferred 1 t r A n s f R d
 transferring 10 t r A n s f R X G
 transfixed 1 t r A n s f I k s t
-transformations 2010 t r A n s f R m e S x n z
+transformations 2010s t r A n s f R m e S x n z
 transformed 1 t r A n s f c r m d
-transformers 10 t r A n s f c r m R z
+transformers 10s t r A n s f c r m R z
 transforming 10 t r A n s f c r m X G
-transforms 1 t r A n s f c r m z
+transforms 1s t r A n s f c r m z
 transfused 1 t r A n s f y u z d
-transfusions 10 t r A n s f y u Z x n z
+transfusions 10s t r A n s f y u Z x n z
 transgressed 1 t r A n z g r E s t
 transgresses 10 t r A n z g r E s X s
 transgressing 10 t r A n z g r E s X G
@@ -10321,18 +10321,18 @@ transiting 100 t r A n z X t X G
 transitioning 100 t r A n z I S x n X G
 translated 10 t r A n z l e t X d
 translating 10 t r A n z l e t X G
-translators 10 t r A n s l e t R z
-transmits 1 t r A n z m I t s
-transmitters 10 t r A n s m I t R z
+translators 10s t r A n s l e t R z
+transmits 1s t r A n z m I t s
+transmitters 10s t r A n s m I t R z
 transparencies 100 t r A n s p E r x n s i z
 transpired 10 t r A n s p Y R d
 transpiring 100 t r A n s p Y R X G
 transplanted 10 t r A n s p l A n t X d
 transplanting 10 t r A n s p l A n t X G
-transplants 1 t r A n s p l A n t s
-transponders 10 t r A n s p a n d R z
+transplants 1s t r A n s p l A n t s
+transponders 10s t r A n s p a n d R z
 transported 10 t r A n s p c r t X d
-transporters 10 t r A n s p c r t R z
+transporters 10s t r A n s p c r t R z
 transporting 10 t r A n s p c r t X G
 transposed 1 t r A n s p o z d
 trapped 1 t r A p t
@@ -10353,7 +10353,7 @@ treasuries 100 t r E Z R i z
 treated 10 t r i t X d
 treaties 10 t r i t i z
 treating 10 t r i t X G
-treatises 100 t r i t x s x z
+treatises 100s t r i t x s x z
 trebled 10 t r E b x l d
 trekked 1 t r E k t
 trekking 10 t r E k X G
@@ -10362,8 +10362,8 @@ trembling 100 t r E m b x l X G
 trended 10 t r E n d X d
 trending 10 t r E n d X G
 trespassing 120 t r E s p A s X G
-triads 12 t r Y A d z
-triangles 120 t r Y A G g x l z
+triads 12s t r Y A d z
+triangles 120s t r Y A G g x l z
 tributaries 1020 t r I b y x t E r i z
 tricked 1 t r I k t
 tricking 10 t r I k X G
@@ -10376,10 +10376,10 @@ trimmed 1 t r I m d
 trimming 10 t r I m X G
 tripled 10 t r I p x l d
 tripling 100 t r I p x l X G
-tripods 12 t r Y p a d z
+tripods 12s t r Y p a d z
 tripped 1 t r I p t
 tripping 10 t r I p X G
-triremes 12 t r Y r i m z
+triremes 12s t r Y r i m z
 triumphed 10 t r Y x m f t
 trivialized 1002 t r I v i x l Y z d
 trivializing 10020 t r I v i x l Y z X G
@@ -10448,17 +10448,17 @@ twitching 10 t w I C X G
 tying 10 t Y X G
 typecasting 120 t Y p k A s t X G
 typed 1 t Y p t
-typefaces 120 t Y p f e s x z
+typefaces 120s t Y p f e s x z
 typesetting 120 t Y p s E t X G
 typified 102 t I p x f Y d
 typifies 102 t I p x f Y z
 typing 10 t Y p X G
 typologies 2102 t Y p o l x g I z
 tyrannies 100 t I r x n i z
-tyres 10 t Y R z
+tyres 10s t Y R z
 tysons 10 t Y s x n z
-ultranationalists 201000 H l t r x n A S x n x l x s t s
-ultrasystems 1020 H l t r x s I s t x m z
+ultranationalists 201000s H l t r x n A S x n x l x s t s
+ultrasystems 1020s H l t r x s I s t x m z
 unabombing 1020 y u n x b c m X G
 unadjusted 2010 H n x J H s t X d
 unadorned 201 H n x d c r n d
@@ -10466,7 +10466,7 @@ unaffiliated 1020 x n x f I l i e t X d
 unallocated 1020 x n A l x k e t X d
 unarmed 1 x n a r m d
 unattached 201 H n x t A C t
-unawares 201 H n x w E r z
+unawares 201s H n x w E r z
 unbalanced 10 x n b A l x n s t
 unbending 210 H n b E n d X G
 unbolted 120 H n b o l t X d
@@ -10486,12 +10486,12 @@ unconcerned 201 H n k x n s R n d
 uncorked 1 x n k c r k t
 uncovered 10 x n k H v R d
 uncovering 100 x n k H v R X G
-underachievers 10020 H n d R x C i v R z
+underachievers 10020s H n d R x C i v R z
 undercapitalized 1002 x n d R k A p x t x l Y z d
 undercooked 1 x n d R k U k t
 undercounted 1020 H n d R k W n t X d
-undercurrents 1020 H n d R k R x n t s
-undercuts 102 H n d R k H t s
+undercurrents 1020s H n d R k R x n t s
+undercuts 102s H n d R k H t s
 undercutting 1020 H n d R k H t X G
 underdeveloped 20010 H n d R d X v E l x p t
 underemployed 1001 H n d R X m p l O d
@@ -10499,18 +10499,18 @@ underestimated 101020 H n d R E s t x m e t X d
 underfinanced 2001 H n d R f X n A n s t
 underfunded 1020 H n d R f H n d X d
 underfunding 1020 H n d R f H n d X G
-undergarments 1020 H n d R g a r m x n t s
-undergoes 102 H n d R g o z
+undergarments 1020s H n d R g a r m x n t s
+undergoes 102s H n d R g o z
 undergoing 2010 H n d R g o X G
-undergraduates 20100 H n d R g r A J x w x t s
+undergraduates 20100s H n d R g r A J x w x t s
 underinsured 2001 H n d R X n S c r d
 underlined 102 H n d R l Y n d
-underlines 102 H n d R l Y n z
+underlines 102s H n d R l Y n z
 underlining 1020 H n d R l Y n X G
 underlying 2010 H n d R l Y X G
 undermanned 102 H n d R m A n d
 undermined 201 H n d R m Y n d
-undermines 201 H n d R m Y n z
+undermines 201s H n d R m Y n z
 undermining 1020 H n d R m Y n X G
 undernourished 2010 H n d R n R X S t
 underpaying 1020 H n d R p e X G
@@ -10518,7 +10518,7 @@ underperformed 1002 H n d R p R f c r m d
 underperforming 10020 H n d R p R f c r m X G
 underpinned 102 H n d R p I n d
 underpinning 1020 H n d R p I n X G
-underpinnings 1020 H n d R p I n X G z
+underpinnings 1020s H n d R p I n X G z
 underplayed 201 H n d R p l e d
 underpowered 2010 H n d R p W R d
 underpriced 102 H n d R p r Y s t
@@ -10530,28 +10530,28 @@ underscored 201 H n d R s k c r d
 underscoring 2010 H n d R s k c r X G
 underselling 1020 H n d R s E l X G
 underserved 201 H n d R s R v d
-undershirts 102 H n d R S R t s
+undershirts 102s H n d R S R t s
 understaffed 102 H n d R s t A f t
 understanding 2010 H n d R s t A n d X G
 understated 1020 H n d R s t e t X d
-understates 102 H n d R s t e t s
+understates 102s H n d R s t e t s
 understating 1020 H n d R s t e t X G
-undertakes 102 H n d R t e k s
+undertakes 102s H n d R t e k s
 undertaking 1020 H n d R t e k X G
-undertakings 1020 H n d R t e k X G z
-undertones 102 H n d R t o n z
-undertows 102 H n d R t o z
+undertakings 1020s H n d R t e k X G z
+undertones 102s H n d R t o n z
+undertows 102s H n d R t o z
 underused 201 H n d R y u z d
 underutilized 10202 H n d R y u t x l Y z d
 undervalued 1020 H n d R v A l y u d
-undervalues 1020 H n d R v A l y u z
+undervalues 1020s H n d R v A l y u z
 underwhelmed 201 H n d R w E l m d
 underwithholding 10220 H n d R w I T h o l d X G
-underwoods 102 H n d R w U d z
-underwriters 1020 H n d R r Y t R z
-underwrites 102 H n d R r Y t s
+underwoods 102s H n d R w U d z
+underwriters 1020s H n d R r Y t R z
+underwrites 102s H n d R r Y t s
 underwriting 1010 H n d R r Y t X G
-underwritings 1020 H n d R r Y t X G z
+underwritings 1020s H n d R r Y t X G z
 undiluted 2010 H n d x l u t X d
 undocking 10 x n d a k X G
 undoing 10 x n d u X G
@@ -10574,7 +10574,7 @@ unifying 1020 y u n x f Y X G
 unionized 102 y u n y x n Y z d
 unionizing 1020 y u n y x n Y z X G
 united 10 y u n Y t X d
-unites 1 y u n Y t s
+unites 1s y u n Y t s
 uniting 10 y u n Y t X G
 universities 20100 y u n x v R s x t i z
 unleashed 1 x n l i S t
@@ -10593,7 +10593,7 @@ unraveled 10 x n r A v x l d
 unraveling 100 x n r A v x l X G
 unrolled 21 H n r o l d
 unrolling 210 H n r o l X G
-unrolls 21 H n r o l z
+unrolls 21s H n r o l z
 unsealed 1 x n s i l d
 unseated 10 x n s i t X d
 unseating 10 x n s i t X G
@@ -10629,11 +10629,11 @@ upvoted 110 H p v o t X d
 upvoting 110 H p v o t X G
 urbanized 102 R b x n Y z d
 urged 1 R J d
-urges 10 R J x z
+urges 10s R J x z
 urging 10 R J X G
 urinating 1020 y R x n e t X G
-urls 111 y u a r E l z
-usages 100 y u s x J x z
+urls 111s y u a r E l z
+usages 100s y u s x J x z
 used 1 y u z d
 ushered 10 H S R d
 ushering 100 H S R X G
@@ -10645,21 +10645,21 @@ utilized 102 y u t x l Y z d
 utilizing 1020 y u t x l Y z X G
 uttered 10 H t R d
 uttering 100 H t R X G
-uzis 10 u z i z
+uzis 10s u z i z
 vacancies 100 v e k x n s i z
 vacated 10 v e k e t X d
 vacating 100 v e k e t X G
 vacationed 10 v e k e S x n d
 vacationing 100 v e k e S x n X G
 vaccinated 1000 v A k s x n e t X d
-vaccinations 2010 v A k s x n e S x n z
+vaccinations 2010s v A k s x n e S x n z
 vacillated 1000 v A s x l e t X d
 vacillating 1020 v A s x l e t X G
 vacuumed 10 v A k y u m d
 vacuuming 100 v A k y u m X G
 vagaries 100 v e g R i z
 validated 1000 v A l x d e t X d
-validates 102 v A l x d e t s
+validates 102s v A l x d e t s
 validating 1020 v A l x d e t X G
 valles 1 v e l z
 vallis 10 v A l X s
@@ -10681,7 +10681,7 @@ varnished 10 v a r n X S t
 varnishes 100 v a r n X S x z
 varying 100 v E r i X G
 vasectomies 100 v A z E k t x m i z
-vases 10 v e s x z
+vases 10s v e s x z
 vatted 10 v A t X d
 vaughns 1 v c n z
 vaulted 10 v c l t X d
@@ -10712,7 +10712,7 @@ verities 100 v E r x t i z
 vernes 1 v R n z
 vers 1 v R s
 versed 1 v R s t
-verses 10 v R s x z
+verses 10s v R s x z
 vested 10 v E s t X d
 vesting 10 v E s t X G
 vetoed 12 v i t o d
@@ -10722,7 +10722,7 @@ vetting 10 v E t X G
 vexed 1 v E k s t
 vexing 10 v E k s X G
 vibrating 100 v Y b r e t X G
-vices 10 v Y s x z
+vices 10s v Y s x z
 vicks 1 v I k s
 victimized 100 v I k t x m Y z d
 victimizing 1000 v I k t x m Y z X G
@@ -10734,14 +10734,14 @@ vied 1 v Y d
 viewed 1 v y u d
 viewing 10 v y u X G
 viking 10 v Y k X G
-vikings 10 v Y k X G z
-vilas 10 v i l a z
-villages 100 v I l x J x z
+vikings 10s v Y k X G z
+vilas 10s v i l a z
+villages 100s v I l x J x z
 vindicated 1000 v I n d x k e t X d
 vining 10 v Y n X G
 violated 1000 v Y x l e t X d
 violating 1000 v Y x l e t X G
-violators 1000 v Y x l e t R z
+violators 1000s v Y x l e t R z
 viruses 100 v Y r x s x z
 visionaries 1000 v I Z x n E r i z
 visited 100 v I z X t X d
@@ -10751,11 +10751,11 @@ visualizing 1020 v I Z w x l Y z X G
 vociferated 1000 v x s I f R e t X d
 vociferating 1000 v x s I f R e t X G
 voiced 1 v O s t
-voices 10 v O s x z
+voices 10s v O s x z
 voicing 10 v O s X G
 voided 10 v O d X d
 voiding 10 v O d X G
-voltages 100 v o l t x J x z
+voltages 100s v o l t x J x z
 volunteered 201 v a l x n t I r d
 vomiting 100 v a m x t X G
 voted 10 v o t X d
@@ -10765,9 +10765,9 @@ vouching 10 v W C X G
 vowed 1 v W d
 vowing 10 v W X G
 voyaged 10 v O x J d
-voyages 100 v O x J x z
+voyages 100s v O x J x z
 vulnerabilities 200100 v H l n R x b I l X t i z
-wachs 1 w c k s
+wachs 1s w c k s
 wadded 10 w a d X d
 waded 10 w e d X d
 wading 10 w e d X G
@@ -10777,13 +10777,13 @@ wafting 10 w a f t X G
 waged 1 w e J d
 wagered 10 w e J R d
 wagering 100 w e J R X G
-wages 10 w e J x z
+wages 10s w e J x z
 wagged 1 w A g d
 wagging 10 w A g X G
 waging 10 w e J X G
 wailed 1 w e l d
 wailing 10 w e l X G
-wais 1 w e z
+wais 1s w e z
 waited 10 w e t X d
 waiting 10 w e t X G
 waived 1 w e v d
@@ -10815,7 +10815,7 @@ warbling 100 w c r b x l X G
 warded 10 w c r d X d
 warding 10 w c r d X G
 warehoused 12 w E r h W z d
-warehouses 120 w E r h W z X z
+warehouses 120s w E r h W z X z
 warehousing 120 w E r h W z X G
 wareing 10 w E r X G
 waring 10 w E r X G
@@ -10864,8 +10864,8 @@ webbs 1 w E b z
 wedded 10 w E d X d
 wedding 10 w E d X G
 wedged 1 w E J d
-wedges 10 w E J x z
-wednesdays 12 w E n z d e z
+wedges 10s w E J x z
+wednesdays 12s w E n z d e z
 weed 1 w i d
 weeded 10 w i d X d
 weeding 10 w i d X G
@@ -10898,7 +10898,7 @@ whacking 10 w A k X G
 whaling 10 w e l X G
 wheeled 1 w i l d
 wheeling 10 w i l X G
-wheezes 10 w i z x z
+wheezes 10s w i z x z
 wheezing 10 w i z X G
 whetted 10 w E t X d
 whimpering 100 w I m p R X G
@@ -10918,7 +10918,7 @@ whistled 10 w I s x l d
 whited 10 w Y t X d
 whitewashed 12 w Y t w a S t
 whiting 10 w Y t X G
-whitings 10 w Y t X G z
+whitings 10s w Y t X G z
 whitted 10 w I t X d
 whitting 10 w I t X G
 whittled 10 w I t x l d
@@ -10935,11 +10935,11 @@ widing 10 w Y d X G
 widowed 10 w I d o d
 wielded 10 w i l d X d
 wielding 10 w i l d X G
-wifis 12 w Y f Y z
+wifis 12s w Y f Y z
 wiggled 10 w I g x l d
 wiggling 100 w I g x l X G
 wildcatting 120 w Y l d k A t X G
-wildflowers 12 w Y l d f l W r z
+wildflowers 12s w Y l d f l W r z
 wilding 10 w Y l d X G
 wilhelms 12 w I l h E l m z
 wiling 10 w Y l X G
@@ -10962,7 +10962,7 @@ wineries 100 w Y n R i z
 winged 1 w I G d
 winging 10 w I G X G
 wining 10 w Y n X G
-winings 10 w Y n X G z
+winings 10s w Y n X G z
 winked 1 w I G k t
 winking 10 w I G k X G
 winning 10 w I n X G
@@ -11031,7 +11031,7 @@ wracked 1 r A k t
 wracking 10 r A k X G
 wrangled 10 r A G g x l d
 wrangling 100 r A G g x l X G
-wranglings 100 r A G g x l X G z
+wranglings 100s r A G g x l X G z
 wrapped 1 r A p t
 wrapping 10 r A p X G
 wreaked 1 r i k t
@@ -11049,8 +11049,8 @@ wrinkled 10 r I G k x l d
 wrinkling 100 r I G k x l X G
 writhed 1 r I T d
 writing 10 r Y t X G
-writings 10 r Y t X G z
-wrongdoings 10 r c G d u X G z
+writings 10s r Y t X G z
+wrongdoings 10s r c G d u X G z
 wronged 1 r c G d
 xeroxed 10 z I r a k s t
 xeroxing 100 z I r a k s X G
@@ -11067,15 +11067,15 @@ yelling 10 y E l X G
 yellowing 100 y E l o X G
 yelped 1 y E l p d
 yelping 10 y E l p X G
-yerkes 10 y R k i z
-yeses 10 y E s X z
+yerkes 10s y R k i z
+yeses 10s y E s X z
 yielded 10 y i l d X d
 yielding 10 y i l d X G
 yodeling 100 y o d x l X G
 yoked 1 y o k t
 younes 1 y H n z
 yous 1 y u s
-youths 1 y u D z
+youths 1s y u D z
 yugos 10 y u g o s
 yummies 10 y H m i z
 yuppified 102 y H p X f Y d
@@ -11083,7 +11083,7 @@ zagged 1 z A g d
 zapped 1 z A p t
 zapping 10 z A p X G
 zehring 10 z E r X G
-zemeckis 10 z x m E k i z
+zemeckis 10s z x m E k i z
 zenas 10 z i n x z
 zeroed 10 z I r o d
 zigzagged 10 z I g z A g d
@@ -11096,4 +11096,4 @@ zoned 1 z o n d
 zoning 10 z o n X G
 zoomed 1 z u m d
 zooming 10 z u m X G
-zulus 10 z u l u z
+zulus 10s z u l u z

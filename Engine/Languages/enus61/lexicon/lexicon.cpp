@@ -86,6 +86,17 @@ bool stress_pattern(std::string_view s, int32_t* out) {
   return true;
 }
 
+// The mark after the stress pattern of an entry that ends in the -s
+// ending ("1s"): cut off, and recorded in the row's flags.
+constexpr uint16_t kSEnding = 1;
+std::string_view s_ending(std::string_view* pattern, uint16_t* flags) {
+  if (!pattern->empty() && pattern->back() == 's') {
+    *flags |= kSEnding;
+    pattern->remove_suffix(1);
+  }
+  return *pattern;
+}
+
 std::string quoted(std::string_view s) {
   std::string q(1, '"');
   q.append(s.substr(0, 40));
@@ -146,7 +157,7 @@ bool Lexicon::load(const char* text, std::size_t length, const char* const* phon
     } else if (!previous.empty() && key <= previous) {
       message = (key == previous ? "duplicate key " : "key out of order: ") + quoted(key) +
                 (key == previous ? "" : " after " + quoted(previous));
-    } else if (!fields.next(&pattern) || !stress_pattern(pattern, &row.stress_pattern)) {
+    } else if (!fields.next(&pattern) || !stress_pattern(s_ending(&pattern, &row.flags), &row.stress_pattern)) {
       message = "bad stress pattern " + quoted(pattern) + " of " + quoted(key);
     } else if (pool_.size() + key.size() > std::numeric_limits<uint32_t>::max()) {
       message = "dictionary too large";
@@ -274,7 +285,6 @@ std::string Lexicon::image(const char* const* phone_names, int phone_name_count)
     std::memcpy(out.data() + phones_at + phone_at, phones_ + r.phones, r.phone_count);
     r.key = static_cast<uint32_t>(key_at);
     r.phones = static_cast<uint32_t>(phone_at);
-    r.reserved = 0;
     key_at += r.key_length;
     phone_at += r.phone_count;
     std::memcpy(out.data() + rows_at + i * sizeof(Row), &r, sizeof r);
@@ -408,7 +418,7 @@ Lexicon::Row Lexicon::row(std::size_t i) const {
 
 LexiconEntry Lexicon::entry(const Row& row) const {
   return {std::string_view(reinterpret_cast<const char*>(keys_ + row.key), row.key_length), row.stress_pattern,
-          phones_ + row.phones, row.phone_count};
+          phones_ + row.phones, row.phone_count, (row.flags & kSEnding) != 0};
 }
 
 LexiconEntry Lexicon::at(std::size_t i) const { return entry(row(i)); }

@@ -23,6 +23,10 @@ struct LexiconEntry {
   int32_t stress_pattern;  // 0: the entry sets none
   const uint8_t* phones;   // values of the phone stream's name field
   int phone_count;
+  // The spelling ends in the -s ending and the phones in its sound: a
+  // plural (or -s verb form) kept whole, whose morph says so, so that a
+  // possessive after it adds nothing ("the dogs' bowls").
+  bool s_ending = false;
 };
 
 class Lexicon {
@@ -82,7 +86,7 @@ class Lexicon {
     uint32_t phones;  // offset of the phones in the phone bytes
     uint8_t key_length;
     uint8_t phone_count;
-    uint16_t reserved;
+    uint16_t flags;  // bit 0: LexiconEntry::s_ending
     int32_t stress_pattern;
   };
   static_assert(sizeof(Row) == 16);

@@ -121,7 +121,7 @@ abhor 1 A b h c r
 abhorred 1 x b h c r d
 abhorrence 10 x b h c r x n s
 abhorrent 10 A b h c r x n t
-abhors 1 x b h c r z
+abhors 1s x b h c r z
 abiam 100 e b i x m
 abid 10 e b X d
 abide 1 x b Y d
@@ -196,7 +196,7 @@ abramczyk 100 a b r x m C X k
 abramovitz 100 x b r a m x v X t s
 abramowicz 100 x b r a m x v X C
 abramowitz 100 x b r a m x w X t s
-abrams 10 e b r x m z
+abrams 10s e b r x m z
 abramson 100 e b r x m s x n
 abrasion 10 x b r e Z x n
 abrasive 10 x b r e s X v
@@ -309,7 +309,7 @@ accelerometer 20100 A k s E l R a m x t R
 accent 1 x k s E n t
 accented 100 A k s E n t X d
 accenting 100 A k s E n t X G
-accents 10 A k s E n t s
+accents 10s A k s E n t s
 accentuate 100 A k s E n C u e t
 accenture 10 A k s E n C R
 accept 1 A k s E p t
@@ -581,7 +581,7 @@ adamczyk 100 a d x m C X k
 adame 10 a d a m i
 adamec 10 x d a m X k
 adamek 10 x d a m E k
-adames 1 x d e m z
+adames 1s x d e m z
 adami 10 a d a m i
 adamik 10 x d a m X k
 adamina 10 a d a m i n x
@@ -595,7 +595,7 @@ adaptability 20100 x d A p t x b I l x t i
 adaptable 100 x d A p t x b x l
 adaptaplex 102 x d A p t x p l E k s
 adaptation 2010 A d x p t e S x n
-adaptations 2010 A d A p t e S x n z
+adaptations 2010s A d A p t e S x n z
 adaptec 12 x d A p t E k
 adapter 10 x d A p t R
 adaptive 10 x d A p t X v
@@ -668,7 +668,7 @@ adhere 1 x d h I r
 adhered 1 A d h I r d
 adherence 10 x d h I r x n s
 adherent 10 x d h I r x n t
-adherents 10 A d h I r x n t s
+adherents 10s A d h I r x n t s
 adhesion 10 A d h i Z x n
 adhesive 10 A d h i s X v
 adia 100 a d i x
@@ -710,15 +710,15 @@ admen 10 A d m x n
 admin 10 A d m X n
 administer 100 x d m I n x s t R
 administering 1020 A d m I n X s t R X G
-administers 100 A d m I n X s t R z
+administers 100s A d m I n X s t R z
 administrate 102 A d m I n X s t r e t
 administrating 1020 x d m I n x s t r e t X G
 administration 2010 A d m I n X s t r e S x n
 administrative 1020 x d m I n x s t r e t X v
 administratively 20100 A d m I n x s t r e t X v l i
 administrator 1020 x d m I n x s t r e t R
-administrators 1020 A d m I n X s t r e t R z
-admins 1 x d m I n z
+administrators 1020s A d m I n X s t r e t R z
+admins 1s x d m I n z
 admira 10 A d m Y r x
 admirable 1000 A d m R x b x l
 admirably 1000 A d m R x b l i
@@ -728,7 +728,7 @@ admiration 2010 A d m R e S x n
 admire 1 A d m Y r
 admired 10 x d m Y R d
 admirer 10 A d m Y r R
-admirers 10 x d m Y r R z
+admirers 10s x d m Y r R z
 admiringly 100 A d m Y r X G l i
 admissibility 20100 x d m I s x b I l x t i
 admissible 100 x d m I s x b x l
@@ -827,7 +827,7 @@ adversity 102 A d v R s X t i
 advert 10 A d v R t
 advertise 102 A d v R t Y z
 advertisement 100 A d v R t x z m x n t
-advertisements 1020 A d v R t Y z m x n t s
+advertisements 1020s A d v R t Y z m x n t s
 advertiser 1020 A d v R t Y z R
 advertorial 20100 A d v R t c r i x l
 advest 10 A d v E s t
@@ -869,7 +869,7 @@ aero 10 E r o
 aerobatic 2010 E r x b A t X k
 aerobic 10 E r o b X k
 aerobically 100 E r o b X k l i
-aerobics 10 R o b X k s
+aerobics 10s R o b X k s
 aerodrome 102 E r x d r o m
 aerodynamic 20010 E r o d Y n A m X k
 aerodynamically 200100 E r o d Y n A m X k l i
@@ -885,7 +885,7 @@ aeromexico 20102 E r o m E k s X k o
 aeronautic 2010 E r o n a t x k
 aeronautical 20100 E r o n a t x k x l
 aeronauticas 20100 E r o n c t X k x s
-aeronautics 2010 E r x n c t X k s
+aeronautics 2010s E r x n c t X k s
 aeroperu 2001 E r o p e r u
 aeroquip 102 E r x k w I p
 aeroscience 2010 E r o s Y x s
@@ -922,9 +922,9 @@ affeldt 10 A f X l t
 afferent 100 A f R x n t
 affiant 100 A f i x n t
 affidavit 2010 A f x d e v x t
-affidavits 2010 A f X d e v X t s
+affidavits 2010s A f X d e v X t s
 affiliate 102 x f I l i e t
-affiliates 100 x f I l i x t s
+affiliates 100s x f I l i x t s
 affiliation 2010 x f I l i e S x n
 affine 1 x f Y n
 affinity 100 x f I n x t i
@@ -950,10 +950,10 @@ affront 1 x f r H n t
 affymax 102 A f i m A k s
 afghan 12 A f g A n
 afghani 10 A f g a n i
-afghanis 10 A f g A n i z
+afghanis 10s A f g A n i z
 afheldt 12 A f E l t
 aficionado 2012 x f i S y x n a d o
-aficionados 2010 x f I S x n a d o z
+aficionados 2010s x f I S x n a d o z
 afield 1 x f i l d
 afire 1 x f Y r
 afl 221 e E f E l
@@ -973,13 +973,13 @@ afresh 1 x f r E S
 africa 100 A f r x k a
 african 100 A f r x k x n
 africanist 1000 A f r X k x n X s t
-africanists 1000 A f r X k a n X s t s
+africanists 1000s A f r X k a n X s t s
 africanize 1002 A f r x k x n Y z
 afridi 10 x f r i d i
 afrikaans 201 A f r x k a n z
 afrikaner 2010 A f r x k a n R
 afrikanerdom 20100 A f r x k a n R d x m
-afrikaners 2010 A f r X k a n R z
+afrikaners 2010s A f r X k a n R z
 afro 10 A f r o
 afroamerican 100100 A f r o x m E r x k x n
 afrocentric 1010 A f r o s E n t r X k
@@ -1014,7 +1014,7 @@ agamemnon 2012 A g x m E m n a n
 agan 10 e g x n
 agana 10 x g a n x
 aganbegyan 2010 A g x n b E g y x n
-agans 10 a g a n z
+agans 10s a g a n z
 agape 1 x g e p
 agar 10 e g R
 agard 10 A g R d
@@ -1049,7 +1049,7 @@ aggravate 102 A g r x v e t
 aggravation 2010 A g r x v e S x n
 aggregate 100 A g r x g x t
 aggregated 1020 A g r x g e t X d
-aggregates 100 A g r x g X t s
+aggregates 100s A g r x g X t s
 aggregation 2010 A g r x g e S x n
 aggress 1 x g r E s
 aggression 10 x g r E S x n
@@ -1069,12 +1069,12 @@ agilis 10 x J I l x s
 agility 100 x J I l x t i
 agin 1 a J i n
 agincourt 102 A J x n k c r t
-agins 10 e g X n z
+agins 10s e g X n z
 agip 10 e g X p
 agitate 102 A J x t e t
 agitation 2010 A J x t e S x n
 agitator 1020 A J x t e t R
-agitators 1020 A J X t e t R z
+agitators 1020s A J X t e t R z
 agitprop 102 A J x t p r c p
 agius 100 e J i X s
 agleam 1 x g l i m
@@ -1137,7 +1137,7 @@ agrippa 10 x g r I p x
 agrivisor 1020 A g r x v Y z R
 agro 10 A g r o
 agrochemical 20100 A g r o k E m x k x l
-agrochemicals 20100 A g r o k E m X k x l z
+agrochemicals 20100s A g r o k E m X k x l z
 agroindustrial 200100 A g r o X d H s t r i x l
 agrokomerc 1002 A g r x k o m R k
 agronomist 100 x g r a n x m X s t
@@ -1212,7 +1212,7 @@ ahr 1 a r
 ahranat 10 x r a n x t
 ahren 10 a r x n
 ahrendt 10 a r X n t
-ahrens 10 a r X n z
+ahrens 10s a r X n z
 ahsahka 10 a s a k x
 ahuja 10 a h u y x
 ahumada 10 a y u m a d x
@@ -1235,7 +1235,7 @@ aiguebelle 102 Y g x b E l
 aiken 10 e k X n
 aikey 10 e k i
 aikin 10 e k X n
-aikins 10 Y k X n z
+aikins 10s Y k X n z
 aikman 10 e k m x n
 aikoff 12 Y k c f
 ail 1 e l
@@ -1324,7 +1324,7 @@ airwing 10 E r w X G
 airworthiness 1200 E r w R D i n x s
 airworthy 120 E r w R D i
 airy 10 E r i
-ais 1 Y z
+ais 1s Y z
 aisa 10 Y i s x
 aisha 10 Y S x
 aisle 1 Y l
@@ -1364,7 +1364,7 @@ aken 10 e k x n
 aker 10 A k R
 akerley 10 x k R l i
 akerman 100 A k R m x n
-akers 10 e k R z
+akers 10s e k R z
 akerson 100 A k R s x n
 akey 1 x k i
 akhtar 10 A k t R
@@ -1433,7 +1433,7 @@ alarie 10 x l E r i
 alarm 1 x l a r m
 alarmingly 100 x l a r m X G l i
 alarmist 10 x l a r m x s t
-alarmists 10 x l a r m X s t s
+alarmists 10s x l a r m X s t s
 alaron 10 x l E r x n
 alas 1 x l A s
 alaska 10 x l A s k x
@@ -1450,7 +1450,7 @@ albani 10 A l b a n i
 albanian 100 A l b e n i x n
 albank 1 a l b A G k
 albano 10 a l b a n o
-albans 10 A l b A n z
+albans 10s A l b A n z
 albany 100 c l b x n i
 albarado 10 a l b a r a d o
 albarran 210 A l b A r x n
@@ -1469,7 +1469,7 @@ alberg 10 A l b R g
 albergo 10 a l b E r g o
 alberico 10 a l b R i k o
 albern 10 A l b R n
-albers 10 c l b R z
+albers 10s c l b R z
 alberson 100 A l b R s x n
 albert 10 A l b R t
 alberthal 102 A l b R T c l
@@ -1593,7 +1593,7 @@ alewife 12 e l w Y f
 alewine 12 e l w Y n
 alewives 12 e l w Y v z
 alexander 2010 A l x g z A n d R
-alexanders 2010 A l X g z A n d R z
+alexanders 2010s A l X g z A n d R z
 alexandria 20100 A l x g z A n d r i x
 alexandrine 2010 A l x g z A n d r i n
 alexandrov 2010 A l x k s A n d r x v
@@ -1634,7 +1634,7 @@ algemene 102 A l g x m i n
 algeo 100 A l J i o
 alger 10 A l J R
 algerian 100 A l J I r i x n
-algerians 100 A l J i r i x n z
+algerians 100s A l J i r i x n z
 algie 10 c l g i
 algodones 2010 a g x d o n x z
 algol 10 A l g a l
@@ -1658,7 +1658,7 @@ alibrandi 2010 A l X b r A n d i
 alien 100 e l i x n
 alienate 102 e l y x n e t
 alienated 10020 e l i x n e t X d
-alienates 1002 e l i x n e t s
+alienates 1002s e l i x n e t s
 alienating 10020 e l i x n e t X G
 alienation 20010 e l i x n e S x n
 aliff 10 A l X f
@@ -1730,7 +1730,7 @@ allegedly 100 x l E J x d l i
 alleghany 1020 A l x g e n i
 allegheny 2010 A l x g e n i
 allegiance 10 x l i J x n s
-allegiances 21020 A l i J i A n s X z
+allegiances 21020s A l i J i A n s X z
 allegis 210 A l e J X s
 allegorical 20100 A l x g c r x k x l
 allegory 1020 A l x g c r i
@@ -1854,7 +1854,7 @@ almand 10 A l m x n d
 almanza 10 a l m a n z x
 almanzar 1 a l m a n z a r
 almaraz 10 a l m a r a z
-almas 10 A l m x z
+almas 10s A l m x z
 almasy 100 A l m x s i
 almaty 212 a m a t i
 almay 10 a l m e
@@ -1869,13 +1869,13 @@ almo 10 a l m o
 almodovar 2001 a l m o d o v a r
 almon 10 a l m x n
 almond 10 a m x n d
-almonds 10 a l m x n d z
+almonds 10s a l m x n d z
 almoner 100 a l m x n R
 almonte 10 a l m o n t e
 almost 12 c l m o s t
 almquist 10 A l m k w X s t
 almy 10 c m i
-almys 10 A l m i z
+almys 10s A l m i z
 alodie 10 x l a d i
 aloe 12 A l o
 aloft 1 x l c f t
@@ -2001,7 +2001,7 @@ altimetry 100 A l t I m x t r i
 altimorano 22210 a l t i m c r a n o
 altiplano 2012 A l t x p l a n o
 altitude 102 A l t x t u d
-altitudes 102 A l t X t u d z
+altitudes 102s A l t X t u d z
 altizer 100 A l t Y z R
 altland 10 A l t l x n d
 altman 10 c l t m x n
@@ -2397,7 +2397,7 @@ amply 10 A m p l i
 ampol 10 A m p c l
 amputate 102 A m p y x t e t
 amputation 2010 A m p y x t e S x n
-amputations 2010 A m p y u t e S x n z
+amputations 2010s A m p y u t e S x n z
 amputee 101 A m p y x t i
 amr 10 a m R
 amraam 1 A m r a m
@@ -2465,7 +2465,7 @@ anaheim 102 A n x h Y m
 anakin 102 A n a k I n
 anal 10 e n x l
 analgesic 2010 A n x l J i s X k
-analgesics 2010 A n x l J i z X k s
+analgesics 2010s A n x l J i z X k s
 analog 102 A n x l c g
 analogic 2010 A n x l a J X k
 analogous 100 x n A l x g x s
@@ -2611,7 +2611,7 @@ andruskevich 2010 A n d r x s E v X C
 andry 10 A n d r i
 andrzej 12 a n d r e
 andrzejewski 10 x n J e E f s k i
-ands 1 A n d z
+ands 1s A n d z
 andujar 1 a n d u y a r
 ane 1 e n
 anecdotal 2010 A n x k d o t x l
@@ -2678,7 +2678,7 @@ angleton 100 A G g x l t x n
 angley 10 A G g l i
 anglia 100 A G g l i x
 anglican 100 A G g l x k x n
-anglicans 100 A G g l X k x n z
+anglicans 100s A G g l X k x n z
 anglicize 102 A G l X s Y z
 anglim 10 A G g l X m
 anglin 10 A G g l X n
@@ -2741,7 +2741,7 @@ anklam 10 A G k l x m
 ankle 10 A G k x l
 anklebone 102 A G k x l b o n
 anklet 10 A G k l X t
-anklets 10 A G k l x t s
+anklets 10s A G k l x t s
 ankney 10 A G k n i
 ankrom 10 A G k r x m
 ankrum 10 A G k r x m
@@ -2780,7 +2780,7 @@ annoyance 10 x n O x n s
 annual 100 A n y u x l
 annualize 1002 A n y u w x l Y z
 annually 1000 A n y u x l i
-annuals 100 A n u x l z
+annuals 100s A n u x l z
 annuit 10 x n u X t
 annuities 100 x n u X t i z
 annuity 100 x n u x t i
@@ -2860,7 +2860,7 @@ anteater 120 A n t i t R
 antebellum 2010 A n t X b E l x m
 antec 12 A n t E k
 antecedent 2100 A n t E s x d x n t
-antecedents 2010 A n t X s i d x n t s
+antecedents 2010s A n t X s i d x n t s
 antechamber 1020 A n t E C e m b R
 antell 1 A n t E l
 antelope 102 A n t x l o p
@@ -2912,7 +2912,7 @@ anticorruption 22010 A n t Y k R H p S x n
 anticrime 101 A n t i k r Y m
 anticyclone 2012 A n t i s Y k l o n
 antidepressant 20010 A n t i d X p r E s x n t
-antidepressants 22010 A n t Y d X p r E s x n t s
+antidepressants 22010s A n t Y d X p r E s x n t s
 antidiscrimination 2002010 A n t i d X s k r I m x n e S x n
 antidisestablishmentarianism 0 A n t Y d I s x s t A b l X S m x n t E r i x n I z x m
 antidote 102 A n t X d o t
@@ -2924,9 +2924,9 @@ antifreeze 102 A n t i f r i z
 antifungal 2210 A n t Y f H G g x l
 antigay 221 A n t Y g e
 antigen 100 A n t x J x n
-antigens 100 A n t X J x n z
+antigens 100s A n t X J x n z
 antigone 100 A t I g x n i
-antigones 102 A n t I g x n i z
+antigones 102s A n t I g x n i z
 antigovernment 20100 A n t i g H v R m x n t
 antigua 10 A n t i g w x
 antihistamine 20100 A n t i h I s t x m x n
@@ -3070,7 +3070,7 @@ apfelbaum 102 A p f x l b W m
 apgar 10 A p g R
 aphasia 10 x f e Z x
 aphid 10 A f x d
-aphids 10 A f X d z
+aphids 10s A f X d z
 aphorism 1020 A f R I z x m
 aphrodisiac 20100 A f r o d i z i A k
 aphrodite 2010 A f r x d Y t i
@@ -3222,7 +3222,7 @@ approximation 2010 x p r a k s x m e S x n
 apra 10 e p r x
 aprea 100 a p r i x
 apricot 102 e p r x k a t
-apricots 102 A p r x k a t s
+apricots 102s A p r x k a t s
 aprile 10 a p r x l
 apriori 10 x p r i c r i
 aprodiva 2010 A p r c d i v x
@@ -3273,7 +3273,7 @@ arabie 100 A r x b i
 arable 100 A r x b x l
 araby 102 A r x b i
 arachnid 10 x r A k n x d
-arachnids 10 R A k n x d z
+arachnids 10s R A k n x d z
 arafat 100 E r x f A t
 aragon 102 E r x g a n
 aragona 10 a r a g o n x
@@ -3319,17 +3319,17 @@ arbel 10 a r b x l
 arbella 210 a r b E l x
 arbenz 10 a r b E n z
 arbiter 100 a r b X t R
-arbiters 100 a r b x t R z
+arbiters 100s a r b x t R z
 arbitrage 102 a r b X t r a Z
 arbitrager 1020 a r b X t r a Z R
 arbitrageur 1020 a r b X t r a Z R
-arbitrageurs 2021 a r b x t r a Z R z
+arbitrageurs 2021s a r b x t r a Z R z
 arbitraging 1020 a r b x t r a J X G
 arbitrarily 10200 a r b X t r E r x l i
 arbitrariness 10200 a r b x t r E r i n x s
 arbitrary 1020 a r b x t r E r i
 arbitrate 102 a r b x t r e t
-arbitrates 102 a r b X t r e t s
+arbitrates 102s a r b X t r e t s
 arbitration 2010 a r b X t r e S x n
 arbitrator 1020 a r b X t r e t R
 arbitron 102 a r b x t r a n
@@ -3441,7 +3441,7 @@ arend 1 R E n d
 arendsee 12 R E n d s i
 arendt 10 E r X n t
 arenella 2010 a r x n E l x
-arens 10 E r x n z
+arens 10s E r x n z
 arenson 100 A r X n s x n
 arent 10 a r x n t
 arentz 10 A r X n t s
@@ -3669,7 +3669,7 @@ arrant 10 A r x n t
 arrasmith 102 E r x s m I T
 array 1 R e
 arrearage 10 R i r X J
-arrearages 100 R I r X J X z
+arrearages 100s R I r X J X z
 arrears 1 R I r z
 arredondo 10 a r E d o n d o
 arreguin 1 a r e g w i n
@@ -3735,7 +3735,7 @@ arthritis 10 a r T r Y t x s
 arthropod 102 a r T r x p a d
 arthurian 100 a r T U r i x n
 artichoke 102 a r t x C o k
-artichokes 102 a r t X C o k s
+artichokes 102s a r t X C o k s
 article 100 a r t x k x l
 articular 102 a r t I k y x l R
 articulation 20010 a r t X k y x l e S x n
@@ -3754,7 +3754,7 @@ artist 10 a r t x s t
 artistic 10 a r t I s t X k
 artistically 100 a r t I s t X k l i
 artistry 100 a r t X s t r i
-artists 10 a r t X s t s
+artists 10s a r t X s t s
 artley 10 a r t l i
 artman 10 a r t m x n
 artois 1 a r t w a
@@ -3793,7 +3793,7 @@ arzama 10 a r z a m x
 arzate 12 a r z e t
 arzola 10 a r z o l x
 arzt 1 a r z t
-as 1 A z
+as 1s A z
 asaf 1 a s a f
 asahan 100 A s x h A n
 asahara 10 A s x h A r x
@@ -4014,7 +4014,7 @@ asterisk 100 A s t R X s k
 asteroid 102 A s t R O d
 asthma 10 A z m x
 asthmatic 10 A z m A t X k
-asthmatics 10 E s T m E t X k s
+asthmatics 10s E s T m E t X k s
 astigmatism 1020 x s t I g m x t I z x m
 astilbe 12 x s t I b i
 astin 1 x s t I n
@@ -4047,7 +4047,7 @@ astrology 100 x s t r a l x J i
 astronaut 102 A s t r x n a t
 astronautic 2010 A s t r x n a t X k
 astronautical 20100 A s t r x n a t X k x l
-astronauts 102 A s t r x n c t s
+astronauts 102s A s t r x n c t s
 astronomer 100 x s t r a n x m R
 astronomical 20100 A s t r x n a m X k x l
 astronomically 20100 A s t r x n a m X k l i
@@ -4100,7 +4100,7 @@ athalia 100 e T A l i x
 athanas 10 e T A n x z
 athanassiou 20010 a T x n x s i u
 athans 10 A T x n z
-athas 10 e D x z
+athas 10s e D x z
 athearn 10 e T R n
 atheism 10 x T Y s x m
 atheist 100 e T i x s t
@@ -4126,7 +4126,7 @@ atilano 10 a t i l a n o
 atither 10 x t I D R
 atkerson 100 A t k R s x n
 atkin 1 x t k I n
-atkins 10 A t k X n z
+atkins 10s A t k X n z
 atkinson 100 A t k x n s x n
 atkison 100 A t k X s x n
 atkisson 100 A t k X s x n
@@ -4137,7 +4137,7 @@ atlantic 10 x t l A n t X k
 atlantica 2100 A t l A n t X k x
 atlantico 2100 A t l A n t X k o
 atlantis 10 A t l A n t X s
-atlases 10 A t l e s X z
+atlases 10s A t l e s X z
 atler 10 A t l R
 atley 10 A t l i
 atm 121 e t i E m
@@ -4257,7 +4257,7 @@ auction 10 a k S x n
 auctioned 10 c k S x n d
 auctioneer 201 a k S x n I r
 auctioneering 2010 c k S x n I r X G
-auctioneers 101 c k S x n I r z
+auctioneers 101s c k S x n I r z
 auctioning 100 c k S x n X G
 aud 1 c d
 audacious 10 a d e S x s
@@ -4283,13 +4283,13 @@ audit 10 c d X t
 auditing 100 a d x t X G
 audition 10 a d I S x n
 auditioned 210 c d I S x n d
-auditions 210 c d I S x n z
+auditions 210s c d I S x n z
 auditor 100 c d X t R
 auditorium 20100 c d x t c r i x m
-auditoriums 20100 c d X t c r i x m z
-auditors 100 a d x t R z
+auditoriums 20100s c d X t c r i x m z
+auditors 100s a d x t R z
 auditory 1020 c d X t c r i
-audits 10 a d x t s
+audits 10s a d x t s
 audran 10 c d r x n
 audric 10 c d r X k
 audris 1 o d r i s
@@ -4359,7 +4359,7 @@ auriemma 10 c r i m x
 aurora 10 R c r x
 auroral 10 R c r x l
 aurum 10 c r x m
-aus 1 W z
+aus 1s W z
 ausbrooks 10 W s b r U k s
 ausburn 10 W s b R n
 auschwitz 10 c S w X t s
@@ -4489,7 +4489,7 @@ avanex 100 a v x n E k s
 avant 1 x v a n t
 avantek 10 x v a n t E k
 avanti 10 x v a n t i
-avants 1 a v c n t s
+avants 1s a v c n t s
 avarice 100 A v R x s
 avasso 12 x v a s o
 avatar 102 A v x t a r
@@ -4518,7 +4518,7 @@ aver 10 e v R
 avera 10 a v E r x
 average 100 A v R X J
 averaged 10 A v r x J d
-averages 100 A v r X J X z
+averages 100s A v r X J X z
 averaging 100 A v r X J X G
 averbeck 102 e v R b E k
 averett 100 A v R E t
@@ -4592,7 +4592,7 @@ aware 1 x w E r
 awareness 10 x w E r n x s
 awash 1 x w a S
 away 1 x w e
-aways 12 e w e z
+aways 12s e w e z
 awb 1 a w b
 awbrey 10 c b r i
 awe 1 a
@@ -4645,7 +4645,7 @@ ayako 10 x y a k o
 ayala 10 x y a l x
 ayars 10 e R z
 ayatollah 2010 Y x t o l x
-ayatollahs 2010 Y x t a l a z
+ayatollahs 2010s Y x t a l a z
 aybar 10 e b R
 aycock 10 e k x k
 aydar 12 Y d a r
@@ -4657,7 +4657,7 @@ aye 1 Y
 ayende 10 x y E n d i
 ayer 10 Y R
 ayerst 10 e R s t
-ayes 1 Y z
+ayes 1s Y z
 ayesha 10 Y s a
 aygen 10 Y g x n
 aykroyd 12 e k r O d
@@ -4734,7 +4734,7 @@ baade 1 b a d
 baalbek 10 b a l b E k
 baalbeq 10 b a l b E k
 baar 1 b a r
-baas 1 b a z
+baas 1s b a z
 baasch 1 b a S
 baatz 1 b a t s
 baba 10 b H b x
@@ -4745,7 +4745,7 @@ babbington 100 b A b X n g t x n
 babbio 100 b A b i o
 babbit 10 b A b X t
 babbitt 10 b A b X t
-babbitts 10 b A b x t s
+babbitts 10s b A b x t s
 babble 10 b A b x l
 babbler 10 b A b l R
 babcock 10 b A b k c k
@@ -4767,7 +4767,7 @@ babish 10 b A b X S
 babka 10 b A b k x
 babler 100 b e b x l R
 baboon 1 b x b u n
-baboons 1 b A b u n z
+baboons 1s b A b u n z
 babson 10 b A b s x n
 babu 1 b a b u
 babula 10 b a b u l x
@@ -4804,7 +4804,7 @@ bache 1 b A C
 bachelder 120 b a k E l d R
 bacheller 100 b a k x l R
 bachelor 100 b A C x l R
-bachelors 10 b A C l R z
+bachelors 10s b A C l R z
 bacher 10 b a k R
 bachera 100 b a k R x
 bachert 10 b A C R t
@@ -4846,7 +4846,7 @@ backless 10 b A k l x s
 backlight 12 b A k l Y t
 backlist 12 b A k l I s t
 backlog 12 b A k l a g
-backlogs 12 b A k l c g z
+backlogs 12s b A k l c g z
 backlund 10 b A k l x n d
 backman 10 b A k m x n
 backpack 12 b A k p A k
@@ -5309,7 +5309,7 @@ banda 10 b A n d x
 bandag 12 b A n d A g
 bandage 10 b A n d X J
 bandaged 10 b A n d x J d
-bandages 100 b A n d x J x z
+bandages 100s b A n d x J x z
 bandai 21 b A n d Y
 bandaid 10 b A n d e d
 bandana 210 b A n d A n x
@@ -5436,7 +5436,7 @@ bapley 10 b A p l i
 bapna 10 b a p n x
 baptism 100 b A p t X z x m
 baptismal 10 b A p t I z m x l
-baptisms 120 b A p t I z x m z
+baptisms 120s b A p t I z x m z
 baptist 10 b A p t x s t
 baptista 210 b A p t I s t x
 baptiste 1 b x p t I s t
@@ -5487,7 +5487,7 @@ barbecue 102 b a r b X k y u
 barbel 12 b a r b E l
 barbell 12 b a r b E l
 barbella 210 b a r b E l x
-barbels 10 b a r b x l z
+barbels 10s b a r b x l z
 barbeque 102 b a r b X k y u
 barber 10 b a r b R
 barbera 10 b a r b E r x
@@ -5667,7 +5667,7 @@ barradino 2010 b E r x d i n o
 barragan 100 b E r x g x n
 barrage 1 b R a Z
 barranco 10 b a r a n k o
-barras 10 b A r x z
+barras 10s b A r x z
 barrasso 210 b a r a s o
 barratt 10 b A r x t
 barraza 210 b a r a z x
@@ -5932,20 +5932,20 @@ bathrick 10 b A T r X k
 bathrobe 12 b A T r o b
 bathroom 12 b A T r u m
 bathtub 10 b A T t x b
-bathtubs 12 b A T t H b z
+bathtubs 12s b A T t H b z
 bathurst 10 b A T R s t
 batibot 100 b A t X b a t
 batie 10 b e t i
 batignolles 2010 b A t X n y o l x s
 batik 1 b x t i k
-batiks 10 b A t X k s
+batiks 10s b A t X k s
 batista 10 b x t I s t a
 batiste 10 b x t I s t x
 batley 10 b A t l i
 batman 12 b A t m A n
 batogowski 2010 b A t o g W s k i
 baton 1 b x t a n
-batons 1 b A t a n z
+batons 1s b A t a n z
 bator 1 b a t c r
 batra 10 b A t r x
 batres 10 b e t R z
@@ -6477,7 +6477,7 @@ behead 1 b X h E d
 beheld 1 b i h E l d
 beheler 100 b E h x l R
 behemoth 10 b x h i m x T
-behemoths 10 b X h i m x T s
+behemoths 10s b X h i m x T s
 behest 1 b X h E s t
 behind 1 b X h Y n d
 behl 1 b E l
@@ -6963,7 +6963,7 @@ berendzen 100 b E r X n d z x n
 berens 10 b I r x n z
 berenson 100 b E r X n s x n
 berent 10 b E r x n t
-beres 1 b i r z
+beres 1s b i r z
 beresford 10 b I r z f R d
 beret 10 b E r x t
 beretta 10 b R E t x
@@ -7180,7 +7180,7 @@ berwyn 10 b R w X n
 beryl 10 b E r x l
 beryllium 100 b R I l i x m
 berzin 10 b R z X n
-bes 1 b i z
+bes 1s b i z
 besancon 10 b X s A n k x n
 besant 10 b E z x n t
 besaw 10 b i s c
@@ -7309,10 +7309,10 @@ bevaqua 10 b E v a k x
 bevard 1 b X v a r d
 bevel 10 b E v x l
 beven 10 b E v x n
-bevens 10 b i v x n z
+bevens 10s b i v x n z
 bever 10 b E v R
 beverage 100 b E v R X J
-beverages 100 b E v r X J X z
+beverages 100s b E v r X J X z
 beveridge 100 b E v R X J
 beverlin 100 b E v R l X n
 bevier 100 b E v i R
@@ -7576,7 +7576,7 @@ bike 1 b Y k
 biker 10 b Y k R
 bikin 10 b I k X n
 bikini 10 b X k i n i
-bikinis 10 b x k i n i z
+bikinis 10s b x k i n i z
 biko 10 b i k o
 bila 10 b i l x
 bilateral 100 b Y l A t R x l
@@ -7748,7 +7748,7 @@ biopic 102 b Y o p I k
 biopsy 100 b Y a p s i
 biosafety 2010 b Y o s e f t i
 bioscience 2010 b Y o s Y x n s
-biosciences 1020 b Y c s Y E n s X z
+biosciences 1020s b Y c s Y E n s X z
 biosensor 2010 b Y o s E n s R
 biosis 10 b i o z X s
 biosphere 102 b Y o s f I r
@@ -7834,7 +7834,7 @@ birnbaum 10 b R n b W m
 birney 10 b R n i
 birnie 10 b R n i
 biro 10 b I r o
-biros 10 b Y r o z
+biros 10s b Y r o z
 birr 1 b R
 birren 10 b R x n
 birt 1 b R t
@@ -8941,7 +8941,7 @@ bonito 10 b x n i t o
 bonjour 1 b x n Z U r
 bonk 1 b a G k
 bonker 10 b c G k R
-bonkers 10 b a G k R z
+bonkers 10s b a G k R z
 bonkowski 10 b x G k c f s k i
 bonn 1 b a n
 bonne 1 b a n
@@ -8949,7 +8949,7 @@ bonneau 1 b x n o
 bonnell 10 b a n x l
 bonnema 100 b a n X m x
 bonner 10 b c n R
-bonnes 1 b c n z
+bonnes 1s b c n z
 bonnet 10 b a n x t
 bonnett 10 b a n X t
 bonnette 1 b x n E t
@@ -9247,7 +9247,7 @@ bosse 1 b a s
 bossen 10 b a s x n
 bosserman 100 b c s R m x n
 bossert 10 b a s R t
-bosses 10 b c s X z
+bosses 10s b c s X z
 bosshardt 12 b c s h a r t
 bosshart 12 b c s h a r t
 bossi 10 b o s i
@@ -9267,7 +9267,7 @@ bostick 10 b o s t X k
 bostock 12 b o s t a k
 boston 10 b a s t x n
 bostonian 2100 b c s t o n i x n
-bostonians 1000 b a s t o n i x n z
+bostonians 1000s b a s t o n i x n z
 bostra 10 b a s t r x
 bostrom 10 b a s t r x m
 bostwick 10 b a s t w X k
@@ -9395,7 +9395,7 @@ boundy 10 b W n d i
 bountiful 100 b W n t X f x l
 bounty 10 b W n t i
 bouquet 1 b u k e
-bouquets 1 b o k e z
+bouquets 1s b o k e z
 bour 1 b W r
 bourassa 10 b U r a s x
 bourbeau 1 b U r b o
@@ -9587,7 +9587,7 @@ bracci 10 b r a C i
 bracco 10 b r A k o
 brace 1 b r e s
 bracelet 10 b r e s l x t
-bracelets 10 b r e s l X t s
+bracelets 10s b r e s l X t s
 bracer 10 b r e s R
 bracero 10 b r a C E r o
 bracewell 12 b r e s w E l
@@ -9607,7 +9607,7 @@ bracken 10 b r A k x n
 brackenbury 1020 b r A k x n b E r i
 bracker 10 b r A k R
 bracket 10 b r A k X t
-brackets 10 b r A k x t s
+brackets 10s b r A k x t s
 brackett 10 b r A k X t
 brackin 10 b r A k X n
 brackish 10 b r A k X S
@@ -9857,7 +9857,7 @@ braunstein 12 b r c n s t i n
 braunwald 12 b r c n w c l d
 brause 1 b r c z
 brautigam 100 b r o t X g x m
-brautigams 100 b r c t X g A m z
+brautigams 100s b r c t X g A m z
 bravado 10 b r x v a d o
 brave 1 b r e v
 braveheart 10 b r e v h a r t
@@ -9894,7 +9894,7 @@ brazenly 100 b r e z x n l i
 brazenness 100 b r e z x n x s
 braziel 1 b r x z i l
 brazier 100 b r e z i R
-braziers 10 b r e Z R z
+braziers 10s b r e Z R z
 brazil 1 b r x z I l
 brazile 10 b r a z Y l
 brazilian 10 b r x z I l y x n
@@ -9929,7 +9929,7 @@ breakneck 12 b r e k n E k
 breakout 12 b r e k W t
 breakthrough 12 b r e k T r u
 breakup 12 b r e k H p
-breakups 10 b r e k x p s
+breakups 10s b r e k x p s
 breakwater 120 b r e k w c t R
 breaky 10 b r e k i
 bream 1 b r i m
@@ -10164,7 +10164,7 @@ brietzke 10 b r i t s k i
 brig 1 b r I g
 brigade 1 b r x g e d
 brigadeer 201 b r I g x d I r
-brigades 1 b r X g e d z
+brigades 1s b r X g e d z
 brigadier 201 b r I g x d I r
 brigance 10 b r I g x n s
 brigandi 10 b r X g A n d i
@@ -11028,7 +11028,7 @@ bullen 10 b U l x n
 buller 10 b U l R
 bullet 10 b U l x t
 bulletin 100 b U l X t x n
-bulletins 100 b U l x t x n z
+bulletins 100s b U l x t x n z
 bulletproof 102 b U l x t p r u f
 bullfight 12 b U l f Y t
 bullfighter 120 b U l f Y t R
@@ -11345,7 +11345,7 @@ burritt 10 b R X t
 burro 10 b R o
 burrola 10 b U r o l x
 burrough 10 b R o
-burroughs 10 b H r o z
+burroughs 10s b H r o z
 burrous 10 b R x s
 burrow 10 b R o
 burrower 100 b R o R
@@ -11458,7 +11458,7 @@ buster 10 b H s t R
 busti 10 b H s t i
 bustier 10 b H s t y R
 bustillo 10 b u s t I l o
-bustillos 100 b H s t Y l o z
+bustillos 100s b H s t Y l o z
 bustin 10 b H s t X n
 bustle 10 b H s x l
 busto 10 b H s t o
@@ -11587,7 +11587,7 @@ bylaw 12 b Y l c
 byler 10 b Y l R
 byles 1 b Y l z
 byline 12 b Y l Y n
-bylines 12 b Y l i n z
+bylines 12s b Y l i n z
 bylsma 10 b I l s m x
 bylund 10 b I l x n d
 byner 10 b Y n R
@@ -11596,7 +11596,7 @@ bynoe 10 b I n o
 bynum 10 b I n x m
 bypass 12 b Y p A s
 byproduct 100 b Y p r a d x k t
-byproducts 120 b Y p r c d x k t s
+byproducts 120s b Y p r c d x k t s
 byrd 1 b R d
 byrer 10 b Y r R
 byrge 1 b Y r J

@@ -18,7 +18,7 @@ cabana 10 k x b A n x
 cabaniss 100 k A b x n X s
 cabaret 201 k A b R e
 cabbage 10 k A b x J
-cabbages 100 k A b X J X z
+cabbages 100s k A b X J X z
 cabbie 10 k A b i
 cabby 10 k A b i
 cabdriver 120 k A b d r Y v R
@@ -124,7 +124,7 @@ cafarella 10 k a f a r E l x
 cafarelli 10 k a f a r E l i
 cafaro 10 k a f a r o
 cafe 1 k x f e
-cafes 21 k A f e z
+cafes 21s k A f e z
 cafeteria 20100 k A f x t I r i x
 cafetizer 1020 k A f X t Y z R
 caffee 10 k A f i
@@ -286,7 +286,7 @@ callegari 10 k a l E g a r i
 calleja 10 k a l e y x
 callen 10 k A l x n
 callender 10 k x l E n d R
-callens 10 k c l x n z
+callens 10s k c l x n z
 caller 10 k c l R
 callery 100 k A l R i
 callicoat 102 k A l X k o t
@@ -483,7 +483,7 @@ canadienne 102 k x n A d i E n
 canady 10 k x n a d i
 canal 1 k x n A l
 canale 10 k a n a l i
-canales 10 k A n x l z
+canales 10s k A n x l z
 canam 10 k A n x m
 canan 10 k e n x n
 canandaigua 2010 k A n x n d e g w x
@@ -932,7 +932,7 @@ caribe 21 k E r i b
 caribou 102 k E r X b u
 caricature 1000 k E r x k x C R
 caricatured 100 k R I k x C R d
-caricatures 100 k R I k x C R z
+caricatures 100s k R I k x C R z
 caricaturist 10000 k E r x k x C R x s t
 carico 10 k a r i k o
 caricom 102 k E r X k a m
@@ -1031,7 +1031,7 @@ carnicero 2010 k a r n X s E r o
 carnine 10 k a r n i n i
 carnival 100 k a r n x v x l
 carnivore 102 k a r n X v c r
-carnivores 102 k a r n x v c r z
+carnivores 102s k a r n x v c r z
 carnivorous 100 k a r n I v R x s
 carnley 10 k a r n l i
 carob 10 k E r x b
@@ -1040,10 +1040,10 @@ carol 10 k A r x l
 carolco 10 k R a l k o
 carolingian 20100 k E r x l I n J i x n
 carolinian 20100 k E r o l I n i x n
-carolinians 20100 k E r x l I n i x n z
+carolinians 20100s k E r x l I n i x n z
 carollan 10 k R a l x n
 carollo 10 k R a l o
-carols 10 k E r x l z
+carols 10s k E r x l z
 carolus 100 k E r x l x s
 caron 1 k a r c n
 carone 1 k R o n
@@ -1084,7 +1084,7 @@ carranco 10 k a r a n k o
 carrano 210 k a r a n o
 carranza 10 k a r a n z x
 carrara 210 k a r a r x
-carras 10 k A r x z
+carras 10s k A r x z
 carrasco 10 k a r a s k o
 carrasquel 201 k E r x s k E l
 carrasquillo 2010 k E r x s k I l o
@@ -1175,7 +1175,7 @@ cartoneros 2210 k a r t o n E r o s
 cartonnage 100 k a r t x n x J
 cartoon 1 k a r t u n
 cartoonist 10 k a r t u n x s t
-cartoonists 10 k a r t u n X s t s
+cartoonists 10s k a r t u n X s t s
 cartrette 21 k a r t r E t
 cartridge 10 k a r t r x J
 cartusciello 2010 k a r t u s i E l o
@@ -1235,7 +1235,7 @@ casein 1 k e s i n
 casella 10 k x s E l x
 caselli 10 k x s E l i
 caseload 12 k e s l o d
-caseloads 102 k A s x l o d z
+caseloads 102s k A s x l o d z
 casera 10 k x s E r x
 caserta 10 k a s E r t x
 casesa 10 k x s E s x
@@ -1298,7 +1298,7 @@ cassel 10 k A s x l
 casselberry 1020 k A s x l b E r i
 cassell 10 k A s E l
 cassella 10 k a s E l x
-cassells 10 k A s x l z
+cassells 10s k A s x l z
 casselman 100 k A s x l m x n
 cassens 10 k A s x n z
 casserly 100 k A s R l i
@@ -1343,7 +1343,7 @@ castell 10 k e s t x l
 castellana 10 k a s t E l A n x
 castellani 10 k a s t E l a n i
 castellano 10 k a s t E l a n o
-castellanos 10 k a s t e l a n o z
+castellanos 10s k a s t e l a n o z
 castellaw 100 k e s t X l c
 castelli 10 k a s t E l i
 castello 10 k x s t E l o
@@ -1403,7 +1403,7 @@ catala 102 k A t a l a n
 catalan 100 k A t x l x n
 catalano 2012 k a t a l a n o
 catalanotto 20010 k a t a l a n o t o
-catalans 102 k A t x l a n z
+catalans 102s k A t x l a n z
 cataldi 10 k a t a l d i
 cataldo 10 k a t a l d o
 catalfamo 10 k a t a l f a m o
@@ -1411,7 +1411,7 @@ catalina 2010 k A t x l i n x
 catalog 100 k A t x l c g
 cataloger 1020 k A t x l c g R
 cataloging 1000 k A t x l a g X G
-catalogs 100 k A t x l a g z
+catalogs 100s k A t x l a g z
 catalogue 102 k A t x l c g
 catalonia 2010 k A t x l o n y x
 catalonian 2010 k A t x l o n y x n
@@ -1419,7 +1419,7 @@ catalyst 100 k A t x l x s t
 catalytic 2010 k A t x l I t X k
 catalyze 102 k A t x l Y z
 catamaran 2001 k A t x m R A n
-catamarans 120 k x t A m R x n z
+catamarans 120s k x t A m R x n z
 catamount 102 k A t x m W n t
 catanese 10 k a t a n e z i
 catania 10 k x t e n y x
@@ -1428,7 +1428,7 @@ catanzarite 102 k x t A n z R Y t
 catanzaro 10 k a t a n z a r o
 catapano 10 k a t a p a n o
 catapult 102 k A t x p H l t
-catapults 100 k A t x p x l t s
+catapults 100s k A t x p x l t s
 cataract 100 k A t R A k t
 catastrophe 100 k x t A s t r x f i
 catastrophic 2010 k A t x s t r a f X k
@@ -1455,7 +1455,7 @@ catelli 10 k x t E l i
 catena 10 k x t i n x
 cater 10 k e t R
 caterer 100 k e t R R
-caterings 100 k A t R X G z
+caterings 100s k A t R X G z
 caterino 10 k a t R i n o
 caterpillar 1020 k A t x p I l R
 caterpiller 1020 k A t x p I l R
@@ -1549,7 +1549,7 @@ causby 10 k c z b i
 cause 1 k a z
 causer 10 k c z R
 causeway 12 k a z w e
-causeways 12 k c z w e z
+causeways 12s k c z w e z
 causey 10 k c z i
 caustic 10 k a s t X k
 cauterization 20010 k c t R X z e S x n
@@ -1560,7 +1560,7 @@ cauthorn 10 k c T R n
 caution 10 k a S x n
 cautionary 1020 k c S x n E r i
 cautioning 100 k c S x n X G
-cautions 10 k c S x n z
+cautions 10s k c S x n z
 cautious 10 k c S x s
 cautiously 100 k c S x s l i
 cautiousness 100 k c S x s n x s
@@ -1985,7 +1985,7 @@ chalabi 10 C x l a b i
 chalasani 2010 C A l x s A n i
 chalcedony 1020 C A l s x d o n i
 chalet 12 S A l e
-chalets 1 S x l e z
+chalets 1s S x l e z
 chalfant 10 C A f x n t
 chalfin 10 C A l f X n
 chalice 10 C A l X s
@@ -1995,7 +1995,7 @@ chalked 1 C c k t
 chalker 10 C c k R
 chalking 10 C c k X G
 chalkley 10 C A l k l i
-chalks 1 C c k s
+chalks 1s C c k s
 challender 10 C x l E n d R
 challenge 10 C A l x n J
 challenger 100 C A l x n J R
@@ -2108,7 +2108,7 @@ characteristic 20010 k E r x k t R I s t X k
 characteristically 200100 k E r x k t R I s t X k l i
 characterization 200010 k E r x k t R X z e S x n
 characterize 1002 k E r x k t R Y z
-characters 100 k A r x k t R z
+characters 100s k A r x k t R z
 charade 1 S R e d
 charalambos 2010 C a r x l a m b o s
 charasse 10 C E r A s
@@ -2356,13 +2356,13 @@ chemfix 10 C E m f X k s
 chemi 10 k E m i
 chemical 100 k E m x k x l
 chemically 100 k E m x k l i
-chemicals 100 k E m X k x l z
+chemicals 100s k E m X k x l z
 chemie 10 C E m i
 chemins 10 C E m X n z
 chemise 1 S x m i z
 chemist 10 k E m X s t
 chemistry 100 k E m x s t r i
-chemists 10 k E m x s t s
+chemists 10s k E m x s t s
 chemlawn 12 k E m l c n
 chemo 10 k i m o
 chemotherapy 20100 k i m o T E r x p i
@@ -2441,7 +2441,7 @@ chesterson 100 C E s t R s x n
 chesterton 100 C E s t R t x n
 chestman 10 C E s t m x n
 chestnut 12 C E s n H t
-chestnuts 10 C E s n x t s
+chestnuts 10s C E s n x t s
 chestnutt 10 C E s t n x t
 chetniks 10 C E t n X k s
 chetwin 10 C E t w X n
@@ -2455,7 +2455,7 @@ chevette 1 S x v E t
 chevies 10 C E v i z
 chevik 10 C E v X k
 cheviot 100 S E v i x t
-cheviots 100 C i v i x t s
+cheviots 100s C i v i x t s
 chevis 10 C E v X s
 chevrette 1 S X v r E t
 chevrier 1000 C E v R i R
@@ -2497,7 +2497,7 @@ chiba 10 C i b x
 chic 1 S i k
 chicago 12 S x k a g o
 chicagoan 102 C I k x g o n
-chicagoans 120 S x k a g o x n z
+chicagoans 120s S x k a g o x n z
 chicanery 100 S X k e n R i
 chicano 10 C X k a n o
 chichauha 210 C i C W x
@@ -2557,7 +2557,7 @@ childress 10 C I l d r X s
 childrey 10 C I l d r i
 chile 10 C I l i
 chilean 100 C I l i x n
-chiles 1 C Y l z
+chiles 1s C Y l z
 chili 10 C I l i
 chill 1 C I l
 chillemi 10 k i l E m i
@@ -2595,7 +2595,7 @@ chinnici 10 k i n i C i
 chinnock 10 C I n x k
 chino 10 C i n o
 chinook 1 S X n U k
-chinooks 1 C X n U k s
+chinooks 1s C X n U k s
 chinoy 12 C I n O
 chintung 10 C I n t x G
 chintzy 10 C I n t s i
@@ -2826,7 +2826,7 @@ chrominance 100 k r o m x n x n s
 chromium 100 k r o m i x m
 chromosomal 1020 k r o m x s o m x l
 chromosome 102 k r o m x s o m
-chromosomes 102 k r o m x z o m z
+chromosomes 102s k r o m x z o m z
 chronar 10 k r a n R
 chronic 10 k r a n X k
 chronically 1000 k r a n X k x l i
@@ -2939,7 +2939,7 @@ ciborowski 12 C X b R c f s k i
 cibro 10 s I b r o
 cibula 10 C i b u l a
 cicada 10 s x k e d x
-cicadas 10 s X k e d x z
+cicadas 10s s X k e d x z
 cicala 10 s X k a l x
 cicalese 10 C i k a l e z i
 ciccarelli 12 C i k R E l i
@@ -3220,7 +3220,7 @@ clarida 10 k l a r i d x
 claridge 10 k l E r X J
 claridon 100 k l E r x d a n
 clarification 20010 k l E r x f x k e S x n
-clarifications 20010 k l E r X f X k e S x n z
+clarifications 20010s k l E r X f X k e S x n z
 clarify 102 k l E r x f Y
 clarimond 100 k l A r X m x n d
 clarinet 201 k l E r x n E t
@@ -3317,7 +3317,7 @@ clearcut 12 k l I r k H t
 clearer 10 k l I r R
 clearest 10 k l I r X s t
 clearinghouse 102 k l I r X G h W s
-clearinghouses 1020 k l i r X G h W s X z
+clearinghouses 1020s k l i r X G h W s X z
 clearly 10 k l I r l i
 clearman 10 k l I r m x n
 clearness 10 k l I r n x s
@@ -3420,7 +3420,7 @@ climate 10 k l Y m x t
 climatic 10 k l Y m A t X k
 climatologist 20100 k l I m x t a l x J X s t
 climax 12 k l Y m A k s
-climaxes 100 k l I m A k s X z
+climaxes 100s k l I m A k s X z
 climb 1 k l Y m
 climber 10 k l Y m R
 climer 10 k l Y m R
@@ -3454,7 +3454,7 @@ clippard 10 k l I p R d
 clipper 10 k l I p R
 clippinger 100 k l I p X G R
 clique 1 k l i k
-cliques 1 k l I k s
+cliques 1s k l I k s
 clites 1 k l Y t s
 clitoris 10 k l Y t c r X s
 cliver 10 k l Y v R
@@ -3757,11 +3757,11 @@ coffaro 10 k o f a r o
 coffee 10 k a f i
 coffeehouse 102 k c f i h W s
 coffeen 1 k x f i n
-coffees 10 k c f i z
+coffees 10s k c f i z
 coffel 10 k a f x l
 coffelt 10 k a f X l t
 coffer 10 k c f R
-coffers 10 k a f R z
+coffers 10s k a f R z
 coffey 10 k a f i
 coffield 10 k a f i l d
 coffin 10 k c f X n
@@ -3841,7 +3841,7 @@ coinage 10 k O n X J
 coincide 201 k o X n s Y d
 coincided 2010 k o x n s Y d x d
 coincidence 100 k o I n s X d x n s
-coincidences 1000 k o I n s x d x n s X z
+coincidences 1000s k o I n s x d x n s X z
 coincident 100 k o I n s x d x n t
 coincidental 2010 k o I n s x d E n t x l
 coincidentally 20100 k o I n s X d E n t x l i
@@ -3941,7 +3941,7 @@ colla 10 k o l x
 collaborate 102 k x l A b R e t
 collaboration 2010 k x l A b R e S x n
 collaborationist 20100 k x l A b R e S x n X s t
-collaborations 20010 k a l x b R e S x n z
+collaborations 20010s k a l x b R e S x n z
 collaborative 1020 k x l A b R e t X v
 collaborator 1020 k x l A b R e t R
 collado 10 k o l a d o
@@ -4061,7 +4061,7 @@ coloratura 10 k x l R x t U r x
 colorblind 102 k H l R b l Y n d
 colorcraft 102 k H l R k r A f t
 colorectal 2010 k o l o r E k t x l
-coloreds 100 k a l R x d z
+coloreds 100s k a l R x d z
 colorfast 102 k H l R f A s t
 colorful 100 k H l R f x l
 colorfully 100 k H l R f l i
@@ -4234,7 +4234,7 @@ commiserate 102 k x m I s R e t
 commish 1 k x m I S
 commision 10 k x m I z x n
 commissar 102 k a m x s a r
-commissars 100 k a m X s a z
+commissars 100s k a m X s a z
 commissary 1020 k a m x s E r i
 commission 10 k x m I S x n
 commissioner 100 k x m I S x n R
@@ -4261,13 +4261,13 @@ commotion 10 k x m o S x n
 communal 10 k x m y u n x l
 communicable 1000 k x m y u n x k x b x l
 communicate 102 k x m y u n x k e t
-communicates 102 k x m y u n X k e t s
+communicates 102s k x m y u n X k e t s
 communication 2010 k x m y u n x k e S x n
 communicative 1000 k x m y u n x k x t X v
 communicator 1020 k x m y u n x k e t R
 communion 10 k x m y u n y x n
 communique 102 k x m y u n x k e
-communiques 201 k x m y u n X k e z
+communiques 201s k x m y u n X k e z
 communism 1020 k a m y x n I z x m
 communist 100 k a m y x n x s t
 community 100 k x m y u n x t i
@@ -4313,7 +4313,7 @@ compassionate 100 k x m p A S x n x t
 compassionately 1002 k x m p A S x n x t l i
 compatibility 20102 k x m p A t x b I l x t i
 compatible 100 k x m p A t x b x l
-compatibles 100 k x m p A t X b x l z
+compatibles 100s k x m p A t X b x l z
 compatriot 100 k x m p e t r i x t
 compean 10 k a m p x n
 compeau 1 k x m p o
@@ -4344,7 +4344,7 @@ complacently 100 k x m p l e s x n t l i
 complain 1 k x m p l e n
 complainant 10 k x m p l e n x n t
 complainer 10 k x m p l e n R
-complainers 120 k a m p l e n R z
+complainers 120s k a m p l e n R z
 complaint 1 k x m p l e n t
 complaisant 10 k x m p l e s x n t
 complection 10 k x m p l E k S x n
@@ -4362,7 +4362,7 @@ complexity 100 k x m p l E k s x t i
 compliance 10 k x m p l Y x n s
 compliant 10 k x m p l Y x n t
 complicate 102 k a m p l x k e t
-complicates 102 k a m p l X k e t s
+complicates 102s k a m p l X k e t s
 complication 2010 k a m p l x k e S x n
 complicit 10 k x m p l I s x t
 complicities 100 k x m p l I s X t i z
@@ -4409,7 +4409,7 @@ compudyne 102 k a m p y u d Y n
 compufund 102 k a m p y u f H n d
 compugraphic 2010 k a m p y u g r A f X k
 compulsion 10 k x m p H l S x n
-compulsions 10 k x m p U l S x n z
+compulsions 10s k x m p U l S x n z
 compulsive 10 k x m p H l s X v
 compulsively 100 k x m p H l s X v l i
 compulsory 100 k x m p H l s R i
@@ -4420,7 +4420,7 @@ compuserve 100 k a m p y u s R v
 computalog 1020 k a m p y u t A l c g
 computation 2010 k a m p y x t e S x n
 computational 20100 k a m p y u t e S x n x l
-computations 2010 k a m p y u t e S x n z
+computations 2010s k a m p y u t e S x n z
 compute 1 k x m p y u t
 computer 10 k x m p y u t R
 computercraft 102 k x m p y u t R k r A f t
@@ -4560,7 +4560,7 @@ conductivity 22100 k a n d H k t I v x t i
 conductor 10 k x n d H k t R
 conducts 1 k x n d H k t s
 conduit 100 k a n d u X t
-conduits 100 k a n d u x t s
+conduits 100s k a n d u x t s
 cone 1 k o n
 coneflower 120 k o n f l W R
 conehead 10 k o n h E d
@@ -4589,7 +4589,7 @@ confessional 100 k x n f E S x n x l
 confetti 10 k x n f E t i
 confidant 102 k a n f x d a n t
 confidante 102 k a n f x d A n t
-confidants 102 k a n f x d A n t s
+confidants 102s k a n f x d A n t s
 confide 1 k x n f Y d
 confidence 100 k a n f x d x n s
 confident 100 k a n f x d x n t
@@ -4619,13 +4619,13 @@ conform 1 k x n f c r m
 conformance 10 k x n f c r m x n s
 conformational 20100 k a n f R m e S x n x l
 conformist 10 k x n f c r m X s t
-conformists 10 k x n f c r m x s t s
+conformists 10s k x n f c r m x s t s
 conformity 100 k x n f c r m x t i
 conforti 10 k a n f c r t i
 confound 1 k a n f W n d
 confounded 10 k x n f W n d X d
 confounding 10 k x n f W n d X G
-confounds 1 k x n f W n d z
+confounds 1s k x n f W n d z
 confrere 10 k a n f r E r
 confront 1 k x n f r H n t
 confrontation 2010 k a n f r x n t e S x n
@@ -4750,7 +4750,7 @@ conover 100 k a n x v R
 conquer 10 k a G k R
 conqueror 100 k a G k R R
 conquest 10 k a G k w E s t
-conquests 12 k a n k w E s t s
+conquests 12s k a n k w E s t s
 conrac 10 k a n r A k
 conrades 1 k x n r e d z
 conradi 10 k a n r a d i
@@ -4766,7 +4766,7 @@ conrow 10 k a n r o
 conry 10 k a n r i
 consalvo 10 k a n s a l v o
 conscience 10 k a n S x n s
-consciences 100 k a n C X n s X z
+consciences 100s k a n C X n s X z
 conscientious 2010 k a n S i E n S x s
 conscientiously 20100 k a n C i E n C x s l i
 conscious 10 k a n S x s
@@ -4784,7 +4784,7 @@ consensus 10 k x n s E n s x s
 consent 1 k x n s E n t
 consentino 10 k a n s E n t i n o
 consequence 100 k a n s x k w x n s
-consequences 1020 k a n s x k w E n s x z
+consequences 1020s k a n s x k w E n s x z
 consequent 100 k a n s x k w x n t
 consequential 2010 k a n s x k w E n S x l
 consequently 1000 k a n s x k w x n t l i
@@ -4826,7 +4826,7 @@ consolidate 102 k x n s a l X d e t
 consolidated 1020 k x n s a l x d e t x d
 consolidating 1020 k x n s a l x d e t X G
 consolidation 2010 k x n s a l x d e S x n
-consolidations 2010 k x n s a l X d e S x n z
+consolidations 2010s k x n s a l X d e S x n z
 consolidator 1020 k x n s a l X d e t R
 consolo 10 k a n s o l o
 consonant 100 k a n s x n x n t
@@ -4834,7 +4834,7 @@ consonantal 2010 k a n s x n a n t x l
 consort 1 k x n s c r t
 consortia 10 k x n s c r S x
 consortium 100 k x n s c r S i x m
-consortiums 10 k x n s c r S x m z
+consortiums 10s k x n s c r S x m z
 conspicuous 100 k x n s p I k y u x s
 conspicuously 1000 k x n s p I k y u x s l i
 conspiracy 100 k x n s p I r x s i
@@ -4862,7 +4862,7 @@ constitutional 20100 k a n s t x t u S x n x l
 constitutionality 2020100 k a n s t X t u S x n A l X t i
 constitutionally 201000 k a n s t x t u S x n x l i
 constitutionist 20100 k a n s t x t u S x n X s t
-constitutions 2010 k a n s t X t u S x n z
+constitutions 2010s k a n s t X t u S x n z
 constitutive 2102 k a n s t I t u t I v
 constrain 1 k x n s t r e n
 constraint 1 k x n s t r e n t
@@ -4892,7 +4892,7 @@ consumerism 1020 k x n s u m R I z x m
 consumerist 100 k x n s u m R X s t
 consummate 100 k a n s x m x t
 consummated 1020 k a n s x m e t x d
-consummates 102 k a n s x m e t s
+consummates 102s k a n s x m e t s
 consummating 1020 k a n s x m e t X G
 consummation 2010 k a n s x m e S x n
 consumption 10 k x n s H m p S x n
@@ -4983,7 +4983,7 @@ contraption 10 k x n t r A p S x n
 contrapunction 2010 k H n t r A p U k C x n
 contrapunctual 20120 k H n t r A p U k C u x l
 contrarian 2100 k a n t r E r i x n
-contrarians 100 k x n t r E r i x n z
+contrarians 100s k x n t r E r i x n z
 contrariness 1000 k a n t r E r i n x s
 contrary 100 k a n t r E r i
 contravene 102 k a n t r x v i n
@@ -5052,7 +5052,7 @@ convolute 102 k a n v x l u t
 convolution 1020 k a n v x l u S x n
 convoy 12 k a n v O
 convulsant 10 k x v H l s x n t
-convulsants 10 k x n v H l s x n t s
+convulsants 10s k x n v H l s x n t s
 convulsion 10 k x n v H l S x n
 convulsive 10 k x n v H l s X v
 conwell 12 k a n w E l
@@ -5108,7 +5108,7 @@ cooperate 102 k o a p R e t
 cooperation 2010 k o a p R e S x n
 cooperative 1020 k o a p R e t X v
 cooperatively 1000 k o a p r x t X v l i
-cooperatives 100 k o a p r x t X v z
+cooperatives 100s k o a p r x t X v z
 cooperider 1000 k u p R Y d R
 cooperman 102 k u p R m A n
 cooperrider 1000 k u p R Y d R
@@ -5383,7 +5383,7 @@ corregidor 100 k R E g x d c r
 correia 100 k R e i x
 correira 10 k R E r x
 correlate 102 k c r x l e t
-correlates 100 k c r x l x t s
+correlates 100s k c r x l x t s
 correlation 2010 k c r x l e S x n
 correll 1 k R e l
 correne 10 k c r i n
@@ -5396,7 +5396,7 @@ correspondingly 20100 k c r x s p a n d X G l i
 corrib 10 k c r X b
 corrick 10 k c r X k
 corridor 100 k c r x d R
-corridors 100 k c r X d R z
+corridors 100s k c r X d R z
 corrie 10 k c r i
 corriere 21 k c r y E r
 corrigan 100 k c r X g x n
@@ -5406,7 +5406,7 @@ corrin 10 k c r X n
 corrington 100 k c r X G t x n
 corriveau 100 k c r X v o
 corroborate 102 k R a b R e t
-corroborates 102 k R c b R e t s
+corroborates 102s k R c b R e t s
 corroboration 2010 k R c b R e S x n
 corroborative 1002 k R a b R x t I v
 corrode 1 k R o d
@@ -5454,7 +5454,7 @@ cortical 100 k c r t x k x l
 corticosteroid 20012 k c r t X k o s t E r O d
 cortin 10 k c r t X n
 cortina 10 k R t i n x
-cortinas 100 k c r t i n x z
+cortinas 100s k c r t i n x z
 cortine 1 k c r t i n
 cortisol 102 k c r t X s c l
 cortisone 102 k c r t x z o n
@@ -5512,7 +5512,7 @@ cosper 10 k a s p R
 cosponsor 210 k o s p c n s R
 cossa 10 k c s x
 cossack 10 k c s x k
-cossacks 10 k a s A k s
+cossacks 10s k a s A k s
 cossairt 10 k a s R t
 cossat 10 k a s A t
 cosset 10 k a s x t
@@ -5581,7 +5581,7 @@ cotroneo 100 k o t r o n i o
 cott 1 k a t
 cotta 10 k a t x
 cottage 10 k a t x J
-cottages 100 k a t X J X z
+cottages 100s k a t X J X z
 cottam 10 k a t x m
 cottee 1 k o t i
 cotten 10 k a t x n
@@ -5621,7 +5621,7 @@ coughenour 10 k c f E n R
 coughlan 10 k c g l x n
 coughlin 10 k c g l X n
 coughran 10 k c g r x n
-coughs 1 k c f s
+coughs 1s k c f s
 couillard 1 k w i l a r d
 could 1 k U d
 could've 10 k U d x v
@@ -6050,7 +6050,7 @@ creche 1 k r E S
 credence 10 k r i d x n s
 credential 10 k r X d E n S x l
 credentialed 10 k r x d E n S x l d
-credentials 10 k r x d E n S x l z
+credentials 10s k r x d E n S x l z
 credenza 10 k r x d E n z x
 credeur 1 k r X d R
 credibility 20100 k r E d x b I l X t i
@@ -6064,8 +6064,8 @@ creditbank 102 k r E d X t b A G k
 credithrift 201 k r E d X T r I f t
 credito 10 k r E d i t o
 creditor 100 k r E d x t R
-creditors 100 k r E d X t R z
-credits 10 k r E d X t s
+creditors 100s k r E d X t R z
+credits 10s k r E d X t s
 creditwatch 102 k r E d X t w a C
 creditworthiness 10200 k r E d X t w R D i n x s
 creditworthy 1020 k r E d X t w R D i
@@ -6257,7 +6257,7 @@ criticize 102 k r I t X s Y z
 criticized 102 k r I t x s Y z d
 critique 1 k r x t i k
 critiqued 1 k r X t i k t
-critiques 1 k r X t i k s
+critiques 1s k r X t i k s
 critiquing 10 k r X t i k X G
 criton 10 k r Y t x n
 critser 10 k r I t s R
@@ -6290,7 +6290,7 @@ crockford 10 k r a k f R d
 crocodile 102 k r a k x d Y l
 crocodilian 2010 k r a k x d I l y x n
 crocus 10 k r o k x s
-crocuses 100 k r o k y u s X z
+crocuses 100s k r o k y u s X z
 croff 1 k r c f
 crofford 10 k r a f R d
 crofoot 10 k r o f U t
@@ -6432,7 +6432,7 @@ crownover 120 k r W n o v R
 crownx 12 k r W n E k s
 crowson 10 k r W s x n
 crowther 10 k r W D R
-crowthers 10 k r o T R z
+crowthers 10s k r o T R z
 croxton 10 k r a k s t x n
 croy 1 k r O
 croyle 1 k r O l
@@ -6567,7 +6567,7 @@ cucci 10 k u C i
 cuccia 10 k u C x
 cuccio 100 k u C i o
 cuckoo 12 k H k u
-cuckoos 10 k u k u z
+cuckoos 10s k u k u z
 cuco 10 k u k o
 cucumber 100 k y u k x m b R
 cudahy 100 k H d x h i
@@ -6599,7 +6599,7 @@ cugini 10 k u J i n i
 cuhney 10 k u n i
 cuidado 10 k w i d A d o
 cuisinart 100 k w i s X n R t
-cuisinarts 102 k w i z x n a r t s
+cuisinarts 102s k w i z x n a r t s
 cuisine 1 k w X z i n
 cul 1 k H l
 culberson 100 k H l b R s x n
@@ -6646,9 +6646,9 @@ culprit 10 k H l p r X t
 cult 1 k H l t
 cultic 10 k H l t X k
 cultist 10 k H l t x s t
-cultists 10 k H l t X s t s
+cultists 10s k H l t X s t s
 cultivate 102 k H l t x v e t
-cultivates 102 k H l t X v e t s
+cultivates 102s k H l t X v e t s
 cultivating 1020 k H l t X v e t X G
 cultivation 2010 k H l t X v e S x n
 culton 10 k H l t x n
@@ -6731,7 +6731,7 @@ curative 100 k y U r x t X v
 curatolo 10 k U r a t o l o
 curator 10 k y U r e t R
 curatorial 20100 k y U r x t c r i x l
-curators 100 k y U r x t R z
+curators 100s k y U r x t R z
 curb 1 k R b
 curbelo 10 k U r b E l o
 curbow 10 k R b o
@@ -6922,7 +6922,7 @@ cycle 10 s Y k x l
 cyclic 10 s Y k l X k
 cyclical 100 s Y k l X k x l
 cyclicality 20100 s I k l X k A l X t i
-cyclicals 100 s I k l X k x l z
+cyclicals 100s s I k l X k x l z
 cyclist 100 s Y k x l X s t
 cyclohexane 2010 s Y k l x h E k s e n
 cyclone 1 s X k l o n
@@ -7029,7 +7029,7 @@ d'electricite 2102 d x l E k t r I s x t e
 d'escoto 10 d E s k o t o
 d'estaing 1 d x s t e G
 d'etat 12 d E t A t
-d'etats 21 d e t a z
+d'etats 21s d e t a z
 d'etre 10 d E t r i
 d'etude 11 d E t u d
 d'genetta 10 d i J x n E t x
@@ -7134,7 +7134,7 @@ dahm 1 d A m
 dahman 10 d a m x n
 dahmen 10 d a m E n
 dahmer 10 d a m R
-dahms 1 d a m z
+dahms 1s d a m z
 dahn 1 d A n
 dahnke 1 d A G k
 dahrain 1 d x r e n
@@ -7354,7 +7354,7 @@ danner 10 d A n R
 dannunzio 100 d a n u n z i o
 danny 10 d A n i
 dano 10 d a n o
-danos 10 d e n o z
+danos 10s d e n o z
 danowski 10 d x n c f s k i
 dansby 10 d A n s b i
 danser 10 d A n s R
@@ -7724,13 +7724,13 @@ deavila 10 d x v i l x
 deb 1 d E b
 debacker 100 d i b A k R
 debacle 10 d x b a k x l
-debacles 10 d e b a k x l z
+debacles 10s d e b a k x l z
 debakey 10 d X b e k i
 debarment 10 d X b a r m x n t
 debarr 1 d X b A r
 debarros 10 d e b a r o z
 debartolo 10 d X b a r t o l o
-debartolos 100 d x b a r t x l o z
+debartolos 100s d x b a r t x l o z
 debase 1 d x b e s
 debasement 10 d x b e s m x n t
 debasing 10 d X b e s X G
@@ -7743,7 +7743,7 @@ debauchery 100 d x b c C R i
 debaun 10 d E b W n
 debby 10 d E b i
 debeer 10 d E b X r
-debeers 1 d X b I r z
+debeers 1s d X b I r z
 debelak 100 d E b X l x k
 debell 10 d i b E l
 debella 10 d X b E l x
@@ -7833,7 +7833,7 @@ decato 10 d X k a t o
 decatur 10 d X k e t R
 decay 1 d X k e
 decayed 1 d x k e d
-decays 1 d x k e z
+decays 1s d x k e z
 decease 1 d X s i s
 dececco 10 d X C E k o
 decedent 10 d E s i d x n t
@@ -7843,7 +7843,7 @@ deceive 1 d X s i v
 decelerate 102 d X s E l R e t
 deceleration 2010 d X s E l R e S x n
 decelle 1 d X s E l
-decelles 10 d E s x l z
+decelles 10s d E s x l z
 december 10 d X s E m b R
 decency 100 d i s x n s i
 decennial 100 d x s E n i x l
@@ -7867,7 +7867,7 @@ dechert 10 d E k R t
 dechine 12 d E C I n
 dechristopher 1000 d E k r X s t a f R
 decibel 102 d E s x b E l
-decibels 100 d E s x b x l z
+decibels 100s d E s x b x l z
 decicco 10 d X C i k o
 decide 21 d I s Y d
 decidedly 2100 d I s Y d x d l i
@@ -7942,7 +7942,7 @@ decoupling 10 d i k H p l X G
 decourcy 100 d E k U r k i
 decoursey 100 d E k c r s i
 decoy 1 d x k O
-decoys 10 d i k O z
+decoys 10s d i k O z
 decrane 1 d x k r e n
 decree 1 d X k r i
 decrepit 10 d x k r E p X t
@@ -7964,7 +7964,7 @@ dedeurwaerder 120 d x d R w a r d R
 dedham 10 d E d x m
 dedic 10 d E d X k
 dedicate 102 d E d x k e t
-dedicates 102 d E d X k e t s
+dedicates 102s d E d X k e t s
 dedicating 1020 d E d X k e t X G
 dedication 2010 d E d x k e S x n
 dedios 10 d e d i o z
@@ -8063,7 +8063,7 @@ defibrillator 1020 d i f I b r X l e t R
 deficiency 100 d X f I S x n s i
 deficient 10 d X f I S x n t
 deficit 100 d E f x s x t
-deficits 100 d E f X s X t s
+deficits 100s d E f X s X t s
 defilippis 1000 d E f X l X p X s
 defilippo 10 d X f i l i p o
 defina 10 d X f i n x
@@ -8519,7 +8519,7 @@ demarino 10 d X m a r i n o
 demario 100 d X m a r i o
 demaris 100 d E m R X s
 demark 1 d x m a r k
-demars 10 d E m R z
+demars 10s d E m R z
 demarsh 10 d E m a r S
 demartin 10 d X m a r t X n
 demartini 10 d X m a r t i n i
@@ -8947,7 +8947,7 @@ deroche 10 d E r x k
 derocher 100 d E r x k R
 derogatory 1020 d R a g x t c r i
 deroo 10 d E r u
-deroos 10 d I r u z
+deroos 10s d I r u z
 derosa 10 d X r o s x
 derose 10 d E r x s
 derosia 100 d X r o s i x
@@ -8995,7 +8995,7 @@ desanti 10 d X s a n t i
 desantiago 10 d X s a n t i a g o
 desantis 10 d e s a n t X s
 desanto 10 d X s a n t o
-desantos 10 d e s a n t o z
+desantos 10s d e s a n t o z
 desaulniers 1000 d E s o l n i R z
 desautel 100 d E s o t x l
 descarpentries 100 d e k a r p x n t r i z
@@ -9050,7 +9050,7 @@ desiderio 100 d X s i d E r i o
 design 1 d X z Y n
 designate 102 d E z x g n e t
 designated 1020 d E z X g n e t X d
-designates 102 d E z X g n e t s
+designates 102s d E z X g n e t s
 designating 1020 d E z X g n e t X G
 designation 2010 d E z x g n e S x n
 designcraft 12 d X z Y n k r A f t
@@ -9070,7 +9070,7 @@ desirous 10 d X z Y r x s
 desist 1 d X s I s t
 desisto 10 d X s i s t o
 desjardin 100 d E s Z a r d A n
-desjardins 100 d E s Z a r d X n z
+desjardins 100s d E s Z a r d X n z
 desjarlais 100 d E s Z a r l e
 desk 1 d E s k
 deskin 10 d E s k X n
@@ -9142,13 +9142,13 @@ desultory 1020 d E s x l t c r i
 detach 12 d I t A C
 detachable 100 d X t A C x b x l
 detached 1 d X t A C t
-detaches 10 d X t A C X z
+detaches 10s d X t A C X z
 detachment 10 d X t A C m x n t
 detailee 21 d X t e l i
 detailer 100 d i t e l R
 detain 1 d X t e n
 detainee 201 d i t e n i
-detainees 21 d X t e n i z
+detainees 21s d X t e n i z
 detamore 10 d X t a m c r
 detar 1 d X t a r
 detect 1 d X t E k t
@@ -9170,7 +9170,7 @@ determinable 1000 d X t R m x n x b x l
 determinant 100 d X t R m x n x n t
 determinate 102 d X t R m x n e t
 determination 2010 d X t R m x n e S x n
-determinations 2010 d X t R m X n e S x n z
+determinations 2010s d X t R m X n e S x n z
 determinative 1002 d X t R m X n x t I v
 determine 10 d x t R m x n
 determined 10 d X t R m x n d
@@ -9181,7 +9181,7 @@ determinist 100 d X t R m x n x s t
 deterministic 2010 d X t R m x n I s t X k
 deterrence 10 d X t R x n s
 deterrent 10 d X t R r x n t
-deterrents 10 d X t R x n t s
+deterrents 10s d X t R x n t s
 detert 10 d E t R t
 detest 1 d X t E s t
 detherage 100 d E D R X J
@@ -9207,7 +9207,7 @@ detoxification 20010 d X t a k s X f X k e S x n
 detoxify 102 d X t a k s x f Y
 detract 1 d X t r A k t
 detractor 10 d i t r A k t R
-detractors 10 d X t r A k t R z
+detractors 10s d X t r A k t R z
 detrich 10 d E t r X k
 detrick 10 d E t r X k
 detriment 100 d E t r x m x n t
@@ -9256,7 +9256,7 @@ devall 1 d e v a l
 devalle 1 d X v A l
 devaluate 102 d X v A l y u e t
 devaluation 2010 d X v A l y u e S x n
-devaluations 20010 d i v A l y u e S x n z
+devaluations 20010s d i v A l y u e S x n z
 devalue 12 d X v A l y u
 devane 1 d X v e n
 devaney 100 d E v x n i
@@ -9293,7 +9293,7 @@ devereaux 100 d E v R o
 deverell 1 d e v E r e l
 devereux 102 d E v R u
 deveroy 102 d E v R O
-devers 10 d E v R z
+devers 10s d E v R z
 devey 1 d X v e
 deviance 100 d i v i x n s
 deviancy 1020 d i v i E n s i
@@ -9469,7 +9469,7 @@ dianthe 10 d Y A n D i
 dianthia 2100 d Y A n T i x
 diantonio 20100 d Y x n t o n i o
 diaper 10 d Y p R
-diapers 100 d Y x p R z
+diapers 100s d Y x p R z
 diaphanous 100 d Y A f x n X s
 diaphonia 20100 d Y x f o n i x
 diaphragm 102 d Y x f r A m
@@ -9478,7 +9478,7 @@ diario 100 d Y E r i o
 diarrhea 2010 d Y R i x
 diarrhoea 2010 d Y R i x
 diary 100 d Y R i
-dias 10 d Y x z
+dias 10s d Y x z
 diasa 10 d i a s x
 diasonic 2010 d Y x s a n X k
 diaspora 100 d Y A s p R x
@@ -9638,7 +9638,7 @@ dierks 1 d i r k s
 dierolf 10 d I r o l f
 diery 10 d I r i
 diesel 10 d i s x l
-diesels 10 d i z x l z
+diesels 10s d i z x l z
 diesing 10 d i s X G
 diet 10 d Y x t
 dietary 1020 d Y x t E r i
@@ -9646,13 +9646,13 @@ dietel 10 d i t x l
 dieter 10 d i t R
 dieterich 100 d i t R X k
 dieterle 100 d i t R x l
-dieters 100 d Y x t R z
+dieters 100s d Y x t R z
 dietetic 2010 d Y x t E t X k
 dietician 2010 d Y x t I S x n
 dietitian 2010 d Y x t I S x n
 dietl 10 d Y x t l
 dietrick 10 d i t r X k
-diets 10 d Y X t s
+diets 10s d Y X t s
 dietsch 1 d i C
 dietsche 1 d i C
 dietz 1 d i t s
@@ -9676,7 +9676,7 @@ difference 100 d I f R x n s
 different 100 d I f R x n t
 differential 2010 d I f R E n S x l
 differentiate 20102 d I f R E n S i e t
-differentiates 102 d X f R E n S i e t s
+differentiates 102s d X f R E n S i e t s
 differentiation 2010 d X f R E n S i e S x n
 differently 100 d I f r x n t l i
 difficult 100 d I f x k x l t
@@ -9763,7 +9763,7 @@ dildy 10 d I l d i
 dilella 12 d X l E l a
 dilello 12 d X l E l o
 dilemma 10 d X l E m x
-dilemmas 10 d x l E m x z
+dilemmas 10s d x l E m x z
 dilenschneider 1020 d Y l x n S n Y d R
 dileo 100 d I l i o
 dileonardo 10 d X l i x n a r d o
@@ -9880,7 +9880,7 @@ dinan 10 d I n x n
 dinapoli 102 d X n A p x l i
 dinar 1 d X n a r
 dinardo 12 d X n a r d o
-dinars 10 d Y n R z
+dinars 10s d Y n R z
 dinatale 12 d X n a t a l i
 dinda 10 d I n d x
 dine 1 d Y n
@@ -9984,7 +9984,7 @@ direction 10 d R E k S x n
 directional 100 d R E k S x n x l
 directionless 100 d R E k S x n l x s
 directive 10 d R E k t X v
-directives 10 d Y r E k t X v z
+directives 10s d Y r E k t X v z
 directly 10 d R E k t l i
 directness 10 d R E k t n x s
 director 10 d R E k t R
@@ -10029,7 +10029,7 @@ disaffection 2010 d I s x f E k S x n
 disagree 1 d X s x g r i
 disagreeable 20100 d I s x g r i x b x l
 disagreement 10 d X s x g r i m x n t
-disagreements 2010 d I s x g r i m x n t s
+disagreements 2010s d I s x g r i m x n t s
 disallow 201 d I s x l W
 disallowance 2010 d I s x l W x n s
 disallowing 10 d X s x l W X G
@@ -10043,10 +10043,10 @@ disappearance 2010 d I s x p I r x n s
 disappoint 201 d I s x p O n t
 disappointingly 100 d X s x p O n t X G l i
 disappointment 2010 d I s x p O n t m x n t
-disappointments 10 d X s x p O n t m x n t s
+disappointments 10s d X s x p O n t m x n t s
 disapproval 10 d X s x p r u v x l
 disapprove 201 d I s x p r u v
-disapproves 1 d X s x p r u v z
+disapproves 1s d X s x p r u v z
 disapproving 10 d X s x p r u v X G
 disarm 1 d X s a r m
 disarmament 100 d X s a r m x m x n t
@@ -10103,7 +10103,7 @@ discontent 1 d X s k x n t E n t
 discontented 2010 d I s k x n t E n t X d
 discontentedly 20100 d I s k x n t E n t X d l i
 discontentedness 20100 d I s k x n t E n t X d n x s
-discontents 201 d I s k x n t E n t s
+discontents 201s d I s k x n t E n t s
 discontinuance 20100 d I s k x n t I n y u x n s
 discontinuation 202010 d I s k x n t I n y u e S x n
 discontinue 10 d X s k x n t I n y u
@@ -10113,17 +10113,17 @@ discordant 10 d X s k c r d x n t
 discotheque 102 d I s k o t E k
 discountable 1200 d I s k W n t x b x l
 discounter 120 d I s k W n t R
-discounters 10 d X s k W n t R z
+discounters 10s d X s k W n t R z
 discourage 10 d X s k R X J
 discouraged 10 d X s k R x J d
 discouragement 100 d X s k R X J m x n t
 discouraging 100 d X s k R x J X G
 discourse 10 d I s k c r s
-discourses 10 d X s k c r s X z
+discourses 10s d X s k c r s X z
 discover 10 d X s k H v R
 discoverable 1000 d X s k H v R x b x l
 discoverer 100 d X s k H v R R
-discoverers 100 d X s k H v x r R z
+discoverers 100s d X s k H v x r R z
 discovery 100 d X s k H v R i
 discredit 10 d X s k r E d x t
 discredited 100 d X s k r E d X t X d
@@ -10440,7 +10440,7 @@ diverge 1 d X v R J
 diverged 1 d Y v R J d
 divergence 10 d Y v R J x n s
 divergent 10 d Y v R J x n t
-diverges 10 d Y v R J X z
+diverges 10s d Y v R J X z
 diverging 10 d Y v R J X G
 diverse 1 d Y v R s
 diversicare 1002 d I v R s X k E r
@@ -10448,7 +10448,7 @@ diversification 20010 d Y v R s x f x k e S x n
 diversify 102 d Y v R s x f Y
 diversion 10 d Y v R Z x n
 diversionary 1020 d Y v R Z x n E r i
-diversions 10 d X v R Z x n z
+diversions 10s d X v R Z x n z
 diversity 100 d X v R s X t i
 divert 1 d Y v R t
 diverticula 20100 d Y v R t I k y x l x
@@ -10460,7 +10460,7 @@ divestment 10 d Y v E s t m x n t
 divi 10 d i v i
 divide 1 d X v Y d
 dividend 102 d I v X d E n d
-dividends 102 d I v x d E n d z
+dividends 102s d I v x d E n d z
 divider 10 d X v Y d R
 divination 2010 d I v x n e S x n
 divincenzo 10 d X v i n C E n z o
@@ -10590,7 +10590,7 @@ documenta 2010 d a k y u m E n t x
 documentary 20100 d a k y x m E n t R i
 documentation 20010 d a k y x m E n t e S x n
 documenting 1000 d a k y x m x n t X G
-documents 100 d a k y x m x n t s
+documents 100s d a k y x m x n t s
 dodaro 10 d o d a r o
 dodd 1 d a d
 doddering 100 d a d R X G
@@ -10631,7 +10631,7 @@ dogberry 120 d c g b E r i
 doge 1 d o J
 dogear 10 d a g i r
 dogfight 12 d a g f Y t
-dogfights 12 d c g f Y t s
+dogfights 12s d c g f Y t s
 dogfish 12 d c g f I S
 doggedly 100 d c g x d l i
 doggerel 100 d a g R x l
@@ -10646,7 +10646,7 @@ dogma 10 d a g m x
 dogmatic 10 d a g m A t X k
 dogmatically 100 d a g m A t X k l i
 dogmatism 1020 d a g m x t I z x m
-dogs 1 d a g z
+dogs 1s d a g z
 dogwood 12 d c g w U d
 doh 1 d o
 doheny 100 d a h X n i
@@ -10772,13 +10772,13 @@ dominguez 10 d x m I G X z
 dominiak 100 d x m I n i A k
 dominican 100 d x m I n x k x n
 dominicana 2010 d o m I n X k a n x
-dominicans 100 d o m I n X k x n z
+dominicans 100s d o m I n X k x n z
 dominici 10 d o m i n i C i
 dominick 100 d a m x n X k
 dominion 10 d x m I n y x n
 dominique 1 d c m X n i k
 domino 102 d a m x n o
-dominos 102 d a m X n o z
+dominos 102s d a m X n o z
 dominquez 10 d o m i n k w E z
 dominski 10 d x m I n s k i
 dominus 10 d o m i n x s
@@ -10988,7 +10988,7 @@ dorwart 10 d c r w c r t
 dory 10 d c r i
 dos 1 d c s
 dosage 10 d o s x J
-dosages 100 d o s X J X z
+dosages 100s d o s X J X z
 dosch 1 d c S
 doscher 10 d c S R
 dose 1 d o s
@@ -11180,7 +11180,7 @@ drace 1 d r e s
 drach 1 d r A C
 drachenberg 100 d r A k x n b R g
 drachma 10 d r A k m x
-drachmas 10 d r a k m x z
+drachmas 10s d r a k m x z
 drackett 10 d r A k X t
 draco 10 d r e k o
 draconian 100 d r e k o n i x n
@@ -11229,7 +11229,7 @@ dramatist 100 d r a m x t X s t
 dramatization 20010 d r A m x t x z e S x n
 dramatize 102 d r a m x t Y z
 dramatized 102 d r A m x t Y z d
-dramatizes 1020 d r A m x t Y z X z
+dramatizes 1020s d r A m x t Y z X z
 dramatizing 1020 d r A m x t Y z X G
 dramaturgy 1000 d r a m x t R J i
 drane 1 d r e n
@@ -11439,7 +11439,7 @@ drug 1 d r H g
 drugan 10 d r u g x n
 druggie 10 d r H g i
 druggist 10 d r H g X s t
-druggists 10 d r H g x s t s
+druggists 10s d r H g x s t s
 drugmaker 120 d r H g m e k R
 drugstore 12 d r H g s t c r
 druid 10 d r u X d
@@ -11584,7 +11584,7 @@ dudeck 10 d u d E k
 dudek 10 d u d X k
 duden 10 d u d x n
 dudenhoeffer 1000 d H d X n h o f R
-dudes 1 d y u d z
+dudes 1s d y u d z
 dudgeon 10 d H J x n
 dudik 10 d u d X k
 dudman 10 d H d m x n
@@ -11662,7 +11662,7 @@ duhon 10 d u h x n
 duhr 1 d R
 dui 111 d i y u Y
 duignan 1 d X g n A n
-duis 10 d u X z
+duis 10s d u X z
 duisburg 10 d u s b R g
 duitsman 10 d u t s m x n
 duk 1 d H k
@@ -11836,7 +11836,7 @@ duplicated 1020 d u p l X k e t X d
 duplicates 102 d y u p l x k e t s
 duplicating 1020 d u p l X k e t X G
 duplication 2010 d y u p l x k e S x n
-duplications 2010 d u p l X k e S x n z
+duplications 2010s d u p l X k e S x n z
 duplicative 100 d u p l I k x t X v
 duplicitous 100 d u p l I s X t x s
 duplicity 100 d u p l I s X t i
@@ -11970,7 +11970,7 @@ duty 10 d u t i
 duva 10 d u v x
 duval 1 d u v A l
 duvalier 10 d u v A l y R
-duvaliers 10 d u v e l y R z
+duvaliers 10s d u v e l y R z
 duvall 1 d u v a l
 duve 1 d u v
 duvernay 10 d x v R n e

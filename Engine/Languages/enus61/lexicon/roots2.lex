@@ -76,7 +76,7 @@ earphone 12 I r f o n
 earpiece 10 I r p i s
 earplug 12 I r p l H g
 earring 10 I r X G
-ears 1 I r z
+ears 1s I r z
 earshot 12 I r S a t
 earth 1 R T
 earthbound 12 R T b W n d
@@ -364,15 +364,15 @@ edison 100 E d X s x n
 edisto 100 E d X s t o
 edit 10 E d x t
 edition 10 x d I S x n
-editions 10 X d I S x n z
+editions 10s X d I S x n z
 editor 100 E d x t R
 editorial 20100 E d x t c r i x l
 editorialist 201000 E d x t c r i x l X s t
 editorialize 201002 E d x t c r i x l Y z
 editorially 201000 E d x t c r i x l i
-editors 100 E d X t R z
+editors 100s E d X t R z
 editorship 1002 E d x t R S I p
-edits 10 E d X t s
+edits 10s E d X t s
 edival 10 E d i v x l
 edizione 2010 E d i z i o n i
 edleman 100 E d x l m x n
@@ -786,7 +786,7 @@ electrochemical 220100 H l E k t r o k E m X k x l
 electrocom 2102 I l E k t r o k a m
 electrocute 2102 I l E k t r x k y u t
 electrocution 22010 I l E k t r x k y u S x n
-electrocutions 2010 x l E k t r x k y u S x n z
+electrocutions 2010s x l E k t r x k y u S x n z
 electrode 210 I l E k t r o d
 electrodynamic 220210 I l E k t r o d Y n A m X k
 electrolux 100 X l E k t r x l x k s
@@ -796,7 +796,7 @@ electrolytic 22010 I l E k t r x l I t X k
 electromagnet 2010 X l E k t r o m A g n x t
 electromagnetic 220010 I l E k t r o m A g n E t X k
 electromagnetism 2201020 I l E k t r o m A g n x t I z x m
-electromagnets 22010 I l E k t r o m A g n x t s
+electromagnets 22010s I l E k t r o m A g n x t s
 electromechanical 2200100 I l E k t r o m x k A n X k x l
 electromedics 22010 I l E k t r o m E d X k s
 electron 210 I l E k t r a n
@@ -810,7 +810,7 @@ electrosound 2102 I l E k t r o s W n d
 electrospace 2102 I l E k t r o s p e s
 electrospray 2102 I l E k t r o s p r e
 electrostatic 22010 I l E k t r o s t A t X k
-elects 21 I l E k t s
+elects 21s I l E k t s
 eledge 10 E l X J
 eleemosynary 201020 E l x m c s x n E r i
 elefante 10 E l E f a n t i
@@ -861,7 +861,7 @@ eliassen 100 x l Y x s x n
 elich 10 E l X k
 elicit 10 X l I s X t
 eliciting 100 X l I s x t X G
-elicits 10 X l I s x t s
+elicits 10s X l I s x t s
 elick 10 E l X k
 elicker 100 E l X k R
 eligaya 10 E l x g Y x
@@ -869,7 +869,7 @@ eligibility 200100 E l X J x b I l X t i
 eligible 1000 E l x J x b x l
 eliminate 102 X l I m x n e t
 elimination 2010 X l I m x n e S x n
-eliminations 2010 X l I m X n e S x n z
+eliminations 2010s X l I m X n e S x n z
 eline 10 E l Y n
 elio 100 E l i o
 eliopoulos 100 E l i a p x l X s
@@ -891,7 +891,7 @@ elkhorn 12 E l k h c r n
 elkin 1 X l k I n
 elkind 1 X l k Y n d
 elkington 100 E l k X G t x n
-elkins 10 E l k X n z
+elkins 10s E l k X n z
 elko 10 E l k o
 elkton 10 E l k t x n
 ell 1 E l
@@ -1042,9 +1042,9 @@ embargo 10 E m b a r g o
 embargoed 10 X m b a r g o d
 embark 1 E m b a r k
 embarkation 2010 E m b a r k e S x n
-embarks 1 X m b a r k s
+embarks 1s X m b a r k s
 embarrass 10 X m b E r x s
-embarrasses 100 X m b A r x s X z
+embarrasses 100s X m b A r x s X z
 embarrassingly 1000 X m b E r x s X G l i
 embarrassment 100 X m b E r x s m x n t
 embassy 100 E m b x s i
@@ -1234,7 +1234,7 @@ enact 1 X n A k t
 enacted 10 E n A k t x d
 enacting 10 E n A k t X G
 enactment 10 E n A k t m x n t
-enacts 21 I n A k t s
+enacts 21s I n A k t s
 enamel 10 X n A m x l
 enamor 10 E n A m R
 enasa 10 e n a s x
@@ -1265,7 +1265,7 @@ enclose 1 X n k l o z
 enclosed 1 E n k l o z d
 enclosing 10 E n k l o z X G
 enclosure 10 E n k l o Z R
-enclosures 10 X n k l o Z R z
+enclosures 10s X n k l o Z R z
 encode 1 E n k o d
 encomium 120 E n k c m I x m
 encompass 10 E n k H m p x s
@@ -1277,7 +1277,7 @@ encourage 10 E n k R X J
 encouragement 100 E n k R X J m x n t
 encroach 1 X n k r o C
 encroachment 10 E n k r o C m x n t
-encroachments 10 X n k r o C m x n t s
+encroachments 10s X n k r o C m x n t s
 encrust 1 E n k r H s t
 encrypt 1 E n k r I p t
 encryption 10 E n k r I p S x n
@@ -1370,7 +1370,7 @@ enforcement 10 E n f c r s m x n t
 enforcer 10 E n f c r s R
 enfranchise 12 X n f r A n C Y z
 enfranchised 12 E n f r A n C Y z d
-enfranchises 120 E n f r A n C Y z X z
+enfranchises 120s E n f r A n C Y z X z
 eng 1 E G
 engage 1 E n g e J
 engagement 10 E n g e J m x n t
@@ -1391,13 +1391,13 @@ engelke 10 E G g X l k
 engelken 100 E G g X l k x n
 engelman 100 E G g x l m x n
 engelmann 100 E G g x l m x n
-engels 10 E G g x l z
+engels 10s E G g x l z
 engelson 100 E G g X l s x n
 engelstad 100 E G g X l s t x d
 engeman 10 E n J m x n
 engen 10 E G x n
 engender 10 E n J E n d R
-engenders 100 E G g x n d R z
+engenders 100s E G g x n d R z
 enger 10 E G g R
 engert 10 E G g R t
 engesser 100 E G g X s R
@@ -1416,7 +1416,7 @@ engleman 100 I G x l m x n
 engler 100 E G g x l R
 englert 10 I G l R t
 englerth 10 I G l R T
-engles 10 I G x l z
+engles 10s I G x l z
 englewood 102 E G g x l w U d
 english 10 I G g l X S
 englishman 100 I G g l X S m x n
@@ -1456,7 +1456,7 @@ enke 1 E G k
 enlarge 21 E n l a r J
 enlargement 10 X n l a r J m x n t
 enlarger 10 X n l a r g R
-enlarges 10 X n l a r J X z
+enlarges 10s X n l a r J X z
 enlarging 10 X n l a r J X G
 enlighten 210 E n l Y t x n
 enlightenment 2100 E n l Y t x n m x n t
@@ -1539,7 +1539,7 @@ ent 1 E n t
 entail 1 E n t e l
 entailed 1 X n t e l d
 entailing 10 X n t e l X G
-entails 1 X n t e l z
+entails 1s X n t e l z
 entangle 10 E n t A G g x l
 entanglement 100 E n t A G g x l m x n t
 entangling 10 X n t A G l X G
@@ -1630,7 +1630,7 @@ environment 100 X n v Y r x n m x n t
 environmental 2010 X n v Y r x n m E n t x l
 environmentalism 102020 E n v Y r x n m E n t x l I z x m
 environmentalist 20100 X n v Y r x n m E n t x l X s t
-environmentalists 10200 E n v Y r x n m E n t x l X s t s
+environmentalists 10200s E n v Y r x n m E n t x l X s t s
 environmentally 20100 X n v Y r x n m E n t x l i
 environs 10 X n v Y r x n z
 enviropact 102 X n v Y r o p A k t
@@ -1787,7 +1787,7 @@ eralp 10 E r c l p
 eramo 10 E r a m o
 eranthe 10 E r x n T
 erany 10 x r e n i
-eras 10 I r x z
+eras 10s I r x z
 erasable 100 X r e s x b x l
 erase 1 X r e s
 eraser 10 X r e s R
@@ -1838,7 +1838,7 @@ erion 1 E r i c n
 erisa 10 E r i s x
 erisman 100 E r X s m x n
 eritrean 2010 E r X t r i x n
-eritreans 102 E r X t r i n z
+eritreans 102s E r X t r i n z
 erk 1 R k
 erker 10 R k R
 erkkila 100 R k X l x
@@ -1895,7 +1895,7 @@ erroneous 100 E r o n i x s
 erroneously 1000 E r o n i x s l i
 error 10 E r R
 errorful 100 E r R f x l
-ers 1 R z
+ers 1s R z
 ersatz 12 E r s a t s
 ershad 12 R S A d
 erskin 10 R s k X n
@@ -1913,7 +1913,7 @@ erupted 210 i r H p t X d
 erupting 210 i r H p t X G
 eruption 210 i r H p S x n
 eruptive 210 i r H p t X v
-erupts 21 i r H p t s
+erupts 21s i r H p t s
 erven 12 R v H n
 erving 12 R v I G
 erway 12 R w e
@@ -2068,7 +2068,7 @@ esson 10 E s x n
 est 1 E s t
 establish 10 X s t A b l X S
 establishment 100 X s t A b l X S m x n t
-establishments 100 E s t A b l X S m x n t s
+establishments 100s E s t A b l X S m x n t s
 estabrook 102 E s t x b r U k
 estai 10 E s t e
 estan 10 E s t x n
@@ -2108,7 +2108,7 @@ estrich 10 E s t r X k
 estridge 1 X s t r I J
 estrin 10 E s t r X n
 estrogen 100 E s t r x J x n
-estrogens 100 E s t r x J X n z
+estrogens 100s E s t r x J X n z
 estrous 10 E s t r x s
 estrus 10 E s t r x s
 estruth 12 E s t r u T
@@ -2231,7 +2231,7 @@ eurocrat 100 y u r x k r A t
 eurodebenture 20010 y u r o d x b E n C R
 eurodebt 102 y u r o d E t
 eurodeposit 20010 y u r o d x p a z x t
-eurodeposits 20010 y u r o d X p a z X t s
+eurodeposits 20010s y u r o d X p a z X t s
 eurodisney 1020 y u r o d I z n i
 eurodollar 1020 y u r o d a l R
 eurofighter 1020 y u r o f Y t R
@@ -2312,7 +2312,7 @@ evenhandedly 10200 E v x n h A n d X d l i
 evening 10 i v n X G
 evenly 100 i v x n l i
 evenness 100 i v x n n x s
-evens 10 i v x n z
+evens 10s i v x n z
 evensen 100 E v X n s x n
 evensky 210 i v E n s k i
 evenson 100 E v X n s x n
@@ -2349,7 +2349,7 @@ eversole 102 E v R s o l
 everson 100 E v R s x n
 evert 1 X v R t
 everton 100 E v R t x n
-everts 10 E v R t s
+everts 10s E v R t s
 every 100 E v R i
 everybody 1020 E v r i b a d i
 everybody'd 1020 E v r i b a d i d
@@ -2418,8 +2418,8 @@ examination 2010 X g z A m x n e S x n
 examine 10 X g z A m X n
 examined 10 X g z A m x n d
 examiner 100 X g z A m x n R
-examiners 100 X g z A m X n R z
-examines 10 X g z A m x n z
+examiners 100s X g z A m X n R z
+examines 10s X g z A m x n z
 example 10 X g z A m p x l
 exar 10 E k s R
 exasperate 102 X g z A s p R e t
@@ -2521,7 +2521,7 @@ exhibited 100 X g z I b x t x d
 exhibition 2010 E k s x b I S x n
 exhibitionist 20100 E k s x b I S x n X s t
 exhibitor 100 X g z I b x t R
-exhibits 10 X g z I b x t s
+exhibits 10s X g z I b x t s
 exhilarate 102 X g z I l R e t
 exhilaration 2010 X g z I l R e S x n
 exhort 1 X g z c r t
@@ -2552,11 +2552,11 @@ exoneration 10 X g z a n R e S x n
 exorbitant 100 X g z c r b X t x n t
 exorcism 1020 E k s R s I z x m
 exorcist 100 E k s R s x s t
-exorcists 100 E k s R s X s t s
+exorcists 100s E k s R s X s t s
 exoskeleton 20100 E k s o s k E l x t x n
 exothermic 2010 E k s o T R m X k
 exotic 10 X g z a t X k
-exotics 10 E g z a t X k s
+exotics 10s E g z a t X k s
 exovir 201 E k s o v I r
 expand 1 X k s p A n d
 expandable 100 X k s p A n d x b x l
@@ -2636,7 +2636,7 @@ expo 10 E k s p o
 exponent 120 E k s p o n x n t
 exponential 2010 E k s p o n E n S x l
 exponentially 20100 E k s p o n E n S x l i
-exponents 10 X k s p o n x n t s
+exponents 10s X k s p o n x n t s
 export 10 E k s p c r t
 exportable 100 E k s p c r t x b x l
 exported 10 X k s p c r t x d
@@ -2676,7 +2676,7 @@ extensively 100 X k s t E n s X v l i
 extent 1 X k s t E n t
 extenuate 102 X k s t E n y u e t
 exterior 100 X k s t I r i R
-exteriors 100 E k s t I r i R z
+exteriors 100s E k s t I r i R z
 exterminate 102 X k s t R m x n e t
 extermination 2010 X k s t R m x n e S x n
 exterminator 1020 X k s t R m x n e t R
@@ -2724,7 +2724,7 @@ extreme 1 E k s t r i m
 extremely 10 E k s t r i m l i
 extremism 2100 E k s t r E m X z x m
 extremist 10 E k s t r i m X s t
-extremists 10 E k s t r i m x s t s
+extremists 10s E k s t r i m x s t s
 extremity 100 E k s t r E m x t i
 extricable 100 E k s t r I k x b x l
 extricate 102 E k s t r x k e t
@@ -2807,7 +2807,7 @@ fabric 10 f A b r X k
 fabricant 100 f A b r X k x n t
 fabricate 102 f A b r x k e t
 fabricated 1020 f A b r X k e t x d
-fabricates 102 f A b r X k e t s
+fabricates 102s f A b r X k e t s
 fabricating 1020 f A b r X k e t X G
 fabrication 2010 f A b r X k e S x n
 fabricator 1020 f A b r X k e t R
@@ -3141,7 +3141,7 @@ fargo 12 f a r g o
 farha 10 f a r h x
 farhat 12 f a r h A t
 faria 100 f a r i x
-farias 100 f E r i x z
+farias 100s f E r i x z
 faribault 102 f A r x b a l t
 faridoun 100 f a r X d u n
 fariello 10 f a r i E l o
@@ -3200,7 +3200,7 @@ farrant 10 f a r x n t
 farrar 1 f R a r
 farrelly 100 f E r x l i
 farren 10 f E r x n
-farrens 10 f A r x n z
+farrens 10s f A r x n z
 farrer 10 f a r R
 farrey 10 f A r i
 farrier 100 f E r i R
@@ -3400,7 +3400,7 @@ fcc 221 E f s i s i
 fda 221 E f d i e
 fe 1 f e
 feagan 10 f e g x n
-feagans 10 f i g x n z
+feagans 10s f i g x n z
 feagin 10 f i J X n
 feagle 10 f i g x l
 fealty 100 f i x l t i
@@ -3863,7 +3863,7 @@ fetid 10 f E t x d
 fetish 10 f E t X S
 fetishism 1020 f E t X S I z x m
 fetishist 100 f E t X S X s t
-fetishists 100 f E t X S x s t s
+fetishists 100s f E t X S x s t s
 fetner 10 f E t n R
 fetrow 10 f E t r o
 fetsch 1 f E C
@@ -4009,7 +4009,7 @@ fierman 10 f I r m x n
 fiero 10 f i r o
 fieros 10 f i E r o s
 fierro 10 f I r o
-fiers 1 f i r z
+fiers 1s f i r z
 fierst 1 f i r s t
 fierstein 12 f i r s t i n
 fiery 100 f Y R i
@@ -4057,7 +4057,7 @@ figurehead 102 f I g y R h E d
 figurine 201 f I g y R i n
 figurski 10 f X g R s k i
 fijian 100 f i J i x n
-fijians 100 f I J i x n z
+fijians 100s f I J i x n z
 fike 1 f Y k
 fil 1 f I l
 fila 10 f Y l x
@@ -4100,7 +4100,7 @@ fillauer 120 f I l W R
 filler 10 f I l R
 fillet 1 f x l e
 filleted 100 f I l x t X d
-fillets 10 f I l X t s
+fillets 10s f I l X t s
 filley 10 f I l i
 fillibuster 1020 f I l x b H s t R
 fillingame 10 f i l X G g a m i
@@ -4150,10 +4150,10 @@ finance 1 f x n A n s
 financed 1 f X n A n s t
 financement 10 f X n A n s m x n t
 financer 120 f Y n A n s R
-finances 10 f X n A n s X z
+finances 10s f X n A n s X z
 financial 10 f x n A n S x l
 financially 100 f x n A n S x l i
-financials 210 f Y n A n S x l z
+financials 210s f Y n A n S x l z
 financier 201 f I n x n s I r
 financiera 2010 f X n A n s i E r x
 financiere 201 f I n A n s I r
@@ -4284,7 +4284,7 @@ firebaugh 12 f Y r b c
 firebird 102 f Y R b R d
 firebomb 102 f Y R b a m
 firebombed 12 f Y r b a m d
-firebombs 12 f Y r b a m z
+firebombs 12s f Y r b a m z
 firebrand 102 f Y R b r A n d
 firebrick 102 f Y R b r I k
 firebug 102 f Y R b H g
@@ -4293,7 +4293,7 @@ firecracker 1020 f Y R k r A k R
 firedamp 102 f Y R d A m p
 firefight 12 f Y r f Y t
 firefighter 120 f Y r f Y t R
-firefighters 1020 f Y R f Y t R z
+firefighters 1020s f Y R f Y t R z
 firefly 102 f Y R f l Y
 firefox 102 f Y R f c k s
 firehouse 102 f Y R h W s
@@ -4301,7 +4301,7 @@ firelighter 1020 f Y R l Y t R
 fireman 10 f Y r m x n
 firemen 10 f Y r m x n
 firenza 10 f X r E n z x
-firenzas 10 f R E n z x z
+firenzas 10s f R E n z x z
 fireplace 102 f Y R p l e s
 firepower 120 f Y r p W R
 fireproof 102 f Y R p r u f
@@ -4744,7 +4744,7 @@ florine 1 f l c r i n
 florini 12 f l c r i n i
 florio 100 f l c r i o
 florist 10 f l a r X s t
-florists 10 f l c r X s t s
+florists 10s f l c r X s t s
 floro 10 f l c r o
 florsheim 12 f l c r S Y m
 flory 10 f l c r i
@@ -4775,7 +4775,7 @@ flu 1 f l u
 flubs 1 f l H b z
 fluck 1 f l H k
 fluctuate 102 f l H k C x w e t
-fluctuates 102 f l H k C u e t s
+fluctuates 102s f l H k C u e t s
 fluctuation 2010 f l H k C u e S x n
 flud 1 f l H d
 fludd 1 f l H d
@@ -4881,7 +4881,7 @@ fogler 100 f o g x l R
 foglesong 100 f a g x l s c G
 foglia 100 f a g l i x
 foglio 100 f a g l i o
-fogs 1 f c g z
+fogs 1s f c g z
 fogt 1 f a g t
 fogy 10 f o g i
 fohl 1 f o l
@@ -4927,7 +4927,7 @@ follette 21 f a l E t
 folley 10 f a l i
 folliard 10 f a l y R d
 follicle 100 f a l x k x l
-follicles 100 f a l X k x l z
+follicles 100s f a l X k x l z
 follin 10 f a l X n
 follis 10 f a l X s
 follman 10 f a l m x n
@@ -4966,7 +4966,7 @@ fondly 10 f a n d l i
 fondness 10 f a n d n x s
 fondren 100 f a n d R x n
 fondue 1 f a n d y u
-fondues 10 f a n d u z
+fondues 10s f a n d u z
 fone 1 f o n
 foner 10 f o n R
 fong 1 f c G
@@ -5034,7 +5034,7 @@ foppiano 10 f o p i a n o
 for 1 f c r
 fora 10 f c r x
 forage 10 f c r X J
-forages 100 f c r x J x z
+forages 100s f c r x J x z
 foraker 100 f c r x k R
 foramen 10 f R e m x n
 foran 10 f c r x n
@@ -5136,7 +5136,7 @@ forgettable 100 f c r g E t x b x l
 forgette 1 f R Z E t
 forgey 10 f c r J i
 forgie 10 f c r J i
-forgings 10 f c J X G z
+forgings 10s f c J X G z
 forgione 10 f c r J o n i
 forgivable 100 f c r g I v x b x l
 forgive 1 f R g I v
@@ -5194,7 +5194,7 @@ formulaic 2010 f c r m y x l e X k
 formulary 1020 f c r m y x l E r i
 formulate 102 f c r m y x l e t
 formulation 2010 f c r m y x l e S x n
-formulations 2010 f c r m y u l e S x n z
+formulations 2010s f c r m y u l e S x n z
 formylin 100 f c r m X l X n
 fornal 10 f c r n x l
 forner 10 f c r n R
@@ -5210,7 +5210,7 @@ forrer 10 f c R r
 forrestal 100 f c r x s t x l
 forrey 10 f c r i
 forry 10 f c r i
-fors 1 f R z
+fors 1s f R z
 forsake 1 f c r s e k
 forsaken 10 f c r s e k x n
 forsberg 10 f c r s b R g
@@ -5321,7 +5321,7 @@ foul 1 f W l
 foulds 1 f o l d z
 foulk 1 f W l k
 foulke 1 f W l k
-foulks 1 f u l k s
+foulks 1s f u l k s
 foulness 10 f W l n x s
 found 1 f W n d
 foundation 10 f W n d e S x n
@@ -5456,7 +5456,7 @@ franchisee 121 f r A n C Y z i
 franchiser 120 f r A n C Y z R
 francia 10 f r a n C x
 francie 10 f r A G k i
-francies 1 f r x n s i z
+francies 1s f r x n s i z
 franciscan 10 f r A n s I s k x n
 franciso 10 f r A n s i s o
 francisville 102 f r A n s X s v I l
@@ -5568,7 +5568,7 @@ freakshow 12 f r i k s h o
 freaky 10 f r i k i
 frean 1 f r i n
 frear 1 f r I r
-frears 1 f r i r z
+frears 1s f r i r z
 freas 1 f r i z
 frease 1 f r i z
 freberg 10 f r i b R g
@@ -6031,7 +6031,7 @@ fuge 1 f y u J
 fugere 10 f y u g R
 fugett 10 f y u J X t
 fugitive 100 f y u J x t X v
-fugitives 100 f y u J X t X v z
+fugitives 100s f y u J X t X v z
 fugitt 10 f y u J X t
 fugotsten 100 f y u g c t s t E n
 fugue 1 f y u g
@@ -6205,7 +6205,7 @@ furlow 12 f R l o
 furman 12 f R m A n
 furmark 12 f R m a r k
 furnace 10 f R n x s
-furnaces 120 f R n H s X z
+furnaces 120s f R n H s X z
 furnari 10 f U r n a r i
 furnas 10 f R n x s
 furner 10 f R n R
@@ -6281,7 +6281,7 @@ fuzzy 10 f H z i
 fye 1 f Y
 fyfe 1 f Y f
 fyffe 1 f Y f
-fyffes 1 f I f s
+fyffes 1s f I f s
 fyi 112010 f c r y c r I n f R m e S x n
 fyke 1 f Y k
 fyock 1 f y a k
@@ -6436,7 +6436,7 @@ galanti 10 g x l A n t i
 galapagos 100 g x l a p x g o z
 galarneau 102 g A l a r n o
 galarza 10 g x l a r z x
-galas 10 g e l x z
+galas 10s g e l x z
 galasie 100 g A l x s i
 galassi 10 g a l a s i
 galasso 10 g a l a s o
@@ -6503,7 +6503,7 @@ gallaway 102 g c l x w e
 gallbladder 120 g c l b l A d R
 galle 1 g e l
 gallego 10 g a l E g o
-gallegos 100 g A l X g o z
+gallegos 100s g A l X g o z
 gallemore 10 g a l E m c r
 gallen 10 g c l x n
 gallentine 10 g a l E n t i n i
@@ -6542,7 +6542,7 @@ gallop 10 g A l x p
 gallow 10 g A l o
 galloway 102 g A l o w e
 gallstone 12 g c l s t o n
-gallstones 12 g a l s t o n z
+gallstones 12s g a l s t o n z
 gallucci 10 g a l u C i
 galluccio 100 g a l u C i o
 gallup 10 g A l x p
@@ -6582,7 +6582,7 @@ gambia 100 g A m b i x
 gambill 1 g x m b I l
 gambino 10 g A m b i n o
 gambit 10 g A m b X t
-gambits 10 g A m b x t s
+gambits 10s g A m b x t s
 gamble 10 g A m b x l
 gambler 10 g A m b l R
 gamblin 10 g A m b l X n
@@ -6831,7 +6831,7 @@ garrels 10 g A r x l z
 garrelts 10 g A r X l t s
 garren 10 g a r x n
 garret 10 g E r X t
-garrets 10 g E r x t s
+garrets 10s g E r x t s
 garretson 100 g A r X t s x n
 garrette 1 g R E t
 garrey 10 g A r i
@@ -7144,7 +7144,7 @@ geena 10 g i n x
 geenen 10 g i n x n
 geer 1 g I r
 geerdes 1 g I r d z
-geers 10 g i R z
+geers 10s g i R z
 geerts 1 g I r t s
 geesaman 100 g i s x m x n
 geese 1 g i s
@@ -7293,7 +7293,7 @@ generalissimo 200102 J E n E r x l I s X m o
 generalist 1000 J E n R x l X s t
 generality 20100 J E n R A l x t i
 generalization 200010 J E n R x l X z e S x n
-generalizations 200010 J E n R x l x z e S x n z
+generalizations 200010s J E n R x l x z e S x n z
 generalize 1002 J E n R x l Y z
 generally 1000 J E n R x l i
 generalship 1002 J E n R x l S I p
@@ -7317,7 +7317,7 @@ genet 10 J E n X t
 genetic 10 J x n E t X k
 genetically 100 J x n E t X k l i
 geneticist 100 J x n E t x s x s t
-geneticists 100 J x n E t x s X s t s
+geneticists 100s J x n E t x s X s t s
 genetization 20010 J E n x t X z e S x n
 geneva 10 J x n i v x
 geneve 1 J x n i v
@@ -7418,7 +7418,7 @@ geoid 10 J i O d
 geologic 2010 J i x l a J X k
 geological 20100 J i x l a J X k x l
 geologist 100 J i a l x J x s t
-geologists 100 J i a l x J X s t s
+geologists 100s J i a l x J X s t s
 geology 100 J i a l x J i
 geomagnetic 20010 J i o m A g n E t X k
 geometric 2010 J i x m E t r X k
@@ -7431,7 +7431,7 @@ geophysical 20100 J i o f I z x k x l
 geopolitic 20100 J i o p a l X t X k
 geopolitical 200100 J i o p x l I t X k x l
 geopolitically 200100 J i o p x l I t X k l i
-geopolitics 20100 J i o p a l x t X k s
+geopolitics 20100s J i o p a l x t X k s
 georgakis 210 J c r J a k x s
 georgann 21 J c r J A n
 georgene 12 J c r J i n
@@ -7734,7 +7734,7 @@ gibbins 10 J I b X n z
 gibble 10 J I b x l
 gibbon 10 g I b x n
 gibboney 100 J I b x n i
-gibbons 10 g I b X n z
+gibbons 10s g I b X n z
 gibbs 1 g I b z
 gibe 1 J Y b
 gibeau 1 Z X b o
@@ -8449,7 +8449,7 @@ godhead 12 g a d h E d
 godin 10 g o d X n
 godina 10 g o d i n x
 godine 1 g o d i n
-godines 10 g a d Y n z
+godines 10s g a d Y n z
 godinez 10 g o d i n E z
 goding 10 g o d X G
 godino 10 g o d i n o
@@ -8643,7 +8643,7 @@ golfman 10 g a l f m x n
 golgi 10 g o l J i
 golgo 10 g o l g o
 goliath 10 g x l Y x T
-goliaths 100 g o l i A T s
+goliaths 100s g o l i A T s
 golightly 120 g o l Y t l i
 golinski 10 g x l I n s k i
 golisano 2010 g o l X s a n o
@@ -9017,7 +9017,7 @@ govett 10 g H v x t
 govier 100 g o v i R
 govoni 10 g o v o n i
 govpx 121 g H v p i E k s
-govs 1 g a v z
+govs 1s g a v z
 gow 1 g W
 gowan 10 g W x n
 goward 10 g o w R d
@@ -9045,7 +9045,7 @@ grabber 10 g r A b R
 grabe 1 g r e b
 grabel 10 g r A b x l
 graben 10 g r A b x n
-grabens 10 g r a b x n z
+grabens 10s g r a b x n z
 grabenstein 102 g r A b x n s t Y n
 graber 10 g r e b R
 grabert 10 g r A b R t
@@ -9121,7 +9121,7 @@ grage 1 g r e J
 gragert 10 g r e g R t
 gragg 1 g r A g
 graham 10 g r e x m
-grahams 1 g r A m z
+grahams 1s g r A m z
 grahek 10 g r A h X k
 grahl 1 g r a l
 grahn 1 g r A n
@@ -10358,7 +10358,7 @@ guzzetti 10 g y u z E t i
 guzzi 10 g u t s i
 guzzle 10 g H z x l
 guzzler 10 g H z l R
-guzzlers 100 g H z x l R z
+guzzlers 100s g H z x l R z
 guzzo 10 g u z o
 gvaryahu 10 g x v E r y a h u
 gwaltney 10 g w c l t n i
@@ -10382,7 +10382,7 @@ gymnasia 100 J X m n e z i x
 gymnasium 100 J X m n e z i x m
 gymnast 10 J I m n x s t
 gymnastic 10 J X m n A s t X k
-gymnasts 10 J I m n A s t s
+gymnasts 10s J I m n A s t s
 gyn 1 g I n
 gynecologic 20010 g Y n x k x l a J X k
 gynecological 200100 g Y n x k x l a J X k x l
@@ -10603,7 +10603,7 @@ haggle 10 h A g x l
 hagglund 10 h A g l x n d
 haggstrom 10 h A g s t r x m
 hagin 10 h A J X n
-hagins 10 h A g X n z
+hagins 10s h A g X n z
 hagiography 20100 h A g i a g r x f i
 hagiwara 2010 h a g X w a r x
 hagle 10 h e g x l
@@ -10781,7 +10781,7 @@ hallingby 100 h c l X G b i
 hallisey 100 h A l X s i
 hallman 10 h c l m x n
 hallmark 12 h a l m a r k
-hallmarks 12 h c l m a r k s
+hallmarks 12s h c l m a r k s
 hallock 10 h A l x k
 halloran 100 h A l R x n
 hallow 10 h A l o
@@ -10992,7 +10992,7 @@ handily 100 h A n d x l i
 handiwork 102 h A n d i w R k
 handke 10 h A n d k i
 handkerchief 100 h A G k R C X f
-handkerchiefs 100 h A G k R C x f s
+handkerchiefs 100s h A G k R C x f s
 handle 10 h A n d x l
 handlebar 102 h A n d x l b a r
 handler 10 h A n d l R
@@ -11039,7 +11039,7 @@ hangartner 100 h A G g a r t n R
 hangen 10 h A G x n
 hanger 10 h A G R
 hangin' 10 h A G g X n
-hangings 10 h A G g X G z
+hangings 10s h A G g X G z
 hangman 10 h A G m x n
 hangout 12 h A G W t
 hangover 120 h A G o v R
@@ -11187,7 +11187,7 @@ harber 10 h a r b R
 harbeson 100 h a r b X s x n
 harbin 10 h a r b X n
 harbinger 100 h a r b X n J R
-harbingers 100 h a r b X G R z
+harbingers 100s h a r b X G R z
 harbinson 100 h a r b X n s x n
 harbison 100 h a r b X s x n
 harbold 12 h a r b o l d
@@ -11504,7 +11504,7 @@ harward 10 h a r w R d
 harwick 10 h a r w X k
 harwood 12 h a r w U d
 haryana 10 h E r y a n x
-has 1 h A z
+has 1s h A z
 hasan 10 h e z x n
 hasbro 10 h A z b r o
 hasbrook 10 h A s b r U k
@@ -12147,7 +12147,7 @@ heidstra 10 h Y d s t r x
 heidt 1 h Y d t
 heier 10 h Y R
 heifer 10 h Y f R
-heifers 10 h E f R z
+heifers 10s h E f R z
 heifetz 10 h Y f X t s
 heifner 10 h i f n R
 heiges 10 h Y J X z
@@ -12544,7 +12544,7 @@ henrika 100 h E n r X k x
 henriksen 100 h E n r X k s x n
 henrikson 100 h E n r X k s x n
 henrique 1 a n r i k
-henriques 10 h E n r i k E z
+henriques 10s h E n r i k E z
 henriquez 10 h E n r i k E z
 henry 10 h E n r i
 hensarling 100 h E n s a r l X G
@@ -12609,7 +12609,7 @@ herber 10 h R b R
 herberg 10 h R b R g
 herberger 100 h R b R g R
 herbicide 102 h R b X s Y d
-herbicides 102 R b x s Y d z
+herbicides 102s R b x s Y d z
 herbig 10 h R b X g
 herbin 10 h R b X n
 herbison 100 h R b X s x n
@@ -12627,7 +12627,7 @@ herd 1 h R d
 herda 10 h E r d x
 herdal 10 h E r d x l
 herder 10 h E r d R
-herders 10 h R d R z
+herders 10s h R d R z
 herdman 10 h R d m x n
 herdsmen 10 h R d z m X n
 herdt 1 h R t
@@ -12656,7 +12656,7 @@ heringer 100 h E r X n J R
 herington 100 h E r X G t x n
 heritable 1000 h E r x t x b x l
 heritage 100 h E r x t x J
-heritages 1000 h E r X t X J x z
+heritages 1000s h E r X t X J x z
 herk 1 h R k
 herkert 10 h R k R t
 herl 1 h R l
@@ -12965,7 +12965,7 @@ hierarchy 1020 h Y R a r k i
 hierholzer 100 h Y r h o l z R
 hieroglyph 201 h Y r o g l I f
 hieroglyphic 2010 h Y r o g l I f X k
-hiers 1 h i r z
+hiers 1s h i r z
 hiestand 10 h i s t x n d
 hiester 100 h Y X s t R
 hietala 100 h Y t x l x
@@ -13284,7 +13284,7 @@ hirtle 10 h R t x l
 hirtz 1 h R t s
 hirulog 122 h I r u l a g
 hirzel 10 h R z x l
-his 1 h I z
+his 1s h I z
 hisada 10 h X s a d x
 hisao 10 h X s a o
 hisaw 10 h Y s c
@@ -13388,7 +13388,7 @@ hobbes 10 h a b i z
 hobbie 10 h a b i
 hobbins 10 h a b X n z
 hobbit 10 h a b X t
-hobbits 10 h c b X t s
+hobbits 10s h c b X t s
 hobble 10 h a b x l
 hobbs 1 h a b z
 hobby 10 h a b i
@@ -13737,7 +13737,7 @@ holmquist 12 h o l m k w I s t
 holmstrom 10 h o l m s t r x m
 holness 10 h a l n X s
 holocaust 102 h a l x k c s t
-holocausts 102 h c l x k c s t s
+holocausts 102s h c l x k c s t s
 holodeck 102 h a l x d E k
 hologram 102 h a l x g r A m
 holographic 2010 h a l x g r A f X k
@@ -13898,7 +13898,7 @@ homophone 102 h o m o f o n
 homosapien 20120 h o m o s e p i x n
 homosexual 20120 h o m o s E k S H w x l
 homosexuality 2020102 h o m o s E k S u A l x t i
-homosexuals 20120 h o m o s E k S u x l z
+homosexuals 20120s h o m o s E k S u x l z
 homosporous 2020 h o m o s p R x s
 homozygote 2010 h o m o z Y g o t
 homozygous 2010 h o m o z Y g x s
@@ -13940,7 +13940,7 @@ hongwei 11 h c G w e
 honig 10 h a n X g
 honk 1 h a G k
 honking 10 h c G k X G
-honks 1 h c G k s
+honks 1s h c G k s
 honky 10 h c G k i
 honn 1 h a n
 honnold 12 h a n o l d
@@ -13972,12 +13972,12 @@ hoochie 10 h u C i
 hoock 1 h u k
 hood 1 h U d
 hoodlum 10 h U d l x m
-hoodlums 10 h u d l x m z
+hoodlums 10s h u d l x m z
 hoodwink 12 h U d w I G k
 hooey 10 h u i
 hoof 1 h u f
 hoofed 1 h U f t
-hoofs 1 h U f s
+hoofs 1s h U f s
 hoog 1 h u g
 hooge 1 h u J
 hoogland 10 h u g l x n d
@@ -14005,7 +14005,7 @@ hooray 1 h U r e
 hoose 1 h u s
 hooser 10 h u z R
 hoosier 10 h u Z R
-hoosiers 10 h u z y R z
+hoosiers 10s h u z y R z
 hoot 1 h u t
 hooten 10 h u t x n
 hooter 10 h u t R
@@ -14110,7 +14110,7 @@ hornell 21 h c r n E l
 horner 10 h c r n R
 hornere 10 h c r n R
 hornet 10 h c r n X t
-hornets 10 h c r n x t s
+hornets 10s h c r n x t s
 horney 10 h c r n i
 hornick 10 h c r n X k
 hornig 10 h c r n X g
@@ -14217,7 +14217,7 @@ hosseini 10 h o s e i n i
 hossler 100 h a s x l R
 host 1 h o s t
 hostage 10 h a s t X J
-hostages 100 h a s t x J x z
+hostages 100s h a s t x J x z
 hostel 10 h a s t x l
 hostench 10 h c s t x n C
 hoster 10 h o s t R
@@ -14279,7 +14279,7 @@ hougen 10 h W g x n
 hough 1 h H f
 hougham 10 h W x m
 houghland 10 h W l x n d
-houghs 1 h W z
+houghs 1s h W z
 houghtaling 100 h c t x l X G
 houghton 10 h c t x n
 hougland 10 h W g l x n d
@@ -14467,7 +14467,7 @@ hubcap 12 h H b k A p
 hubco 10 h H b k o
 huber 10 h y u b R
 huberman 100 h u b R m x n
-hubers 10 h u b R z
+hubers 10s h u b R z
 huberta 10 h u b E r t x
 huberty 100 h H b R t i
 hubka 10 h H b k x
@@ -14706,7 +14706,7 @@ humongous 10 h y u m c G g x s
 humor 10 h y u m R
 humoral 100 h y u m R x l
 humorist 100 h y u m R x s t
-humorists 100 h y u m R X s t s
+humorists 100s h y u m R X s t s
 humorless 100 h y u m R l x s
 humorous 100 h y u m R x s
 humorously 1000 h y u m R x s l i
@@ -14914,7 +14914,7 @@ hwan 1 h w a n
 hwang 1 h w A G
 hwe 1 h w e
 hyacinth 102 h Y x s I n T
-hyacinths 100 h Y x s X n T s
+hyacinths 100s h Y x s X n T s
 hyades 102 h Y x d i z
 hyakutake 10020 h Y x k u t a k i
 hyaluronic 20010 h Y x l R a n X k
@@ -15190,16 +15190,16 @@ identics 10 Y d E n t X k s
 identifiable 10200 Y d E n t x f Y x b x l
 identification 20010 Y d E n t x f x k e S x n
 identifier 1020 Y d E n t x f Y R
-identifiers 1020 Y d E n x f Y R z
+identifiers 1020s Y d E n x f Y R z
 identify 102 Y d E n t x f Y
 identikit 102 Y d E n t X k I t
 identity 102 Y d E n t X t i
 ideological 200100 Y d i x l a J X k x l
 ideologically 200100 Y d i x l a J X k l i
 ideologist 20100 Y d i a l x J x s t
-ideologists 20100 Y d i a l x J X s t s
+ideologists 20100s Y d i a l x J X s t s
 ideologue 1000 Y d i x l o g
-ideologues 1000 Y d i x l c g z
+ideologues 1000s Y d i x l c g z
 ideology 20100 Y d i a l x J i
 ideonomy 20100 Y d i a n x m i
 ididerod 100 Y d I d R a d
@@ -15230,7 +15230,7 @@ idona 210 I d o n x
 idoney 210 I d o n i
 idonia 2100 I d o n i x
 idrocarburi 22210 I d r a k a r b U r i
-ids 11 Y d i z
+ids 11s Y d i z
 iduna 210 I d u n x
 idyll 10 Y d x l
 idyllic 10 Y d I l X k
@@ -15274,7 +15274,7 @@ igoe 10 i g o
 igon 10 Y g x n
 igou 21 I g u
 iguana 10 Y g w a n x
-iguanas 210 I g w a n x z
+iguanas 210s I g w a n x z
 iguchi 10 x g u C i
 igushi 12 X g u S i
 ihasz 10 Y h A s
@@ -15344,7 +15344,7 @@ illogic 210 I l a J X k
 illogical 2100 I l a J X k x l
 illuminate 2100 I l u m X n X t
 illuminated 21020 I l u m x n e t x d
-illuminates 2102 I l u m x n e t s
+illuminates 2102s I l u m x n e t s
 illuminating 21020 I l u m x n e t X G
 illumination 22010 I l u m x n e S x n
 illuminator 21020 I l u m x n e t R
@@ -15408,10 +15408,10 @@ imig 10 I m X g
 imitable 1000 I m x t x b x l
 imitate 102 I m x t e t
 imitation 2010 I m x t e S x n
-imitations 2010 I m X t e S x n z
+imitations 2010s I m X t e S x n z
 imitative 1020 I m x t e t X v
 imitator 1020 I m x t e t R
-imitators 1020 I m X t e t R z
+imitators 1020s I m X t e t R z
 imlay 21 I m l e
 imler 10 I m l R
 imm 1 I m
@@ -15463,7 +15463,7 @@ immunity 2100 I m y u n x t i
 immunization 20010 I m y u n x z e S x n
 immunize 102 I m y u n Y z
 immunized 102 I m y x n Y z d
-immunizes 1020 I m y x n Y z X z
+immunizes 1020s I m y x n Y z X z
 immunizing 1020 I m y x n Y z X G
 immuno 210 I m y u n o
 immunodeficiency 2002100 I m y u n o d I f I S x n s i
@@ -15563,7 +15563,7 @@ importantly 2100 I m p c r t x n t l i
 importation 2010 I m p c r t e S x n
 importer 210 I m p c r t R
 impose 21 I m p o z
-imposes 10 X m p o z x z
+imposes 10s X m p o z x z
 imposition 2010 I m p x z I S x n
 impossibility 220100 I m p c s X b I l X t i
 impossible 2100 I m p a s x b x l
@@ -15588,7 +15588,7 @@ impressionable 21000 I m p r E S x n x b x l
 impressionism 21020 I m p r E S x n I z x m
 impressionist 2100 I m p r E S x n x s t
 impressionistic 22010 I m p r E S x n I s t X k
-impressionists 2100 I m p r E S x n X s t s
+impressionists 2100s I m p r E S x n X s t s
 impressive 210 I m p r E s X v
 impressively 2100 I m p r E s X v l i
 impressment 210 I m p r E s m x n t
@@ -15750,7 +15750,7 @@ incompetence 2100 I n k a m p x t x n s
 incompetency 21000 I n k a m p x t x n s i
 incompetent 2100 I n k a m p x t x n t
 incompetently 21000 I n k a m p x t x n t l i
-incompetents 2100 I G k a m p x t x n t s
+incompetents 2100s I G k a m p x t x n t s
 incomplete 201 I n k x m p l i t
 incomprehensible 220100 I G k a m p r x h E n s X b x l
 incomprehensibly 220100 I G k a m p r x h E n s X b l i
@@ -15789,7 +15789,7 @@ incremental 2010 I n k r x m E n t x l
 incrementalism 20102 I n k r x m E n t x l I z m
 incrementally 20102 I n k r x m E n t x l i
 incremented 1020 I n k r x m E n t X d
-increments 100 I G k r x m x n t s
+increments 100s I G k r x m x n t s
 incriminate 2102 I n k r I m x n e t
 incrimination 22010 I n k r I m x n e S x n
 incrust 21 I n k r H s t
@@ -15798,7 +15798,7 @@ incstar 12 I G k s t a r
 incubate 102 I n k y x b e t
 incubation 2010 I G k y u b e S x n
 incubator 1020 I G k y x b e t R
-incubators 1020 I G k y u b e t R z
+incubators 1020s I G k y u b e t R z
 inculcate 102 I G k x l k e t
 incumbency 2100 I n k H m b x n s i
 incumbent 210 I n k H m b x n t
@@ -15855,7 +15855,7 @@ indianola 10010 I n d i x n o l x
 indic 10 I n d X k
 indica 100 I d x k x
 indicate 102 I n d x k e t
-indicates 102 I n d X k e t s
+indicates 102s I n d X k e t s
 indication 2010 I n d x k e S x n
 indicative 2100 I n d I k x t X v
 indicator 1020 I n d x k e t R
@@ -15893,7 +15893,7 @@ individual 20100 I n d x v I J x w x l
 individualism 2001020 I n d X v X d u x l I z x m
 individualist 200100 I n d X v X d u x l X s t
 individualistic 2020010 I n d X v I J u x l I s t X k
-individualists 201000 I n d x v I J u x l X s t s
+individualists 201000s I n d x v I J u x l X s t s
 individuality 2200100 I n d I v X J u A l X t i
 individualize 201000 I n d X v I J u x l Y z
 individually 201000 I n d X v I J u x l i
@@ -15907,7 +15907,7 @@ indoctrination 22010 I n d a k t r x n e S x n
 indolent 100 I n d x l x n t
 indomitable 21000 I n d a m x t x b x l
 indonesian 2010 I n d o n i Z x n
-indonesians 20100 I n d o n i s i x n z
+indonesians 20100s I n d o n i s i x n z
 indoor 12 I n d c r
 indosuez 1001 I n d o s u e z
 indovina 2010 I n d o v i n x
@@ -15924,7 +15924,7 @@ inductive 210 I n d H k t X v
 inductor 210 I n d H k t R
 indulge 21 I n d H l J
 indulgence 210 I n d H l J x n s
-indulgences 100 X n d H l J x n s x z
+indulgences 100s X n d H l J x n s x z
 indulgent 210 I n d H l J x n t
 indus 10 I n d x s
 industri 210 I n d H s t r i
@@ -16013,7 +16013,7 @@ infectious 210 I n f E k S x s
 infective 210 I n f E k t X v
 infer 21 I n f R
 inference 100 I n f R x n s
-inferences 1020 I n f R E n s X z
+inferences 1020s I n f R E n s X z
 inferential 2010 I n f R E n S x l
 inferior 2100 I n f I r i R
 inferiority 200102 I n f X r i c r X t i
@@ -16050,7 +16050,7 @@ inflammatory 1020 X n f l A m x t c r i
 inflatable 100 X n f l e t x b x l
 inflate 1 X n f l e t
 inflated 210 I n f l e t X d
-inflates 21 I n f l e t s
+inflates 21s I n f l e t s
 inflating 210 I n f l e t X G
 inflation 210 I n f l e S x n
 inflationary 21020 I n f l e S x n E r i
@@ -16078,7 +16078,7 @@ informality 20100 I n f R m A l X t i
 informally 2100 I n f c r m x l i
 informant 210 I n f c r m x n t
 informatic 10 X n f R m A t X k
-informatics 2010 I n f R m A t X k s
+informatics 2010s I n f R m A t X k s
 information 2010 I n f R m e S x n
 informational 20100 I n f R m e S x n x l
 informative 2100 I n f c r m x t X v
@@ -16150,7 +16150,7 @@ inhabit 210 I n h A b x t
 inhabitant 100 X n h A b x t x n t
 inhabitation 2010 X n h A b x t e S x n
 inhabiting 100 X n h A b x t X G
-inhabits 10 X n h A b x t s
+inhabits 10s X n h A b x t s
 inhalable 2100 I n h e l x b x l
 inhalant 210 I n h e l x n t
 inhalation 10 X n x l e S x n
@@ -16185,11 +16185,11 @@ initial 210 I n I S x l
 initialize 2102 I n I S x l Y z
 initially 2100 I n I S x l i
 initiate 2102 I n I S i e t
-initiates 2100 I n I S i x t s
+initiates 2100s I n I S i x t s
 initiation 22010 I n I S i e S x n
 initiative 2100 I n I S x t X v
 initiator 20100 I n X S i e t R
-initiators 21000 I n I S i e t R z
+initiators 21000s I n I S i e t R z
 initio 2100 I n I t i o
 iniziativa 202010 I n X z i x t i v x
 inject 21 I n J E k t
@@ -16203,7 +16203,7 @@ injure 10 I n J R
 injurious 2100 I n J U r i x s
 injury 100 I n J R i
 injustice 210 I n J H s t X s
-injustices 2100 I n J H s t x s X z
+injustices 2100s I n J H s t x s X z
 ink 1 I G k
 inkatha 210 I G k A T x
 inkblot 12 I G k b l a t
@@ -16273,7 +16273,7 @@ inquisition 2010 I n k w x z I S x n
 inquisitive 2100 I n k w I z X t X v
 inquisitor 2100 I n k w I z x t R
 inroad 12 I n r o d
-ins 1 I n z
+ins 1s I n z
 insalaco 2010 I n s a l a k o
 insane 21 I n s e n
 insanity 2100 I n s A n x t i
@@ -16513,7 +16513,7 @@ interfere 201 I n t R f I r
 interference 2010 I n t R f I r x n s
 interferometer 200100 I n t R f R a m x t R
 interferon 2010 I n t R f E r a n
-interferons 2010 I n t R f I r a n z
+interferons 2010s I n t R f I r a n z
 interfirst 201 I n t R f R s t
 interflug 100 I n t R f l x g
 interfunding 1020 I n t R f H n d X G
@@ -16545,7 +16545,7 @@ intermedia 20100 I n t R m i d i x
 intermediaries 201020 I n t R m i d i E r i z
 intermediary 201000 I n R m i d i E r i
 intermediate 20100 I n t R m i d i X t
-intermediates 20100 I n t R m i d i x t s
+intermediates 20100s I n t R m i d i x t s
 intermedic 1020 I n t R m E d X k
 intermet 201 I n t R m E t
 interminable 21000 I n t R m x n x b x l
@@ -16838,7 +16838,7 @@ iranamok 2010 Y r x n a m a k
 irangate 212 I r a n g e t
 irani 210 I r a n i
 iranian 2100 I r a n i x n
-iranians 100 Y r e n i x n z
+iranians 100s Y r e n i x n z
 iranscam 10 Y r A n s k A m
 iraqgate 212 I r a k g e t
 iraqi 210 I r A k i
@@ -16934,7 +16934,7 @@ irs 121 Y a r E s
 irve 1 R v
 irvette 1 R v E t
 irwindale 102 R w X n d e l
-is 1 I z
+is 1s I z
 isaacks 10 I s a k s
 isaacs 10 Y z X k s
 isaacson 100 Y z X k s x n
@@ -17003,7 +17003,7 @@ islamization 20010 I z l a m x z e S x n
 island 10 Y l x n d
 islander 100 Y l x n d R
 islandia 2100 Y l A n d i x
-islas 10 Y l x z
+islas 10s Y l x z
 isle 1 Y l
 isleen 10 Y l i n
 isler 10 Y l R
@@ -17025,7 +17025,7 @@ isolate 102 Y s x l e t
 isolation 2010 Y s x l e S x n
 isolationism 201020 Y s x l e S x n I z x m
 isolationist 20100 Y s x l e S x n x s t
-isolationists 20100 Y s x l e S x n X s t s
+isolationists 20100s Y s x l e S x n X s t s
 isolde 10 X s o l d x
 isom 10 Y s x m
 isomedix 2010 Y s o m E d X k s
@@ -17093,7 +17093,7 @@ itemize 102 Y t x m Y z
 itemizer 1020 Y t x m Y z R
 iten 10 Y t x n
 iteration 2010 I t R e S x n
-iterations 2010 I t x r e S x n z
+iterations 2010s I t x r e S x n z
 iterative 1020 I t R e t X v
 ithaca 100 I T x k x
 itinerant 100 Y t I n R x n t
@@ -17191,7 +17191,7 @@ jackal 10 J A k x l
 jackass 12 J A k A s
 jackel 10 J A k x l
 jacket 10 J A k x t
-jackets 10 J A k X t s
+jackets 10s J A k X t s
 jackett 10 J A k X t
 jackhammer 120 J A k h A m R
 jackley 10 J A k l i
@@ -17267,7 +17267,7 @@ jahanian 120 J a h e n i x n
 jahn 1 J A n
 jahner 10 J a n R
 jahnke 1 J A G k
-jahns 1 J a n z
+jahns 1s J a n z
 jahr 1 J a r
 jai 1 J Y
 jail 1 J e l
@@ -17432,7 +17432,7 @@ jarrard 1 Z R a r d
 jarratt 10 J A r x t
 jarreau 1 Z R o
 jarrell 1 y a r e l
-jarrells 10 J A r x l z
+jarrells 10s J A r x l z
 jarriel 1 Z R i l
 jarryd 10 J A r X d
 jaruzelski 2010 J E r x z E l s k i
@@ -17527,7 +17527,7 @@ jeep 1 J i p
 jeepney 10 J i p n i
 jeer 1 J I r
 jeering 10 J i r X G
-jeers 1 J i r z
+jeers 1s J i r z
 jeeter 10 J i t R
 jeeves 1 J i v z
 jeez 1 J i z
@@ -17573,7 +17573,7 @@ jenin 10 J E n X n
 jenison 100 J E n X s x n
 jenkens 10 J E G k x n z
 jenkin 10 J E G k X n
-jenkins 10 J E G k x n z
+jenkins 10s J E G k x n z
 jenkinson 100 J E G k X n s x n
 jenks 1 J E G k s
 jenne 1 J E n
@@ -17910,7 +17910,7 @@ joscelyn 100 J a s X l X n
 joscelyne 102 J a s X l Y n
 josef 10 J o s x f
 joseph 10 J o s x f
-josephs 10 J o s X f s
+josephs 10s J o s X f s
 josephson 100 J o s x f s x n
 josephthal 102 J o s x f T c l
 josephus 10 J o s i f x s
@@ -17926,7 +17926,7 @@ jospin 10 J a s p X n
 joss 1 J c s
 jost 1 J a s t
 josten 10 J a s x n
-jostens 10 J c s t x n z
+jostens 10s J c s t x n z
 jostes 1 J o s t s
 jostle 10 J a s x l
 joswick 10 J a s w X k
@@ -18081,7 +18081,7 @@ juniata 10 y u n i a t x
 junine 10 J H n X n
 junior 10 J u n y R
 juniper 100 J u n x p R
-junipers 100 J u n X p R z
+junipers 100s J u n X p R z
 junius 100 J u n i X s
 junji 10 J H n J i
 junk 1 J H G k
@@ -18093,7 +18093,7 @@ junkie 10 J H G k i
 junkier 100 J H G k i R
 junkiest 100 J H G k i x s t
 junkin 10 J H G k X n
-junkins 12 J H G k I n z
+junkins 12s J H G k I n z
 junky 10 J H G k i
 junkyard 12 J H G k y a r d
 juno 10 J u n o
@@ -18124,11 +18124,11 @@ jurich 10 J U r X k
 juris 10 J U r X s
 jurisdiction 2010 J U r x s d I k S x n
 jurisdictional 20100 J U r x s d I k S x n x l
-jurisdictions 2010 J U r X s d I k S x n z
+jurisdictions 2010s J U r X s d I k S x n z
 jurisprudence 2010 J U r x s p r u d x n s
 jurisprudential 20210 J U r x s p r u d E n S x l
 jurist 10 J U r x s t
-jurists 10 J U r X s t s
+jurists 10s J U r X s t s
 jurkiewicz 100 y R k x v X C
 jurkovich 100 y R k x v X C
 jurkowski 10 y R k c f s k i
@@ -18147,7 +18147,7 @@ justice 10 J H s t x s
 justifiable 10200 J H s t x f Y x b x l
 justifiably 10200 J H s t x f Y x b l i
 justification 20010 J H s t x f x k e S x n
-justifications 20010 J H s t X f X k e S x n z
+justifications 20010s J H s t X f X k e S x n z
 justify 102 J H s t x f Y
 justiniano 10 J u s t i n i a n o
 justiss 10 y u s t i s
@@ -18370,7 +18370,7 @@ kamerer 100 k A m R R
 kamikaze 2010 k a m x k a z i
 kamin 10 k a m i n
 kaminer 100 k A m X n R
-kamins 10 k A m X n z
+kamins 10s k A m X n z
 kaminski 10 k x m I n s k i
 kaminsky 10 k x m I n s k i
 kamir 1 k x m I r
@@ -18517,7 +18517,7 @@ karan 10 k E r x n
 karanicki 2010 k E r x n I k i
 karanitski 2010 k E r x n I t s k i
 karaoke 2010 k E r i o k i
-karas 10 k a r x z
+karas 10s k a r x z
 karasawa 2010 k a r x s a w x
 karasek 10 k R a s E k
 karasik 10 k R a s X k
@@ -18667,7 +18667,7 @@ kastel 10 k e s t x l
 kastelic 10 k x s t E l X k
 kasten 10 k A s t x n
 kastenmeier 102 k A s t x n m Y r
-kastens 10 k e s x n z
+kastens 10s k e s x n z
 kaster 10 k A s t R
 kastl 10 k A s t x l
 kastle 10 k A s x l
@@ -18922,7 +18922,7 @@ keiper 10 k i p R
 keir 1 k i r
 keiretsu 210 k I r E t s u
 keirn 1 k I r n
-keirns 1 k Y r n z
+keirns 1s k Y r n z
 keirsey 10 k I r s i
 keisei 12 k Y s e
 keiser 10 k Y s R
@@ -19289,7 +19289,7 @@ khachigian 120 k x S i g i x n
 khad 1 k A d
 khadafi 10 k x d a f i
 khaki 10 k a k i
-khakis 10 k A k i z
+khakis 10s k A k i z
 khalaf 10 k A l x f
 khaled 10 h H l x d
 khalid 10 k a l X d
@@ -19497,9 +19497,9 @@ kilobit 100 k I l x b X t
 kilobyte 102 k I l o b Y t
 kilogram 102 k I l x g r A m
 kilometer 100 k x l a m x t R
-kilometers 120 k x l a m H t R z
+kilometers 120s k x l a m H t R z
 kilometre 2120 k I l c m H t R
-kilos 12 k i l o z
+kilos 12s k i l o z
 kilowatt 102 k I l x w a t
 kilpatrick 210 k I l p A t r X k
 kilroy 12 k I l r O
@@ -20559,7 +20559,7 @@ koop 1 k u p
 koopman 10 k u p m x n
 koopmann 10 k u p m x n
 koor 1 k u r
-koors 1 k U r z
+koors 1s k U r z
 kooser 10 k u z R
 kootenay 102 k u t x n e
 kooy 10 k u i
@@ -20641,7 +20641,7 @@ korner 10 k c r n R
 kornfeld 10 k c r n f E l d
 kornhauser 100 k c r n h W z R
 kornreich 10 k c r n r Y k
-korns 1 k c n z
+korns 1s k c n z
 korol 10 k c r c l
 korologos 210 k c r a l o g o s
 korona 10 k R o n x
@@ -20774,7 +20774,7 @@ kovacic 10 k x v a k X k
 kovacich 10 k x v a C X h
 kovacik 100 k a v x C X k
 kovack 10 k a v x k
-kovacs 10 k o v A k s
+kovacs 10s k o v A k s
 kovaks 10 k o v A k s
 koval 10 k o v x l
 kovalchik 10 k x v a l h X k
@@ -21205,7 +21205,7 @@ kuba 10 k y u b x
 kubacki 10 k x b a t s k i
 kubala 10 k x b a l x
 kuban 10 k y u b x n
-kubas 10 k u b x z
+kubas 10s k u b x z
 kubat 10 k u b x t
 kube 1 k y u b
 kubena 10 k x b i n x
@@ -21310,7 +21310,7 @@ kukuk 10 k u k x k
 kula 10 k u l x
 kulaga 10 k u l a g x
 kulakowski 10 k y u l x k c f s k i
-kulas 10 k y u l x z
+kulas 10s k y u l x z
 kulesa 10 k y u l i s x
 kulesza 10 k y u l E S x
 kulhanek 100 k H l h x n E k

@@ -436,7 +436,7 @@ lammi 10 l A m i
 lammon 10 l A m x n
 lamon 1 l a m c n
 lamonica 10 l a m o n i k x
-lamons 10 l a m o n z
+lamons 10s l a m o n z
 lamontagne 201 l a m a n t e n
 lamonte 1 l a m a n t
 lamora 10 l a m c r x
@@ -1565,14 +1565,14 @@ legislative 1020 l E J x s l e t X v
 legislatively 10200 l E J X s l e t X v l i
 legislator 1020 l E J x s l e t R
 legislature 1020 l E J x s l e C R
-legislatures 1020 l E J X s l e C R z
+legislatures 1020s l E J X s l e C R z
 legit 10 l E J X t
 legitimacy 1000 l x J I t x m x s i
 legitimate 100 l x J I t x m x t
 legitimately 1000 l x J I t x m x t l i
 legitimize 102 l x J I t x m Y z
 legitimized 102 l X J I t x m Y z d
-legitimizes 1020 l X J I t x m Y z X z
+legitimizes 1020s l X J I t x m Y z X z
 legitimizing 1020 l X J I t x m Y z X G
 legler 10 l E g l R
 legless 10 l E g l x s
@@ -1716,11 +1716,11 @@ lema 10 l i m x
 lemaire 1 l x m E r
 lemaitre 10 l X m e t R
 leman 10 l i m x n
-lemans 10 l E m x n z
+lemans 10s l E m x n z
 lemanski 10 l X m A n s k i
 lemarr 1 l E m a r
 lemaster 100 l i m A s t R
-lemasters 10 l x m A s t R z
+lemasters 10s l x m A s t R z
 lemay 10 l E m e
 lembcke 10 l E m b k i
 lemberg 10 l E m b R g
@@ -1816,7 +1816,7 @@ lennox 10 l E n x k s
 lenny 10 l E n i
 leno 10 l E n o
 lenon 10 l E n x n
-lenos 10 l i n o z
+lenos 10s l i n o z
 lenox 10 l E n x k s
 lenscrafter 120 l E n z k r A f t R
 lent 1 l E n t
@@ -1879,7 +1879,7 @@ leppla 10 l E p l x
 leppo 10 l E p o
 lepre 10 l E p R
 leprechaun 100 l E p R k W n
-leprechauns 102 l E p R k c n z
+leprechauns 102s l E p R k c n z
 leprosy 100 l E p r x s i
 leptin 10 l E p t X n
 leptonic 10 l E p t a n X k
@@ -2136,7 +2136,7 @@ liability 20100 l Y x b I l X t i
 liable 100 l Y x b x l
 liacos 10 l Y a k o s
 liaison 12 l i e z a n
-liaisons 12 l i e s a n z
+liaisons 12s l i e s a n z
 liamine 201 l i x m i
 liana 10 l i a n x
 liane 1 l i A n
@@ -2494,7 +2494,7 @@ lindvall 10 l I n d v x l
 lindy 10 l I n d i
 line 1 l Y n
 lineage 100 l I n i x J
-lineages 1000 l I n i X J X z
+lineages 1000s l I n i X J X z
 lineal 100 l I n i x l
 linear 100 l I n i R
 linearly 1000 l I n i R l i
@@ -2542,7 +2542,7 @@ lini 10 l i n i
 lininger 100 l Y n X G R
 link 1 l I G k
 linkage 10 l I G k x J
-linkages 100 l I G k X J X z
+linkages 100s l I G k X J X z
 linke 1 l I G k
 linkedin 12 l I G k t I n
 linkenhoker 1000 l I G k X n h x k R
@@ -2609,7 +2609,7 @@ lipford 10 l I p f R d
 lipham 10 l I f x m
 lipid 10 l Y p x d
 lipide 1 l X p i d
-lipids 10 l I p X d z
+lipids 10s l I p X d z
 lipinski 10 l X p I n s k i
 lipka 10 l I p k x
 lipke 1 l I p k
@@ -2618,7 +2618,7 @@ lipkind 10 l I p k X n d
 lipman 10 l I p m x n
 lipnick 12 l I p n I k
 lipoprotein 2010 l I p x p r o t i n
-lipoproteins 2010 l I p o p r o t i n z
+lipoproteins 2010s l I p o p r o t i n z
 liposome 102 l I p x s o m
 liposuction 1020 l I p o s H k S x n
 lipovsky 10 l X p a v s k i
@@ -2870,7 +2870,7 @@ lobban 10 l a b x n
 lobbia 100 l a b i x
 lobby 10 l a b i
 lobbyist 100 l a b i x s t
-lobbyists 100 l a b i X s t s
+lobbyists 100s l a b i X s t s
 lobdell 10 l a b d x l
 lobe 1 l o b
 lobel 10 l o b x l
@@ -2998,7 +2998,7 @@ loewenson 100 l o w x n s x n
 loewenstein 100 l o x n s t Y n
 loewenthal 100 l o X n T x l
 loewi 10 l o w i
-loews 1 l o z
+loews 1s l o z
 loewy 10 l o i
 lofaro 10 l o f a r o
 lofaso 10 l o f a s o
@@ -3653,7 +3653,7 @@ lueken 10 l U k x n
 luellen 10 l U l x n
 luepke 10 l u p k i
 luera 10 l u E r x
-lueras 10 l U r x z
+lueras 10s l U r x z
 luers 10 l u R z
 luerssen 10 l u r s x n
 lueth 1 l u T
@@ -3940,7 +3940,7 @@ lyford 10 l I f R d
 lyke 1 l Y k
 lykens 10 l Y k x n z
 lykin 10 l Y k x n
-lykins 10 l I k x n z
+lykins 10s l I k x n z
 lyme 1 l Y m
 lymph 1 l I m f
 lymphadenopathy 201020 l I m f x d E n x p A T i
@@ -4074,7 +4074,7 @@ maceda 10 m x s e d x
 macedo 10 m x s e d o
 macedonia 20100 m A s x d o n i x
 macedonian 2010 m A s x d o n y x n
-macedonians 20100 m A s x d o n i x n z
+macedonians 20100s m A s x d o n i x n z
 macek 1 m X k E k
 macera 10 m x s E r x
 macewan 10 m x k y u x n
@@ -4113,7 +4113,7 @@ machinegun 10 m x S i n g x n
 machinery 100 m x S i n R i
 machinima 100 m x S i n X m x
 machinist 10 m x S i n x s t
-machinists 10 m x S i n X s t s
+machinists 10s m x S i n X s t s
 machismo 10 m x C I z m o
 machivelli 2010 m A k x v E l i
 machivellian 20100 m A k x v E l i x n
@@ -4334,7 +4334,7 @@ magellanic 2010 m A J x l A n X k
 magenta 10 m x J E n t x
 mager 10 m A g R
 magerman 100 m A g R m x n
-mages 10 m e J X z
+mages 10s m e J X z
 maggard 10 m A g R d
 maggart 10 m A g R t
 maggie 12 m A g i
@@ -4357,7 +4357,7 @@ maginot 100 m A J X n a
 magistad 102 m A J X s t A d
 magisterial 20100 m A J X s t i r i x l
 magistrate 102 m A J x s t r e t
-magistrates 102 m A J X s t r e t s
+magistrates 102s m A J X s t r e t s
 magistro 10 m a J i s t r o
 maglaj 12 m a g l Y
 maglev 12 m A g l E v
@@ -4377,7 +4377,7 @@ magnanimous 100 m A g n A n x m x s
 magnano 10 m a g n a n o
 magnant 10 m A g n x n t
 magnate 10 m A g n x t
-magnates 12 m A g n e t s
+magnates 12s m A g n e t s
 magnavox 100 m A g n x v a k s
 magner 10 m A g n R
 magnesia 10 m A g n i Z x
@@ -4603,7 +4603,7 @@ makinen 100 m A k X n x n
 makinson 100 m A k X n s x n
 makita 10 m x k i t x
 mako 10 m a k o
-makos 10 m e k o z
+makos 10s m e k o z
 makoto 10 m x k o t o
 makowski 10 m x k c f s k i
 makowsky 10 m x k W s k i
@@ -4648,7 +4648,7 @@ malathion 100 m x l A T i c n
 malave 10 m a l a v i
 malay 10 m e l e
 malayan 10 m x l e x n
-malays 1 m x l e z
+malays 1s m x l e z
 malaysian 10 m x l e Z x n
 malbon 10 m A l b x n
 malbrough 10 m A l b r W
@@ -4819,10 +4819,10 @@ manafort 100 m A n x f c r t
 manage 10 m A n x J
 manageable 1000 m A n X J x b x l
 management 100 m A n x J m x n t
-managements 100 m A n X J m x n t s
+managements 100s m A n X J m x n t s
 manager 100 m A n x J R
 managerial 20100 m A n X J I r i x l
-manages 100 m A n X J X z
+manages 100s m A n X J X z
 manahan 100 m A n x h A n
 manak 10 m A n x k
 manalo 10 m a n a l o
@@ -4843,7 +4843,7 @@ manchu 10 m A n C u
 manchuria 100 m A n C U r i x
 mancil 10 m A n s X l
 mancilla 210 m A n s I l x
-mancillas 10 m x n s I l x z
+mancillas 10s m x n s I l x z
 mancinelli 10 m a n C i n E l i
 mancini 10 m a n C i n i
 mancino 10 m a n C i n o
@@ -5027,7 +5027,7 @@ manoff 10 m A n c f
 manolis 100 m A n x l X s
 manoogian 100 m x n u J i x n
 manor 10 m A n R
-manos 10 m e n o z
+manos 10s m e n o z
 manpower 120 m A n p W R
 manring 12 m A n r I G
 manrique 1 m x n r i k
@@ -5040,7 +5040,7 @@ manser 10 m A n s R
 mansfield 12 m A n z f i l d
 manship 12 m A n S I p
 mansion 10 m A n S x n
-mansions 10 m A n C x n z
+mansions 10s m A n C x n z
 manske 1 m A n s k
 mansker 10 m A n s k R
 manslaughter 120 m A n s l c t R
@@ -5509,7 +5509,7 @@ marsh 1 m a r S
 marshak 10 m a r S x k
 marshal 10 m a r S x l
 marshall 10 m a r S x l
-marshalls 12 m a r S c l z
+marshalls 12s m a r S c l z
 marshalltown 102 m a r S x l t W n
 marshburn 12 m a r S b R n
 marshfield 12 m a r S f i l d
@@ -5562,7 +5562,7 @@ martini 10 m a r t i n i
 martinka 210 m a r t I G k x
 martinko 210 m a r t I G k o
 martinovich 2100 m a r t I n x v X C
-martins 10 m a r t X n z
+martins 10s m a r t X n z
 martinsen 10 m a r t I n s x n
 martinson 100 m a r t X n s x n
 martinsville 102 m a r t X n z v I l
@@ -5611,7 +5611,7 @@ marx 1 m a r k s
 marxen 10 m a r k s x n
 marxism 100 m a r k s X z x m
 marxist 10 m a r k s x s t
-marxists 10 m a r k s X s t s
+marxists 10s m a r k s X s t s
 mary 10 m E r i
 maryalice 10 m E r i A l x s
 marylebone 100 m R l x b o n
@@ -5664,7 +5664,7 @@ mascola 10 m a s k o l x
 mascolo 10 m a s k o l o
 mascorro 10 m a s k c r o
 mascot 10 m A s k x t
-mascots 12 m A s k a t s
+mascots 12s m A s k a t s
 masculine 100 m A s k y x l x n
 masculinity 20100 m A s k y x l I n x t i
 masden 10 m A s d x n
@@ -5719,7 +5719,7 @@ mass 1 m A s
 massa 10 m A s x
 massachussetts 2010 m A s x C u s x t s
 massacre 100 m A s x k R
-massacres 100 m A s X k R z
+massacres 100s m A s X k R z
 massad 10 m A s x d
 massage 1 m x s a Z
 massager 10 m x s a Z R
@@ -5878,7 +5878,7 @@ mathison 100 m A T X s x n
 mathur 10 m A T R
 mathwig 10 m A T w X g
 mathy 10 m A T i
-mathys 10 m e T i z
+mathys 10s m e T i z
 matic 10 m A t X k
 matif 1 m a t i f
 matilda 10 m x t I l d x
@@ -6430,7 +6430,7 @@ mccomas 10 m x k o m x s
 mccomb 1 m x k o m
 mccomber 10 m x k o m b R
 mccombie 10 m x k o m b i
-mccombs 1 m x k a m z
+mccombs 1s m x k a m z
 mccommon 10 m x k a m x n
 mccomsey 10 m x k a m s i
 mcconaghy 100 m x k a n x g i
@@ -7314,7 +7314,7 @@ mediscare 102 m E d X s k e r
 medisgroup 102 m E d X s g r u p
 meditate 102 m E d x t e t
 meditation 2010 m E d x t e S x n
-meditations 2010 m E d X t e S x n z
+meditations 2010s m E d X t e S x n z
 meditative 1020 m E d x t e t X v
 mediterranean 200100 m E d x t R e n i x n
 meditrust 102 m E d X t r H s t
@@ -7349,7 +7349,7 @@ meecham 10 m i C x m
 meeder 10 m i d R
 meegan 10 m i g x n
 meehan 10 m i x n
-meehans 12 m i h A n z
+meehans 12s m i h A n z
 meehl 1 m i l
 meek 1 m i k
 meeker 10 m i k R
@@ -7610,7 +7610,7 @@ membranous 100 m E m b r x n x s
 meme 1 m i m
 memel 10 m E m x l
 memento 10 m X m E n t o
-memes 1 m E m z
+memes 1s m E m z
 memmer 10 m E m R
 memmott 10 m E m x t
 memnon 12 m E m n a n
@@ -7688,7 +7688,7 @@ menge 1 m E n J
 mengel 10 m E G g x l
 mengele 100 m E G g x l x
 menger 10 m E n J R
-mengers 10 m E G g R z
+mengers 10s m E G g R z
 menghini 10 m E n g i n i
 mengistu 210 m E G g i s t u
 menhaden 10 m E n h e d x n
@@ -7748,7 +7748,7 @@ menton 10 m E n t x n
 mentor 12 m E n t c r
 mentored 10 m E n t R d
 mentoring 100 m E n t R X G
-mentors 10 m E n t R z
+mentors 10s m E n t R z
 mentorship 102 m E n t R S I p
 mentz 1 m E n t s
 mentzel 10 m E n t z x l
@@ -7893,7 +7893,7 @@ merrow 10 m E r o
 merry 10 m E r i
 merryfield 102 m E r i f i l d
 merryman 100 m E r i m x n
-mers 1 m R z
+mers 1s m R z
 mersch 1 m R S
 mersereau 100 m R s R o
 mershon 10 m R S x n
@@ -7949,7 +7949,7 @@ mesner 10 m E s n R
 mesodermal 2010 m E z x d R m x l
 mesolithic 2010 m E z x l I T X k
 meson 12 m e z a n
-mesons 12 m i z a n z
+mesons 12s m i z a n z
 mesopotamia 200100 m E s x p x t e m i x
 mesopotamian 200100 m E s x p x t e m i x n
 mesothelioma 202010 m E s x T i l i o m x
@@ -8143,7 +8143,7 @@ mexicali 2010 m E k s X k a l i
 mexican 100 m E k s x k x n
 mexicana 2010 m E k s X k A n x
 mexicano 2010 m E k s X k a n o
-mexicans 100 m E k s X k x n z
+mexicans 100s m E k s X k x n z
 mey 1 m e
 meyerbeer 102 m Y R b I r
 meyerhoff 100 m Y R h c f
@@ -8291,7 +8291,7 @@ micronic 212 m Y k r c n I k
 microorganism 201020 m Y k r o c r g x n I z x m
 micropaleontology 20200100 m Y k r o p e l i x n t a l x J i
 microphone 102 m Y k r x f o n
-microphones 102 m Y k r o f o n z
+microphones 102s m Y k r o f o n z
 micropolis 2100 m Y k r c p x l X s
 micropro 102 m Y k r o p r o
 microprocessor 20100 m Y k r o p r a s E s R
@@ -8310,7 +8310,7 @@ microware 121 m Y k r o w E r
 microwavable 20100 m Y k r o w e v x b x l
 microwave 102 m Y k r x w e v
 microwaved 102 m Y k r o w e v d
-microwaves 102 m Y k r o w e v z
+microwaves 102s m Y k r o w e v z
 microx 10 m I k r x k s
 micucci 10 m i k u C i
 mid 1 m I d
@@ -8382,7 +8382,7 @@ midweek 12 m I d w i k
 midwest 21 m I d w E s t
 midwestern 10 m X d w E s t R n
 midwesterner 2100 m I d w E s t R n R
-midwesterners 100 m X d w E s t R n R z
+midwesterners 100s m X d w E s t R n R z
 midwife 12 m I d w Y f
 midwifery 1200 m I d w Y f R i
 midwinter 110 m I d w I n t R
@@ -8401,7 +8401,7 @@ mien 1 m i n
 mieno 10 m i n o
 mier 10 m Y R
 miera 10 m i r x
-mieras 1 m X r a z
+mieras 1s m X r a z
 miert 10 m Y R t
 mierzejewski 10 m X r z e E f s k i
 mierzwa 10 m i r z w x
@@ -8613,7 +8613,7 @@ millionaire 201 m I l y x n E r
 millionth 10 m I l y x n T
 millipore 102 m I l X p c r
 milliron 100 m I l R x n
-millirons 100 m I l R o n z
+millirons 100s m I l R o n z
 millisecond 1020 m I l X s E k x n d
 millman 10 m I l m x n
 milln 1 m I l n
@@ -8635,7 +8635,7 @@ milo 10 m Y l o
 milodic 10 m X l o d X k
 milonas 10 m i l o n a z
 milone 1 m X l o n
-milos 10 m i l o z
+milos 10s m i l o z
 milosevic 100 m X l o s x v X k
 milosevich 100 m X l a s X v X C
 milosh 1 m X l c S
@@ -8749,7 +8749,7 @@ minh 1 m I n
 mini 10 m I n i
 miniard 10 m I n y R d
 miniature 1002 m I n i x C U r
-miniatures 1000 m I n i x C R z
+miniatures 1000s m I n i x C R z
 miniaturization 2002010 m I n i x C R X z e S x n
 miniaturize 1002 m I n X C R Y z
 minibus 102 m I n i b H s
@@ -8768,10 +8768,10 @@ minimalism 10020 m I n x m x l I z x m
 minimalist 1000 m I n x m x l X s t
 minimally 1000 m I n x m x l i
 minimill 102 m I n i m a l
-minimills 101 m I n i m I l z
+minimills 101s m I n i m I l z
 minimize 102 m I n x m Y z
 minimum 100 m I n x m x m
-minimums 100 m I n X m x m z
+minimums 100s m I n X m x m z
 mininger 100 m Y n X G R
 minion 10 m I n y x n
 miniscribe 101 m I n i s k r Y b
@@ -8930,7 +8930,7 @@ misapply 1 m X s x p l Y
 misapprehension 2010 m X s A p r i h E n S x n
 misappropriate 102 m X s x p r o p r i e t
 misappropriated 201020 m I s x p r o p r i e t X d
-misappropriates 20102 m I s x p r o p r i e t s
+misappropriates 20102s m I s x p r o p r i e t s
 misappropriating 201020 m I s x p r o p r i e t X G
 misappropriation 202010 m I s x p r o p r i e S x n
 misater 10 m X s e t R
@@ -8942,7 +8942,7 @@ misbrener 120 m I s b r E n R
 miscalculate 102 m X s k A l k y x l e t
 miscalculation 1010 m X s k A l k y x l e S x n
 miscarriage 10 m X s k E r x J
-miscarriages 100 m X s k E r X J X z
+miscarriages 100s m X s k E r X J X z
 miscast 1 m X s k A s t
 miscavige 11 m X s k A v I J
 miscayuna 2010 m I s k Y y u n x
@@ -8970,10 +8970,10 @@ misconstrued 201 m I s k x n s t r u d
 miscount 11 m I s k W n t
 miscreant 100 m I s k r i x n t
 miscreation 10 m X s k r i e S x n
-miscreations 2010 m I s k r i e S x n z
+miscreations 2010s m I s k r i e S x n z
 miscue 12 m I s k y u
 misdeed 11 m I s d i d
-misdeeds 1 m X s d i d z
+misdeeds 1s m X s d i d z
 misdemeanor 2010 m I s d x m i n R
 misdiagnose 201 m X s d Y X g n o z
 misdiagnosis 2010 m X s d Y X g n o s x s
@@ -8987,7 +8987,7 @@ miserably 1000 m I z R x b l i
 miseration 10 m X z R e S x n
 miserly 100 m Y z R l i
 misery 100 m I z R i
-mises 10 m Y z X z
+mises 10s m Y z X z
 misfeldt 10 m I s f X l t
 misfire 10 m X s f Y R
 misfit 12 m I s f I t
@@ -9045,7 +9045,7 @@ misogynist 1000 m I z x J X n X s t
 misogyny 1000 m I z x J X n i
 misperceive 1 m X s p R s i v
 misperception 2010 m I s p R s E p S x n
-misperceptions 10 m X s p R s E p S x n z
+misperceptions 10s m X s p R s E p S x n z
 misplace 1 m X s p l e s
 misprice 1 m X s p r Y s
 misprint 11 m I s p r I n t
@@ -9573,7 +9573,7 @@ monet 1 m o n e
 monetarily 100 m a n x t R X l i
 monetarism 10020 m a n x t R I z x m
 monetarist 1000 m a n x t R X s t
-monetarists 1002 m a n x t R I s t s
+monetarists 1002s m a n x t R I s t s
 monetary 1020 m a n x t E r i
 monetize 102 m a n x t Y z
 monett 10 m a n X t
@@ -9788,7 +9788,7 @@ montz 1 m a n t s
 monument 100 m a n y u m x n t
 monumental 2010 m a n y x m E n t x l
 monumentally 20100 m a n y x m E n t x l i
-monuments 100 m a n y x m x n t s
+monuments 100s m a n y x m x n t s
 monus 10 m o n x s
 mony 10 m o n i
 monzert 10 m a n z R t
@@ -9831,7 +9831,7 @@ moorer 10 m U r R
 moorestown 12 m c r z t W n
 moorhead 12 m U r h E d
 moorhouse 12 m U r h W s
-moorings 10 m u r X G z
+moorings 10s m u r X G z
 moorish 10 m U r X S
 moorland 12 m U r l A n d
 moorman 10 m U r m x n
@@ -9871,7 +9871,7 @@ moralez 10 m c r a l E z
 moralism 1020 m c r x l I z x m
 moralist 100 m c r x l X s t
 moralistic 2010 m c r x l I s t X k
-moralists 102 m c r x l I s t s
+moralists 102s m c r x l I s t s
 morality 100 m R A l x t i
 moralize 102 m c r x l Y z
 morally 100 m c r x l i
@@ -10201,7 +10201,7 @@ motorcycle 1020 m o t R s Y k x l
 motorcyclist 10200 m o t R s Y k x l X s t
 motoren 100 m o t R x n
 motorist 100 m o t R X s t
-motorists 100 m o t R x s t s
+motorists 100s m o t R x s t s
 motorize 102 m o t R Y z
 motorola 2010 m o t R o l x
 motown 12 m o t W n
@@ -10350,9 +10350,9 @@ mrotek 12 m r o t E k
 mroz 1 m r a z
 mrozek 10 m r o z E k
 mrozinski 10 m r x z I n s k i
-mrs 10 m I s X z
+mrs 10s m I s X z
 mruk 1 m r H k
-ms 1 m I z
+ms 1s m I z
 msgr 10 m a n s i n y R
 mssrs 10 m E s R z
 mt 1 m W n t
@@ -10512,7 +10512,7 @@ mullin 10 m H l X n
 mullinax 100 m H l X n A k s
 mullineaux 102 m H l X n o
 mullinix 100 m H l X n X k s
-mullins 12 m H l I n z
+mullins 12s m H l I n z
 mullis 10 m H l X s
 mulloy 10 m H l O
 mulnix 10 m H l n X k s
@@ -10567,7 +10567,7 @@ multistate 101 m H l t i s t e t
 multistory 1020 m H l t i s t c r i
 multitask 102 m H l t i t A s k
 multitude 102 m H l t x t u d
-multitudes 102 m H l t x t y u d z
+multitudes 102s m H l t x t y u d z
 multiuser 1020 m H l t i y u z R
 multivalve 100 m H l t i v A l v
 multivariate 20100 m H l t i v A r i X t
@@ -10640,7 +10640,7 @@ municipal 100 m y u n I s x p x l
 municipalities 200100 m y u n X s x p A l X t i z
 municipality 200100 m y u n X s x p A l x t i
 municipally 1000 m y u n I s X p x l i
-municipals 100 m y u n I s X p x l z
+municipals 100s m y u n I s X p x l z
 munier 100 m y u n i R
 munition 10 m y u n I S x n
 muniz 10 m y u n X z
@@ -10672,7 +10672,7 @@ munzer 10 m H n z R
 muoio 100 m w o i o
 muolo 10 m w o l o
 muppet 10 m H p x t
-muppets 10 m H p X t s
+muppets 10s m H p X t s
 mura 10 m U r x
 murad 10 m y U r A d
 murai 1 m y R Y
@@ -10859,7 +10859,7 @@ muti 12 m u t i
 mutilate 102 m y u t x l e t
 mutilation 2010 m y u t x l e S x n
 mutineer 201 m y u t x n I r
-mutineers 201 m y u t X n I r z
+mutineers 201s m y u t X n I r z
 mutinous 100 m y u t x n x s
 mutiny 100 m y u t x n i
 mutlangen 10 m x t l A G g x n
@@ -10969,7 +10969,7 @@ nachbar 10 n A k b R
 nachman 10 n A k m x n
 nachmany 102 n A k m x n i
 nacho 12 n A C o
-nachos 12 n a C o z
+nachos 12s n a C o z
 nachreiner 100 n A k r Y n R
 nachtigal 100 n A C t X g x l
 nacional 2100 n e s i x n x l
@@ -11124,7 +11124,7 @@ nanny 10 n A n i
 nano 10 n a n o
 nanobaby 1020 n A n o b e b i
 nanogram 100 n a n o g r A m
-nanograms 100 n A n o g r A m z
+nanograms 100s n A n o g r A m z
 nanometer 1020 n A n o m i t R
 nanosecond 1020 n A n o s E k x n d
 nanotechnology 202102 n A n o t E k n a l x J i
@@ -11282,7 +11282,7 @@ nationales 2010 n A S x n a l E s
 nationalism 10020 n A S x n x l I z x m
 nationalist 1000 n A S x n x l x s t
 nationalistic 20010 n A S x n x l I s t X k
-nationalists 1000 n A S x n x l X s t s
+nationalists 1000s n A S x n x l X s t s
 nationalities 20100 n A S x n A l X t i z
 nationality 20100 n A S x n A l x t i
 nationalization 200010 n A S x n x l x z e S x n
@@ -11310,7 +11310,7 @@ natural 100 n A C R x l
 naturalism 10020 n A C R x l I z x m
 naturalist 1000 n A C R x l x s t
 naturalistic 20010 n A C R x l I s t X k
-naturalists 1000 n A C R x l X s t s
+naturalists 1000s n A C R x l X s t s
 naturalization 100010 n A C R x l x z e S x n
 naturalize 1002 n A C R x l Y z
 naturally 1000 n A C R x l i
@@ -11514,7 +11514,7 @@ negev 12 n E g E v
 neglect 1 n x g l E k t
 neglectful 10 n X g l E k t f x l
 neglecting 10 n X g l E k t X G
-neglects 1 n X g l E k t s
+neglects 1s n X g l E k t s
 negley 10 n E g l i
 neglia 100 n E g l i x
 negligence 100 n E g l x J x n s
@@ -11523,12 +11523,12 @@ negligently 1000 n E g l X J x n t l i
 negligible 1000 n E g l x J x b x l
 negotiable 100 n x g o S x b x l
 negotiate 102 n x g o S i e t
-negotiates 102 n X g o S i e t s
+negotiates 102s n X g o S i e t s
 negotiating 1020 n X g o S i e t X G
 negotiation 2010 n X g o S i e S x n
-negotiations 2010 n x g o S i e S x n z
+negotiations 2010s n x g o S i e S x n z
 negotiator 1020 n x g o S i e t R
-negotiators 1020 n X g o S i e t R z
+negotiators 1020s n X g o S i e t R z
 negrete 12 n E g r i t
 negri 10 n E g r i
 negrin 10 n E g r X n
@@ -11619,7 +11619,7 @@ nemir 10 n H m R
 nemitz 10 n E m X t s
 nemmers 10 n E m R z
 nemo 10 n E m o
-nemos 10 n i m o z
+nemos 10s n i m o z
 nemours 1 n X m c r z
 nendick 10 n E n d X k
 nene 1 n i n
@@ -11833,7 +11833,7 @@ nevarez 10 n e v a r E z
 neve 1 n i v
 neveau 1 n X v o
 nevel 1 n e v E l
-nevels 10 n E v x l z
+nevels 10s n E v x l z
 never 10 n E v R
 neverland 100 n E v R l A n d
 nevermind 102 n E v R m Y n d
@@ -12424,7 +12424,7 @@ nominal 100 n a m x n x l
 nominally 1000 n a m x n x l i
 nominate 100 n a m x n x t
 nominated 1020 n a m x n e t x d
-nominates 102 n a m x n e t s
+nominates 102s n a m x n e t s
 nominating 1020 n a m x n e t X G
 nomination 2010 n a m x n e S x n
 nominee 201 n a m x n i
@@ -12461,7 +12461,7 @@ noncompete 1 n a n k x m p i t
 noncompetitive 20100 n a n k x m p E t x t X v
 noncompliance 2010 n a n k x m p l Y x n s
 nonconformist 2010 n a n k x n f c r m X s t
-nonconformists 2010 n a n k x n f c r m x s t s
+nonconformists 2010s n a n k x n f c r m x s t s
 nonconformity 20100 n a n k x n f c r m x t i
 noncontract 12 n a n k a n t r A k t
 noncontroversial 2010 n a n k a n t r x v R S x l
@@ -12532,7 +12532,7 @@ nonprescription 2010 n a n p r x s k r I p S x n
 nonproductive 2010 n a n p r x d H k t X v
 nonprofessional 20100 n a n p r x f E S x n x l
 nonprofit 10 n a n p r a f x t
-nonprofits 110 n a n p r a f X t s
+nonprofits 110s n a n p r a f X t s
 nonproliferation 2010 n a n p r x l I f R e S x n
 nonpublic 10 n a n p H b l X k
 nonqualified 102 n a n k w a l x f Y d
@@ -12577,7 +12577,7 @@ nonvolatile 100 n a n v a l x t x l
 nonvoting 10 n a n v o t X G
 nonwhite 11 n a n w Y t
 nonwoven 110 n a n w o v X n
-nonwovens 110 n a n w o v x n z
+nonwovens 110s n a n w o v x n z
 noodle 10 n u d x l
 nook 1 n U k
 noon 1 n u n
@@ -12764,7 +12764,7 @@ nostra 10 n c s t r x
 nostradamus 2010 n c s t r x d A m x s
 nostrand 10 n a s t r x n d
 nostril 10 n a s t r X l
-nostrils 10 n a s t r x l z
+nostrils 10s n a s t r x l z
 nostrums 10 n a s t r x m z
 nosy 10 n o z i
 not 1 n a t
@@ -12938,7 +12938,7 @@ nugatory 1020 n u g a t c r i
 nugent 10 n u J x n t
 nugett 10 n u J x t
 nugget 10 n H g X t
-nuggets 10 n H g x t s
+nuggets 10s n H g x t s
 nuhfer 10 n u f R
 nuhn 1 n H n
 nuisance 10 n u s x n s
@@ -13575,7 +13575,7 @@ office 10 c f X s
 officeholder 1020 c f x s h o l d R
 officemax 102 c f x s m A k s
 officer 100 c f x s R
-offices 100 c f x s x z
+offices 100s c f x s x z
 official 10 x f I S x l
 officialdom 100 x f I S x l d x m
 officially 100 x f I S x l i
@@ -13833,7 +13833,7 @@ olivera 10 o l i v E r x
 oliveri 10 o l i v E r i
 oliveria 20100 a l X v i r i x
 oliverio 20100 a l X v i r i o
-olives 10 a l X v z
+olives 10s a l X v z
 oliveto 10 o l i v e t o
 olivetti 2010 a l X v E t i
 olivieri 10 o l i v I r i
@@ -14003,7 +14003,7 @@ ontological 20100 a n t x l a J X k x l
 ontology 100 a n t a l x J i
 onus 10 o n x s
 onward 10 c n w R d
-onwards 10 a n w R d z
+onwards 10s a n w R d z
 onyx 10 a n X k s
 oodle 10 u d x l
 ooh 1 u
@@ -14171,7 +14171,7 @@ orchestra 100 c r k x s t r x
 orchestral 10 c r k E s t r x l
 orchestrally 100 c r k E s t r x l i
 orchestrate 102 c r k X s t r e t
-orchestrates 102 c r k x s t r e t s
+orchestrates 102s c r k x s t r e t s
 orchestration 2010 c r k x s t r e S x n
 orchid 10 c r k x d
 orct 1 c r k t
@@ -14255,7 +14255,7 @@ originally 1000 R I J x n x l i
 originate 102 R I J x n e t
 origination 2010 R I J x n e S x n
 originator 1020 R I J x n e t R
-origins 100 c r x J X n z
+origins 100s c r x J X n z
 oriley 10 o r Y l i
 orilla 10 c r I l x
 orinda 10 R I n d x
@@ -14331,7 +14331,7 @@ orozco 10 c r o z k o
 orpah 10 c r p a
 orphan 10 c r f x n
 orphanage 100 c r f x n x J
-orphanages 1000 c r f x n X J X z
+orphanages 1000s c r f x n X J X z
 orphee 10 c r f i
 orpheum 100 c r f i u m
 orpheus 100 c r f i x s
@@ -14530,7 +14530,7 @@ ostrand 10 a s t r x n d
 ostrander 100 a s t r x n d R
 ostrem 10 a s t r X m
 ostrich 10 c s t r X C
-ostriches 100 a s t r X C X z
+ostriches 100s a s t r X C X z
 ostroff 10 c s t r c f
 ostrogoth 102 a s t r x g a T
 ostrom 10 a s t r x m
@@ -14615,7 +14615,7 @@ oust 1 W s t
 ouster 10 W s t R
 out 1 W t
 outage 10 W t x J
-outages 100 W t X J X z
+outages 100s W t X J X z
 outback 12 W t b A k
 outbid 12 W t b I d
 outboard 12 W t b c r d
@@ -14984,7 +14984,7 @@ oxendine 100 a k s X n d Y n
 oxfam 12 a k s f A m
 oxford 10 a k s f R d
 oxidant 100 a k s x d x n t
-oxidants 100 a k s X d x n t s
+oxidants 100s a k s X d x n t s
 oxidase 102 a k s X d e z
 oxidation 2010 a k s x d e S x n
 oxidative 2010 a k s x d Y t X v

@@ -51,7 +51,7 @@ packaging 100 p A k X J X G
 packard 10 p A k R d
 packer 10 p A k R
 packet 10 p A k x t
-packets 10 p A k X t s
+packets 10s p A k X t s
 packett 10 p A k X t
 packham 10 p A k h x m
 packinghouse 102 p A k X G h W s
@@ -153,7 +153,7 @@ paintbrush 12 p e n t b r H S
 painter 10 p e n t R
 painterly 100 p e n t R l i
 pair 1 p E r
-pais 1 p e z
+pais 1s p e z
 paisley 10 p e z l i
 pait 1 p e t
 paiute 10 p Y y u t
@@ -173,7 +173,7 @@ pakulski 10 p x k H l s k i
 pal 1 p A l
 palace 10 p A l x s
 palacio 100 p x l e s i o
-palacios 10 p a l a s i o z
+palacios 10s p a l a s i o z
 paladin 100 p A l x d X n
 paladino 10 p a l a d i n o
 palafox 102 p A l x f a k s
@@ -274,12 +274,12 @@ palomita 10 p a l o m i t x
 palomo 10 p a l o m o
 palone 1 p x l o n
 palonius 100 p x l o n i x s
-palos 10 p a l o z
+palos 10s p a l o z
 palpable 100 p A l p x b x l
 palpably 100 p A l p x b l i
 palpitate 100 p A l p x t e t
 palpitation 2010 p A l p x t e S x n
-palpitations 2010 p A l p X t e S x n z
+palpitations 2010s p A l p X t e S x n z
 palsy 10 p c l z i
 palton 10 p c l t x n
 paltry 10 p c l t r i
@@ -342,7 +342,7 @@ panebianco 10 p a n E b i a n k o
 panek 10 p A n X k
 panel 10 p A n x l
 panelist 100 p A n x l x s t
-panelists 100 p A n x l X s t s
+panelists 100s p A n x l X s t s
 panelization 10010 p A n x l x z e S x n
 panelize 102 p A n x l Y z
 panella 10 p x n E l x
@@ -564,7 +564,7 @@ parboil 12 p a r b O l
 parc 1 p a r k
 parcel 10 p a r s x l
 parcell 1 p a r s e l
-parcells 10 p a r s x l z
+parcells 10s p a r s x l z
 parch 1 p a r C
 parcher 10 p a r C R
 parchman 10 p a r k m x n
@@ -623,7 +623,7 @@ parish 10 p A r X S
 parishioner 100 p R I S x n R
 parisi 10 p a r i s i
 parisian 10 p R I Z x n
-parisians 100 p R I s i x n z
+parisians 100s p R I s i x n z
 parisienne 102 p R I s i E n
 parity 100 p E r x t i
 parizeau 102 p E r X z o
@@ -657,7 +657,7 @@ parley 10 p a r l i
 parliament 100 p a r l x m x n t
 parliamentarian 200100 p a r l x m x n t E r i x n
 parliamentarianism 20010000 p a r l x m x n t E r i x n X z x m
-parliamentarians 200100 p a r l x m E n t E r i x n z
+parliamentarians 200100s p a r l x m E n t E r i x n z
 parliamentary 20100 p a r l x m E n t R i
 parlier 100 p a r l i R
 parlin 10 p a r l X n
@@ -694,7 +694,7 @@ parr 1 p a r
 parra 10 p a r x
 parrack 10 p A r x k
 parramore 10 p a r a m c r
-parras 10 p E r x z
+parras 10s p E r x z
 parrella 10 p a r E l x
 parrent 10 p a r x n t
 parrett 10 p A r X t
@@ -757,7 +757,7 @@ particular 100 p R t I k y x l R
 particularity 20100 p R t I k y x l A r x t i
 particularly 21000 p a r t I k y x l R l i
 particulate 100 p R t I k y x l x t
-particulates 2100 p a r t I k y x l x t s
+particulates 2100s p a r t I k y x l x t s
 partida 10 p a r t i d x
 partido 10 p a r t i d o
 partin 10 p a r t X n
@@ -772,7 +772,7 @@ partnership 102 p a r t n R S I p
 partney 10 p a r t n i
 parton 10 p a r t x n
 partridge 10 p a r t r x J
-partridges 100 p a r t r X J X z
+partridges 100s p a r t r X J X z
 parttime 12 p a r t t Y m
 partum 10 p a r t x m
 party 10 p a r t i
@@ -1190,7 +1190,7 @@ pebereau 102 p E b R o
 pebley 10 p E b l i
 pecan 1 p x k a n
 pecanins 100 p E k x n X n z
-pecans 1 p X k A n z
+pecans 1s p X k A n z
 pecci 10 p E C i
 pech 1 p E k
 pecha 10 p E C x
@@ -1336,7 +1336,7 @@ peleton 102 p E l x t c n
 pelfrey 10 p E l f r i
 pelham 10 p E l x m
 pelican 100 p E l x k x n
-pelicans 100 p E l X k x n z
+pelicans 100s p E l X k x n z
 pelikan 100 p E l X k A n
 pelino 10 p E l i n o
 pelissier 1000 p E l X s i R
@@ -1585,7 +1585,7 @@ perceive 1 p R s i v
 percell 1 p R s E l
 percent 1 p R s E n t
 percentage 10 p R s E n t x J
-percentages 100 p R s E n t X J X z
+percentages 100s p R s E n t X J X z
 percentile 12 p R s E n t Y l
 percept 10 p R s E p t
 perceptible 100 p R s E p t x b x l
@@ -1648,7 +1648,7 @@ perfusion 10 p R f y u z x n
 pergamon 100 p R g x m x n
 pergande 10 p R g X n d
 pergola 100 p R g x l x
-pergolas 210 p R g o l x z
+pergolas 210s p R g o l x z
 perham 10 p R h x m
 perhaps 1 p R h A p s
 perich 10 p R X k
@@ -1687,7 +1687,7 @@ perjury 100 p R J R i
 perk 1 p R k
 perkey 10 p R k i
 perkin 10 p R k X n
-perkins 10 p R k x n z
+perkins 10s p R k x n z
 perkinson 100 p R k X n s x n
 perko 10 p R k o
 perkovic 100 p R k x v X C
@@ -1825,7 +1825,7 @@ personality 20100 p R s x n A l X t i
 personalization 200010 p R s x n x l x z e S x n
 personalize 1002 p R s x n x l Y z
 personally 1000 p R s x n x l i
-personals 100 p R s X n X l z
+personals 100s p R s X n X l z
 personic 10 p R s a n X k
 personification 20010 p R s a n x f x k e S x n
 personify 102 p R s a n x f Y
@@ -1894,7 +1894,7 @@ pesola 10 p E s o l x
 pessimism 1020 p E s x m I z x m
 pessimist 100 p E s x m x s t
 pessimistic 2010 p E s x m I s t X k
-pessimists 100 p E s x m X s t s
+pessimists 100s p E s x m X s t s
 pessin 10 p E s X n
 pest 1 p E s t
 pesta 10 p E s t x
@@ -2159,7 +2159,7 @@ pharmacy 100 f a r m x s i
 pharmakinetic 20010 f a r m x k x n E t X k
 pharo 10 f a r o
 pharoah 10 f e r o
-pharos 12 f E r o z
+pharos 12s f E r o z
 pharr 1 f a r
 pharris 10 f A r X s
 pharynx 10 f E r X G k s
@@ -2206,7 +2206,7 @@ philantha 10 f X l A n T x
 philanthropic 2010 f I l x n T r a p X k
 philanthropies 100 f x l A n T r x p i z
 philanthropist 100 f x l A n T r x p x s t
-philanthropists 100 f X l A n T r x p X s t s
+philanthropists 100s f X l A n T r x p X s t s
 philanthropy 100 f X l A n T r x p i
 philatelic 10 f X l x t E l x k
 philatelist 100 f X l A t x l X s t
@@ -2323,7 +2323,7 @@ photosynthesis 20100 f o t o s I n T x s X s
 phototaxis 2010 f o t x t A k s X s
 phototron 100 f o t x t r a n
 photovoltaic 20210 f o t x v o l t e X k
-photovoltaics 10010 f o t o v o l t e X k s
+photovoltaics 10010s f o t o v o l t e X k s
 photronic 210 f o t r a n X k
 php 111 p i e C p i
 phrase 1 f r e z
@@ -2423,7 +2423,7 @@ picket 10 p I k X t
 picketed 100 p I k x t X d
 picketer 100 p I k x t R
 picketing 100 p I k x t X G
-pickets 10 p I k x t s
+pickets 10s p I k x t s
 pickett 10 p I k X t
 pickford 10 p I k f R d
 pickier 100 p I k i R
@@ -2583,7 +2583,7 @@ pilgram 10 p I l g r x m
 pilgreen 1 p X l g r i n
 pilgrim 10 p I l g r x m
 pilgrimage 100 p I l g r x m x J
-pilgrimages 1000 p I l g r x m X J X z
+pilgrimages 1000s p I l g r x m X J X z
 pilkenton 10 p X l k E n t x n
 pilkerton 10 p X l k R t x n
 pilkington 100 p I l k X G t x n
@@ -2919,7 +2919,7 @@ plainly 10 p l e n l i
 plaino 10 p l e n o
 plainsong 12 p l e n s c G
 plaintiff 10 p l e n t x f
-plaintiffs 10 p l e n t X f s
+plaintiffs 10s p l e n t X f s
 plaintive 10 p l e n t X v
 plaintively 120 p l e n t Y v l i
 plainview 12 p l e n v y u
@@ -3201,7 +3201,7 @@ plympton 10 p l I m p t x n
 plywood 12 p l Y w U d
 pm 11 p i E m
 pneumatic 10 n u m A t X k
-pneumatics 10 n U m A t X k s
+pneumatics 10s n U m A t X k s
 pneumo 10 n u m o
 pneumocystis 100 n u m o s X s t X s
 pneumonia 10 n u m o n y x
@@ -3360,7 +3360,7 @@ polek 10 p o l E k
 polemic 10 p x l E m X k
 polemical 100 p x l E m x k x l
 polemicist 100 p x l E m x s x s t
-polemics 10 p o l E m X k s
+polemics 10s p o l E m X k s
 polen 10 p o l x n
 poletti 10 p o l E t i
 polevanov 100 p x l E v x n a v
@@ -3460,7 +3460,7 @@ polonaise 201 p a l x n e z
 polonium 100 p x l o n i x m
 polonius 100 p x l o n i x s
 polonsky 10 p x l a n s k i
-pols 1 p o l z
+pols 1s p o l z
 polsby 10 p o l z b i
 polsinelli 10 p o l s i n E l i
 polskin 10 p a l s k X n
@@ -3501,7 +3501,7 @@ polymer 100 p a l x m R
 polymerase 1202 p a l I m R e s
 polymerization 200010 p a l X m R x z e S x n
 polymerize 1002 p a l X m R Y z
-polymers 100 p a l X m R z
+polymers 100s p a l X m R z
 polymorph 122 p a l i m c r f
 polymorphic 2210 p a l i m c r f X k
 polymorphism 2210 p a l i m c r f X z m
@@ -3641,7 +3641,7 @@ popejoy 12 p o p J O
 popek 10 p o p X k
 popelka 10 p x p E l k x
 popeye 12 p a p Y
-popeyes 12 p c p Y z
+popeyes 12s p c p Y z
 popham 10 p a f x m
 popick 10 p a p X k
 popiel 10 p a p i l
@@ -3686,7 +3686,7 @@ populate 102 p a p y x l e t
 population 2010 p a p y x l e S x n
 populism 1020 p a p y x l I z x m
 populist 100 p a p y x l x s t
-populists 100 p a p y x l X s t s
+populists 100s p a p y x l X s t s
 populous 100 p a p y x l x s
 popup 12 p a p H p
 popwell 12 p a p w E l
@@ -3909,7 +3909,7 @@ potpourri 201 p o p U r i
 potratz 10 p a t r x t s
 potsdam 12 p a t s d A m
 potshot 12 p a S a t
-potshots 12 p a C a t s
+potshots 12s p a C a t s
 pott 1 p a t
 pottage 10 p a t x J
 pottebaum 10 p a t b W m
@@ -4034,7 +4034,7 @@ pragmatism 1020 p r A g m x t I z x m
 pragmatist 100 p r A g m x t X s t
 prahl 1 p r a l
 prairie 10 p r E r i
-prairies 10 p r e r i z
+prairies 10s p r e r i z
 praise 1 p r e z
 praiseworthy 120 p r e z w R D i
 prakash 1 p r a k a S
@@ -4099,7 +4099,7 @@ precautionary 1000 p r X k c S x n E r i
 precede 1 p r X s i d
 precedence 100 p r E s x d x n s
 precedent 100 p r E s X d x n t
-precedents 100 p r E s x d x n t s
+precedents 100s p r E s x d x n t s
 preceding 10 p r i s i d X G
 preceed 1 p r X s i d
 precept 12 p r i s E p t
@@ -4188,7 +4188,7 @@ prefered 1 p r X f R d
 preference 100 p r E f R x n s
 preferential 2010 p r E f R E n S x l
 preferentially 20100 p r E f R E n S x l i
-preferreds 10 p r i f R x d z
+preferreds 10s p r i f R x d z
 preferring 10 p r X f R X G
 prefix 10 p r i f X k s
 prefrontal 10 p r i f r H n t x l
@@ -4217,7 +4217,7 @@ prelate 10 p r E l X t
 prelim 1 p r X l I m
 preliminarily 20100 p r X l I m x n E r X l i
 preliminary 1020 p r X l I m x n E r i
-prelims 12 p r i l I m z
+prelims 12s p r i l I m z
 prell 1 p r E l
 prellwitz 10 p r E l w X t s
 prelude 12 p r e l u d
@@ -4236,7 +4236,7 @@ premiere 1 p r E m I r
 premiership 12 p r E m I r S I p
 premise 10 p r E m X s
 premised 10 p r E m x s t
-premises 100 p r E m x s x z
+premises 100s p r E m x s x z
 premium 100 p r i m i x m
 premo 10 p r E m o
 premodern 10 p r i m c d R n
@@ -4291,7 +4291,7 @@ prescot 10 p r E s k x t
 prescribe 1 p r x s k r Y b
 prescribed 1 p r i s k r Y b d
 prescriber 10 p r i s k r Y b R
-prescribes 1 p r i s k r Y b z
+prescribes 1s p r i s k r Y b z
 prescribing 10 p r i s k r Y b X G
 prescription 10 p r x s k r I p S x n
 preseason 210 p r i s i z x n
@@ -4305,7 +4305,7 @@ presentment 10 p r i z E n t m x n t
 preservation 2010 p r E z R v e S x n
 preservationist 20100 p r E z R v e S x n X s t
 preservative 100 p r i z R v x t X v
-preservatives 100 p r x z R v x t X v z
+preservatives 100s p r x z R v x t X v z
 preserve 1 p r x z R v
 preserver 10 p r i z R v R
 preset 1 p r i s E t
@@ -4360,7 +4360,7 @@ prestwood 12 p r E s t w U d
 presumably 100 p r x z u m x b l i
 presume 1 p r X z u m
 presumed 1 p r x z u m d
-presumes 1 p r x z u m z
+presumes 1s p r x z u m z
 presumption 10 p r X z H m p S x n
 presumptive 10 p r i z H m p t X v
 presumptuous 100 p r X z H m p C x w x s
@@ -4376,7 +4376,7 @@ pretend 1 p r i t E n d
 pretender 10 p r i t E n d R
 pretense 1 p r i t E n s
 pretension 10 p r i t E n S x n
-pretensions 10 p r x t E n S x n z
+pretensions 10s p r x t E n S x n z
 pretentious 10 p r i t E n S x s
 preterm 10 p r i t R m
 pretext 12 p r i t E k s t
@@ -4618,13 +4618,13 @@ procedural 100 p r x s i J R x l
 procedurally 1000 p r x s i J R x l i
 procedure 10 p r x s i J R
 proceed 1 p r x s i d
-proceedings 10 p r o s i d X G z
+proceedings 10s p r o s i d X G z
 procell 1 p r o s E l
 proceso 210 p r o s E s o
 process 12 p r a s E s
 procession 10 p r x s E S x n
 processional 100 p r x s E S x n x l
-processions 10 p r o s E S x n z
+processions 10s p r o s E S x n z
 processor 120 p r a s E s R
 proch 1 p r a k
 prochaska 10 p r x h a s k x
@@ -4693,7 +4693,7 @@ profitability 200100 p r a f X t x b I l X t i
 profitable 1000 p r a f x t x b x l
 profitably 1000 p r a f x t x b l i
 profiteer 201 p r a f x t I r
-profits 10 p r a f X t s
+profits 10s p r a f X t s
 profitt 10 p r a f X t
 profittaking 1020 p r a f X t t e k X G
 profligacy 1020 p r c f l X g A s i
@@ -4723,7 +4723,7 @@ programmer 120 p r o g r A m R
 progression 10 p r x g r E S x n
 progressive 10 p r x g r E s X v
 progressively 100 p r a g r E s X v l i
-progressives 10 p r a g r E s X v z
+progressives 10s p r a g r E s X v z
 progressivity 20100 p r a g r E s I v x t i
 prohaska 10 p r x h a s k x
 prohibit 10 p r o h I b x t
@@ -4800,7 +4800,7 @@ propagation 2010 p r a p x g e S x n
 propane 12 p r o p e n
 propel 1 p r x p E l
 propellant 10 p r x p E l x n t
-propellants 10 p r o p E l x n t s
+propellants 10s p r o p E l x n t s
 propeller 10 p r x p E l R
 propensities 100 p r x p E n s x t i z
 propensity 100 p r x p E n s X t i
@@ -4852,7 +4852,7 @@ prose 1 p r o z
 prosecutable 10200 p r a s X k y u t x b x l
 prosecute 102 p r a s x k y u t
 prosecuted 1020 p r a s X k y u t X d
-prosecutes 102 p r a s X k y u t s
+prosecutes 102s p r a s X k y u t s
 prosecuting 1020 p r a s X k y u t X G
 prosecution 2010 p r a s x k y u S x n
 prosecutor 1020 p r a s X k y u t R
@@ -4907,7 +4907,7 @@ protectively 100 p r x t E k t X v l i
 protector 10 p r x t E k t R
 protectorate 100 p r x t E k t R x t
 protege 102 p r o t x Z e
-proteges 102 p r o t X Z e z
+proteges 102s p r o t X Z e z
 protein 12 p r o t i n
 proteinaceous 2010 p r o t X n e S x s
 proteome 121 p r o t i o m
@@ -4924,7 +4924,7 @@ protigal 100 p r a t X g x l
 protium 100 p r o t i x m
 proto 10 p r o t x
 protocol 102 p r o t x k a l
-protocols 102 p r o t x k c l z
+protocols 102s p r o t x k c l z
 protohistory 20100 p r o t o h I s t R i
 proton 12 p r o t a n
 prototype 102 p r o t x t Y p
@@ -5242,7 +5242,7 @@ pump 1 p H m p
 pumpernickel 1020 p H m p R n I k x l
 pumphrey 10 p H m f r i
 pumpkin 10 p H m p k X n
-pumpkins 10 p H m p k x n z
+pumpkins 10s p H m p k x n z
 pumsie 10 p H m z i
 pun 1 p H n
 punch 1 p H n C
@@ -5257,7 +5257,7 @@ punctuation 2010 p H G k C u e S x n
 puncture 10 p H G k C R
 pundit 10 p H n d x t
 punditry 100 p H n d x t r i
-pundits 10 p H n d X t s
+pundits 10s p H n d X t s
 pundt 1 p H n t
 puneet 21 p u n i t
 pung 1 p H G
@@ -5597,7 +5597,7 @@ queasy 10 k w i z i
 queau 1 k w o
 quebec 1 k w x b E k
 quebecker 10 k w x b E k R
-quebeckers 120 k w E b E k R z
+quebeckers 120s k w E b E k R z
 quebecois 102 k w E b x s w a
 quebecoise 102 k E b E k w a
 quebecor 100 k w E b X k c r
@@ -5829,7 +5829,7 @@ racca 10 r A k x
 raccoon 1 r A k u n
 race 1 r e s
 racehorse 12 r e s h c r s
-racehorses 120 r A s h c r s X z
+racehorses 120s r A s h c r s X z
 raceman 10 r e s m x n
 racemes 1 r e s i m z
 racer 10 r e s R
@@ -5861,8 +5861,8 @@ rack 1 r A k
 racker 10 r A k R
 racket 10 r A k X t
 racketeer 201 r A k X t I r
-racketeers 201 r A k x t I r z
-rackets 10 r A k x t s
+racketeers 201s r A k x t I r z
+rackets 10s r A k x t s
 rackley 10 r A k l i
 rackliff 10 r A k l X f
 rackliffe 10 r A k l X f
@@ -5913,7 +5913,7 @@ radiance 120 r e d i x n s
 radiant 120 r e d i x n t
 radiate 100 r e d i x t
 radiated 1020 r e d i e t X d
-radiates 102 r e d i e t s
+radiates 102s r e d i e t s
 radiating 1020 r e d i e t X G
 radiation 2010 r e d i e S x n
 radiator 1020 r e d i e t R
@@ -6055,7 +6055,7 @@ raiko 10 r e k o
 rail 1 r e l
 railbike 12 r e l b Y k
 railbiker 100 r e l b Y k R
-railbikers 100 r e l b X k R z
+railbikers 100s r e l b X k R z
 railcar 12 r e l k a r
 raile 1 r e l
 railey 10 r e l i
@@ -6099,7 +6099,7 @@ raisch 1 r Y S
 raise 1 r e z
 raiser 10 r e z R
 raisin 10 r e z X n
-raisins 10 r e z x n z
+raisins 10s r e z x n z
 raisler 10 r e z l R
 raison 10 r e s a n
 raisor 10 r e z R
@@ -6132,7 +6132,7 @@ rakovica 100 r x k o v X k x
 rakow 10 r A k W
 rakowski 10 r x k W s k i
 rales 1 r e l z
-raleses 10 r x l i s X z
+raleses 10s r x l i s X z
 raley 10 r A l i
 rall 1 r c l
 rallis 10 r A l X s
@@ -6689,7 +6689,7 @@ reassign 201 r i x s Y n
 reassignment 10 r i x s Y n m x n t
 reassume 1 r i x s u m
 reassurance 2010 r i x S U r x n s
-reassurances 20100 r i x S R x n s X z
+reassurances 20100s r i x S R x n s X z
 reassure 201 r i x S U r
 reassuringly 100 r i x S R X G l i
 reatta 210 r i a t x
@@ -6733,7 +6733,7 @@ rebstock 12 r E b s t a k
 rebuck 10 r E b x k
 rebuff 1 r X b H f
 rebuffing 10 r i b H f X G
-rebuffs 1 r i b H f s
+rebuffs 1s r i b H f s
 rebuild 1 r i b I l d
 rebuilder 10 r i b I l d R
 rebuilt 1 r i b I l t
@@ -6752,7 +6752,7 @@ recant 1 r i k A n t
 recantation 2010 r E k x n t e S x n
 recanting 10 r x k A n t X G
 recapitalization 2200010 r i k A p X t x l X z e S x n
-recapitalizations 200010 r i k A p x t x l x z e S x n z
+recapitalizations 200010s r i k A p x t x l x z e S x n z
 recapitalize 21002 r i k A p X t x l Y z
 recapitulate 20102 r i k x p I C x l e t
 recapture 10 r i k A p C R
@@ -6761,7 +6761,7 @@ recast 1 r i k A s t
 recchia 100 r E k i x
 recede 1 r X s i d
 receded 10 r x s i d X d
-recedes 1 r i s i d z
+recedes 1s r i s i d z
 receipt 1 r X s i t
 receivable 100 r X s i v x b x l
 receive 1 r x s i v
@@ -6770,14 +6770,14 @@ receivership 102 r X s i v R S I p
 recent 10 r i s x n t
 recently 100 r i s x n t l i
 receptacle 100 r x s E p t x k x l
-receptacles 100 r X s E p t X k x l z
+receptacles 100s r X s E p t X k x l z
 receptech 121 r i s E p t E k
 reception 10 r X s E p S x n
 receptionist 100 r X s E p S x n X s t
 receptive 10 r X s E p t X v
 receptivity 12100 r i s E p t I v X t i
 receptor 10 r i s E p t R
-receptors 10 r x s E p t R z
+receptors 10s r x s E p t R z
 recertification 200010 r i s R t x f x k e S x n
 recertified 100 r i s R t X f Y d
 recertify 100 r i s R t x f Y
@@ -6796,7 +6796,7 @@ recine 10 r E C i n i
 recio 100 r E C i o
 recipe 100 r E s x p i
 recipient 100 r x s I p i x n t
-recipients 100 r X s I p i x n t s
+recipients 100s r X s I p i x n t s
 reciprocal 100 r X s I p r x k x l
 reciprocant 100 r i s I p r x k x n t
 reciprocate 102 r X s I p r x k e t
@@ -6804,12 +6804,12 @@ reciprocity 20100 r E s X p r a s X t i
 recision 10 r X s I Z x n
 recission 10 r x s I S x n
 recital 10 r x s Y t x l
-recitals 10 r X s Y t x l z
+recitals 10s r X s Y t x l z
 recitation 2010 r E s x t e S x n
-recitations 2010 r E s X t e S x n z
+recitations 2010s r E s X t e S x n z
 recitatives 2001 r E s x t x t i v z
 recite 1 r x s Y t
-recites 1 r i s Y t s
+recites 1s r i s Y t s
 reciting 10 r i s Y t X G
 reck 1 r E k
 reckard 10 r E k R d
@@ -6874,7 +6874,7 @@ reconstructive 2010 r i k x n s t r H k t X v
 reconvene 1 r i k x n v i n
 recordable 100 r X k c r d x b x l
 recorder 10 r X k c r d R
-recordings 10 r X k c r d X G z
+recordings 10s r X k c r d X G z
 recordkeeping 1020 r E k R d k i p X G
 recore 10 r E k c r i
 recoton 10 r X k c t X n
@@ -6955,7 +6955,7 @@ rededicate 2102 r i d E d x k e t
 rededication 2010 r i d E d x k e S x n
 redeem 1 r X d i m
 redeemable 100 r X d i m x b x l
-redeems 1 r x d i m z
+redeems 1s r x d i m z
 redefine 1 r i d X f Y n
 redefinition 2010 r i d E f x n I S x n
 redeker 100 r E d X k R
@@ -7040,7 +7040,7 @@ redstone 12 r E d s t o n
 reduce 1 r x d u s
 reducible 100 r x d u s x b x l
 reduction 10 r x d H k S x n
-reductions 10 r i d H k S x n z
+reductions 10s r i d H k S x n z
 redundancy 100 r X d H n d x n s i
 redundant 10 r X d H n d x n t
 redus 10 r i d x s
@@ -7116,10 +7116,10 @@ refile 1 r i f Y l
 refinance 201 r i f x n A n s
 refine 1 r x f Y n
 refinement 10 r x f Y n m x n t
-refinements 10 r X f Y n m x n t s
+refinements 10s r X f Y n m x n t s
 refiner 10 r X f Y n R
 refinery 100 r X f Y n R i
-refines 1 r X f Y n z
+refines 1s r X f Y n z
 refinish 10 r i f I n X S
 refit 1 r i f I t
 reflag 1 r i f l A g
@@ -7161,7 +7161,7 @@ refrigerant 100 r X f r I J R x n t
 refrigerate 102 r X f r I J R e t
 refrigeration 2010 r X f r I J R e S x n
 refrigerator 1020 r x f r I J R e t R
-refrigerators 1020 r X f r I J R e t R z
+refrigerators 1020s r X f r I J R e t R z
 refsnes 10 r E f s n i z
 refuel 10 r i f y u x l
 refuge 10 r E f y u J
@@ -7169,11 +7169,11 @@ refugee 100 r E f y u J i
 refugio 100 r x f y u J i o
 refundable 100 r X f H n d x b x l
 refunders 10 r X f H n d R z
-refundings 120 r i f H n d X G z
+refundings 120s r i f H n d X G z
 refurbish 10 r i f R b X S
 refurbishment 100 r i f R b X S m x n t
 refusal 10 r x f y u z x l
-refusals 10 r X f y u z x l z
+refusals 10s r X f y u z x l z
 refusenik 10 r X f y u z n X k
 refutation 2010 r E f y u t e S x n
 refute 1 r X f y u t
@@ -7181,7 +7181,7 @@ reg 1 r E g
 rega 10 r i g x
 regain 1 r X g e n
 regained 1 r i g e n d
-regains 1 r i g e n z
+regains 1s r i g e n z
 regal 10 r i g x l
 regalado 10 r e g a l a d o
 regale 1 r X g e l
@@ -7190,7 +7190,7 @@ regally 100 r i g x l i
 regard 1 r X g a r d
 regardless 10 r x g a r d l x s
 regatta 10 r X g a t x
-regattas 10 r x g a t x z
+regattas 10s r x g a t x z
 regehr 10 r E g X r
 regel 10 r E g x l
 regency 100 r i J x n s i
@@ -7220,7 +7220,7 @@ regionalize 1002 r i J x n x l Y z
 regionally 1000 r i J x n x l i
 regis 10 r i J X s
 register 100 r E J X s t R
-registers 100 r E J x s t R z
+registers 100s r E J x s t R z
 registrant 100 r E J x s t r x n t
 registrar 102 r E J X s t r a r
 registration 2010 r E J X s t r e S x n
@@ -7234,7 +7234,7 @@ regressive 10 r x g r E s X v
 regret 1 r x g r E t
 regretful 10 r X g r E t f x l
 regretfully 100 r X g r E t f x l i
-regrets 1 r X g r E t s
+regrets 1s r X g r E t s
 regrettable 100 r X g r E t x b x l
 regrettably 100 r X g r E t x b l i
 regretted 10 r X g r E t X d
@@ -7315,7 +7315,7 @@ reichow 10 r Y k o
 reichstuhl 10 r Y k s t u l
 reichwein 12 r Y k w Y n
 reick 1 r i k
-reicks 1 r Y k s
+reicks 1s r Y k s
 reidel 10 r Y d x l
 reidenbach 100 r Y d X n b a k
 reidinger 100 r Y d X G R
@@ -7464,7 +7464,7 @@ rejoice 1 r X J O s
 rejoin 1 r i J O n
 rejoinder 10 r X J O n d R
 rejuvenate 102 r X J u v x n e t
-rejuvenates 102 r X J u v X n e t s
+rejuvenates 102s r X J u v X n e t s
 rejuvenating 1020 r i J u v x n e t X G
 rejuvenation 2010 r X J u v x n e S x n
 rekenthaler 1020 r E k x n t a l R
@@ -7489,7 +7489,7 @@ relaxation 2010 r i l A k s e S x n
 relay 12 r i l e
 relearn 1 r i l E r n
 release 1 r i l i s
-releases 10 r X l i s X z
+releases 10s r X l i s X z
 releford 100 r E l X f R d
 relegate 102 r E l x g e t
 relend 1 r i l E n d
@@ -7509,16 +7509,16 @@ reliance 10 r X l Y x n s
 reliant 10 r X l Y x n t
 relic 10 r E l X k
 relief 1 r X l i f
-reliefs 1 r i l i f s
+reliefs 1s r i l i f s
 relieve 1 r X l i v
 reliever 10 r i l i v R
-relieves 1 r i l i v z
+relieves 1s r i l i v z
 reliford 100 r E l X f c r d
 relig 1 r X l I J
 religion 10 r X l I J x n
 religione 2010 r X l I J i o n i
 religionist 100 r i l I J x n X s t
-religions 10 r i l I J x n z
+religions 10s r i l I J x n z
 religiosity 20100 r X l I J i a s x t i
 religious 10 r X l I J x s
 religiously 100 r X l I J x s l i
@@ -7568,7 +7568,7 @@ remediation 2010 r X m i d i e S x n
 remedy 100 r E m x d i
 remember 10 r X m E m b R
 remembrance 10 r i m E m b r x n s
-remembrances 100 r X m E m b r x n s X z
+remembrances 100s r X m E m b r x n s X z
 remer 10 r i m R
 remerchandise 102 r i m R C x n d Y z
 remerci 10 r X m R s i
@@ -7582,7 +7582,7 @@ reminder 10 r i m Y n d R
 reminisce 201 r E m x n I s
 reminiscence 2010 r E m x n I s x n s
 reminiscent 2010 r E m x n I s x n t
-remis 10 r e m i z
+remis 10s r e m i z
 remiss 1 r i m I s
 remission 10 r i m I S x n
 remit 1 r i m I t
@@ -7733,7 +7733,7 @@ reoffer 10 r i c f R
 reopen 10 r i o p x n
 reorder 10 r i c r d R
 reorganization 200010 r i c r g x n x z e S x n
-reorganizations 20010 r i c r g x n X z e S x n z
+reorganizations 20010s r i c r g x n X z e S x n z
 reorganize 102 r i c r g x n Y z
 reorient 100 r i c r i E n t
 reorientate 1000 r i c r i E n t e t
@@ -7758,7 +7758,7 @@ repayable 100 r i p e x b x l
 repayment 10 r i p e m x n t
 repeal 1 r X p i l
 repealing 10 r i p i l X G
-repeals 1 r i p i l z
+repeals 1s r i p i l z
 repeat 1 r X p i t
 repeatable 100 r X p i t x b x l
 repeatedly 100 r X p i t X d l i
@@ -7787,8 +7787,8 @@ repko 10 r E p k o
 replace 21 r i p l e s
 replaceable 2100 r i p l e s x b x l
 replacement 10 r X p l e s m x n t
-replacements 10 r i p l e s m x n t s
-replaces 10 r X p l e s X z
+replacements 10s r i p l e s m x n t s
+replaces 10s r X p l e s X z
 replacing 10 r X p l e s X G
 replant 1 r i p l A n t
 replay 1 r i p l e
@@ -7796,11 +7796,11 @@ replenish 10 r i p l E n X S
 replenishment 100 r X p l E n X S m x n t
 replete 1 r i p l i t
 replica 100 r E p l X k x
-replicas 100 r E p l x k x z
+replicas 100s r E p l x k x z
 replicase 102 r E p l X k e z
 replicate 102 r E p l x k e t
 replicated 1020 r E p l X k e t X d
-replicates 102 r E p l X k e t s
+replicates 102s r E p l X k e t s
 replicating 1020 r E p l X k e t X G
 replication 2010 r E p l x k e S x n
 replicator 1020 r E p l X k e t R
@@ -7815,7 +7815,7 @@ reportage 10 r X p c r t X J
 reportedly 100 r X p c r t x d l i
 reporter 10 r X p c r t R
 reportorial 20100 r E p R t c r i x l
-reports 1 r X p c r t s
+reports 1s r X p c r t s
 reposa 10 r E p o s x
 repose 1 r i p o z
 reposition 2010 r i p x z I S x n
@@ -7832,7 +7832,7 @@ reprehensible 20100 r E p r X h E n s x b x l
 represent 201 r E p r X z E n t
 representation 20010 r E p r x z E n t e S x n
 representational 200100 r E p r x z x n t e S x n x l
-representations 20010 r E p r x z x n t e S x n z
+representations 20010s r E p r x z x n t e S x n z
 representative 20100 r E p r x z E n t x t X v
 repress 1 r i p r E s
 repression 10 r i p r E S x n
@@ -7842,7 +7842,7 @@ reprieve 1 r i p r i v
 reprimand 102 r E p r x m A n d
 reprint 1 r i p r I n t
 reprisal 10 r i p r Y z x l
-reprisals 10 r X p r Y z x l z
+reprisals 10s r X p r Y z x l z
 reprise 1 r X p r Y z
 reproach 1 r i p r o C
 reprobate 100 r E p r c b e t
@@ -7863,7 +7863,7 @@ republica 100 r X p H b l X k x
 republican 100 r X p H b l X k x n
 republicanism 10020 r X p H b l X k x n I z x m
 republicbank 102 r i p H b l X k b A G k
-republics 10 r i p H b l X k s
+republics 10s r i p H b l X k s
 republika 100 r X p H b l X k x
 repudiate 102 r i p y u d i e t
 repudiation 2010 r X p y u d i e S x n
@@ -7890,11 +7890,11 @@ reregulate 102 r i r E g y x l e t
 reregulation 10 r i r E g y x l e S x n
 reroute 1 r i r u t
 rerun 11 r i r H n
-res 1 r e z
+res 1s r e z
 resale 12 r i s e l
 resch 1 r E S
 reschedule 10 r i s k E J u l
-reschedulings 100 r i S k E J u l X G z
+reschedulings 100s r i S k E J u l X G z
 reschke 1 r E S k
 rescigno 10 r E s C i g n o
 rescind 1 r X s I n d
@@ -7912,11 +7912,11 @@ reseed 1 r i s i d
 resell 1 r i s E l
 reseller 10 r i s E l R
 resemblance 10 r X z E m b l x n s
-resemblances 100 r i z E m b l x n s x z
+resemblances 100s r i z E m b l x n s x z
 resemble 10 r X z E m b x l
 resend 1 r X z E n d
 resende 10 r X s E n d e
-resendes 10 r E s X n d z
+resendes 10s r E s X n d z
 resendez 10 r e s e n d E z
 resendiz 10 r X s E n d X z
 resent 1 r X z E n t
@@ -7930,7 +7930,7 @@ reserve 1 r X z R v
 reserveese 201 r E z R v i s
 reservist 10 r X z R v X s t
 reservoir 102 r E z x v w a r
-reservoirs 102 r E z R v w a r z
+reservoirs 102s r E z R v w a r z
 resetar 100 r E s X t R
 resettable 100 r i s E t x b x l
 resettle 10 r i s E t x l
@@ -7949,7 +7949,7 @@ residual 100 r X z I J u x l
 residue 102 r E z x d u
 resign 1 r X z Y n
 resignation 2010 r E z x g n e S x n
-resignations 2010 r E z X g n e S x n z
+resignations 2010s r E z X g n e S x n z
 resignee 201 r E z X g n i
 resilience 100 r X z I l i x n s
 resiliency 100 r X z I l y x n s i
@@ -7998,7 +7998,7 @@ respiration 2010 r E s p R e S x n
 respirator 1020 r E s p R e t R
 respiratory 10020 r E s p R x t c r i
 respironic 2010 r E s p R a n X k
-respironics 2010 r E s R a n X k s
+respironics 2010s r E s R a n X k s
 respite 10 r E s p X t
 resplendent 10 r i s p l E n d x n t
 respond 1 r X s p a n d
@@ -8105,13 +8105,13 @@ retinyl 100 r E t X n x l
 retire 1 r X t Y r
 retiree 11 r i t Y r i
 retirement 100 r i t Y R m x n t
-retirements 10 r X t Y r m x n t s
+retirements 10s r X t Y r m x n t s
 retlin 10 r E t l X n
 reto 11 r i t u
 retook 1 r i t U k
 retool 1 r i t u l
 retort 12 r i t c r t
-retorts 1 r X t c r t s
+retorts 1s r X t c r t s
 retouching 10 r i t H C X G
 retrace 1 r i t r e s
 retracement 10 r i t r e s m x n t
@@ -8185,7 +8185,7 @@ rev 1 r E v
 reva 10 r e v x
 revak 10 r E v x k
 revaluation 1010 r i v A l y u e S x n
-revaluations 2010 r i X v A l y u e S x n z
+revaluations 2010s r i X v A l y u e S x n z
 revalue 12 r i v A l y u
 revamp 1 r i v A m p
 revard 1 r X v a r d
@@ -8208,10 +8208,10 @@ revenuer 1020 r E v x n u R
 reverb 1 r i v R b
 reverberate 100 r X v R b R x t
 reverberated 1020 r X v R b R e t X d
-reverberates 102 r X v R b R e t s
+reverberates 102s r X v R b R e t s
 reverberating 1020 r X v R b R e t X G
 reverberation 2010 r i v R b R e S x n
-reverberations 2010 r X v R b R e S x n z
+reverberations 2010s r X v R b R e S x n z
 revercomb 100 r E v R k x m
 revere 1 r X v I r
 reverence 100 r E v R x n s
@@ -8247,9 +8247,9 @@ revitalization 220010 r i v Y t x l x z e S x n
 revitalize 102 r i v Y t x l Y z
 revival 10 r X v Y v x l
 revivalist 100 r i v Y v x l X s t
-revivals 10 r i v Y v x l z
+revivals 10s r i v Y v x l z
 revive 1 r X v Y v
-revives 1 r i v Y v z
+revives 1s r i v Y v z
 revlon 10 r E v l a n
 revocable 1000 r E v x k x b x l
 revocation 2010 r E v x k e S x n
@@ -8257,7 +8257,7 @@ revoir 1 r X v w a r
 revoke 1 r X v o k
 revolt 1 r X v o l t
 revolting 10 r i v o l t X G
-revolts 1 r i v o l t s
+revolts 1s r i v o l t s
 revolucion 20201 r E v o l u s i o n
 revolucionario 20200100 r E v o l u s i x n E r i o
 revolution 2010 r E v x l u S x n
@@ -8394,13 +8394,13 @@ ria 10 r i x
 riad 1 r i a d
 riady 10 r i a d i
 rial 10 r Y x l
-rials 1 r Y l z
+rials 1s r Y l z
 rib 1 r I b
 riba 10 r i b x
 ribald 10 r Y b a l d
 ribaldry 100 r Y b a l d r i
 ribar 1 r X b a r
-ribas 10 r Y b x z
+ribas 10s r Y b x z
 ribaudo 10 r i b c d o
 ribavirin 100 r X b A v X r X n
 ribbit 10 r I b X t
@@ -8414,7 +8414,7 @@ ribka 10 r I b k x
 ribonucleic 20010 r Y b o n u k l e X k
 ricadonna 10 r i k a d o n x
 rican 10 r i k x n
-ricans 10 r I k x n z
+ricans 10s r I k x n z
 ricaurte 12 r x k a r t e
 riccardi 10 r i k a r d i
 ricci 10 r i C i
@@ -8688,7 +8688,7 @@ rimer 10 r Y m R
 rimkus 10 r I m k x s
 rimmer 10 r I m R
 rimpochet 10 r X p o C X t
-rimpochets 210 r I p o C X t s
+rimpochets 210s r I p o C X t s
 rimson 10 r I m s x n
 rinaldi 10 r i n a l d i
 rinard 10 r I n R d
@@ -8770,7 +8770,7 @@ ripken 10 r I p k x n
 ripkin 10 r I p k X n
 ripoff 12 r I p c f
 riposte 1 r X p o s t
-ripostes 1 r X p c s t s
+ripostes 1s r X p c s t s
 ripp 1 r I p
 rippe 1 r I p
 rippee 11 r I p i
@@ -8898,7 +8898,7 @@ rivette 1 r X v E t
 riviello 2010 r i v i E l o
 riviera 2010 r I v i E r x
 riviere 100 r I v i E r
-rivieres 10 r X v y I r E z
+rivieres 10s r X v y I r E z
 rivkin 10 r I v k X n
 rivkind 10 r I v k X n d
 rivlin 10 r I v l X n
@@ -9332,7 +9332,7 @@ romig 10 r o m X g
 romilda 10 r x m i l d x
 romina 10 r x m i n x
 romine 10 r x m i n i
-romines 10 r a m X n z
+romines 10s r a m X n z
 rominger 100 r o m X G R
 romito 10 r o m i t o
 romley 10 r a m l i
@@ -9511,7 +9511,7 @@ roser 10 r o z R
 rosete 10 r a s i t
 rosett 10 r o z x t
 rosette 1 r x s E t
-rosettes 11 r o z E t s
+rosettes 11s r o z E t s
 rosetti 10 r o s E t i
 rosevear 1 r o z v I r
 roseville 12 r o z v I l
@@ -9623,7 +9623,7 @@ rothman 10 r c T m x n
 rothmeier 12 r c T m Y r
 rothrock 10 r c T r x k
 rothschild 12 r c T s C Y l d
-rothschilds 12 r c T C Y l d z
+rothschilds 12s r c T C Y l d z
 rothstein 10 r c T s t Y n
 rothwax 12 r c T w A k s
 rothweiler 120 r c T w Y l R
@@ -10159,7 +10159,7 @@ rustiest 100 r H s t i x s t
 rustigan 100 r H s t X g x n
 rustle 10 r H s x l
 rustler 10 r H s l R
-rustlers 100 r H s x l R z
+rustlers 100s r H s x l R z
 rustling 10 r H s l X G
 ruston 10 r H s t x n
 rustproof 11 r H s t p r u f

@@ -366,7 +366,7 @@ salopek 100 s A l x p X k
 salow 10 s A l o
 salpetriere 1002 s A l p E t r i E r
 salsa 10 s c l s x
-salsas 10 s a l s x z
+salsas 10s s a l s x z
 salsberry 100 s c l s b E r i
 salsbery 100 s A l s b R i
 salsbury 100 s A l z b R i
@@ -420,7 +420,7 @@ salvucci 10 s a l v u C i
 salway 10 s A l w e
 salwen 10 s A l w x n
 salyard 10 s c l y R d
-salyards 10 s A l y a r d z
+salyards 10s s A l y a r d z
 salyer 100 s a l i R
 salz 1 s c l z
 salzano 10 s a l z a n o
@@ -506,7 +506,7 @@ samuelle 102 s A m y u E l
 samuelsen 100 s A m U l s x n
 samuelson 1000 s A m y u x l s x n
 samurai 102 s A m U r Y
-samurais 102 s A m R Y z
+samurais 102s s A m R Y z
 san 1 s A n
 sana 10 s a n x
 sanaa 1 s x n a
@@ -561,7 +561,7 @@ sandifer 100 s A n d Y f R
 sandiford 100 s A n d X f R d
 sandin 12 s A n d I n
 sandinista 2010 s A n d X n I s t x
-sandinistas 2010 s A n d X n i s t x z
+sandinistas 2010s s A n d X n i s t x z
 sandino 10 s A n d i n o
 sandler 10 s A n d l R
 sandlin 10 s A n d l X n
@@ -703,7 +703,7 @@ saperstein 100 s e p R s t Y n
 saphira 10 s a f I r x
 sapia 100 s a p i x
 sapien 10 s A p i n
-sapiens 100 s e p i x n z
+sapiens 100s s e p i x n z
 sapienza 10 s a p i n z x
 sapiro 10 s x p I r o
 sapling 10 s A p l X G
@@ -752,7 +752,7 @@ sarcophagus 100 s a r k a f x g x s
 sardas 10 s a r d x s
 sardella 210 s a r d E l x
 sardina 10 s a r d i n x
-sardinas 100 s a r d X n x z
+sardinas 100s s a r d X n x z
 sardine 1 s a r d i n
 sardinha 210 s a r d I n h x
 sardinia 100 s a r d i n i x
@@ -919,7 +919,7 @@ saulsberry 120 s c l s b E r i
 saulsbury 100 s c l s b E r i
 sault 1 s c l t
 saulter 10 s c l t R
-saulters 10 s W l t R z
+saulters 10s s W l t R z
 saum 1 s c m
 sauna 10 s c n x
 saunier 100 s c n i R
@@ -929,7 +929,7 @@ saurer 10 s W R r
 sauro 10 s c r o
 saus 1 s c z
 sausage 10 s c s x J
-sausages 100 s c s X J X z
+sausages 100s s c s X J X z
 sausalito 2010 s c s x l i t o
 sause 1 s c z
 sauseda 10 s W s e d x
@@ -955,7 +955,7 @@ savalas 10 s x v a l x s
 savanna 10 s x v A n x
 savannah 10 s x v A n x
 savant 1 s x v a n t
-savants 10 s A v x n t s
+savants 10s s A v x n t s
 savard 10 s A v R d
 savarese 10 s a v a r e z i
 savarino 10 s a v a r i n o
@@ -2193,7 +2193,7 @@ scriptwriting 120 s k r I p t r Y t X G
 scritchfield 10 s k r I C f i l d
 scriven 10 s k r I v X n
 scrivener 10 s k r I v n R
-scrivens 10 s k r Y v x n z
+scrivens 10s s k r Y v x n z
 scriver 10 s k r Y v R
 scrivner 10 s k r I v n R
 scrod 1 s k r a d
@@ -2446,7 +2446,7 @@ sedalia 10 s x d e l y x
 sedam 10 s E d x m
 sedan 1 s x d A n
 sedano 10 s e d a n o
-sedans 1 s X d A n z
+sedans 1s s X d A n z
 sedate 1 s X d e t
 sedately 10 s X d e t l i
 sedating 10 s x d e t X G
@@ -2547,7 +2547,7 @@ segalas 100 s E g x l x s
 segall 1 s e g a l
 segar 10 s i g R
 segarra 10 s E g a r x
-segars 10 s E g R z
+segars 10s s E g R z
 sege 1 s E J
 segel 10 s i g x l
 seger 10 s i g R
@@ -2963,7 +2963,7 @@ serenely 100 s R i n x l i
 serengeti 2010 s E r x n g E t i
 serenity 100 s R E n x t i
 sereno 10 s E r e n o
-seres 1 s i r z
+seres 1s s i r z
 serex 10 s E r x k s
 serf 1 s R f
 serfass 12 s R f A s
@@ -3000,7 +3000,7 @@ serota 10 s R o t x
 serotonin 10 s R x t o n X n
 serowski 10 s R W s k i
 serpa 10 s E r p x
-serpas 10 s R p x z
+serpas 10s s R p x z
 serpe 1 s R p
 serpent 10 s R p x n t
 serpentine 102 s R p x n t Y n
@@ -3079,7 +3079,7 @@ settlement 100 s E t x l m x n t
 settlemire 102 s E t x l m Y r
 settlemyre 102 s E t x l m Y r
 settler 100 s E t x l R
-settlers 10 s E t l R z
+settlers 10s s E t l R z
 settsu 10 s E t s u
 setty 10 s E t i
 setup 12 s E t H p
@@ -3465,7 +3465,7 @@ shearman 10 S i r m x n
 shearn 1 S I r n
 shearon 10 S I r x n
 shearouse 10 S I r W s
-shears 1 S i r z
+shears 1s S i r z
 shearson 10 S I r s x n
 sheath 1 S i T
 sheathbill 10 S i T b X l
@@ -3987,7 +3987,7 @@ shown 1 S o n
 showpiece 12 S o p i s
 showplace 12 S o p l e s
 showroom 12 S o r U m
-showrooms 12 S o r u m z
+showrooms 12s S o r u m z
 showscan 12 S o s k A n
 showtime 12 S o t Y m
 showy 10 S o i
@@ -4432,7 +4432,7 @@ silwan 20 s I l w a n
 sim 1 s I m
 sima 10 s i m x
 simard 10 s I m R d
-simas 10 s Y m x z
+simas 10s s Y m x z
 simba 10 s I m b x
 simcha 10 s I m h x
 simco 10 s I m k o
@@ -4471,7 +4471,7 @@ simmerman 100 s I m R m x n
 simmert 10 s I m R t
 simmon 10 s I m x n
 simo 10 s i m o
-simoes 10 s Y m o z
+simoes 10s s Y m o z
 simonds 10 s Y m x n d z
 simoneau 100 s I m x n o
 simoneaux 100 s I m x n o
@@ -4508,10 +4508,10 @@ simson 10 s I m s x n
 simulac 102 s I m y x l A k
 simulate 100 s I m y x l x t
 simulated 1020 s I m y x l e t X d
-simulates 102 s I m y x l e t s
+simulates 102s s I m y x l e t s
 simulating 1020 s I m y x l e t X G
 simulation 2010 s I m y x l e S x n
-simulations 2010 s I m y u l e S x n z
+simulations 2010s s I m y u l e S x n z
 simulator 1020 s I m y x l e t R
 simulcast 102 s Y m y x l k A s t
 simultaneous 20100 s Y m x l t e n i x s
@@ -4713,9 +4713,9 @@ six 1 s I k s
 sixer 10 s I k s R
 sixfold 12 s I k s f o l d
 sixteen 1 s X k s t i n
-sixteens 11 s I k s t i n z
+sixteens 11s s I k s t i n z
 sixteenth 1 s X k s t i n T
-sixteenths 11 s I k s t i n T s
+sixteenths 11s s I k s t i n T s
 sixth 1 s I k s T
 sixtieth 100 s I k s t i X T
 sixty 10 s I k s t i
@@ -4799,7 +4799,7 @@ skid 1 s k I d
 skidgel 10 s k I J x l
 skidmore 10 s k I d m c r
 skier 1 s k Y r
-skiers 10 s k i R z
+skiers 10s s k i R z
 skiff 1 s k I f
 skiffington 100 s k I f X G t x n
 skiles 1 s k Y l z
@@ -5622,7 +5622,7 @@ soften 10 s a f x n
 softened 10 s c f x n d
 softener 100 s c f x n R
 softening 100 s c f x n X G
-softens 10 s c f x n z
+softens 10s s c f x n z
 softer 10 s a f t R
 softest 10 s c f t x s t
 softimage 120 s c f t I m X J
@@ -5709,7 +5709,7 @@ solicitation 2010 s x l I s X t e S x n
 soliciting 100 s x l I s x t X G
 solicitor 100 s x l I s x t R
 solicitous 100 s x l I s x t x s
-solicits 10 s x l I s x t s
+solicits 10s s x l I s x t s
 solicitude 102 s x l I s X t u d
 solid 10 s a l x d
 solidarity 20100 s a l x d E r x t i
@@ -5774,7 +5774,7 @@ solvay 10 s o l v e
 solve 1 s a l v
 solvency 100 s c l v x n s i
 solvent 10 s a l v x n t
-solvents 10 s c l v x n t s
+solvents 10s s c l v x n t s
 solver 10 s a l v R
 solvig 10 s o l v X g
 solwin 12 s o l w I n
@@ -5804,9 +5804,9 @@ somerville 102 s H m R v I l
 somesh 21 s o m E S
 somethin' 10 s H m T X n
 something 10 s H m T X G
-somethings 12 s H m T I G z
+somethings 12s s H m T I G z
 sometime 12 s H m t Y m
-sometimes 1 s x m t Y m z
+sometimes 1s s x m t Y m z
 somewhat 11 s H m w H t
 somewhere 12 s H m w E r
 somma 10 s a m x
@@ -5825,7 +5825,7 @@ son 1 s H n
 sonar 10 s o n a r
 sonat 10 s a n x t
 sonata 10 s x n a t x
-sonatas 210 s a n a t x z
+sonatas 210s s a n a t x z
 sonatrach 100 s a n x t r A k
 sonchez 10 s a n C E z
 sondag 10 s a n d x g
@@ -5893,7 +5893,7 @@ sope 1 s o p
 soper 10 s o p R
 sopher 10 s a f R
 sophisticate 102 s x f I s t x k e t
-sophisticates 102 s x f I s t x k I t s
+sophisticates 102s s x f I s t x k I t s
 sophistication 2010 s x f I s t x k e S x n
 sophistry 102 s c f X s t r i
 sophocles 100 s a f x k l i z
@@ -5904,7 +5904,7 @@ sopko 10 s o p k o
 sopp 1 s a p
 soppy 10 s a p i
 soprano 10 s x p r a n o
-sopranos 10 s x p r A n o z
+sopranos 10s s x p r A n o z
 soquip 10 s o k w X p
 sor 1 s c r
 soranno 10 s c r a n o
@@ -5995,7 +5995,7 @@ souk 1 s u k
 soukup 10 s W k x p
 soul 1 s o l
 soule 1 s W l
-soules 1 s u l z
+soules 1s s u l z
 soulful 10 s o l f x l
 soulier 120 s u l i R
 souljah 12 s u l J a
@@ -6072,7 +6072,7 @@ sovexportfilm 2201 s o v E k s p c r t f I l m
 sovey 10 s o v i
 soviet 100 s o v i x t
 sovietologist 200100 s o v i x t a l x J X s t
-soviets 102 s o v i E t s
+soviets 102s s o v i E t s
 sovine 10 s a v Y n
 sovran 10 s a v r x n
 sovyetsky 12 s o v y E t s k i
@@ -6172,7 +6172,7 @@ spann 1 s p A n
 spanner 10 s p A n R
 spanninger 100 s p A n X G R
 spano 10 s p a n o
-spanos 10 s p e n o z
+spanos 10s s p e n o z
 spanton 10 s p A n t x n
 spar 1 s p a r
 sparacino 10 s p R x C i n o
@@ -6259,9 +6259,9 @@ species 10 s p i S i z
 specific 10 s p x s I f X k
 specifically 100 s p x s I f X k l i
 specification 20010 s p E s X f X k e S x n
-specifications 20010 s p E s x f x k e S x n z
+specifications 20010s s p E s x f x k e S x n z
 specificity 20100 s p E s x f I s x t i
-specifics 10 s p X s I f X k s
+specifics 10s s p X s I f X k s
 specify 102 s p E s x f Y
 specimen 100 s p E s x m x n
 specious 10 s p i S x s
@@ -6406,7 +6406,7 @@ spielman 10 s p i l m x n
 spielmann 10 s p i l m x n
 spielvogel 120 s p i l v o g x l
 spier 10 s p Y R
-spiess 1 s p i z
+spiess 1s s p i z
 spiewak 12 s p i w A k
 spiffing 10 s p I f X G
 spiffy 10 s p I f i
@@ -6460,7 +6460,7 @@ spirit 10 s p I r x t
 spirited 100 s p I r X t X d
 spiritedness 1000 s p I r X t X d n x s
 spirito 12 s p X r i t o
-spirits 10 s p I r X t s
+spirits 10s s p I r X t s
 spiritual 1020 s p I r X C u x l
 spiritualism 10202 s p I r X C u x l I z m
 spiritualist 10202 s p I r X C u x l I s t
@@ -6875,7 +6875,7 @@ stalingrad 102 s t A l X n g r A d
 stalinism 1020 s t A l X n I z x m
 stalinist 100 s t a l X n X s t
 stalinistic 2010 s t a l X n I s t X k
-stalinists 100 s t A l X n X s t s
+stalinists 100s s t A l X n X s t s
 stalinization 20010 s t A l X n X z e S x n
 stalinize 102 s t A l X n Y z
 stalk 1 s t c k
@@ -7147,7 +7147,7 @@ statistic 10 s t x t I s t X k
 statistical 100 s t x t I s t X k x l
 statistically 1000 s t x t I s t X k x l i
 statistician 2010 s t A t x s t I S x n
-statisticians 2010 s t A t X s t I S x n z
+statisticians 2010s s t A t X s t I S x n z
 statler 10 s t A t l R
 statoil 1 s t x t O l
 staton 10 s t A t x n
@@ -7232,7 +7232,7 @@ steamy 10 s t i m i
 stear 1 s t I r
 stearic 10 s t i r X k
 stearman 10 s t I r m x n
-stears 1 s t i r z
+stears 1s s t i r z
 stebbins 10 s t E b X n z
 steber 10 s t i b R
 stebner 10 s t E b n R
@@ -7546,7 +7546,7 @@ sternly 10 s t R n l i
 sternness 10 s t R n n x s
 sternpost 12 s t R n p o s t
 steroid 1 s t R O d
-steroids 10 s t E r O d z
+steroids 10s s t E r O d z
 sterr 1 s t E r
 sterrett 10 s t E r X t
 sterry 10 s t E r i
@@ -8241,7 +8241,7 @@ stroschein 10 s t r c S Y n
 strosnider 100 s t r a s n Y d R
 strossen 10 s t r c s E n
 strother 10 s t r a D R
-strothers 10 s t r H D R z
+strothers 10s s t r H D R z
 strothman 10 s t r a T m x n
 stroud 1 s t r W d
 strough 1 s t r W
@@ -8493,7 +8493,7 @@ subminimum 100 s x b m I n X m x m
 submission 10 s x b m I S x n
 submissive 10 s x b m I s X v
 submit 1 s x b m I t
-submits 21 s H b m I t s
+submits 21s s H b m I t s
 subnotebook 112 s H b n o t b U k
 subordinate 102 s x b c r d x n e t
 subordination 2010 s x b c r d x n e S x n
@@ -8541,7 +8541,7 @@ substation 120 s H b s t e S x n
 substitute 102 s H b s t x t u t
 substituting 1020 s H b s t X t u t X G
 substitution 2010 s H b s t X t u S x n
-substitutions 2010 s H b s t X t y u S x n z
+substitutions 2010s s H b s t X t y u S x n z
 substrate 12 s H b s t r e t
 subsurface 120 s H b s R f x s
 subsystem 120 s H b s I s t x m
@@ -8582,7 +8582,7 @@ succinct 1 s x k s I G k t
 succinctly 10 s x k s I G k t l i
 succor 10 s H k R
 succulent 100 s H k y x l X n t
-succulents 100 s H k y x l x n t s
+succulents 100s s H k y x l x n t s
 succumb 1 s x k H m
 such 1 s H C
 suchan 10 s H C x n
@@ -8779,7 +8779,7 @@ summey 10 s H m i
 summit 10 s H m x t
 summiteer 201 s H m X t I r
 summitry 100 s H m X t r i
-summits 10 s H m X t s
+summits 10s s H m X t s
 summitt 10 s H m X t
 summitville 100 s H m X t v X l
 summon 10 s H m x n
@@ -8855,7 +8855,7 @@ sunlight 12 s H n l Y t
 sunlit 12 s H n l I t
 sunlite 12 s H n l Y t
 sunni 10 s u n i
-sunnis 12 s U n i z
+sunnis 12s s U n i z
 sunny 10 s H n i
 sunnyside 102 s H n i s Y d
 sunnyvale 102 s H n i v e l
@@ -9000,7 +9000,7 @@ supremacist 100 s u p r E m x s X s t
 supremacy 100 s x p r E m x s i
 supreme 1 s x p r i m
 supremely 100 s u p r i m x l i
-supremes 1 s u p r i m z
+supremes 1s s u p r i m z
 suprenant 10 s u p r e n x n t
 suprisingly 2100 s u p r Y z X G l i
 sur 1 s R
@@ -9352,7 +9352,7 @@ swindell 10 s w I n d x l
 swindle 10 s w I n d x l
 swindlehurst 100 s w I n d x l h R s t
 swindler 100 s w I n d x l R
-swindlers 10 s w I n d l R z
+swindlers 10s s w I n d l R z
 swindling 10 s w I n d l X G
 swine 1 s w Y n
 swineford 100 s w I n X f R d
@@ -9510,7 +9510,7 @@ syncor 12 s I n k c r
 synder 10 s I n d R
 syndicate 100 s I n d X k x t
 syndicated 1020 s I n d X k e t X d
-syndicates 102 s I n d X k e t s
+syndicates 102s s I n d X k e t s
 syndicating 1020 s I n d X k e t X G
 syndication 2010 s I n d X k e S x n
 syndicator 1020 s I n d X k e t R
@@ -9977,7 +9977,7 @@ tao 1 t W
 taoiseach 10 t i S x k
 taoism 100 d W X z x m
 taoist 10 d W X s t
-taoists 10 d W x s t s
+taoists 10s d W x s t s
 taormina 10 t a c r m i n x
 tap 1 t A p
 tapas 10 t H p x s
@@ -10006,7 +10006,7 @@ tarango 10 t a r a G g o
 tarantino 10 t a r a n t i n o
 taranto 10 t R A n t o
 tarantula 100 t x r A n C u l x
-taras 10 t a r x z
+taras 10s t a r x z
 tarasoff 100 t E r X s c f
 taravella 2010 t A r x v E l x
 tarbell 12 t a r b E l
@@ -10214,7 +10214,7 @@ teall 1 t i l
 team 1 t i m
 teamer 10 t i m R
 teammate 12 t i m e t
-teammates 12 t i m m e t s
+teammates 12s t i m m e t s
 teamster 10 t i m s t R
 teamwork 12 t i m w R k
 teaneck 12 t i n E k
@@ -10365,7 +10365,7 @@ telecharge 101 t E l x C a r J
 telecheck 102 t E l x C E k
 telecom 100 t E l x k a m
 telecommunication 2002010 t E l x k x m y u n X k e S x n
-telecommunications 2002010 t E l x k x m y u n x k e S x n z
+telecommunications 2002010s t E l x k x m y u n x k e S x n z
 telecommute 1002 t E l x k x m y u t
 telecommuter 10020 t E l x k x m y u t R
 teleconference 2010 t E l x k a n f r x n s
@@ -10568,7 +10568,7 @@ tensely 10 t E n s l i
 tensile 10 t E n s x l
 tensiometer 20100 t E n s i a m X t R
 tension 10 t E n S x n
-tensions 10 t E n C x n z
+tensions 10s t E n C x n z
 tensor 10 t E n s R
 tent 1 t E n t
 tentacle 100 t E n t x k x l
@@ -10619,7 +10619,7 @@ terminable 1000 t R m x n x b x l
 terminal 100 t R m x n x l
 terminally 1000 t R m x n x l i
 terminate 102 t R m x n e t
-terminates 102 t R m X n e t s
+terminates 102s t R m X n e t s
 termination 10 t R m x n e S x n
 terminator 1020 t R m x n e t R
 termine 10 t R m X n
@@ -10667,7 +10667,7 @@ terror 10 t E r R
 terrorism 1020 t E r R I z x m
 terrorist 100 t E r R X s t
 terroristic 2010 t E r R I s t X k
-terrorists 100 t E r R x s t s
+terrorists 100s t E r R x s t s
 terrorize 102 t E r R Y z
 terry 10 t E r i
 terse 1 t R s
@@ -10897,7 +10897,7 @@ theodorou 1000 T i x d R u
 theodric 100 T i x d r X k
 theola 100 T i x l x
 theologian 20100 T i x l o J i x n
-theologians 2010 T i x l o J x n z
+theologians 2010s T i x l o J x n z
 theological 20100 T i x l a J X k x l
 theologically 20100 T i x l a J X k l i
 theology 100 T i a l x J i
@@ -10920,7 +10920,7 @@ therani 210 t E r a n i
 therapeutic 2010 T E r x p y u t X k
 therapeutically 201000 T E r x p y u t X k x l i
 therapist 100 T E r x p x s t
-therapists 100 T E r x p X s t s
+therapists 100s T E r x p X s t s
 therapy 100 T E r x p i
 therat 12 D E r A t
 there 1 D E r
@@ -10962,7 +10962,7 @@ therrien 10 T E r i n
 thesauri 12 T x s c r i
 thesaurus 10 T x s c r x s
 these 1 D i z
-theses 10 T i s i z
+theses 10s T i s i z
 theseus 120 T i z i x s
 thesis 10 T i s x s
 thespian 100 T E s p i x n
@@ -10995,7 +10995,7 @@ thickener 100 T I k x n R
 thicker 10 T I k R
 thickest 10 T I k X s t
 thicket 10 T I k X t
-thickets 10 T I k x t s
+thickets 10s T I k x t s
 thickhead 12 T I k h E d
 thickly 10 T I k l i
 thickness 10 T I k n x s
@@ -11302,7 +11302,7 @@ tiberio 100 t X b i r i o
 tiberon 100 t I b R x n
 tibet 1 t x b E t
 tibetan 10 t X b E t x n
-tibetans 10 t x b E t x n z
+tibetans 10s t x b E t x n z
 tibi 12 t I b i
 tibia 100 t I b i x
 tibidow 100 t I b i d o
@@ -11328,7 +11328,7 @@ ticor 12 t Y k c r
 tidal 10 t Y d x l
 tidball 12 t I d b c l
 tidbit 12 t I d b I t
-tidbits 10 t I d b X t s
+tidbits 10s t I d b X t s
 tidd 1 t I d
 tiddly 10 t I d l i
 tiddlywinks 100 t I d l X w X G k s
@@ -11543,7 +11543,7 @@ tippen 10 t I p x n
 tipper 10 t I p R
 tipperary 1020 t I p R E r i
 tippet 10 t I p x t
-tippets 10 t I p X t s
+tippets 10s t I p X t s
 tippett 10 t I p X t
 tippie 10 t I p i
 tippin 10 t I p X n
@@ -11571,7 +11571,7 @@ tirey 10 t Y r i
 tirone 1 t X r o n
 tiros 10 t Y r o z
 tirpak 10 t R p x k
-tis 1 t I z
+tis 1s t I z
 tisch 1 t I S
 tischer 10 t I S R
 tischler 100 t I S x l R
@@ -11721,7 +11721,7 @@ tolerable 1000 t a l R x b x l
 tolerance 100 t a l R x n s
 tolerant 100 t a l R x n t
 tolerate 102 t a l R e t
-tolerates 102 t c l R e t s
+tolerates 102s t c l R e t s
 toleration 2010 t a l R e S x n
 tolhurst 10 t o l h R s t
 tolin 10 t o l X n
@@ -11819,7 +11819,7 @@ toney 10 t o n i
 tong 1 t c G
 tonga 10 t a n g x
 tonge 1 t a n J
-tongs 1 t a G z
+tongs 1s t a G z
 tongue 1 t H G
 tonic 10 t a n X k
 toniest 1 t o n i s t
@@ -11831,7 +11831,7 @@ tonk 1 t c G k
 tonka 10 t a G k x
 tonkin 10 t a G k X n
 tonkovich 100 t a G k x v X C
-tonks 1 t a G k s
+tonks 1s t a G k s
 tonn 1 t a n
 tonnage 10 t H n x J
 tonne 1 t H n
@@ -11873,7 +11873,7 @@ toote 1 t u t
 tooth 1 t u T
 toothaker 100 t u T x k R
 toothbrush 10 t u T b r x S
-toothbrushes 120 t u T b r H S X z
+toothbrushes 120s t u T b r H S X z
 toothless 10 t u T l x s
 toothlike 12 t u T l Y k
 toothman 10 t u T m x n
@@ -12034,7 +12034,7 @@ tota 10 t o t x
 total 10 t o t x l
 totalitarian 220100 t o t A l X t E r i x n
 totalitarianism 22010020 t o t A l x t E r i x n I z x m
-totalitarians 20100 t o t A l x t E r i x n z
+totalitarians 20100s t o t A l x t E r i x n z
 totality 100 t o t A l x t i
 totally 100 t o t x l i
 totaro 10 t o t a r o
@@ -12087,10 +12087,10 @@ tourism 120 t U r I z x m
 tourist 10 t U r x s t
 tourmaline 102 t U r m x l i n
 tournament 100 t U r n x m x n t
-tournaments 100 t R n x m x n t s
+tournaments 100s t R n x m x n t s
 tournedos 100 t U r n x d o
 tourney 10 t R n i
-tourneys 10 t u r n i z
+tourneys 10s t u r n i z
 tourniquet 120 t R n I k X t
 tournquist 10 t u r n k w X s t
 touro 10 t u r o
@@ -12123,7 +12123,7 @@ towey 10 t o i
 towhee 12 t o h i
 towle 1 t W l
 towler 10 t o l R
-towles 10 t o x l z
+towles 10s t o x l z
 town 1 t W n
 towne 1 t W n
 towner 10 t W n R
@@ -12160,7 +12160,7 @@ toyobo 10 t o y o b o
 toyoda 10 t o y o d x
 toyoo 1 t O u
 toyota 10 t o y o t x
-toyotas 210 t O o t x z
+toyotas 210s t O o t x z
 toystore 12 t O s t c r
 tozer 10 t o z R
 tozier 100 t o z i R
@@ -12203,7 +12203,7 @@ tradesmen 10 t r e d z m x n
 tradition 10 t r x d I S x n
 traditional 100 t r x d I S x n x l
 traditionalist 1000 t r x d I S x n x l X s t
-traditionalists 100 t r x d I S n x l x s t s
+traditionalists 100s t r x d I S n x l x s t s
 traditionally 1000 t r x d I S x n x l i
 traeger 10 t r E g R
 traer 1 t r E r
@@ -12322,7 +12322,7 @@ transgression 10 t r A n z g r E S x n
 transgressor 10 t r A n z g r E s R
 transience 100 t r A n z i x n s
 transient 10 t r A n Z x n t
-transients 100 t r A n z i x n t s
+transients 100s t r A n z i x n t s
 transillumination 202010 t r A n z x l u m x n e S x n
 transimage 210 t r A n z I m X J
 transistor 10 t r A n z I s t R
@@ -12339,7 +12339,7 @@ translucent 10 t r A n s l u s x n t
 transmark 12 t r A n z m a r k
 transmedia 2100 t r A n z m i d i x
 transmission 10 t r A n s m I S x n
-transmissions 10 t r A n z m I S x n z
+transmissions 10s t r A n z m I S x n z
 transmit 1 t r A n z m I t
 transmittable 100 t r A n z m I t x b x l
 transmittal 10 t r A n s m I t x l
@@ -12606,7 +12606,7 @@ triborough 100 t r Y b R o
 tribulation 2010 t r I b y x l e S x n
 tribull 10 t r I b x l
 tribunal 10 t r x b y u n x l
-tribunals 210 t r Y b y u n x l z
+tribunals 210s t r Y b y u n x l z
 tribune 10 t r I b y u n
 tributary 1020 t r I b y x t E r i
 tribute 10 t r I b y u t
@@ -13029,9 +13029,9 @@ tuhan 0 t u h x n
 tuinstra 10 t u I n s t r x
 tuite 1 t u t
 tuition 10 t y u I S x n
-tuitions 10 t u I S x n z
+tuitions 10s t u I S x n z
 tuk 1 t u k
-tuks 1 t H k s
+tuks 1s t H k s
 tula 10 t u l x
 tulane 1 t u l e n
 tuley 10 t y u l i
@@ -13046,7 +13046,7 @@ tullius 120 t H l i X s
 tullo 10 t u l o
 tulloch 10 t H l x k
 tullock 10 t H l x k
-tullos 10 t H l o z
+tullos 10s t H l o z
 tulsa 10 t H l s x
 tuma 10 t u m x
 tumacoceri 20100 t u m x k o C R i
@@ -13248,7 +13248,7 @@ tutu 12 t u t u
 tutwiler 120 t H t w Y l R
 tux 1 t H k s
 tuxedo 210 t H k s i d o
-tuxedos 12 t x k s i d o z
+tuxedos 12s t x k s i d o z
 tuxford 10 t H k s f R d
 tuxhorn 10 t H k s h R n
 tuyle 1 t u l
@@ -13450,7 +13450,7 @@ uhlig 10 u l X g
 uhlir 10 u l R
 uhlman 10 u l m x n
 uhlmann 10 u l m x n
-uhls 1 u l z
+uhls 1s u l z
 uhr 1 U r
 uhrich 10 U r X k
 uhrig 10 U r X g
@@ -13742,7 +13742,7 @@ uncounted 210 H n k W n t X d
 uncouple 10 x n k H p x l
 uncouth 11 H n k u T
 uncover 10 x n k H v R
-uncovers 210 H n k H v R z
+uncovers 210s H n k H v R z
 uncritical 100 x n k r I t X k x l
 uncritically 1000 x n k r I t X k x l i
 unctad 12 H n k t A d
@@ -13787,7 +13787,7 @@ underdown 102 H n d R d W n
 underemploy 1001 H n d R X m p l O
 underemployment 20010 H n d R X m p l O m x n t
 underestimate 10102 H n d R E s t x m e t
-underestimates 20100 H n d R E s t X m X t s
+underestimates 20100s H n d R E s t X m X t s
 underestimating 201020 H n d R E s t X m e t X G
 underfinance 2001 H n d R f X n A n s
 underfoot 201 H n d R f U t
@@ -14110,7 +14110,7 @@ uniondale 102 y u n y x n d e l
 unionfed 102 y u n y x n f E d
 unionism 1020 y u n y x n I z x m
 unionist 100 y u n y x n x s t
-unionists 100 y u n y x n X s t s
+unionists 100s y u n y x n X s t s
 unionization 20010 y u n y x n x z e S x n
 unionize 102 y u n y x n Y z
 unique 1 y u n i k
@@ -14161,7 +14161,7 @@ unknowable 100 x n n o x b x l
 unknowing 10 x n n o X G
 unknowingly 100 x n n o X G l i
 unknown 1 x n n o n
-unknowns 1 x n o n z
+unknowns 1s x n o n z
 unlabeled 10 x n l e b x l d
 unland 10 H n l x n d
 unlawful 10 x n l c f x l
@@ -14220,7 +14220,7 @@ unopened 10 x n o p x n d
 unopposed 201 H n x p o z d
 unorganized 102 x n c r g x n Y z d
 unorthodox 102 x n c r T x d a k s
-unos 10 u n o z
+unos 10s u n o z
 unosom 102 y u n o s c m
 unpack 1 x n p A k
 unpaid 1 x n p e d
@@ -14527,7 +14527,7 @@ uplifting 120 H p l I f t X G
 uplinger 1000 u p x l X G R
 uplink 12 H p l I G k
 uplinked 12 u p l I G k d
-uplinks 12 u p l I G k s
+uplinks 12s u p l I G k s
 upload 12 H p l o d
 upmanship 102 H p m x n S I p
 upmarket 120 H p m a r k x t
@@ -14539,10 +14539,10 @@ upperman 100 H p R m x n
 uppermost 102 H p R m o s t
 uppity 100 H p x t i
 upright 1 x p r Y t
-uprights 12 H p r Y t s
+uprights 12s H p r Y t s
 uprise 10 H p r Y z
 uprising 10 x p r Y z X G
-uprisings 120 H p r Y z X G z
+uprisings 120s H p r Y z X G z
 upriver 210 H p r I v R
 uproar 12 H p r c r
 uproot 1 x p r u t
@@ -14558,12 +14558,12 @@ upstaged 11 H p s t e J d
 upstairs 1 x p s t E r z
 upstanding 120 H p s t A n d X G
 upstart 12 H p s t a r t
-upstarts 1 x p s t a r t s
+upstarts 1s x p s t a r t s
 upstate 11 H p s t e t
 upstream 11 H p s t r i m
 upsurge 12 H p s R J
 upswing 1 x p s w I G
-upswings 12 H p s w I G z
+upswings 12s H p s w I G z
 uptain 1 x p t e n
 uptake 12 H p t e k
 uptegrove 100 H p t X g r x v
@@ -14572,7 +14572,7 @@ uptight 1 x p t Y t
 uptown 11 H p t W n
 uptrend 12 H p t r E n d
 upturn 1 x p t R n
-upturns 12 H p t R n z
+upturns 12s H p t R n z
 upvote 11 H p v o t
 upward 10 H p w R d
 upwardly 100 H p w R d l i
@@ -14744,7 +14744,7 @@ uy 10 u i
 uyeda 10 Y i d x
 uyehara 10 u y e h a r x
 uyeno 10 Y e n o
-uys 10 y u i z
+uys 10s y u i z
 uzbek 10 u z b E k
 uzelac 10 x z E l x k
 uzi 10 u z i
@@ -15220,7 +15220,7 @@ vanstory 210 v A n s t c r i
 vanstraten 210 v A n s t r e t x n
 vansyckle 100 v A n s Y k x l
 vantage 10 v A n t x J
-vantages 100 v A n t X J X z
+vantages 100s v A n t X J X z
 vantassel 210 v A n t A s x l
 vantassell 210 v A n t A s x l
 vantil 1 v a n t i l
@@ -15298,7 +15298,7 @@ variation 2010 v E r i e S x n
 varick 10 v E r X k
 variegate 100 v E r X g e t
 varietal 10 v R i t x l
-varietals 100 v R Y x t x l z
+varietals 100s v R Y x t x l z
 variety 100 v R Y x t i
 varig 10 v E r X g
 varin 1 v a r i n
@@ -15583,7 +15583,7 @@ venturian 100 v E n t U r i x n
 venturini 10 v E n t U r i n i
 venturino 10 v E n t U r i n o
 venue 10 v E n y u
-venues 10 v E n u z
+venues 10s v E n u z
 venus 10 v i n x s
 venuti 10 v E n u t i
 venuto 10 v E n u t o
@@ -15836,7 +15836,7 @@ vicious 10 v I S x s
 viciously 100 v I S x s l i
 viciousness 100 v I S x s n X s
 vicissitude 2100 v I s I s X t u d
-vicissitudes 100 v X s I s X t u d z
+vicissitudes 100s v X s I s X t u d z
 vicker 10 v I k R
 vickerman 100 v I k R m x n
 vickery 10 v X s k R i
@@ -15912,7 +15912,7 @@ vietcong 11 v i E t k c G
 vieth 10 v Y X T
 vietnamese 201 v i E t n a m i s
 vietor 10 v i t R
-viets 1 v i t s
+viets 1s v i t s
 vietti 12 v i E t i
 view 1 v y u
 viewer 10 v y u R
@@ -16018,14 +16018,14 @@ vincenzo 10 v X n s E n z o
 vinci 10 v I n s i
 vinciguerra 10 v i n C i g E r x
 vindicate 100 v I n d x k e t
-vindicates 102 v I n d X k e t s
+vindicates 102s v I n d X k e t s
 vindication 10 v X n d x k e S x n
 vindicator 10 v X n d x k e t R
 vindictive 10 v X n d I k t X v
 vindictiveness 100 v X n d I k t X v n x s
 vine 1 v Y n
 vinegar 100 v I n x g R
-vinegars 100 v I n X g R z
+vinegars 100s v I n X g R z
 vineland 10 v Y n l x n d
 viner 10 v Y n R
 vinet 10 v I n X t
@@ -16052,7 +16052,7 @@ vinyl 10 v Y n x l
 vinzant 10 v I n z x n t
 viola 10 v Y o l x
 violable 1000 v Y x l x b x l
-violas 10 v i o l x z
+violas 10s v i o l x z
 violate 100 v Y x l e t
 violation 10 v Y x l e S x n
 violator 1020 v Y x l e t R
@@ -16061,7 +16061,7 @@ violent 100 v Y x l x n t
 violently 1000 v Y x l x n t l i
 violet 100 v Y x l X t
 violeta 2010 v i o l E t x
-violets 100 v Y x l x t s
+violets 100s v Y x l x t s
 violett 100 v Y x l x t
 violin 1 v Y x l I n
 violinist 10 v Y x l I n x s t
@@ -16093,7 +16093,7 @@ virginal 100 v R J x n x l
 virginia 10 v R J I n y x
 virginian 10 v R J I n y x n
 virginity 100 v R J I n X t i
-virgins 10 v R J x n z
+virgins 10s v R J x n z
 virgo 10 v R g o
 virgule 12 v I r g y u l
 virgy 10 v R J i
@@ -16161,7 +16161,7 @@ visual 100 v I Z x w x l
 visualization 20010 v I Z w x l x z e S x n
 visualize 102 v I Z w x l Y z
 visually 100 v I Z w x l i
-visuals 10 v I Z w x l z
+visuals 10s v I Z w x l z
 visx 12 v I s E k s
 vita 10 v Y t x
 vitae 10 v Y t x
@@ -16212,7 +16212,7 @@ viveiros 10 v i v I r o z
 vivendi 10 v X v E n d i
 viverette 101 v I v R E t
 viveros 10 v i v E r o z
-vives 1 v Y v z
+vives 1s v Y v z
 viviani 2010 v i v i a n i
 viviano 2010 v i v i a n o
 vivid 10 v I v x d
@@ -16375,7 +16375,7 @@ volunteering 2010 v c l x n t I r X G
 volunteerism 20120 v c l x n t I r I z x m
 voluptuous 100 v x l H p C x w x s
 volvo 10 v o l v o
-volvos 10 v c l v o z
+volvos 10s v c l v o z
 volvovitz 100 v o l v x v X t s
 volvox 10 v a l v a k s
 volz 1 v o l z
@@ -16458,7 +16458,7 @@ vox 1 v a k s
 voxforge 12 v a k s f c r J
 voyage 10 v O x J
 voyager 100 v O x J R
-voyagers 100 v O X J R z
+voyagers 100s v O X J R z
 voyer 10 v O R
 voyeur 21 v O y u r
 voyeurism 2100 v O y u r X z x m
@@ -16802,7 +16802,7 @@ walrath 10 w c l r x T
 walraven 120 w c l r e v x n
 walrod 10 w c l r a d
 walrus 10 w c l r x s
-walruses 100 w a l r x s X z
+walruses 100s w a l r x s X z
 walser 10 w c l z R
 walski 10 v a l s k i
 walstad 10 w c l s t A d
@@ -17117,7 +17117,7 @@ watery 100 w c t R i
 watford 10 w c t f R d
 wathen 10 w c T x n
 watkin 10 w c t k X n
-watkins 10 w a t k X n z
+watkins 10s w a t k X n z
 watkinson 100 w c t k X n s x n
 watland 10 w a t l x n d
 watley 10 w a t l i
@@ -17854,7 +17854,7 @@ whate 1 w e t
 whatever 210 w H t E v R
 whatley 10 w H t l i
 whatnot 12 w H t n a t
-whats 0 w x t s
+whats 0s w x t s
 whatsapp 21 w H t s a p
 whatsoever 2010 w H t s o E v R
 wheat 1 w i t
@@ -18243,7 +18243,7 @@ wier 1 w I r
 wierdin 10 w I r d X n
 wierenga 10 v X r E G g x
 wierman 10 w I r m x n
-wiers 1 w i r z
+wiers 1s w i r z
 wiersema 10 v X r s i m x
 wiersma 10 v I r s m x
 wierzba 10 v I r z b x
@@ -18409,7 +18409,7 @@ willenborg 100 w I l X n b c r g
 willenbring 102 w I l x n b r I G
 willer 10 w I l R
 willert 10 w I l R t
-willes 1 w Y l z
+willes 1s w Y l z
 willet 10 w I l X t
 willett 10 w I l X t
 willey 10 w I l i
@@ -18678,7 +18678,7 @@ wireless 10 w Y r l X s
 wireline 12 w Y r l Y n
 wireman 10 w Y r m x n
 wiretap 102 w Y R t A p
-wiretaps 12 w Y r t A p s
+wiretaps 12s w Y r t A p s
 wirick 10 w I r X k
 wirkkala 10 v R k a l x
 wirkus 10 w R k X s
@@ -18766,7 +18766,7 @@ with 1 w I D
 witham 10 w I T x m
 withdraw 1 w X D d r c
 withdrawal 10 w X D d r c x l
-withdrawals 10 w X T d r c x l z
+withdrawals 10s w X T d r c x l z
 withdrawing 10 w X T d r c X G
 withdrawn 1 w X T d r c n
 withdrew 1 w X T d r u
@@ -18781,7 +18781,7 @@ witherspoon 102 w I D R s p u n
 withey 10 w I T i
 withheld 1 w X T h E l d
 withhold 1 w X T h o l d
-withholds 12 w I T h o l d z
+withholds 12s w I T h o l d z
 within 1 w X D I n
 withington 100 w I T X G t x n
 withnail 1 w X T n e l
@@ -19214,7 +19214,7 @@ worsham 10 w R S x m
 worship 10 w R S x p
 worshiped 10 w R S X p t
 worshiper 100 w R S x p R
-worshipers 100 w R S X p R z
+worshipers 100s w R S X p R z
 worshipful 100 w R S x p f x l
 worshippers 100 w R S X p R z
 worsley 10 w R s l i
@@ -19283,7 +19283,7 @@ wrenn 1 r E n
 wrest 1 r E s t
 wrestle 10 r E s x l
 wrestler 100 r E s x l R
-wrestlers 10 r E s l R z
+wrestlers 10s r E s l R z
 wrestling 10 r E s l X G
 wretch 1 r E C
 wretchedly 100 r E C X d l i
@@ -19828,7 +19828,7 @@ yoffie 10 y c f i
 yoga 10 y o g x
 yogi 10 y o g i
 yogiism 120 y o g I z x m
-yogiisms 10 y o g i s x m z
+yogiisms 10s y o g i s x m z
 yogurt 10 y o g R t
 yoh 1 y o
 yohe 12 y o h e
@@ -19942,7 +19942,7 @@ yount 1 y W n t
 your 1 y c r
 youree 1 y c r i
 youri 10 y U r i
-yours 1 y U r z
+yours 1s y U r z
 yourself 1 y R s E l f
 yourselfer 210 y c r s E l f R
 yourselves 1 y U r s E l v z
@@ -19978,7 +19978,7 @@ yugo 10 y u g o
 yugoslav 102 y u g o s l a v
 yugoslavia 20100 y u g o s l a v i x
 yugoslavian 20100 y u g o s l a v i x n
-yugoslavs 102 y u g o s l A v z
+yugoslavs 102s y u g o s l A v z
 yuhas 10 y u h x z
 yuhasz 10 y H h x S
 yuichi 11 y u C i
@@ -20561,7 +20561,7 @@ zirbel 10 z R b x l
 zirbes 1 z R b z
 zircon 10 z R k x n
 zirconium 100 z R k o n i x m
-zircons 10 z R k a n z
+zircons 10s z R k a n z
 zirella 10 z x r E l x
 zirk 1 z R k
 zirkel 10 z R k x l

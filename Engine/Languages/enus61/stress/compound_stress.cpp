@@ -114,6 +114,7 @@ bool noun_cmpnd2(rvm::Rule& r, const NounCmpnd2Uses& u, rvm::PtrVar key_start, r
   X(Stream, morph, "morph")                                  \
   X(Fence, phrase, "inton_phr")                              \
   X(Value, plural, "morph.type=s")                           \
+  X(Value, suf, "morph.name=suf")                            \
   X(Value, noun, "word.category=noun")                       \
   X(Set, whole_first, "compound_pairs")                      \
   X(Set, plural_refused, "compound_plural_refused")          \
@@ -152,10 +153,11 @@ bool compound_sets_lookup(rvm::Rule& r, const SetsLookupUsesOf<kVariety>& u, rvm
   WordLook k(r, u.word, u.inp, u.phrase);
   auto whole = [&](const rvm::use::Set& s) { return k.in_set(s, first_start.get(r), second_end.get(r)); };
   if (whole(u.whole_first)) return result.set(r, 1);
-  // A plural head is looked up by its stem.
+  // A plural head is looked up by its stem; a plural held whole as one
+  // root is looked up as it stands.
   const rvm::PtrVar morph_start = r.ptr_local();
   const uint32_t last = r.cross(second_end, u.morph, rvm::leftwards, rvm::unfenced, morph_start);
-  if (last != 0 && r.token_is(last, u.plural)) {
+  if (last != 0 && r.token_is(last, u.plural) && r.token_is(last, u.suf)) {
     if (k.in_set(u.plural_refused, second_start.get(r), morph_start.get())) return false;
     if (!k.in_set(u.plural_whole, second_start.get(r), morph_start.get())) second_end.set(r, morph_start.get());
   }

@@ -55,6 +55,7 @@ void alternation(Rule& r, const U& u, int16_t value, int16_t count) {
   X(Value, con, "inp.letter_type=con")        \
   X(Value, clitic, "morph.type=clitic")       \
   X(Value, s_morph, "morph.type=s")           \
+  X(Value, suf, "morph.name=suf")             \
   X(Ptr, curr_morph, "curr_morph")            \
   X(Ptr, morph_end, "morph_end")              \
   X(Ptr, word_end, "current_word_end")        \
@@ -142,11 +143,12 @@ bool final_one(Rule& r, const FinalOneUses& u) {
   auto french = [&] { return u.origin.get(r) == u.french.get(r); };
   auto flag = [&] { u.final_mark.set(r, 1); };
   // A root that is not the word's end but goes on with a morph other than
-  // a clitic or the s ending keeps its stress elsewhere.
+  // a clitic or the s ending keeps its stress elsewhere (a root held whole
+  // with its -s, the second of a compound, is no s ending).
   auto goes_on = [&] {
     if (end == u.word_end.get(r) || r.only_marks_between(r.context(end, u.inp), u.word_end.get(r), u.inp)) return false;
     const uint32_t next = r.token_after(end, u.morph);
-    return next != 0 && !r.token_is(next, u.clitic) && !r.token_is(next, u.s_morph);
+    return next != 0 && !r.token_is(next, u.clitic) && !(r.token_is(next, u.s_morph) && r.token_is(next, u.suf));
   };
   auto decide = [&] {
     if (s.begins(start, {V(), V()})) flag();

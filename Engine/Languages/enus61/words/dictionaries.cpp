@@ -28,7 +28,6 @@ namespace {
 #define ROOTS2_USES(X)                 \
   ROOT_DICTIONARY_USES(X)              \
   X(Dictionary, dict, "roots2")        \
-  X(Stream, morph, "morph")            \
   X(Value, suf, "morph.name=suf")      \
   X(Text, key, "roots2.context_key")   \
   X(Text, form, "roots2.context_form") \

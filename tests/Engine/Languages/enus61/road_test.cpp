@@ -240,8 +240,9 @@ TEST(Enus61Road, TheSCliticTakesTheFormOfThePhoneBeforeIt) {
 }
 
 // A regular plural the lexicon does not hold whole is cut into its root and
-// its ending, so its possessive says one plural ending, in either dialect;
-// singular possessives and the s clitic keep theirs.
+// its ending, and one it holds whole is marked as ending in -s, so either
+// way its possessive says one plural ending, in either dialect; singular
+// possessives and the s clitic keep theirs.
 TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
   constexpr int32_t kUkEnglish = 0x10001;
   struct Row {
@@ -256,10 +257,13 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
       {"The kids' games.", "Dx kIdz gemz", "Dx kIdz gemz"},
       {"The teachers' room.", "Dx tiCRz rum", "Dx tiCxz rum"},
       {"The cats' tails.", "Dx kAts telz", "Dx kAts telz"},
-      // The US entries give dogs and bosses another vowel than dog and boss,
-      // so they stay whole there.
-      {"The dogs' bowls.", nullptr, "Dx d@gz bolz"},
-      {"The bosses' cars.", nullptr, "Dx b@sXz kaz"},
+      // Held whole: the US entries give dogs and bosses another vowel than
+      // dog and boss, and Joneses reads otherwise through Jones.
+      {"The dogs' bowls.", "Dx dagz bolz", "Dx d@gz bolz"},
+      {"The bosses' desks.", "Dx bcsXz dEsks", "Dx b@sXz dEsks"},
+      {"The Joneses' house.", "Dx JonzXz hAws", "Dx JonzXz hWs"},
+      {"The Smiths' car.", "Dx smITs kar", "Dx smITs ka"},
+      {"The dogs bark.", "Dx dagz bark", "Dx d@gz bak"},
       // Singulars and the clitic, which must not move.
       {"The girl's book.", "Dx gRlz bUk", "Dx gRlz bUk"},
       {"The girls are here.", "Dx gRlz ar hir", "Dx gRlz x hIx"},
@@ -270,6 +274,9 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
       {"John's here.", "Janz hir", "J@nz hIx"},
       {"He's gone.", "hiz gcn", "hiz g@n"},
       {"The children's books.", "Dx CIldrxnz bUks", "Dx CIldrxnz bUks"},
+      {"The women's room.", "Dx wImxnz rum", "Dx wImxnz rum"},
+      // A name in -s is a singular: its possessive keeps the syllable.
+      {"James' car.", "JemzXz kar", "JemzXz ka"},
       {"The news's end.", "Dx nuzXz End", "Dx nyuzXz End"},
   };
   std::vector<char> buffer(1 << 16);

@@ -39,16 +39,17 @@ TEST(Lexicon, LoadsAndFindsEntries) {
   std::string error;
   ASSERT_TRUE(load(lex,
                    "# comment\n"
-                   "lexicon roots2 15 inp phone 4\n"
+                   "lexicon roots2 15 inp phone 5\n"
                    "a 0 x\n"
                    "aardvark 12 a r d v a r k\n"
                    "c@t 1 k c@ t\n"
+                   "c@ts 1s k c@ t s\n"
                    "education 2010 E J x k e S x n\n",
                    &error))
       << error;
   EXPECT_EQ(lex.name(), "roots2");
   EXPECT_EQ(lex.number(), 15);
-  EXPECT_EQ(lex.size(), 4u);
+  EXPECT_EQ(lex.size(), 5u);
   enus61::LexiconEntry e{};
   ASSERT_TRUE(lex.find("education", &e));
   EXPECT_EQ(e.key, "education");
@@ -56,10 +57,24 @@ TEST(Lexicon, LoadsAndFindsEntries) {
   EXPECT_EQ(phones_of(e), "E J x k e S x n");
   ASSERT_TRUE(lex.find("c@t", &e));  // two-character phone names
   EXPECT_EQ(phones_of(e), "k c@ t");
+  EXPECT_FALSE(e.s_ending);
   ASSERT_TRUE(lex.find("a", &e));
   EXPECT_EQ(e.stress_pattern, 0);
   for (const char* missing : {"", "aa", "aardvarks", "b", "educatio", "zzz"}) {
     EXPECT_FALSE(lex.find(missing, &e)) << missing;
+  }
+  // The mark after the stress pattern: the entry ends in the -s ending, in
+  // the text and in the image packed from it.
+  const std::string image = lex.image(kPhones, kPhoneCount);
+  enus61::Lexicon packed;
+  ASSERT_TRUE(packed.attach(image.data(), image.size(), kPhones, kPhoneCount, &error, "t.lex")) << error;
+  for (const enus61::Lexicon* l : {&lex, &packed}) {
+    ASSERT_TRUE(l->find("c@ts", &e));
+    EXPECT_EQ(e.stress_pattern, 1);
+    EXPECT_EQ(phones_of(e), "k c@ t s");
+    EXPECT_TRUE(e.s_ending);
+    ASSERT_TRUE(l->find("c@t", &e));
+    EXPECT_FALSE(e.s_ending);
   }
 }
 
@@ -79,6 +94,8 @@ TEST(Lexicon, RefusesBadTextsWithTheirLine) {
       {head + "1\n# note\n\nab 13 x b\n", "t.lex:4: bad stress pattern \"13\" of \"ab\""},
       {head + "1\nab 2202020202 x b\n", "t.lex:2: bad stress pattern"},
       {head + "1\nab 1x x b\n", "t.lex:2: bad stress pattern"},
+      {head + "1\nab 1ss x b\n", "t.lex:2: bad stress pattern"},
+      {head + "1\nab s x b\n", "t.lex:2: bad stress pattern"},
       {head + "1\nab 1\n", "t.lex:2: no phones for \"ab\""},
       {head + "1\nab 1 x Q\n", "t.lex:2: unknown phone \"Q\" in \"ab\""},
       {head + "1\nab 1 x GA\n", "t.lex:2: unknown phone \"GA\""},

@@ -39,8 +39,9 @@ def run_fixture(out):
             sys.stdout = saved
 
 
-def read_lex(path):
-    """(header fields, {key: (pattern, phones)}, keys in file order)."""
+def read_lex(path, marks=None):
+    """(header fields, {key: (pattern, phones)}, keys in file order); the
+    keys whose pattern carries the -s ending's mark go into marks."""
     head, entries, order = None, {}, []
     with open(path, encoding="ascii") as f:
         for line in f:
@@ -51,7 +52,12 @@ def read_lex(path):
             if head is None:
                 head = fields
                 continue
-            entries[fields[0]] = (int(fields[1]), fields[2:])
+            pattern = fields[1]
+            if pattern.endswith("s"):
+                pattern = pattern[:-1]
+                if marks is not None:
+                    marks.add(fields[0])
+            entries[fields[0]] = (int(pattern), fields[2:])
             order.append(fields[0])
     return head, entries, order
 
@@ -233,6 +239,38 @@ class RegularPlurals(unittest.TestCase):
                           "teachers": "teacher", "buildings": "building", "garages": "garage", "bis": "bi"})
         self.assertEqual(generate.regular_plurals(entries)["kids"], "kid")
 
+    def test_the_s_ending_marks_plurals_kept_whole_but_no_singular(self):
+        def e(name, phones):
+            return (name, 1, phones.split())
+        entries = {
+            "dog": e("roots1b", "d c g"), "dogs": e("roots1b", "d a g z"),
+            "boss": e("eng_words", "b a s"), "bosses": e("roots1a", "b c s X z"),
+            "jones": e("eng_words", "J o n z"), "joneses": e("eng_words", "J o n z X z"),
+            "cat": e("roots1b", "k A t"), "cats": e("eng_words", "k A t s"),
+            "hero": e("roots2", "h i r o"), "heroes": e("roots2", "h i r o z"),
+            # an ending that is not the one the word stage gives after the phone before it
+            "kit": e("roots2", "k I t"), "kits": e("eng_words", "k I t z"),
+            # -es is a syllable after anything but o: james is no plural of jam
+            "jam": e("roots2", "J A m"), "james": e("roots2", "J e m z"),
+            # no singular entry, or a name for one
+            "lens": e("eng_words", "l E n z"),
+            "mary": e("pnames", "m E r i"), "marys": e("eng_words", "m E r i z"),
+            "wood": e("roots5", "w U d"), "woods": e("pnames", "w U d z"),
+            # a listed singular in -s
+            "new": e("roots4", "n u"), "news": e("eng_words", "n u z"),
+        }
+        self.assertEqual(generate.s_endings(entries, singulars={"news"}),
+                         {"dogs", "bosses", "joneses", "cats", "heroes"})
+
+    def test_the_singulars_are_the_lists_own_block(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "kept.txt")
+            with open(path, "w", encoding="ascii") as f:
+                f.write("# Plurals\n# kept\ndogs\n\n# Singulars in -s: kept\n# too\nnews\nlens\n\n"
+                        "# Plurals in -ves\nhalves\n")
+            self.assertEqual(generate.read_singulars(path), {"news", "lens"})
+            self.assertEqual(generate.read_keep(path), {"dogs", "news", "lens", "halves"})
+
     def test_long_patterns(self):
         # A syllabic ending adds a digit, and a pattern that no longer fits
         # is written 0, as the generator writes any such pattern.
@@ -291,6 +329,15 @@ class CheckedInData(unittest.TestCase):
 
     def test_every_dictionary_is_there(self):
         self.assertEqual(sorted(self.dicts), sorted(generate.DICTIONARY_NUMBERS))
+
+    def test_plurals_kept_whole_carry_the_s_ending_and_singulars_do_not(self):
+        marks = set()
+        for name in generate.DICTIONARY_NUMBERS:
+            read_lex(os.path.join(LEXICON, name + ".lex"), marks)
+        for word in ("dogs", "bosses", "joneses", "mistreats", "integers"):
+            self.assertIn(word, marks)
+        for word in ("news", "lens", "williams", "james", "dog", "boss", "bus"):
+            self.assertNotIn(word, marks)
 
     def test_files_are_well_formed(self):
         key = re.compile(r"^[a-z']+$")
