@@ -100,6 +100,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // is a letter here, and was taken for a group without its period.
       {"Er sagt 'usw.' dazu", "er sagt und so weiter"},
       {"'Hunde usw.'", "hunde und so weiter"},
+      // At a sentence's start the abbreviation's capital is no reason to
+      // spell it and end the sentence at each period.
+      {"Z. B. das hier", "zum beispiel das hier"},
+      {"U. a. kam er", "unter anderem kam er"},
+      {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A number before an ellipsis is no ordinal: the periods are the
       // ellipsis's (am drittesten, then am dritten), and a countdown is
       // read as its cardinals, in one sentence.

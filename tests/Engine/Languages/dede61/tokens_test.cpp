@@ -313,6 +313,10 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"u. v. m.", 0, 1, "und vieles mehr.", 15},    // a reading of three parts
       {"u. s. w.", 0, 1, "und so weiter.", 13},
       {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
+      {"Z. B.", 0, 1, "zum Beispiel.", 12},  // at a sentence's start
+      {"D. h.", 0, 1, "das hei\xdft.", 9},
+      {"Ca. 5", 0, 2, "zirka. 5", 5},
+      {"D. M.", 0, 1, nullptr, 0},         // an initial: no part it goes on with
       {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
       {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
       {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
