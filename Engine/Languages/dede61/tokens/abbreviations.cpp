@@ -29,8 +29,8 @@ using rvm::use::Text;
   R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
-// Only before a number ("S. 12", "Nr. 5").
-#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs)
+// Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap" is also a word).
+#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so.").
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi)

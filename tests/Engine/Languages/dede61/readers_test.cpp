@@ -105,6 +105,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Z. B. das hier", "zum beispiel das hier"},
       {"U. a. kam er", "unter anderem kam er"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
+      {"Vgl. Kap. 3 dazu", "vergleiche kapitel drei dazu"},
       // A number before an ellipsis is no ordinal: the periods are the
       // ellipsis's (am drittesten, then am dritten), and a countdown is
       // read as its cardinals, in one sentence.

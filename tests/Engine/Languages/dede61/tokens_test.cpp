@@ -304,6 +304,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"usw.", 0, 3, "und so weiter.", 13},
       {"S. 12", 0, 1, "Seite. 12", 5},
       {"S. x", 0, 1, nullptr, 0},          // only before a number
+      {"Kap. 3", 0, 3, "Kapitel. 3", 7},
+      {"Kap. der", 0, 3, nullptr, 0},      // the word (Kap der Guten Hoffnung)
       {"So. um", 0, 2, "Sonntag. um", 7},
       {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word
       {"z. B.", 0, 1, "zum Beispiel.", 12},
