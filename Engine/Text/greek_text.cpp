@@ -1444,7 +1444,9 @@ class Front {
 
   // The word from pos to end is elided (σ' αγαπώ, τ' όνομα, μ'αρέσει):
   // consonants only, an apostrophe, and a Greek word after it (past
-  // blanks) from next to its end, rest.
+  // blanks) from next to its end, rest. The spacing acute accent counts as
+  // an apostrophe here, as it does everywhere else text is read: it is
+  // often typed for one (σ´ αγαπώ).
   bool elided(std::size_t pos, std::size_t end, std::size_t& next, std::size_t& rest) const {
     for (std::size_t i = pos; i < end;) {
       int n = 0;
@@ -1453,7 +1455,7 @@ class Front {
     }
     int n = 0;
     const uint32_t mark = at(end, n);
-    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02BC)) return false;
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02BC || mark == 0x00B4)) return false;
     next = end + static_cast<std::size_t>(n);
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
     if (!is_greek(at(next, n)) || n <= 0) return false;

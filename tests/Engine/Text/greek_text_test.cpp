@@ -187,6 +187,9 @@ TEST(GreekText, AnElidedWordJoinsTheWordAfterIt) {
       {"Σ' αγαπώ.", "`[.0sa.0Ga.1po]."},
       {"τ\xE2\x80\x99 όνομα", "`[.1to.0no.0ma]"},  // U+2019
       {"μ'αρέσει", "`[.0ma.1re.0si]"},
+      {"Σ\xC2\xB4 αγαπώ", "`[.0sa.0Ga.1po]"},  // U+00B4 typed for the apostrophe
+      {"τ\xC2\xB4όνομα", "`[.1to.0no.0ma]"},
+      {"Σ\xCA\xBC αγαπώ", "`[.0sa.0Ga.1po]"},  // U+02BC
       {"Σ'", "`[.1siG.0ma]'"},
       {"σ' 5", "`[.1siG.0ma]' `[.1pen.0de]"},
       {"απ' όλους", "`[.1ap]' `[.1o.0lus]"},  // a word with its vowel stays itself
