@@ -865,7 +865,7 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
 }
 
 // The loans stressed on their last vowel by their stem, as the strippers
-// leave it (adress of Adresse, the é of Caf\xe9), and the stems whose -er
+// leave it (adress of Adresse, the Ã© of Caf\xe9), and the stems whose -er
 // is stressed and no ending (Kaserne, Laterne): the root stress would put
 // it on their first vowel; and the native stems whose -end or long last
 // vowel would draw it, stressed on their first (Elend, Armut, ewig).

@@ -268,7 +268,7 @@ TEST_F(GermanWords, LoansTakeTheStressOfTheirStemSet) {
       {"Ozean.", "1 0 0"},      {"Pinguin.", "1 0 0"},
       // allgemein, one stem, on its last vowel as all|gemein would be.
       {"allgemein.", "2 0 1"},  {"allgemeine.", "2 0 1 0"},
-      // R¸cksicht, a native stem the root stress put on its second
+      // R√ºcksicht, a native stem the root stress put on its second
       // syllable: on its first, with its forms.
       {"R\xfc" "cksicht.", "1 0"}, {"R\xfc" "cksichten.", "1 0 0"},
       // Heimat, whose long last vowel takes no stress, and its compounds.
@@ -875,7 +875,7 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Substanz.", "substanz:root"},
       // ... and gespenstisch, whose tisch no first part in -ns precedes.
       {"gespenstisch.", "ge:pre spenstisch:root"},
-      // ... nor -dtisch, whose d is Stadt's dt (st‰d|tisch read its t twice).
+      // ... nor -dtisch, whose d is Stadt's dt (st√§d|tisch read its t twice).
       {"st\xe4" "dtisch.", "st\xe4" "dtisch:root"},
       {"gro\xdfst\xe4" "dtisch.", "gro\xdf:root st\xe4" "dtisch:root"},
       // ... and Skandal, Pedal and hermetisch (skan|dal, her|metisch).
@@ -920,7 +920,7 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // ... and Gas's s, which a later part keeps (erd|gas, not erdga|s).
       {"Erdgas.", "erd:root gas:root"},
       {"Lachgas.", "lach:root gas:root"},
-      // ÷l, Bund and Zettel end compounds (\xf6l|heizung, schl\xfcssel|bund,
+      // √ñl, Bund and Zettel end compounds (\xf6l|heizung, schl\xfcssel|bund,
       // stunden|zettel).
       {"\xd6lheizung.", "\xf6l:root heiz:root ung:suf"},
       {"Schl\xfcsselbund.", "schl\xfcss:root el:suf bund:root"},
@@ -959,16 +959,16 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Spezialist.", "spezialist:root"},
       {"nachtragen.", "nach:part trag:root en:infl"},
       {"mitteilen.", "mit:part teil:root en:infl"},
-      // An -it‰t noun keeps its suffix on the stem (mentalit‰t, never
-      // mental|it‰t, whose stress the walk would give to mental), and no
-      // false seam cuts before its consonant (auto|rit‰t, quan|tit‰t).
-      {"Mentalit‰t.", "mentalit‰t:root"},
-      {"Stabilit‰t.", "stabilit‰t:root"},
-      {"Autorit‰t.", "autorit‰t:root"},
-      {"Identit‰ten.", "identit‰t:root en:infl"},
+      // An -it√§t noun keeps its suffix on the stem (mentalit√§t, never
+      // mental|it√§t, whose stress the walk would give to mental), and no
+      // false seam cuts before its consonant (auto|rit√§t, quan|tit√§t).
+      {"Mentalit\xe4t.", "mentalit\xe4t:root"},
+      {"Stabilit\xe4t.", "stabilit\xe4t:root"},
+      {"Autorit\xe4t.", "autorit\xe4t:root"},
+      {"Identit\xe4ten.", "identit\xe4t:root en:infl"},
       // Loans cut nowhere: the -ieren verbs after u, s and the letters
       // of kon- and kom- loans (disku|tier, exis|tier, kon|zentrier), the
-      // -tion nouns (kom|bination, pr‰s|en|tation), the -ik nouns
+      // -tion nouns (kom|bination, pr√§s|en|tation), the -ik nouns
       // (kos|metik, elektro|nik), -isch after ter and mon (hys|terisch),
       // -eur after t (mon|teur) and the -ist nouns (ter|rorist, idea|list).
       {"diskutieren.", "diskutier:root en:infl"},
@@ -1089,7 +1089,7 @@ TEST_F(GermanWords, AParticleAsksTheCategoryOfItsOwnWord) {
 
 // Every number word from 21 to 99 reads its tens as the tens word alone
 // does: vierzig's short i after und as alone, the und's t voiceless
-// before dreiﬂig's d and before achtzig's vowel; the unit takes the
+// before drei√üig's d and before achtzig's vowel; the unit takes the
 // primary stress and the tens the secondary.
 TEST_F(GermanWords, NumberWordsReadTheirTensAsTheTensAlone) {
   const std::pair<const char*, const char*> units[] = {
@@ -1261,8 +1261,8 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       // one velar nasal, and the parts after them (Rute, Familie).
       {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
       {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
-      // Hitze and K‰lte before their later part, their e a schwa and the
-      // stress on the first part; sp¸l long before its later part; the ll
+      // Hitze and K√§lte before their later part, their e a schwa and the
+      // stress on the first part; sp√ºl long before its later part; the ll
       // of Zwilling the stem's, with no -ling cut after a stem in l.
       {"Hitzewelle.", "root infl root infl", "h I t s @ v E l @", "1 0 2 0"},
       {"K\xe4" "ltewelle.", "root infl root infl", "k E l t @ v E l @", "1 0 2 0"},
@@ -1272,7 +1272,7 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       // A first part's linking s stays with it before the next part's p
       // or t, which a second part's sp or st would read S (Mittags|pause,
       // never Mittag|spause); after ch it is the linking s, not a stem's
-      // chs read ks as in Fuchs (Gespr‰chs-).
+      // chs read ks as in Fuchs (Gespr√§chs-).
       {"Mittagspause.", "part root infl root infl", "m I t t a k s p A w z @", "1 2 2 0"},
       {"Fr\xfc" "hst\xfc" "ckspause.", "root root infl root infl", "f r y S t Y k s p A w z @", "1 2 2 0"},
       {"Verkaufspreis.", "pre root infl root", "f E R k A w f s p r A j s", "0 1 2"},
@@ -1291,11 +1291,11 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Egoist.", "root", "e g o I s t", "2 0 1"},
       {"Christen.", "root infl", "k r I s t @ n", "1 0"},
       {"Liste.", "root infl", "l I s t @", "1 0"},
-      // An -it‰t noun kept whole is stressed on its long last vowel, as
+      // An -it√§t noun kept whole is stressed on its long last vowel, as
       // is the -ier of a loan verb the search leaves whole.
-      {"Mentalit‰t.", "root", "m E n t A l i t E: t", "2 0 0 1"},
-      {"Autorit‰t.", "root", "A w t o r i t E: t", "2 0 0 1"},
-      {"Identit‰ten.", "root infl", "i d E n t i t E: t @ n", "2 0 0 1 0"},
+      {"Mentalit\xe4t.", "root", "m E n t A l i t E: t", "2 0 0 1"},
+      {"Autorit\xe4t.", "root", "A w t o r i t E: t", "2 0 0 1"},
+      {"Identit\xe4ten.", "root infl", "i d E n t i t E: t @ n", "2 0 0 1 0"},
       {"diskutieren.", "root infl", "d I s k u t i r @ n", "2 0 1 0"},
       {"Kombination.", "root", "k O m b i n A t s j o n", "2 0 0 1"},
   };
