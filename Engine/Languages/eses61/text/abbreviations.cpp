@@ -12,6 +12,8 @@
 // the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
+#include "Engine/Languages/common/text/number_chart.h"
+
 namespace eses61::text {
 namespace {
 
@@ -66,15 +68,9 @@ enum class Ending { none, plain, title, plural };
 bool after_day_part(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   uint32_t t = r.token_before(at, u.inp);
   for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
-  for (const Text& part : u.day_parts) {
-    uint32_t c = t;
-    int32_t k = part.count;
-    while (k > 0 && c != 0 && r.token_name(c, u.inp) == part.data()[k - 1]) {
-      --k;
-      if (k > 0) c = r.token_before(rvm::tok_left(c), u.inp);
-    }
-    if (k == 0) return true;
-  }
+  if (t == 0) return false;
+  for (const Text& part : u.day_parts)
+    if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
 }
 
