@@ -138,6 +138,10 @@ bool get_ger_trans_dur(rvm::Rule& r, const transitions::GerTransDurUses& u, rvm:
     else if (s.is(At::right, u.dent) || s.is(At::right, u.pal)) set(GerTrans::a4);
     else set(GerTrans::a5);
   } else if (s.named(At::left, u.L18)) {
+    // The left phone here is the non-syllabic r, a glide, so the first
+    // row (the left phone a vowel) never holds; it stays as the rule has
+    // it. The r before t or d thus takes 50 ms after a front vowel
+    // (Erde) and 20 ms after any other (Wort).
     if (next_is(u.L6) || next_is(u.L5)) {
       if (s.is(At::left, u.vow)) set(GerTrans::b1);
       else if (s.is(At::before_left, u.front)) set(GerTrans::b2);
