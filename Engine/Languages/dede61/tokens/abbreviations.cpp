@@ -26,14 +26,16 @@ using rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
-  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm)
+  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
+  R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
+  R(X, sa) R(X, hbf)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
 // Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap" is also a word).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap)
 // Also ordinary words: expanded only where the period does not end the
-// sentence ("So. 12 Uhr", but "... und so.").
-#define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi)
+// sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
+#define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
 // The first part of an abbreviation of several ("z. B.", "u. v. m."):
 // its readings, tried in turn, each the marker abbr.alternative, the
 // first part's word, then each further part and its word (the list is
@@ -45,7 +47,10 @@ using rvm::use::Text;
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
-  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")                                                \
+  R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
+              "abbr.siehe.2 abbr.siehe.2.word") \
+  R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")

@@ -315,6 +315,13 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"u. v. m.", 0, 1, "und vieles mehr.", 15},    // a reading of three parts
       {"u. s. w.", 0, 1, "und so weiter.", 13},
       {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
+      {"s. o.", 0, 1, "siehe oben.", 10},           // the small s is siehe, the capital Seite
+      {"s. u.", 0, 1, "siehe unten.", 11},
+      {"s. x.", 0, 1, nullptr, 0},
+      {"e. V.", 0, 1, "eingetragener Verein.", 20},
+      {"Dez.", 0, 3, "Dezember.", 8},      // a month
+      {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
+      {"Jan.", 0, 3, nullptr, 0},
       {"Z. B.", 0, 1, "zum Beispiel.", 12},  // at a sentence's start
       {"D. h.", 0, 1, "das hei\xdft.", 9},
       {"Ca. 5", 0, 2, "zirka. 5", 5},

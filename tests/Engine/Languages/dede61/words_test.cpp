@@ -1249,6 +1249,14 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
     const char* stress;
   } cases[] = {
       {"Bauernhof.", "root infl infl root", "b A w R n h o f", "1 0 2"},
+      // A later part in be- before st: its be is a prefix and its st the
+      // sch-t of a stem's start, where the cut scan would cut be|s|t and
+      // leave the -ungs- before it a syllable with a k in it.
+      {"Hausbestand.", "root pre root", "h A w s b @ S t A n t", "1 0 2"},
+      {"Ausbildungsbestrebungen.", "part root suf infl pre root suf infl", "A w s b I l d U G s b @ S t r e b U G @ n",
+       "1 2 0 0 2 0"},
+      {"Zeitungsbestellung.", "root suf infl pre root suf", "t s A j t U G s b @ S t E l U G", "1 0 0 2 0"},
+      {"Arbeitsbest\xe4tigung.", "root infl pre root suf suf", "A R b A j t s b @ S t E: t I g U G", "1 0 0 2 0 0"},
       {"Bauern.", "root infl infl", "b A w R n", "1 0"},
       {"Vettern.", "root infl infl", "f E t R n", "1 0"},
       {"Blumenbeet.", "root infl root", "b l u m @ n b e t", "1 0 2"},
