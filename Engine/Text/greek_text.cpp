@@ -214,6 +214,40 @@ int decode(const char* text, std::size_t length, std::size_t pos, uint32_t& cp) 
 
 bool is_greek(uint32_t cp) { return letter_of(cp).base != 0; }
 
+// The lower-case letter of a monotonic Greek capital, its accent and
+// diaeresis kept (Ά ά, Ϊ ϊ); any other character as it is.
+uint32_t lower_greek(uint32_t cp) {
+  if (cp >= 0x0391 && cp <= 0x03AB && cp != 0x03A2) return cp + 0x20;
+  if (cp == 0x0386) return 0x03AC;
+  if (cp >= 0x0388 && cp <= 0x038A) return cp + 0x25;
+  if (cp == 0x038C) return 0x03CC;
+  if (cp == 0x038E || cp == 0x038F) return cp + 0x3F;
+  return cp;
+}
+
+// A written form as it compares in whichever case it is written: its
+// capitals lower-cased and every sigma the medial one, so that ΟΣ, ος and
+// the table's ος are one ending. A text that does not decode stays as it is.
+std::string folded(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    uint32_t cp = 0;
+    const int n = decode(s.data(), s.size(), i, cp);
+    if (n <= 0) return std::string(s);
+    const std::string_view written = s.substr(i, static_cast<std::size_t>(n));
+    i += static_cast<std::size_t>(n);
+    cp = lower_greek(cp);
+    if (cp == 0x03C2) cp = 0x03C3;
+    if (cp >= 0x0370 && cp <= 0x03FF) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += written;
+    }
+  }
+  return out;
+}
+
 // --- Greek words -------------------------------------------------------------
 
 // The lower-case Greek letters the conversion names.
@@ -1156,6 +1190,29 @@ class Front {
     return pos <= n_ && form.size() <= n_ - pos && std::string_view(t_ + pos, form.size()) == form;
   }
 
+  // A form of the readings written at pos as the table writes it, or in
+  // capitals (ΔΡ., ΚΤΛ., ΑΙ., as signs and headlines write them) when it
+  // is a word's abbreviation: two letters or more together, and its
+  // period. A single letter with its period in capitals (Κ., Π.Χ.) is an
+  // initial's, and is read as one.
+  bool form_written(std::size_t pos, const std::string& form) const {
+    if (at_form(pos, form)) return true;
+    if (form.empty() || form.back() != '.' || pos > n_ || form.size() > n_ - pos) return false;
+    const std::string_view written(t_ + pos, form.size());
+    bool together = false, letter_before = false;
+    for (std::size_t i = 0; i < written.size();) {
+      uint32_t cp = 0;
+      const int n = decode(written.data(), written.size(), i, cp);
+      if (n <= 0) return false;
+      i += static_cast<std::size_t>(n);
+      const bool letter = is_greek(cp);
+      if (letter && lower_greek(cp) == cp) return false;  // not a capital
+      together = together || (letter && letter_before);
+      letter_before = letter;
+    }
+    return together && folded(written) == folded(form);
+  }
+
   // The words of a reading, each converted as a Greek word of the text is,
   // with the words around it for its neighbours, so that a weak word among
   // them (και) stays unstressed; after them a Greek word has a neighbour.
@@ -1181,14 +1238,14 @@ class Front {
   const std::vector<std::string>* form_at(const char* key, std::size_t pos) const {
     const std::vector<std::string>* found = nullptr;
     for (const std::vector<std::string>& row : reading_rows(key)) {
-      if (row.size() < 2 || !at_form(pos, row[0])) continue;
+      if (row.size() < 2 || !form_written(pos, row[0])) continue;
       int n = 0;
       const uint32_t next = at(pos + row[0].size(), n);
       // A form that ends in a letter ends a word there (°C, not °Cx); the
       // euro may stand against its number.
       const std::size_t after = pos + row[0].size();
       if (n > 0 && word_char(before(after)) && word_char(next)) continue;
-      if (row.size() >= 3 && previous_token(pos) != row[2]) continue;
+      if (row.size() >= 3 && folded(previous_token(pos)) != folded(row[2])) continue;
       if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
     }
     return found;
@@ -1267,7 +1324,7 @@ class Front {
     for (const std::vector<std::string>& row : months)
       if (!row.empty() && at_form(pos, row[0]) && ends_word(pos + row[0].size())) return true;
     for (const std::vector<std::string>& row : reading_rows("abbr")) {
-      if (row.size() < 2 || !at_form(pos, row[0])) continue;
+      if (row.size() < 2 || !form_written(pos, row[0])) continue;
       for (const std::vector<std::string>& m : months)
         if (!m.empty() && m[0] == row[1]) return true;
     }
@@ -1349,11 +1406,11 @@ class Front {
       if (n <= 0 || !is_greek(cp)) break;
     }
     if (letters != run_end && count <= 3) {
-      const std::string_view ending(t_ + run_end, letters - run_end);
       // The ending may be written with the accent of the ordinals stressed
-      // on it (20ό, 20ού for εικοστό, εικοστού).
+      // on it (20ό, 20ού for εικοστό, εικοστού), and in capitals (2Ο, 3ΟΣ).
+      const std::string ending = folded(std::string_view(t_ + run_end, letters - run_end));
       for (const std::vector<std::string>& row : reading_rows("ordinal_ending")) {
-        if (row.size() < 2 || (row[0] != ending && row[1] != ending)) continue;
+        if (row.size() < 2 || (folded(row[0]) != ending && folded(row[1]) != ending)) continue;
         const std::string words = ordinal_words(value, row[0], row[1]);
         if (words.empty()) break;
         end = letters;
