@@ -1637,7 +1637,15 @@ class Front {
       int n = 0;
       const uint32_t cp = at(end, n);
       if (n <= 0) break;
-      const int b = cp == '\'' ? '\'' : kavro61_latin_byte(cp);
+      int b = cp == '\'' ? '\'' : kavro61_latin_byte(cp);
+      // A typographic apostrophe (’, ʼ, ´) between two letters of the word
+      // is its apostrophe, as the plain one is: "don’t" is one word, not
+      // "don" and a letter t. Before a blank or a sign it stays a quote.
+      if (b == 0 && !word.empty() && (cp == 0x2019 || cp == 0x02BC || cp == 0x00B4)) {
+        int m = 0;
+        const uint32_t next = at(end + static_cast<std::size_t>(n), m);
+        if (m > 0 && kavro61_latin_byte(next) != 0 && word.back() != '\'') b = '\'';
+      }
       if (b == 0) break;
       word += static_cast<char>(b);
       end += static_cast<std::size_t>(n);

@@ -319,6 +319,28 @@ TEST_F(GreekSpeech, AMarkGluedBeforeAWordIsReadAsWithItsBlank) {
   }
 }
 
+// A typographic apostrophe inside a Latin word is the word's apostrophe,
+// as the plain one is: "don’t" was read as "don" and a word "t". After the
+// word, before a blank, it is still a quote (the quoted word's own
+// neighbours then differ, as with any quote).
+TEST_F(GreekSpeech, ATypographicApostropheInsideALatinWordKeepsTheWordWhole) {
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
+  const struct {
+    const char *typed, *plain;
+  } cases[] = {
+      {"Είπε don\u2019t τώρα.", "Είπε don't τώρα."},
+      {"Είπε don\u02BCt τώρα.", "Είπε don't τώρα."},
+      {"Είπε don\u00B4t τώρα.", "Είπε don't τώρα."},
+      {"Το L\u2019Oreal εδώ.", "Το L'Oreal εδώ."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phonemes(c.plain);
+    EXPECT_NE(said, "") << c.plain;
+    EXPECT_EQ(phonemes(c.typed), said) << c.typed;
+  }
+}
+
 // Greek γ before a front vowel is the palatal fricative wherever it stands:
 // the Castilian program makes its y an affricate at a word's start and
 // after a consonant, which Greek says nowhere (γεια, γυναίκα, γη, after
