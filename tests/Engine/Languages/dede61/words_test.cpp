@@ -995,6 +995,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Uniform.", "uniform:root"},
       {"Union.", "union:root"},
       {"Mission.", "mission:root"},
+      // ... and the -iell adjectives, whose iell and ziell begin no part
+      // (finanz|iell, poten|ziell).
+      {"finanziell.", "finanziell:root"},
+      {"finanzielle.", "finanziell:root e:infl"},
+      {"potenziell.", "potenziell:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
