@@ -1000,6 +1000,13 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"finanziell.", "finanziell:root"},
       {"finanzielle.", "finanziell:root e:infl"},
       {"potenziell.", "potenziell:root"},
+      // ... and the loans of school and officialdom whose later letters
+      // begin no word (dep|ression, kon|vention, ins|titut, stipen|dium).
+      {"Depression.", "depression:root"},
+      {"Konvention.", "konvention:root"},
+      {"Institut.", "institut:root"},
+      {"Stipendium.", "stipendium:root"},
+      {"Technologie.", "technologie:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
