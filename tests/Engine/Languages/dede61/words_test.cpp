@@ -1007,6 +1007,10 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Institut.", "institut:root"},
       {"Stipendium.", "stipendium:root"},
       {"Technologie.", "technologie:root"},
+      {"Systematik.", "systematik:root"},
+      {"intellektuell.", "intellektuell:root"},
+      {"debattieren.", "debattier:root en:infl"},
+      {"romantisch.", "romantisch:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
