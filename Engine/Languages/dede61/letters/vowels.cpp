@@ -38,7 +38,6 @@ using Text = rvm::use::Text;
   X(Text, ne, "letter.ne")                      \
   X(Text, au, "letter.au")                      \
   X(Text, eh, "letter.eh")                      \
-  X(Text, ell, "letter.ell")                    \
   X(Text, tier, "letter.tier")                  \
   X(Text, st, "letter.st")                      \
   X(Text, ei, "letter.ei")                      \
@@ -309,7 +308,7 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
     // ... and before eu, which is the French eu of its own syllable
     // (Ingenieur, Milieu).
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ell}, true) || l.after_next({&u.n, &u.tier}, false) ||
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.ll}, true) || l.after_next({&u.n, &u.tier}, false) ||
         l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {

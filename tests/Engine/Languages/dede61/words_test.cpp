@@ -995,6 +995,22 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Uniform.", "uniform:root"},
       {"Union.", "union:root"},
       {"Mission.", "mission:root"},
+      // ... and the -iell adjectives, whose iell and ziell begin no part
+      // (finanz|iell, poten|ziell).
+      {"finanziell.", "finanziell:root"},
+      {"finanzielle.", "finanziell:root e:infl"},
+      {"potenziell.", "potenziell:root"},
+      // ... and the loans of school and officialdom whose later letters
+      // begin no word (dep|ression, kon|vention, ins|titut, stipen|dium).
+      {"Depression.", "depression:root"},
+      {"Konvention.", "konvention:root"},
+      {"Institut.", "institut:root"},
+      {"Stipendium.", "stipendium:root"},
+      {"Technologie.", "technologie:root"},
+      {"Systematik.", "systematik:root"},
+      {"intellektuell.", "intellektuell:root"},
+      {"debattieren.", "debattier:root en:infl"},
+      {"romantisch.", "romantisch:root"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
