@@ -146,6 +146,9 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   bool ends_none = false;
   const Text* expansion = expansion_of(r, u, action, start, end, &ends_none);
+  // Before the era's name (av. J.-C., apr. J.-C.) the period stands
+  // inside the sentence, ahead of the capital of Jésus-Christ.
+  if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) ends_none = true;
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   if (ends_none) u.sent_flag.set(r, u.flag_on.get(r));
   return true;

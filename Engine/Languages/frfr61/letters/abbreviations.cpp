@@ -100,6 +100,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
       flag = true;
     }
   }
+  // Before the era's name (av. J.-C., apr. J.-C.) the period stands
+  // inside the sentence, ahead of the capital of Jésus-Christ: ending the
+  // sentence there split "753 av. J.-C. selon la légende" in two.
+  if (expansion != nullptr && spelled_at(r, u, end.get(), u.before_era)) flag = true;
   const uint32_t at = end.get();
   // A title before a capitalised name ("Me Dupont").
   if (action == u.a_master || action == u.a_father) {

@@ -249,7 +249,10 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"h.", 1, "tt_spelled", "", false},
       {"mar.", 3, "tt_number", "mars.", false},
       {"mar. 3", 3, "", "mardi. 3", false},
-      {"av. J.-C.", 2, "", "avant. J.-C.", false},
+      // Before the era's name the period ends no sentence either.
+      {"av. J.-C.", 2, "", "avant. J.-C.", true},
+      {"apr. J.-C.", 3, "", "apr\xc3\xa8s. J.-C.", true},
+      {"apr. Noel", 3, "", "apr\xc3\xa8s. Noel", false},
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},

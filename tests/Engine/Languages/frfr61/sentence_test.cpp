@@ -130,6 +130,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
+      // The period before the era's name ends no sentence.
+      {"Rome date de 753 av. J.-C. selon lui.",
+       "rome date de sept cent cinquante trois avant j" SENTENCE_TEST_E_ACUTE "sus christ selon lui"},
+      {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
