@@ -115,6 +115,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
+      {"De 9 h " SENTENCE_TEST_A_GRAVE " 17 h 30 ici.",
+       "de neuve heures " SENTENCE_TEST_A_GRAVE " dix sept heures et demie ici"},
       {"Pour 25 " SENTENCE_TEST_EURO ".", "pour vingt cinq euros"},
       {"Pour 12,50 " SENTENCE_TEST_EURO ".", "pour douze euros cinquante"},
       // A dollar sign before its amount, with or without a blank: the
