@@ -264,6 +264,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"av. J.-C.", 2, "", "avant. J.-C.", true},  // the era's name follows in the sentence
       {"apr. J.-C.", 3, "", "après. J.-C.", true},
       {"J.-C.", 4, "", "jésus-christ."},
+      {"É.-U.", 4, "", "états-unis."},
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},

@@ -254,6 +254,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"apr. J.-C.", 3, "", "apr\xc3\xa8s. J.-C.", true},
       {"apr. Noel", 3, "", "apr\xc3\xa8s. Noel", false},
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
+      {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
