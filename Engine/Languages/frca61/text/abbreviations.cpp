@@ -104,6 +104,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *ends_none = true;
     return &u.before_else;
   }
+  // "p. ex." is par exemple; any other "p." is left to the letter readers.
+  if (action == u.a_for_example)
+    return context::spelled_at(r, u, end.get(), u.for_example_next) ? &u.for_example : nullptr;
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *ends_none = true;

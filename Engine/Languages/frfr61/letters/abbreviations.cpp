@@ -104,6 +104,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // inside the sentence, ahead of the capital of Jésus-Christ: ending the
   // sentence there split "753 av. J.-C. selon la légende" in two.
   if (expansion != nullptr && spelled_at(r, u, end.get(), u.before_era)) flag = true;
+  // "p. ex." is par exemple; any other "p." is left to the letter readers.
+  if (action == u.a_for_example) {
+    if (!spelled_at(r, u, end.get(), u.for_example_next)) return false;
+    expansion = &u.for_example;
+  }
   const uint32_t at = end.get();
   // A title before a capitalised name ("Me Dupont").
   if (action == u.a_master || action == u.a_father) {

@@ -266,6 +266,8 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"J.-C.", 4, "", "jésus-christ."},
       {"É.-U.", 4, "", "états-unis."},
       {"av. du Parc", 2, "", "avenue. du Parc", true},
+      {"p. ex.", 1, "", "par. ex."},
+      {"p. 12", 1, "", ""},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},
       {"mer.", 3, "", ""},  // its period ends the text: the sea

@@ -256,6 +256,8 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
       {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
+      {"p. ex.", 1, "", "par. ex.", false},
+      {"p. 12", 1, "", "", false},  // a page: the letter readers'
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
       // The sea at a sentence's end, before the next sentence or at the

@@ -134,6 +134,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
+      {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
       {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
       // The period before the era's name ends no sentence.
       {"Rome date de 753 av. J.-C. selon lui.",
