@@ -31,7 +31,7 @@ namespace context = frfr61::letters::abbr_context;
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
   R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)  \
-  R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc)
+  R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name: the period after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X) \
@@ -104,6 +104,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *ends_none = true;
     return &u.before_else;
   }
+  // "p. ex." is par exemple; any other "p." is left to the letter readers.
+  if (action == u.a_for_example)
+    return context::spelled_at(r, u, end.get(), u.for_example_next) ? &u.for_example : nullptr;
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *ends_none = true;
@@ -146,6 +149,9 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   bool ends_none = false;
   const Text* expansion = expansion_of(r, u, action, start, end, &ends_none);
+  // Before the era's name (av. J.-C., apr. J.-C.) the period stands
+  // inside the sentence, ahead of the capital of Jésus-Christ.
+  if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) ends_none = true;
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   if (ends_none) u.sent_flag.set(r, u.flag_on.get(r));
   return true;

@@ -1,5 +1,5 @@
-// French clock times: hours, "h" (or "H", or the colon before minutes)
-// and two-digit minutes, and an "am"/"pm" after them. The hours are
+// French clock times: hours, "h" (or "H", or the colon before minutes;
+// the letter may stand between blanks) and two-digit minutes, and an "am"/"pm" after them. The hours are
 // feminine before "heure(s)" (une heure, vingt et une heures), a quarter
 // and a half are "et quart" and "et demie", and the part of the day is said
 // for the suffix (du matin, de l'après-midi, du soir).
@@ -64,7 +64,15 @@ bool match_time(const InputChars& in, const TimeUses& u, uint32_t start, TimeSha
     if (hours_end == 0) continue;
     for (const Text* separator : {&u.colon, &u.small_h, &u.capital_h}) {
       uint32_t x = hours_end;
+      // French typography sets the letter between blanks ("à 12 h 30",
+      // "de 9 h à 17 h"): read so it is the same time, not a number, the
+      // letter's name and another number.
+      const bool spaced = separator != &u.colon && in.take(x, u.blank);
       if (!in.take(x, *separator)) continue;
+      if (spaced) {
+        uint32_t y = x;
+        if (in.take(y, u.blank) && after_digits(in, u.digit, y, 2) != 0) x = y;
+      }
       t = TimeShape{hours_end, x, x, hour_digits, separator == &u.colon};
       const uint32_t m = after_digits(in, u.digit, x, 2);
       if (m != 0) {

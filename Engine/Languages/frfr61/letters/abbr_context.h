@@ -28,7 +28,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // What both dictionaries read: the streams, the dictionary, the letter
 // cases, the kind of the token before, the context's two characters, and
 // the entries read by the number before them (the month or the day), by
-// the text after them (the era or the avenue) and the saint's initial.
+// the text after them (the era or the avenue; par before ex.) and the
+// saint's initial.
 #define FREN_ABBR_CONTEXT_USES(X)                                            \
   X(Stream, inp, "inp")                                                      \
   X(Stream, word, "word")                                                    \
@@ -48,6 +49,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, before_era, "abbr.av.era")                                         \
   X(Text, before_era_form, "abbr.av.before_era")                             \
   X(Text, before_else, "abbr.av")                                            \
+  X(Action, a_for_example, "abbreviations:p_ex")                             \
+  X(Text, for_example_next, "abbr.p_ex.before")                              \
+  X(Text, for_example, "abbr.p_ex")                                          \
   X(Action, a_saint, "abbreviations:s_name")                                 \
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \

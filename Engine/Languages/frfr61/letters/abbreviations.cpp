@@ -30,7 +30,7 @@ using rvm::use::Text;
 #define FREN_ABBR_PLAIN(R, X)                                                                                   \
   R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
-  R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc)
+  R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu)
 // Titles: the period after them ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
@@ -99,6 +99,15 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = &u.before_else;
       flag = true;
     }
+  }
+  // Before the era's name (av. J.-C., apr. J.-C.) the period stands
+  // inside the sentence, ahead of the capital of Jésus-Christ: ending the
+  // sentence there split "753 av. J.-C. selon la légende" in two.
+  if (expansion != nullptr && spelled_at(r, u, end.get(), u.before_era)) flag = true;
+  // "p. ex." is par exemple; any other "p." is left to the letter readers.
+  if (action == u.a_for_example) {
+    if (!spelled_at(r, u, end.get(), u.for_example_next)) return false;
+    expansion = &u.for_example;
   }
   const uint32_t at = end.get();
   // A title before a capitalised name ("Me Dupont").

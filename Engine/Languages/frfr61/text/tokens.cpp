@@ -23,7 +23,8 @@ using rvm::PtrVar;
 #define FREN_TOKENS_PLAIN(R, X)                                                                \
   R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) R(X, s_il_vous_plait) \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
-  R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, ok) R(X, wc)
+  R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
+  R(X, ok) R(X, wc)
 // The titles: read here where no period closes them (Mme Dupont).
 #define FREN_TOKENS_TITLE(R, X)                                                                       \
   R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \

@@ -261,9 +261,13 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"h.", 1, "tt_spelled", ""},
       {"mar.", 3, "tt_number", "mars."},
       {"mar. 3", 3, "", "mardi. 3"},
-      {"av. J.-C.", 2, "", "avant. J.-C."},
+      {"av. J.-C.", 2, "", "avant. J.-C.", true},  // the era's name follows in the sentence
+      {"apr. J.-C.", 3, "", "après. J.-C.", true},
       {"J.-C.", 4, "", "jésus-christ."},
+      {"É.-U.", 4, "", "états-unis."},
       {"av. du Parc", 2, "", "avenue. du Parc", true},
+      {"p. ex.", 1, "", "par. ex."},
+      {"p. 12", 1, "", ""},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},
       {"mer.", 3, "", ""},  // its period ends the text: the sea
@@ -303,6 +307,9 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
        "écrivez à case postale six mille cent vingt huit succursale centre ville montréal"},
       {"Dupont inc. ferme.", "dupont incorporée ferme"},
       {"Il vit aux T.N.-O. depuis.", "il vit aux territoires du nord ouest depuis"},
+      {"Rome date de 753 av. J.-C. selon lui.",
+       "rome date de sept cent cinquante trois avant jésus christ selon lui"},
+      {"En 52 apr. J.-C. il part.", "en cinquante deux après jésus christ il part"},
   };
   for (const auto& c : cases) {
     std::string said;

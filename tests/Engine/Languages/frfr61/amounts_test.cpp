@@ -160,6 +160,20 @@ TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
       {"2h pm", kRead, 5, "heures de l'apr\xe8" "s-midi"},
       {"14h30 pm", kRead, 8, "heures et demie de l'apr\xe8" "s-midi"},
       {"9h amis", kRead, 2, "neuve heures amis"},  // the suffix begins a word
+      // The letter between blanks, as French typography sets it: the same
+      // time, the minutes after a blank too.
+      {"14 h 30", kRead, 7, "quatorze heures et demie"},
+      {"14 H 30", kRead, 7, "heures et demie"},
+      {"14 h30", kRead, 6, "heures et demie"},
+      {"9 h \xe0", kRead, 3, "neuve heures \xe0"},
+      {"1 h du", kRead, 3, "une heure du"},
+      {"14 h 05", kRead, 7, "heures cinq"},
+      {"14 h 3", kRead, 4, "heures"},  // one digit is no minutes: the number reader's
+      {"9 h am", kRead, 6, "neuve heures du matin"},
+      {"5 hommes", kRefused, -1, ""},
+      {"5 h2", kRefused, -1, ""},
+      {"14 : 30", kRefused, -1, ""},
+      {"14  h", kRefused, -1, ""},
       {"14:", kRefused, -1, ""},
       {"14hx", kRefused, -1, ""},
       {"9ham", kRefused, -1, ""},

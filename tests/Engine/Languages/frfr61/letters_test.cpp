@@ -249,9 +249,15 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"h.", 1, "tt_spelled", "", false},
       {"mar.", 3, "tt_number", "mars.", false},
       {"mar. 3", 3, "", "mardi. 3", false},
-      {"av. J.-C.", 2, "", "avant. J.-C.", false},
+      // Before the era's name the period ends no sentence either.
+      {"av. J.-C.", 2, "", "avant. J.-C.", true},
+      {"apr. J.-C.", 3, "", "apr\xc3\xa8s. J.-C.", true},
+      {"apr. Noel", 3, "", "apr\xc3\xa8s. Noel", false},
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
+      {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
+      {"p. ex.", 1, "", "par. ex.", false},
+      {"p. 12", 1, "", "", false},  // a page: the letter readers'
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
       // The sea at a sentence's end, before the next sentence or at the

@@ -115,6 +115,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
+      {"La route fait 5 km de long.", "la route fait cinq kilom" SENTENCE_TEST_E_GRAVE "tres de long"},
+      {"Il a couru 10 km. Puis il rentre.", "il a couru dix kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      {"De 9 h " SENTENCE_TEST_A_GRAVE " 17 h 30 ici.",
+       "de neuve heures " SENTENCE_TEST_A_GRAVE " dix sept heures et demie ici"},
       {"Pour 25 " SENTENCE_TEST_EURO ".", "pour vingt cinq euros"},
       {"Pour 12,50 " SENTENCE_TEST_EURO ".", "pour douze euros cinquante"},
       // A dollar sign before its amount, with or without a blank: the
@@ -130,6 +134,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
+      {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
+      // The period before the era's name ends no sentence.
+      {"Rome date de 753 av. J.-C. selon lui.",
+       "rome date de sept cent cinquante trois avant j" SENTENCE_TEST_E_ACUTE "sus christ selon lui"},
+      {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",

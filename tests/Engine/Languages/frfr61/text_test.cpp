@@ -52,6 +52,11 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"Mmes", 0, 4, true, "mesdames"},
       {"Mme.", 0, 4, false, "Mme."},
       {"chat", 0, 4, false, "chat"},
+      // Units written without a period; in capitals they are letters.
+      {"5 km", 2, 4, true, "5 kilomètres"},
+      {"2 kg", 2, 4, true, "2 kilogrammes"},
+      {"30 cm", 3, 5, true, "30 centimètres"},
+      {"KM", 0, 2, false, "KM"},
       // A title with the period that ends its word is the abbreviation
       // dictionary's; one whose period does not end the word stays here.
       {"Dr. Dupont", 0, 2, false, "Dr. Dupont"},
