@@ -78,6 +78,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
       {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
+      // Dr is the title unless its context names a street: a small word
+      // or nothing before it, or its enclitic, leaves it the title.
+      {"Dr.'s office and the Dr's car.", "doctor's office and the doctor's car"},
+      {"The Dr said so. Ask Dr Who.", "the doctor said so"},
+      {"He lives on Park Dr, at 5 Elm Dr.'s end or Mulholland Dr.",
+       "he lives on park drive at five elm drive's end or mulholland drive"},
       // vs., e.g. and i.e. introduce what follows: a name after their
       // period goes on with the sentence, a word that opens sentences
       // ends it.
