@@ -160,6 +160,11 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"ft x", "tk_number", "feet x "},
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
+      // The hour as one letter: a unit after a number or a slash (10 h,
+      // km/h), the letter elsewhere.
+      {"h x", "tk_number", "hours x "},
+      {"h x", "ptk_slash", "hour x "},
+      {"h x", "tk_letters", "aitch x "},
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
       // The meridiem without points: after a number only (I am, the PM).
       {"am x", "tk_number", "ay em x "},
