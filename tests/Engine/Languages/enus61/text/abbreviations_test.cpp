@@ -160,6 +160,7 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"ft x", "tk_number", "feet x "},
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
+      {"kph x", "tk_number", "kilometers per hour x "},
       // The hour as one letter: a unit after a number or a slash (10 h,
       // km/h), the letter elsewhere.
       {"h x", "tk_number", "hours x "},
