@@ -327,8 +327,9 @@ def regular_plurals(entries, keep=()):
 
 
 def s_endings(entries, singulars=()):
-    """The keys whose entries end in the -s ending and say it: W is S + s or
-    S + es for an entry S of a root or whole-word dictionary, W stands in a
+    """The keys whose entries end in the -s ending and say it: W is S + s,
+    S + es, or S with its final y made ies, for an entry S of a root or
+    whole-word dictionary, W stands in a
     generated dictionary, and W's phones end in the ending the word stage's
     plural rule gives after the phones before it (a plural or -s verb form
     kept whole, "dogs" d a g z beside "dog" d c g).  Their entries carry the
@@ -352,6 +353,9 @@ def s_endings(entries, singulars=()):
         stems = [word[:-1]]
         if word.endswith("es") and (len(ending) == 2 or word[:-2].endswith("o")):
             stems.append(word[:-2])
+        # A y made ies (companies, company; carries, carry).
+        if word.endswith("ies"):
+            stems.append(word[:-3] + "y")
         if any(stem and stem in entries and entries[stem][0] in PLURAL_SINGULAR_DICTIONARIES for stem in stems):
             out.add(word)
     return out

@@ -50,6 +50,7 @@ bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
 #define HYPHEN_BETWEEN_USES(X)                           \
   X(Stream, inp, "inp")                                  \
   X(Value, digit_type, "inp.character_type=digit")       \
+  X(Value, letter_type, "inp.character_type=letter")     \
   X(Text, hyphen, "number.hyphen")                       \
   X(Text, token_separator, "token_separator")            \
   X(Short, kind, "token_kind")                           \
@@ -68,6 +69,13 @@ RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
 bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   uint32_t after_hyphen = 0;
   if (!spells(r, u.inp, end.get(), u.hyphen, &after_hyphen)) return false;
+  // In English a word joined on by the hyphen (a 5-year-old, a
+  // 1st-century coin) makes a compound, no range: the hyphen is left to
+  // the dash rules, which say nothing for a hyphen before a word.
+  if (u.language.get(r) == u.english.get(r)) {
+    const uint32_t next = char_after(r, u.inp, after_hyphen);
+    if (next != 0 && r.token_is(next, u.letter_type)) return false;
+  }
   const rvm::PtrVar before_hyphen = at(r, end.get()), after = at(r, after_hyphen);
   uint32_t run_end_mark = 0;
   const int run = digit_run(r, u, after_hyphen, &run_end_mark);

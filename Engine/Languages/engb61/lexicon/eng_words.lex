@@ -18,8 +18,8 @@ abetted 10 x b E t X d
 abetting 10 x b E t X G
 abided 10 x b Y d X d
 abiding 10 x b Y d X G
-abilities 102 x b I l X t i z
-abnormalities 20100 A b n c r m A l X t i z
+abilities 102s x b I l X t i z
+abnormalities 20100s A b n c r m A l X t i z
 abolished 10 x b @ l X S t
 abolishing 100 x b @ l X S X G
 aborted 10 x b c r t X d
@@ -47,12 +47,12 @@ abstained 1 x b s t e n d
 abstaining 10 x b s t e n X G
 abstracted 120 A b s t r A k t X d
 abstracts 10 A b s t r A k t s
-absurdities 100 x b s R r d X t i z
+absurdities 100s x b s R r d X t i z
 abused 1 x b y u z d
 abusing 10 x b y u z X G
 abutted 10 x b H t X d
 abutting 10 x b H t X G
-academies 100 x k A d x m i z
+academies 100s x k A d x m i z
 acceded 10 A k s i d X d
 acceding 10 A k s i d X G
 accelerated 1020 A k s E l x r e t X d
@@ -64,7 +64,7 @@ accepted 10 A k s E p t X d
 accepting 10 A k s E p t X G
 accessed 12 A k s E s t
 accessing 120 A k s E s X G
-accessories 100 A k s E s x r i z
+accessories 100s A k s E s x r i z
 accessorized 102 A k s E s x r Y z d
 acclaimed 1 x k l e m d
 acclaiming 10 x k l e m X G
@@ -72,7 +72,7 @@ acclimated 1020 A k l X m e t X d
 accommodated 1020 x k @ m x d e t X d
 accommodating 1020 x k @ m x d e t X G
 accompanied 100 x k H m p x n i d
-accompanies 100 x k H m p x n i z
+accompanies 100s x k H m p x n i z
 accompaniments 100s x k H m p n X m x n t s
 accompanying 1000 x k H m p x n i X G
 accomplished 10 x k @ m p l X S t
@@ -92,7 +92,7 @@ accruing 10 x k r u X G
 accumulated 1020 x k y u m y x l e t X d
 accumulating 1020 x k y u m y x l e t X G
 accumulations 2010s x k y u m y x l e S x n z
-accuracies 1000 A k y x r x s i z
+accuracies 1000s A k y x r x s i z
 accused 1 x k y u z d
 accusers 10s x k y u z x r z
 accuses 10s x k y u z X z
@@ -104,7 +104,7 @@ achieved 1 x C i v d
 achieving 10 x C i v X G
 aching 10 e k X G
 acidified 102 x s I d X f Y d
-acidifies 102 x s I d X f Y z
+acidifies 102s x s I d X f Y z
 acknowledged 10 A k n @ l X J d
 acknowledging 100 A k n @ l X J X G
 acquainted 10 x k w e n t X d
@@ -118,8 +118,8 @@ acted 10 A k t X d
 acting 10 A k t X G
 activated 1020 A k t X v e t X d
 activating 1020 A k t X v e t X G
-activities 100 A k t I v X t i z
-actuaries 1212 A k C u E r i z
+activities 100s A k t I v X t i z
+actuaries 1212s A k C u E r i z
 adapted 10 x d A p t X d
 adapting 10 x d A p t X G
 adas 10 e d x z
@@ -163,7 +163,7 @@ advancements 10s x d v A n s m x n t s
 advancers 10s x d v Aa n s x r z
 advances 10s x d v Aa n s X z
 advantaged 10 A d v Aa n t X J d
-adversaries 1000 A d v x r s x r i z
+adversaries 1000s A d v x r s x r i z
 advertised 102 A d v x r t Y z d
 advertising 1020 A d v x r t Y z X G
 advised 1 A d v Y z d
@@ -177,7 +177,7 @@ affiliating 1020 x f I l i e t X G
 affiliations 2010s x f I l i e S x n z
 affined 1 x f Y n d
 affining 10 x f Y n X G
-affinities 100 x f I n X t i z
+affinities 100s x f I n X t i z
 affirmed 1 x f R r m d
 affirming 10 x f R r m X G
 affixed 1 x f I k s t
@@ -191,7 +191,7 @@ affronting 10 x f r H n t X G
 afghanistans 102 A f g A n X s t A n z
 africanized 1002 A f r X k x n Y z d
 agaches 100s A g A C X z
-agencies 100 e J x n s i z
+agencies 100s e J x n s i z
 aggravated 1020 A g r x v e t X d
 aggravating 1020 A g r x v e t X G
 aggrieved 1 x g r i v d
@@ -199,7 +199,7 @@ aging 10 e J X G
 agitated 1020 A J X t e t X d
 agitating 1020 A J X t e t X G
 agnellis 120s A g n E l i z
-agonies 100 A g x n i z
+agonies 100s A g x n i z
 agonized 102 A g x n Y z d
 agonizing 1000 A g x n Y z X G
 agreed 1 x g r i d
@@ -234,11 +234,11 @@ allayed 1 x l e d
 allaying 10 x l e X G
 alleged 1 x l E J d
 alleges 10s x l E J X z
-alleghenies 2010 A l x g e n i z
+alleghenies 2010s A l x g e n i z
 alleging 10 x l E J X G
-allegories 1000 A l x g x r i z
+allegories 1000s A l x g x r i z
 allens 10 A l x n z
-allergies 100 A l x r J i z
+allergies 100s A l x r J i z
 alleviated 1020 x l i v i e t X d
 alleviates 100s x l i v i e t s
 alleviating 1020 x l i v i e t X G
@@ -282,26 +282,26 @@ ambushing 120 A m b U S X G
 ameliorated 1020 x m i l y x r e t X d
 amended 10 x m E n d X d
 amending 10 x m E n d X G
-amenities 100 x m E n X t i z
+amenities 100s x m E n X t i z
 americanized 1002 x m E r X k x n Y z d
 americares 102s x m E r X k E r z
 americorps 102 x m E r X k c r
-amnesties 100 A m n x s t i z
+amnesties 100s A m n x s t i z
 amortized 102 A m x r t Y z d
 amortizing 1020 A m x r t Y z X G
 amounted 10 x m W n t X d
 amounting 10 x m W n t X G
 amplified 102 A m p l X f Y d
-amplifies 102 A m p l X f Y z
+amplifies 102s A m p l X f Y z
 amputated 1020 A m p y x t e t X d
 amused 1 x m y u z d
 amusing 10 x m y u z X G
-analogies 100 x n A l x J i z
+analogies 100s x n A l x J i z
 analyzed 102 A n x l Y z d
 analyzing 1020 A n x l Y z X G
 anchored 10 A G k x r d
 anchoring 100 A G k x r X G
-anchovies 10 A n C o v i z
+anchovies 10s A n C o v i z
 andersons 100 A n d x r s x n z
 andis 10 A n d X s
 andrews 12 A n d r u z
@@ -314,7 +314,7 @@ anguishing 100 A G g w X S X G
 angulated 1020 A G g y u l e t X d
 animated 1020 A n X m e t X d
 animating 2010 A n X m e t X G g
-animosities 20100 A n X m @ s X t i z
+animosities 20100s A n X m @ s X t i z
 aniseed 102 A n X s i d
 annealing 10 x n i l X G
 annexed 10 A n E k s t
@@ -322,7 +322,7 @@ annexes 120 A n E k s X z
 annexing 10 x n E k s X G
 annihilated 1020 x n Y X l e t X d
 annihilating 1020 x n Y X l e t X G
-anniversaries 20100 A n X v R r s x r i z
+anniversaries 20100s A n X v R r s x r i z
 annotated 2010 A n x t e t X d
 annotates 201s A n x t e t s
 annotating 2010 A n x t e t X G
@@ -333,34 +333,34 @@ annoying 10 x n O X G
 annualized 1002 A n y u w X l Y z d
 annulled 10 A n x l d
 anointed 10 x n O n t X d
-anomalies 100 x n @ m x l i z
+anomalies 100s x n @ m x l i z
 anonymized 102 x n @ n x m Y z d
 answered 10 Aa n s x r d
 answering 100 Aa n s x r X G
 antagonized 102 A n t A g x n Y z d
 antagonizing 1020 A n t A g x n Y z X G
 anted 10 A n t X d
-anthologies 100 A n T @ l x J i z
+anthologies 100s A n T @ l x J i z
 antibiotics 20010s A n t i b Y a t X k s
-antibodies 1020 A n t X b @ d i z
+antibodies 1020s A n t X b @ d i z
 anticipated 1020 A n t I s X p e t X d
 anticipating 1020 A n t I s X p e t X G
 anticyclones 2012s A n t i s Y k l o n z
 antihistamines 20100s A n t i h I s t x m X n z
 antilles 10 A n t I l i z
 antioxidants 20100s A n t i a k s x d x n t s
-antipathies 100 A n t I p x T i z
+antipathies 100s A n t I p x T i z
 antipodes 2020s A n t X p o d i z
 antiquated 1020 A n t X k w e t X d
-antiquities 100 A n t I k w x t i z
+antiquities 100s A n t I k w x t i z
 antireformers 20010s A n t i r X f c r m x r z
 antis 10s A n t Y z
 antlered 10 A n t l x r d
 antonios 122 A n t o n i o z
-anxieties 100 A G z Y x t i z
+anxieties 100s A G z Y x t i z
 apaches 10s x p A C i z
 aping 10 e p X G
-apologies 102 x p @ l x J i z
+apologies 102s x p @ l x J i z
 apologised 102 x p @ l x J Y z d
 apologising 1020 x p @ l x J Y z X G
 apologized 102 x p @ l x J Y z d
@@ -379,7 +379,7 @@ applauded 10 x p l c d X d
 applauding 10 x p l c d X G
 appliances 100s x p l Y x n s x z
 applied 1 x p l Y d
-applies 1 x p l Y z
+applies 1s x p l Y z
 appling 100 A p x l X G
 applying 10 x p l Y X G
 appointed 10 x p O n t X d
@@ -419,13 +419,13 @@ archived 12 a r k Y v d
 argentinas 2010 a r J x n t i n x z
 argued 10 a r g y u d
 arguing 100 a r g y u X G
-aries 10 E r i z
+aries 10s E r i z
 arising 10 x r Y z X G
 armed 1 a r m d
-armies 10 a r m i z
+armies 10s a r m i z
 arming 10 a r m X G
 armored 10 a r m x r d
-armories 100 a r m x r i z
+armories 100s a r m x r i z
 arnolds 10 a r n x l d z
 aroused 1 x r W z d
 arousing 10 x r W z X G
@@ -439,7 +439,7 @@ arresting 10 x r E s t X G
 arrived 1 x r Y v d
 arriving 10 x r Y v X G
 artcarved 12 a r t k a r v d
-arteries 100 a r t x r i z
+arteries 100s a r t x r i z
 artes 10 a r t i z
 arthurs 10 a r T x r z
 articulated 1020 a r t I k y x l e t X d
@@ -467,7 +467,7 @@ assaulted 10 x s c l t X d
 assaulting 10 x s c l t X G
 assays 12s A s e z
 assed 1 A s t
-assemblies 10 x s E m b l i z
+assemblies 10s x s E m b l i z
 assembling 100 x s E m b x l X G
 asserted 10 x s R r t X d
 asserting 10 x s R r t X G
@@ -494,13 +494,13 @@ astonishing 100 x s t @ n X S X G
 astounded 10 x s t W n d X d
 astounding 10 x s t W n d X G
 astros 10 A s t r o s
-asymmetries 2100 e s I m x t r i z
+asymmetries 2100s e s I m x t r i z
 atheists 100s e T i x s t s
 athletics 10s A T l E t X k s
 atlas 10 A t l x s
-atrocities 100 x t r @ s X t i z
+atrocities 100s x t r @ s X t i z
 atrophied 100 A t r x f i d
-atrophies 100 A t r x f i z
+atrophies 100s A t r x f i z
 attached 1 x t A C t
 attaching 10 x t A C X G
 attacked 1 x t A k t
@@ -538,10 +538,10 @@ authenticated 1020 c T E n t X k e t X d
 authenticating 1020 c T E n t X k e t X G
 authored 10 c T x r d
 authoring 100 c T x r X G
-authorities 100 x T @ r X t i z
+authorities 100s x T @ r X t i z
 authorized 102 c T x r Y z d
 authorizing 1020 c T x r Y z X G
-autobiographies 200100 c t x b Y a g r x f i z
+autobiographies 200100s c t x b Y a g r x f i z
 autofacts 102s c t o f A k t s
 autographed 102 c t x g r Aa f t
 automakers 1020s c t o m e k x r z
@@ -550,16 +550,16 @@ automating 1020 c t x m e t X G
 automobiles 1002s c t x m o b i l z
 autoparts 102s c t o p a r t s
 autopsied 120 c t @ p s i d
-autopsies 120 c t @ p s i z
+autopsies 120s c t @ p s i z
 autorads 102s c t o r A d z
 autoworkers 1000s c t o w x r k x r z
-availabilities 20100 x v e l x b I l X t i z
+availabilities 20100s x v e l x b I l X t i z
 availed 1 x v e l d
 avenged 1 x v E n J d
 avenging 10 x v E n J X G
 averted 10 x v R r t X d
 averting 10 x v R r t X G
-aviaries 1000 e v i x r i z
+aviaries 1000s e v i x r i z
 aviators 1000s e v i e t x r z
 avoided 10 x v O d X d
 avoiding 10 x v O d X G
@@ -575,7 +575,7 @@ axes 12s A k s I z
 aynes 1 e n z
 babbling 100 b A b x l X G
 babbs 1 b A b z
-babies 10 b e b i z
+babies 10s b e b i z
 backaches 12s b A k e k s
 backbiting 120 b A k b Y t X G
 backdated 120 b A k d e t X d
@@ -605,11 +605,11 @@ bailing 10 b e l X G
 baited 10 b e t X d
 baiting 10 b e t X G
 baked 1 b e k t
-bakeries 100 b e k x r i z
+bakeries 100s b e k x r i z
 baking 10 b e k X G
 balanced 10 b A l x n s t
 balancing 100 b A l x n s X G
-balconies 100 b A l k x n i z
+balconies 100s b A l k x n i z
 balding 10 b c l d X G
 baling 10 b e l X G
 balis 10s b a l i z
@@ -625,7 +625,7 @@ balloting 100 b A l x t X G
 ballplayers 10s b c l p l e x r z
 ballyhooed 101 b A l i h u d
 balmes 10 b a l m E s
-banalities 100 b x n A l X t i z
+banalities 100s b x n A l X t i z
 bananas 10s b x n A n x z
 banded 10 b A n d X d
 bandied 10 b A n d i d
@@ -690,7 +690,7 @@ bathing 10 b e D X G
 batted 10 b A t X d
 battening 100 b A t x n X G
 battered 10 b A t x r d
-batteries 100 b A t x r i z
+batteries 100s b A t x r i z
 battering 100 b A t x r X G
 batting 10 b A t X G
 battling 100 b A t x l X G
@@ -710,7 +710,7 @@ bearing 10 b E r X G
 beas 1 b i z
 beatified 102 b i A t x f Y d
 beating 10 b i t X G
-beauties 10 b y u t i z
+beauties 10s b y u t i z
 becalmed 1 b X k a m d
 beckoned 10 b E k x n d
 beckoning 100 b E k x n X G
@@ -772,7 +772,7 @@ bemoaning 10 b X m o n X G
 bemused 1 b X m y u z d
 bended 10 b E n d X d
 bending 10 b E n d X G
-beneficiaries 201000 b E n x f I S i x r i z
+beneficiaries 201000s b E n x f I S i x r i z
 benefiting 1000 b E n x f X t X G
 benefitted 1000 b E n x f X t X d
 benefitting 1000 b E n x f X t X G
@@ -792,7 +792,7 @@ bermudas 10 b x r m y u d x z
 bernards 1 b x r n a r d z
 berning 10 b R r n X G
 berns 1 b R r n z
-berries 10 b E r i z
+berries 10s b E r i z
 berris 10 b E r i z
 beseeched 1 b i s i C t
 beseeching 10 b i s i C X G
@@ -816,7 +816,7 @@ bevins 10 b E v X n z
 bewildered 10 b X w I l d x r d
 bewildering 100 b X w I l d x r X G
 bewitched 1 b X w I C t
-bibliographies 20100 b I b l i a g r x f i z
+bibliographies 20100s b I b l i a g r x f i z
 bickered 10 b I k x r d
 bickering 100 b I k x r X G
 bicking 10 b I k X G
@@ -838,7 +838,7 @@ billing 10 b I l X G
 billowed 10 b I l o d
 billowing 100 b I l o X G
 bimbos 10 b I m b o s
-binaries 102 b Y n x r i z
+binaries 102s b Y n x r i z
 binding 10 b Y n d X G
 binged 1 b I n J d
 binging 10 b I G g X G
@@ -846,7 +846,7 @@ binning 10 b I n X G
 bioengineered 20201 b Y o E n J x n I r d
 bioengineering 202010 b Y o E n J x n I r X G
 bioflavonoids 20100s b Y o f l e v x n O d z
-biographies 100 b Y a g r x f i z
+biographies 100s b Y a g r x f i z
 biohazards 2010s b Y o h A z x r d z
 biologicals 100s b Y x l a J X k x l z
 biologics 10s b Y x l @ J X k s
@@ -855,11 +855,11 @@ biomed 201 b Y o m E d
 biomedicals 20100s b Y o m E d X k x l z
 biomes 21s b Y o m z
 bionetics 2010s b Y o n E t X k s
-biopsies 100 b Y @ p s i z
+biopsies 100s b Y @ p s i z
 bios 10 b Y o s
 biosensors 2010s b Y o s E n s x r z
 biosystems 1020s b Y o s I s t x m z
-biotechnologies 202100 b Y o t E k n @ l x J i z
+biotechnologies 202100s b Y o t E k n @ l x J i z
 biotechs 102s b Y o t E k s
 biotherapeutics 202010s b Y o T E r x p y u t X k s
 birdied 10 b R r d i d
@@ -871,7 +871,7 @@ biting 10 b Y t X G
 bitting 10 b I t X G
 bivalves 12s b Y v A l v z
 blabbed 1 b l A b d
-blackberries 120 b l A k b E r i z
+blackberries 120s b l A k b E r i z
 blacked 1 b l A k t
 blackened 10 b l A k x n d
 blackening 100 b l A k x n X G
@@ -934,13 +934,13 @@ blotching 10 b l @ t C X G
 blotted 10 b l @ t X d
 blotting 10 b l @ t X G
 blowdried 12 b l o d r Y d
-blowdries 12 b l o d r Y z
+blowdries 12s b l o d r Y z
 blowdrying 120 b l o d r Y X G
 blowed 1 b l o d
 blowing 10 b l o X G
 bludgeoned 10 b l H J x n d
 bludgeoning 100 b l H J x n X G
-blueberries 120 b l u b E r i z
+blueberries 120s b l u b E r i z
 blueblooded 120 b l u b l H d X d
 blued 1 b l u d
 blueing 10 b l u X G
@@ -978,7 +978,7 @@ bogged 1 b @ g d
 bogging 10 b @ g X G
 boggling 100 b @ g x l X G
 bohling 10 b o l X G
-boies 1 b O z
+boies 1s b O z
 boiled 1 b O l d
 boiling 10 b O l X G
 bolding 10 b o l d X G
@@ -1031,10 +1031,10 @@ bottomed 10 b @ t x m d
 bottoming 100 b @ t x m X G
 bounced 1 b W n s t
 bouncing 10 b W n s X G
-boundaries 100 b W n d x r i z
+boundaries 100s b W n d x r i z
 bounded 10 b W n d X d
 bounding 10 b W n d X G
-bounties 10 b W n t i z
+bounties 10s b W n t i z
 bowed 1 b W d
 bowing 10 b o X G
 bowled 1 b o l d
@@ -1095,7 +1095,7 @@ brennans 10 b r E n x n z
 brenning 10 b r E n X G
 bretts 1 b r E t s
 brewed 1 b r u d
-breweries 100 b r u x r i z
+breweries 100s b r u x r i z
 brewing 10 b r u X G
 bribed 1 b r Y b d
 bribing 10 b r Y b X G
@@ -1140,7 +1140,7 @@ bruning 10 b r u n X G
 brushed 1 b r H S t
 brushing 10 b r H S X G
 bruss 1 b r H s
-brutalities 100 b r u t A l X t i z
+brutalities 100s b r u t A l X t i z
 brutalized 102 b r u t x l Y z d
 brutalizing 1020 b r u t x l Y z X G
 bruting 10 b r u t X G
@@ -1150,7 +1150,7 @@ buchs 1s b H k s
 bucked 1 b H k t
 buckeyes 12s b H k Y z
 bucking 10 b H k X G
-buddies 10 b H d i z
+buddies 10s b H d i z
 budding 10 b H d X G
 budged 1 b H J d
 budgeted 100 b H J X t X d
@@ -1162,7 +1162,7 @@ buffering 100 b H f x r X G
 buffets 10s b H f X t s
 bugeyed 12 b H g Y d
 bugged 1 b H g d
-buggies 10 b H g i z
+buggies 10s b H g i z
 bugging 10 b H g X G
 bugling 100 b y u g x l X G
 building 10 b I l d X G
@@ -1173,7 +1173,7 @@ bulldozing 120 b U l d o z X G
 bullfighting 120 b U l f Y t X G
 bullfights 12 b U l f Y t z
 bullied 10 b U l i d
-bullies 10 b U l i z
+bullies 10s b U l i z
 bullshitting 120 b U l S I t X G
 bullying 100 b U l i X G
 bumbling 100 b H m b x l X G
@@ -1184,20 +1184,20 @@ bunched 1 b H n C t
 bunching 10 b H n C X G
 bundling 100 b H n d x l X G
 bungling 100 b H G g x l X G
-bunnies 10 b H n i z
+bunnies 10s b H n i z
 bunning 10 b H n X G
 bunting 10 b H n t X G
 buoyed 10 b u i d
 burdened 10 b R r d x n d
 burdening 100 b R r d x n X G
-bureaucracies 100 b y U r a k r x s i z
+bureaucracies 100s b y U r a k r x s i z
 burgeoned 10 b R r J x n d
 burgeoning 100 b R r J x n X G
-burglaries 100 b R r g l x r i z
+burglaries 100s b R r g l x r i z
 burglarized 102 b R r g l x r Y z d
-burgundies 100 b R r g x n d i z
+burgundies 100s b R r g x n d i z
 buried 10 b E r i d
-buries 10 b E r i z
+buries 10s b E r i z
 burlapped 12 b R r l A p t
 burling 10 b R r l X G
 burned 1 b R r n d
@@ -1227,7 +1227,7 @@ bustling 100 b H s x l X G
 butchered 10 b U C x r d
 butchering 100 b U C x r X G
 buttered 10 b H t x r d
-butterflies 102 b H t x r f l Y z
+butterflies 102s b H t x r f l Y z
 buttering 100 b H t x r X G
 butting 10 b H t X G
 buttoned 10 b H t x n d
@@ -1252,7 +1252,7 @@ caged 1 k e J d
 cajoled 1 k x J o l d
 cajoling 10 k x J o l X G
 caked 1 k e k t
-calamities 100 k x l A m X t i z
+calamities 100s k x l A m X t i z
 calcified 102 k A l s X f Y d
 calculated 1020 k A l k y x l e t X d
 calculating 1020 k A l k y x l e t X G
@@ -1268,7 +1268,7 @@ calloused 10 k A l x s t
 calmed 1 k a m d
 calmes 10 k a l m E s
 calming 10 k a m X G
-calvaries 100 k A l v x r i z
+calvaries 100s k A l v x r i z
 camerons 100 k A m x r x n z
 camouflaged 102 k A m x f l a Z d
 camouflaging 1020 k A m x f l a Z X G
@@ -1276,18 +1276,18 @@ campaigned 1 k A m p e n d
 campaigning 10 k A m p e n X G
 camped 1 k A m p t
 camping 10 k A m p X G
-canaries 10 k x n E r i z
+canaries 10s k x n E r i z
 canceled 10 k A n s x l d
 canceling 100 k A n s x l X G
 cancelled 10 k A n s x l d
 cancelling 100 k A n s x l X G
-candidacies 1000 k A n d X d x s i z
+candidacies 1000s k A n d X d x s i z
 candied 10 k A n d i d
 caned 1 k e n d
 caning 10 k e n X G
 canings 10s k e n X G z
 canned 1 k A n d
-canneries 100 k A n x r i z
+canneries 100s k A n x r i z
 cannibalizing 10020 k A n X b x l Y z X G
 canning 10 k A n X G
 canoed 1 k x n u d
@@ -1297,10 +1297,10 @@ canvass 10 k A n v x s
 canvassed 10 k A n v x s t
 canvasses 100s k A n v x s X z
 canvassing 100 k A n v x s X G
-capabilities 20100 k e p x b I l X t i z
-capacities 100 k x p A s X t i z
+capabilities 20100s k e p x b I l X t i z
+capacities 100s k x p A s X t i z
 caped 1 k e p t
-capillaries 1000 k A p X l x r i z
+capillaries 1000s k A p X l x r i z
 capitalized 1002 k A p X t x l Y z d
 capitalizing 10020 k A p X t x l Y z X G
 capped 1 k A p t
@@ -1339,7 +1339,7 @@ carpeted 100 k a r p X t X d
 carpeting 100 k a r p X t X G
 carping 10 k a r p X G
 carried 10 k A r i d
-carries 10 k A r i z
+carries 10s k A r i z
 carrying 100 k A r i X G
 carted 10 k a r t X d
 carting 10 k a r t X G
@@ -1361,7 +1361,7 @@ castigating 1020 k Aa s t X g e t X G
 casting 10 k Aa s t X G
 castrated 10 k Aa s t r e t X d
 castrating 10 k Aa s t r e t X G
-casualties 1000 k A Z x w x l t i z
+casualties 1000s k A Z x w x l t i z
 cataloged 100 k A t x l @ g d
 cataloging 1000 k A t x l @ g X G
 catalogued 102 k A t x l c g d
@@ -1370,7 +1370,7 @@ catapulted 1020 k A t x p H l t X d
 catapulting 1020 k A t x p H l t X G
 cataracts 102s k A t x r A k t s
 catching 10 k A C X G
-categories 1000 k A t x g x r i z
+categories 1000s k A t x g x r i z
 categorized 1002 k A t x g x r Y z d
 categorizing 10020 k A t x g x r Y z X G
 catered 10 k e t x r d
@@ -1385,7 +1385,7 @@ cautioned 10 k c S x n d
 cautioning 100 k c S x n X G
 caved 1 k e v d
 caving 10 k e v X G
-cavities 100 k A v X t i z
+cavities 100s k A v X t i z
 cavorting 10 k x v c r t X G
 ceased 1 s i s t
 ceasing 10 s i s X G
@@ -1394,11 +1394,11 @@ ceded 10 s i d X d
 ceding 10 s i d X G
 celebrated 1020 s E l x b r e t X d
 celebrating 1020 s E l x b r e t X G
-celebrities 100 s x l E b r X t i z
+celebrities 100s s x l E b r X t i z
 celled 1 s E l d
 cellphones 12s s E l f o n z
 cemented 10 s x m E n t X d
-cemeteries 1000 s E m x t x r i z
+cemeteries 1000s s E m x t x r i z
 censored 10 s E n s x r d
 censoring 100 s E n s x r X G
 censured 10 s E n S x r d
@@ -1406,11 +1406,11 @@ centered 10 s E n t x r d
 centering 100 s E n t x r X G
 centralized 102 s E n t r x l Y z d
 centralizing 1020 s E n t r x l Y z X G
-centuries 100 s E n C x r i z
-ceremonies 1000 s E r x m x n i z
-certainties 100 s R r t x n t i z
+centuries 100s s E n C x r i z
+ceremonies 1000s s E r x m x n i z
+certainties 100s s R r t x n t i z
 certified 102 s R r t X f Y d
-certifies 102 s R r t X f Y z
+certifies 102s s R r t X f Y z
 chafed 1 C e f t
 chafing 10 C e f X G
 chagrined 1 S x g r I n d
@@ -1437,7 +1437,7 @@ characterized 1002 k A r x k t x r Y z d
 characterizing 10020 k A r x k t x r Y z X G
 charged 1 C a r J d
 charging 10 C a r J X G
-charities 100 C A r X t i z
+charities 100s C A r X t i z
 charmed 1 C a r m d
 charming 10 C a r m X G
 charred 1 C a r d
@@ -1470,7 +1470,7 @@ cheerios 100 C I r i o s
 chemed 10 k E m E d
 cherished 10 C E r X S t
 cherishing 100 C E r X S X G
-cherries 10 C E r i z
+cherries 10s C E r i z
 chess 1 C E s
 chested 10 C E s t X d
 chesters 10 C E s t x r z
@@ -1485,7 +1485,7 @@ chiding 10 C Y d X G
 chilies 10 C I l i z
 chilis 10s C I l i z
 chilled 1 C I l d
-chillies 10 C I l i z
+chillies 10s C I l i z
 chilling 10 C I l X G
 chimed 1 C Y m d
 ching 1 C I G
@@ -1510,7 +1510,7 @@ chriss 1 k r I s
 christened 10 k r I s x n d
 christening 100 k r I s x n X G
 christianized 102 k r I s C x n Y z d
-chronologies 100 k r x n @ l x J i z
+chronologies 100s k r x n @ l x J i z
 chryslers 10 k r Y s l x r z
 chucked 1 C H k t
 chucking 10 C H k X G
@@ -1545,7 +1545,7 @@ clanking 10 k l A G k X G
 clapped 1 k l A p t
 clapping 10 k l A p X G
 clarified 102 k l A r X f Y d
-clarifies 102 k l A r X f Y z
+clarifies 102s k l A r X f Y z
 clarks 1 k l a r k s
 clashed 1 k l A S t
 clashing 10 k l A S X G
@@ -1639,7 +1639,7 @@ cocooning 10 k x k u n X G
 codding 10 k @ d X G
 coddling 100 k @ d x l X G
 coded 10 k o d X d
-codifies 102 k o d X f Y z
+codifies 102s k o d X f Y z
 coding 10 k o d X G
 coed 12 k o E d
 coeds 12s k o E d z
@@ -1677,7 +1677,7 @@ colling 10 k @ l X G
 collins 10 k @ l X n z
 colluded 10 k x l u d X d
 colluding 10 k x l u d X G
-colonies 100 k @ l x n i z
+colonies 100s k @ l x n i z
 colonized 102 k @ l x n Y z d
 colored 10 k H l x r d
 coloring 100 k H l x r X G
@@ -1696,7 +1696,7 @@ combined 1 k x m b Y n d
 combines 1 k x m b Y n z
 combing 10 k o m X G
 combining 10 k x m b Y n X G
-comedies 100 k @ m x d i z
+comedies 100s k @ m x d i z
 comforted 100 k H m f x r t X d
 comforters 100s k H m f x r t x r z
 comforting 100 k H m f x r t X G
@@ -1712,30 +1712,30 @@ commenced 1 k x m E n s t
 commencing 10 k x m E n s X G
 commended 10 k x m E n d X d
 commending 10 k x m E n d X G
-commentaries 100 k @ m x n t r i z
+commentaries 100s k @ m x n t r i z
 commented 100 k @ m E n t X d
 commenting 100 k @ m E n t X G
 commercialized 102 k x m R r S x l Y z d
 commercializing 1020 k x m R r S x l Y z X G
 commiserating 1020 k x m I s x r e t X G
-commissaries 1000 k @ m X s x r i z
+commissaries 1000s k @ m X s x r i z
 commissars 100s k @ m X s a z
 commissioned 10 k x m I S x n d
 commissioning 100 k x m I S x n X G
 committed 10 k x m I t X d
 committing 10 k x m I t X G
-commodities 100 k x m @ d X t i z
-commonalities 20100 k @ m x n A l X t i z
+commodities 100s k x m @ d X t i z
+commonalities 20100s k @ m x n A l X t i z
 communicated 1020 k x m y u n X k e t X d
 communicating 1020 k x m y u n X k e t X G
 communicators 1000s k x m y u n X k e t x r z
 communing 10 k x m y u n X G
 communiques 201s k x m y u n X k e z
-communities 100 k x m y u n X t i z
+communities 100s k x m y u n X t i z
 commuted 10 k x m y u t X d
 commuting 10 k x m y u t X G
 compacted 10 k x m p A k t X d
-companies 102 k H m p x n i z
+companies 102s k H m p x n i z
 companions 10s k x m p A n y x n z
 compared 1 k x m p E r d
 comparing 10 k x m p E r X G
@@ -1744,7 +1744,7 @@ compelling 10 k x m p E l X G
 compensated 1020 k @ m p x n s e t X d
 compensating 1020 k @ m p x n s e t X G
 competed 10 k x m p i t X d
-competencies 1000 k @ m p x t X n s i z
+competencies 1000s k @ m p x t X n s i z
 competing 10 k x m p i t X G
 compiled 1 k x m p Y l d
 compilers 10s k x m p Y l x r z
@@ -1754,12 +1754,12 @@ complaining 10 k x m p l e n X G
 completed 10 k x m p l i t X d
 completing 10 k x m p l i t X G
 complexes 100 k @ m p l E k s X z
-complexities 100 k x m p l E k s X t i z
+complexities 100s k x m p l E k s X t i z
 complicated 1020 k @ m p l X k e t X d
 complicating 1020 k @ m p l X k e t X G
-complicities 100 k x m p l I s X t i z
+complicities 100s k x m p l I s X t i z
 complied 1 k x m p l Y d
-complies 1 k x m p l Y z
+complies 1s k x m p l Y z
 complimented 1020 k @ m p l X m E n t X d
 complimenting 1020 k @ m p l X m E n t X G
 complying 10 k x m p l Y X G
@@ -1819,7 +1819,7 @@ conditioning 100 k x n d I S x n X G
 conditions 10s k x n d I S x n z
 condoned 1 k x n d o n d
 condoning 10 k x n d o n X G
-confectionaries 1000 k x n f E k S x n x r i z
+confectionaries 1000s k x n f E k S x n x r i z
 confederates 100s k x n f E d x r x t s
 conferred 1 k x n f R r d
 conferring 10 k x n f R r X G
@@ -1867,7 +1867,7 @@ consecrated 1020 k @ n s x k r e t X d
 consented 10 k x n s E n t X d
 consenting 10 k x n s E n t X G
 conservatives 100s k x n s R r v x t X v z
-conservatories 100 k x n s R r v x t r i z
+conservatories 100s k x n s R r v x t r i z
 conservators 100s k x n s R r v x t x r z
 conserved 1 k x n s R r v d
 conserving 10 k x n s R r v X G
@@ -1887,13 +1887,13 @@ consolidations 2010s k x n s @ l X d e S x n z
 consolidators 1020s k x n s @ l X d e t x r z
 consoling 10 k x n s o l X G
 consorting 10 k x n s c r t X G
-conspiracies 100 k x n s p I r x s i z
+conspiracies 100s k x n s p I r x s i z
 conspirators 100s k x n s p I r x t x r z
 conspired 1 k x n s p Y r d
 conspiring 10 k x n s p Y r X G
 constantinos 2010 k @ n s t x n t i n o s
 constipated 1020 k @ n s t X p e t X d
-constituencies 1000 k x n s t I C u x n s i z
+constituencies 1000s k x n s t I C u x n s i z
 constituted 1020 k @ n s t X t y u t X d
 constituting 1020 k @ n s t X t y u t X G
 constrained 1 k x n s t r e n d
@@ -1918,7 +1918,7 @@ contaminated 1020 k x n t A m X n e t X d
 contaminating 1020 k x n t A m X n e t X G
 contemplated 1020 k @ n t x m p l e t X d
 contemplating 1020 k @ n t x m p l e t X G
-contemporaries 1000 k x n t E m p x r x r i z
+contemporaries 1000s k x n t E m p x r x r i z
 contended 10 k x n t E n d X d
 contending 10 k x n t E n d X G
 contented 10 k x n t E n t X d
@@ -1926,7 +1926,7 @@ contentioned 10 k x n t E n S x n d
 contested 10 k x n t E s t X d
 contesting 10 k x n t E s t X G
 contexts 12s k @ n t E k s t s
-contingencies 100 k x n t I n J x n s i z
+contingencies 100s k x n t I n J x n s i z
 contingents 10s k x n t I n J x n t s
 continuances 1000s k x n t I n y u x n s X z
 continued 10 k x n t I n y u d
@@ -1946,7 +1946,7 @@ contrivances 100s k x n t r Y v x n s X z
 contrived 1 k x n t r Y v d
 controlled 1 k x n t r o l d
 controlling 10 k x n t r o l X G
-controversies 1020 k @ n t r x v R r s i z
+controversies 1020s k @ n t r x v R r s i z
 convened 1 k x n v i n d
 conveniences 100s k x n v i n y x n s X z
 convening 10 k x n v i n X G
@@ -1986,7 +1986,7 @@ copartners 120s k o p a r t n x r z
 copas 10s k o p x z
 coped 1 k o p t
 copied 10 k @ p i d
-copies 10 k @ p i z
+copies 10s k @ p i z
 copilots 100s k o p Y l x t s
 coping 10 k o p X G
 copped 1 k @ p t
@@ -2007,7 +2007,7 @@ cornering 100 k c r n x r X G
 cornfields 11s k c r n f i l d z
 cornhusking 120 k c r n h H s k X G
 corning 10 k c r n X G
-corollaries 1000 k c r x l x r i z
+corollaries 1000s k c r x l x r i z
 corps 1 k c r
 corralled 1 k x r A l d
 corralling 10 k x r A l X G
@@ -2059,7 +2059,7 @@ counterfeiting 1020 k W n t x r f I t X G
 counterfeits 102s k W n t x r f I t s
 counterforces 1020s k W n t x r f c r s X z
 countering 100 k W n t x r X G
-counterinsurgencies 200100 k W n t x r X n s R r J x n s i z
+counterinsurgencies 200100s k W n t x r X n s R r J x n s i z
 countermeasures 1020s k W n t x r m E Z x r z
 countermoves 102s k W n t x r m u v z
 counteroffensives 20010s k W n t x r @ f E n s X v z
@@ -2072,13 +2072,13 @@ countersuing 1020 k W n t x r s u X G
 countertops 102s k W n t x r t @ p s
 countervailing 1020 k W n t x r v e l X G
 counterweights 102s k W n t x r w e t s
-counties 10 k W n t i z
+counties 10s k W n t i z
 counting 10 k W n t X G
-countries 10 k H n t r i z
+countries 10s k H n t r i z
 couponing 100 k u p @ n X G
 coursing 10 k c r s X G
 courted 10 k c r t X d
-courtesies 100 k R r t x s i z
+courtesies 100s k R r t x s i z
 courting 10 k c r t X G
 covered 10 k H v x r d
 covering 100 k H v x r X G
@@ -2101,11 +2101,11 @@ crammed 1 k r A m d
 cramming 10 k r A m X G
 cramped 1 k r A m p t
 cramping 10 k r A m p X G
-cranberries 120 k r A n b E r i z
+cranberries 120s k r A n b E r i z
 craned 1 k r e n d
 cranked 1 k r A G k t
 cranking 10 k r A G k X G
-crannies 10 k r A n i z
+crannies 10s k r A n i z
 crashed 1 k r A S t
 crashing 10 k r A S X G
 cratered 10 k r e t x r d
@@ -2115,7 +2115,7 @@ craving 10 k r e v X G
 crawled 1 k r c l d
 crawling 10 k r c l X G
 crazed 1 k r e z d
-crazies 10 k r e z i z
+crazies 10s k r e z i z
 creaked 1 k r i k t
 creaking 10 k r i k X G
 creamed 1 k r i m d
@@ -2134,7 +2134,7 @@ crested 10 k r E s t X d
 cresting 10 k r E s t X G
 cribbing 10 k r I b X G
 cried 1 k r Y d
-cries 1 k r Y z
+cries 1s k r Y z
 criminalized 1002 k r I m X n x l Y z d
 criminalizing 10020 k r I m X n x l Y z X G
 crimped 1 k r I m p t
@@ -2151,7 +2151,7 @@ criticizing 1020 k r I t X s Y z X G
 croaking 10 k r o k X G
 crocheted 1 k r o S e d
 crocheting 10 k r o S e X G
-cronies 10 k r o n i z
+cronies 10s k r o n i z
 crooked 10 k r U k X d
 crooning 10 k r u n X G
 cropped 1 k r @ p t
@@ -2172,7 +2172,7 @@ crowning 10 k r W n X G
 cruces 10s k r u s i z
 crucified 102 k r u s X f Y d
 crucifixes 1020s k r u s X f I k s X z
-cruelties 10 k r u l t i z
+cruelties 10s k r u l t i z
 cruised 1 k r u z d
 cruising 10 k r u z X G
 crumbling 100 k r H m b x l X G
@@ -2206,10 +2206,10 @@ curbed 1 k R r b d
 curbing 10 k R r b X G
 cured 1 k y U r d
 curing 10 k y U r X G
-curiosities 20100 k y U r i @ s x t i z
+curiosities 20100s k y U r i @ s x t i z
 curled 1 k R r l d
 curling 10 k R r l X G
-currencies 100 k H r x n s i z
+currencies 100s k H r x n s i z
 curried 10 k H r i d
 cursed 1 k R r s t
 cursing 10 k R r s X G
@@ -2232,12 +2232,12 @@ cytotechs 102s s Y t o t E k s
 dabbing 10 d A b X G
 dabbling 100 d A b x l X G
 dachshunds 12s d a k s h U n t s
-daddies 10 d A d i z
-dailies 10 d e l i z
-dairies 10 d E r i z
+daddies 10s d A d i z
+dailies 10s d e l i z
+dairies 10s d E r i z
 dairying 100 d E r i X G
 dais 1s d e z
-daisies 10 d e z i z
+daisies 10s d e z i z
 dallied 10 d A l i d
 damaged 10 d A m x J d
 damianos 210 d a m i a n o s
@@ -2274,7 +2274,7 @@ daunting 10 d c n t X G
 daus 1s d c z
 daves 1 d e v z
 davids 10 d e v X d z
-davies 10 d e v i z
+davies 10s d e v i z
 dawned 1 d c n d
 dawning 10 d c n X G
 daydreamed 12 d e d r i m d
@@ -2349,7 +2349,7 @@ decreased 1 d X k r i s t
 decreasing 10 d X k r i s X G
 decreed 1 d X k r i d
 decried 1 d X k r Y d
-decries 1 d X k r Y z
+decries 1s d X k r Y z
 decriminalizing 20010 d i k r I m X n x l Y z X G
 decrying 10 d X k r Y X G
 dedicated 1000 d E d X k e t X d
@@ -2378,9 +2378,9 @@ deferments 10s d X f R r m x n t s
 deferred 1 d X f R r d
 deferring 10 d X f R r X G
 defibrillators 1020s d i f I b r X l e t x r z
-deficiencies 100 d X f I S x n s i z
+deficiencies 100s d X f I S x n s i z
 defied 1 d X f Y d
-defies 1 d X f Y z
+defies 1s d X f Y z
 defined 1 d X f Y n d
 defining 10 d X f Y n X G
 deflated 10 d X f l e t X d
@@ -2388,7 +2388,7 @@ deflating 10 d X f l e t X G
 deflected 10 d X f l E k t X d
 deflecting 10 d X f l E k t X G
 defollets 10s d x f @ l X t s
-deformities 100 d X f c r m X t i z
+deformities 100s d X f c r m X t i z
 defrauded 10 d X f r c d X d
 defrauding 10 d X f r c d X G
 defrosting 10 d X f r @ s t X G
@@ -2402,12 +2402,12 @@ degrading 10 d X g r e d X G
 degreed 1 d X g r i d
 dehumanized 100 d X h y u m x n Y z d
 dehumidified 100 d i h y u m I d X f Y d
-dehumidifies 100 d i h y u m I d X f Y z
+dehumidifies 100s d i h y u m I d X f Y z
 dehydrated 100 d X h Y d r e t X d
 deified 102 d i x f Y d
 deigned 1 d e n d
 deigning 10 d e n X G
-deities 100 d i x t i z
+deities 100s d i x t i z
 dejected 10 d X J E k t X d
 delayed 1 d X l e d
 delaying 10 d X l e X G
@@ -2419,16 +2419,16 @@ deletions 10s d X l i S x n z
 deliberated 1020 d X l I b x r e t X d
 deliberating 1020 d X l I b x r e t X G
 deliberations 2010s d X l I b x r e S x n z
-delicacies 1000 d E l X k x s i z
+delicacies 1000s d E l X k x s i z
 delighted 10 d X l Y t X d
 delighting 10 d X l Y t X G
 delineated 1020 d X l I n i e t X d
 delineating 1020 d X l I n i e t X G
-delinquencies 100 d X l I G k w x n s i z
+delinquencies 100s d X l I G k w x n s i z
 delisted 210 d i l I s t X d
 delisting 10 d i l I s t X G
 delivered 10 d X l I v x r d
-deliveries 100 d X l I v x r i z
+deliveries 100s d X l I v x r i z
 delivering 100 d X l I v x r X G
 delling 10 d E l X G
 deloused 21 d i l W z d
@@ -2450,7 +2450,7 @@ demilitarizing 10020 d i m I l X t x r Y z X G
 demming 10 d E m X G
 demobilized 102 d X m o b X l Y z d
 demobilizing 1020 d X m o b X l Y z X G
-democracies 100 d X m @ k r x s i z
+democracies 100s d X m @ k r x s i z
 democratized 102 d X m @ k r x t Y z d
 democratizes 1020s d X m @ k r x t Y z X z
 democratizing 1020 d X m @ k r x t Y z X G
@@ -2472,7 +2472,7 @@ denationalized 1002 d X n A S x n x l Y z d
 denationalizing 10020 d X n A S x n x l Y z X G
 denatured 10 d X n e C x r d
 denied 1 d X n Y d
-denies 1 d X n Y z
+denies 1s d X n Y z
 denigrated 1020 d E n X g r e t X d
 denigrating 1020 d E n X g r e t X G
 denning 10 d E n X G
@@ -2481,7 +2481,7 @@ denoted 10 d X n o t X d
 denoting 10 d X n o t X G
 denounced 1 d X n W n s t
 denouncing 10 d X n W n s X G
-densities 100 d E n s X t i z
+densities 100s d E n s X t i z
 dented 10 d E n t X d
 denting 10 d E n t X G
 denuded 10 d X n y u d X d
@@ -2493,7 +2493,7 @@ departmentalized 2102 d X p a r t m E n t x l Y z d
 departmentalizes 21020s d X p a r t m E n t x l Y z X z
 departmentalizing 21020 d X p a r t m E n t x l Y z X G
 depended 10 d X p E n d X d
-dependencies 100 d X p E n d x n s i z
+dependencies 100s d X p E n d x n s i z
 depending 10 d X p E n d X G
 depicted 10 d X p I k t X d
 depicting 10 d X p I k t X G
@@ -2525,7 +2525,7 @@ depressurizing 1020 d X p r E S x r Y z X G
 deprived 1 d X p r Y v d
 depriving 10 d X p r Y v X G
 deprogramming 100 d i p r o g r A m X G
-deputies 100 d E p y x t i z
+deputies 100s d E p y x t i z
 deputized 102 d E p y x t Y z d
 derailed 1 d X r e l d
 derailing 10 d X r e l X G
@@ -2567,7 +2567,7 @@ desrosiers 100s d e r o S i x r z
 destabilized 102 d X s t e b X l Y z d
 destabilizing 1020 d X s t e b X l Y z X G
 destined 10 d E s t X n d
-destinies 100 d E s t X n i z
+destinies 100s d E s t X n i z
 destroyed 1 d X s t r O d
 destroying 10 d X s t r O X G
 destructed 10 d X s t r H k t X d
@@ -2626,7 +2626,7 @@ diagrammed 102 d Y x g r A m d
 diagrams 102s d Y x g r A m z
 dialing 100 d Y x l X G
 diapering 100 d Y p x r X G
-diaries 100 d Y x r i z
+diaries 100s d Y x r i z
 diarrheas 2010s d Y x r i x z
 diced 1 d Y s t
 dicing 10 d Y s X G
@@ -2636,7 +2636,7 @@ dickering 100 d I k x r X G
 dicks 1 d I k s
 dictated 10 d X k t e t X d
 dictating 10 d X k t e t X G
-dictionaries 1000 d I k S x n x r i z
+dictionaries 1000s d I k S x n x r i z
 died 1 d Y d
 dieses 10 d Y z X z
 dieting 100 d Y x t X G
@@ -2644,7 +2644,7 @@ differed 10 d I f x r d
 differentiated 201020 d I f x r E n S i e t X d
 differentiating 201020 d I f x r E n S i e t X G
 differing 100 d I f x r X G
-difficulties 1000 d I f X k x l t i z
+difficulties 1000s d I f X k x l t i z
 diffused 1 d X f y u z d
 diffuses 10 d X f y u z X z
 diffusing 10 d X f y u z X G
@@ -2654,7 +2654,7 @@ digging 10 d I g X G
 digitized 102 d I J X t Y z d
 digitizing 1020 d I J X t Y z X G
 dignified 102 d I g n X f Y d
-dignitaries 100 d I g n X t r i z
+dignitaries 100s d I g n X t r i z
 digressed 1 d Y g r E s t
 digresses 10s d Y g r E s X z
 digressing 10 d Y g r E s X G
@@ -2741,13 +2741,13 @@ discounting 120 d I s k W n t X G
 discourages 100s d X s k H r X J X z
 discovered 10 d X s k H v x r d
 discoverers 100s d X s k H v x r x r z
-discoveries 100 d X s k H v x r i z
+discoveries 100s d X s k H v x r i z
 discovering 100 d X s k H v x r X G
 discovers 10s d X s k H v x r z
 discredited 100 d X s k r E d X t X d
 discrediting 100 d X s k r E d X t X G
 discredits 10s d X s k r E d X t s
-discrepancies 100 d X s k r E p x n s i z
+discrepancies 100s d X s k r E p x n s i z
 discretions 10s d X s k r E S x n z
 discriminated 1020 d X s k r I m X n e t X d
 discriminates 102s d X s k r I m X n e t s
@@ -2809,7 +2809,7 @@ disowned 1 d X s o n d
 disparaged 10 d X s p A r X J d
 disparages 100s d X s p A r X J X z
 disparaging 100 d X s p A r X J X G
-disparities 100 d X s p A r X t i z
+disparities 100s d X s p A r X t i z
 dispatched 1 d X s p A C t
 dispatchers 10s d X s p A C x r z
 dispatches 10s d X s p A C X z
@@ -2843,7 +2843,7 @@ disproves 1s d X s p r u v z
 disputed 10 d X s p y u t X d
 disputing 10 d X s p y u t X G
 disqualified 102 d X s k w @ l X f Y d
-disqualifies 102 d X s k w @ l X f Y z
+disqualifies 102s d X s k w @ l X f Y z
 disquieting 100 d X s k w Y x t X G
 disregarded 2010 d I s r X g a r d X d
 disregarding 2010 d I s r X g a r d X G
@@ -2872,7 +2872,7 @@ distancing 100 d I s t x n s X G
 distended 10 d X s t E n d X d
 distillates 102s d I s t X l e t s
 distilled 1 d X s t I l d
-distilleries 100 d X s t I l x r i z
+distilleries 100s d X s t I l x r i z
 distillers 10s d X s t I l x r z
 distilling 10 d X s t I l X G
 distills 1s d X s t I l z
@@ -2906,7 +2906,7 @@ disturbs 1s d X s t R r b z
 ditched 1 d I C t
 ditching 10 d I C X G
 dithering 100 d I D x r X G
-ditties 10 d I t i z
+ditties 10s d I t i z
 dived 1 d Y v d
 divergences 100s d Y v R r J x n s X z
 divers 10s d Y v x r z
@@ -2924,7 +2924,7 @@ divided 10 d X v Y d X d
 dividing 10 d X v Y d X G
 diving 10 d Y v X G
 divining 10 d X v Y n X G
-divinities 100 d X v I n X t i z
+divinities 100s d X v I n X t i z
 divis 10 d i v X s
 divorced 1 d X v c r s t
 divorcing 10 d X v c r s X G
@@ -2937,7 +2937,7 @@ docked 1 d @ k t
 docking 10 d @ k X G
 doctored 10 d @ k t x r d
 doctoring 100 d @ k t x r X G
-documentaries 2010 d @ k y x m E n t r i z
+documentaries 2010s d @ k y x m E n t r i z
 documented 1020 d @ k y x m E n t X d
 dodged 1 d @ J d
 dodging 10 d @ J X G
@@ -2948,7 +2948,7 @@ dogeared 10 d @ g i r d
 dogearing 100 d @ g i r X G
 dogged 1 d @ g d
 dogging 10 d @ g X G
-doilies 10 d O l i z
+doilies 10s d O l i z
 doing 10 d u X G
 doled 1 d o l d
 doling 10 d o l X G
@@ -2969,7 +2969,7 @@ doped 1 d o p t
 dorians 100 d c r i x n z
 doring 10 d c r X G
 doris 10 d c r X s
-dormitories 100 d c r m X t r i z
+dormitories 100s d c r m X t r i z
 dorries 10 d @ r i z
 dosing 10 d o s X G
 doss 1 d @ s
@@ -3000,7 +3000,7 @@ downsizing 120 d W n s Y z X G
 downvoted 110 d W n v o t X d
 downvoting 110 d W n v o t X G
 dowsing 10 d W s X G
-doxologies 100 d @ k s @ l x J i z
+doxologies 100s d @ k s @ l x J i z
 dozed 1 d o z d
 dozing 10 d o z X G
 drabbed 1 d r A b d
@@ -3011,7 +3011,7 @@ dragging 10 d r A g X G
 drained 1 d r e n d
 draining 10 d r e n X G
 draped 1 d r e p t
-draperies 100 d r e p x r i z
+draperies 100s d r e p x r i z
 draping 10 d r e p X G
 drawing 10 d r c X G
 drawled 1 d r c l d
@@ -3027,7 +3027,7 @@ dressed 1 d r E s t
 dressing 10 d r E s X G
 dribbling 100 d r I b x l X G
 dried 1 d r Y d
-dries 1 d r Y z
+dries 1s d r Y z
 drifted 10 d r I f t X d
 drifting 10 d r I f t X G
 drilled 1 d r I l d
@@ -3060,7 +3060,7 @@ dubbed 1 d H b d
 dubbing 10 d H b X G
 dubrovniks 10 d y u b r @ v n X k z
 ducked 1 d H k t
-duckies 12 d H k I z
+duckies 12s d H k I z
 ducking 10 d H k X G
 dudding 10 d H d X G
 duenas 10 d u E n x s
@@ -3075,7 +3075,7 @@ dulling 10 d H l X G
 dumbfounded 100 d H m f W n d X d
 dumbfounding 100 d H m f W n d X G
 dumbing 10 d H m X G
-dummies 10 d H m i z
+dummies 10s d H m i z
 dumped 1 d H m p t
 dumping 10 d H m p X G
 dunked 1 d H G k t
@@ -3088,7 +3088,7 @@ duplicating 1020 d y u p l X k e t X G
 durning 10 d R r n X G
 dusted 10 d H s t X d
 dusting 10 d H s t X G
-duties 10 d y u t i z
+duties 10s d y u t i z
 dwarfed 1 d w c r f t
 dwarfing 10 d w c r f X G
 dwelled 1 d w E l d
@@ -3100,14 +3100,14 @@ dyeing 10 d Y X G
 dyess 10 d Y x s
 dying 10 d Y X G
 dylans 10 d I l x n z
-dynasties 100 d Y n x s t i z
+dynasties 100s d Y n x s t i z
 earmarked 12 I r m a r k t
 earmarking 120 I r m a r k X G
 earned 1 R r n d
 earning 10 R r n X G
 eased 1 i z d
 easing 10 i z X G
-eateries 100 i t x r i z
+eateries 100s i t x r i z
 eating 10 i t X G
 eavesdropping 120 i v z d r a p X G
 ebbed 10 E b X d
@@ -3120,9 +3120,9 @@ echoing 100 E k o X G
 eclipsed 1 X k l I p s t
 eclipsing 10 X k l I p s X G
 economics 2010 E k x n @ m X k s
-economies 100 X k @ n x m i z
+economies 100s X k @ n x m i z
 economizing 1020 X k @ n x m Y z X G
-eddies 10 E d i z
+eddies 10s E d i z
 edens 10 i d x n z
 edes 1 i d z
 edged 1 E J d
@@ -3137,12 +3137,12 @@ edwards 10 E d w x r d z
 effacing 10 X f e s X G
 effected 10 X f E k t X d
 effecting 10 X f E k t X G
-efficiencies 100 X f I S x n s i z
+efficiencies 100s X f I S x n s i z
 egberts 10 E g b x r t s
 egged 1 E g d
 egging 10 E g X G
 eggshaped 12 E g S e p t
-eighties 10 e t i z
+eighties 10s e t i z
 ejected 10 X J E k t X d
 ejecting 10 X J E k t X G
 eked 1 i k t
@@ -3159,7 +3159,7 @@ elected 10 X l E k t X d
 electing 10 X l E k t X G
 electioneering 2010 X l E k S x n I r X G
 electrified 102 X l E k t r X f Y d
-electrifies 102 X l E k t r X f Y z
+electrifies 102s X l E k t r X f Y z
 electrocardiograms 2201002s I l E k t r o k a r d i x g r A m z
 electrocuted 21020 I l E k t r x k y u t X d
 electrodes 210s I l E k t r o d z
@@ -3196,7 +3196,7 @@ embarked 1 E m b a r k t
 embarking 10 E m b a r k X G
 embarrassed 10 X m b A r x s t
 embarrassing 100 X m b A r x s X G
-embassies 100 E m b x s i z
+embassies 100s E m b x s i z
 embezzling 100 X m b E z x l X G
 embittered 10 E m b I t x r d
 emblazoned 10 E m b l e z x n d
@@ -3208,12 +3208,12 @@ embraced 1 E m b r e s t
 embracing 10 E m b r e s X G
 embroiled 1 E m b r O l d
 emerged 1 X m R r J d
-emergencies 100 X m R r J x n s i z
+emergencies 100s X m R r J x n s i z
 emerging 10 X m R r J X G
 emersed 1 X m R r s t
 emigrated 1020 E m X g r e t X d
 emigrating 1020 E m X g r e t X G
-emissaries 1000 E m X s x r i z
+emissaries 1000s E m X s x r i z
 emitted 10 X m I t X d
 emitting 10 X m I t X G
 emmis 10 E m X s
@@ -3226,13 +3226,13 @@ empowered 10 X m p W x r d
 empowering 100 X m p W x r X G
 empted 10 E m p t X d
 emptied 10 E m p t i d
-empties 10 E m p t i z
+empties 10s E m p t i z
 empting 10 E m p t X G
 emptying 100 E m p t i X G
 emulated 1020 E m y x l e t X d
 emulating 1020 E m y x l e t X G
 emulsified 100 X m H l s X f Y d
-emulsifies 100 X m H l s X f Y z
+emulsifies 100s X m H l s X f Y z
 enabling 100 E n e b x l X G
 enactments 210s E n A k t m x n t s
 enameled 10 X n A m x l d
@@ -3272,8 +3272,8 @@ endowed 1 E n d W d
 endowing 10 E n d W X G
 endured 1 E n d y U r d
 enduring 10 E n d y U r X G
-enemies 100 E n x m i z
-energies 100 E n x r J i z
+enemies 100s E n x m i z
+energies 100s E n x r J i z
 energized 102 E n x r J Y z d
 energizing 1020 E n x r J Y z X G
 enforced 1 E n f c r s t
@@ -3306,7 +3306,7 @@ enlivened 10 E n l Y v x n d
 enlivening 100 E n l Y v x n X G
 enmeshed 1 E n m E S t
 enmeshing 10 E n m E S X G
-enmities 100 E n m X t i z
+enmities 100s E n m X t i z
 enraged 1 E n r e J d
 enraging 10 E n r e J X G
 enraptured 10 E n r A p C x r d
@@ -3331,15 +3331,15 @@ entertaining 2010 E n t x r t e n X G
 enthralled 1 E n T r c l d
 enthused 1 X n T u z d
 enticed 1 X n t Y s t
-entities 100 E n t X t i z
+entities 100s E n t X t i z
 entitling 100 E n t Y t x l X G
 entombed 1 E n t u m d
 entourages 2010s a n t U r a Z X z
 entrapped 1 X n t r A p t
-entreaties 10 E n t r i t i z
+entreaties 10s E n t r i t i z
 entrenched 1 E n t r E n C t
 entrenching 10 E n t r E n C X G
-entries 10 E n t r i z
+entries 10s E n t r i z
 entrusted 10 E n t r H s t X d
 entrusting 10 E n t r H s t X G
 entwined 1 E n t w Y n d
@@ -3351,8 +3351,8 @@ envied 10 E n v i d
 envisaged 10 E n v I z X J d
 envisioned 10 E n v I Z x n d
 envisioning 100 E n v I Z x n X G
-epilepsies 1020 E p X l E p s i z
-epistemologies 20102 E p I s t x m @ l x J i z
+epilepsies 1020s E p X l E p s i z
+epistemologies 20102s E p I s t x m @ l x J i z
 epitomized 102 X p I t x m Y z d
 epping 10 E p X G
 equaled 10 i k w x l d
@@ -3363,7 +3363,7 @@ equated 10 X k w e t X d
 equating 10 X k w e t X G
 equipped 1 X k w I p t
 equipping 10 X k w I p X G
-equities 100 E k w x t i z
+equities 100s E k w x t i z
 equivocating 1020 X k w I v x k e t X G
 eradicated 1020 X r A d X k e t X d
 eradicating 1020 X r A d X k e t X G
@@ -3397,13 +3397,13 @@ estes 10s E s t i z
 estimated 1020 E s t X m e t X d
 estimating 1020 E s t X m e t X G
 estranged 1 E s t r e n J d
-estuaries 1000 E s C u x r i z
+estuaries 1000s E s C u x r i z
 etched 1 E C t
 etching 10 E C X G
 ethics 10 E T X k s
-etiologies 20100 i t i @ l x J i z
+etiologies 20100s i t i @ l x J i z
 euchred 10 y u k x r d
-eulogies 100 y u l x J i z
+eulogies 100s y u l x J i z
 eulogized 102 y u l x J Y z d
 euros 12s y u r o z
 evaded 10 X v e d X d
@@ -3444,7 +3444,7 @@ excavating 1020 E k s k x v e t X G
 exceeded 10 X k s i d X d
 exceeding 10 X k s i d X G
 excelled 1 X k s E l d
-excellencies 110 E k s l E n s i z
+excellencies 110s E k s l E n s i z
 excepted 10 X k s E p t X d
 excesses 210s E k s E s X z
 exchanged 1 X k s C e n J d
@@ -3467,7 +3467,7 @@ excusing 10 X k s k y u z X G
 executed 1020 E k s x k y u t X d
 executing 1020 E k s x k y u t X G
 exemplified 102 X g z E m p l X f Y d
-exemplifies 102 X g z E m p l X f Y z
+exemplifies 102s X g z E m p l X f Y z
 exempted 10 X g z E m p t X d
 exempting 10 X g z E m p t X G
 exercised 102 E k s x r s Y z d
@@ -3484,7 +3484,7 @@ exhilarating 1020 X g z I l x r e t X G
 exhorted 10 X g z c r t X d
 exhorting 10 X g z c r t X G
 exhumed 1 E k s h y u m d
-exigencies 2100 E k s I J x n s i z
+exigencies 2100s E k s I J x n s i z
 exiled 12 E g z Y l d
 existed 10 X g z I s t X d
 existing 10 X g z I s t X G
@@ -3494,7 +3494,7 @@ exonerated 1020 X g z @ n x r e t X d
 exonerating 1020 X g z @ n x r e t X G
 expanded 10 X k s p A n d X d
 expanding 10 X k s p A n d X G
-expectancies 100 X k s p E k t x n s i z
+expectancies 100s X k s p E k t x n s i z
 expected 10 X k s p E k t X d
 expecting 10 X k s p E k t X G
 expedited 1020 E k s p X d Y t X d
@@ -3543,7 +3543,7 @@ extradites 102s E k s t r x d Y t s
 extraditing 1020 E k s t r x d Y t X G
 extrapolated 1020 E k s t r A p x l e t X d
 extrapolating 1020 E k s t r A p x l e t X G
-extremities 100 E k s t r E m X t i z
+extremities 100s E k s t r E m X t i z
 extricated 1020 E k s t r X k e t X d
 extricating 1020 E k s t r X k e t X G
 extroverted 1020 E k s t r x v R r t X d
@@ -3561,33 +3561,33 @@ faced 1 f e s t
 faceted 100 f A s X t X d
 facilitated 1020 f x s I l X t e t X d
 facilitating 1020 f x s I l X t e t X G
-facilities 100 f x s I l X t i z
+facilities 100s f x s I l X t i z
 facing 10 f e s X G
 facings 10s f e s X G z
 factored 10 f A k t x r d
-factories 100 f A k t x r i z
+factories 100s f A k t x r i z
 factoring 100 f A k t x r X G
-faculties 100 f A k x l t i z
+faculties 100s f A k x l t i z
 faded 10 f e d X d
 fading 10 f e d X G
 failed 1 f e l d
 failing 10 f e l X G
 fainted 10 f e n t X d
 fainting 10 f e n t X G
-fairies 10 f E r i z
+fairies 10s f E r i z
 faked 1 f e k t
 faking 10 f e k X G
-fallacies 100 f A l x s i z
+fallacies 100s f A l x s i z
 falsified 102 f c l s X f Y d
 faltering 100 f c l t x r X G
 famed 1 f e m d
 familiarized 102 f x m I l y x r Y z d
-families 100 f A m X l i z
+families 100s f A m X l i z
 fancied 10 f A n s i d
-fancies 10 f A n s i z
+fancies 10s f A n s i z
 fanned 1 f A n d
 fanning 10 f A n X G
-fantasies 100 f A n t x s i z
+fantasies 100s f A n t x s i z
 fantasizing 1020 f A n t x s Y z X G
 fared 1 f E r d
 faring 10 f E r i G
@@ -3603,7 +3603,7 @@ fasted 10 f Aa s t X d
 fastened 10 f A s x n d
 fastening 100 f A s x n X G
 fasting 10 f Aa s t X G
-fatalities 100 f x t A l X t i z
+fatalities 100s f x t A l X t i z
 fated 10 f e t X d
 fathered 10 f a D x r d
 fathering 100 f a D x r X G
@@ -3611,7 +3611,7 @@ fatigued 1 f x t i g d
 fatiguing 10 f x t i g X G
 fattened 10 f A t x n d
 fattening 100 f A t x n X G
-fatties 10 f A t i z
+fatties 10s f A t i z
 faulted 10 f c l t X d
 faulting 10 f c l t X G
 fauss 1 f c s
@@ -3645,7 +3645,7 @@ fellas 10 f E l x s
 felled 1 f E l d
 felling 10 f E l X G
 fellowes 12 f E l o z
-felonies 100 f E l x n i z
+felonies 100s f E l x n i z
 fenced 1 f E n s t
 fencing 10 f E n s X G
 fended 10 f E n d X d
@@ -3664,7 +3664,7 @@ fertilizing 1020 f R r t X l Y z X G
 fessed 1 f E s t
 festered 10 f E s t x r d
 festering 100 f E s t x r X G
-festivities 100 f E s t I v X t i z
+festivities 100s f E s t I v X t i z
 festooned 21 f E s t u n d
 fetched 1 f E C t
 fetching 10 f E C X G
@@ -3675,11 +3675,11 @@ feuded 10 f y u d X d
 feuding 10 f y u d X G
 fevered 10 f i v x r d
 fictionalized 1002 f I k S x n x l Y z d
-fidelities 100 f X d E l X t i z
+fidelities 100s f X d E l X t i z
 fidgeting 100 f I J X t X G
 fielded 10 f i l d X d
 fielding 10 f i l d X G
-fifties 10 f I f t i z
+fifties 10s f I f t i z
 fighting 10 f Y t X G
 figured 10 f I g y x r d
 figuring 100 f I g y x r X G
@@ -3690,7 +3690,7 @@ filibustering 10200 f I l X b H s t x r X G
 filing 10 f Y l X G
 filings 10s f Y l X G z
 filled 1 f I l d
-fillies 10 f I l i z
+fillies 10s f I l i z
 filling 10 f I l X G
 filmed 1 f I l m d
 filming 10 f I l m X G
@@ -3717,14 +3717,14 @@ firebombed 12 f Y r b @ m d
 firebombing 120 f Y r b @ m X G
 fired 1 f Y r d
 firefighting 120 f Y r f Y t X G
-fireflies 12 f Y r f l Y z
+fireflies 12s f Y r f l Y z
 fireproofing 120 f Y r p r u f X G
 firing 10 f Y r X G
 firings 10s f Y r X G z
 firmed 1 f R r m d
 firming 10 f R r m X G
 fished 1 f I S t
-fisheries 100 f I S x r i z
+fisheries 100s f I S x r i z
 fishing 10 f I S X G
 fiss 1 f I s
 fissured 10 f I S x r d
@@ -3777,7 +3777,7 @@ flickered 10 f l I k x r d
 flickering 100 f l I k x r X G
 flicking 10 f l I k X G
 flied 1 f l Y d
-flies 1 f l Y z
+flies 1s f l Y z
 flinched 1 f l I n C t
 flinching 10 f l I n C X G
 flinging 10 f l I G X G
@@ -3816,7 +3816,7 @@ flummoxed 1 f l x m @ k s t
 flunked 1 f l H G k t
 flunking 10 f l H G k X G
 flurried 10 f l H r i d
-flurries 10 f l H r i z
+flurries 10s f l H r i z
 flushed 1 f l H S t
 flushing 10 f l H S X G
 flustered 10 f l H s t x r d
@@ -3835,7 +3835,7 @@ foisted 10 f O s t X d
 folded 10 f o l d X d
 folding 10 f o l d X G
 folkes 1 f o k s
-follies 10 f @ l i z
+follies 10s f @ l i z
 followed 10 f @ l o d
 following 100 f @ l o X G
 followings 100s f @ l o X G z
@@ -3888,14 +3888,14 @@ forewarns 1s f c r w c r n z
 forewings 12s f c r w I G z
 forfeited 100 f c r f X t X d
 forged 1 f c r J d
-forgeries 100 f c r J x r i z
+forgeries 100s f c r J x r i z
 forgetting 10 f x r g E t X G
 forging 10 f c r J X G
 forgiving 10 f x r g I v X G
 forgoing 10 f c r g o X G
 forked 1 f c r k t
 forking 10 f c r k X G
-formalities 100 f c r m A l X t i z
+formalities 100s f c r m A l X t i z
 formalized 102 f c r m x l Y z d
 formalizing 1020 f c r m x l Y z X G
 formatting 120 f c r m A t X G
@@ -3919,13 +3919,13 @@ founded 10 f W n d X d
 foundered 10 f W n d x r d
 foundering 100 f W n d x r X G
 founding 10 f W n d X G
-foundries 10 f W n d r i z
+foundries 10s f W n d r i z
 fowles 10s f W X l z
 fractured 10 f r A k C x r d
 fracturing 100 f r A k C x r X G
 fragmented 100 f r A g m x n t X d
 fragmenting 100 f r A g m x n t X G
-frailties 10 f r e l t i z
+frailties 10s f r e l t i z
 framed 1 f r e m d
 framing 10 f r e m X G
 francaises 1s f r a n s E z
@@ -3935,7 +3935,7 @@ franchising 100 f r A n C Y z X G
 francines 1 f r A n s i n z
 franked 1 f r A G k t
 franking 10 f r A G k X G
-fraternities 100 f r x t R r n X t i z
+fraternities 100s f r x t R r n X t i z
 fraternizing 1020 f r A t x r n Y z X G
 frayed 1 f r e d
 fraying 10 f r e X G
@@ -3948,8 +3948,8 @@ freeing 10 f r i X G
 freezing 10 f r i z X G
 freis 1s f r i z
 frenzied 10 f r E n z i d
-frenzies 10 f r E n z i z
-frequencies 100 f r i k w x n s i z
+frenzies 10s f r E n z i z
+frequencies 100s f r i k w x n s i z
 frequented 100 f r i k w x n t X d
 frequenting 100 f r i k w x n t X G
 frescoed 10 f r E s k o d
@@ -3987,7 +3987,7 @@ fulfilling 10 f U l f I l X G
 fumbling 100 f H m b x l X G
 fumed 1 f y u m d
 fuming 10 f y u m X G
-functionaries 1000 f H G k S x n x r i z
+functionaries 1000s f H G k S x n x r i z
 functioned 10 f H G k S x n d
 functioning 100 f H G k S x n X G
 funded 10 f H n d X d
@@ -4009,12 +4009,12 @@ fussed 1 f H s t
 fussing 10 f H s X G
 gabbing 10 g A b X G
 gadding 10 g A d X G
-gadflies 12 g A d f l Y z
+gadflies 12s g A d f l Y z
 gagged 1 g A g d
 gained 1 g e n d
 gaining 10 g e n X G
-galaxies 100 g A l x k s i z
-galleries 100 g A l x r i z
+galaxies 100s g A l x k s i z
+galleries 100s g A l x r i z
 galling 10 g c l X G
 galloped 10 g A l x p t
 galloping 100 g A l x p X G
@@ -4070,17 +4070,17 @@ gehres 1 J E r z
 geiss 1 g Y s
 gellis 10 g E l X s
 gendered 10 J E n d x r d
-generalities 20100 J E n x r A l X t i z
+generalities 20100s J E n x r A l X t i z
 generalized 1002 J E n x r x l Y z d
 generalizing 10020 J E n x r x l Y z X G
 generated 1020 J E n x r e t X d
 generating 1020 J E n x r e t X G
 genetics 10 J x n E t X k s
 genres 10s Z a n r X z
-gentleladies 1020 J E n t x l e d i z
+gentleladies 1020s J E n t x l e d i z
 gentrified 102 J E n t r X f Y d
 gentrifying 1020 J E n t r X f Y X G
-geometries 100 J i @ m x t r i z
+geometries 100s J i @ m x t r i z
 geralds 10 J E r x l d z
 gerbils 10 J R r b X l s
 gering 10 g I r X G
@@ -4130,9 +4130,9 @@ gloaming 10 g l o m X G
 gloated 10 g l o t X d
 gloating 10 g l o t X G
 globalized 102 g l o b x l Y z d
-glories 10 g l c r i z
+glories 10s g l c r i z
 glorified 102 g l c r X f Y d
-glorifies 102 g l c r X f Y z
+glorifies 102s g l c r X f Y z
 glossed 1 g l @ s t
 gloved 1 g l H v d
 glowed 1 g l o d
@@ -4160,7 +4160,7 @@ golfing 10 g @ l f X G
 gooding 10 g U d X G
 goofed 1 g u f t
 goofing 10 g u f X G
-gooseberries 120 g u s b E r i z
+gooseberries 120s g u s b E r i z
 gored 1 g c r d
 goring 10 g c r X G
 goris 10 g c r X s
@@ -4183,14 +4183,14 @@ graduating 1020 g r A J x w e t X G
 grafted 10 g r Aa f t X d
 grafting 10 g r Aa f t X G
 grained 1 g r e n d
-grammies 12 g r A m i z
-grandbabies 120 g r A n d b e b i z
+grammies 12s g r A m i z
+grandbabies 120s g r A n d b e b i z
 grandfathered 120 g r A n d f a D x r d
 grandfathering 1200 g r A n d f a D x r X G
 grandis 10 g r A n d X s
 grandmas 12s g r A n d m a z
 grandstanding 120 g r A n d s t A n d X G
-grannies 10 g r A n i z
+grannies 10s g r A n i z
 granted 10 g r Aa n t X d
 granting 10 g r Aa n t X G
 grasped 1 g r Aa s p t
@@ -4198,10 +4198,10 @@ grasping 10 g r Aa s p X G
 grassed 1 g r Aa s t
 grated 10 g r e t X d
 gratified 102 g r A t X f Y d
-gratifies 102 g r A t X f Y z
+gratifies 102s g r A t X f Y z
 grating 10 g r e t X G
-gratuities 100 g r x t u X t i z
-gravies 10 g r e v i z
+gratuities 100s g r x t u X t i z
+gravies 10s g r e v i z
 gravitated 1020 g r A v X t e t X d
 gravitating 1020 g r A v X t e t X G
 graying 10 g r e X G
@@ -4232,10 +4232,10 @@ griping 10 g r Y p X G
 gripped 1 g r I p t
 gripping 10 g r I p X G
 gritting 10 g r I t X G
-grizzlies 10 g r I z l i z
+grizzlies 10s g r I z l i z
 groaned 1 g r o n d
 groaning 10 g r o n X G
-groceries 100 g r o s x r i z
+groceries 100s g r o s x r i z
 grohs 1 g r o s
 groined 1 g r O n d
 groomed 1 g r u m d
@@ -4266,7 +4266,7 @@ grunting 10 g r H n t X G
 grussing 10 g r H s X G
 guaranteed 201 g E r x n t i d
 guaranteeing 2010 g E r x n t i X G
-guaranties 201 g E r x n t i z
+guaranties 201s g E r x n t i z
 guarded 10 g a r d X d
 guarding 10 g a r d X G
 guessed 1 g E s t
@@ -4274,14 +4274,14 @@ guessing 10 g E s X G
 guested 10 g E s t X d
 guided 10 g Y d X d
 guiding 10 g Y d X G
-gullies 10 g H l i z
+gullies 10s g H l i z
 gulped 1 g H l p t
 gulping 10 g H l p X G
 gummed 1 g H m d
 gunfighting 120 g H n f Y t X G
 gunned 1 g H n d
 gunning 10 g H n X G
-guppies 10 g H p i z
+guppies 10s g H p i z
 gurgling 100 g R r g x l X G
 guses 10s g y u z X z
 gushed 1 g H S t
@@ -4297,7 +4297,7 @@ guzzling 100 g H z x l X G
 gwyneths 10 g w I n x T s
 gymnastics 10s J X m n A s t X k s
 gypped 1 J I p t
-gypsies 10 J I p s i z
+gypsies 10s J I p s i z
 gyrated 10 J Y r e t X d
 gyrating 10 J Y r e t X G
 haass 1 h a s
@@ -4369,7 +4369,7 @@ harling 10 h a r l X G
 harmed 1 h a r m d
 harmening 100 h a r m x n X G
 harming 10 h a r m X G
-harmonies 100 h a r m x n i z
+harmonies 100s h a r m x n i z
 harmonized 102 h a r m x n Y z d
 harmonizing 1020 h a r m x n Y z X G
 harned 1 h a r n d
@@ -4378,7 +4378,7 @@ harnessing 100 h a r n X s X G
 harped 1 h a r p t
 harping 10 h a r p X G
 harried 10 h A r i d
-harries 10 h A r i z
+harries 10s h A r i z
 harring 10 h A r X G
 harrises 100 h A r X s X z
 harriss 10 h A r X s
@@ -4396,7 +4396,7 @@ hastening 100 h e s x n X G
 hasting 10 h e s t X G
 hastings 10s h e s t X G z
 hatched 1 h A C t
-hatcheries 100 h A C x r i z
+hatcheries 100s h A C x r i z
 hatching 10 h A C X G
 hated 10 h e t X d
 hating 10 h e t X G
@@ -4429,7 +4429,7 @@ heartening 100 h a r t x n X G
 heated 10 h i t X d
 heating 10 h i t X G
 heaved 1 h i v d
-heavies 10 h E v i z
+heavies 10s h E v i z
 heaving 10 h i v X G
 hectoring 100 h E k t x r X G
 hedged 1 h E J d
@@ -4481,7 +4481,7 @@ hessing 10 h E s X G
 heuristics 10s h y U r I s t X k s
 hewing 10 h y u X G
 heying 10 h e X G
-hickories 100 h I k x r i z
+hickories 100s h I k x r i z
 hiding 10 h Y d X G
 highlighted 120 h Y l Y t X d
 highlighting 120 h Y l Y t X G
@@ -4506,7 +4506,7 @@ hiring 10 h Y r X G
 hiss 1 h I s
 hissed 1 h I s t
 hissing 10 h I s X G
-histories 100 h I s t x r i z
+histories 100s h I s t x r i z
 hitched 1 h I C t
 hitchhiked 12 h I C h Y k t
 hitchhiking 120 h I C h Y k X G
@@ -4531,7 +4531,7 @@ holed 1 h o l d
 holing 10 h o l X G
 hollered 10 h @ l x r d
 hollering 100 h @ l x r X G
-hollies 10 h @ l i z
+hollies 10s h @ l i z
 holling 10 h @ l X G
 hollowed 10 h @ l o d
 hollowing 100 h @ l o X G
@@ -4566,7 +4566,7 @@ horsing 10 h c r s X G
 hosed 1 h o z d
 hosing 10 h o z X G
 hosted 10 h o s t X d
-hostilities 100 h @ s t I l X t i z
+hostilities 100s h @ s t I l X t i z
 hosting 10 h o s t X G
 hotwired 12 h @ t w Y r d
 hounded 10 h W n d X d
@@ -4575,7 +4575,7 @@ housed 1 h W z d
 housing 10 h W z X G
 housings 10s h W z X G z
 hovered 10 h H v x r d
-hoverflies 102 h H v x r f l Y z
+hoverflies 102s h H v x r f l Y z
 hovering 100 h H v x r X G
 hoving 10 h o v X G
 howled 1 h W l d
@@ -4586,12 +4586,12 @@ hued 1 h y u d
 huffed 1 h H f t
 huffing 10 h H f X G
 hugged 1 h H g d
-huggies 10 h H g i z
+huggies 10s h H g i z
 hugging 10 h H g X G
 hughes 1 h y u z
 hulking 10 h H l k X G
 hulled 1 h H l d
-humanities 100 h y u m A n X t i z
+humanities 100s h y u m A n X t i z
 humanized 102 h y u m x n Y z d
 humanizing 1020 h y u m x n Y z X G
 humbling 100 h H m b x l X G
@@ -4640,10 +4640,10 @@ icing 10 Y s X G
 icons 12s Y k @ n z
 idealizing 120 Y d i l Y z X G
 identified 102 Y d E n t X f Y d
-identifies 102 Y d E n t X f Y z
-identities 102 Y d E n t X t i z
-ideologies 20100 Y d i @ l x J i z
-idiosyncrasies 200102 I d i o s I n k r x s i z
+identifies 102s Y d E n t X f Y z
+identities 102s Y d E n t X t i z
+ideologies 20100s Y d i @ l x J i z
+idiosyncrasies 200102s I d i o s I n k r x s i z
 idling 100 Y d x l X G
 idolized 102 Y d x l Y z d
 idolizing 1020 Y d x l Y z X G
@@ -4651,7 +4651,7 @@ ignited 210 I g n Y t X d
 igniting 210 I g n Y t X G
 ignored 21 I g n c r d
 ignoring 210 I g n c r X G
-illegalities 20100 I l i g A l X t i z
+illegalities 20100s I l i g A l X t i z
 illustrated 1020 I l x s t r e t X d
 illustrates 102s I l x s t r e t s
 illustrating 1020 I l x s t r e t X G
@@ -4679,7 +4679,7 @@ immolated 1020 I m x l e t X d
 immolating 1020 I m x l e t X G
 immortalized 2100 I m c r t x l Y z d
 immortalizing 21000 I m c r t x l Y z X G
-immunities 2100 I m y u n X t i z
+immunities 2100s I m y u n X t i z
 impacted 120 I m p A k t X d
 impacting 210 I m p A k t X G
 impaired 21 I m p E r d
@@ -4711,7 +4711,7 @@ implements 100s I m p l x m x n t s
 implicated 1020 I m p l X k e t X d
 implicating 1020 I m p l X k e t X G
 implied 21 I m p l Y d
-implies 21 I m p l Y z
+implies 21s I m p l Y z
 imploded 210 I m p l o d X d
 imploding 210 I m p l o d X G
 implored 21 I m p l c r d
@@ -4737,7 +4737,7 @@ imprinting 210 I m p r I n t X G
 imprints 21 I m p r I n t s
 imprisoned 210 I m p r I z x n d
 imprisoning 2100 I m p r I z x n X G
-improprieties 20100 I m p r x p r Y x t i z
+improprieties 20100s I m p r x p r Y x t i z
 improved 21 I m p r u v d
 improving 210 I m p r u v X G
 improvisations 20210s I m p r @ v Y z e S x n z
@@ -4746,7 +4746,7 @@ improvises 1020s I m p r x v Y z X z
 improvising 1020 I m p r x v Y z X G
 impugned 21 I m p y u n d
 impugning 210 I m p y u n X G
-impurities 2100 I m p y U r X t i z
+impurities 2100s I m p y U r X t i z
 imputed 210 I m p y u t X d
 inactivated 21020 I n A k t X v e t X d
 inactivates 2102s I n A k t X v e t s
@@ -4788,7 +4788,7 @@ incurred 21 I n k R r d
 incurring 210 I n k R r X G
 indemnified 2102 I n d E m n X f Y d
 indemnifying 22010 I n d E m n X f Y X G
-indemnities 2100 I n d E m n X t i z
+indemnities 2100s I n d E m n X t i z
 indentured 210 I n d E n C x r d
 indexed 10 I n d E k s t
 indexers 120s I n d E k s x r z
@@ -4799,7 +4799,7 @@ indicating 1020 I n d X k e t X G
 indices 102 I n d X s i z
 indicted 210 I n d Y t X d
 indicting 210 I n d Y t X G
-indignities 2100 I n d I g n X t i z
+indignities 2100s I n d I g n X t i z
 indited 210 I n d Y t X d
 individualized 201000 I n d X v I J u X l Y z d
 induced 21 I n d y u s t
@@ -4814,8 +4814,8 @@ industries 100s I n d x s t r i z
 inebriated 21020 I n E b r i e t x d
 inebriates 2102s I n E b r i e t s
 inebriating 21020 I n E b r i e t X G
-inefficiencies 20100 I n X f I S x n s i z
-inequities 2100 I n E k w x t i z
+inefficiencies 20100s I n X f I S x n s i z
+inequities 2100s I n E k w x t i z
 infatuated 21020 I n f A C u e t X d
 infatuating 21020 I n f A C u e t X G
 infected 210 I n f E k t X d
@@ -4824,13 +4824,13 @@ inferred 21 I n f R r d
 inferring 210 I n f R r X G
 infestations 2210s I n f E s t e S x n z
 infested 210 I n f E s t X d
-infidelities 20100 I n f X d E l X t i z
+infidelities 20100s I n f X d E l X t i z
 infidels 100s I n f X d E l z
 infielders 120s I n f i l d x r z
 infiltrated 1020 I n f X l t r e t X d
 infiltrators 1020s I n f X l t r e t x r z
 infirmed 1 X n f R r m d
-infirmities 100 X n f R r m X t i z
+infirmities 100s X n f R r m X t i z
 inflamed 1 X n f l e m d
 inflames 1s X n f l e m z
 inflaming 10 X n f l e m X G
@@ -4873,7 +4873,7 @@ initiating 21020 I n I S i e t X G
 injected 210 I n J E k t X d
 injecting 210 I n J E k t X G
 injured 10 I n J x r d
-injuries 100 I n J x r i z
+injuries 100s I n J x r i z
 injuring 100 I n J x r X G
 inlets 12s I n l E t s
 innes 10 I n X s
@@ -4904,12 +4904,12 @@ insinuating 21000 I n s I n y u e t X G
 insinuations 22010s I n s I n y u e S x n z
 insisted 210 I n s I s t X d
 insisting 210 I n s I s t X G
-insolvencies 2100 I n s @ l v x n s i z
+insolvencies 2100s I n s @ l v x n s i z
 inspected 210 I n s p E k t X d
 inspecting 210 I n s p E k t X G
 inspired 21 I n s p Y r d
 inspiring 210 I n s p Y r X G
-instabilities 20100 I n s t x b I l X t i z
+instabilities 20100s I n s t x b I l X t i z
 installations 2010s I n s t x l e S x n z
 installed 21 I n s t c l d
 installing 210 I n s t c l X G
@@ -4936,7 +4936,7 @@ insulted 210 I n s H l t X d
 insulting 210 I n s H l t X G
 insurances 2100s I n S U r x n s X z
 insured 21 I n S U r d
-insurgencies 2100 I n s R r J x n s i z
+insurgencies 2100s I n s R r J x n s i z
 insuring 210 I n S U r X G
 integers 100s I n t x J x r z
 integrals 100s I n t x g r x l z
@@ -4950,8 +4950,8 @@ intellectuals 20100s I n t x l E k C u x l z
 intended 210 I n t E n d X d
 intending 210 I n t E n d X G
 intensified 102 X n t E n s X f Y d
-intensifies 102 X n t E n s X f Y z
-intensities 100 X n t E n s X t i z
+intensifies 102s X n t E n s X f Y z
+intensities 100s X n t E n s X t i z
 intentioned 210 I n t E n C x n d
 intentions 210s I n t E n C x n z
 interacted 2010 I n t x r A k t X d
@@ -4997,7 +4997,7 @@ interred 21 I n t R r d
 interrelated 20010 I n t x r X l e t X d
 interrogated 21020 I n t E r x g e t X d
 interrogating 21020 I n t E r x g e t X G
-interrogatories 20100 I n t E r @ g x t r i z
+interrogatories 20100s I n t E r @ g x t r i z
 interrupted 2010 I n t x r H p t X d
 interrupting 2010 I n t x r H p t X G
 intersected 2010 I n t x r s E k t X d
@@ -5025,7 +5025,7 @@ intonations 2010s I n t x n e S x n z
 intoned 21 I n t o n d
 intoning 210 I n t o n X G
 intoxicating 21020 I n t @ k s X k e t X G
-intricacies 1000 I n t r X k x s i z
+intricacies 1000s I n t r X k x s i z
 intrigued 10 I n t r i g d
 intriguing 210 I n t r i g X G
 introduced 201 I n t r x d y u s t
@@ -5044,7 +5044,7 @@ invalids 100 I n v x l X d z
 invented 210 I n v E n t X d
 inventing 210 I n v E n t X G
 inventoried 1020 I n v x n t c r i d
-inventories 2010 I n v x n t c r i z
+inventories 2010s I n v x n t c r i z
 invertebrates 2100s I n v R r t x b r x t s
 inverted 210 I n v R r t X d
 invested 210 I n v E s t X d
@@ -5066,12 +5066,12 @@ iras 10 Y r x z
 irelands 10 Y r l x n d z
 irked 1 R r k t
 ironed 10 Y x r n d
-ironies 100 Y r x n i z
+ironies 100s Y r x n i z
 ironing 100 Y x r n X G
 ironized 102 Y x r n Y z d
 ironizing 1020 Y x r n Y z X G
 irradiated 21020 I r e d i e t X d
-irregularities 200100 I r E g y x l A r X t i z
+irregularities 200100s I r E g y x l A r X t i z
 irrigated 1020 I r X g e t X d
 irritated 1020 I r X t e t X d
 irritating 1020 I r X t e t X G
@@ -5084,7 +5084,7 @@ issuing 100 I S u X G
 itching 10 I C X G
 itemized 102 Y t x m Y z d
 itemizing 1020 Y t x m Y z X G
-itineraries 1000 Y t I n x r x r i z
+itineraries 1000s Y t I n x r x r i z
 ivers 10 Y v x r z
 jabbed 1 J A b d
 jabbing 10 J A b X G
@@ -5111,13 +5111,13 @@ jaymes 10 J e m i z
 jaynes 1 J e n z
 jaywalking 120 J e w c k X G
 jazzed 1 J A z d
-jealousies 100 J E l x s i z
+jealousies 100s J E l x s i z
 jeered 1 J I r d
 jeffreys 10 J E f r i z
 jeffries 10 J E f r i z
 jelled 1 J E l d
 jellied 10 J E l i d
-jellies 10 J E l i z
+jellies 10s J E l i z
 jenning 10 J E n X G
 jeopardized 102 J E p x r d Y z d
 jeopardizing 1020 J E p x r d Y z X G
@@ -5165,9 +5165,9 @@ jumping 10 J H m p X G
 junes 1 J u n z
 junked 1 J H G k t
 junking 10 J H G k X G
-juries 10 J U r i z
+juries 10s J U r i z
 justified 102 J H s t X f Y d
-justifies 102 J H s t X f Y z
+justifies 102s J H s t X f Y z
 jutting 10 J H t X G
 juveniles 100s J u v x n X l z
 juxtaposed 201 J H k s t x p o z d
@@ -5254,7 +5254,7 @@ kuwaitis 10s k u w e t i z
 labeled 10 l e b x l d
 labeling 100 l e b x l X G
 labelled 10 l e b x l d
-laboratories 100 l A b r x t r i z
+laboratories 100s l A b r x t r i z
 labored 10 l e b x r d
 laboring 100 l e b x r X G
 laced 1 l e s t
@@ -5262,7 +5262,7 @@ lacked 1 l A k t
 lacking 10 l A k X G
 lacquered 10 l A k x r d
 lactating 100 l A k t e t X G
-ladies 10 l e d i z
+ladies 10s l e d i z
 lading 10 l e d X G
 lagged 1 l A g d
 lagging 10 l A g X G
@@ -5298,7 +5298,7 @@ lasted 10 l Aa s t X d
 lasting 10 l Aa s t X G
 latched 1 l A C t
 latching 10 l A C X G
-latelies 10 l e t l i z
+latelies 10s l e t l i z
 latexes 100s l e t E k s X z
 latinos 10 l a t i n o s
 lauded 10 l c d X d
@@ -5308,8 +5308,8 @@ launched 1 l c n C t
 launching 10 l c n C X G
 laundered 10 l c n d x r d
 laundering 100 l c n d x r X G
-laundries 10 l c n d r i z
-lavatories 100 l A v x t r i z
+laundries 10s l c n d r i z
+lavatories 100s l A v x t r i z
 lavished 10 l A v X S t
 lavishing 100 l A v X S X G
 lawing 10 l c X G
@@ -5345,9 +5345,9 @@ lecturing 100 l E k C x r X G
 leed 1 l i d
 lefevers 10s l x f e v x r z
 lefthanded 210 l E f t h A n d X d
-lefties 10 l E f t i z
-legacies 100 l E g x s i z
-legalities 100 l i g A l X t i z
+lefties 10s l E f t i z
+legacies 100s l E g x s i z
+legalities 100s l i g A l X t i z
 legalized 102 l i g x l Y z d
 legalizing 1020 l i g x l Y z X G
 legged 10 l E g X d
@@ -5389,8 +5389,8 @@ liberalized 1202 l I b R r x l Y z d
 liberalizing 12020 l I b R r x l Y z X G
 liberated 1220 l I b R r e t X d
 liberating 1220 l I b R r e t X G
-liberties 102 l I b x r t i z
-libraries 100 l Y b r x r i z
+liberties 102s l I b x r t i z
+libraries 100s l Y b r x r i z
 licensed 10 l Y s x n s t
 licensing 100 l Y s x n s X G
 licked 1 l I k t
@@ -5430,13 +5430,13 @@ lipped 1 l I p t
 liquefied 102 l I k w x f Y d
 liquidated 1020 l I k w X d e t X d
 liquidating 1020 l I k w X d e t X G
-liquidities 100 l X k w I d X t i z
+liquidities 100s l X k w I d X t i z
 liss 1 l I s
 listed 10 l I s t X d
 listened 10 l I s x n d
 listening 100 l I s x n X G
 listing 10 l I s t X G
-litanies 100 l I t x n i z
+litanies 100s l I t x n i z
 litigated 1020 l I t X g e t X d
 litigating 1020 l I t X g e t X G
 littered 10 l I t x r d
@@ -5453,12 +5453,12 @@ loathed 1 l o D d
 loathing 10 l o T X G
 lobbed 1 l @ b d
 lobbied 10 l @ b i d
-lobbies 10 l @ b i z
+lobbies 10s l @ b i z
 lobbing 10 l @ b X G
 lobbying 100 l @ b i X G
 lobed 1 l o b d
 lobos 10 l o b o s
-localities 100 l o k A l X t i z
+localities 100s l o k A l X t i z
 localized 102 l o k x l Y z d
 located 10 l o k e t X d
 locating 10 l o k e t X G
@@ -5492,10 +5492,10 @@ lopped 1 l @ p t
 lopping 10 l @ p X G
 loring 10 l c r X G
 loris 10 l c r X s
-lorries 10 l @ r i z
+lorries 10s l @ r i z
 losing 10 l u z X G
 lossing 10 l @ s X G
-lotteries 100 l @ t x r i z
+lotteries 100s l @ t x r i z
 lounging 10 l W n J X G
 loused 1 l W z d
 loved 1 l H v d
@@ -5504,19 +5504,19 @@ loving 10 l H v X G
 lowered 10 l o x r d
 lowering 100 l o x r X G
 lowing 10 l o X G
-loyalties 100 l O x l t i z
+loyalties 100s l O x l t i z
 lubricated 1020 l u b r X k e t X d
 lubricating 1020 l u b r X k e t X G
 lucked 1 l H k t
 lucking 10 l H k X G
 luffed 1 l H f t
 lugging 10 l H g X G
-lullabies 102 l H l x b Y z
+lullabies 102s l H l x b Y z
 lulled 1 l H l d
 lulling 10 l H l X G
 lumbering 100 l H m b x r X G
-luminaries 1000 l u m X n x r i z
-lumpectomies 2100 l H m p E k t x m i z
+luminaries 1000s l u m X n x r i z
+lumpectomies 2100s l H m p E k t x m i z
 lumped 1 l H m p t
 lumping 10 l H m p X G
 lunched 1 l H n C t
@@ -5531,7 +5531,7 @@ lurked 1 l R r k t
 lurking 10 l R r k X G
 lusted 10 l H s t X d
 lusting 10 l H s t X G
-luxuries 100 l H g Z x r i z
+luxuries 100s l H g Z x r i z
 lying 10 l Y X G
 lyles 1 l Y l z
 lynched 1 l I n C t
@@ -5541,7 +5541,7 @@ lyons 10 l Y x n z
 maass 1 m a s
 macaws 1s m x k c z
 machined 1 m x S i n d
-machineries 100 m x S i n x r i z
+machineries 100s m x S i n x r i z
 machining 10 m x S i n X G
 macintoshes 1020s m A k X n t @ S X z
 macoutes 1s m x k u t s
@@ -5554,7 +5554,7 @@ madrids 1 m x d r I d z
 magazines 102s m A g x z i n z
 maglis 10s m A g l i z
 magnified 102 m A g n X f Y d
-magnifies 102 m A g n X f Y z
+magnifies 102s m A g n X f Y z
 mailed 1 m e l d
 mailing 10 m e l X G
 maimed 1 m e m d
@@ -5565,12 +5565,12 @@ maintaining 10 m e n t e n X G
 mais 1 m e s
 majored 10 m e J x r d
 majoring 100 m e J x r X G
-majorities 100 m x J @ r X t i z
+majorities 100s m x J @ r X t i z
 making 10 m e k X G
-maladies 100 m A l x d i z
+maladies 100s m A l x d i z
 malfunctioned 10 m A l f H G k S x n d
 malfunctioning 100 m A l f H G k S x n X G
-malignancies 100 m x l I g n x n s i z
+malignancies 100s m x l I g n x n s i z
 maligned 1 m x l Y n d
 malis 10s m a l i z
 malnourished 10 m A l n H r X S t
@@ -5623,7 +5623,7 @@ marquess 10 m a r k w x s
 marquiss 10 m a r k w i s
 marred 1 m a r d
 married 10 m A r i d
-marries 10 m A r i z
+marries 10s m A r i z
 marseilles 10 m a r s Y l X s
 marshaled 10 m a r S x l d
 marshaling 100 m a r S x l X G
@@ -5646,7 +5646,7 @@ massaged 1 m x s a Z d
 massaging 10 m x s a Z X G
 massed 1 m A s t
 massing 10 m A s X G
-mastectomies 100 m A s t E k t x m i z
+mastectomies 100s m A s t E k t x m i z
 masted 10 m Aa s t X d
 masterbated 1020 m Aa s t x r b e t X d
 masterbating 1020 m Aa s t x r b e t X G
@@ -5673,7 +5673,7 @@ mattered 10 m A t x r d
 matthews 10 m Aa T y u z
 matting 10 m A t X G
 maturing 10 m x C U r X G
-maturities 100 m x C U r X t i z
+maturities 100s m x C U r X t i z
 mauled 1 m c l d
 maus 1s m c z
 mauss 1 m c s
@@ -5730,12 +5730,12 @@ melling 10 m E l X G
 mellis 10 m E l X s
 mellowed 10 m E l o d
 mellowing 100 m E l o X G
-melodies 100 m E l x d i z
+melodies 100s m E l x d i z
 melted 10 m E l t X d
 melting 10 m E l t X G
 membered 10 m E m b x r d
 memorialized 1002 m x m c r i X l Y z d
-memories 100 m E m x r i z
+memories 100s m E m x r i z
 memorized 102 m E m x r Y z d
 memorizing 1020 m E m x r Y z X G
 memos 10s m E m o z
@@ -5748,9 +5748,9 @@ mensing 10 m E n s X G
 mentioned 10 m E n S x n d
 mentioning 100 m E n S x n X G
 merced 1 m R r s t
-mercenaries 1000 m R r s x n x r i z
+mercenaries 1000s m R r s x n x r i z
 merchandising 1020 m R r C x n d Y z X G
-mercies 12 m R r s i z
+mercies 12s m R r s i z
 merged 1 m R r J d
 merging 10 m R r J X G
 merited 100 m E r X t X d
@@ -5776,7 +5776,7 @@ meyers 10 m Y x r z
 michals 10 m I C x l z
 michels 1 m X S E l z
 microbiologists 200100s m Y k r o b i @ l x J X s t s
-microbreweries 12200 m Y k r o b r u x r i z
+microbreweries 12200s m Y k r o b r u x r i z
 microchips 121s m Y k r o C I p s
 microcircuits 1020s m Y k r o s R r k x t s
 microclimates 1020s m Y k r o k l Y m x t s
@@ -5799,7 +5799,7 @@ midsized 12 m I d s Y z d
 migrated 10 m Y g r e t X d
 migrating 10 m Y g r e t X G
 mikels 10 m I k x l z
-militaries 100 m I l X t r i z
+militaries 100s m I l X t r i z
 militarized 1002 m I l X t x r Y z d
 milked 1 m I l k t
 milking 10 m I l k X G
@@ -5825,12 +5825,12 @@ minimizing 1020 m I n X m Y z X G
 mining 10 m Y n X G
 minis 10s m I n i z
 miniskirts 102s m I n i s k R r t s
-ministries 100 m I n X s t r i z
+ministries 100s m I n X s t r i z
 minisupercomputers 2010220s m I n i s u p x r k H m p y u t x r z
 minivans 101s m I n i v A n z
 minored 10 m Y n x r d
 minoring 100 m Y n x r X G
-minorities 100 m Y n @ r X t i z
+minorities 100s m Y n @ r X t i z
 minted 10 m I n t X d
 minting 10 m I n t X G
 minutes 10 m I n x t s
@@ -5862,13 +5862,13 @@ misdemeanors 2010s m I s d x m i n x r z
 misdiagnosed 201 m X s d Y X g n o z d
 misdiagnoses 2010s m X s d Y X g n o s i z
 misdirected 10 m X s d X r E k t X d
-miseries 100 m I z x r i z
+miseries 100s m I z x r i z
 misfits 12s m I s f I t s
 misfortunes 10s m X s f c r C x n z
 misgiving 10 m X s g I v X G
 misguided 10 m X s g Y d X d
 misidentified 102 m X s Y d E n t X f Y d
-misidentifies 102 m X s Y d E n t X f Y z
+misidentifies 102s m X s Y d E n t X f Y z
 misinterpreted 100 m X s X n t R r p r X t X d
 misinterpreting 100 m X s X n t R r p r X t X G
 misjudged 1 m X s J H J d
@@ -5910,7 +5910,7 @@ misrepresents 201s m X s r E p r x z E n t s
 miss 1 m I s
 missed 1 m I s t
 missing 10 m I s X G
-missionaries 1000 m I S x n x r i z
+missionaries 1000s m I S x n x r i z
 mississippis 2010 m I s X s I p i z
 misspelled 1 m X s s p E l d
 misspelling 10 m X s s p E l X G
@@ -5946,7 +5946,7 @@ mobilized 102 m o b X l Y z d
 mobilizing 1020 m o b X l Y z X G
 mocked 1 m @ k t
 mocking 10 m @ k X G
-modalities 100 m x d A l X t i z
+modalities 100s m x d A l X t i z
 moded 10 m o d X d
 modeled 10 m @ d x l d
 modeling 102 m @ d x l I G
@@ -5956,7 +5956,7 @@ moderating 1020 m @ d x r e t X G
 modernized 102 m @ d x r n Y z d
 modernizing 1020 m @ d x r n Y z X G
 modified 102 m @ d X f Y d
-modifies 102 m @ d X f Y z
+modifies 102s m @ d X f Y z
 modulated 1000 m @ J y u l e t X d
 moellering 100 m o l x r X G
 mohring 10 m c r X G
@@ -5968,9 +5968,9 @@ molesting 10 m x l E s t X G
 mollering 100 m @ l x r X G
 mollified 102 m @ l X f Y d
 molting 10 m o l t X G
-mommies 10 m @ m i z
-monarchies 100 m @ n a r k i z
-monasteries 1000 m @ n x s t x r i z
+mommies 10s m @ m i z
+monarchies 100s m @ n a r k i z
+monasteries 1000s m @ n x s t x r i z
 monetizing 1020 m @ n x t Y z X G
 moneyed 10 m H n i d
 mongering 100 m H G g x r X G
@@ -5983,7 +5983,7 @@ monoliths 102s m @ n x l I T s
 monologues 102s m @ n x l @ g z
 monomers 100s m @ n x m x r z
 monoplanes 102s m @ n x p l e n z
-monopolies 100 m x n @ p x l i z
+monopolies 100s m x n @ p x l i z
 monopolized 102 m x n @ p x l Y z d
 monopolizing 1020 m x n @ p x l Y z X G
 monorails 102s m @ n x r e l z
@@ -6049,17 +6049,17 @@ multilayered 2010 m H l t i l e x r d
 multinationals 22100s m H l t Y n A S x n x l z
 multiplexers 1020s m H l t i p l E k s x r z
 multiplied 102 m H l t X p l Y d
-multiplies 102 m H l t X p l Y z
+multiplies 102s m H l t X p l Y z
 multitasking 1020 m H l t i t Aa s k X G
 multitudes 102s m H l t X t y u d z
 multivariates 20100s m H l t i v A r i X t s
 mumbling 100 m H m b x l X G
-mummies 10 m H m i z
+mummies 10s m H m i z
 mummified 102 m H m X f Y d
 munched 1 m H n C t
 munching 10 m H n C X G
 mundis 10 m H n d X s
-municipalities 200100 m y u n X s X p A l X t i z
+municipalities 200100s m y u n X s X p A l X t i z
 munis 10 m y u n X s
 murdered 10 m R r d x r d
 murdering 100 m R r d x r X G
@@ -6082,13 +6082,13 @@ mutilated 1020 m y u t X l e t X d
 mutilating 1020 m y u t X l e t X G
 muting 10 m y u t X G
 mutinied 100 m y u t X n i d
-mutinies 100 m y u t X n i z
+mutinies 100s m y u t X n i z
 muttered 10 m H t x r d
 muttering 100 m H t x r X G
 myers 10 m Y x r z
-mysteries 100 m I s t x r i z
+mysteries 100s m I s t x r i z
 mystified 102 m I s t X f Y d
-mystifies 102 m I s t X f Y z
+mystifies 102s m I s t X f Y z
 nabbed 1 n A b d
 nabbing 10 n A b X G
 nagged 1 n A g d
@@ -6097,8 +6097,8 @@ nailed 1 n e l d
 nailing 10 n e l X G
 named 1 n e m d
 naming 10 n e m X G
-nannies 10 n A n i z
-nanotechnologies 202102 n A n o t E k n @ l x J i z
+nannies 10s n A n i z
+nanotechnologies 202102s n A n o t E k n @ l x J i z
 napped 1 n A p t
 napping 10 n A p X G
 narcos 10 n a r k o s
@@ -6106,7 +6106,7 @@ narrated 10 n A r e t X d
 narrators 120s n A r e t x r z
 narrowed 10 n A r o d
 narrowing 100 n A r o X G
-nationalities 20100 n A S x n A l X t i z
+nationalities 20100s n A S x n A l X t i z
 nationalized 1002 n A S x n x l Y z d
 nationalizing 10020 n A S x n x l Y z X G
 nattering 100 n A t x r X G
@@ -6117,14 +6117,14 @@ naus 1s n c z
 nauseated 1020 n c z i e t x d
 nauss 1 n c s
 navas 10 n a v x s
-navies 10 n e v i z
+navies 10s n e v i z
 navigated 1020 n A v X g e t X d
 navigating 1020 n A v X g e t X G
 neared 1 n I r d
 nearing 10 n I r X G
 necessitated 1020 n x s E s X t e t X d
 necessitating 1020 n x s E s X t e t X G
-necessities 100 n x s E s X t i z
+necessities 100s n x s E s X t i z
 necked 1 n E k t
 necklacing 100 n E k l x s X G
 need 1 n i d
@@ -6158,9 +6158,9 @@ neutralized 102 n y u t r x l Y z d
 neutralizing 1020 n y u t r x l Y z X G
 newborns 12s n y u b c r n z
 news 1 n y u z
-newsies 10 n y u z i z
+newsies 10s n y u z i z
 nibbling 100 n I b x l X G
-niceties 100 n Y s X t i z
+niceties 100s n Y s X t i z
 nicholes 10 n I k o l z
 nicked 1 n I k t
 nicknamed 12 n I k n e m d
@@ -6168,13 +6168,13 @@ nicolaus 100s n I k x l W z
 nied 1 n i d
 nies 1s n Y z
 nikes 1 n Y k s
-nineties 10 n Y n t i z
+nineties 10s n Y n t i z
 nipped 1 n I p t
 nipping 10 n I p X G
 nitrating 120 n Y t r e t X G
 nivens 10 n Y v x n z
 nixed 1 n I k s t
-nobodies 122 n o b @ d i z
+nobodies 122s n o b @ d i z
 nodded 10 n @ d X d
 nodding 10 n @ d X G
 nolting 10 n o l t X G
@@ -6205,22 +6205,22 @@ noted 10 n o t X d
 noticed 10 n o t X s t
 noticing 100 n o t X s X G
 notified 102 n o t X f Y d
-notifies 102 n o t X f Y z
+notifies 102s n o t X f Y z
 noting 10 n o t X G
 nourished 10 n H r X S t
 nourishing 100 n H r X S X G
-novelties 100 n @ v x l t i z
+novelties 100s n @ v x l t i z
 nuanced 10 n u a n s t
 nudged 1 n H J d
 nudging 10 n H J X G
 nullified 102 n H l X f Y d
-nullifies 102 n H l X f Y z
+nullifies 102s n H l X f Y z
 numbed 1 n H m d
 numbered 10 n H m b x r d
 numbering 100 n H m b x r X G
 numbing 10 n H m X G
 nursed 1 n R r s t
-nurseries 100 n R r s x r i z
+nurseries 100s n R r s x r i z
 nursing 10 n R r s X G
 nurtured 10 n R r C x r d
 nurturing 100 n R r C x r X G
@@ -6230,7 +6230,7 @@ oared 1 c r d
 oaths 1s o D z
 obeyed 1 o b e d
 obeying 10 o b e X G
-obituaries 1000 o b I C u x r i z
+obituaries 1000s o b I C u x r i z
 objected 10 x b J E k t X d
 objecting 10 x b J E k t X G
 obligated 1020 @ b l X g e t X d
@@ -6241,7 +6241,7 @@ obliterated 1020 x b l I t x r e t X d
 obliterating 1020 x b l I t x r e t X G
 obscured 1 x b s k y U r d
 obscuring 10 x b s k y U r X G
-observatories 100 x b z R r v x t r i z
+observatories 100s x b z R r v x t r i z
 observed 1 x b z R r v d
 observing 10 x b z R r v X G
 obsessed 1 x b s E s t
@@ -6253,12 +6253,12 @@ obtained 1 x b t e n d
 obtaining 10 x b t e n X G
 occasioned 10 x k e Z x n d
 occupied 102 @ k y x p Y d
-occupies 102 @ k y x p Y z
+occupies 102s @ k y x p Y z
 occupying 1020 @ k y x p Y X G
 occuring 10 x k R r X G
 occurred 1 x k R r d
 occurring 10 x k R r X G
-oddities 100 @ d X t i z
+oddities 100s @ d X t i z
 oded 10 o d E d
 odours 10 o d x r s
 offended 10 x f E n d X d
@@ -6291,7 +6291,7 @@ operating 1020 @ p x r e t X G
 opined 1 o p Y n d
 opining 10 o p Y n X G
 opinionated 1020 x p I n y x n e t X d
-opportunities 20100 @ p x r t y u n X t i z
+opportunities 20100s @ p x r t y u n X t i z
 opposed 1 x p o z d
 opposing 10 x p o z X G
 oppressed 1 x p r E s t
@@ -6313,11 +6313,11 @@ ordained 1 c r d e n d
 ordaining 10 c r d e n X G
 ordered 10 c r d x r d
 ordering 100 c r d x r X G
-ordinaries 1000 c r d X n x r i z
+ordinaries 1000s c r d X n x r i z
 orens 10 c r x n z
 organized 102 c r g x n Y z d
 organizing 1020 c r g x n Y z X G
-orgies 10 c r J i z
+orgies 10s c r J i z
 oriented 1020 c r i E n t x d
 originated 1020 x r I J X n e t X d
 originating 1020 x r I J X n e t X G
@@ -6331,7 +6331,7 @@ oscillated 1020 @ s X l e t X d
 oscillating 1020 @ s X l e t X G
 ossified 102 @ s X f Y d
 ostracized 102 @ s t r x s Y z d
-otologies 100 o t @ l x J i z
+otologies 100s o t @ l x J i z
 otting 10 @ t X G
 ousted 10 W s t X d
 ousting 10 W s t X G
@@ -6339,7 +6339,7 @@ outbidded 120 W t b I d X d
 outbidding 120 W t b I d X G
 outclassed 12 W t k l A s t
 outclassing 120 W t k l A s X G
-outcries 12 W t k r Y z
+outcries 12s W t k r Y z
 outdated 120 W t d e t X d
 outdistanced 110 W t d I s t x n s t
 outdistancing 1100 W t d I s t x n s X G
@@ -6404,7 +6404,7 @@ outweighed 1 W t w e d
 outweighing 120 W t w e X G
 outwitted 120 W t w I t X d
 outwitting 120 W t w I t X G
-ovaries 120 o v R r i z
+ovaries 120s o v R r i z
 overacted 1020 o v x r A k t X d
 overacts 102s o v x r A k t s
 overallotments 10010s o v x r x l @ t m x n t s
@@ -6572,7 +6572,7 @@ pacing 10 p e s X G
 packed 1 p A k t
 packing 10 p A k X G
 padded 10 p A d X d
-paddies 10 p A d i z
+paddies 10s p A d i z
 padding 10 p A d X G
 paddling 100 p A d x l X G
 padlocked 12 p A d l @ k t
@@ -6598,9 +6598,9 @@ paneling 100 p A n x l X G
 panelized 102 p A n x l Y z d
 panned 1 p A n d
 panning 10 p A n X G
-pansies 10 p A n z i z
+pansies 10s p A n z i z
 panted 10 p A n t X d
-panties 10 p A n t i z
+panties 10s p A n t i z
 panting 10 p A n t X G
 papas 10s p a p x z
 papered 10 p e p x r d
@@ -6614,7 +6614,7 @@ paralleled 102 p A r x l E l d
 paralleling 1020 p A r x l E l X G
 paralyzed 102 p A r x l Y z d
 paralyzing 1020 p A r x l Y z X G
-paramilitaries 20100 p A r x m I l X t r i z
+paramilitaries 20100s p A r x m I l X t r i z
 paraphrasing 1020 p A r x f r e z X G
 parboiling 120 p a r b O l X G
 parceled 10 p a r s x l d
@@ -6625,14 +6625,14 @@ pardoning 100 p a r d x n X G
 pared 1 p E r d
 parenting 100 p E r x n t X G
 paring 10 p E r X G
-parities 100 p A r X t i z
+parities 100s p A r X t i z
 parked 1 p a r k t
 parking 10 p a r k X G
 parlayed 12 p a r l e d
 parlaying 100 p a r l e X G
 parness 10 p a r n X s
 parodied 100 p A r x d i d
-parodies 100 p A r x d i z
+parodies 100s p A r x d i z
 paroled 1 p x r o l d
 paroling 10 p x r o l X G
 parried 10 p A r i d
@@ -6658,18 +6658,18 @@ pasteurized 102 p A s C x r Y z d
 pasteurizing 1020 p A s C x r Y z X G
 pastiches 210s p A s t i S X z
 pasting 10 p e s t X G
-pastries 10 p e s t r i z
+pastries 10s p e s t r i z
 patched 1 p A C t
 patching 10 p A C X G
 patented 100 p A t x n t X d
 patenting 100 p A t x n t X G
-pathologies 100 p x T @ l x J i z
+pathologies 100s p x T @ l x J i z
 patons 10 p A t x n z
 patrolled 1 p x t r o l d
 patrolling 10 p x t r o l X G
 patronized 102 p e t r x n Y z d
 patronizing 1020 p e t r x n Y z X G
-patsies 10 p A t s i z
+patsies 10s p A t s i z
 patted 10 p A t X d
 pattered 10 p A t x r d
 patterned 10 p A t x r n d
@@ -6688,7 +6688,7 @@ peaked 1 p i k t
 peaking 10 p i k X G
 pearling 10 p R r l X G
 pecking 10 p E k X G
-peculiarities 20100 p X k y u l i E r x t i z
+peculiarities 20100s p X k y u l i E r x t i z
 pedaled 10 p E d x l d
 pedaling 100 p E d x l X G
 pedalled 10 p E d x l d
@@ -6708,17 +6708,17 @@ pegging 10 p E g X G
 pelleted 100 p E l X t X d
 pelted 10 p E l t X d
 pelting 10 p E l t X G
-penalties 100 p E n x l t i z
+penalties 100s p E n x l t i z
 penciled 10 p E n s X l d
 penetrated 1020 p E n x t r e t X d
 penetrating 1020 p E n x t r e t X G
 penises 100s p i n X s X z
-penitentiaries 20100 p E n X t E n C x r i z
+penitentiaries 20100s p E n X t E n C x r i z
 penned 1 p E n d
-pennies 10 p E n i z
+pennies 10s p E n i z
 penning 10 p E n X G
 penns 1 p E n z
-peonies 100 p i x n i z
+peonies 100s p i x n i z
 peppered 10 p E p x r d
 peppering 100 p E p x r X G
 perceived 1 p x r s i v d
@@ -6761,11 +6761,11 @@ persevering 10 p x r s x v I r X G
 persing 10 p R r s X G
 persisted 10 p x r s I s t X d
 persisting 10 p x r s I s t X G
-personalities 20100 p R r s x n A l X t i z
+personalities 20100s p R r s x n A l X t i z
 personalized 1002 p R r s x n x l Y z d
 personalizing 10020 p R r s x n x l Y z X G
 personified 102 p x r s @ n X f Y d
-personifies 102 p x r s @ n X f Y z
+personifies 102s p x r s @ n X f Y z
 perspiring 10 p x r s p Y r X G
 persuaded 10 p x r s w e d X d
 persuading 10 p x r s w e d X G
@@ -6797,22 +6797,22 @@ petties 10s p E t i z
 petting 10 p E t X G
 pettis 12 p E t I s
 phalanges 10s f x l A n J i z
-pharmacies 100 f a r m x s i z
+pharmacies 100s f a r m x s i z
 phased 1 f e z d
 phasing 10 f e z X G
-philanthropies 100 f X l A n T r x p i z
+philanthropies 100s f X l A n T r x p i z
 philips 10 f I l X p s
 phillies 10 f I l i z
 phillipines 201s f I l X p i n z
 phillipps 10 f I l X p s
 phillips 10 f I l X p s
-philosophies 100 f X l @ s x f i z
+philosophies 100s f X l @ s x f i z
 phishing 10 f I S X G
 phoned 1 f o n d
 phoning 10 f o n X G
 photocopied 1020 f o t o k @ p i d
 photocopiers 10200s f o t o k @ p i x r z
-photocopies 1020 f o t o k @ p i z
+photocopies 1020s f o t o k @ p i z
 photocopying 10200 f o t o k @ p i X G
 photofinishers 20120s f o t o f I n I S x r z
 photographed 102 f o t x g r Aa f t
@@ -6837,7 +6837,7 @@ pierced 1 p I r s t
 piercing 10 p I r s X G
 pies 1s p Y z
 pieters 10 p i t x r z
-pieties 100 p Y x t i z
+pieties 100s p Y x t i z
 pigeonholed 102 p I J x n h o l d
 piggybacked 102 p I g i b A k t
 piggybacking 1020 p I g i b A k X G
@@ -6910,14 +6910,14 @@ played 1 p l e d
 playing 10 p l e X G
 pleaded 10 p l i d X d
 pleading 10 p l i d X G
-pleasantries 100 p l E z x n t r i z
+pleasantries 100s p l E z x n t r i z
 pleased 1 p l i z d
 pleasing 10 p l i z X G
 pledged 1 p l E J d
 pledging 10 p l E J X G
 pleiades 102 p l i x d i z
 plied 1 p l Y d
-plies 1 p l Y z
+plies 1s p l Y z
 plinking 10 p l I G k X G
 plodded 10 p l @ d X d
 plodding 10 p l @ d X G
@@ -6964,7 +6964,7 @@ poking 10 p o k X G
 polarized 102 p o l x r Y z d
 polarizing 1020 p o l x r Y z X G
 policed 1 p x l i s t
-policies 100 p @ l X s i z
+policies 100s p @ l X s i z
 policing 10 p x l i s X G
 poling 10 p o l X G
 polis 10 p o l X s
@@ -6986,11 +6986,11 @@ polymarkers 2210s p @ l i m a r k x r z
 polymerized 1002 p @ l X m x r Y z d
 polynomials 22100s p a l i n o m i x l z
 polysaccharides 22102s p @ l i s A k x r Y d z
-polytechnologies 220100 p @ l i t E k n @ l x J i z
+polytechnologies 220100s p @ l i t E k n @ l x J i z
 pondered 10 p @ n d x r d
 pondering 100 p @ n d x r X G
 ponied 10 p o n i d
-ponies 10 p o n i z
+ponies 10s p o n i z
 pontificated 1020 p @ n t I f X k e t X d
 pontificating 1020 p @ n t I f X k e t X G
 pontoons 21s p @ n t u n z
@@ -7001,7 +7001,7 @@ pooped 1 p u p t
 popes 1 p o p z
 popeyes 12s p @ p Y z
 popped 1 p @ p t
-poppies 10 p @ p i z
+poppies 10s p @ p i z
 popping 10 p @ p X G
 popularized 1002 p @ p y x l x r Y z d
 popularizing 10020 p @ p y x l x r Y z X G
@@ -7024,7 +7024,7 @@ positioning 100 p x z I S x n X G
 poss 1 p @ s
 possessed 1 p x z E s t
 possessing 10 p x z E s X G
-possibilities 20100 p @ s X b I l X t i z
+possibilities 20100s p @ s X b I l X t i z
 postcards 12s p o s t k a r d z
 postdated 210 p o s t d e t X d
 postdating 210 p o s t d e t X G
@@ -7117,19 +7117,19 @@ prefaced 10 p r E f x s t
 preferenced 100 p r E f x r x n s t
 preferred 1 p r x f R r d
 prefers 1s p r x f R r z
-pregnancies 100 p r E g n x n s i z
+pregnancies 100s p r E g n x n s i z
 prejudged 1 p r i J H J d
 prejudiced 100 p r E J x d X s t
 prejudices 1000s p r E J x d X s X z
 prejudicing 1000 p r E J x d X s X G
-preliminaries 1000 p r X l I m X n x r i z
+preliminaries 1000s p r X l I m X n x r i z
 premeditated 1020 p r i m E d X t e t X d
 premiered 1 p r E m I r d
 premiering 10 p r E m I r X G
 premised 10 p r E m X s t
 preoccupations 2010s p r i a k y x p e S x n z
 preoccupied 102 p r i @ k y x p Y d
-preoccupies 102 p r i @ k y x p Y z
+preoccupies 102s p r i @ k y x p Y z
 preordained 201 p r i c r d e n d
 prepackaged 10 p r i p A k x J d
 prepared 1 p r i p E r d
@@ -7153,7 +7153,7 @@ presented 10 p r i z E n t X d
 preserved 1 p r x z R r v d
 preserving 10 p r x z R r v X G
 presided 10 p r X z Y d X d
-presidencies 1000 p r E z X d x n s i z
+presidencies 1000s p r E z X d x n s i z
 presiding 10 p r X z Y d X G
 press 1 p r E s
 pressed 1 p r E s t
@@ -7169,7 +7169,7 @@ pretenders 10s p r i t E n d x r z
 pretending 10 p r i t E n d X G
 pretends 1s p r i t E n d z
 pretenses 10s p r i t E n s X z
-pretties 10 p r I t i z
+pretties 10s p r I t i z
 prevailed 1 p r X v e l d
 prevailing 10 p r X v e l X G
 prevaricated 1000 p r x v A r X k e t X d
@@ -7187,20 +7187,20 @@ pricing 10 p r Y s X G
 pricked 1 p r I k t
 prided 10 p r Y d X d
 pried 1 p r Y d
-primaries 100 p r Y m x r i z
+primaries 100s p r Y m x r i z
 primed 1 p r Y m d
 priming 10 p r Y m X G
-principalities 20100 p r I n s X p A l X t i z
+principalities 20100s p r I n s X p A l X t i z
 pring 1 p r I G
 printed 10 p r I n t X d
 printing 10 p r I n t X G
-priorities 100 p r Y c r x t i z
+priorities 100s p r Y c r x t i z
 prioritized 102 p r Y c r X t Y z d
 prisoned 10 p r I z x n d
-privacies 100 p r Y v x s i z
+privacies 100s p r Y v x s i z
 privileged 10 p r I v l x J d
 prized 1 p r Y z d
-probabilities 20102 p r @ b x b I l X t i z
+probabilities 20102s p r @ b x b I l X t i z
 probed 1 p r o b d
 probing 10 p r o b X G
 proceeded 10 p r x s i d X d
@@ -7211,7 +7211,7 @@ processing 100 p r @ s E s X G
 processors 120s p r @ s E s x r z
 proclaimed 1 p r o k l e m d
 proclaiming 10 p r o k l e m X G
-proclivities 100 p r o k l I v X t i z
+proclivities 100s p r o k l I v X t i z
 procrastinated 1020 p r x k r Aa s t X n e t X d
 procrastinating 1020 p r x k r Aa s t X n e t X G
 procreated 1010 p r o k r i e t X d
@@ -7220,7 +7220,7 @@ procured 1 p r o k y U r d
 procuring 10 p r o k y U r X G
 prodded 10 p r @ d X d
 prodding 10 p r @ d X G
-prodigies 100 p r @ d X J i z
+prodigies 100s p r @ d X J i z
 produced 1 p r x d y u s t
 produces 10s p r x d y u s X z
 producing 10 p r x d y u s X G
@@ -7263,9 +7263,9 @@ propagated 1020 p r @ p x g e t X d
 propagating 1020 p r @ p x g e t X G
 propelled 1 p r x p E l d
 propelling 10 p r x p E l X G
-propensities 100 p r x p E n s X t i z
-properties 100 p r @ p x r t i z
-prophecies 100 p r @ f x s i z
+propensities 100s p r x p E n s X t i z
+properties 100s p r @ p x r t i z
+prophecies 100s p r @ f x s i z
 proportioned 10 p r x p c r S x n d
 proposed 1 p r x p o z d
 proposing 10 p r x p o z X G
@@ -7273,7 +7273,7 @@ propositioned 2010 p r @ p x z I S x n d
 propounded 10 p r x p W n d X d
 propped 1 p r @ p t
 propping 10 p r @ p X G
-proprietaries 100 p r x p r Y x t r i z
+proprietaries 100s p r x p r Y x t r i z
 prorated 120 p r o r e t X d
 proscribed 1 p r o s k r Y b d
 proselytized 1002 p r @ s x l x t Y z d
@@ -7297,7 +7297,7 @@ provisioning 100 p r x v I Z x n X G
 provoked 1 p r x v o k t
 provoking 10 p r x v o k X G
 prowling 10 p r W l X G
-proxies 10 p r @ k s i z
+proxies 10s p r @ k s i z
 pruned 1 p r u n d
 pruning 10 p r u n X G
 prus 1 p r H s
@@ -7306,7 +7306,7 @@ prying 10 p r Y X G
 pseudonyms 102s s u d x n I m z
 psyched 1 s Y k t
 psyches 10s s Y k i z
-psychopathologies 200102 s Y k x p A T @ l x g i z
+psychopathologies 200102s s Y k x p A T @ l x g i z
 publicized 102 p H b l X s Y z d
 publicizing 1020 p H b l X s Y z X G
 published 10 p H b l X S t
@@ -7332,7 +7332,7 @@ punctured 10 p H G k C x r d
 puncturing 100 p H G k C x r X G
 punished 10 p H n X S t
 punishing 100 p H n X S X G
-puppies 10 p H p i z
+puppies 10s p H p i z
 purchased 10 p R r C x s t
 purchasing 100 p R r C x s X G
 purged 1 p R r J d
@@ -7347,26 +7347,26 @@ purveyed 1 p x r v e d
 purveying 10 p x r v e X G
 pushed 1 p U S t
 pushing 10 p U S X G
-pussies 10 p U s i z
+pussies 10s p U s i z
 pussyfooted 1010 p U s i f U t X d
 pussyfooting 1010 p U s i f U t X G
 putted 10 p H t X d
 puttering 100 p H t x r X G
 putting 10 p H t X G
 puzzling 100 p H z x l X G
-pygmies 10 p I g m i z
+pygmies 10s p I g m i z
 quaffed 10 k w @ f X d
 quaking 10 k w e k X G
 qualified 102 k w @ l X f Y d
-qualifies 102 k w @ l X f Y z
-qualities 100 k w @ l X t i z
-quandaries 100 k w @ n d x r i z
+qualifies 102s k w @ l X f Y z
+qualities 100s k w @ l X t i z
+quandaries 100s k w @ n d x r i z
 quantified 102 k w @ n t X f Y d
-quantities 100 k w @ n t X t i z
+quantities 100s k w @ n t X t i z
 quarantined 102 k w c r x n t i n d
 quarantining 1020 k w c r x n t i n X G
 quarreled 10 k w c r x l d
-quarries 10 k w c r i z
+quarries 10s k w c r i z
 quarrying 100 k w c r i X G
 quarterbacking 1020 k w c r t x r b A k X G
 quashed 1 k w c S t
@@ -7397,7 +7397,7 @@ quizzing 10 k w I z X G
 quoted 10 k w o t X d
 quoting 10 k w o t X G
 rabes 10s r e b i z
-rabies 10 r e b i z
+rabies 10s r e b i z
 raced 1 r e s t
 racing 10 r e s X G
 racked 1 r A k t
@@ -7423,7 +7423,7 @@ raising 10 r e z X G
 raked 1 r e k t
 raking 10 r e k X G
 rallied 10 r A l i d
-rallies 10 r A l i z
+rallies 10s r A l i z
 rallying 100 r A l i X G
 rammed 1 r A m d
 ramming 10 r A m X G
@@ -7447,14 +7447,14 @@ raping 10 r e p X G
 rapped 1 r A p t
 rapping 10 r A p X G
 rarefied 100 r E r x f Y d
-rarities 100 r A r X t i z
-raspberries 120 r A z b E r i z
+rarities 100s r A r X t i z
+raspberries 120s r A z b E r i z
 rasped 1 r Aa s p t
 ratcheted 100 r A C X t X d
 ratcheting 100 r A C X t X G
 rated 10 r e t X d
 ratified 102 r A t X f Y d
-ratifies 102 r A t X f Y z
+ratifies 102s r A t X f Y z
 rating 10 r e t X G
 ratings 10s r e t X G z
 rationalized 1002 r A S x n x l Y z d
@@ -7477,12 +7477,12 @@ reaching 10 r i C X G
 reacquired 1 r i x k w Y r d
 reacted 10 r i A k t X d
 reacting 10 r i A k t X G
-reactionaries 1000 r i A k S x n x r i z
+reactionaries 1000s r i A k S x n x r i z
 reactions 10s r i A k S x n z
 reactivated 11020 r i A k t x v e t X d
 reactors 10s r i A k t x r z
 readied 10 r E d i d
-readies 10 r E d i z
+readies 10s r E d i z
 reading 10 r i d X G
 readjusted 2010 r i x J H s t X d
 readjusting 2010 r i x J H s t X G
@@ -7493,7 +7493,7 @@ reaffirming 2010 r i x f R r m X G
 reagans 10 r e g x n z
 realigning 10 r i x l Y n X G
 realised 102 r i X l Y z d
-realities 2102 r i A l x t i z
+realities 2102s r i A l x t i z
 realized 102 r i X l Y z d
 reallocated 21020 r i A l x k e t X d
 reallocating 1020 r i A l x k e t X G
@@ -7640,7 +7640,7 @@ recreated 1020 r E k r i e t X d
 recreating 1020 r E k r i e t X G
 recruiting 10 r x k r u t X G
 rectified 102 r E k t X f Y d
-rectifies 102 r E k t X f Y z
+rectifies 102s r E k t X f Y z
 recuperated 1020 r X k u p x r e t X d
 recuperating 1020 r X k u p x r e t X G
 recurring 10 r X k R r X G
@@ -7679,7 +7679,7 @@ redressing 10 r i d r E s X G
 reduced 1 r x d y u s t
 reduces 10s r x d y u s X z
 reducing 10 r x d y u s X G
-redundancies 100 r X d H n d x n s i z
+redundancies 100s r X d H n d x n s i z
 reeboks 10s r i b @ k s
 reed 1 r i d
 reeking 10 r i k X G
@@ -7705,7 +7705,7 @@ refilled 1 r i f I l d
 refinanced 201 r i f X n A n s t
 refinancing 2010 r i f X n A n s X G
 refined 1 r x f Y n d
-refineries 100 r X f Y n x r i z
+refineries 100s r X f Y n x r i z
 refiners 10s r X f Y n x r z
 refining 10 r x f Y n X G
 refinished 10 r i f I n X S t
@@ -7720,7 +7720,7 @@ reflexes 100s r i f l E k s X z
 refocused 10 r i f o k x s t
 refocuses 100s r i f o k x s X z
 refocusing 100 r i f o k x s X G
-reformatories 100 r X f c r m x t r i z
+reformatories 100s r X f c r m x t r i z
 reformulated 1020 r i f c r m y x l e t X d
 refrained 1 r X f r e n d
 refraining 10 r X f r e n X G
@@ -7749,7 +7749,7 @@ regents 10s r i J x n t s
 regionalized 1002 r i J x n x l Y z d
 registered 100 r E J X s t x r d
 registering 1000 r E J X s t x r X G
-registries 100 r E J X s t r i z
+registries 100s r E J X s t r i z
 regressions 10s r x g r E S x n z
 regrouped 1 r i g r u p t
 regrouping 10 r i g r u p X G
@@ -7843,7 +7843,7 @@ relending 10 r i l E n d X G
 relented 10 r X l E n t X d
 relenting 10 r X l E n t X G
 relied 1 r X l Y d
-relies 1 r X l Y z
+relies 1s r X l Y z
 relieved 1 r X l i v d
 relievers 10s r i l i v x r z
 relieving 10 r X l i v X G
@@ -7869,7 +7869,7 @@ remarketing 100 r i m a r k X t X G
 remarking 10 r X m a r k X G
 remarried 10 r i m A r i d
 remedied 100 r E m x d i d
-remedies 100 r E m x d i z
+remedies 100s r E m x d i z
 remedying 1000 r E m x d i X G
 remembered 10 r X m E m b x r d
 remembering 100 r X m E m b x r X G
@@ -7949,14 +7949,14 @@ replicated 1020 r E p l X k e t X d
 replicating 1020 r E p l X k e t X G
 replicators 1020 r E p l X k e t x r s
 replied 1 r X p l Y d
-replies 1 r X p l Y z
+replies 1s r X p l Y z
 replying 10 r X p l Y X G
 reported 210 r i p c r t X d
 reporting 10 r i p c r t X G
 repos 12s r i p o z
 repositioned 2010 r i p x z I S x n d
 repositioning 20100 r i p x z I S x n X G
-repositories 100 r i p @ z X t r i z
+repositories 100s r i p @ z X t r i z
 repossessed 201 r i p x z E s t
 reposted 10 r i p o s t X d
 representatives 20100s r E p r x z E n t x t X v z
@@ -8046,7 +8046,7 @@ resources 100s r i s c r s X z
 respected 10 r X s p E k t X d
 responded 10 r X s p @ n d X d
 responding 10 r X s p @ n d X G
-responsibilities 20100 r i s p @ n s X b I l X t i z
+responsibilities 20100s r i s p @ n s X b I l X t i z
 restaged 1 r i s t e J d
 restarted 10 r i s t a r t X d
 restarting 10 r i s t a r t X G
@@ -8125,7 +8125,7 @@ retrenchments 10s r i t r E n C m x n t s
 retried 1 r i t r Y d
 retrievers 10s r i t r i v x r z
 retrieves 1s r X t r i v z
-retrocessionaries 201000 r E t r o s E S x n x r i z
+retrocessionaries 201000s r E t r o s E S x n x r i z
 retrofitted 1220 r E t r o f I t X d
 retrofitting 1020 r E t r o f I t X G
 retrying 10 r i t r Y X G
@@ -8173,7 +8173,7 @@ reviving 10 r X v Y v X G
 revoked 1 r X v o k t
 revoking 10 r X v o k X G
 revolted 10 r X v o l t X d
-revolutionaries 201000 r E v x l u S x n x r i z
+revolutionaries 201000s r E v x l u S x n x r i z
 revolutionized 20102 r E v x l u S x n Y z d
 revolutionizing 201020 r E v x l u S x n Y z X G
 revolved 1 r i v @ l v d
@@ -8191,8 +8191,8 @@ reworking 10 r i w R r k X G
 rewrites 1 r i r Y t s
 rewriting 10 r i r Y t X G
 reyes 10 r e X s
-rhinoplasties 2012 r Y n o p l Aa s t i z
-rhodies 10 r o d i z
+rhinoplasties 2012s r Y n o p l Aa s t i z
+rhodies 10s r o d i z
 rhymed 1 r Y m d
 rhyming 10 r Y m X G
 ribbed 1 r I b d
@@ -8213,7 +8213,7 @@ rigged 1 r I g d
 rigging 10 r I g X G
 righted 10 r Y t X d
 righthanded 10 r Y t h A n d X d
-rigidities 100 r X J I d X t i z
+rigidities 100s r X J I d X t i z
 riled 1 r Y l d
 rilling 10 r I l X G
 rimmed 1 r I m d
@@ -8233,7 +8233,7 @@ risked 1 r I s k t
 risking 10 r I s k X G
 rivaled 10 r Y v x l d
 rivaling 100 r Y v x l X G
-rivalries 100 r Y v x l r i z
+rivalries 100s r Y v x l r i z
 rivas 10s r i v a z
 riveted 100 r I v X t X d
 riveting 100 r I v X t X G
@@ -8244,7 +8244,7 @@ roaring 10 r c r X G
 roasted 10 r o s t X d
 roasting 10 r o s t X G
 robbed 1 r @ b d
-robberies 100 r @ b x r i z
+robberies 100s r @ b x r i z
 robbing 10 r @ b X G
 robbs 1 r @ b z
 robed 1 r o b d
@@ -8256,7 +8256,7 @@ roccas 10 r @ k x s
 rocked 1 r @ k t
 rocketed 100 r @ k X t X d
 rocketing 100 r @ k X t X G
-rockies 10 r @ k i z
+rockies 10s r @ k i z
 rocking 10 r @ k X G
 rodas 10 r o d x z
 rodding 10 r @ d X G
@@ -8289,7 +8289,7 @@ rooted 10 r u t X d
 rooting 10 r u t X G
 roped 1 r o p t
 roping 10 r o p X G
-rosaries 100 r o z x r i z
+rosaries 100s r o z x r i z
 rosas 10 r o z x z
 rosing 10 r o z X G
 rossing 10 r @ s X G
@@ -8310,11 +8310,11 @@ rousing 10 r W z X G
 routed 10 r u t X d
 routing 10 r W t X G
 roving 10 r o v X G
-rowdies 10 r W d i z
+rowdies 10s r W d i z
 rowed 1 r o d
 rowing 10 r o X G
 rowlands 10 r o l x n d z
-royalties 100 r O x l t i z
+royalties 100s r O x l t i z
 royces 10 r O s X z
 roys 1 r O z
 rozas 10s r o z a z
@@ -8322,7 +8322,7 @@ rubbed 1 r H b d
 rubberized 102 r H b x r Y z d
 rubbing 10 r H b X G
 rubens 10 r u b x n z
-rubies 10 r u b i z
+rubies 10s r u b i z
 rubis 10 r u b X s
 ruding 10 r u d X G
 rudis 10s r u d i z
@@ -8362,7 +8362,7 @@ saddening 100 s A d x n X G
 saddling 100 s A d x l X G
 safeguarded 120 s e f g a r d X d
 safeguarding 120 s e f g a r d X G
-safeties 10 s e f t i z
+safeties 10s s e f t i z
 safing 10 s e f X G
 sagged 1 s A g d
 sagging 10 s A g X G
@@ -8371,13 +8371,13 @@ sailing 10 s e l X G
 sainted 10 s e n t X d
 sais 1s s e z
 salaried 100 s A l x r i d
-salaries 100 s A l x r i z
+salaries 100s s A l x r i z
 salas 10s s a l a z
 salinas 10 s x l i n x s
 saling 10 s e l X G
 salivated 1020 s A l X v e t X d
 salivating 1020 s A l X v e t X G
-sallies 10 s A l i z
+sallies 10s s A l i z
 salling 10 s c l X G
 salted 10 s c l t X d
 salting 10 s c l t X G
@@ -8388,7 +8388,7 @@ salvas 10s s a l v a z
 samuels 100 s A m y u x l z
 sanctioned 10 s A G k S x n d
 sanctioning 100 s A G k S x n X G
-sanctuaries 1000 s A G k C u x r i z
+sanctuaries 1000s s A G k C u x r i z
 sandbagged 12 s A n d b A g d
 sandbagging 120 s A n d b A g X G
 sandblasted 120 s A n d b l Aa s t X d
@@ -8408,7 +8408,7 @@ sass 1 s A s
 sated 10 s e t X d
 satirizing 1020 s A t x r Y z X G
 satisfied 102 s A t X s f Y d
-satisfies 102 s A t X s f Y z
+satisfies 102s s A t X s f Y z
 satisfying 1020 s A t X s f Y X G
 saturated 1020 s A C x r e t X d
 saturating 1020 s A C x r e t X G
@@ -8444,10 +8444,10 @@ scared 1 s k E r d
 scaring 10 s k E r X G
 scarred 1 s k a r d
 scattered 10 s k A t x r d
-scattergories 1000 s k A t x r g x r i z
+scattergories 1000s s k A t x r g x r i z
 scattering 100 s k A t x r X G
 scavenging 100 s k A v x n J X G
-sceneries 100 s i n x r i z
+sceneries 100s s i n x r i z
 scented 10 s E n t X d
 scheduled 10 s k E J U l d
 schedules 10s s k E J U l z
@@ -8533,14 +8533,14 @@ seating 10 s i t X G
 sebastianis 2010s s x b A s t i a n i z
 seceded 10 s X s i d X d
 seceding 10 s X s i d X G
-secondaries 1000 s E k x n d x r i z
+secondaries 1000s s E k x n d x r i z
 seconded 100 s E k x n d X d
-secretaries 100 s E k r x t r i z
+secretaries 100s s E k r x t r i z
 sectioned 10 s E k S x n d
 sectioning 100 s E k S x n X G
 secured 1 s X k y U r d
 securing 10 s X k y U r X G
-securities 100 s X k y U r X t i z
+securities 100s s X k y U r X t i z
 securitized 102 s X k y U r X t Y z d
 securitizing 1020 s X k y U r X t Y z X G
 sedated 10 s X d e t X d
@@ -8574,7 +8574,7 @@ selling 10 s E l X G
 semidrying 2010 s E m i d r Y X G
 semifinished 2010 s E m i f I n X S t
 seminarians 20100s s E m x n E r i x n z
-seminaries 1000 s E m X n x r i z
+seminaries 1000s s E m X n x r i z
 seminars 102s s E m X n a r z
 seminoles 102s s E m X n o l z
 semis 10s s E m Y z
@@ -8582,14 +8582,14 @@ sending 10 s E n d X G
 sensationalized 2001 s E n s e S x n x l Y z d
 sensationalizing 20010 s E n s e S x n x l Y z X G
 sensed 1 s E n s t
-sensibilities 20100 s E n s X b I l X t i z
+sensibilities 20100s s E n s X b I l X t i z
 sensing 10 s E n s X G
-sensitivities 20100 s E n s X t I v X t i z
+sensitivities 20100s s E n s X t I v X t i z
 sensitized 102 s E n s X t Y z d
 sentenced 10 s E n t x n s t
 sentencing 100 s E n t x n s X G
 sentras 10 s E n t r x s
-sentries 10 s E n t r i z
+sentries 10s s E n t r i z
 separated 1020 s E p x r e t X d
 separating 1020 s E p x r e t X G
 sequencing 100 s i k w x n s X G
@@ -8611,7 +8611,7 @@ serviss 10 s R r v X s
 setting 10 s E t X G
 settling 100 s E t x l X G
 seventeens 102s s E v x n t i n z
-seventies 100 s E v x n t i z
+seventies 100s s E v x n t i z
 severed 10 s E v x r d
 severing 100 s E v x r X G
 sewed 1 s o d
@@ -8664,7 +8664,7 @@ sheppards 10 S E p x r d z
 shied 1 S Y d
 shielded 10 S i l d X d
 shielding 10 S i l d X G
-shies 1 S Y z
+shies 1s S Y z
 shifted 10 S I f t X d
 shifting 10 S I f t X G
 shilling 10 S I l X G
@@ -8762,23 +8762,23 @@ signaled 10 s I g n x l d
 signaling 100 s I g n x l X G
 signalled 10 s I g n x l d
 signalling 100 s I g n x l X G
-signatories 100 s I g n x t r i z
+signatories 100s s I g n x t r i z
 signed 1 s Y n d
 signified 102 s I g n X f Y d
-signifies 102 s I g n X f Y z
+signifies 102s s I g n X f Y z
 signing 10 s Y n X G
 silenced 10 s Y l x n s t
 silencing 100 s Y l x n s X G
 silhouetted 2010 s I l x w E t X d
 silos 12s s Y l o z
 silvis 10 s I l v X s
-similarities 20100 s I m X l A r X t i z
+similarities 20100s s I m X l A r X t i z
 simmered 10 s I m x r d
 simmering 100 s I m x r X G
 simmons 10 s I m x n z
 simons 10 s Y m x n z
 simplified 102 s I m p l X f Y d
-simplifies 102 s I m p l X f Y z
+simplifies 102s s I m p l X f Y z
 sims 1 s I m z
 singed 1 s I n J d
 singing 10 s I G X G
@@ -8798,7 +8798,7 @@ sitting 10 s I t X G
 situated 1020 s I C u e t X d
 sitzes 10s s I t s X z
 sixed 1 s I k s t
-sixties 10 s I k s t i z
+sixties 10s s I k s t i z
 sized 1 s Y z d
 sizing 10 s Y z X G
 sizzling 100 s I z x l X G
@@ -8813,7 +8813,7 @@ skewing 10 s k y u X G
 skidded 10 s k I d X d
 skidding 10 s k I d X G
 skied 1 s k i d
-skies 1 s k Y z
+skies 1s s k Y z
 skiing 10 s k i X G
 skilled 1 s k I l d
 skilling 10 s k I l X G
@@ -8893,7 +8893,7 @@ smalling 10 s m c l X G
 smarted 10 s m a r t X d
 smartened 10 s m a r t x n d
 smartening 100 s m a r t x n X G
-smarties 10 s m a r t i z
+smarties 10s s m a r t i z
 smarting 10 s m a r t X G
 smashed 1 s m A S t
 smashing 10 s m A S X G
@@ -8972,7 +8972,7 @@ sobered 10 s o b x r d
 sobering 100 s o b x r X G
 socialized 102 s o S x l Y z d
 socializing 1020 s o S x l Y z X G
-societies 100 s x s Y x t i z
+societies 100s s x s Y x t i z
 sociopaths 1002s s o s i o p A D z
 socked 1 s @ k t
 socking 10 s @ k X G
@@ -8987,7 +8987,7 @@ soldiering 100 s o l J x r X G
 solicited 100 s x l I s X t X d
 soliciting 100 s x l I s X t X G
 solidified 102 s x l I d X f Y d
-solidifies 102 s x l I d X f Y z
+solidifies 102s s x l I d X f Y z
 solis 10 s o l X s
 solos 10s s o l o z
 solstices 100 s @ l s t X s X s
@@ -9001,7 +9001,7 @@ soothed 1 s u D d
 soothing 10 s u D X G
 sophisticated 1020 s x f I s t X k e t X d
 sopping 10 s @ p X G
-sororities 100 s x r @ r X t i z
+sororities 100s s x r @ r X t i z
 sorted 10 s c r t X d
 sorting 10 s c r t X G
 sounded 10 s W n d X d
@@ -9038,9 +9038,9 @@ spearheading 120 s p I r h E d X G
 spearing 10 s p I r X G
 specialized 102 s p E S x l Y z d
 specializing 1020 s p E S x l Y z X G
-specialties 100 s p E S x l t i z
+specialties 100s s p E S x l t i z
 specified 102 s p E s X f Y d
-specifies 102 s p E s X f Y z
+specifies 102s s p E s X f Y z
 speculated 1020 s p E k y x l e t X d
 speculating 1020 s p E k y x l e t X G
 speeded 10 s p i d X d
@@ -9196,7 +9196,7 @@ stayed 1 s t e d
 staying 10 s t e X G
 steadied 10 s t E d i d
 stealing 10 s t i l X G
-stealthies 10 s t E l T i z
+stealthies 10s s t E l T i z
 steamed 1 s t i m d
 steaming 10 s t i m X G
 steamrollered 120 s t i m r o l x r d
@@ -9276,11 +9276,11 @@ stranding 10 s t r A n d X G
 strangling 100 s t r A G g x l X G
 strapped 1 s t r A p t
 strapping 10 s t r A p X G
-strategies 100 s t r A t x J i z
+strategies 100s s t r A t x J i z
 strategizing 1000 s t r A t x J Y z X G
 stratified 102 s t r A t X f Y d
 strauss 1 s t r W s
-strawberries 120 s t r c b E r i z
+strawberries 120s s t r c b E r i z
 strayed 1 s t r e d
 straying 10 s t r e X G
 streaked 1 s t r i k t
@@ -9317,7 +9317,7 @@ stubbed 1 s t H b d
 stuccoed 10 s t H k o d
 studded 10 s t H d X d
 studied 10 s t H d i d
-studies 10 s t H d i z
+studies 10s s t H d i z
 studying 100 s t H d i X G
 stuffed 1 s t H f t
 stuffing 10 s t H f X G
@@ -9333,14 +9333,14 @@ styling 10 s t Y l X G
 stylized 12 s t Y l Y z d
 stymied 10 s t Y m i d
 stys 1 s t I s
-subassemblies 2010 s H b x s E m b l i z
+subassemblies 2010s s H b x s E m b l i z
 subbed 1 s H b d
 subbing 10 s H b X G
 subcontracted 100 s x b k @ n t r A k t X d
 subcontractors 100s s x b k @ n t r A k t x r z
 subdivided 2010 s H b d X v Y d X d
 subdued 1 s x b d y u d
-subfamilies 1200 s H b f A m X l i z
+subfamilies 1200s s H b f A m X l i z
 subjected 10 s x b J E k t X d
 subjecting 10 s x b J E k t X G
 subjugated 1020 s H b J x g e t X d
@@ -9356,8 +9356,8 @@ subpoenaing 100 s x p i n x X G
 subscribed 1 s x b s k r Y b d
 subscribing 10 s x b s k r Y b X G
 subsided 10 s x b s Y d X d
-subsidiaries 1000 s x b s I d i x r i z
-subsidies 100 s H b s X d i z
+subsidiaries 1000s s x b s I d i x r i z
+subsidies 100s s H b s X d i z
 subsiding 10 s x b s Y d X G
 subsidized 102 s H b s X d Y z d
 subsidizing 1020 s H b s X d Y z X G
@@ -9365,7 +9365,7 @@ subspaces 120 s H b s p e s X s
 subspacing 120 s H b s p e s X G
 substituted 1020 s H b s t X t y u t X d
 substituting 1020 s H b s t X t y u t X G
-subtleties 100 s H t x l t i z
+subtleties 100s s H t x l t i z
 subtracted 10 s x b t r A k t X d
 subtracting 10 s x b t r A k t X G
 subtyping 120 s H b t Y p X G
@@ -9399,7 +9399,7 @@ sulked 1 s H l k t
 sulking 10 s H l k X G
 sullied 10 s H l i d
 sullivans 100 s H l X v x n z
-summaries 100 s H m x r i z
+summaries 100s s H m x r i z
 summarized 102 s H m x r Y z d
 summarizing 1020 s H m x r Y z X G
 summed 1 s H m d
@@ -9439,7 +9439,7 @@ supplanted 10 s x p l Aa n t X d
 supplanting 10 s x p l Aa n t X G
 supplementing 1000 s H p l x m x n t X G
 supplied 1 s x p l Y d
-supplies 1 s x p l Y z
+supplies 1s s x p l Y z
 supplying 10 s x p l Y X G
 supported 10 s x p c r t X d
 supporting 10 s x p c r t X G
@@ -9451,7 +9451,7 @@ surfacing 100 s R r f x s X G
 surfed 1 s R r f t
 surfing 10 s R r f X G
 surged 1 s R r J d
-surgeries 100 s R r J x r i z
+surgeries 100s s R r J x r i z
 surging 10 s R r J X G
 surmised 1 s x r m Y z d
 surmounted 10 s x r m W n t X d
@@ -9524,14 +9524,14 @@ swooshed 1 s w u S t
 symbolized 102 s I m b x l Y z d
 symbolizing 1020 s I m b x l Y z X G
 symons 10 s I m x n z
-sympathies 100 s I m p x T i z
+sympathies 100s s I m p x T i z
 sympathized 102 s I m p x T Y z d
 sympathizing 1020 s I m p x T Y z X G
-symphonies 100 s I m f x n i z
+symphonies 100s s I m f x n i z
 synchronized 102 s I G k r x n Y z d
 synchronizing 1020 s I G k r x n Y z X G
 syncopated 1020 s I G k x p e t X d
-synergies 100 s I n x r J i z
+synergies 100s s I n x r J i z
 synonyms 102 s I n x n I m s
 synthesizing 1020 s I n T x s Y z X G
 tabares 10 t a b a r E s
@@ -9555,7 +9555,7 @@ talented 100 t A l x n t X d
 talked 1 t c k t
 talking 10 t c k X G
 tallied 10 t A l i d
-tallies 10 t A l i z
+tallies 10s t A l i z
 tallying 100 t A l i X G
 tamed 1 t e m d
 taming 10 t e m X G
@@ -9572,7 +9572,7 @@ tantalizing 1020 t A n t x l Y z X G
 taped 1 t e p t
 tapered 10 t e p x r d
 tapering 100 t e p x r X G
-tapestries 100 t A p x s t r i z
+tapestries 100s t A p x s t r i z
 taping 10 t e p X G
 tapings 10s t e p X G z
 tapped 1 t A p t
@@ -9598,7 +9598,7 @@ taxed 1 t A k s t
 taxied 10 t A k s i d
 taxiing 100 t A k s i X G
 taxing 10 t A k s X G
-taxonomies 2102 t A k s @ n x m i z
+taxonomies 2102s t A k s @ n x m i z
 taylors 10 t e l x r z
 teaching 10 t i C X G
 teamed 1 t i m d
@@ -9607,8 +9607,8 @@ tearing 10 t E r X G
 teased 1 t i z d
 teasing 10 t i z X G
 techies 10s t E k i z
-technicalities 20100 t E k n X k A l X t i z
-technologies 100 t E k n @ l x J i z
+technicalities 20100s t E k n X k A l X t i z
+technologies 100s t E k n @ l x J i z
 tecos 10 t i k o s
 teed 1 t i d
 teeing 10 t i X G
@@ -9646,12 +9646,12 @@ telexes 120 t E l E k s X s
 telling 10 t E l X G
 tempered 10 t E m p x r d
 tempering 100 t E m p x r X G
-temporaries 1000 t E m p x r x r i z
+temporaries 1000s t E m p x r x r i z
 temporizing 1020 t E m p x r Y z X G
 tempted 10 t E m p t X d
 tempting 10 t E m p t X G
 tended 10 t E n d X d
-tendencies 100 t E n d x n s i z
+tendencies 100s t E n d x n s i z
 tendered 10 t E n d x r d
 tendering 100 t E n d x r X G
 tending 10 t E n d X G
@@ -9665,9 +9665,9 @@ ternes 1 t R r n z
 terns 1s t R r n z
 terraced 10 t E r x s t
 terrified 102 t E r X f Y d
-terrifies 102 t E r X f Y z
+terrifies 102s t E r X f Y z
 terris 10 t E r X s
-territories 100 t E r X t r i z
+territories 100s t E r X t r i z
 terrorized 102 t E r x r Y z d
 terrorizing 1020 t E r x r Y z X G
 tesobonos 2010 t E s x b o n o s
@@ -9675,8 +9675,8 @@ tesselated 1020 t E s x l e t X d
 tested 10 t E s t X d
 testes 12 t E s t i z
 testified 102 t E s t X f Y d
-testifies 102 t E s t X f Y z
-testimonies 1000 t E s t X m x n i z
+testifies 102s t E s t X f Y z
+testimonies 1000s t E s t X m x n i z
 testing 10 t E s t X G
 tethered 10 t E D x r d
 tewes 1 C u z
@@ -9691,17 +9691,17 @@ thawed 1 T c d
 thawing 10 T c X G
 themed 1 T i m d
 theming 10 T i m X G
-theories 10 T I r i z
+theories 10s T I r i z
 theorized 102 T i x r Y z d
 theorizing 1020 T i x r Y z X G
-therapies 100 T E r x p i z
+therapies 100s T E r x p i z
 thermodynamics 20210s T R r m o d Y n A m X k s
 thermometers 100s T x r m @ m x t x r z
 thermos 10 T R r m x s
 thesing 10 D i z X G
 thickened 10 T I k x n d
 thickening 100 T I k x n X G
-thies 1 T i z
+thies 1s T i z
 thieves 1s T i v z
 thieving 10 T i v X G
 thinking 10 T I G k X G
@@ -9774,7 +9774,7 @@ toasting 10 t o s t X G
 toed 1 t o d
 toeing 10 t o X G
 toiled 1 t O l d
-toiletries 100 t O l x t r i z
+toiletries 100s t O l x t r i z
 toiling 10 t O l X G
 tolerated 1020 t @ l x r e t X d
 tolerating 1020 t @ l x r e t X G
@@ -9785,11 +9785,11 @@ tomatoes 10s t x m e t o z
 tomatos 12s t x m e t o z
 tomkins 10 t @ m k X n z
 tompkinses 100s t @ m p k X n s X z
-tonalities 100 t o n A l X t i z
+tonalities 100s t o n A l X t i z
 toned 1 t o n d
 tongued 1 t H G d
 toning 10 t o n X G
-tonsillectomies 20102 t @ n s X l E k t x m i z
+tonsillectomies 20102s t @ n s X l E k t x m i z
 tonsils 10s t @ n s X l z
 tonyes 10 t o n y X z
 tooled 1 t u l d
@@ -9800,7 +9800,7 @@ topping 10 t @ p X G
 toppling 100 t @ p x l X G
 torched 1 t c r C t
 torching 10 t c r C X G
-tories 12 t c r i z
+tories 12s t c r i z
 tormented 120 t c r m E n t X d
 tormenting 120 t c r m E n t X G
 torments 12 t c r m E n t s
@@ -9836,7 +9836,7 @@ towering 100 t W x r X G
 towing 10 t o X G
 toyed 1 t O d
 toying 10 t O X G
-traceabilities 20100 t r e s x b I l X t i z
+traceabilities 20100s t r e s x b I l X t i z
 traced 1 t r e s t
 tracing 10 t r e s X G
 tracked 1 t r A k t
@@ -9844,7 +9844,7 @@ tracking 10 t r A k X G
 traded 10 t r e d X d
 trademarked 12 t r e d m a r k t
 trading 10 t r e d X G
-tragedies 100 t r A J x d i z
+tragedies 100s t r A J x d i z
 trailed 1 t r e l d
 trailing 10 t r e l X G
 trained 1 t r e n d
@@ -9889,7 +9889,7 @@ translating 10 t r A n z l e t X G
 translators 10s t r A n s l e t x r z
 transmits 1s t r A n z m I t s
 transmitters 10s t r A n s m I t x r z
-transparencies 100 t r A n s p E r x n s i z
+transparencies 100s t r A n s p E r x n s i z
 transpired 1 t r A n s p Y r d
 transpiring 100 t r A n s p Y x r X G
 transplanted 10 t r A n s p l Aa n t X d
@@ -9910,13 +9910,13 @@ traveling 100 t r A v x l X G
 travelled 10 t r A v x l d
 travelling 100 t r A v x l X G
 traversed 10 t r A v x r s t
-travesties 100 t r A v x s t i z
+travesties 100s t r A v x s t i z
 treading 10 t r E d X G
 treasons 10 t r i z x n s
 treasured 10 t r E Z x r d
-treasuries 100 t r E Z x r i z
+treasuries 100s t r E Z x r i z
 treated 10 t r i t X d
-treaties 10 t r i t i z
+treaties 10s t r i t i z
 treating 10 t r i t X G
 trekked 1 t r E k t
 trekking 10 t r E k X G
@@ -9925,7 +9925,7 @@ trended 10 t r E n d X d
 trending 10 t r E n d X G
 triads 12s t r Y A d z
 triangles 120s t r Y A G g x l z
-tributaries 100 t r I b y x t r i z
+tributaries 100s t r I b y x t r i z
 tricked 1 t r I k t
 tricking 10 t r I k X G
 tried 1 t r Y d
@@ -9943,7 +9943,7 @@ trivialized 1002 t r I v i X l Y z d
 trolling 10 t r o l X G
 trooped 1 t r u p t
 trooping 10 t r u p X G
-trophies 10 t r o f i z
+trophies 10s t r o f i z
 trotted 10 t r @ t X d
 trotting 10 t r @ t X G
 troubleshooting 1020 t r H b x l S u t X G
@@ -9972,7 +9972,7 @@ tufted 10 t H f t X d
 tugged 1 t H g d
 tugging 10 t H g X G
 tumbling 100 t H m b x l X G
-tummies 10 t H m i z
+tummies 10s t H m i z
 tuned 1 t y u n d
 tuning 10 t y u n X G
 tunneling 100 t H n x l X G
@@ -9986,7 +9986,7 @@ tutoring 100 t y u t x r X G
 tweaked 1 t w i k t
 tweaking 10 t w i k X G
 tweeted 10 t w i t X d
-twenties 10 t w E n t i z
+twenties 10s t w E n t i z
 twigged 1 t w I g d
 twined 1 t w Y n d
 twining 10 t w Y n X G
@@ -10003,10 +10003,10 @@ typed 1 t Y p t
 typefaces 120s t Y p f e s x z
 typesetting 120 t Y p s E t X G
 typified 102 t I p X f Y d
-typifies 102 t I p X f Y z
+typifies 102s t I p X f Y z
 typing 10 t Y p X G
-typologies 2102 t Y p o l x g I z
-tyrannies 100 t I r x n i z
+typologies 2102s t Y p o l x g I z
+tyrannies 100s t I r x n i z
 tysons 10 t Y s x n z
 ultrasystems 1020s H l t r x s I s t x m z
 unabombing 1020 y u n x b @ m X G
@@ -10024,7 +10024,7 @@ unbounded 10 x n b W n d X d
 unboxing 12 x n b @ k s I G
 unburdened 10 x n b R r d x n d
 unbuttoned 10 x n b H t x n d
-uncertainties 100 x n s R r t x n t i z
+uncertainties 100s x n s R r t x n t i z
 unclassified 102 x n k l A s X f Y d
 uncoated 10 x n k o t X d
 uncoiled 21 H n k O l d
@@ -10110,7 +10110,7 @@ undulating 1020 H n J x l e t X G
 unearthed 1 x n R r T t
 unearthing 10 x n R r T X G
 unencumbered 2010 H n E n k H m b x r d
-unfamiliarities 202100 H n f x m I l y E r X t i z
+unfamiliarities 202100s H n f x m I l y E r X t i z
 unfolded 10 x n f o l d X d
 unfolding 10 x n f o l d X G
 unfurled 1 x n f R r l d
@@ -10124,7 +10124,7 @@ unionizing 1020 y u n y x n Y z X G
 united 10 y u n Y t X d
 unites 1s y u n Y t s
 uniting 10 y u n Y t X G
-universities 20100 y u n X v R r s X t i z
+universities 20100s y u n X v R r s X t i z
 unleashed 1 x n l i S t
 unleashing 10 x n l i S X G
 unloaded 10 x n l o d X d
@@ -10185,13 +10185,13 @@ ushering 100 H S x r X G
 using 10 y u z X G
 usurped 21 y u s R r p t
 usurping 210 y u s R r p X G
-utilities 100 y u t I l X t i z
+utilities 100s y u t I l X t i z
 utilized 102 y u t X l Y z d
 utilizing 1020 y u t X l Y z X G
 uttered 10 H t x r d
 uttering 100 H t x r X G
 uzis 10s u z i z
-vacancies 100 v e k x n s i z
+vacancies 100s v e k x n s i z
 vacated 10 v e k e t X d
 vacating 10 v e k e t X G
 vacationed 10 v e k e S x n d
@@ -10202,7 +10202,7 @@ vacillated 1000 v A s X l e t X d
 vacillating 1020 v A s X l e t X G
 vacuumed 10 v A k y u m d
 vacuuming 100 v A k y u m X G
-vagaries 100 v e g x r i z
+vagaries 100s v e g x r i z
 validated 1000 v A l X d e t X d
 validates 102s v A l X d e t s
 validating 1020 v A l X d e t X G
@@ -10215,17 +10215,17 @@ vandalized 102 v A n d x l Y z d
 vandalizing 1020 v A n d x l Y z X G
 vanished 10 v A n X S t
 vanishing 100 v A n X S X G
-vanities 100 v A n X t i z
+vanities 100s v A n X t i z
 vanquished 10 v A G k w X S t
 vaporized 102 v e p x r Y z d
 vargas 10 v a r g x s
 varied 10 v E r i d
 variegated 1000 v E r X g e t X d
-varies 10 v E r i z
-varieties 100 v x r Y x t i z
+varies 10s v E r i z
+varieties 100s v x r Y x t i z
 varnished 10 v a r n X S t
 varying 100 v E r i X G
-vasectomies 100 v A z E k t x m i z
+vasectomies 100s v A z E k t x m i z
 vases 10s v e s X z
 vatted 10 v A t X d
 vaughns 1 v c n z
@@ -10237,7 +10237,7 @@ vegas 10 v e g x s
 veggies 10s v E J i z
 veiled 1 v e l d
 veiling 10 v e l X G
-velocities 100 v x l @ s X t i z
+velocities 100s v x l @ s X t i z
 venerated 1020 v E n x r e t X d
 venerating 1020 v E n x r e t X G
 venning 10 v E n X G
@@ -10251,8 +10251,8 @@ verbalizing 1020 v R r b x l Y z X G
 verdes 10 v R r d i
 verging 10 v R r J X G
 verified 102 v E r X f Y d
-verifies 102 v E r X f Y z
-verities 100 v E r X t i z
+verifies 102s v E r X f Y z
+verities 100s v E r X t i z
 vernes 1 v R r n z
 vers 1 v R r s
 versed 1 v R r s t
@@ -10268,7 +10268,7 @@ vibrating 10 v Y b r e t X G
 vicks 1 v I k s
 victimized 100 v I k t X m Y z d
 victimizing 1000 v I k t X m Y z X G
-victories 100 v I k t x r i z
+victories 100s v I k t x r i z
 videoconferencing 200100 v i d i o k a n f r x n s X G
 videotaped 1001 v I d i o t e p t
 videotaping 10020 v I d i o t e p X G
@@ -10285,7 +10285,7 @@ vining 10 v Y n X G
 violated 1000 v Y x l e t X d
 violating 1000 v Y x l e t X G
 violators 1000s v Y x l e t x r z
-visionaries 1000 v I Z x n x r i z
+visionaries 1000s v I Z x n x r i z
 visited 100 v I z X t X d
 visiting 100 v I z X t X G
 visualized 102 v I Z w x l Y z d
@@ -10309,7 +10309,7 @@ vouching 10 v W C X G
 vowed 1 v W d
 vowing 10 v W X G
 voyages 100s v O x J x z
-vulnerabilities 200100 v H l n x r x b I l X t i z
+vulnerabilities 200100s v H l n x r x b I l X t i z
 wachs 1s w c k s
 wadded 10 w @ d X d
 waded 10 w e d X d
@@ -10333,7 +10333,7 @@ waking 10 w e k X G
 walding 10 w c l d X G
 walked 1 w c k t
 walking 10 w c k X G
-wallabies 102 w @ l x b i z
+wallabies 102s w @ l x b i z
 walled 1 w c l d
 walling 10 w c l X G
 wallowed 10 w @ l o d
@@ -10365,7 +10365,7 @@ warning 10 w c r n X G
 warped 1 w c r p t
 warping 10 w c r p X G
 warranted 100 w @ r x n t X d
-warranties 100 w @ r x n t i z
+warranties 100s w @ r x n t i z
 washed 1 w @ S t
 washing 10 w @ S X G
 wasted 10 w e s t X d
@@ -10403,7 +10403,7 @@ weed 1 w i d
 weeded 10 w i d X d
 weeding 10 w i d X G
 weekends 12s w i k E n d z
-weeklies 10 w i k l i z
+weeklies 10s w i k l i z
 weeping 10 w i p X G
 wehling 10 w E l X G
 weighed 1 w e d
@@ -10424,7 +10424,7 @@ werling 10 w R r l X G
 werning 10 w R r n X G
 wess 1 w E s
 westbrooks 12 w E s t b r U k s
-westerlies 100 w E s t x r l i z
+westerlies 100s w E s t x r l i z
 westernized 102 w E s t x r n Y z d
 wetting 10 w E t X G
 whacked 1 w A k t
@@ -10485,7 +10485,7 @@ windes 1 w I n d z
 winding 10 w Y n d X G
 windowed 10 w I n d o d
 wined 1 w Y n d
-wineries 100 w Y n x r i z
+wineries 100s w Y n x r i z
 winged 1 w I G d
 winging 10 w I G X G
 wining 10 w Y n X G
@@ -10536,7 +10536,7 @@ wording 10 w R r d X G
 worked 1 w R r k t
 working 10 w R r k X G
 worried 10 w H r i d
-worries 10 w H r i z
+worries 10s w H r i z
 worsened 10 w R r s x n d
 worsening 100 w R r s x n X G
 worshiped 10 w R r S X p t
@@ -10544,7 +10544,7 @@ worshiping 102 w R r S X p I G
 worshipped 10 w R r S X p t
 worshipping 100 w R r S X p X G
 worsted 10 w R r s t X d
-worthies 10 w R r D i z
+worthies 10s w R r D i z
 worthing 10 w R r T X G
 wounded 10 w u n d X d
 wounding 10 w u n d X G
@@ -10598,7 +10598,7 @@ younes 1 y H n z
 yous 1 y u s
 youths 1s y u D z
 yugos 10 y u g o s
-yummies 10 y H m i z
+yummies 10s y H m i z
 yuppified 102 y H p X f Y d
 zagged 1 z A g d
 zapped 1 z A p t

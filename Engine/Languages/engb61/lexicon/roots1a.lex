@@ -840,7 +840,7 @@ advisedly 100 A d v Y z X d l i
 advisement 10 x d v Y z m x n t
 adviser 10 A d v Y z x r
 advisor 10 A d v Y z x r
-advisories 100 x d v Y z x r i z
+advisories 100s x d v Y z x r i z
 advisory 100 A d v Y z x r i
 advo 10 A d v o
 advocacy 1000 A d v x k x s i
@@ -2151,7 +2151,7 @@ ambidextrous 2010 A m b X d E k s t r x s
 ambien 102 A m b i E n
 ambience 100 A m b i x n s
 ambient 100 A m b i x n t
-ambiguities 100 A m b x g y u x t i z
+ambiguities 100s A m b x g y u x t i z
 ambiguity 20100 A m b X g y u x t i
 ambiguous 100 A m b I g y u x s
 ambisone 102 A m b X s o n
@@ -2591,7 +2591,7 @@ andriano 10 a n d r i a n o
 andric 10 A n d r X k
 andrich 10 A n d r X k
 andrick 10 A n d r X k
-andries 1 x n d r i z
+andries 1s x n d r i z
 andriessen 210 A n d r i s x n
 andringa 10 a n d r i G g x
 andriola 10 a n d r i o l x
@@ -2778,7 +2778,7 @@ annualize 1002 A n y u w X l Y z
 annually 1000 A n y u x l i
 annuals 100s A n u x l z
 annuit 10 x n u X t
-annuities 100 x n u X t i z
+annuities 100s x n u X t i z
 annuity 100 x n u x t i
 annul 10 A n x l
 annular 100 A n y x l x r
@@ -3137,7 +3137,7 @@ appelman 100 A p x l m x n
 appelt 10 A p X l t
 append 1 x p E n d
 appendage 10 x p E n d X J
-appendectomies 20100 A p x n d E k t x m i z
+appendectomies 20100s A p x n d E k t x m i z
 appendectomy 20100 A p X n d E k t x m i
 appendices 102 x p E n d X s i z
 appendicitis 2210 x p E n d I s Y t X z
@@ -5374,7 +5374,7 @@ bankowski 10 b x G k @ f s k i
 bankroll 12 b A G k r o l
 bankrupcty 100 b A G k r x p t s i
 bankrupt 10 b A G k r x p t
-bankruptcies 100 b A G k r x p t s i z
+bankruptcies 100s b A G k r x p t s i z
 bankruptcy 100 b A G k r x p s i
 bankrupting 120 b A G k r H p t X G
 bankshare 12 b A G k S E r

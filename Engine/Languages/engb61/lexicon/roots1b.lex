@@ -1536,7 +1536,7 @@ cauliflower 1020 k c l X f l W x r
 caulk 1 k c k
 caulkins 10 k c l k X n z
 causal 10 k c z x l
-causalities 2100 k c z A l X t i z
+causalities 2100s k c z A l X t i z
 causality 2100 k c z a l X t i
 causation 210 k c z e S x n
 causative 100 k c z x t X v
@@ -2444,7 +2444,7 @@ chevalier 201 S E v x l I r
 cheverly 100 C E v x r l i
 cheves 1 C i v z
 chevette 1 S x v E t
-chevies 10 C E v i z
+chevies 10s C E v i z
 chevik 10 C E v X k
 cheviot 100 S E v i x t
 cheviots 100s C i v i x t s
@@ -3256,7 +3256,7 @@ classicist 100 k l A s X s X s t
 classier 100 k l A s i x r
 classifiable 10200 k l A s x f Y x b x l
 classification 20010 k l A s X f X k e S x n
-classifies 102 k l Aa s X f Y z
+classifies 102s k l Aa s X f Y z
 classify 102 k l A s X f Y
 classifying 1020 k l A s x f Y X G
 classless 10 k l Aa s l X s
@@ -9980,7 +9980,7 @@ director 10 d x r E k t x r
 directoral 100 d x r E k t x r x l
 directorate 100 d x r E k t x r x t
 directorial 100 d x r E k t c r i x l
-directories 100 d Y r E k t x r i z
+directories 100s d Y r E k t x r i z
 directorship 102 d x r E k t x r S I p
 directory 100 d x r E k t x r i
 directv 111 d x r E k t i v i
@@ -10006,7 +10006,7 @@ dis 1 d I s
 disa 10 d I s x
 disabatino 10 d X s a b a t i n o
 disabato 10 d X s a b a t o
-disabilities 100 d X s x b I l X t i z
+disabilities 100s d X s x b I l X t i z
 disability 20100 d I s x b I l X t i
 disable 10 d X s e b x l
 disabled 10 d X s e b X l d

@@ -204,7 +204,7 @@ ebullient 210 I b H l y x n t
 eby 10 i b i
 ecad 12 i k A d
 eccentric 10 X k s E n t r X k
-eccentricities 20100 E k s E n t r I s X t i z
+eccentricities 20100s E k s E n t r I s X t i z
 eccentricity 20100 E k s x n t r I s X t i
 eccles 10 E k X l z
 ecclesiastic 2010 X k l i z i A s t X k
@@ -1072,7 +1072,7 @@ emblem 10 E m b l x m
 emblematic 2010 E m b l x m A t X k
 embler 10 E m b l x r
 embleton 100 E m b l X t @ n
-embodies 10 E m b @ d i z
+embodies 10s E m b @ d i z
 embodiment 100 E m b @ d i m x n t
 embody 10 X m b @ d i
 embolden 10 E m b o l d x n
@@ -1085,7 +1085,7 @@ embrey 10 E m b r i
 embroider 10 X m b r O d x r
 embroidered 10 E m b r O d x r d
 embroiderer 100 E m b r O d x r x r
-embroideries 100 X m b r O d x r i z
+embroideries 100s X m b r O d x r i z
 embroidering 100 E m b r O d x r X G
 embroidery 100 E m b r O d x r i
 embroil 1 E m b r O l
@@ -3983,7 +3983,7 @@ fidler 100 f Y d x l x r
 fido 10 f Y d o
 fidora 10 f X d c r x
 fiduciares 102 f X d y u s i E r z
-fiduciaries 1000 f X d u S i x r i z
+fiduciaries 1000s f X d u S i x r i z
 fiduciary 1000 f x d u S i x r i
 fie 1 f i
 fiebelkorn 100 f i b X l k x r n
@@ -12993,7 +12993,7 @@ hiems 1 h i m z
 hiemstra 10 h i m s t r x
 hier 10 h Y x r
 hierarchical 2100 h Y r a r k X k x l
-hierarchies 120 h Y r a r k i z
+hierarchies 120s h Y r a r k i z
 hierarchy 1020 h Y x r a r k i
 hierholzer 100 h Y r h o l z x r
 hieroglyph 201 h Y r o g l I f
@@ -13105,7 +13105,7 @@ hilke 10 h I l k x
 hilker 10 h I l k x r
 hill 1 h I l
 hilla 10 h I l x
-hillbillies 120 h I l b I l i z
+hillbillies 120s h I l b I l i z
 hillbilly 100 h I l b X l i
 hillcrest 10 h I l k r E s t
 hille 1 h I l
@@ -13906,7 +13906,7 @@ homeyer 100 h o m i x r
 homicidal 2010 h @ m X s Y d x l
 homicide 102 h @ m X s Y d
 homiletic 2010 h @ m X l E t X k
-homilies 100 h o m X l i z
+homilies 100s h o m X l i z
 homily 100 h @ m X l i
 hominem 100 h @ m X n E m
 hominid 100 h @ m X n X d
@@ -14750,7 +14750,7 @@ humpback 12 h H m p b A k
 humpert 12 h H m p R r t
 humph 1 h H m f
 humphery 100 h H m f x r i
-humphries 100 h H m f x r i z
+humphries 100s h H m f x r i z
 humphry 10 h H m f r i
 humpty 10 h H m p t i
 humulin 210 h y u m y u l X n
@@ -15412,7 +15412,7 @@ ilya 10 I l y x
 ilyaronoff 1010 I l y a r @ n @ f
 im 1 I m
 image 10 I m x J
-imageries 100 I m X J r i z
+imageries 100s I m X J r i z
 imagery 100 I m x J r i
 imaginable 21000 I m A J X n x b x l
 imaginary 21000 I m A J X n x r i
@@ -15669,7 +15669,7 @@ inability 20100 I n x b I l X t i
 inabinet 2010 I n x b I n X t
 inaccessibility 2020100 I n x k s E s X b I l X t i
 inaccessible 20100 I n x k s E s X b x l
-inaccuracies 21020 I n A k y x r A s i z
+inaccuracies 21020s I n A k y x r A s i z
 inaccuracy 21000 I n A k y x r x s i
 inaccurate 2100 I n A k y x r x t
 inaccurately 21000 I n A k y x r x t l i
@@ -15680,7 +15680,7 @@ inactivate 2102 I n A k t X v e t
 inactivation 22010 I n A k t X v e S x n
 inactive 210 I n A k t X v
 inactivity 20100 I n A k t I v X t i
-inadequacies 21000 I n A d x k w x s i z
+inadequacies 21000s I n A d x k w x s i z
 inadequacy 21000 I n A d X k w x s i
 inadequate 2100 I n A d x k w x t
 inadequately 21000 I n A d x k w x t l i
@@ -15801,7 +15801,7 @@ incongruity 20100 I G k @ G r u X t i
 incongruous 2100 I G k @ G r u x s
 incongruously 21000 I G k @ G r u x s l i
 inconsequential 22010 I G k @ n s x k w E n C x l
-inconsistencies 21020 I G k @ n s X s t E n s i z
+inconsistencies 21020s I G k @ n s X s t E n s i z
 inconsistency 20100 I n k x n s I s t x n s i
 inconsistent 2010 I n k x n s I s t x n t
 inconspicuous 2100 I G k @ n s p X k w x s
@@ -15998,7 +15998,7 @@ inept 21 I n E p t
 ineptitude 2102 I n E p t X t y u d
 ineptly 210 I n E p t l i
 ineptness 210 I n E p t n X s
-inequalities 20100 I n x k w @ l X t i z
+inequalities 20100s I n x k w @ l X t i z
 inequality 20100 I n X k w @ l X t i
 inequitable 21000 I n E k w x t x b x l
 inequity 2100 I n E k w x t i
@@ -16305,7 +16305,7 @@ input 12 I n p U t
 inquest 12 I n k w E s t
 inquire 21 I n k w Y r
 inquirer 210 I n k w Y r x r
-inquiries 2100 I n k w Y x r i z
+inquiries 2100s I n k w Y x r i z
 inquisition 2010 I n k w x z I S x n
 inquisitive 2100 I n k w I z X t X v
 inquisitor 2100 I n k w I z X t x r
@@ -16326,7 +16326,7 @@ insect 12 I n s E k t
 insecticide 2102 I n s E k t X s Y d
 insectivorous 20100 I n s E k t I v x r x s
 insecure 100 I n s x k y x r
-insecurities 20100 I n s x k y U r X t i z
+insecurities 20100s I n s x k y U r X t i z
 insecurity 20100 I n s X k y U r X t i
 insel 10 I n s x l
 inseminate 2102 I n s E m X n e t
@@ -16581,7 +16581,7 @@ intermarriage 2010 I n t x r m A r X J
 intermarry 2010 I n t x r m A r i
 intermec 100 I n t x r m x k
 intermedia 20100 I n t x r m i d i x
-intermediaries 201000 I n t x r m i d i x r i z
+intermediaries 201000s I n t x r m i d i x r i z
 intermediary 201000 I n x r m i d i x r i
 intermediate 20100 I n t x r m i d i X t
 intermedic 1020 I n t x r m E d X k
@@ -17571,7 +17571,7 @@ jeff 1 J E f
 jeffcoat 10 J E f k o t
 jeffe 1 J E f
 jeffer 10 J E f x r
-jefferies 10 J E f r i z
+jefferies 10s J E f r i z
 jefferis 100 J E f x r X s
 jeffersonian 20100 J E f x r s o n i x n
 jeffery 100 J E f x r i

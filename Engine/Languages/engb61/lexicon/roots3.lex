@@ -2129,7 +2129,7 @@ lhasa 10 l a s x
 lheureux 1 l x r o
 lhommedieu 201 l o m E d y u
 li 1 l i
-liabilities 20100 l Y x b I l x t i z
+liabilities 20100s l Y x b I l x t i z
 liability 20100 l Y x b I l X t i
 liable 100 l Y x b x l
 liacos 10 l Y a k o s
@@ -8070,7 +8070,7 @@ methodically 1000 m x T @ d X k x l i
 methodism 1020 m E T x d I z x m
 methodist 100 m E T x d X s t
 methodological 200100 m E T x d x l @ J X k x l
-methodologies 20100 m E T o d @ l x J i z
+methodologies 20100s m E T o d @ l x J i z
 methodology 20100 m E T x d @ l x J i
 methot 10 m E T x t
 methotrexate 2012 m E T o t r E k s e t
@@ -8410,7 +8410,7 @@ mieras 1s m X r a z
 miert 10 m Y x r t
 mierzejewski 10 m X r z e E f s k i
 mierzwa 10 m i r z w x
-mies 1 m Y z
+mies 1s m Y z
 mieske 10 m Y s k i
 miesner 10 m i z n x r
 miesse 1 m i s
@@ -8931,7 +8931,7 @@ misallocation 2010 m X s A l x k e S x n
 misanthrope 102 m I s x n T r o p
 misapplication 2010 m X s A p l X k e S x n
 misapplied 201 m I s x p l Y d
-misapplies 201 m I s x p l Y z
+misapplies 201s m I s x p l Y z
 misapply 1 m X s x p l Y
 misapprehension 2010 m X s A p r i h E n S x n
 misappropriate 102 m X s x p r o p r i e t
@@ -9621,7 +9621,7 @@ monical 100 m @ n X k x l
 monico 10 m o n i k o
 monied 10 m H n i d
 monier 100 m o n i x r
-monies 10 m H n i z
+monies 10s m H n i z
 monieson 100 m o n i s x n
 monigold 102 m @ n X g o l d
 moniker 100 m @ n X k x r
@@ -13357,7 +13357,7 @@ obryan 10 o b r Y x n
 obryant 10 o b r Y x n t
 obscene 1 @ b s i n
 obscenely 100 @ b s i n x l i
-obscenities 100 @ b s E n X t i z
+obscenities 100s @ b s E n X t i z
 obscenity 100 x b s E n X t i
 obscure 1 x b s k y U r
 obscurity 100 x b s k y U r X t i

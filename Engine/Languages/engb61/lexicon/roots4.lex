@@ -5640,7 +5640,7 @@ quenneville 1 k w e n e v I l
 quenzer 10 k w E n z x r
 querida 10 k w E r i d x
 queried 10 k w I r i d
-queries 10 k w I r i z
+queries 10s k w I r i z
 querns 1 k w R r n z
 querry 10 k w E r i
 querulous 100 k w E r x l x s
@@ -6907,7 +6907,7 @@ recourse 10 r i k c r s
 recover 10 r X k H v x r
 recoverable 1000 r X k H v x r x b x l
 recovered 10 r x k H v x r d
-recoveries 100 r X k H v x r i z
+recoveries 100s r X k H v x r i z
 recovering 100 r x k H v x r X G
 recovery 10 r X k H v r i
 recreate 102 r E k r i e t
@@ -7179,7 +7179,7 @@ reformist 10 r X f c r m X s t
 reformulate 102 r i f c r m y x l e t
 refractive 10 r x f r A k t X v
 refractor 10 r x f r A k t x r
-refractories 100 r X f r A k t x r i z
+refractories 100s r X f r A k t x r i z
 refractory 100 r x f r A k t x r i
 refrain 1 r X f r e n
 refresh 1 r X f r E S
@@ -7976,7 +7976,7 @@ reshuffle 10 r i S H f x l
 reshuffled 10 r i S H f X l d
 reside 1 r X z Y d
 residence 100 r E z X d x n s
-residencies 1020 r E z X d E n s i z
+residencies 1020s r E z X d E n s i z
 residency 1000 r E z X d x n s i
 resident 100 r E z X d x n t
 residential 2010 r E z X d E n S x l

@@ -6283,7 +6283,7 @@ specht 1 s p E k t
 special 10 s p E S x l
 speciale 100 s p E C x l i
 specialist 100 s p E S x l X s t
-specialities 100 s p E S x l t i z
+specialities 100s s p E S x l t i z
 speciality 20100 s p E S i A l X t i
 specialization 20210 s p E S x l Y z e S x n
 specialize 102 s p E S x l Y z
@@ -11126,7 +11126,7 @@ thirst 1 T R r s t
 thirsty 10 T R r s t i
 thirteen 11 T R r t i n
 thirteenth 11 T R r t i n T
-thirties 10 T R r t i z
+thirties 10s T R r t i z
 thirtieth 100 T R r t i x T
 thirty 12 T R r d i
 thirtysomething 1020 T R r t i s H m T X G
@@ -18373,7 +18373,7 @@ wiersema 10 v X r s i m x
 wiersma 10 v I r s m x
 wierzba 10 v I r z b x
 wierzbicki 10 v X r z b I t s k i
-wies 1 w Y z
+wies 1s w Y z
 wiesbaden 120 w i s b a d x n
 wiese 1 w i z
 wiesel 10 w i s x l

@@ -18,9 +18,9 @@ abetted 10 x b E t X d
 abetting 10 x b E t X G
 abided 10 x b Y d X d
 abiding 10 x b Y d X G
-abilities 102 x b I l x t i z
+abilities 102s x b I l x t i z
 abled 10 e b x l d
-abnormalities 20100 A b n c r m A l x t i z
+abnormalities 20100s A b n c r m A l x t i z
 abolished 10 x b a l X S t
 abolishing 100 x b a l X S X G
 aborted 10 x b c r t X d
@@ -49,12 +49,12 @@ abstained 1 x b s t e n d
 abstaining 10 x b s t e n X G
 abstracted 120 A b s t r A k t X d
 abstracts 10 A b s t r A k t s
-absurdities 100 x b s R d x t i z
+absurdities 100s x b s R d x t i z
 abused 1 x b y u z d
 abusing 10 x b y u z X G
 abutted 10 x b H t X d
 abutting 10 x b H t X G
-academies 100 x k A d x m i z
+academies 100s x k A d x m i z
 acceded 10 A k s i d X d
 acceding 10 A k s i d X G
 accelerated 1020 A k s E l R e t X d
@@ -66,7 +66,7 @@ accepted 10 A k s E p t X d
 accepting 10 A k s E p t X G
 accessed 12 A k s E s t
 accessing 120 A k s E s X G
-accessories 100 A k s E s R i z
+accessories 100s A k s E s R i z
 accessorized 102 A k s E s R Y z d
 acclaimed 1 x k l e m d
 acclaiming 10 x k l e m X G
@@ -75,7 +75,7 @@ accommodated 1020 x k a m x d e t X d
 accommodating 1020 x k a m x d e t X G
 accommodations 2010s x k a m x d e S x n z
 accompanied 100 x k H m p x n i d
-accompanies 100 x k H m p x n i z
+accompanies 100s x k H m p x n i z
 accompaniments 100s x k H m p n X m x n t s
 accompanying 1000 x k H m p x n i X G
 accomplices 100s x k a m p l x s x z
@@ -96,7 +96,7 @@ accumulates 102s x k y u m y x l e t s
 accumulating 1020 x k y u m y x l e t X G
 accumulations 2010s x k y u m y x l e S x n z
 accumulators 1020s x k y u m y x l e t R z
-accuracies 1000 A k y R x s i z
+accuracies 1000s A k y R x s i z
 accused 1 x k y u z d
 accusers 10s x k y u z R z
 accuses 10s x k y u z X z
@@ -109,7 +109,7 @@ achievers 10s x C i v R z
 achieving 10 x C i v X G
 aching 10 e k X G
 acidified 102 x s I d x f Y d
-acidifies 102 x s I d x f Y z
+acidifies 102s x s I d x f Y z
 acknowledged 10 A k n a l X J d
 acknowledging 100 A k n a l X J X G
 acquainted 10 x k w e n t X d
@@ -125,8 +125,8 @@ acted 10 A k t X d
 acting 10 A k t X G
 activated 1020 A k t x v e t X d
 activating 1020 A k t x v e t X G
-activities 100 A k t I v x t i z
-actuaries 1212 A k C u E r i z
+activities 100s A k t I v x t i z
+actuaries 1212s A k C u E r i z
 adapted 10 x d A p t X d
 adapting 10 x d A p t X G
 adas 10 e d x z
@@ -172,7 +172,7 @@ advancers 10s x d v A n s R z
 advances 10s x d v A n s x z
 advancing 10 x d v A n s X G
 advantaged 10 A d v A n t X J d
-adversaries 1020 A d v R s E r i z
+adversaries 1020s A d v R s E r i z
 advertised 102 A d v R t Y z d
 advertising 1020 A d v R t Y z X G
 advised 1 A d v Y z d
@@ -187,7 +187,7 @@ affiliating 1020 x f I l i e t X G
 affiliations 2010s x f I l i e S x n z
 affined 1 x f Y n d
 affining 10 x f Y n X G
-affinities 100 x f I n x t i z
+affinities 100s x f I n x t i z
 affirmed 1 x f R m d
 affirming 10 x f R m X G
 affixed 1 x f I k s t
@@ -202,7 +202,7 @@ afghanistans 102 A f g A n x s t A n z
 africanized 1002 A f r x k x n Y z d
 afterimages 10200s A f t R I m X J x z
 agaches 100s A g A C x z
-agencies 100 e J x n s i z
+agencies 100s e J x n s i z
 ages 10s e J x z
 aggravated 1020 A g r x v e t X d
 aggravating 1020 A g r x v e t X G
@@ -211,7 +211,7 @@ aging 10 e J X G
 agitated 1020 A J x t e t X d
 agitating 1020 A J x t e t X G
 agnellis 120s A g n E l i z
-agonies 100 A g x n i z
+agonies 100s A g x n i z
 agonized 102 A g x n Y z d
 agonizing 1000 A g x n Y z X G
 agreed 1 x g r i d
@@ -244,11 +244,11 @@ allayed 1 x l e d
 allaying 10 x l e X G
 alleged 1 x l E J d
 alleges 10s x l E J x z
-alleghenies 2010 A l x g e n i z
+alleghenies 2010s A l x g e n i z
 alleging 10 x l E J X G
-allegories 1020 A l x g c r i z
+allegories 1020s A l x g c r i z
 allens 10 A l x n z
-allergies 100 A l R J i z
+allergies 100s A l R J i z
 alleviated 1020 x l i v i e t X d
 alleviates 100s x l i v i e t s
 alleviating 1020 x l i v i e t X G
@@ -295,25 +295,25 @@ ambushing 120 A m b U S X G
 ameliorated 1020 x m i l y R e t X d
 amended 10 x m E n d X d
 amending 10 x m E n d X G
-amenities 100 x m E n x t i z
+amenities 100s x m E n x t i z
 americorps 102 x m E r X k c r
-amnesties 100 A m n x s t i z
+amnesties 100s A m n x s t i z
 amortized 102 A m R t Y z d
 amortizing 1020 A m R t Y z X G
 amounted 10 x m W n t X d
 amounting 10 x m W n t X G
 amplified 102 A m p l x f Y d
-amplifies 102 A m p l x f Y z
+amplifies 102s A m p l x f Y z
 amplifying 1020 A m p l x f Y X G
 amputated 1020 A m p y x t e t X d
 amused 1 x m y u z d
 amusing 10 x m y u z X G
-analogies 100 x n A l x J i z
+analogies 100s x n A l x J i z
 analyzed 102 A n x l Y z d
 analyzing 1020 A n x l Y z X G
 anchored 10 A G k R d
 anchoring 100 A G k R X G
-anchovies 10 A n C o v i z
+anchovies 10s A n C o v i z
 andersons 100 A n d R s x n z
 andis 10 A n d X s
 andrews 12 A n d r u z
@@ -327,7 +327,7 @@ anguishing 100 A G g w X S X G
 angulated 1020 A G g y u l e t X d
 animated 1020 A n x m e t X d
 animating 2010 A n x m e t X G g
-animosities 20100 A n x m a s x t i z
+animosities 20100s A n x m a s x t i z
 aniseed 102 A n x s i d
 annealing 10 x n i l X G
 annexed 10 A n E k s t
@@ -335,7 +335,7 @@ annexes 120 A n E k s X z
 annexing 10 x n E k s X G
 annihilated 1020 x n Y x l e t X d
 annihilating 1020 x n Y x l e t X G
-anniversaries 20100 A n x v R s R i z
+anniversaries 20100s A n x v R s R i z
 annotated 2010 A n x t e t X d
 annotates 201s A n x t e t s
 annotating 2010 A n x t e t X G
@@ -346,7 +346,7 @@ annoying 10 x n O X G
 annualized 1002 A n y u w x l Y z d
 annulled 10 A n x l d
 anointed 10 x n O n t X d
-anomalies 100 x n a m x l i z
+anomalies 100s x n a m x l i z
 anonymized 102 x n a n x m Y z d
 answered 10 A n s R d
 answering 100 A n s R X G
@@ -354,26 +354,26 @@ antagonized 102 A n t A g x n Y z d
 antagonizing 1020 A n t A g x n Y z X G
 antares 10 A n t E r i z
 anted 10 A n t X d
-anthologies 100 A n T a l x J i z
+anthologies 100s A n T a l x J i z
 antibiotics 20010s A n t i b Y a t X k s
-antibodies 1020 A n t X b a d i z
+antibodies 1020s A n t X b a d i z
 anticipated 1020 A n t I s x p e t X d
 anticipating 1020 A n t I s x p e t X G
 anticyclones 2012s A n t i s Y k l o n z
 antihistamines 20100s A n t i h I s t x m x n z
 antilles 10 A n t I l i z
 antioxidants 20100s A n t i a k s x d x n t s
-antipathies 100 A n t I p x T i z
+antipathies 100s A n t I p x T i z
 antipodes 2020s A n t X p o d i z
 antiquated 1020 A n t x k w e t X d
-antiquities 100 A n t I k w x t i z
+antiquities 100s A n t I k w x t i z
 antis 10s A n t Y z
 antlered 10 A n t l R d
 antonios 122 A n t o n i o z
-anxieties 100 A G z Y x t i z
+anxieties 100s A G z Y x t i z
 apaches 10s x p A C i z
 aping 10 e p X G
-apologies 102 x p a l x J i z
+apologies 102s x p a l x J i z
 apologised 102 x p a l x J Y z d
 apologising 1020 x p a l x J Y z X G
 apologized 102 x p a l x J Y z d
@@ -394,7 +394,7 @@ applauded 10 x p l c d X d
 applauding 10 x p l c d X G
 appliances 100s x p l Y x n s x z
 applied 1 x p l Y d
-applies 1 x p l Y z
+applies 1s x p l Y z
 appling 100 A p x l X G
 applying 10 x p l Y X G
 appointed 10 x p O n t X d
@@ -436,14 +436,14 @@ archived 12 a r k Y v d
 argentinas 2010 a r J x n t i n x z
 argued 10 a r g y u d
 arguing 100 a r g y u X G
-aries 10 E r i z
+aries 10s E r i z
 arises 10s R Y z x z
 arising 10 R Y z X G
 armed 1 a r m d
-armies 10 a r m i z
+armies 10s a r m i z
 arming 10 a r m X G
 armored 10 a r m R d
-armories 100 a r m R i z
+armories 100s a r m R i z
 arnolds 10 a r n x l d z
 aroused 1 R W z d
 arousing 10 R W z X G
@@ -457,7 +457,7 @@ arresting 10 R E s t X G
 arrived 1 R Y v d
 arriving 10 R Y v X G
 artcarved 12 a r t k a r v d
-arteries 100 a r t R i z
+arteries 100s a r t R i z
 artes 10 a r t i z
 arthurs 10 a r T R z
 articulated 1020 a r t I k y x l e t X d
@@ -489,7 +489,7 @@ assays 12s A s e z
 assed 1 A s t
 assembled 10 x s E m b x l d
 assemblers 10s x s E m b l R z
-assemblies 10 x s E m b l i z
+assemblies 10s x s E m b l i z
 assembling 100 x s E m b x l X G
 asserted 10 x s R t X d
 asserting 10 x s R t X G
@@ -518,13 +518,13 @@ astonishing 100 x s t a n X S X G
 astounded 10 x s t W n d X d
 astounding 10 x s t W n d X G
 astros 10 A s t r o s
-asymmetries 2100 e s I m x t r i z
+asymmetries 2100s e s I m x t r i z
 atheists 100s e T i x s t s
 athletics 10s A T l E t X k s
 atlas 10 A t l x s
-atrocities 100 x t r a s x t i z
+atrocities 100s x t r a s x t i z
 atrophied 100 A t r x f i d
-atrophies 100 A t r x f i z
+atrophies 100s A t r x f i z
 attached 1 x t A C t
 attaching 10 x t A C X G
 attacked 1 x t A k t
@@ -555,10 +555,10 @@ authenticated 1020 c T E n t x k e t X d
 authenticating 1020 c T E n t x k e t X G
 authored 10 c T R d
 authoring 100 c T R X G
-authorities 100 x T c r x t i z
+authorities 100s x T c r x t i z
 authorized 102 c T R Y z d
 authorizing 1020 c T R Y z X G
-autobiographies 200100 c t x b Y a g r x f i z
+autobiographies 200100s c t x b Y a g r x f i z
 autofacts 102s c t o f A k t s
 autographed 102 c t x g r A f t
 automakers 1020s c t o m e k R z
@@ -567,7 +567,7 @@ automating 1020 c t x m e t X G
 automobiles 1002s c t x m o b i l z
 autoparts 102s c t o p a r t s
 autopsied 120 c t a p s i d
-autopsies 120 c t a p s i z
+autopsies 120s c t a p s i z
 autorads 102s c t o r A d z
 autoworkers 1000s c t o w R k R z
 availed 1 x v e l d
@@ -575,7 +575,7 @@ avenged 1 x v E n J d
 avenging 10 x v E n J X G
 averted 10 x v R t X d
 averting 10 x v R t X G
-aviaries 1020 e v i E r i z
+aviaries 1020s e v i E r i z
 aviators 1000s e v i e t R z
 avoided 10 x v O d X d
 avoiding 10 x v O d X G
@@ -592,7 +592,7 @@ aynes 1 e n z
 babbled 10 b A b x l d
 babbling 100 b A b x l X G
 babbs 1 b A b z
-babies 10 b e b i z
+babies 10s b e b i z
 backaches 12s b A k e k s
 backbiting 120 b A k b Y t X G
 backdated 120 b A k d e t X d
@@ -627,12 +627,12 @@ bailing 10 b e l X G
 baited 10 b e t X d
 baiting 10 b e t X G
 baked 1 b e k t
-bakeries 100 b e k R i z
+bakeries 100s b e k R i z
 baking 10 b e k X G
 balanced 10 b A l x n s t
 balances 100s b A l x n s x z
 balancing 100 b A l x n s X G
-balconies 100 b A l k x n i z
+balconies 100s b A l k x n i z
 balding 10 b c l d X G
 baling 10 b e l X G
 balis 10s b a l i z
@@ -647,7 +647,7 @@ balloting 100 b A l x t X G
 ballplayers 10s b c l p l e R z
 ballyhooed 101 b A l i h u d
 balmes 10 b a l m E s
-banalities 100 b x n A l X t i z
+banalities 100s b x n A l X t i z
 banded 10 b A n d X d
 bandied 10 b A n d i d
 banding 10 b A n d X G
@@ -715,7 +715,7 @@ bathing 10 b e D X G
 batted 10 b A t X d
 battening 100 b A t x n X G
 battered 10 b A t R d
-batteries 100 b A t R i z
+batteries 100s b A t R i z
 battering 100 b A t R X G
 batting 10 b A t X G
 battled 10 b A t x l d
@@ -737,7 +737,7 @@ bearing 10 b E r X G
 beas 1 b i z
 beatified 102 b i A t x f Y d
 beating 10 b i t X G
-beauties 10 b y u t i z
+beauties 10s b y u t i z
 becalmed 1 b X k a m d
 beckoned 10 b E k x n d
 beckoning 100 b E k x n X G
@@ -802,7 +802,7 @@ bemoaning 10 b X m o n X G
 bemused 1 b X m y u z d
 bended 10 b E n d X d
 bending 10 b E n d X G
-beneficiaries 201020 b E n x f I S i E r i z
+beneficiaries 201020s b E n x f I S i E r i z
 benefiting 1000 b E n x f X t X G
 benefitted 1000 b E n x f X t X d
 benefitting 1000 b E n x f X t X G
@@ -822,7 +822,7 @@ bermudas 10 b R m y u d x z
 bernards 1 b R n a r d z
 berning 10 b R n X G
 berns 1 b R n z
-berries 10 b E r i z
+berries 10s b E r i z
 berris 10 b E r i z
 beseeched 1 b i s i C t
 beseeching 10 b i s i C X G
@@ -848,7 +848,7 @@ bewildered 10 b X w I l d R d
 bewildering 100 b X w I l d R X G
 bewitched 1 b X w I C t
 biased 10 b Y x s t
-bibliographies 20100 b I b l i a g r x f i z
+bibliographies 20100s b I b l i a g r x f i z
 bickered 10 b I k R d
 bickering 100 b I k R X G
 bicking 10 b I k X G
@@ -879,7 +879,7 @@ binning 10 b I n X G
 bioengineered 20201 b Y o E n J x n I r d
 bioengineering 202010 b Y o E n J x n I r X G
 bioflavonoids 20100s b Y o f l e v x n O d z
-biographies 100 b Y a g r x f i z
+biographies 100s b Y a g r x f i z
 biohazards 2010s b Y o h A z R d z
 biologicals 100s b Y x l a J X k x l z
 biologics 10s b Y x l a J X k s
@@ -888,11 +888,11 @@ biomed 201 b Y o m E d
 biomedicals 20100s b Y o m E d X k x l z
 biomes 21s b Y o m z
 bionetics 2010s b Y o n E t X k s
-biopsies 100 b Y a p s i z
+biopsies 100s b Y a p s i z
 bios 10 b Y o s
 biosensors 2010s b Y o s E n s R z
 biosystems 1020s b Y o s I s t x m z
-biotechnologies 202100 b Y o t E k n a l x J i z
+biotechnologies 202100s b Y o t E k n a l x J i z
 biotechs 102s b Y o t E k s
 biotherapeutics 202010s b Y o T E r x p y u t X k s
 birdied 10 b R d i d
@@ -905,7 +905,7 @@ biting 10 b Y t X G
 bitting 10 b I t X G
 bivalves 12s b Y v A l v z
 blabbed 1 b l A b d
-blackberries 120 b l A k b E r i z
+blackberries 120s b l A k b E r i z
 blacked 1 b l A k t
 blackened 10 b l A k x n d
 blackening 100 b l A k x n X G
@@ -971,14 +971,14 @@ blotted 10 b l a t x d
 blotting 10 b l a t X G
 blouses 10s b l W s x z
 blowdried 12 b l o d r Y d
-blowdries 12 b l o d r Y z
+blowdries 12s b l o d r Y z
 blowdrying 120 b l o d r Y X G
 blowed 1 b l o d
 blowing 10 b l o X G
 blowtorches 120 b l o t c r C x z
 bludgeoned 10 b l H J x n d
 bludgeoning 100 b l H J x n X G
-blueberries 120 b l u b E r i z
+blueberries 120s b l u b E r i z
 blueblooded 120 b l u b l H d x d
 blued 1 b l u d
 blueing 10 b l u X G
@@ -1018,7 +1018,7 @@ bogged 1 b a g d
 boggled 10 b a g x l d
 boggling 100 b a g x l X G
 bohling 10 b o l X G
-boies 1 b O z
+boies 1s b O z
 boiled 1 b O l d
 boiling 10 b O l X G
 bolding 10 b o l d X G
@@ -1072,10 +1072,10 @@ bottomed 10 b a t x m d
 bottoming 100 b a t x m X G
 bounced 1 b W n s t
 bouncing 10 b W n s X G
-boundaries 100 b W n d R i z
+boundaries 100s b W n d R i z
 bounded 10 b W n d x d
 bounding 10 b W n d X G
-bounties 10 b W n t i z
+bounties 10s b W n t i z
 bowed 1 b W d
 bowing 10 b o X G
 bowled 1 b o l d
@@ -1141,7 +1141,7 @@ brennans 10 b r E n x n z
 brenning 10 b r E n X G
 bretts 1 b r E t s
 brewed 1 b r u d
-breweries 100 b r u R i z
+breweries 100s b r u R i z
 brewing 10 b r u X G
 bribed 1 b r Y b d
 bribing 10 b r Y b X G
@@ -1190,7 +1190,7 @@ bruning 10 b r u n X G
 brushed 1 b r H S t
 brushing 10 b r H S X G
 bruss 1 b r H s
-brutalities 100 b r u t A l x t i z
+brutalities 100s b r u t A l x t i z
 brutalized 102 b r u t x l Y z d
 brutalizing 1020 b r u t x l Y z X G
 bruting 10 b r u t X G
@@ -1202,7 +1202,7 @@ bucked 1 b H k t
 buckeyes 12s b H k Y z
 bucking 10 b H k X G
 buckled 10 b H k x l d
-buddies 10 b H d i z
+buddies 10s b H d i z
 budding 10 b H d X G
 budged 1 b H J d
 budgeted 100 b H J X t x d
@@ -1213,7 +1213,7 @@ buffered 10 b H f R d
 buffering 100 b H f R X G
 bugeyed 12 b H g Y d
 bugged 1 b H g d
-buggies 10 b H g i z
+buggies 10s b H g i z
 bugging 10 b H g X G
 bugling 100 b y u g x l X G
 building 10 b I l d X G
@@ -1224,7 +1224,7 @@ bulldozing 120 b U l d o z X G
 bullfighting 120 b U l f Y t X G
 bullfights 12 b U l f Y t z
 bullied 10 b U l i d
-bullies 10 b U l i z
+bullies 10s b U l i z
 bullshitting 120 b U l S I t X G
 bullying 100 b U l i X G
 bumbling 100 b H m b x l X G
@@ -1238,22 +1238,22 @@ bundled 10 b H n d x l d
 bundling 100 b H n d x l X G
 bungled 10 b H G g x l d
 bungling 100 b H G g x l X G
-bunnies 10 b H n i z
+bunnies 10s b H n i z
 bunning 10 b H n X G
 bunting 10 b H n t X G
 buoyed 10 b u i d
 burbled 10 b R b x l d
 burdened 10 b R d x n d
 burdening 100 b R d x n X G
-bureaucracies 100 b y U r a k r x s i z
+bureaucracies 100s b y U r a k r x s i z
 bures 1 b E r z
 burgeoned 10 b R J x n d
 burgeoning 100 b R J x n X G
-burglaries 100 b R g l R i z
+burglaries 100s b R g l R i z
 burglarized 102 b R g l R Y z d
-burgundies 100 b R g x n d i z
+burgundies 100s b R g x n d i z
 buried 10 b E r i d
-buries 10 b E r i z
+buries 10s b E r i z
 burlapped 12 b R l A p t
 burling 10 b R l X G
 burned 1 b R n d
@@ -1289,7 +1289,7 @@ bustling 100 b H s x l X G
 butchered 10 b U C R d
 butchering 100 b U C R X G
 buttered 10 b H t R d
-butterflies 102 b H t R f l Y z
+butterflies 102s b H t R f l Y z
 buttering 100 b H t R X G
 butting 10 b H t X G
 buttoned 10 b H t x n d
@@ -1316,7 +1316,7 @@ cairnes 1 k E r n z
 cajoled 1 k x J o l d
 cajoling 10 k x J o l X G
 caked 1 k e k t
-calamities 100 k x l A m x t i z
+calamities 100s k x l A m x t i z
 calcified 102 k A l s x f Y d
 calculated 1020 k A l k y x l e t X d
 calculating 1020 k A l k y x l e t X G
@@ -1333,7 +1333,7 @@ calmed 1 k a m d
 calmes 10 k a l m E s
 calming 10 k a m X G
 calories 100s k A l R i z
-calvaries 100 k A l v R i z
+calvaries 100s k A l v R i z
 camerons 100 k A m R x n z
 camouflaged 102 k A m x f l a Z d
 camouflaging 1020 k A m x f l a Z X G
@@ -1342,7 +1342,7 @@ campaigning 10 k A m p e n X G
 camped 1 k A m p t
 camping 10 k A m p X G
 campuses 100 k A m p x s x z
-canaries 10 k x n E r i z
+canaries 10s k x n E r i z
 canceled 10 k A n s x l d
 canceling 100 k A n s x l X G
 cancelled 10 k A n s x l d
@@ -1352,7 +1352,7 @@ caned 1 k e n d
 caning 10 k e n X G
 canings 10s k e n X G z
 canned 1 k A n d
-canneries 100 k A n R i z
+canneries 100s k A n R i z
 cannibalizing 10020 k A n x b x l Y z X G
 canning 10 k A n X G
 canoed 1 k x n u d
@@ -1361,10 +1361,10 @@ canonized 102 k A n x n Y z d
 canvass 10 k A n v x s
 canvassed 10 k A n v x s t
 canvassing 100 k A n v x s X G
-capabilities 20100 k e p x b I l x t i z
-capacities 100 k x p A s x t i z
+capabilities 20100s k e p x b I l x t i z
+capacities 100s k x p A s x t i z
 caped 1 k e p t
-capillaries 1020 k A p x l E r i z
+capillaries 1020s k A p x l E r i z
 capped 1 k A p t
 capping 10 k A p X G
 caprices 10s k x p r i s x z
@@ -1402,7 +1402,7 @@ carpeted 100 k a r p x t X d
 carpeting 100 k a r p x t X G
 carping 10 k a r p X G
 carried 10 k A r i d
-carries 10 k A r i z
+carries 10s k A r i z
 carrying 100 k A r i X G
 carted 10 k a r t X d
 carting 10 k a r t X G
@@ -1426,7 +1426,7 @@ castigating 1020 k A s t x g e t X G
 casting 10 k A s t X G
 castrated 120 k A s t r e t X d
 castrating 120 k A s t r e t X G
-casualties 1000 k A Z x w x l t i z
+casualties 1000s k A Z x w x l t i z
 cataloged 100 k A t x l c g d
 catalogued 102 k A t x l c g d
 cataloguing 1020 k A t x l c g X G
@@ -1436,7 +1436,7 @@ catapulting 1020 k A t x p H l t X G
 cataracts 102s k A t R A k t s
 catches 10 k A C x z
 catching 10 k A C X G
-categories 1020 k A t x g c r i z
+categories 1020s k A t x g c r i z
 categorized 1002 k A t x g R Y z d
 categorizing 10020 k A t x g R Y z X G
 catered 10 k e t R d
@@ -1458,11 +1458,11 @@ ceded 10 s i d x d
 ceding 10 s i d X G
 celebrated 1020 s E l x b r e t X d
 celebrating 1020 s E l x b r e t X G
-celebrities 100 s x l E b r X t i z
+celebrities 100s s x l E b r X t i z
 celled 1 s E l d
 cellphones 12s s E l f o n z
 cemented 10 s x m E n t X d
-cemeteries 1020 s E m x t E r i z
+cemeteries 1020s s E m x t E r i z
 censored 10 s E n s R d
 censoring 100 s E n s R X G
 censured 10 s E n S R d
@@ -1470,11 +1470,11 @@ centered 10 s E n t R d
 centering 100 s E n t R X G
 centralized 102 s E n t r x l Y z d
 centralizing 1020 s E n t r x l Y z X G
-centuries 100 s E n C R i z
-ceremonies 1020 s E r x m o n i z
-certainties 100 s R t x n t i z
+centuries 100s s E n C R i z
+ceremonies 1020s s E r x m o n i z
+certainties 100s s R t x n t i z
 certified 102 s R t x f Y d
-certifies 102 s R t x f Y z
+certifies 102s s R t x f Y z
 certifying 1020 s R t x f Y X G
 chafed 1 C e f t
 chafing 10 C e f X G
@@ -1541,7 +1541,7 @@ cheerios 100 C I r i o s
 chemed 10 k E m E d
 cherished 10 C E r X S t
 cherishing 100 C E r X S X G
-cherries 10 C E r i z
+cherries 10s C E r i z
 chess 1 C E s
 chested 10 C E s t x d
 chesters 10 C E s t R z
@@ -1555,7 +1555,7 @@ chiding 10 C Y d X G
 chilies 10 C I l i z
 chilis 10s C I l i z
 chilled 1 C I l d
-chillies 10 C I l i z
+chillies 10s C I l i z
 chilling 10 C I l X G
 chimed 1 C Y m d
 ching 1 C I G
@@ -1585,7 +1585,7 @@ christened 10 k r I s x n d
 christening 100 k r I s x n X G
 christianized 102 k r I s C x n Y z d
 chronicled 100 k r a n X k x l d
-chronologies 100 k r x n a l x J i z
+chronologies 100s k r x n a l x J i z
 chryslers 10 k r Y s l R z
 chucked 1 C H k t
 chucking 10 C H k X G
@@ -1624,7 +1624,7 @@ clanking 10 k l A G k X G
 clapped 1 k l A p t
 clapping 10 k l A p X G
 clarified 102 k l E r x f Y d
-clarifies 102 k l E r x f Y z
+clarifies 102s k l E r x f Y z
 clarifying 1020 k l E r x f Y X G
 clarks 1 k l a r k s
 clashed 1 k l A S t
@@ -1633,7 +1633,7 @@ clasped 1 k l A s p t
 classed 1 k l A s t
 classes 10 k l A s x z
 classified 102 k l A s x f Y d
-classifies 102 k l A s x f Y z
+classifies 102s k l A s x f Y z
 classifying 1020 k l A s x f Y X G
 classing 10 k l A s X G
 clattering 100 k l A t R X G
@@ -1726,7 +1726,7 @@ codding 10 k a d X G
 coddled 10 k a d x l d
 coddling 100 k a d x l X G
 coded 10 k o d X d
-codifies 102 k o d x f Y z
+codifies 102s k o d x f Y z
 codifying 1020 k o d x f Y X G
 coding 10 k o d X G
 coed 12 k o E d
@@ -1765,7 +1765,7 @@ colling 10 k a l X G
 collins 10 k a l X n z
 colluded 10 k x l u d X d
 colluding 10 k x l u d X G
-colonies 100 k a l x n i z
+colonies 100s k a l x n i z
 colonized 102 k a l x n Y z d
 colored 10 k H l R d
 coloring 100 k H l R X G
@@ -1784,7 +1784,7 @@ combined 1 k x m b Y n d
 combines 1 k x m b Y n z
 combing 10 k o m X G
 combining 10 k x m b Y n X G
-comedies 100 k a m x d i z
+comedies 100s k a m x d i z
 comforted 100 k H m f R t X d
 comforters 100s k H m f R t R z
 comforting 100 k H m f R t X G
@@ -1801,28 +1801,28 @@ commences 10s k x m E n s x z
 commencing 10 k x m E n s X G
 commended 10 k x m E n d X d
 commending 10 k x m E n d X G
-commentaries 1020 k a m x n t E r i z
+commentaries 1020s k a m x n t E r i z
 commented 100 k a m E n t x d
 commenting 100 k a m E n t X G
 commercialized 102 k x m R S x l Y z d
 commercializing 1020 k x m R S x l Y z X G
 commiserating 1020 k x m I s R e t X G
-commissaries 1020 k a m x s E r i z
+commissaries 1020s k a m x s E r i z
 commissioned 10 k x m I S x n d
 commissioning 100 k x m I S x n X G
 committed 10 k x m I t X d
 committing 10 k x m I t X G
-commodities 100 k x m a d x t i z
-commonalities 20100 k a m x n A l x t i z
+commodities 100s k x m a d x t i z
+commonalities 20100s k a m x n A l x t i z
 communicated 1020 k x m y u n x k e t X d
 communicating 1020 k x m y u n x k e t X G
 communicators 1000s k x m y u n x k e t R z
 communing 10 k x m y u n X G
-communities 100 k x m y u n x t i z
+communities 100s k x m y u n x t i z
 commuted 10 k x m y u t X d
 commuting 10 k x m y u t X G
 compacted 10 k x m p A k t X d
-companies 102 k H m p x n i z
+companies 102s k H m p x n i z
 companions 10s k x m p A n y x n z
 compared 1 k x m p E r d
 comparing 10 k x m p E r X G
@@ -1832,7 +1832,7 @@ compelling 10 k x m p E l X G
 compensated 1020 k a m p x n s e t x d
 compensating 1020 k a m p x n s e t X G
 competed 10 k x m p i t X d
-competencies 1000 k a m p x t X n s i z
+competencies 1000s k a m p x t X n s i z
 competing 10 k x m p i t X G
 competitors 100s k x m p E t x t R z
 compiled 1 k x m p Y l d
@@ -1847,7 +1847,7 @@ complexes 100 k a m p l E k s x z
 complicated 1020 k a m p l x k e t x d
 complicating 1020 k a m p l x k e t X G
 complied 1 k x m p l Y d
-complies 1 k x m p l Y z
+complies 1s k x m p l Y z
 complimented 1020 k a m p l x m E n t X d
 complimenting 1020 k a m p l x m E n t X G
 complying 10 k x m p l Y X G
@@ -1908,7 +1908,7 @@ conditions 10s k x n d I S x n z
 condolences 100s k x n d o l x n s x z
 condoned 1 k x n d o n d
 condoning 10 k x n d o n X G
-confectionaries 1020 k x n f E k S x n E r i z
+confectionaries 1020s k x n f E k S x n E r i z
 confederates 100s k x n f E d R x t s
 conferences 1000s k a n f R x n s x z
 conferred 1 k x n f R d
@@ -1957,7 +1957,7 @@ consecrated 1020 k a n s x k r e t X d
 consented 10 k x n s E n t X d
 consenting 10 k x n s E n t X G
 conservatives 100s k x n s R v x t X v z
-conservatories 1020 k x n s R v x t c r i z
+conservatories 1020s k x n s R v x t c r i z
 conservators 100s k x n s R v x t R z
 conserved 1 k x n s R v d
 conserving 10 k x n s R v X G
@@ -1974,13 +1974,13 @@ consolidates 102s k x n s a l X d e t s
 consolidators 1020s k x n s a l X d e t R z
 consoling 10 k x n s o l X G
 consorting 10 k x n s c r t X G
-conspiracies 100 k x n s p I r x s i z
+conspiracies 100s k x n s p I r x s i z
 conspirators 100s k x n s p I r x t R z
 conspired 10 k x n s p Y R d
 conspiring 10 k x n s p Y r X G
 constantinos 2010 k a n s t x n t i n o s
 constipated 1020 k a n s t x p e t x d
-constituencies 1000 k x n s t I C u x n s i z
+constituencies 1000s k x n s t I C u x n s i z
 constituted 1020 k a n s t x t u t x d
 constituting 1020 k a n s t x t u t X G
 constrained 1 k x n s t r e n d
@@ -2007,7 +2007,7 @@ contaminates 102s k x n t A m x n e t s
 contaminating 1020 k x n t A m x n e t X G
 contemplated 1020 k a n t x m p l e t X d
 contemplating 1020 k a n t x m p l e t X G
-contemporaries 1020 k x n t E m p R E r i z
+contemporaries 1020s k x n t E m p R E r i z
 contended 10 k x n t E n d X d
 contending 10 k x n t E n d X G
 contented 10 k x n t E n t x d
@@ -2015,7 +2015,7 @@ contentioned 10 k x n t E n S x n d
 contested 10 k x n t E s t x d
 contesting 10 k x n t E s t X G
 contexts 12s k a n t E k s t s
-contingencies 100 k x n t I n J x n s i z
+contingencies 100s k x n t I n J x n s i z
 contingents 10s k x n t I n J x n t s
 continuances 1000s k x n t I n y u x n s X z
 continued 10 k x n t I n y u d
@@ -2037,7 +2037,7 @@ contrived 1 k x n t r Y v d
 controlled 1 k x n t r o l d
 controllers 10s k x n t r o l R z
 controlling 10 k x n t r o l X G
-controversies 1020 k a n t r x v R s i z
+controversies 1020s k a n t r x v R s i z
 convened 1 k x n v i n d
 conveniences 100s k x n v i n y x n s X z
 convening 10 k x n v i n X G
@@ -2077,7 +2077,7 @@ copartners 120s k o p a r t n R z
 copas 10s k o p x z
 coped 1 k o p t
 copied 10 k a p i d
-copies 10 k a p i z
+copies 10s k a p i z
 copilots 100s k o p Y l x t s
 coping 10 k o p X G
 copped 1 k a p t
@@ -2097,7 +2097,7 @@ cornering 100 k c r n R X G
 cornfields 11s k c r n f i l d z
 cornhusking 120 k c r n h H s k X G
 corning 10 k c r n X G
-corollaries 1020 k c r x l E r i z
+corollaries 1020s k c r x l E r i z
 corps 1 k c r
 corpses 10s k c r p s x z
 corralled 1 k R A l d
@@ -2147,7 +2147,7 @@ counterfeiting 1020 k W n t R f I t X G
 counterfeits 102s k W n t R f I t s
 counterforces 1020s k W n t R f c r s X z
 countering 100 k W n t R X G
-counterinsurgencies 200100 k W n t R X n s R J x n s i z
+counterinsurgencies 200100s k W n t R X n s R J x n s i z
 countermeasures 1020s k W n t R m E Z R z
 countermoves 102s k W n t R m u v z
 counteroffensives 20010s k W n t R c f E n s X v z
@@ -2161,14 +2161,14 @@ counterterrorists 20100s k W n t R t E r R X s t s
 countertops 102s k W n t R t a p s
 countervailing 1020 k W n t R v e l X G
 counterweights 102s k W n t R w e t s
-counties 10 k W n t i z
+counties 10s k W n t i z
 counting 10 k W n t X G
-countries 10 k H n t r i z
+countries 10s k H n t r i z
 coupled 10 k H p x l d
 courses 10s k c r s x z
 coursing 10 k c r s X G
 courted 10 k c r t X d
-courtesies 100 k R t x s i z
+courtesies 100s k R t x s i z
 courting 10 k c r t X G
 covered 10 k H v R d
 covering 100 k H v R X G
@@ -2192,11 +2192,11 @@ crammed 1 k r A m d
 cramming 10 k r A m X G
 cramped 1 k r A m p t
 cramping 10 k r A m p X G
-cranberries 120 k r A n b E r i z
+cranberries 120s k r A n b E r i z
 craned 1 k r e n d
 cranked 1 k r A G k t
 cranking 10 k r A G k X G
-crannies 10 k r A n i z
+crannies 10s k r A n i z
 crashed 1 k r A S t
 crashing 10 k r A S X G
 cratered 10 k r e t R d
@@ -2206,7 +2206,7 @@ craving 10 k r e v X G
 crawled 1 k r c l d
 crawling 10 k r c l X G
 crazed 1 k r e z d
-crazies 10 k r e z i z
+crazies 10s k r e z i z
 creaked 1 k r i k t
 creaking 10 k r i k X G
 creamed 1 k r i m d
@@ -2226,7 +2226,7 @@ crested 10 k r E s t X d
 cresting 10 k r E s t X G
 cribbing 10 k r I b X G
 cried 1 k r Y d
-cries 1 k r Y z
+cries 1s k r Y z
 criminalized 1002 k r I m x n x l Y z d
 criminalizing 10020 k r I m x n x l Y z X G
 crimped 1 k r I m p t
@@ -2243,7 +2243,7 @@ criticizing 1020 k r I t X s Y z X G
 croaking 10 k r o k X G
 crocheted 1 k r o S e d
 crocheting 10 k r o S e X G
-cronies 10 k r o n i z
+cronies 10s k r o n i z
 crooked 10 k r U k x d
 crooning 10 k r u n X G
 cropped 1 k r a p t
@@ -2265,7 +2265,7 @@ crowning 10 k r W n X G
 cruces 10s k r u s i z
 crucified 102 k r u s x f Y d
 crucifixes 1020s k r u s x f I k s X z
-cruelties 10 k r u l t i z
+cruelties 10s k r u l t i z
 cruised 1 k r u z d
 cruising 10 k r u z X G
 crumbled 10 k r H m b x l d
@@ -2299,10 +2299,10 @@ curbed 1 k R b d
 curbing 10 k R b X G
 cured 1 k y U r d
 curing 10 k y U r X G
-curiosities 20100 k y U r i a s x t i z
+curiosities 20100s k y U r i a s x t i z
 curled 1 k R l d
 curling 10 k R l X G
-currencies 100 k R x n s i z
+currencies 100s k R x n s i z
 curried 10 k R i d
 curries 10s k R i z
 cursed 1 k R s t
@@ -2327,12 +2327,12 @@ dabbing 10 d A b X G
 dabbled 10 d A b x l d
 dabbling 100 d A b x l X G
 dachshunds 12s d a k s h U n t s
-daddies 10 d A d i z
-dailies 10 d e l i z
-dairies 10 d E r i z
+daddies 10s d A d i z
+dailies 10s d e l i z
+dairies 10s d E r i z
 dairying 100 d E r i X G
 dais 1s d e z
-daisies 10 d e z i z
+daisies 10s d e z i z
 dallied 10 d A l i d
 damaged 10 d A m x J d
 damages 100s d A m x J x z
@@ -2373,7 +2373,7 @@ daunting 10 d c n t X G
 daus 1s d c z
 daves 1 d e v z
 davids 10 d e v X d z
-davies 10 d e v i z
+davies 10s d e v i z
 dawned 1 d c n d
 dawning 10 d c n X G
 daydreamed 12 d e d r i m d
@@ -2449,7 +2449,7 @@ decreased 1 d X k r i s t
 decreasing 10 d X k r i s X G
 decreed 1 d X k r i d
 decried 1 d X k r Y d
-decries 1 d X k r Y z
+decries 1s d X k r Y z
 decriminalizing 20010 d i k r I m x n x l Y z X G
 decrying 10 d X k r Y X G
 dedicated 1000 d E d x k e t x d
@@ -2479,9 +2479,9 @@ deferments 10s d X f R m x n t s
 deferred 1 d X f R d
 deferring 10 d X f R X G
 defibrillators 1020s d i f I b r X l e t R z
-deficiencies 100 d X f I S x n s i z
+deficiencies 100s d X f I S x n s i z
 defied 1 d X f Y d
-defies 1 d X f Y z
+defies 1s d X f Y z
 defined 1 d X f Y n d
 defining 10 d X f Y n X G
 deflated 10 d X f l e t X d
@@ -2490,7 +2490,7 @@ deflected 10 d X f l E k t X d
 deflecting 10 d X f l E k t X G
 defoliants 100s d X f o l i x n t s
 defollets 10s d x f c l x t s
-deformities 100 d X f c r m x t i z
+deformities 100s d X f c r m x t i z
 defrauded 10 d X f r c d X d
 defrauding 10 d X f r c d X G
 defrosting 10 d X f r c s t X G
@@ -2504,12 +2504,12 @@ degrading 10 d X g r e d X G
 degreed 1 d X g r i d
 dehumanized 100 d X h y u m x n Y z d
 dehumidified 100 d i h y u m I d x f Y d
-dehumidifies 100 d i h y u m I d x f Y z
+dehumidifies 100s d i h y u m I d x f Y z
 dehydrated 100 d X h Y d r e t x d
 deified 102 d i x f Y d
 deigned 1 d e n d
 deigning 10 d e n X G
-deities 100 d i x t i z
+deities 100s d i x t i z
 dejected 10 d X J E k t X d
 delayed 1 d X l e d
 delaying 10 d X l e X G
@@ -2525,11 +2525,11 @@ delighted 10 d X l Y t x d
 delighting 10 d X l Y t X G
 delineated 1020 d X l I n i e t X d
 delineating 1020 d X l I n i e t X G
-delinquencies 100 d X l I G k w x n s i z
+delinquencies 100s d X l I G k w x n s i z
 delisted 210 d i l I s t X d
 delisting 10 d i l I s t X G
 delivered 10 d X l I v R d
-deliveries 100 d X l I v R i z
+deliveries 100s d X l I v R i z
 delivering 100 d X l I v R X G
 delling 10 d E l X G
 deloused 21 d i l W z d
@@ -2551,7 +2551,7 @@ demilitarizing 10020 d i m I l x t R Y z X G
 demming 10 d E m X G
 demobilized 102 d X m o b x l Y z d
 demobilizing 1020 d X m o b x l Y z X G
-democracies 100 d X m a k r x s i z
+democracies 100s d X m a k r x s i z
 democratized 102 d X m a k r x t Y z d
 democratizes 1020s d X m a k r x t Y z X z
 democratizing 1020 d X m a k r x t Y z X G
@@ -2574,7 +2574,7 @@ denationalized 1002 d X n A S x n x l Y z d
 denationalizing 10020 d X n A S x n x l Y z X G
 denatured 10 d X n e C R d
 denied 1 d X n Y d
-denies 1 d X n Y z
+denies 1s d X n Y z
 denning 10 d E n X G
 denominated 1020 d X n a m x n e t X d
 denominations 2010s d X n c m x n e S x n z
@@ -2582,7 +2582,7 @@ denoted 10 d X n o t x d
 denoting 10 d X n o t X G
 denounced 1 d X n W n s t
 denouncing 10 d X n W n s X G
-densities 100 d E n s x t i z
+densities 100s d E n s x t i z
 dented 10 d E n t X d
 denting 10 d E n t X G
 denuded 10 d X n u d X d
@@ -2595,7 +2595,7 @@ departmentalized 2102 d X p a r t m E n t x l Y z d
 departmentalizes 21020s d X p a r t m E n t x l Y z X z
 departmentalizing 21020 d X p a r t m E n t x l Y z X G
 depended 10 d X p E n d x d
-dependencies 100 d X p E n d x n s i z
+dependencies 100s d X p E n d x n s i z
 depending 10 d X p E n d X G
 depicted 10 d X p I k t x d
 depicting 10 d X p I k t X G
@@ -2628,7 +2628,7 @@ depressurizing 1020 d X p r E S R Y z X G
 deprived 1 d X p r Y v d
 depriving 10 d X p r Y v X G
 deprogramming 100 d i p r o g r A m X G
-deputies 100 d E p y x t i z
+deputies 100s d E p y x t i z
 deputized 102 d E p y x t Y z d
 derailed 1 d X r e l d
 derailing 10 d X r e l X G
@@ -2670,7 +2670,7 @@ desrosiers 100s d e r o S i R z
 destabilized 102 d X s t e b x l Y z d
 destabilizing 1020 d X s t e b x l Y z X G
 destined 10 d E s t X n d
-destinies 100 d E s t x n i z
+destinies 100s d E s t x n i z
 destroyed 1 d X s t r O d
 destroying 10 d X s t r O X G
 destructed 10 d X s t r H k t X d
@@ -2731,7 +2731,7 @@ diagrams 102s d Y x g r A m z
 dialed 10 d Y x l d
 dialing 100 d Y x l X G
 diapering 100 d Y p R X G
-diaries 100 d Y R i z
+diaries 100s d Y R i z
 diarrheas 2010s d Y R i x z
 dibbled 10 d I b x l d
 diced 1 d Y s t
@@ -2741,7 +2741,7 @@ dickered 10 d I k R d
 dickering 100 d I k R X G
 dicks 1 d I k s
 dictated 10 d X k t e t X d
-dictionaries 1020 d I k S x n E r i z
+dictionaries 1020s d I k S x n E r i z
 died 1 d Y d
 dieses 10 d Y z X z
 dieting 100 d Y x t X G
@@ -2749,7 +2749,7 @@ differed 10 d I f R d
 differentiated 201020 d I f R E n S i e t X d
 differentiating 201020 d I f R E n S i e t X G
 differing 100 d I f R X G
-difficulties 1000 d I f x k x l t i z
+difficulties 1000s d I f x k x l t i z
 diffused 1 d X f y u z d
 diffuses 10 d X f y u z x z
 diffusing 10 d X f y u z X G
@@ -2759,7 +2759,7 @@ digging 10 d I g X G
 digitized 102 d I J x t Y z d
 digitizing 1020 d I J x t Y z X G
 dignified 102 d I g n x f Y d
-dignitaries 1020 d I g n x t E r i z
+dignitaries 1020s d I g n x t E r i z
 digressed 1 d Y g r E s t
 digresses 10s d Y g r E s X z
 digressing 10 d Y g r E s X G
@@ -2849,12 +2849,12 @@ discounted 120 d I s k W n t X d
 discounting 120 d I s k W n t X G
 discourages 100s d X s k R X J X z
 discovered 10 d X s k H v R d
-discoveries 100 d X s k H v R i z
+discoveries 100s d X s k H v R i z
 discovering 100 d X s k H v R X G
 discovers 10s d X s k H v R z
 discrediting 100 d X s k r E d x t X G
 discredits 10s d X s k r E d x t s
-discrepancies 100 d X s k r E p x n s i z
+discrepancies 100s d X s k r E p x n s i z
 discretions 10s d X s k r E S x n z
 discriminated 1020 d X s k r I m x n e t X d
 discriminates 102s d X s k r I m x n e t s
@@ -2919,7 +2919,7 @@ disowned 1 d X s o n d
 disparaged 10 d X s p E r X J d
 disparages 100s d X s p E r X J X z
 disparaging 100 d X s p E r X J X G
-disparities 100 d X s p E r x t i z
+disparities 100s d X s p E r x t i z
 dispatched 1 d X s p A C t
 dispatchers 10s d X s p A C R z
 dispatches 10s d X s p A C X z
@@ -2954,7 +2954,7 @@ disproves 1s d X s p r u v z
 disputed 10 d X s p y u t x d
 disputing 10 d X s p y u t X G
 disqualified 102 d X s k w a l x f Y d
-disqualifies 102 d X s k w a l x f Y z
+disqualifies 102s d X s k w a l x f Y z
 disqualifying 1020 d X s k w a l x f Y X G
 disquieting 100 d X s k w Y x t X G
 disregarded 2010 d I s r X g a r d X d
@@ -2984,7 +2984,7 @@ distancing 100 d I s t x n s X G
 distended 10 d X s t E n d X d
 distillates 102s d I s t x l e t s
 distilled 1 d X s t I l d
-distilleries 100 d X s t I l R i z
+distilleries 100s d X s t I l R i z
 distillers 10s d X s t I l R z
 distilling 10 d X s t I l X G
 distills 1s d X s t I l z
@@ -3019,7 +3019,7 @@ ditched 1 d I C t
 ditches 10 d I C x z
 ditching 10 d I C X G
 dithering 100 d I D R X G
-ditties 10 d I t i z
+ditties 10s d I t i z
 dived 1 d Y v d
 divergences 100s d Y v R J x n s X z
 divers 10s d Y v R z
@@ -3037,7 +3037,7 @@ divests 1s d Y v E s t s
 divided 10 d X v Y d X d
 dividing 10 d X v Y d X G
 diving 10 d Y v X G
-divinities 100 d X v I n x t i z
+divinities 100s d X v I n x t i z
 divis 10 d i v X s
 divorced 1 d X v c r s t
 divorcing 10 d X v c r s X G
@@ -3050,7 +3050,7 @@ docked 1 d a k t
 docking 10 d a k X G
 doctored 10 d a k t R d
 doctoring 100 d a k t R X G
-documentaries 20100 d a k y x m E n t R i z
+documentaries 20100s d a k y x m E n t R i z
 documented 1020 d a k y x m E n t x d
 dodged 1 d a J d
 dodging 10 d a J X G
@@ -3061,7 +3061,7 @@ dogeared 10 d a g i r d
 dogearing 100 d a g i r X G
 dogged 1 d c g d
 dogging 10 d c g X G
-doilies 10 d O l i z
+doilies 10s d O l i z
 doing 10 d u X G
 doled 1 d o l d
 doling 10 d o l X G
@@ -3082,7 +3082,7 @@ doped 1 d o p t
 dorians 100 d c r i x n z
 doring 10 d c r X G
 doris 10 d c r x s
-dormitories 1020 d c r m x t c r i z
+dormitories 1020s d c r m x t c r i z
 dorries 10 d c r i z
 doses 10s d o s x z
 dosing 10 d o s X G
@@ -3115,7 +3115,7 @@ downsizing 120 d W n s Y z X G
 downvoted 110 d W n v o t X d
 downvoting 110 d W n v o t X G
 dowsing 10 d W s X G
-doxologies 100 d a k s a l x J i z
+doxologies 100s d a k s a l x J i z
 dozed 1 d o z d
 dozing 10 d o z X G
 drabbed 1 d r A b d
@@ -3126,7 +3126,7 @@ dragging 10 d r A g X G
 drained 1 d r e n d
 draining 10 d r e n X G
 draped 1 d r e p t
-draperies 100 d r e p R i z
+draperies 100s d r e p R i z
 draping 10 d r e p X G
 drawing 10 d r c X G
 drawled 1 d r c l d
@@ -3146,7 +3146,7 @@ dressing 10 d r E s X G
 dribbled 10 d r I b x l d
 dribbling 100 d r I b x l X G
 dried 1 d r Y d
-dries 1 d r Y z
+dries 1s d r Y z
 drifted 10 d r I f t x d
 drifting 10 d r I f t X G
 drilled 1 d r I l d
@@ -3179,7 +3179,7 @@ dubbed 1 d H b d
 dubbing 10 d H b X G
 dubrovniks 10 d u b r a v n X k z
 ducked 1 d H k t
-duckies 12 d H k I z
+duckies 12s d H k I z
 ducking 10 d H k X G
 dudding 10 d H d X G
 dueled 10 d u x l d
@@ -3194,7 +3194,7 @@ dulling 10 d H l X G
 dumbfounded 100 d H m f W n d X d
 dumbfounding 100 d H m f W n d X G
 dumbing 10 d H m X G
-dummies 10 d H m i z
+dummies 10s d H m i z
 dumped 1 d H m p t
 dumping 10 d H m p X G
 dunked 1 d H G k t
@@ -3204,7 +3204,7 @@ duped 1 d u p t
 durning 10 d R n X G
 dusted 10 d H s t X d
 dusting 10 d H s t X G
-duties 10 d u t i z
+duties 10s d u t i z
 dwarfed 1 d w c r f t
 dwarfing 10 d w c r f X G
 dwelled 1 d w E l d
@@ -3217,14 +3217,14 @@ dyeing 10 d Y X G
 dyess 10 d Y x s
 dying 10 d Y X G
 dylans 10 d I l x n z
-dynasties 100 d Y n x s t i z
+dynasties 100s d Y n x s t i z
 earmarked 12 I r m a r k t
 earmarking 120 I r m a r k X G
 earned 1 R n d
 earning 10 R n X G
 eased 1 i z d
 easing 10 i z X G
-eateries 100 i t R i z
+eateries 100s i t R i z
 eating 10 i t X G
 eavesdropping 120 i v z d r a p X G
 ebbed 10 E b x d
@@ -3237,10 +3237,10 @@ echoing 100 E k o X G
 eclipsed 1 X k l I p s t
 eclipsing 10 X k l I p s X G
 economics 2010 E k x n a m X k s
-economies 100 X k a n x m i z
+economies 100s X k a n x m i z
 economizes 1020s X k a n x m Y z x z
 economizing 1020 X k a n x m Y z X G
-eddies 10 E d i z
+eddies 10s E d i z
 edens 10 i d x n z
 edes 1 i d z
 edged 1 E J d
@@ -3258,12 +3258,12 @@ edwards 10 E d w R d z
 effacing 10 X f e s X G
 effected 10 X f E k t X d
 effecting 10 X f E k t X G
-efficiencies 100 X f I S x n s i z
+efficiencies 100s X f I S x n s i z
 egberts 10 E g b R t s
 egged 1 E g d
 egging 10 E g X G
 eggshaped 12 E g S e p t
-eighties 10 e t i z
+eighties 10s e t i z
 ejected 10 X J E k t X d
 ejecting 10 X J E k t X G
 eked 1 i k t
@@ -3280,7 +3280,7 @@ elected 10 X l E k t x d
 electing 10 X l E k t X G
 electioneering 2010 X l E k S x n I r X G
 electrified 102 X l E k t r x f Y d
-electrifies 102 X l E k t r x f Y z
+electrifies 102s X l E k t r x f Y z
 electrifying 1020 X l E k t r x f Y X G
 electrocardiograms 2201002s I l E k t r o k a r d i x g r A m z
 electrocuted 21020 I l E k t r x k y u t X d
@@ -3317,7 +3317,7 @@ embarked 1 E m b a r k t
 embarking 10 E m b a r k X G
 embarrassed 10 X m b E r x s t
 embarrassing 100 X m b E r x s X G
-embassies 100 E m b x s i z
+embassies 100s E m b x s i z
 embattled 10 E m b A t x l d
 embezzled 10 X m b E z x l d
 embezzling 100 X m b E z x l X G
@@ -3331,12 +3331,12 @@ embraced 1 E m b r e s t
 embracing 10 E m b r e s X G
 embroiled 1 E m b r O l d
 emerged 1 X m R J d
-emergencies 100 X m R J x n s i z
+emergencies 100s X m R J x n s i z
 emerging 10 X m R J X G
 emersed 1 X m R s t
 emigrated 1020 E m x g r e t X d
 emigrating 1020 E m x g r e t X G
-emissaries 1020 E m x s E r i z
+emissaries 1020s E m x s E r i z
 emitted 10 X m I t x d
 emitting 10 X m I t X G
 emmis 10 E m X s
@@ -3350,13 +3350,13 @@ empowered 10 X m p W R d
 empowering 100 X m p W R X G
 empted 10 E m p t X d
 emptied 10 E m p t i d
-empties 10 E m p t i z
+empties 10s E m p t i z
 empting 10 E m p t X G
 emptying 100 E m p t i X G
 emulated 1020 E m y x l e t X d
 emulating 1020 E m y x l e t X G
 emulsified 100 X m H l s x f Y d
-emulsifies 100 X m H l s x f Y z
+emulsifies 100s X m H l s x f Y z
 emulsifying 1020 X m H l s x f Y X G
 enabled 10 E n e b x l d
 enabling 100 E n e b x l X G
@@ -3399,8 +3399,8 @@ endowed 1 E n d W d
 endowing 10 E n d W X G
 endured 1 E n d y U r d
 enduring 10 E n d y U r X G
-enemies 100 E n x m i z
-energies 100 E n R J i z
+enemies 100s E n x m i z
+energies 100s E n R J i z
 energized 102 E n R J Y z d
 energizing 1020 E n R J Y z X G
 enfeebled 10 E n f i b x l d
@@ -3436,7 +3436,7 @@ enlivening 100 E n l Y v x n X G
 enmeshed 1 E n m E S t
 enmeshes 10 E n m E S x z
 enmeshing 10 E n m E S X G
-enmities 100 E n m x t i z
+enmities 100s E n m x t i z
 ennobled 10 X n o b x l d
 enraged 1 E n r e J d
 enrages 10s E n r e J x z
@@ -3470,10 +3470,10 @@ entombed 1 E n t u m d
 entourages 2010s a n t U r a Z x z
 entrances 100s E n t r x n s x z
 entrapped 1 X n t r A p t
-entreaties 10 E n t r i t i z
+entreaties 10s E n t r i t i z
 entrenched 1 E n t r E n C t
 entrenching 10 E n t r E n C X G
-entries 10 E n t r i z
+entries 10s E n t r i z
 entrusted 10 E n t r H s t X d
 entrusting 10 E n t r H s t X G
 entwined 1 E n t w Y n d
@@ -3485,8 +3485,8 @@ envied 10 E n v i d
 envisaged 10 E n v I z X J d
 envisioned 10 E n v I Z x n d
 envisioning 100 E n v I Z x n X G
-epilepsies 1020 E p x l E p s i z
-epistemologies 20102 E p I s t x m a l x J i z
+epilepsies 1020s E p x l E p s i z
+epistemologies 20102s E p I s t x m a l x J i z
 epitomized 102 X p I t x m Y z d
 epping 10 E p X G
 equaled 10 i k w x l d
@@ -3497,7 +3497,7 @@ equated 10 X k w e t X d
 equating 10 X k w e t X G
 equipped 1 X k w I p t
 equipping 10 X k w I p X G
-equities 100 E k w x t i z
+equities 100s E k w x t i z
 equivocating 1020 X k w I v x k e t X G
 eradicated 1020 X r A d x k e t X d
 eradicating 1020 X r A d x k e t X G
@@ -3530,13 +3530,13 @@ estes 10s E s t i z
 estimated 1020 E s t x m e t x d
 estimating 1020 E s t x m e t X G
 estranged 1 E s t r e n J d
-estuaries 1020 E s C u E r i z
+estuaries 1020s E s C u E r i z
 etched 1 E C t
 etching 10 E C X G
 ethics 10 E T X k s
-etiologies 20100 i t i a l x J i z
+etiologies 20100s i t i a l x J i z
 euchred 10 y u k R d
-eulogies 100 y u l x J i z
+eulogies 100s y u l x J i z
 eulogized 102 y u l x J Y z d
 euros 12s y u r o z
 evaded 10 X v e d X d
@@ -3576,7 +3576,7 @@ excavating 1020 E k s k x v e t X G
 exceeded 10 X k s i d x d
 exceeding 10 X k s i d X G
 excelled 1 X k s E l d
-excellencies 110 E k s l E n s i z
+excellencies 110s E k s l E n s i z
 excepted 10 X k s E p t X d
 excerpted 210 E k s R p t X d
 excesses 210s E k s E s X z
@@ -3601,7 +3601,7 @@ excusing 10 X k s k y u z X G
 executed 1020 E k s x k y u t X d
 executing 1020 E k s x k y u t X G
 exemplified 102 X g z E m p l x f Y d
-exemplifies 102 X g z E m p l x f Y z
+exemplifies 102s X g z E m p l x f Y z
 exemplifying 1020 X g z E m p l x f Y X G
 exempted 10 X g z E m p t X d
 exempting 10 X g z E m p t X G
@@ -3619,7 +3619,7 @@ exhilarating 1020 X g z I l R e t X G
 exhorted 10 X g z c r t X d
 exhorting 10 X g z c r t X G
 exhumed 1 E k s h y u m d
-exigencies 2100 E k s I J x n s i z
+exigencies 2100s E k s I J x n s i z
 exiled 12 E g z Y l d
 existed 10 X g z I s t x d
 existing 10 X g z I s t X G
@@ -3628,7 +3628,7 @@ exonerated 1020 X g z a n R e t X d
 exonerating 1020 X g z a n R e t X G
 expanded 10 X k s p A n d x d
 expanding 10 X k s p A n d X G
-expectancies 100 X k s p E k t x n s i z
+expectancies 100s X k s p E k t x n s i z
 expected 10 X k s p E k t x d
 expecting 10 X k s p E k t X G
 expedited 1020 E k s p X d Y t X d
@@ -3682,7 +3682,7 @@ extraditing 1020 E k s t r x d Y t X G
 extrapolated 1020 E k s t r A p x l e t X d
 extrapolating 1020 E k s t r A p x l e t X G
 extraterrestrials 202100s E k s t r x t R E s t r i x l z
-extremities 100 E k s t r E m x t i z
+extremities 100s E k s t r E m x t i z
 extricated 1020 E k s t r x k e t X d
 extricating 1020 E k s t r x k e t X G
 extroverted 1020 E k s t r x v R t X d
@@ -3704,31 +3704,31 @@ facilitating 1020 f x s I l x t e t X G
 facing 10 f e s X G
 facings 10s f e s X G z
 factored 10 f A k t R d
-factories 100 f A k t R i z
+factories 100s f A k t R i z
 factoring 100 f A k t R X G
-faculties 100 f A k x l t i z
+faculties 100s f A k x l t i z
 faded 10 f e d x d
 fading 10 f e d X G
 failed 1 f e l d
 failing 10 f e l X G
 fainted 10 f e n t X d
 fainting 10 f e n t X G
-fairies 10 f E r i z
+fairies 10s f E r i z
 faked 1 f e k t
 faking 10 f e k X G
-fallacies 100 f A l x s i z
+fallacies 100s f A l x s i z
 falsified 102 f c l s x f Y d
 falsifying 1020 f c l s x f Y X G
 faltering 100 f c l t R X G
 famed 1 f e m d
 familiarized 102 f x m I l y R Y z d
-families 100 f A m x l i z
+families 100s f A m x l i z
 fancied 10 f A n s i d
-fancies 10 f A n s i z
+fancies 10s f A n s i z
 fangled 10 f A G g x l d
 fanned 1 f A n d
 fanning 10 f A n X G
-fantasies 100 f A n t x s i z
+fantasies 100s f A n t x s i z
 fantasizing 1020 f A n t x s Y z X G
 fared 1 f E r d
 faring 10 f E r i G
@@ -3744,7 +3744,7 @@ fasted 10 f A s t X d
 fastened 10 f A s x n d
 fastening 100 f A s x n X G
 fasting 10 f A s t X G
-fatalities 100 f x t A l X t i z
+fatalities 100s f x t A l X t i z
 fated 10 f e t X d
 fathered 10 f a D R d
 fathering 100 f a D R X G
@@ -3752,7 +3752,7 @@ fatigued 1 f x t i g d
 fatiguing 10 f x t i g X G
 fattened 10 f A t x n d
 fattening 100 f A t x n X G
-fatties 10 f A t i z
+fatties 10s f A t i z
 faulted 10 f c l t X d
 faulting 10 f c l t X G
 fauss 1 f c s
@@ -3786,7 +3786,7 @@ fellas 10 f E l x s
 felled 1 f E l d
 felling 10 f E l X G
 fellowes 12 f E l o z
-felonies 100 f E l x n i z
+felonies 100s f E l x n i z
 fenced 1 f E n s t
 fences 10s f E n s x z
 fencing 10 f E n s X G
@@ -3806,7 +3806,7 @@ fertilizing 1020 f R t x l Y z X G
 fessed 1 f E s t
 festered 10 f E s t R d
 festering 100 f E s t R X G
-festivities 100 f E s t I v x t i z
+festivities 100s f E s t I v x t i z
 festooned 21 f E s t u n d
 fetched 1 f E C t
 fetching 10 f E C X G
@@ -3819,10 +3819,10 @@ fevered 10 f i v R d
 fiberglass 102 f Y b R g l A s
 fictionalized 1002 f I k S x n x l Y z d
 fiddled 10 f I d x l d
-fidelities 100 f x d E l x t i z
+fidelities 100s f x d E l x t i z
 fielded 10 f i l d X d
 fielding 10 f i l d X G
-fifties 10 f I f t i z
+fifties 10s f I f t i z
 fighting 10 f Y t X G
 figured 10 f I g y R d
 figuring 100 f I g y R X G
@@ -3833,7 +3833,7 @@ filibustering 10200 f I l x b H s t R X G
 filing 10 f Y l X G
 filings 10s f Y l X G z
 filled 1 f I l d
-fillies 10 f I l i z
+fillies 10s f I l i z
 filling 10 f I l X G
 filmed 1 f I l m d
 filming 10 f I l m X G
@@ -3858,7 +3858,7 @@ finns 1 f I n z
 firebombing 1020 f Y R b a m X G
 fired 10 f Y R d
 firefighting 120 f Y r f Y t X G
-fireflies 102 f Y R f l Y z
+fireflies 102s f Y R f l Y z
 fireplaces 1020s f Y R p l e s x z
 fireproofing 1020 f Y R p r u f X G
 firing 10 f Y r X G
@@ -3866,7 +3866,7 @@ firings 10s f Y r X G z
 firmed 1 f R m d
 firming 10 f R m X G
 fished 1 f I S t
-fisheries 100 f I S R i z
+fisheries 100s f I S R i z
 fishes 10 f I S x z
 fishing 10 f I S X G
 fiss 1 f I s
@@ -3922,7 +3922,7 @@ flickered 10 f l I k R d
 flickering 100 f l I k R X G
 flicking 10 f l I k X G
 flied 1 f l Y d
-flies 1 f l Y z
+flies 1s f l Y z
 flinched 1 f l I n C t
 flinching 10 f l I n C X G
 flinging 10 f l I G X G
@@ -3962,7 +3962,7 @@ flummoxed 1 f l x m c k s t
 flunked 1 f l H G k t
 flunking 10 f l H G k X G
 flurried 10 f l R i d
-flurries 10 f l R i z
+flurries 10s f l R i z
 flushed 1 f l H S t
 flushing 10 f l H S X G
 flustered 10 f l H s t R d
@@ -3981,7 +3981,7 @@ foisted 10 f O s t X d
 folded 10 f o l d x d
 folding 10 f o l d X G
 folkes 1 f o k s
-follies 10 f a l i z
+follies 10s f a l i z
 followed 10 f a l o d
 following 100 f a l o X G
 followings 100s f a l o X G z
@@ -4034,14 +4034,14 @@ forewarns 1s f c r w c r n z
 forewings 12s f c r w I G z
 forfeited 100 f c r f X t X d
 forged 1 f c r J d
-forgeries 100 f c r J R i z
+forgeries 100s f c r J R i z
 forgetting 10 f R g E t X G
 forging 10 f c r J X G
 forgiving 10 f R g I v X G
 forgoing 10 f c r g o X G
 forked 1 f c r k t
 forking 10 f c r k X G
-formalities 100 f c r m A l x t i z
+formalities 100s f c r m A l x t i z
 formalized 102 f c r m x l Y z d
 formalizing 1020 f c r m x l Y z X G
 formatting 120 f c r m A t X G
@@ -4064,14 +4064,14 @@ founded 10 f W n d X d
 foundered 10 f W n d R d
 foundering 100 f W n d R X G
 founding 10 f W n d X G
-foundries 10 f W n d r i z
+foundries 10s f W n d r i z
 foxes 10 f a k s x z
 fractured 10 f r A k C R d
 fracturing 100 f r A k C R X G
 fragmented 100 f r A g m x n t X d
 fragmenting 100 f r A g m x n t X G
 fragrances 100s f r e g r x n s x z
-frailties 10 f r e l t i z
+frailties 10s f r e l t i z
 framed 1 f r e m d
 framing 10 f r e m X G
 francaises 1s f r a n s E z
@@ -4081,7 +4081,7 @@ franchising 100 f r A n C Y z X G
 francines 1 f r A n s i n z
 franked 1 f r A G k t
 franking 10 f r A G k X G
-fraternities 100 f r x t R n x t i z
+fraternities 100s f r x t R n x t i z
 fraternizing 1020 f r A t R n Y z X G
 frayed 1 f r e d
 fraying 10 f r e X G
@@ -4097,8 +4097,8 @@ freelancing 120 f r i l A n s X G
 freezing 10 f r i z X G
 freis 1s f r i z
 frenzied 10 f r E n z i d
-frenzies 10 f r E n z i z
-frequencies 100 f r i k w x n s i z
+frenzies 10s f r E n z i z
+frequencies 100s f r i k w x n s i z
 frequented 100 f r i k w x n t X d
 frequenting 100 f r i k w x n t X G
 frescoed 10 f r E s k o d
@@ -4140,7 +4140,7 @@ fumbled 10 f H m b x l d
 fumbling 100 f H m b x l X G
 fumed 1 f y u m d
 fuming 10 f y u m X G
-functionaries 1020 f H G k S x n E r i z
+functionaries 1020s f H G k S x n E r i z
 functioned 10 f H G k S x n d
 functioning 100 f H G k S x n X G
 funded 10 f H n d x d
@@ -4165,12 +4165,12 @@ fussing 10 f H s X G
 gabbing 10 g A b X G
 gabled 10 g e b x l d
 gadding 10 g A d X G
-gadflies 12 g A d f l Y z
+gadflies 12s g A d f l Y z
 gagged 1 g A g d
 gained 1 g e n d
 gaining 10 g e n X G
-galaxies 100 g A l x k s i z
-galleries 100 g A l R i z
+galaxies 100s g A l x k s i z
+galleries 100s g A l R i z
 galling 10 g c l X G
 galloped 10 g A l x p t
 galloping 100 g A l x p X G
@@ -4232,16 +4232,16 @@ gehres 1 J E r z
 geiss 1 g Y s
 gellis 10 g E l X s
 gendered 10 J E n d R d
-generalities 20100 J E n R A l x t i z
+generalities 20100s J E n R A l x t i z
 generalized 1002 J E n R x l Y z d
 generalizing 10020 J E n R x l Y z X G
 generated 1020 J E n R e t x d
 generating 1020 J E n R e t X G
 genetics 10 J x n E t X k s
-gentleladies 1020 J E n t x l e d i z
+gentleladies 1020s J E n t x l e d i z
 gentrified 102 J E n t r X f Y d
 gentrifying 1020 J E n t r X f Y X G
-geometries 100 J i a m x t r i z
+geometries 100s J i a m x t r i z
 geralds 10 J E r x l d z
 gerbils 10 J R b X l s
 gering 10 g I r X G
@@ -4296,9 +4296,9 @@ gloaming 10 g l o m X G
 gloated 10 g l o t X d
 gloating 10 g l o t X G
 globalized 102 g l o b x l Y z d
-glories 10 g l c r i z
+glories 10s g l c r i z
 glorified 102 g l c r x f Y d
-glorifies 102 g l c r x f Y z
+glorifies 102s g l c r x f Y z
 glorifying 1020 g l c r x f Y X G
 glossed 1 g l c s t
 gloved 1 g l H v d
@@ -4329,7 +4329,7 @@ gooding 10 g U d X G
 goofed 1 g u f t
 goofing 10 g u f X G
 googled 10 g u g x l d
-gooseberries 120 g u s b E r i z
+gooseberries 120s g u s b E r i z
 gored 1 g c r d
 gorges 10s g c r J x z
 goring 10 g c r X G
@@ -4353,14 +4353,14 @@ graduating 1020 g r A J x w e t X G
 grafted 10 g r A f t X d
 grafting 10 g r A f t X G
 grained 1 g r e n d
-grammies 12 g r A m i z
-grandbabies 120 g r A n d b e b i z
+grammies 12s g r A m i z
+grandbabies 120s g r A n d b e b i z
 grandfathered 120 g r A n d f a D R d
 grandfathering 1200 g r A n d f a D R X G
 grandis 10 g r A n d X s
 grandmas 12s g r A n d m a z
 grandstanding 120 g r A n d s t A n d X G
-grannies 10 g r A n i z
+grannies 10s g r A n i z
 granted 10 g r A n t x d
 granting 10 g r A n t X G
 grappled 10 g r A p x l d
@@ -4371,11 +4371,11 @@ grassed 1 g r A s t
 grasses 10s g r A s x z
 grated 10 g r e t X d
 gratified 102 g r A t x f Y d
-gratifies 102 g r A t x f Y z
+gratifies 102s g r A t x f Y z
 gratifying 1020 g r A t x f Y X G
 grating 10 g r e t X G
-gratuities 100 g r x t u X t i z
-gravies 10 g r e v i z
+gratuities 100s g r x t u X t i z
+gravies 10s g r e v i z
 gravitating 1020 g r A v X t e t X G
 graying 10 g r e X G
 grazed 1 g r e z d
@@ -4406,10 +4406,10 @@ gripped 1 g r I p t
 gripping 10 g r I p X G
 gritting 10 g r I t X G
 grizzled 10 g r I z x l d
-grizzlies 10 g r I z l i z
+grizzlies 10s g r I z l i z
 groaned 1 g r o n d
 groaning 10 g r o n X G
-groceries 100 g r o s R i z
+groceries 100s g r o s R i z
 grohs 1 g r o s
 groined 1 g r O n d
 groomed 1 g r u m d
@@ -4439,7 +4439,7 @@ grunting 10 g r H n t X G
 grussing 10 g r H s X G
 guaranteed 201 g E r x n t i d
 guaranteeing 2010 g E r x n t i X G
-guaranties 201 g E r x n t i z
+guaranties 201s g E r x n t i z
 guarded 10 g a r d x d
 guarding 10 g a r d X G
 guessed 1 g E s t
@@ -4449,14 +4449,14 @@ guested 10 g E s t X d
 guided 10 g Y d x d
 guiding 10 g Y d X G
 guises 10s g Y z x z
-gullies 10 g H l i z
+gullies 10s g H l i z
 gulped 1 g H l p t
 gulping 10 g H l p X G
 gummed 1 g H m d
 gunfighting 120 g H n f Y t X G
 gunned 1 g H n d
 gunning 10 g H n X G
-guppies 10 g H p i z
+guppies 10s g H p i z
 gurgling 100 g R g x l X G
 guses 10s g y u z X z
 gushed 1 g H S t
@@ -4472,7 +4472,7 @@ guzzling 100 g H z x l X G
 gwyneths 10 g w I n x T s
 gymnastics 10s J X m n A s t X k s
 gypped 1 J I p t
-gypsies 10 J I p s i z
+gypsies 10s J I p s i z
 gyrated 120 J Y r e t X d
 gyrating 120 J Y r e t X G
 haass 1 h a s
@@ -4546,7 +4546,7 @@ harling 10 h a r l X G
 harmed 1 h a r m d
 harmening 100 h a r m x n X G
 harming 10 h a r m X G
-harmonies 100 h a r m x n i z
+harmonies 100s h a r m x n i z
 harmonized 102 h a r m x n Y z d
 harmonizing 1020 h a r m x n Y z X G
 harned 1 h a r n d
@@ -4556,7 +4556,7 @@ harnessing 100 h a r n x s X G
 harped 1 h a r p t
 harping 10 h a r p X G
 harried 10 h E r i d
-harries 10 h E r i z
+harries 10s h E r i z
 harring 10 h A r X G
 harting 10 h a r t X G
 harvested 100 h a r v x s t X d
@@ -4573,7 +4573,7 @@ hastening 100 h e s x n X G
 hasting 10 h e s t X G
 hastings 10s h e s t X G z
 hatched 1 h A C t
-hatcheries 100 h A C R i z
+hatcheries 100s h A C R i z
 hatching 10 h A C X G
 hated 10 h e t x d
 hating 10 h e t X G
@@ -4607,7 +4607,7 @@ heartening 100 h a r t x n X G
 heated 10 h i t x d
 heating 10 h i t X G
 heaved 1 h i v d
-heavies 10 h E v i z
+heavies 10s h E v i z
 heaving 10 h i v X G
 heckled 10 h E k x l d
 hectoring 100 h E k t R X G
@@ -4660,7 +4660,7 @@ hessing 10 h E s X G
 heuristics 10s h y U r I s t X k s
 hewing 10 h y u X G
 heying 10 h e X G
-hickories 100 h I k R i z
+hickories 100s h I k R i z
 hiding 10 h Y d X G
 highlighted 120 h Y l Y t X d
 highlighting 120 h Y l Y t X G
@@ -4686,7 +4686,7 @@ hirings 10s h Y r X G z
 hiss 1 h I s
 hissed 1 h I s t
 hissing 10 h I s X G
-histories 100 h I s t R i z
+histories 100s h I s t R i z
 hitched 1 h I C t
 hitchhiked 12 h I C h Y k t
 hitchhiking 120 h I C h Y k X G
@@ -4711,7 +4711,7 @@ holed 1 h o l d
 holing 10 h o l X G
 hollered 10 h a l R d
 hollering 100 h a l R X G
-hollies 10 h a l i z
+hollies 10s h a l i z
 holling 10 h a l X G
 hollowed 10 h a l o d
 hollowing 100 h a l o X G
@@ -4748,7 +4748,7 @@ hosed 1 h o z d
 hosing 10 h o z X G
 hosted 10 h o s t X d
 hostesses 100 h o s t x s x z
-hostilities 100 h a s t I l x t i z
+hostilities 100s h a s t I l x t i z
 hosting 10 h o s t X G
 hotwired 120 h a t w Y R d
 hounded 10 h W n d X d
@@ -4757,7 +4757,7 @@ housed 1 h W z d
 housing 10 h W z X G
 housings 10s h W z X G z
 hovered 10 h H v R d
-hoverflies 102 h H v R f l Y z
+hoverflies 102s h H v R f l Y z
 hovering 100 h H v R X G
 hoving 10 h o v X G
 howled 1 h W l d
@@ -4769,12 +4769,12 @@ hued 1 h y u d
 huffed 1 h H f t
 huffing 10 h H f X G
 hugged 1 h H g d
-huggies 10 h H g i z
+huggies 10s h H g i z
 hugging 10 h H g X G
 hughes 1 h y u z
 hulking 10 h H l k X G
 hulled 1 h H l d
-humanities 100 h y u m A n X t i z
+humanities 100s h y u m A n X t i z
 humanized 102 h y u m x n Y z d
 humanizing 1020 h y u m x n Y z X G
 humbled 10 h H m b x l d
@@ -4828,11 +4828,11 @@ icing 10 Y s X G
 icons 12s Y k a n z
 idealizing 120 Y d i l Y z X G
 identified 102 Y d E n t x f Y d
-identifies 102 Y d E n t x f Y z
+identifies 102s Y d E n t x f Y z
 identifying 1020 Y d E n t x f Y X G
-identities 102 Y d E n t X t i z
-ideologies 20100 Y d i a l x J i z
-idiosyncrasies 200102 I d i o s I n k r x s i z
+identities 102s Y d E n t X t i z
+ideologies 20100s Y d i a l x J i z
+idiosyncrasies 200102s I d i o s I n k r x s i z
 idled 10 Y d x l d
 idling 100 Y d x l X G
 idolized 102 Y d x l Y z d
@@ -4841,7 +4841,7 @@ ignited 210 I g n Y t X d
 igniting 210 I g n Y t X G
 ignored 21 I g n c r d
 ignoring 210 I g n c r X G
-illegalities 20100 I l i g A l X t i z
+illegalities 20100s I l i g A l X t i z
 illusionists 2100s I l u Z x n x s t s
 illustrated 1020 I l x s t r e t x d
 illustrates 102s I l x s t r e t s
@@ -4903,7 +4903,7 @@ implements 100s I m p l x m x n t s
 implicated 1020 I m p l X k e t X d
 implicating 1020 I m p l X k e t X G
 implied 21 I m p l Y d
-implies 21 I m p l Y z
+implies 21s I m p l Y z
 imploded 210 I m p l o d X d
 imploding 210 I m p l o d X G
 implored 21 I m p l c r d
@@ -4928,7 +4928,7 @@ imprinting 210 I m p r I n t X G
 imprints 21 I m p r I n t s
 imprisoned 210 I m p r I z x n d
 imprisoning 2100 I m p r I z x n X G
-improprieties 20100 I m p r x p r Y x t i z
+improprieties 20100s I m p r x p r Y x t i z
 improved 21 I m p r u v d
 improving 210 I m p r u v X G
 improvisations 20010s I m p r a v X z e S x n z
@@ -4937,7 +4937,7 @@ improvises 1020s I m p r x v Y z x z
 improvising 1020 I m p r x v Y z X G
 impugned 21 I m p y u n d
 impugning 210 I m p y u n X G
-impurities 2100 I m p y U r x t i z
+impurities 2100s I m p y U r x t i z
 imputed 210 I m p y u t X d
 inactivated 21020 I n A k t X v e t X d
 inactivates 2102s I n A k t X v e t s
@@ -4991,7 +4991,7 @@ indicating 1020 I n d x k e t X G
 indices 102 I n d X s i z
 indicted 210 I n d Y t X d
 indicting 210 I n d Y t X G
-indignities 2100 I n d I g n x t i z
+indignities 2100s I n d I g n x t i z
 indited 210 I n d Y t X d
 individualized 201000 I n d X v I J u x l Y z d
 induced 21 I n d u s t
@@ -5005,8 +5005,8 @@ industries 100s I n d x s t r i z
 inebriated 21020 I n E b r i e t x d
 inebriates 2102s I n E b r i e t s
 inebriating 21020 I n E b r i e t X G
-inefficiencies 20100 I n X f I S x n s i z
-inequities 2100 I n E k w x t i z
+inefficiencies 20100s I n X f I S x n s i z
+inequities 2100s I n E k w x t i z
 infatuated 21020 I n f A C u e t X d
 infatuating 21020 I n f A C u e t X G
 infected 210 I n f E k t X d
@@ -5015,13 +5015,13 @@ inferred 21 I n f R d
 inferring 210 I n f R X G
 infestations 2210s I n f E s t e S x n z
 infested 210 I n f E s t X d
-infidelities 20100 I n f X d E l X t i z
+infidelities 20100s I n f X d E l X t i z
 infidels 100s I n f X d E l z
 infielders 120s I n f i l d R z
 infiltrated 1020 I n f X l t r e t X d
 infiltrators 1020s I n f X l t r e t R z
 infirmed 1 X n f R m d
-infirmities 100 X n f R m X t i z
+infirmities 100s X n f R m X t i z
 inflamed 1 X n f l e m d
 inflames 1s X n f l e m z
 inflaming 10 X n f l e m X G
@@ -5066,7 +5066,7 @@ initiating 21020 I n I S i e t X G
 injected 210 I n J E k t x d
 injecting 210 I n J E k t X G
 injured 10 I n J R d
-injuries 100 I n J R i z
+injuries 100s I n J R i z
 injuring 100 I n J R X G
 inlets 12s I n l E t s
 innes 10 I n x s
@@ -5099,12 +5099,12 @@ insinuating 21000 I n s I n y u e t X G
 insinuations 22010s I n s I n y u e S x n z
 insisted 210 I n s I s t x d
 insisting 210 I n s I s t X G
-insolvencies 2100 I n s a l v x n s i z
+insolvencies 2100s I n s a l v x n s i z
 inspected 210 I n s p E k t X d
 inspecting 210 I n s p E k t X G
 inspired 210 I n s p Y R d
 inspiring 210 I n s p Y r X G
-instabilities 20100 I n s t x b I l X t i z
+instabilities 20100s I n s t x b I l X t i z
 installations 2010s I n s t x l e S x n z
 installed 21 I n s t c l d
 installing 210 I n s t c l X G
@@ -5132,7 +5132,7 @@ insulted 210 I n s H l t X d
 insulting 210 I n s H l t X G
 insurances 2100s I n S U r x n s X z
 insured 21 I n S U r d
-insurgencies 2100 I n s R J x n s i z
+insurgencies 2100s I n s R J x n s i z
 insuring 210 I n S U r X G
 integers 100s I n t x J R z
 integrals 100s I n t x g r x l z
@@ -5146,9 +5146,9 @@ intellectuals 20100s I n t x l E k C u x l z
 intended 210 I n t E n d X d
 intending 210 I n t E n d X G
 intensified 102 X n t E n s x f Y d
-intensifies 102 X n t E n s x f Y z
+intensifies 102s X n t E n s x f Y z
 intensifying 1020 X n t E n s x f Y X G
-intensities 100 X n t E n s x t i z
+intensities 100s X n t E n s x t i z
 intentioned 210 I n t E n C x n d
 intentions 210s I n t E n C x n z
 interacted 2010 I n t R A k t x d
@@ -5194,7 +5194,7 @@ interred 21 I n t R d
 interrelated 20010 I n t R r X l e t X d
 interrogated 21020 I n t E r x g e t X d
 interrogating 21020 I n t E r x g e t X G
-interrogatories 201020 I n t E r a g x t c r i z
+interrogatories 201020s I n t E r a g x t c r i z
 interrupted 2010 I n t R H p t X d
 interrupting 2010 I n t R H p t X G
 interruptions 2010s I n t R H p S x n z
@@ -5225,7 +5225,7 @@ intonations 2010s I n t x n e S x n z
 intoned 21 I n t o n d
 intoning 210 I n t o n X G
 intoxicates 2102s I n t a k s x k e t s
-intricacies 1000 I n t r x k x s i z
+intricacies 1000s I n t r x k x s i z
 intrigued 10 I n t r i g d
 intriguing 210 I n t r i g X G
 introduced 201 I n t r x d u s t
@@ -5242,7 +5242,7 @@ invalids 100 I n v x l x d z
 invented 210 I n v E n t x d
 inventing 210 I n v E n t X G
 inventoried 1020 I n v x n t c r i d
-inventories 2010 I n v x n t c r i z
+inventories 2010s I n v x n t c r i z
 invertebrates 2100s I n v R t x b r x t s
 inverted 210 I n v R t X d
 invested 210 I n v E s t x d
@@ -5267,12 +5267,12 @@ ionizing 1020 Y x n Y z X G
 iras 10 Y r x z
 irked 1 R k t
 ironed 10 Y R n d
-ironies 100 Y r x n i z
+ironies 100s Y r x n i z
 ironing 100 Y R n X G
 ironized 102 Y R n Y z d
 ironizing 1020 Y R n Y z X G
 irradiated 21020 I r e d i e t X d
-irregularities 200100 I r E g y x l E r x t i z
+irregularities 200100s I r E g y x l E r x t i z
 irrigated 1020 I r x g e t X d
 isolated 1020 Y s x l e t x d
 isolating 1020 Y s x l e t X G
@@ -5284,7 +5284,7 @@ itches 10 I C x z
 itching 10 I C X G
 itemized 102 Y t x m Y z d
 itemizing 1020 Y t x m Y z X G
-itineraries 1020 Y t I n R E r i z
+itineraries 1020s Y t I n R E r i z
 ivers 10 Y v R z
 jabbed 1 J A b d
 jabbing 10 J A b X G
@@ -5312,13 +5312,13 @@ jaymes 10 J e m i z
 jaynes 1 J e n z
 jaywalking 120 J e w c k X G
 jazzed 1 J A z d
-jealousies 100 J E l x s i z
+jealousies 100s J E l x s i z
 jeered 1 J I r d
 jeffreys 10 J E f r i z
 jeffries 10 J E f r i z
 jelled 1 J E l d
 jellied 10 J E l i d
-jellies 10 J E l i z
+jellies 10s J E l i z
 jenning 10 J E n X G
 jeopardized 102 J E p R d Y z d
 jeopardizing 1020 J E p R d Y z X G
@@ -5369,10 +5369,10 @@ jumping 10 J H m p X G
 junes 1 J u n z
 junked 1 J H G k t
 junking 10 J H G k X G
-juries 10 J U r i z
+juries 10s J U r i z
 justices 100s J H s t x s x z
 justified 102 J H s t x f Y d
-justifies 102 J H s t x f Y z
+justifies 102s J H s t x f Y z
 justifying 1020 J H s t x f Y X G
 jutting 10 J H t X G
 juxtaposed 201 J H k s t x p o z d
@@ -5461,7 +5461,7 @@ kuwaitis 10s k u w e t i z
 labeled 10 l e b x l d
 labeling 100 l e b x l X G
 labelled 10 l e b x l d
-laboratories 1020 l A b r x t c r i z
+laboratories 1020s l A b r x t c r i z
 labored 10 l e b R d
 laboring 100 l e b R X G
 laced 1 l e s t
@@ -5470,7 +5470,7 @@ lacked 1 l A k t
 lacking 10 l A k X G
 lacquered 10 l A k R d
 lactating 100 l A k t e t X G
-ladies 10 l e d i z
+ladies 10s l e d i z
 lading 10 l e d X G
 ladled 10 l e d x l d
 lagged 1 l A g d
@@ -5510,7 +5510,7 @@ lasting 10 l A s t X G
 latched 1 l A C t
 latches 10 l A C x z
 latching 10 l A C X G
-latelies 10 l e t l i z
+latelies 10s l e t l i z
 latexes 100 l e t E k s x z
 latinos 10 l a t i n o s
 lauded 10 l c d X d
@@ -5522,8 +5522,8 @@ launches 10 l c n C x z
 launching 10 l c n C X G
 laundered 10 l c n d R d
 laundering 100 l c n d R X G
-laundries 10 l c n d r i z
-lavatories 1020 l A v x t c r i z
+laundries 10s l c n d r i z
+lavatories 1020s l A v x t c r i z
 lavished 10 l A v X S t
 lavishes 100 l A v X S x z
 lavishing 100 l A v X S X G
@@ -5560,8 +5560,8 @@ lecturing 100 l E k C R X G
 leed 1 l i d
 lefevers 10s l x f e v R z
 lefthanded 210 l E f t h A n d X d
-lefties 10 l E f t i z
-legacies 100 l E g x s i z
+lefties 10s l E f t i z
+legacies 100s l E g x s i z
 legalized 102 l i g x l Y z d
 legalizing 1020 l i g x l Y z X G
 legged 10 l E g x d
@@ -5602,8 +5602,8 @@ liberalizing 12020 l I b R x l Y z X G
 liberated 1220 l I b R e t X d
 liberating 1220 l I b R e t X G
 libertarians 20120s l I b R t E r i x n z
-liberties 102 l I b R t i z
-libraries 102 l Y b r E r i z
+liberties 102s l I b R t i z
+libraries 102s l Y b r E r i z
 licensed 10 l Y s x n s t
 licensing 100 l Y s x n s X G
 licked 1 l I k t
@@ -5642,13 +5642,13 @@ lipped 1 l I p t
 liquefied 102 l I k w x f Y d
 liquidated 1020 l I k w X d e t X d
 liquidating 1020 l I k w X d e t X G
-liquidities 100 l X k w I d x t i z
+liquidities 100s l X k w I d x t i z
 liss 1 l I s
 listed 10 l I s t x d
 listened 10 l I s x n d
 listening 100 l I s x n X G
 listing 10 l I s t X G
-litanies 100 l I t x n i z
+litanies 100s l I t x n i z
 litigated 1020 l I t X g e t X d
 litigating 1020 l I t X g e t X G
 littered 10 l I t R d
@@ -5665,7 +5665,7 @@ loathed 1 l o D d
 loathing 10 l o T X G
 lobbed 1 l a b d
 lobbied 10 l a b i d
-lobbies 10 l a b i z
+lobbies 10s l a b i z
 lobbing 10 l a b X G
 lobbying 100 l a b i X G
 lobed 1 l o b d
@@ -5704,12 +5704,12 @@ lopped 1 l a p t
 lopping 10 l a p X G
 loring 10 l c r X G
 loris 10 l c r X s
-lorries 10 l c r i z
+lorries 10s l c r i z
 loses 10s l u z x z
 losing 10 l u z X G
 losses 10 l c s x z
 lossing 10 l c s X G
-lotteries 100 l a t R i z
+lotteries 100s l a t R i z
 lounging 10 l W n J X G
 loused 1 l W z d
 loved 1 l H v d
@@ -5718,7 +5718,7 @@ loving 10 l H v X G
 lowered 10 l o R d
 lowering 100 l o R X G
 lowing 10 l o X G
-loyalties 100 l O x l t i z
+loyalties 100s l O x l t i z
 lozenges 100s l c z x n J x z
 lucked 1 l H k t
 lucking 10 l H k X G
@@ -5726,12 +5726,12 @@ luffed 1 l H f t
 lugging 10 l H g X G
 luhring 10 l U r X G
 luhrs 1s l U r z
-lullabies 102 l H l x b Y z
+lullabies 102s l H l x b Y z
 lulled 1 l H l d
 lulling 10 l H l X G
 lumbering 100 l H m b R X G
-luminaries 1020 l u m x n E r i z
-lumpectomies 2100 l H m p E k t x m i z
+luminaries 1020s l u m x n E r i z
+lumpectomies 2100s l H m p E k t x m i z
 lumped 1 l H m p t
 lumping 10 l H m p X G
 lunched 1 l H n C t
@@ -5746,7 +5746,7 @@ lurked 1 l R k t
 lurking 10 l R k X G
 lusted 10 l H s t X d
 lusting 10 l H s t X G
-luxuries 100 l H g Z R i z
+luxuries 100s l H g Z R i z
 lying 10 l Y X G
 lyles 1 l Y l z
 lynched 1 l I n C t
@@ -5756,7 +5756,7 @@ lyons 10 l Y x n z
 maass 1 m a s
 macaws 1s m x k c z
 machined 1 m x S i n d
-machineries 100 m x S i n R i z
+machineries 100s m x S i n R i z
 machining 10 m x S i n X G
 macintoshes 1020s m A k x n t c S X z
 macoutes 1s m x k u t s
@@ -5768,7 +5768,7 @@ madding 10 m A d X G
 madrids 1 m x d r I d z
 maglis 10s m A g l i z
 magnified 102 m A g n x f Y d
-magnifies 102 m A g n x f Y z
+magnifies 102s m A g n x f Y z
 magnifying 1020 m A g n x f Y X G
 mailed 1 m e l d
 mailing 10 m e l X G
@@ -5781,10 +5781,10 @@ mais 1 m e s
 majored 10 m e J R d
 majoring 100 m e J R X G
 making 10 m e k X G
-maladies 100 m A l x d i z
+maladies 100s m A l x d i z
 malfunctioned 10 m A l f H G k S x n d
 malfunctioning 100 m A l f H G k S x n X G
-malignancies 100 m x l I g n x n s i z
+malignancies 100s m x l I g n x n s i z
 maligned 1 m x l Y n d
 malis 10s m a l i z
 malnourished 10 m A l n R X S t
@@ -5841,7 +5841,7 @@ marquess 10 m a r k w x s
 marquiss 10 m a r k w i s
 marred 1 m a r d
 married 10 m E r i d
-marries 10 m E r i z
+marries 10s m E r i z
 marring 10 m a r X G
 marrying 100 m E r i X G
 marseilles 10 m a r s Y l x s
@@ -5868,7 +5868,7 @@ massaging 10 m x s a Z X G
 massed 1 m A s t
 masses 10s m A s x z
 massing 10 m A s X G
-mastectomies 100 m A s t E k t x m i z
+mastectomies 100s m A s t E k t x m i z
 masted 10 m A s t x d
 masterbated 1020 m A s t R b e t x d
 masterbating 1020 m A s t R b e t X G
@@ -5957,12 +5957,12 @@ melling 10 m E l X G
 mellis 10 m E l X s
 mellowed 10 m E l o d
 mellowing 100 m E l o X G
-melodies 100 m E l x d i z
+melodies 100s m E l x d i z
 melted 10 m E l t x d
 melting 10 m E l t X G
 membered 10 m E m b R d
 memorialized 1002 m x m c r i x l Y z d
-memories 100 m E m R i z
+memories 100s m E m R i z
 memorized 102 m E m R Y z d
 memorizing 1020 m E m R Y z X G
 memos 10s m E m o z
@@ -5976,9 +5976,9 @@ mentioned 10 m E n S x n d
 mentioning 100 m E n S x n X G
 merced 1 m R s t
 mercedeses 2120 m R s e d i z X z
-mercenaries 1020 m R s x n E r i z
+mercenaries 1020s m R s x n E r i z
 merchandising 1020 m R C x n d Y z X G
-mercies 12 m R s i z
+mercies 12s m R s i z
 merged 1 m R J d
 merging 10 m R J X G
 meriting 100 m E r x t X G
@@ -6004,7 +6004,7 @@ meyers 10 m Y R z
 michals 10 m I C x l z
 michels 1 m X S E l z
 microbiologists 200100s m Y k r o b i a l x J X s t s
-microbreweries 12200 m Y k r o b r u R i z
+microbreweries 12200s m Y k r o b r u R i z
 microchips 121s m Y k r o C I p s
 microcircuits 1020s m Y k r o s R k x t s
 microclimates 1020s m Y k r o k l Y m x t s
@@ -6029,7 +6029,7 @@ midsized 12 m I d s Y z d
 migrated 120 m Y g r e t X d
 migrating 120 m Y g r e t X G
 mikels 10 m I k x l z
-militaries 1020 m I l x t E r i z
+militaries 1020s m I l x t E r i z
 militarized 1002 m I l x t R Y z d
 milked 1 m I l k t
 milking 10 m I l k X G
@@ -6060,7 +6060,7 @@ minisupercomputers 2010220s m I n i s u p R k H m p y u t R z
 minivans 101s m I n i v A n z
 minored 10 m Y n R d
 minoring 100 m Y n R X G
-minorities 100 m Y n c r x t i z
+minorities 100s m Y n c r x t i z
 minted 10 m I n t X d
 minting 10 m I n t X G
 minutes 10 m I n x t s
@@ -6093,7 +6093,7 @@ misdemeanors 2010s m I s d x m i n R z
 misdiagnosed 201 m X s d Y X g n o z d
 misdiagnoses 2010s m X s d Y X g n o s i z
 misdirected 10 m X s d X r E k t X d
-miseries 100 m I z R i z
+miseries 100s m I z R i z
 misfits 12s m I s f I t s
 misgiving 10 m X s g I v X G
 misguided 10 m X s g Y d X d
@@ -6142,7 +6142,7 @@ miss 1 m I s
 missed 1 m I s t
 misses 10 m I s x z
 missing 10 m I s X G
-missionaries 1020 m I S x n E r i z
+missionaries 1020s m I S x n E r i z
 mississippis 2010 m I s X s I p i z
 misspelled 1 m X s s p E l d
 misspelling 10 m X s s p E l X G
@@ -6180,7 +6180,7 @@ mobilized 102 m o b x l Y z d
 mobilizing 1020 m o b x l Y z X G
 mocked 1 m a k t
 mocking 10 m a k X G
-modalities 100 m x d A l x t i z
+modalities 100s m x d A l x t i z
 moded 10 m o d X d
 modeled 10 m a d x l d
 modeling 102 m a d x l I G
@@ -6190,7 +6190,7 @@ moderating 1020 m a d R e t X G
 modernized 102 m a d R n Y z d
 modernizing 1020 m a d R n Y z X G
 modified 102 m a d x f Y d
-modifies 102 m a d x f Y z
+modifies 102s m a d x f Y z
 modifying 1020 m a d x f Y X G
 modulated 1000 m c J y u l e t X d
 moellering 100 m o l R X G
@@ -6203,9 +6203,9 @@ molesting 10 m x l E s t X G
 mollering 100 m a l R X G
 mollified 102 m a l x f Y d
 molting 10 m o l t X G
-mommies 10 m a m i z
-monarchies 100 m a n a r k i z
-monasteries 1020 m a n x s t E r i z
+mommies 10s m a m i z
+monarchies 100s m a n a r k i z
+monasteries 1020s m a n x s t E r i z
 monetizing 1020 m a n x t Y z X G
 moneyed 10 m H n i d
 mongering 100 m H G g R X G
@@ -6219,7 +6219,7 @@ monoliths 102s m a n x l I T s
 monologues 102s m a n x l c g z
 monomers 100s m a n x m R z
 monoplanes 102s m a n x p l e n z
-monopolies 100 m x n a p x l i z
+monopolies 100s m x n a p x l i z
 monopolized 102 m x n a p x l Y z d
 monopolizing 1020 m x n a p x l Y z X G
 monorails 102s m a n R e l z
@@ -6288,13 +6288,13 @@ multinationals 22100s m H l t Y n A S x n x l z
 multiples 100s m H l t x p x l z
 multiplexers 1020s m H l t i p l E k s R z
 multiplied 102 m H l t x p l Y d
-multiplies 102 m H l t x p l Y z
+multiplies 102s m H l t x p l Y z
 multiplying 1020 m H l t x p l Y X G
 multitasking 1020 m H l t i t A s k X G
 multivariates 20100s m H l t i v A r i X t s
 mumbled 10 m H m b x l d
 mumbling 100 m H m b x l X G
-mummies 10 m H m i z
+mummies 10s m H m i z
 mummifying 1020 m H m x f Y X G
 munched 1 m H n C t
 munching 10 m H n C X G
@@ -6322,14 +6322,14 @@ mutilated 1020 m y u t x l e t x d
 mutilating 1020 m y u t x l e t X G
 muting 10 m y u t X G
 mutinied 100 m y u t x n i d
-mutinies 100 m y u t x n i z
+mutinies 100s m y u t x n i z
 muttered 10 m H t R d
 muttering 100 m H t R X G
 muzzled 10 m H z x l d
 myers 10 m Y R z
-mysteries 100 m I s t R i z
+mysteries 100s m I s t R i z
 mystified 102 m I s t x f Y d
-mystifies 102 m I s t x f Y z
+mystifies 102s m I s t x f Y z
 mystifying 1020 m I s t x f Y X G
 nabbed 1 n A b d
 nabbing 10 n A b X G
@@ -6339,8 +6339,8 @@ nailed 1 n e l d
 nailing 10 n e l X G
 named 1 n e m d
 naming 10 n e m X G
-nannies 10 n A n i z
-nanotechnologies 202102 n A n o t E k n a l x J i z
+nannies 10s n A n i z
+nanotechnologies 202102s n A n o t E k n a l x J i z
 napped 1 n A p t
 napping 10 n A p X G
 narcos 10 n a r k o s
@@ -6359,7 +6359,7 @@ naus 1s n c z
 nauseated 1020 n c z i e t x d
 nauss 1 n c s
 navas 10 n a v x s
-navies 10 n e v i z
+navies 10s n e v i z
 navigated 1020 n A v x g e t X d
 navigating 1020 n A v x g e t X G
 neared 1 n I r d
@@ -6402,10 +6402,10 @@ newborns 12s n u b c r n z
 newfangled 210 n u f A G g x l d
 news 1 n u z
 newsflashes 100 n u s f l A S x z
-newsies 10 n u z i z
+newsies 10s n u z i z
 nibbled 10 n I b x l d
 nibbling 100 n I b x l X G
-niceties 100 n Y s X t i z
+niceties 100s n Y s X t i z
 nicholes 10 n I k o l z
 nicked 1 n I k t
 nicknamed 12 n I k n e m d
@@ -6413,13 +6413,13 @@ nicolaus 100s n I k x l W z
 nied 1 n i d
 nies 1s n Y z
 nikes 1 n Y k s
-nineties 10 n Y n t i z
+nineties 10s n Y n t i z
 nipped 1 n I p t
 nipping 10 n I p X G
 nitrating 120 n Y t r e t X G
 nivens 10 n Y v x n z
 nixed 1 n I k s t
-nobodies 122 n o b a d i z
+nobodies 122s n o b a d i z
 nodded 10 n a d x d
 nodding 10 n a d X G
 nolting 10 n o l t X G
@@ -6451,25 +6451,25 @@ noted 10 n o t x d
 noticed 10 n o t x s t
 notices 100s n o t x s x z
 notified 102 n o t x f Y d
-notifies 102 n o t x f Y z
+notifies 102s n o t x f Y z
 notifying 1020 n o t x f Y X G
 noting 10 n o t X G
 nourished 10 n R X S t
 nourishes 100 n R X S x z
 nourishing 100 n R X S X G
-novelties 100 n a v x l t i z
+novelties 100s n a v x l t i z
 nuanced 10 n u a n s t
 nudged 1 n H J d
 nudging 10 n H J X G
 nullified 102 n H l x f Y d
-nullifies 102 n H l x f Y z
+nullifies 102s n H l x f Y z
 nullifying 1020 n H l x f Y X G
 numbed 1 n H m d
 numbered 10 n H m b R d
 numbering 100 n H m b R X G
 numbing 10 n H m X G
 nursed 1 n R s t
-nurseries 100 n R s R i z
+nurseries 100s n R s R i z
 nurses 10s n R s x z
 nursing 10 n R s X G
 nurtured 10 n R C R d
@@ -6480,7 +6480,7 @@ oared 1 c r d
 oaths 1s o D z
 obeyed 1 o b e d
 obeying 10 o b e X G
-obituaries 1020 o b I C u E r i z
+obituaries 1020s o b I C u E r i z
 objected 10 x b J E k t x d
 objecting 10 x b J E k t X G
 obligated 1020 a b l x g e t X d
@@ -6491,7 +6491,7 @@ obliterated 1020 x b l I t R e t X d
 obliterating 1020 x b l I t R e t X G
 obscured 1 x b s k y U r d
 obscuring 10 x b s k y U r X G
-observatories 1020 x b z R v x t c r i z
+observatories 1020s x b z R v x t c r i z
 observed 1 x b z R v d
 observing 10 x b z R v X G
 obsessed 1 x b s E s t
@@ -6505,12 +6505,12 @@ obviated 1020 a b v i e t x d
 obviating 1020 a b v i e t X G
 occasioned 10 x k e Z x n d
 occupied 102 a k y x p Y d
-occupies 102 a k y x p Y z
+occupies 102s a k y x p Y z
 occupying 1020 a k y x p Y X G
 occuring 10 x k R X G
 occurred 1 x k R d
 occurring 10 x k R X G
-oddities 100 a d x t i z
+oddities 100s a d x t i z
 oded 10 o d E d
 odours 10 o d R s
 offended 10 x f E n d x d
@@ -6545,7 +6545,7 @@ operating 1020 a p R e t X G
 opined 1 o p Y n d
 opining 10 o p Y n X G
 opinionated 1020 x p I n y x n e t X d
-opportunities 20100 a p R t u n x t i z
+opportunities 20100s a p R t u n x t i z
 opposed 1 x p o z d
 opposing 10 x p o z X G
 oppressed 1 x p r E s t
@@ -6567,11 +6567,11 @@ ordained 1 c r d e n d
 ordaining 10 c r d e n X G
 ordered 10 c r d R d
 ordering 100 c r d R X G
-ordinaries 1020 c r d x n E r i z
+ordinaries 1020s c r d x n E r i z
 orens 10 c r x n z
 organized 102 c r g x n Y z d
 organizing 1020 c r g x n Y z X G
-orgies 10 c r J i z
+orgies 10s c r J i z
 oriented 1020 c r i E n t x d
 orifices 1000s c r x f x s x z
 originated 1020 R I J x n e t x d
@@ -6586,7 +6586,7 @@ oscillated 1020 a s x l e t x d
 oscillating 1020 a s x l e t X G
 ossified 102 a s x f Y d
 ostracized 102 c s t r x s Y z d
-otologies 100 o t a l x J i z
+otologies 100s o t a l x J i z
 otting 10 a t X G
 ounces 10s W n s x z
 ousted 10 W s t X d
@@ -6595,7 +6595,7 @@ outbidded 120 W t b I d x d
 outbidding 120 W t b I d X G
 outclassed 12 W t k l A s t
 outclassing 120 W t k l A s X G
-outcries 12 W t k r Y z
+outcries 12s W t k r Y z
 outdated 120 W t d e t X d
 outdistanced 110 W t d I s t x n s t
 outdistancing 1100 W t d I s t x n s X G
@@ -6660,7 +6660,7 @@ outweighed 1 W t w e d
 outweighing 120 W t w e X G
 outwitted 120 W t w I t X d
 outwitting 120 W t w I t X G
-ovaries 120 o v R i z
+ovaries 120s o v R i z
 overacted 1020 o v R A k t X d
 overacts 102s o v R A k t s
 overallotments 10010s o v R x l a t m x n t s
@@ -6828,7 +6828,7 @@ packages 100s p A k x J x z
 packed 1 p A k t
 packing 10 p A k X G
 padded 10 p A d X d
-paddies 10 p A d i z
+paddies 10s p A d i z
 padding 10 p A d X G
 paddled 10 p A d x l d
 paddling 100 p A d x l X G
@@ -6857,9 +6857,9 @@ paneling 100 p A n x l X G
 panelized 102 p A n x l Y z d
 panned 1 p A n d
 panning 10 p A n X G
-pansies 10 p A n z i z
+pansies 10s p A n z i z
 panted 10 p A n t X d
-panties 10 p A n t i z
+panties 10s p A n t i z
 panting 10 p A n t X G
 papas 10s p a p x z
 papered 10 p e p R d
@@ -6873,7 +6873,7 @@ paralleled 102 p E r x l E l d
 paralleling 1020 p E r x l E l X G
 paralyzed 102 p E r x l Y z d
 paralyzing 1020 p E r x l Y z X G
-paramilitaries 201020 p E r x m I l x t E r i z
+paramilitaries 201020s p E r x m I l x t E r i z
 paraphrasing 1020 p E r x f r e z X G
 parboiling 120 p a r b O l X G
 parceled 10 p a r s x l d
@@ -6884,14 +6884,14 @@ pardoning 100 p a r d x n X G
 pared 1 p E r d
 parenting 100 p E r x n t X G
 paring 10 p E r X G
-parities 100 p E r x t i z
+parities 100s p E r x t i z
 parked 1 p a r k t
 parking 10 p a r k X G
 parlayed 12 p a r l e d
 parlaying 100 p a r l e X G
 parness 10 p a r n x s
 parodied 100 p E r x d i d
-parodies 100 p E r x d i z
+parodies 100s p E r x d i z
 paroled 1 p R o l d
 paroling 10 p R o l X G
 parried 10 p E r i d
@@ -6919,13 +6919,13 @@ pasteurized 102 p A s C R Y z d
 pasteurizing 1020 p A s C R Y z X G
 pastiches 210s p A s t i S x z
 pasting 10 p e s t X G
-pastries 10 p e s t r i z
+pastries 10s p e s t r i z
 patched 1 p A C t
 patches 10 p A C x z
 patching 10 p A C X G
 patented 100 p A t x n t X d
 patenting 100 p A t x n t X G
-pathologies 100 p x T a l x J i z
+pathologies 100s p x T a l x J i z
 paths 1s p A D z
 patons 10 p A t x n z
 patrolled 1 p x t r o l d
@@ -6933,7 +6933,7 @@ patrolling 10 p x t r o l X G
 patronized 102 p e t r x n Y z d
 patronizes 1020s p e t r x n Y z x z
 patronizing 1020 p e t r x n Y z X G
-patsies 10 p A t s i z
+patsies 10s p A t s i z
 patted 10 p A t X d
 pattered 10 p A t R d
 patterned 10 p A t R n d
@@ -6954,7 +6954,7 @@ peaked 1 p i k t
 peaking 10 p i k X G
 pearling 10 p R l X G
 pecking 10 p E k X G
-peculiarities 20100 p X k y u l i E r x t i z
+peculiarities 20100s p X k y u l i E r x t i z
 pedaled 10 p E d x l d
 pedaling 100 p E d x l X G
 pedalled 10 p E d x l d
@@ -6975,17 +6975,17 @@ pegging 10 p E g X G
 pelleted 100 p E l x t X d
 pelted 10 p E l t X d
 pelting 10 p E l t X G
-penalties 100 p E n x l t i z
+penalties 100s p E n x l t i z
 penciled 10 p E n s x l d
 penetrated 1020 p E n x t r e t X d
 penetrating 1020 p E n x t r e t X G
 penises 100s p i n X s X z
-penitentiaries 20100 p E n X t E n C R i z
+penitentiaries 20100s p E n X t E n C R i z
 penned 1 p E n d
-pennies 10 p E n i z
+pennies 10s p E n i z
 penning 10 p E n X G
 penns 1 p E n z
-peonies 100 p i x n i z
+peonies 100s p i x n i z
 peopled 10 p i p x l d
 peppered 10 p E p R d
 peppering 100 p E p R X G
@@ -7031,11 +7031,11 @@ persevering 10 p R s x v I r X G
 persing 10 p R s X G
 persisted 10 p R s I s t X d
 persisting 10 p R s I s t X G
-personalities 20100 p R s x n A l X t i z
+personalities 20100s p R s x n A l X t i z
 personalized 1002 p R s x n x l Y z d
 personalizing 10020 p R s x n x l Y z X G
 personified 102 p R s a n x f Y d
-personifies 102 p R s a n x f Y z
+personifies 102s p R s a n x f Y z
 personifying 1020 p R s a n x f Y X G
 perspiring 10 p R s p Y r X G
 persuaded 10 p R s w e d X d
@@ -7068,7 +7068,7 @@ petties 10s p E t i z
 petting 10 p E t X G
 pettis 12 p E t I s
 phalanges 10s f x l A n J i z
-pharmacies 100 f a r m x s i z
+pharmacies 100s f a r m x s i z
 phased 1 f e z d
 phases 10s f e z x z
 phasing 10 f e z X G
@@ -7077,13 +7077,13 @@ phillies 10 f I l i z
 phillipines 201s f I l x p i n z
 phillipps 10 f I l X p s
 phillips 10 f I l X p s
-philosophies 100 f x l a s x f i z
+philosophies 100s f x l a s x f i z
 phishing 10 f I S X G
 phoned 1 f o n d
 phoning 10 f o n X G
 photocopied 1020 f o t o k a p i d
 photocopiers 10200s f o t o k a p i R z
-photocopies 1020 f o t o k a p i z
+photocopies 1020s f o t o k a p i z
 photocopying 10200 f o t o k a p i X G
 photofinishers 20120s f o t o f I n I S R z
 photographed 102 f o t x g r A f t
@@ -7109,7 +7109,7 @@ pied 1 p Y d
 pierced 1 p I r s t
 piercing 10 p I r s X G
 pieters 10 p i t R z
-pieties 100 p Y x t i z
+pieties 100s p Y x t i z
 pigeonholed 102 p I J x n h o l d
 piggybacked 102 p I g i b A k t
 piggybacking 1020 p I g i b A k X G
@@ -7183,7 +7183,7 @@ played 1 p l e d
 playing 10 p l e X G
 pleaded 10 p l i d X d
 pleading 10 p l i d X G
-pleasantries 100 p l E z x n t r i z
+pleasantries 100s p l E z x n t r i z
 pleased 1 p l i z d
 pleasing 10 p l i z X G
 pledged 1 p l E J d
@@ -7191,7 +7191,7 @@ pledging 10 p l E J X G
 pleiades 102 p l i x d i z
 plexiglass 102 p l E k s X g l A s
 plied 1 p l Y d
-plies 1 p l Y z
+plies 1s p l Y z
 plinking 10 p l I G k X G
 plodded 10 p l a d X d
 plodding 10 p l a d X G
@@ -7239,7 +7239,7 @@ poking 10 p o k X G
 polarized 102 p o l R Y z d
 polarizing 1020 p o l R Y z X G
 policed 1 p x l i s t
-policies 100 p a l x s i z
+policies 100s p a l x s i z
 policing 10 p x l i s X G
 poling 10 p o l X G
 polis 10 p o l x s
@@ -7261,11 +7261,11 @@ polymerized 1002 p a l X m R Y z d
 polymerizes 10020s p a l X m R Y z x z
 polynomials 22100s p a l i n o m i x l z
 polysaccharides 22102s p a l i s A k R Y d z
-polytechnologies 220100 p a l i t E k n a l x J i z
+polytechnologies 220100s p a l i t E k n a l x J i z
 pondered 10 p a n d R d
 pondering 100 p a n d R X G
 ponied 10 p o n i d
-ponies 10 p o n i z
+ponies 10s p o n i z
 pontificated 1020 p a n t I f x k e t X d
 pontificating 1020 p a n t I f x k e t X G
 pontoons 21s p a n t u n z
@@ -7275,7 +7275,7 @@ pooling 10 p u l X G
 pooped 1 p u p t
 popes 1 p o p z
 popped 1 p a p t
-poppies 10 p a p i z
+poppies 10s p a p i z
 popping 10 p a p X G
 popularized 1002 p a p y x l R Y z d
 popularizing 10020 p a p y x l R Y z X G
@@ -7301,7 +7301,7 @@ positioning 100 p x z I S x n X G
 possessed 1 p x z E s t
 possesses 10 p x z E s x z
 possessing 10 p x z E s X G
-possibilities 20100 p a s x b I l x t i z
+possibilities 20100s p a s x b I l x t i z
 postcards 12s p o s t k a r d z
 postdated 210 p o s t d e t X d
 postdating 210 p o s t d e t X G
@@ -7398,17 +7398,17 @@ prefaced 10 p r E f x s t
 preferenced 100 p r E f R x n s t
 preferred 1 p r x f R d
 prefers 1s p r x f R z
-pregnancies 100 p r E g n x n s i z
+pregnancies 100s p r E g n x n s i z
 prejudged 1 p r i J H J d
 prejudices 1000s p r E J x d X s X z
 prejudicing 1000 p r E J x d X s X G
-preliminaries 1020 p r X l I m x n E r i z
+preliminaries 1020s p r X l I m x n E r i z
 premeditated 1020 p r i m E d x t e t X d
 premiered 1 p r E m I r d
 premiering 10 p r E m I r X G
 preoccupations 2010s p r i a k y x p e S x n z
 preoccupied 102 p r i a k y x p Y d
-preoccupies 102 p r i a k y x p Y z
+preoccupies 102s p r i a k y x p Y z
 preordained 201 p r i c r d e n d
 prepackaged 10 p r i p A k x J d
 prepared 1 p r i p E r d
@@ -7432,7 +7432,7 @@ presented 10 p r i z E n t X d
 preserved 1 p r x z R v d
 preserving 10 p r x z R v X G
 presided 10 p r X z Y d X d
-presidencies 1000 p r E z x d x n s i z
+presidencies 1000s p r E z x d x n s i z
 presiding 10 p r X z Y d X G
 press 1 p r E s
 pressed 1 p r E s t
@@ -7449,7 +7449,7 @@ pretenders 10s p r i t E n d R z
 pretending 10 p r i t E n d X G
 pretends 1s p r i t E n d z
 pretenses 10s p r i t E n s X z
-pretties 10 p r I t i z
+pretties 10s p r I t i z
 prevailed 1 p r X v e l d
 prevailing 10 p r X v e l X G
 prevaricated 1000 p r x v E r x k e t X d
@@ -7468,26 +7468,26 @@ pricing 10 p r Y s X G
 pricked 1 p r I k t
 prided 10 p r Y d X d
 pried 1 p r Y d
-primaries 120 p r Y m E r i z
+primaries 120s p r Y m E r i z
 primed 1 p r Y m d
 priming 10 p r Y m X G
 primroses 120s p r I m r o z x z
 princes 10s p r I n s x z
-principalities 20100 p r I n s X p A l X t i z
+principalities 20100s p r I n s X p A l X t i z
 principled 100 p r I n s x p x l d
 pring 1 p r I G
 printed 10 p r I n t X d
 printing 10 p r I n t X G
-priorities 100 p r Y c r x t i z
+priorities 100s p r Y c r x t i z
 prioritized 102 p r Y c r x t Y z d
 prioritizing 1020 p r Y c r x t Y z X G
 prisoned 10 p r I z x n d
-privacies 100 p r Y v x s i z
+privacies 100s p r Y v x s i z
 privileged 10 p r I v l x J d
 privileges 100s p r I v l x J x z
 prized 1 p r Y z d
 prizes 10s p r Y z x z
-probabilities 20102 p r a b x b I l x t i z
+probabilities 20102s p r a b x b I l x t i z
 probed 1 p r o b d
 probing 10 p r o b X G
 proceeded 10 p r x s i d X d
@@ -7497,7 +7497,7 @@ processes 100 p r a s E s x z
 processing 100 p r a s E s X G
 proclaimed 1 p r o k l e m d
 proclaiming 10 p r o k l e m X G
-proclivities 100 p r o k l I v x t i z
+proclivities 100s p r o k l I v x t i z
 procrastinated 1020 p r x k r A s t x n e t X d
 procrastinating 1020 p r x k r A s t x n e t X G
 procreated 1010 p r o k r i e t X d
@@ -7506,7 +7506,7 @@ procured 1 p r o k y U r d
 procuring 10 p r o k y U r X G
 prodded 10 p r a d X d
 prodding 10 p r a d X G
-prodigies 100 p r a d x J i z
+prodigies 100s p r a d x J i z
 produced 1 p r x d u s t
 producing 10 p r x d u s X G
 professed 1 p r x f E s t
@@ -7550,8 +7550,8 @@ propagated 1020 p r a p x g e t X d
 propagating 1020 p r a p x g e t X G
 propelled 1 p r x p E l d
 propelling 10 p r x p E l X G
-properties 100 p r a p R t i z
-prophecies 100 p r a f x s i z
+properties 100s p r a p R t i z
+prophecies 100s p r a f x s i z
 proportioned 10 p r x p c r S x n d
 proposed 1 p r x p o z d
 proposing 10 p r x p o z X G
@@ -7559,7 +7559,7 @@ propositioned 2010 p r a p x z I S x n d
 propounded 10 p r x p W n d X d
 propped 1 p r a p t
 propping 10 p r a p X G
-proprietaries 1020 p r x p r Y x t E r i z
+proprietaries 1020s p r x p r Y x t E r i z
 prorated 120 p r o r e t X d
 proscribed 1 p r o s k r Y b d
 proselytized 1002 p r a s x l x t Y z d
@@ -7584,7 +7584,7 @@ provisioning 100 p r x v I Z x n X G
 provoked 1 p r x v o k t
 provoking 10 p r x v o k X G
 prowling 10 p r W l X G
-proxies 10 p r a k s i z
+proxies 10s p r a k s i z
 pruned 1 p r u n d
 pruning 10 p r u n X G
 prus 1 p r H s
@@ -7593,7 +7593,7 @@ prying 10 p r Y X G
 pseudonyms 102s s u d x n I m z
 psyched 1 s Y k t
 psyches 10s s Y k i z
-psychopathologies 200102 s Y k x p A T c l x g i z
+psychopathologies 200102s s Y k x p A T c l x g i z
 publicized 102 p H b l X s Y z d
 published 10 p H b l X S t
 publishes 100 p H b l X S x z
@@ -7620,7 +7620,7 @@ puncturing 100 p H G k C R X G
 punished 10 p H n X S t
 punishes 100 p H n X S x z
 punishing 100 p H n X S X G
-puppies 10 p H p i z
+puppies 10s p H p i z
 purchased 10 p R C x s t
 purchases 100s p R C x s x z
 purchasing 100 p R C x s X G
@@ -7642,7 +7642,7 @@ purveying 10 p R v e X G
 pushed 1 p U S t
 pushes 10 p U S x z
 pushing 10 p U S X G
-pussies 10 p U s i z
+pussies 10s p U s i z
 pussyfooted 1010 p U s i f U t X d
 pussyfooting 1010 p U s i f U t X G
 putted 10 p H t X d
@@ -7650,23 +7650,23 @@ puttering 100 p H t R X G
 putting 10 p H t X G
 puzzled 10 p H z x l d
 puzzling 100 p H z x l X G
-pygmies 10 p I g m i z
+pygmies 10s p I g m i z
 quadrupled 10 k w a d r u p x l d
 quadrupling 100 k w a d r u p x l X G
 quaffed 10 k w a f x d
 quaking 10 k w e k X G
 qualified 102 k w a l x f Y d
-qualifies 102 k w a l x f Y z
+qualifies 102s k w a l x f Y z
 qualifying 1020 k w a l x f Y X G
-qualities 100 k w a l x t i z
-quandaries 100 k w a n d R i z
+qualities 100s k w a l x t i z
+quandaries 100s k w a n d R i z
 quantified 102 k w a n t X f Y d
 quantifying 1020 k w a n t X f Y X G
-quantities 100 k w a n t x t i z
+quantities 100s k w a n t x t i z
 quarantined 102 k w c r x n t i n d
 quarantining 1020 k w c r x n t i n X G
 quarreled 10 k w c r x l d
-quarries 10 k w c r i z
+quarries 10s k w c r i z
 quarrying 100 k w c r i X G
 quarterbacking 1020 k w c r t R b A k X G
 quashed 1 k w c S t
@@ -7698,7 +7698,7 @@ quizzing 10 k w I z X G
 quoted 10 k w o t X d
 quoting 10 k w o t X G
 rabes 10s r e b i z
-rabies 10 r e b i z
+rabies 10s r e b i z
 raced 1 r e s t
 races 10s r e s x z
 racing 10 r e s X G
@@ -7726,7 +7726,7 @@ raising 10 r e z X G
 raked 1 r e k t
 raking 10 r e k X G
 rallied 10 r A l i d
-rallies 10 r A l i z
+rallies 10s r A l i z
 rallying 100 r A l i X G
 rambled 10 r A m b x l d
 rammed 1 r A m d
@@ -7754,13 +7754,13 @@ raping 10 r e p X G
 rapped 1 r A p t
 rapping 10 r A p X G
 rarefied 100 r E r x f Y d
-raspberries 120 r A z b E r i z
+raspberries 120s r A z b E r i z
 rasped 1 r A s p t
 ratcheted 100 r A C x t X d
 ratcheting 100 r A C x t X G
 rated 10 r e t X d
 ratified 102 r A t x f Y d
-ratifies 102 r A t x f Y z
+ratifies 102s r A t x f Y z
 ratifying 1020 r A t x f Y X G
 rating 10 r e t X G
 ratings 10s r e t X G z
@@ -7786,12 +7786,12 @@ reaching 10 r i C X G
 reacquired 1 r i x k w Y r d
 reacted 10 r i A k t X d
 reacting 10 r i A k t X G
-reactionaries 1020 r i A k S x n E r i z
+reactionaries 1020s r i A k S x n E r i z
 reactions 10s r i A k S x n z
 reactivated 11020 r i A k t x v e t X d
 reactors 10s r i A k t R z
 readied 10 r E d i d
-readies 10 r E d i z
+readies 10s r E d i z
 reading 10 r i d X G
 readings 10s r i d X G z
 readjusted 2010 r i x J H s t X d
@@ -7805,7 +7805,7 @@ reagans 10 r e g x n z
 realigned 1 r i x l Y n d
 realigning 10 r i x l Y n X G
 realised 102 r i x l Y z d
-realities 2102 r i A l x t i z
+realities 2102s r i A l x t i z
 realized 102 r i x l Y z d
 realizing 1020 r i x l Y z X G
 reallocated 21020 r i A l x k e t X d
@@ -7957,7 +7957,7 @@ recreating 1020 r E k r i e t X G
 recruiting 10 r x k r u t X G
 rectangles 120s r E k t A G g x l z
 rectified 102 r E k t x f Y d
-rectifies 102 r E k t x f Y z
+rectifies 102s r E k t x f Y z
 rectifying 1020 r E k t x f Y X G
 recuperated 1020 r X k u p R e t X d
 recuperating 1020 r X k u p R e t X G
@@ -8001,7 +8001,7 @@ redressing 10 r i d r E s X G
 reduced 1 r x d u s t
 reduces 10s r x d u s x z
 reducing 10 r x d u s X G
-redundancies 100 r X d H n d x n s i z
+redundancies 100s r X d H n d x n s i z
 reeboks 10s r i b a k s
 reed 1 r i d
 reeking 10 r i k X G
@@ -8028,7 +8028,7 @@ refinanced 201 r i f x n A n s t
 refinances 2010s r i f x n A n s X z
 refinancing 2010 r i f x n A n s X G
 refined 1 r x f Y n d
-refineries 100 r X f Y n R i z
+refineries 100s r X f Y n R i z
 refiners 10s r X f Y n R z
 refining 10 r x f Y n X G
 refinished 10 r i f I n X S t
@@ -8043,7 +8043,7 @@ reflexes 100 r i f l E k s x z
 refocused 10 r i f o k x s t
 refocuses 100s r i f o k x s X z
 refocusing 100 r i f o k x s X G
-reformatories 1020 r X f c r m x t c r i z
+reformatories 1020s r X f c r m x t c r i z
 reformulated 1020 r i f c r m y x l e t X d
 refrained 1 r X f r e n d
 refraining 10 r X f r e n X G
@@ -8073,7 +8073,7 @@ regents 10s r i J x n t s
 regionalized 1002 r i J x n x l Y z d
 registered 100 r E J X s t R d
 registering 1000 r E J X s t R X G
-registries 100 r E J X s t r i z
+registries 100s r E J X s t r i z
 regressions 10s r x g r E S x n z
 regrouped 1 r i g r u p t
 regrouping 10 r i g r u p X G
@@ -8168,7 +8168,7 @@ relending 10 r i l E n d X G
 relented 10 r X l E n t X d
 relenting 10 r X l E n t X G
 relied 1 r X l Y d
-relies 1 r X l Y z
+relies 1s r X l Y z
 relieved 1 r X l i v d
 relievers 10s r i l i v R z
 relieving 10 r X l i v X G
@@ -8196,7 +8196,7 @@ remarking 10 r X m a r k X G
 remarried 10 r i m E r i d
 remarrying 100 r i m E r i X G
 remedied 100 r E m x d i d
-remedies 100 r E m x d i z
+remedies 100s r E m x d i z
 remedying 1000 r E m x d i X G
 remembered 10 r X m E m b R d
 remembering 100 r X m E m b R X G
@@ -8278,14 +8278,14 @@ replenished 10 r i p l E n X S t
 replenishing 100 r i p l E n X S X G
 replicators 1020 r E p l X k e t R s
 replied 1 r X p l Y d
-replies 1 r X p l Y z
+replies 1s r X p l Y z
 replying 10 r X p l Y X G
 reported 210 r i p c r t X d
 reporting 10 r i p c r t X G
 repos 12s r i p o z
 repositioned 2010 r i p x z I S x n d
 repositioning 20100 r i p x z I S x n X G
-repositories 1020 r i p a z x t c r i z
+repositories 1020s r i p a z x t c r i z
 repossessed 201 r i p x z E s t
 reposted 10 r i p o s t X d
 representatives 20100s r E p r x z E n t x t X v z
@@ -8376,7 +8376,7 @@ resources 100s r i s c r s X z
 respected 10 r X s p E k t X d
 responded 10 r X s p a n d X d
 responding 10 r X s p a n d X G
-responsibilities 20100 r i s p a n s x b I l x t i z
+responsibilities 20100s r i s p a n s x b I l x t i z
 restaged 1 r i s t e J d
 restarted 10 r i s t a r t X d
 restarting 10 r i s t a r t X G
@@ -8455,7 +8455,7 @@ retrenchments 10s r i t r E n C m x n t s
 retried 1 r i t r Y d
 retrievers 10s r i t r i v R z
 retrieves 1s r X t r i v z
-retrocessionaries 201000 r E t r o s E S x n E r i z
+retrocessionaries 201000s r E t r o s E S x n E r i z
 retrofitted 1220 r E t r o f I t X d
 retrofitting 1020 r E t r o f I t X G
 retrying 10 r i t r Y X G
@@ -8503,7 +8503,7 @@ reviving 10 r X v Y v X G
 revoked 1 r X v o k t
 revoking 10 r X v o k X G
 revolted 10 r X v o l t X d
-revolutionaries 201020 r E v x l u S x n E r i z
+revolutionaries 201020s r E v x l u S x n E r i z
 revolutionized 20102 r E v x l u S x n Y z d
 revolutionizing 201020 r E v x l u S x n Y z X G
 revolved 1 r i v a l v d
@@ -8521,8 +8521,8 @@ reworking 10 r i w R k X G
 rewrites 1 r i r Y t s
 rewriting 10 r i r Y t X G
 reyes 10 r e X s
-rhinoplasties 2012 r Y n o p l A s t i z
-rhodies 10 r o d i z
+rhinoplasties 2012s r Y n o p l A s t i z
+rhodies 10s r o d i z
 rhymed 1 r Y m d
 rhyming 10 r Y m X G
 ribbed 1 r I b d
@@ -8568,7 +8568,7 @@ risked 1 r I s k t
 risking 10 r I s k X G
 rivaled 10 r Y v x l d
 rivaling 100 r Y v x l X G
-rivalries 100 r Y v x l r i z
+rivalries 100s r Y v x l r i z
 rivas 10s r i v a z
 riveted 100 r I v x t X d
 riveting 100 r I v x t X G
@@ -8579,7 +8579,7 @@ roaring 10 r c r X G
 roasted 10 r o s t x d
 roasting 10 r o s t X G
 robbed 1 r a b d
-robberies 100 r a b R i z
+robberies 100s r a b R i z
 robbing 10 r a b X G
 robbs 1 r a b z
 robed 1 r o b d
@@ -8591,7 +8591,7 @@ roccas 10 r a k x s
 rocked 1 r a k t
 rocketed 100 r a k x t X d
 rocketing 100 r a k x t X G
-rockies 10 r a k i z
+rockies 10s r a k i z
 rocking 10 r a k X G
 rodas 10 r o d x z
 rodding 10 r a d X G
@@ -8624,7 +8624,7 @@ rooted 10 r u t x d
 rooting 10 r u t X G
 roped 1 r o p t
 roping 10 r o p X G
-rosaries 100 r o z R i z
+rosaries 100s r o z R i z
 rosas 10 r o z x z
 rosing 10 r o z X G
 rossing 10 r c s X G
@@ -8645,11 +8645,11 @@ rousing 10 r W z X G
 routed 10 r u t X d
 routing 10 r W t X G
 roving 10 r o v X G
-rowdies 10 r W d i z
+rowdies 10s r W d i z
 rowed 1 r o d
 rowing 10 r o X G
 rowlands 10 r o l x n d z
-royalties 100 r O x l t i z
+royalties 100s r O x l t i z
 royces 10 r O s X z
 roys 1 r O z
 rozas 10s r o z a z
@@ -8657,7 +8657,7 @@ rubbed 1 r H b d
 rubberized 102 r H b R Y z d
 rubbing 10 r H b X G
 rubens 10 r u b x n z
-rubies 10 r u b i z
+rubies 10s r u b i z
 rubis 10 r u b X s
 ruding 10 r u d X G
 rudis 10s r u d i z
@@ -8703,7 +8703,7 @@ saddled 10 s A d x l d
 saddling 100 s A d x l X G
 safeguarded 120 s e f g a r d X d
 safeguarding 120 s e f g a r d X G
-safeties 10 s e f t i z
+safeties 10s s e f t i z
 safing 10 s e f X G
 sagged 1 s A g d
 sagging 10 s A g X G
@@ -8712,13 +8712,13 @@ sailing 10 s e l X G
 sainted 10 s e n t X d
 sais 1s s e z
 salaried 100 s A l R i d
-salaries 100 s A l R i z
+salaries 100s s A l R i z
 salas 10s s a l a z
 salinas 10 s x l i n x s
 saling 10 s e l X G
 salivated 1020 s A l x v e t X d
 salivating 1020 s A l x v e t X G
-sallies 10 s A l i z
+sallies 10s s A l i z
 salling 10 s c l X G
 salted 10 s c l t X d
 salting 10 s c l t X G
@@ -8730,7 +8730,7 @@ sampled 10 s A m p x l d
 samuels 100 s A m y u x l z
 sanctioned 10 s A G k S x n d
 sanctioning 100 s A G k S x n X G
-sanctuaries 1020 s A G k C u E r i z
+sanctuaries 1020s s A G k C u E r i z
 sandbagged 12 s A n d b A g d
 sandbagging 120 s A n d b A g X G
 sandblasted 120 s A n d b l A s t X d
@@ -8786,10 +8786,10 @@ scaring 10 s k E r X G
 scarred 1 s k a r d
 scarring 10 s k a r X G
 scattered 10 s k A t R d
-scattergories 1020 s k A t R g c r i z
+scattergories 1020s s k A t R g c r i z
 scattering 100 s k A t R X G
 scavenging 100 s k A v x n J X G
-sceneries 100 s i n R i z
+sceneries 100s s i n R i z
 scented 10 s E n t X d
 scheduled 10 s k E J U l d
 scheduling 100 s k E J U l X G
@@ -8881,14 +8881,14 @@ seating 10 s i t X G
 sebastianis 2010s s x b A s t i a n i z
 seceded 10 s X s i d X d
 seceding 10 s X s i d X G
-secondaries 1020 s E k x n d E r i z
+secondaries 1020s s E k x n d E r i z
 seconded 100 s E k x n d X d
-secretaries 1020 s E k r x t E r i z
+secretaries 1020s s E k r x t E r i z
 sectioned 10 s E k S x n d
 sectioning 100 s E k S x n X G
 secured 1 s X k y U r d
 securing 10 s X k y U r X G
-securities 100 s X k y U r x t i z
+securities 100s s X k y U r x t i z
 securitized 102 s X k y U r x t Y z d
 securitizing 1020 s X k y U r x t Y z X G
 sedated 10 s X d e t X d
@@ -8922,7 +8922,7 @@ selling 10 s E l X G
 semidrying 2010 s E m i d r Y X G
 semifinished 2010 s E m i f I n X S t
 seminarians 20100s s E m x n E r i x n z
-seminaries 1020 s E m x n E r i z
+seminaries 1020s s E m x n E r i z
 seminars 102s s E m x n a r z
 seminoles 102s s E m X n o l z
 semis 10s s E m Y z
@@ -8930,15 +8930,15 @@ sending 10 s E n d X G
 sensationalized 2001 s E n s e S x n x l Y z d
 sensationalizing 20010 s E n s e S x n x l Y z X G
 sensed 1 s E n s t
-sensibilities 20100 s E n s X b I l X t i z
+sensibilities 20100s s E n s X b I l X t i z
 sensing 10 s E n s X G
-sensitivities 20100 s E n s X t I v X t i z
+sensitivities 20100s s E n s X t I v X t i z
 sensitized 102 s E n s x t Y z d
 sentenced 10 s E n t x n s t
 sentences 100s s E n t x n s x z
 sentencing 100 s E n t x n s X G
 sentras 10 s E n t r x s
-sentries 10 s E n t r i z
+sentries 10s s E n t r i z
 separated 1020 s E p R e t X d
 separating 1020 s E p R e t X G
 sequences 100s s i k w x n s x z
@@ -8961,7 +8961,7 @@ setting 10 s E t X G
 settled 10 s E t x l d
 settling 100 s E t x l X G
 seventeens 102s s E v x n t i n z
-seventies 100 s E v x n t i z
+seventies 100s s E v x n t i z
 severed 10 s E v R d
 severing 100 s E v R X G
 sewed 1 s o d
@@ -9016,7 +9016,7 @@ sheppards 10 S E p R d z
 shied 1 S Y d
 shielded 10 S i l d X d
 shielding 10 S i l d X G
-shies 1 S Y z
+shies 1s S Y z
 shifted 10 S I f t X d
 shifting 10 S I f t X G
 shilling 10 S I l X G
@@ -9119,10 +9119,10 @@ signaled 10 s I g n x l d
 signaling 100 s I g n x l X G
 signalled 10 s I g n x l d
 signalling 100 s I g n x l X G
-signatories 1020 s I g n x t c r i z
+signatories 1020s s I g n x t c r i z
 signed 1 s Y n d
 signified 102 s I g n x f Y d
-signifies 102 s I g n x f Y z
+signifies 102s s I g n x f Y z
 signifying 1020 s I g n x f Y X G
 signing 10 s Y n X G
 silenced 10 s Y l x n s t
@@ -9131,13 +9131,13 @@ silhouetted 2010 s I l x w E t X d
 silkworms 12s s I l k w R m z
 silos 12s s Y l o z
 silvis 10 s I l v X s
-similarities 20100 s I m x l E r x t i z
+similarities 20100s s I m x l E r x t i z
 simmered 10 s I m R d
 simmering 100 s I m R X G
 simmons 10 s I m x n z
 simons 10 s Y m x n z
 simplified 102 s I m p l x f Y d
-simplifies 102 s I m p l x f Y z
+simplifies 102s s I m p l x f Y z
 simplifying 1020 s I m p l x f Y X G
 sims 1 s I m z
 singed 1 s I n J d
@@ -9162,7 +9162,7 @@ sitting 10 s I t X G
 situated 1020 s I C u e t X d
 sitzes 10s s I t s X z
 sixed 1 s I k s t
-sixties 10 s I k s t i z
+sixties 10s s I k s t i z
 sized 1 s Y z d
 sizes 10s s Y z x z
 sizing 10 s Y z X G
@@ -9180,7 +9180,7 @@ skewing 10 s k y u X G
 skidded 10 s k I d X d
 skidding 10 s k I d X G
 skied 1 s k i d
-skies 1 s k Y z
+skies 1s s k Y z
 skiing 10 s k i X G
 skilled 1 s k I l d
 skilling 10 s k I l X G
@@ -9261,7 +9261,7 @@ smalling 10 s m c l X G
 smarted 10 s m a r t X d
 smartened 10 s m a r t x n d
 smartening 100 s m a r t x n X G
-smarties 10 s m a r t i z
+smarties 10s s m a r t i z
 smarting 10 s m a r t X G
 smashed 1 s m A S t
 smashing 10 s m A S X G
@@ -9343,7 +9343,7 @@ sobered 10 s o b R d
 sobering 100 s o b R X G
 socialized 102 s o S x l Y z d
 socializing 1020 s o S x l Y z X G
-societies 100 s x s Y x t i z
+societies 100s s x s Y x t i z
 sociopaths 1002s s o s i o p A D z
 socked 1 s a k t
 socking 10 s a k X G
@@ -9357,7 +9357,7 @@ soldering 100 s a d R X G
 soldiering 100 s o l J R X G
 solicited 100 s x l I s X t X d
 solidified 102 s x l I d x f Y d
-solidifies 102 s x l I d x f Y z
+solidifies 102s s x l I d x f Y z
 solidifying 1020 s x l I d x f Y X G
 solis 10 s o l X s
 solos 10s s o l o z
@@ -9373,7 +9373,7 @@ soothed 1 s u D d
 soothing 10 s u D X G
 sophisticated 1020 s x f I s t x k e t X d
 sopping 10 s a p X G
-sororities 100 s R c r x t i z
+sororities 100s s R c r x t i z
 sorted 10 s c r t X d
 sorting 10 s c r t X G
 sounded 10 s W n d X d
@@ -9415,9 +9415,9 @@ spearing 10 s p I r X G
 specialized 102 s p E S x l Y z d
 specializes 1020s s p E S x l Y z x z
 specializing 1020 s p E S x l Y z X G
-specialties 100 s p E S x l t i z
+specialties 100s s p E S x l t i z
 specified 102 s p E s x f Y d
-specifies 102 s p E s x f Y z
+specifies 102s s p E s x f Y z
 specifying 1020 s p E s x f Y X G
 speckled 10 s p E k x l d
 speculated 1020 s p E k y x l e t X d
@@ -9590,7 +9590,7 @@ stayed 1 s t e d
 staying 10 s t e X G
 steadied 10 s t E d i d
 stealing 10 s t i l X G
-stealthies 10 s t E l T i z
+stealthies 10s s t E l T i z
 steamed 1 s t i m d
 steaming 10 s t i m X G
 steamrollered 120 s t i m r o l R d
@@ -9677,11 +9677,11 @@ strangled 10 s t r A G g x l d
 strangling 100 s t r A G g x l X G
 strapped 1 s t r A p t
 strapping 10 s t r A p X G
-strategies 100 s t r A t x J i z
+strategies 100s s t r A t x J i z
 strategizing 1000 s t r A t x J Y z X G
 stratified 102 s t r A t x f Y d
 strauss 1 s t r W s
-strawberries 120 s t r c b E r i z
+strawberries 120s s t r c b E r i z
 strayed 1 s t r e d
 straying 10 s t r e X G
 streaked 1 s t r i k t
@@ -9721,7 +9721,7 @@ stubbed 1 s t H b d
 stuccoed 10 s t H k o d
 studded 10 s t H d X d
 studied 10 s t H d i d
-studies 10 s t H d i z
+studies 10s s t H d i z
 studying 100 s t H d i X G
 stuffed 1 s t H f t
 stuffing 10 s t H f X G
@@ -9739,14 +9739,14 @@ styling 10 s t Y l X G
 stylized 12 s t Y l Y z d
 stymied 10 s t Y m i d
 stys 1 s t I s
-subassemblies 2010 s H b x s E m b l i z
+subassemblies 2010s s H b x s E m b l i z
 subbed 1 s H b d
 subbing 10 s H b X G
 subcontracted 100 s x b k a n t r A k t X d
 subcontractors 100s s x b k a n t r A k t R z
 subdued 1 s x b d u d
 subduing 10 s x b d u X G
-subfamilies 1200 s H b f A m x l i z
+subfamilies 1200s s H b f A m x l i z
 subjected 10 s x b J E k t X d
 subjecting 10 s x b J E k t X G
 subjugated 1020 s H b J x g e t X d
@@ -9762,7 +9762,7 @@ subpoenaing 100 s x p i n x X G
 subscribed 1 s x b s k r Y b d
 subscribing 10 s x b s k r Y b X G
 subsided 10 s x b s Y d X d
-subsidiaries 1020 s x b s I d i E r i z
+subsidiaries 1020s s x b s I d i E r i z
 subsiding 10 s x b s Y d X G
 subsidized 102 s H b s X d Y z d
 subsidizing 1020 s H b s X d Y z X G
@@ -9771,7 +9771,7 @@ subspacing 120 s H b s p e s X G
 substances 100s s H b s t x n s x z
 substituted 1020 s H b s t x t u t X d
 subtitled 120 s H b t Y t x l d
-subtleties 100 s H t x l t i z
+subtleties 100s s H t x l t i z
 subtracted 10 s x b t r A k t X d
 subtracting 10 s x b t r A k t X G
 subtyping 120 s H b t Y p X G
@@ -9805,7 +9805,7 @@ suiting 10 s u t X G
 sulked 1 s H l k t
 sulking 10 s H l k X G
 sullied 10 s H l i d
-summaries 100 s H m R i z
+summaries 100s s H m R i z
 summarized 102 s H m R Y z d
 summarizing 1020 s H m R Y z X G
 summed 1 s H m d
@@ -9845,7 +9845,7 @@ supplanted 10 s x p l A n t X d
 supplanting 10 s x p l A n t X G
 supplementing 1000 s H p l x m x n t X G
 supplied 1 s x p l Y d
-supplies 1 s x p l Y z
+supplies 1s s x p l Y z
 supplying 10 s x p l Y X G
 supported 10 s x p c r t X d
 supporting 10 s x p c r t X G
@@ -9859,7 +9859,7 @@ surfacing 100 s R f x s X G
 surfed 1 s R f t
 surfing 10 s R f X G
 surged 1 s R J d
-surgeries 100 s R J R i z
+surgeries 100s s R J R i z
 surges 10s s R J x z
 surging 10 s R J X G
 surmised 1 s R m Y z d
@@ -9937,14 +9937,14 @@ swooshed 1 s w u S t
 symbolized 102 s I m b x l Y z d
 symbolizing 1020 s I m b x l Y z X G
 symons 10 s I m x n z
-sympathies 100 s I m p x T i z
+sympathies 100s s I m p x T i z
 sympathized 102 s I m p x T Y z d
 sympathizing 1020 s I m p x T Y z X G
-symphonies 100 s I m f x n i z
+symphonies 100s s I m f x n i z
 synchronized 102 s I G k r x n Y z d
 synchronizing 1020 s I G k r x n Y z X G
 syncopated 1020 s I G k x p e t X d
-synergies 100 s I n R J i z
+synergies 100s s I n R J i z
 synonyms 102 s I n x n I m s
 synthesizing 1020 s I n T x s Y z X G
 syringes 10s s R I n J x z
@@ -9971,7 +9971,7 @@ talented 100 t A l x n t X d
 talked 1 t c k t
 talking 10 t c k X G
 tallied 10 t A l i d
-tallies 10 t A l i z
+tallies 10s t A l i z
 tallying 100 t A l i X G
 tamed 1 t e m d
 taming 10 t e m X G
@@ -9989,7 +9989,7 @@ tantalizing 1020 t A n t x l Y z X G
 taped 1 t e p t
 tapered 10 t e p R d
 tapering 100 t e p R X G
-tapestries 100 t A p x s t r i z
+tapestries 100s t A p x s t r i z
 taping 10 t e p X G
 tapings 10s t e p X G z
 tapped 1 t A p t
@@ -10019,7 +10019,7 @@ taxes 10 t A k s x z
 taxied 10 t A k s i d
 taxiing 100 t A k s i X G
 taxing 10 t A k s X G
-taxonomies 2102 t A k s c n x m i z
+taxonomies 2102s t A k s c n x m i z
 taylors 10 t e l R z
 teaches 10 t i C x z
 teaching 10 t i C X G
@@ -10029,7 +10029,7 @@ tearing 10 t E r X G
 teased 1 t i z d
 teasing 10 t i z X G
 techies 10s t E k i z
-technologies 100 t E k n a l x J i z
+technologies 100s t E k n a l x J i z
 tecos 10 t i k o s
 teed 1 t i d
 teeing 10 t i X G
@@ -10066,12 +10066,12 @@ telexes 120 t E l E k s X s
 telling 10 t E l X G
 tempered 10 t E m p R d
 tempering 100 t E m p R X G
-temporaries 1020 t E m p R E r i z
+temporaries 1020s t E m p R E r i z
 temporizing 1020 t E m p R Y z X G
 tempted 10 t E m p t X d
 tempting 10 t E m p t X G
 tended 10 t E n d X d
-tendencies 100 t E n d x n s i z
+tendencies 100s t E n d x n s i z
 tendered 10 t E n d R d
 tendering 100 t E n d R X G
 tending 10 t E n d X G
@@ -10087,7 +10087,7 @@ terns 1s t R n z
 terraced 10 t E r x s t
 terraces 100s t E r x s x z
 terrified 102 t E r x f Y d
-terrifies 102 t E r x f Y z
+terrifies 102s t E r x f Y z
 terrifying 1020 t E r x f Y X G
 terris 10 t E r X s
 terrorized 102 t E r R Y z d
@@ -10097,9 +10097,9 @@ tesselated 1020 t E s x l e t X d
 tested 10 t E s t X d
 testes 12 t E s t i z
 testified 102 t E s t x f Y d
-testifies 102 t E s t x f Y z
+testifies 102s t E s t x f Y z
 testifying 1020 t E s t x f Y X G
-testimonies 1020 t E s t x m o n i z
+testimonies 1020s t E s t x m o n i z
 testing 10 t E s t X G
 tethered 10 t E D R d
 tewes 1 C u z
@@ -10114,17 +10114,17 @@ thawed 1 T c d
 thawing 10 T c X G
 themed 1 T i m d
 theming 10 T i m X G
-theories 10 T I r i z
+theories 10s T I r i z
 theorized 102 T i R Y z d
 theorizing 1020 T i R Y z X G
-therapies 100 T E r x p i z
+therapies 100s T E r x p i z
 thermodynamics 20210s T R m o d Y n A m X k s
 thermometers 100s T R m a m x t R z
 thermos 10 T R m x s
 thesing 10 D i z X G
 thickened 10 T I k x n d
 thickening 100 T I k x n X G
-thies 1 T i z
+thies 1s T i z
 thieves 1s T i v z
 thieving 10 T i v X G
 thinking 10 T I G k X G
@@ -10203,7 +10203,7 @@ toed 1 t o d
 toeing 10 t o X G
 toggled 10 t a g x l d
 toiled 1 t O l d
-toiletries 100 t O l x t r i z
+toiletries 100s t O l x t r i z
 toiling 10 t O l X G
 tolerated 1020 t a l R e t X d
 tolerating 1020 t a l R e t X G
@@ -10213,12 +10213,12 @@ tolling 10 t o l X G
 tomatoes 10s t x m e t o z
 tomkins 10 t a m k X n z
 tompkinses 100s t a m p k X n s X z
-tonalities 100 t o n A l x t i z
+tonalities 100s t o n A l x t i z
 toned 1 t o n d
 tongued 1 t H G d
 toning 10 t o n X G
 tonnages 100s t H n x J x z
-tonsillectomies 20102 t a n s X l E k t x m i z
+tonsillectomies 20102s t a n s X l E k t x m i z
 tonsils 10s t a n s x l z
 tonyes 10 t o n y x z
 tooled 1 t u l d
@@ -10230,7 +10230,7 @@ toppled 10 t a p x l d
 toppling 100 t a p x l X G
 torched 1 t c r C t
 torching 10 t c r C X G
-tories 12 t c r i z
+tories 12s t c r i z
 tormented 120 t c r m E n t X d
 tormenting 120 t c r m E n t X G
 torments 12 t c r m E n t s
@@ -10269,7 +10269,7 @@ towering 100 t W R X G
 towing 10 t o X G
 toyed 1 t O d
 toying 10 t O X G
-traceabilities 20100 t r e s x b I l X t i z
+traceabilities 20100s t r e s x b I l X t i z
 traced 1 t r e s t
 traces 10s t r e s x z
 tracing 10 t r e s X G
@@ -10278,7 +10278,7 @@ tracking 10 t r A k X G
 traded 10 t r e d X d
 trademarked 12 t r e d m a r k t
 trading 10 t r e d X G
-tragedies 100 t r A J x d i z
+tragedies 100s t r A J x d i z
 trailed 1 t r e l d
 trailing 10 t r e l X G
 trained 1 t r e n d
@@ -10324,7 +10324,7 @@ translating 10 t r A n z l e t X G
 translators 10s t r A n s l e t R z
 transmits 1s t r A n z m I t s
 transmitters 10s t r A n s m I t R z
-transparencies 100 t r A n s p E r x n s i z
+transparencies 100s t r A n s p E r x n s i z
 transpired 10 t r A n s p Y R d
 transpiring 100 t r A n s p Y R X G
 transplanted 10 t r A n s p l A n t X d
@@ -10345,13 +10345,13 @@ traveling 100 t r A v x l X G
 travelled 10 t r A v x l d
 travelling 100 t r A v x l X G
 traversed 10 t r A v R s t
-travesties 100 t r A v x s t i z
+travesties 100s t r A v x s t i z
 treading 10 t r E d X G
 treasons 10 t r i z x n s
 treasured 10 t r E Z R d
-treasuries 100 t r E Z R i z
+treasuries 100s t r E Z R i z
 treated 10 t r i t X d
-treaties 10 t r i t i z
+treaties 10s t r i t i z
 treating 10 t r i t X G
 treatises 100s t r i t x s x z
 trebled 10 t r E b x l d
@@ -10364,7 +10364,7 @@ trending 10 t r E n d X G
 trespassing 120 t r E s p A s X G
 triads 12s t r Y A d z
 triangles 120s t r Y A G g x l z
-tributaries 1020 t r I b y x t E r i z
+tributaries 1020s t r I b y x t E r i z
 tricked 1 t r I k t
 tricking 10 t r I k X G
 trickled 10 t r I k x l d
@@ -10386,7 +10386,7 @@ trivializing 10020 t r I v i x l Y z X G
 trolling 10 t r o l X G
 trooped 1 t r u p t
 trooping 10 t r u p X G
-trophies 10 t r o f i z
+trophies 10s t r o f i z
 trotted 10 t r a t X d
 trotting 10 t r a t X G
 troubled 10 t r H b x l d
@@ -10418,7 +10418,7 @@ tugged 1 t H g d
 tugging 10 t H g X G
 tumbled 10 t H m b x l d
 tumbling 100 t H m b x l X G
-tummies 10 t H m i z
+tummies 10s t H m i z
 tuned 1 t u n d
 tuning 10 t u n X G
 tunneling 100 t H n x l X G
@@ -10433,7 +10433,7 @@ tutoring 100 t u t R X G
 tweaked 1 t w i k t
 tweaking 10 t w i k X G
 tweeted 10 t w i t X d
-twenties 10 t w E n t i z
+twenties 10s t w E n t i z
 twigged 1 t w I g d
 twined 1 t w Y n d
 twining 10 t w Y n X G
@@ -10451,10 +10451,10 @@ typed 1 t Y p t
 typefaces 120s t Y p f e s x z
 typesetting 120 t Y p s E t X G
 typified 102 t I p x f Y d
-typifies 102 t I p x f Y z
+typifies 102s t I p x f Y z
 typing 10 t Y p X G
-typologies 2102 t Y p o l x g I z
-tyrannies 100 t I r x n i z
+typologies 2102s t Y p o l x g I z
+tyrannies 100s t I r x n i z
 tyres 10s t Y R z
 tysons 10 t Y s x n z
 ultranationalists 201000s H l t r x n A S x n x l x s t s
@@ -10475,7 +10475,7 @@ unboxing 12 x n b c k s I G
 unbundled 10 x n b H n d x l d
 unburdened 10 x n b R d x n d
 unbuttoned 10 x n b H t x n d
-uncertainties 100 x n s R t x n t i z
+uncertainties 100s x n s R t x n t i z
 unclassified 102 x n k l A s X f Y d
 uncoated 10 x n k o t X d
 uncoiled 21 H n k O l d
@@ -10561,7 +10561,7 @@ undulating 1020 H n J x l e t X G
 unearthed 1 x n R T t
 unearthing 10 x n R T X G
 unencumbered 2010 H n E n k H m b R d
-unfamiliarities 202100 H n f x m I l y E r x t i z
+unfamiliarities 202100s H n f x m I l y E r x t i z
 unfolded 10 x n f o l d X d
 unfolding 10 x n f o l d X G
 unfurled 1 x n f R l d
@@ -10576,7 +10576,7 @@ unionizing 1020 y u n y x n Y z X G
 united 10 y u n Y t X d
 unites 1s y u n Y t s
 uniting 10 y u n Y t X G
-universities 20100 y u n x v R s x t i z
+universities 20100s y u n x v R s x t i z
 unleashed 1 x n l i S t
 unleashing 10 x n l i S X G
 unloaded 10 x n l o d X d
@@ -10640,13 +10640,13 @@ ushering 100 H S R X G
 using 10 y u z X G
 usurped 21 y u s R p t
 usurping 210 y u s R p X G
-utilities 100 y u t I l x t i z
+utilities 100s y u t I l x t i z
 utilized 102 y u t x l Y z d
 utilizing 1020 y u t x l Y z X G
 uttered 10 H t R d
 uttering 100 H t R X G
 uzis 10s u z i z
-vacancies 100 v e k x n s i z
+vacancies 100s v e k x n s i z
 vacated 10 v e k e t X d
 vacating 100 v e k e t X G
 vacationed 10 v e k e S x n d
@@ -10657,7 +10657,7 @@ vacillated 1000 v A s x l e t X d
 vacillating 1020 v A s x l e t X G
 vacuumed 10 v A k y u m d
 vacuuming 100 v A k y u m X G
-vagaries 100 v e g R i z
+vagaries 100s v e g R i z
 validated 1000 v A l x d e t X d
 validates 102s v A l x d e t s
 validating 1020 v A l x d e t X G
@@ -10669,18 +10669,18 @@ vandalized 102 v A n d x l Y z d
 vandalizing 1020 v A n d x l Y z X G
 vanished 10 v A n X S t
 vanishing 100 v A n X S X G
-vanities 100 v A n x t i z
+vanities 100s v A n x t i z
 vanquished 10 v A G k w X S t
 vaporized 102 v e p R Y z d
 vargas 10 v a r g x s
 varied 10 v E r i d
 variegated 1000 v E r X g e t X d
-varies 10 v E r i z
-varieties 100 v R Y x t i z
+varies 10s v E r i z
+varieties 100s v R Y x t i z
 varnished 10 v a r n X S t
 varnishes 100 v a r n X S x z
 varying 100 v E r i X G
-vasectomies 100 v A z E k t x m i z
+vasectomies 100s v A z E k t x m i z
 vases 10s v e s x z
 vatted 10 v A t X d
 vaughns 1 v c n z
@@ -10691,7 +10691,7 @@ veering 10 v I r X G
 vegas 10 v e g x s
 veiled 1 v e l d
 veiling 10 v e l X G
-velocities 100 v x l a s x t i z
+velocities 100s v x l a s x t i z
 venerated 1020 v E n R e t X d
 venerating 1020 v E n R e t X G
 venning 10 v E n X G
@@ -10706,9 +10706,9 @@ verdes 10 v R d i
 veres 1 v i r z
 verging 10 v R J X G
 verified 102 v E r x f Y d
-verifies 102 v E r x f Y z
+verifies 102s v E r x f Y z
 verifying 1020 v E r x f Y X G
-verities 100 v E r x t i z
+verities 100s v E r x t i z
 vernes 1 v R n z
 vers 1 v R s
 versed 1 v R s t
@@ -10726,7 +10726,7 @@ vices 10s v Y s x z
 vicks 1 v I k s
 victimized 100 v I k t x m Y z d
 victimizing 1000 v I k t x m Y z X G
-victories 100 v I k t R i z
+victories 100s v I k t R i z
 videoconferencing 200100 v i d i o k a n f r x n s X G
 videotaped 1001 v I d i o t e p t
 videotaping 10020 v I d i o t e p X G
@@ -10743,7 +10743,7 @@ violated 1000 v Y x l e t X d
 violating 1000 v Y x l e t X G
 violators 1000s v Y x l e t R z
 viruses 100 v Y r x s x z
-visionaries 1000 v I Z x n E r i z
+visionaries 1000s v I Z x n E r i z
 visited 100 v I z X t X d
 visiting 100 v I z X t X G
 visualized 102 v I Z w x l Y z d
@@ -10766,7 +10766,7 @@ vowed 1 v W d
 vowing 10 v W X G
 voyaged 10 v O x J d
 voyages 100s v O x J x z
-vulnerabilities 200100 v H l n R x b I l X t i z
+vulnerabilities 200100s v H l n R x b I l X t i z
 wachs 1s w c k s
 wadded 10 w a d X d
 waded 10 w e d X d
@@ -10792,7 +10792,7 @@ waking 10 w e k X G
 walding 10 w c l d X G
 walked 1 w c k t
 walking 10 w c k X G
-wallabies 102 w a l x b i z
+wallabies 102s w a l x b i z
 walled 1 w c l d
 walling 10 w c l X G
 wallowed 10 w a l o d
@@ -10827,7 +10827,7 @@ warning 10 w c r n X G
 warped 1 w c r p t
 warping 10 w c r p X G
 warranted 100 w c r x n t X d
-warranties 100 w c r x n t i z
+warranties 100s w c r x n t i z
 warring 10 w c r X G
 washed 1 w a S t
 washing 10 w a S X G
@@ -10869,7 +10869,7 @@ wednesdays 12s w E n z d e z
 weed 1 w i d
 weeded 10 w i d X d
 weeding 10 w i d X G
-weeklies 10 w i k l i z
+weeklies 10s w i k l i z
 weeping 10 w i p X G
 wehling 10 w E l X G
 weighed 1 w e d
@@ -10890,7 +10890,7 @@ werling 10 w R l X G
 werning 10 w R n X G
 wess 1 w E s
 westbrooks 12 w E s t b r U k s
-westerlies 100 w E s t R l i z
+westerlies 100s w E s t R l i z
 westernized 102 w E s t R n Y z d
 wetting 10 w E t X G
 whacked 1 w A k t
@@ -10958,7 +10958,7 @@ windes 1 w I n d z
 winding 10 w Y n d X G
 windowed 10 w I n d o d
 wined 1 w Y n d
-wineries 100 w Y n R i z
+wineries 100s w Y n R i z
 winged 1 w I G d
 winging 10 w I G X G
 wining 10 w Y n X G
@@ -11012,7 +11012,7 @@ wording 10 w R d X G
 worked 1 w R k t
 working 10 w R k X G
 worried 10 w R i d
-worries 10 w R i z
+worries 10s w R i z
 worrying 100 w R i X G
 worsened 10 w R s x n d
 worsening 100 w R s x n X G
@@ -11020,7 +11020,7 @@ worshiping 102 w R S x p I G
 worshipped 10 w R S x p t
 worshipping 100 w R S x p X G
 worsted 10 w R s t X d
-worthies 10 w R D i z
+worthies 10s w R D i z
 worthing 10 w R T X G
 wounded 10 w u n d X d
 wounding 10 w u n d X G
@@ -11077,7 +11077,7 @@ younes 1 y H n z
 yous 1 y u s
 youths 1s y u D z
 yugos 10 y u g o s
-yummies 10 y H m i z
+yummies 10s y H m i z
 yuppified 102 y H p X f Y d
 zagged 1 z A g d
 zapped 1 z A p t

@@ -840,7 +840,7 @@ advisedly 100 A d v Y z x d l i
 advisement 10 x d v Y z m x n t
 adviser 10 A d v Y z R
 advisor 10 A d v Y z R
-advisories 100 x d v Y z R i z
+advisories 100s x d v Y z R i z
 advisory 100 A d v Y z R i
 advo 10 A d v o
 advocacy 1000 A d v x k x s i
@@ -2158,7 +2158,7 @@ ambidextrous 2010 A m b x d E k s t r x s
 ambien 102 A m b i E n
 ambience 100 A m b i x n s
 ambient 100 A m b i x n t
-ambiguities 100 A m b x g y u x t i z
+ambiguities 100s A m b x g y u x t i z
 ambiguity 20100 A m b X g y u x t i
 ambiguous 100 A m b I g y u x s
 ambisone 102 A m b x s o n
@@ -2596,7 +2596,7 @@ andriano 10 a n d r i a n o
 andric 10 A n d r X k
 andrich 10 A n d r X k
 andrick 10 A n d r X k
-andries 1 x n d r i z
+andries 1s x n d r i z
 andriessen 210 A n d r i s x n
 andringa 10 a n d r i G g x
 andriola 10 a n d r i o l x
@@ -2782,7 +2782,7 @@ annualize 1002 A n y u w x l Y z
 annually 1000 A n y u x l i
 annuals 100s A n u x l z
 annuit 10 x n u X t
-annuities 100 x n u X t i z
+annuities 100s x n u X t i z
 annuity 100 x n u x t i
 annul 10 A n x l
 annular 100 A n y x l R
@@ -3142,7 +3142,7 @@ appelman 100 A p x l m x n
 appelt 10 A p X l t
 append 1 x p E n d
 appendage 10 x p E n d X J
-appendectomies 20100 A p x n d E k t x m i z
+appendectomies 20100s A p x n d E k t x m i z
 appendectomy 20100 A p X n d E k t x m i
 appendices 102 x p E n d X s i z
 appendicitis 2210 x p E n d I s Y t X z
@@ -4476,7 +4476,7 @@ auzenne 10 c z X n
 av 21 e v i
 ava 10 e v x
 avail 1 x v e l
-availabilities 20100 x v e l x b I l X t i z
+availabilities 20100s x v e l x b I l X t i z
 availability 20100 x v e l x b I l x t i
 available 100 x v e l x b x l
 avakian 100 x v e k i x n
@@ -5389,7 +5389,7 @@ bankowski 10 b x G k c f s k i
 bankroll 12 b A G k r o l
 bankrupcty 100 b A G k r x p t s i
 bankrupt 10 b A G k r x p t
-bankruptcies 100 b A G k r x p t s i z
+bankruptcies 100s b A G k r x p t s i z
 bankruptcy 100 b A G k r x p s i
 bankrupting 120 b A G k r H p t X G
 bankshare 12 b A G k S E r
@@ -7664,7 +7664,7 @@ bimodal 210 b Y m o d x l
 bimonthly 10 b Y m H n T l i
 bin 1 b I n
 bina 10 b i n x
-binaries 102 b Y n x r i z
+binaries 102s b Y n x r i z
 binary 100 b Y n R i
 binational 100 b Y n A S x n x l
 binchy 10 b I n C i

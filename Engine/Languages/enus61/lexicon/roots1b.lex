@@ -520,7 +520,7 @@ candellin 100 k A n d x l X n
 candia 100 k A n d i x
 candid 10 k A n d x d
 candida 100 k A n d X d x
-candidacies 1000 k A n d x d x s i z
+candidacies 1000s k A n d x d x s i z
 candidacy 1000 k A n d X d x s i
 candidate 100 k A n d x d e t
 candidly 100 k A n d X d l i
@@ -1541,7 +1541,7 @@ caulk 1 k a k
 caulking 10 k c k X G
 caulkins 10 k c l k X n z
 causal 10 k c z x l
-causalities 2100 k c z A l X t i z
+causalities 2100s k c z A l X t i z
 causality 2100 k c z a l X t i
 causation 210 k c z e S x n
 causative 100 k a z x t X v
@@ -1601,7 +1601,7 @@ cavey 10 k e v i
 caviar 102 k A v i a r
 cavin 10 k A v X n
 caviness 100 k e v i n X s
-cavities 100 k A v X t i z
+cavities 100s k A v X t i z
 cavitt 10 k A v X t
 cavity 100 k A v x t i
 cavness 10 k A v n X s
@@ -2134,7 +2134,7 @@ charisma 10 k R I z m x
 charismatic 10 k E r X z m A t X k
 charitable 1000 C A r x t x b x l
 charitably 1000 C E r X t x b l i
-charities 100 C E r x t i z
+charities 100s C E r x t i z
 charity 100 C E r X t i
 charland 10 C a r l x n d
 charlatan 100 S a r l x t x n
@@ -2452,7 +2452,7 @@ chevalier 201 S E v x l I r
 cheverly 100 C E v R l i
 cheves 1 C i v z
 chevette 1 S x v E t
-chevies 10 C E v i z
+chevies 10s C E v i z
 chevik 10 C E v X k
 cheviot 100 S E v i x t
 cheviots 100s C i v i x t s
@@ -4357,7 +4357,7 @@ completely 10 k x m p l i t l i
 completeness 10 k x m p l i t n x s
 completion 10 k x m p l i S x n
 complexion 10 k x m p l E k S x n
-complexities 100 k x m p l E k s X t i z
+complexities 100s k x m p l E k s X t i z
 complexity 100 k x m p l E k s x t i
 compliance 10 k x m p l Y x n s
 compliant 10 k x m p l Y x n t
@@ -4365,7 +4365,7 @@ complicate 102 k a m p l x k e t
 complicates 102s k a m p l X k e t s
 complication 2010 k a m p l x k e S x n
 complicit 10 k x m p l I s x t
-complicities 100 k x m p l I s X t i z
+complicities 100s k x m p l I s X t i z
 complicity 100 k x m p l I s x t i
 compliment 100 k a m p l x m E n t
 complimentary 20100 k a m p l x m E n t R i
@@ -8360,7 +8360,7 @@ delial 10 d X l Y E l
 deliberately 1000 d X l I b R x t l i
 deliberation 2010 d X l I b R e S x n
 deliberative 1020 d X l I b R e t X v
-delicacies 1000 d E l X k x s i z
+delicacies 1000s d E l X k x s i z
 delicacy 1000 d E l x k x s i
 delicate 100 d E l x k x t
 delicately 1000 d E l x k x t l i
@@ -9991,7 +9991,7 @@ director 10 d R E k t R
 directoral 100 d R E k t R x l
 directorate 100 d R E k t R x t
 directorial 100 d R E k t c r i x l
-directories 100 d Y r E k t R i z
+directories 100s d Y r E k t R i z
 directorship 102 d R E k t R S I p
 directory 100 d R E k t R i
 directv 111 d R E k t i v i
@@ -10017,7 +10017,7 @@ dis 1 d I s
 disa 10 d I s x
 disabatino 10 d X s a b a t i n o
 disabato 10 d X s a b a t o
-disabilities 100 d X s x b I l x t i z
+disabilities 100s d X s x b I l x t i z
 disability 20100 d I s x b I l X t i
 disable 10 d X s e b x l
 disabuse 1 d X s x b y u s

@@ -203,7 +203,7 @@ ebullient 210 I b H l y x n t
 eby 10 i b i
 ecad 12 i k A d
 eccentric 10 X k s E n t r X k
-eccentricities 20100 E k s E n t r I s X t i z
+eccentricities 20100s E k s E n t r I s X t i z
 eccentricity 20100 E k s x n t r I s x t i
 eccles 10 E k x l z
 ecclesiastic 2010 X k l i z i A s t X k
@@ -1070,7 +1070,7 @@ emblem 10 E m b l x m
 emblematic 2010 E m b l x m A t X k
 embler 10 E m b l R
 embleton 100 E m b l X t a n
-embodies 10 E m b a d i z
+embodies 10s E m b a d i z
 embodiment 100 E m b a d i m x n t
 embody 10 X m b a d i
 embolden 10 E m b o l d x n
@@ -1083,7 +1083,7 @@ embrey 10 E m b r i
 embroider 10 X m b r O d R
 embroidered 10 E m b r O d R d
 embroiderer 100 E m b r O d R R
-embroideries 100 X m b r O d R i z
+embroideries 100s X m b r O d R i z
 embroidering 100 E m b r O d R X G
 embroidery 100 E m b r O d R i
 embroil 1 E m b r O l
@@ -1573,7 +1573,7 @@ entin 10 E n t X n
 entire 10 X n t Y R
 entirely 100 X n t Y R l i
 entirety 100 X n t Y R t i
-entities 100 E n t X t i z
+entities 100s E n t X t i z
 entitle 10 E n t Y t x l
 entitlement 100 E n t Y t x l m x n t
 entity 100 E n t x t i
@@ -2841,7 +2841,7 @@ facile 10 f A s x l
 facilitate 102 f x s I l x t e t
 facilitation 2010 f x s I l x t e S x n
 facilitator 1020 f x s I l x t e t R
-facilities 100 f x s I l x t i z
+facilities 100s f x s I l x t i z
 facility 100 f x s I l X t i
 fackler 10 f A k l R
 fackrell 10 f A k r x l
@@ -3976,7 +3976,7 @@ fidler 100 f Y d x l R
 fido 10 f Y d o
 fidora 10 f x d c r x
 fiduciares 102 f X d u s i E r z
-fiduciaries 1020 f X d u S i E r i z
+fiduciaries 1020s f X d u S i E r i z
 fiduciary 1020 f x d u S i E r i
 fie 1 f i
 fiebelkorn 100 f i b X l k R n
@@ -12960,7 +12960,7 @@ hiems 1 h i m z
 hiemstra 10 h i m s t r x
 hier 10 h Y R
 hierarchical 2100 h Y r a r k x k x l
-hierarchies 120 h Y r a r k i z
+hierarchies 120s h Y r a r k i z
 hierarchy 1020 h Y R a r k i
 hierholzer 100 h Y r h o l z R
 hieroglyph 201 h Y r o g l I f
@@ -13072,7 +13072,7 @@ hilke 10 h I l k x
 hilker 10 h I l k R
 hill 1 h I l
 hilla 10 h I l x
-hillbillies 120 h I l b I l i z
+hillbillies 120s h I l b I l i z
 hillbilly 100 h I l b X l i
 hillcrest 10 h I l k r E s t
 hille 1 h I l
@@ -13874,7 +13874,7 @@ homeyer 100 h o m i R
 homicidal 2010 h a m x s Y d x l
 homicide 102 h a m x s Y d
 homiletic 2010 h a m x l E t X k
-homilies 100 h o m x l i z
+homilies 100s h o m x l i z
 homily 100 h a m x l i
 hominem 100 h a m X n E m
 hominid 100 h a m x n X d
@@ -14717,7 +14717,7 @@ humpback 12 h H m p b A k
 humpert 12 h H m p R t
 humph 1 h H m f
 humphery 100 h H m f R i
-humphries 100 h H m f R i z
+humphries 100s h H m f R i z
 humphry 10 h H m f r i
 humpty 10 h H m p t i
 humulin 210 h y u m y u l X n
@@ -15370,7 +15370,7 @@ ilya 10 I l y x
 ilyaronoff 1010 I l y a r c n c f
 im 1 I m
 image 10 I m x J
-imageries 100 I m X J r i z
+imageries 100s I m X J r i z
 imagery 100 I m x J r i
 imaginable 21000 I m A J x n x b x l
 imaginary 21020 I m A J x n E r i
@@ -15458,7 +15458,7 @@ immulogic 1020 I m y u l a J X k
 immune 21 I m y u n
 immunetech 102 I m y u n t E k
 immunex 100 I m y u n E k s
-immunities 2100 I m y u n X t i z
+immunities 2100s I m y u n X t i z
 immunity 2100 I m y u n x t i
 immunization 20010 I m y u n x z e S x n
 immunize 102 I m y u n Y z
@@ -15630,7 +15630,7 @@ inability 20100 I n x b I l X t i
 inabinet 2010 I n x b I n X t
 inaccessibility 2020100 I n x k s E s x b I l x t i
 inaccessible 20100 I n x k s E s x b x l
-inaccuracies 21020 I n A k y R A s i z
+inaccuracies 21020s I n A k y R A s i z
 inaccuracy 21000 I n A k y R x s i
 inaccurate 2100 I n A k y R x t
 inaccurately 21000 I n A k y R x t l i
@@ -15641,7 +15641,7 @@ inactivate 2102 I n A k t X v e t
 inactivation 22010 I n A k t X v e S x n
 inactive 210 I n A k t X v
 inactivity 20100 I n A k t I v X t i
-inadequacies 21000 I n A d x k w x s i z
+inadequacies 21000s I n A d x k w x s i z
 inadequacy 21000 I n A d X k w x s i
 inadequate 2100 I n A d x k w x t
 inadequately 21000 I n A d x k w x t l i
@@ -15762,7 +15762,7 @@ incongruity 20100 I G k c G r u X t i
 incongruous 2100 I G k c G r u x s
 incongruously 21000 I G k c G r u x s l i
 inconsequential 22010 I G k a n s x k w E n C x l
-inconsistencies 21020 I G k a n s X s t E n s i z
+inconsistencies 21020s I G k a n s X s t E n s i z
 inconsistency 20100 I n k x n s I s t x n s i
 inconsistent 2010 I n k x n s I s t x n t
 inconspicuous 2100 I G k a n s p X k w x s
@@ -15830,7 +15830,7 @@ indelicato 20010 I n d E l i k a t o
 indemnification 220010 I n d E m n x f X k e S x n
 indemnify 2102 I n d E m n x f Y
 indemnifying 22010 I n d E m n X f Y X G
-indemnities 2100 I n d E m n X t i z
+indemnities 2100s I n d E m n X t i z
 indemnity 2100 I n d E m n x t i
 indent 21 I n d E n t
 indentation 2210 I n d E n t e S x n
@@ -15961,7 +15961,7 @@ inept 21 I n E p t
 ineptitude 2102 I n E p t X t u d
 ineptly 210 I n E p t l i
 ineptness 210 I n E p t n X s
-inequalities 20100 I n x k w a l X t i z
+inequalities 20100s I n x k w a l X t i z
 inequality 20100 I n X k w a l x t i
 inequitable 21000 I n E k w x t x b x l
 inequity 2100 I n E k w x t i
@@ -16267,7 +16267,7 @@ input 12 I n p U t
 inquest 12 I n k w E s t
 inquire 21 I n k w Y r
 inquirer 210 I n k w Y r R
-inquiries 2100 I n k w Y R i z
+inquiries 2100s I n k w Y R i z
 inquiry 212 I n k w Y r i
 inquisition 2010 I n k w x z I S x n
 inquisitive 2100 I n k w I z X t X v
@@ -16289,7 +16289,7 @@ insect 12 I n s E k t
 insecticide 2102 I n s E k t x s Y d
 insectivorous 20100 I n s E k t I v R x s
 insecure 100 I n s x k y R
-insecurities 20100 I n s x k y U r X t i z
+insecurities 20100s I n s x k y U r X t i z
 insecurity 20100 I n s X k y U r X t i
 insel 10 I n s x l
 inseminate 2102 I n s E m x n e t
@@ -16542,7 +16542,7 @@ intermarriage 2010 I n t R m E r X J
 intermarry 2010 I n t R m A r i
 intermec 100 I n t R m x k
 intermedia 20100 I n t R m i d i x
-intermediaries 201020 I n t R m i d i E r i z
+intermediaries 201020s I n t R m i d i E r i z
 intermediary 201000 I n R m i d i E r i
 intermediate 20100 I n t R m i d i X t
 intermediates 20100s I n t R m i d i x t s
@@ -17537,7 +17537,7 @@ jeff 1 J E f
 jeffcoat 10 J E f k o t
 jeffe 1 J E f
 jeffer 10 J E f R
-jefferies 10 J E f r i z
+jefferies 10s J E f r i z
 jefferis 100 J E f R X s
 jeffersonian 20100 J E f R s o n i x n
 jeffery 100 J E f R i

@@ -1524,7 +1524,7 @@ legal 10 l i g x l
 legalese 102 l E g x l i s
 legalism 1020 l i g x l I z x m
 legalistic 2010 l E g x l I s t X k
-legalities 100 l i g A l X t i z
+legalities 100s l i g A l X t i z
 legality 100 l i g A l x t i
 legalization 20010 l i g x l x z e S x n
 legalize 102 l i g x l Y z
@@ -2131,7 +2131,7 @@ lhasa 10 l a s x
 lheureux 1 l R o
 lhommedieu 201 l o m E d y u
 li 1 l i
-liabilities 20100 l Y x b I l x t i z
+liabilities 20100s l Y x b I l x t i z
 liability 20100 l Y x b I l X t i
 liable 100 l Y x b x l
 liacos 10 l Y a k o s
@@ -2893,7 +2893,7 @@ loca 10 l o k x
 locadia 100 l o k e d i x
 local 10 l o k x l
 locale 1 l o k A l
-localities 100 l o k A l X t i z
+localities 100s l o k A l X t i z
 locality 100 l o k A l x t i
 localization 20010 l o k x l x z e S x n
 localize 102 l o k x l Y z
@@ -4577,7 +4577,7 @@ major 10 m e J R
 majorca 10 m Y c r k x
 majordomo 2010 m e J R d o m o
 majoritarian 200100 m A J R X t E r i x n
-majorities 100 m x J c r X t i z
+majorities 100s m x J c r X t i z
 majority 100 m x J c r x t i
 majoros 10 m a y c r o z
 majrooh 10 m A J r u
@@ -5979,7 +5979,7 @@ matulis 100 m A t x l X s
 maturation 2010 m A C R e S x n
 mature 1 m x C U r
 matured 1 m x t y U r d
-maturities 100 m x C U r X t i z
+maturities 100s m x C U r X t i z
 maturity 100 m x C U r x t i
 maturo 10 m a t U r o
 matus 10 m A t X s
@@ -8065,7 +8065,7 @@ methodically 1000 m x T a d X k x l i
 methodism 1020 m E T x d I z x m
 methodist 100 m E T x d x s t
 methodological 200100 m E T x d x l a J X k x l
-methodologies 20100 m E T o d a l x J i z
+methodologies 20100s m E T o d a l x J i z
 methodology 20100 m E T x d a l x J i
 methot 10 m E T x t
 methotrexate 2012 m E T o t r E k s e t
@@ -8405,7 +8405,7 @@ mieras 1s m X r a z
 miert 10 m Y R t
 mierzejewski 10 m X r z e E f s k i
 mierzwa 10 m i r z w x
-mies 1 m Y z
+mies 1s m Y z
 mieske 10 m Y s k i
 miesner 10 m i z n R
 miesse 1 m i s
@@ -8785,7 +8785,7 @@ ministering 100 m I n X s t r X G
 ministership 1000 m I n X s t R S X p
 ministral 100 m I n x s t r x l
 ministration 2010 m I n x s t r e S x n
-ministries 100 m I n X s t r i z
+ministries 100s m I n X s t r i z
 ministry 100 m I n x s t r i
 minisupercomputer 2010220 m I n i s u p R k H m p y u t R
 minit 10 m I n X t
@@ -8925,7 +8925,7 @@ misallocation 2010 m X s A l x k e S x n
 misanthrope 102 m I s x n T r o p
 misapplication 2010 m X s A p l x k e S x n
 misapplied 201 m I s x p l Y d
-misapplies 201 m I s x p l Y z
+misapplies 201s m I s x p l Y z
 misapply 1 m X s x p l Y
 misapprehension 2010 m X s A p r i h E n S x n
 misappropriate 102 m X s x p r o p r i e t
@@ -9013,7 +9013,7 @@ misiak 100 m I s i A k
 misiaszek 10 m X s i a S E k
 misidentification 2020010 m I s Y d E n t X f X k e S x n
 misidentified 102 m X s Y d E n t X f Y d
-misidentifies 102 m X s Y d E n t X f Y z
+misidentifies 102s m X s Y d E n t X f Y z
 misidentify 102 m X s Y d E n t x f Y
 misiewicz 100 m I s x v X C
 misimpression 10 m X s X m p r E S x n
@@ -9612,7 +9612,7 @@ monical 100 m a n X k x l
 monico 10 m o n i k o
 monied 10 m H n i d
 monier 100 m o n i R
-monies 10 m H n i z
+monies 10s m H n i z
 monieson 100 m o n i s x n
 monigold 102 m a n X g o l d
 moniker 100 m a n X k R
@@ -10637,7 +10637,7 @@ munguia 100 m u n g w i x
 muni 10 m y u n i
 munich 10 m y u n X k
 municipal 100 m y u n I s x p x l
-municipalities 200100 m y u n X s x p A l X t i z
+municipalities 200100s m y u n X s x p A l X t i z
 municipality 200100 m y u n X s x p A l x t i
 municipally 1000 m y u n I s X p x l i
 municipals 100s m y u n I s X p x l z
@@ -11283,7 +11283,7 @@ nationalism 10020 n A S x n x l I z x m
 nationalist 1000 n A S x n x l x s t
 nationalistic 20010 n A S x n x l I s t X k
 nationalists 1000s n A S x n x l X s t s
-nationalities 20100 n A S x n A l X t i z
+nationalities 20100s n A S x n A l X t i z
 nationality 20100 n A S x n A l x t i
 nationalization 200010 n A S x n x l x z e S x n
 nationalize 1002 n A S x n x l Y z
@@ -11431,7 +11431,7 @@ necessarily 20100 n E s x s E r x l i
 necessary 1020 n E s x s E r i
 necessitate 102 n x s E s x t e t
 necessitating 1020 n x s E s X t e t X G
-necessities 100 n x s E s X t i z
+necessities 100s n x s E s X t i z
 necessity 100 n x s E s x t i
 nechayev 210 n E C Y E v
 nechyba 210 n E C i b x
@@ -13333,7 +13333,7 @@ obryan 10 o b r Y x n
 obryant 10 o b r Y x n t
 obscene 1 a b s i n
 obscenely 100 a b s i n x l i
-obscenities 100 a b s E n X t i z
+obscenities 100s a b s E n X t i z
 obscenity 100 x b s E n X t i
 obscure 1 x b s k y U r
 obscurity 100 x b s k y U r x t i

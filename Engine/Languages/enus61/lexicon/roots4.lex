@@ -2204,7 +2204,7 @@ philanderer 120 f x l A n d E r R
 philandering 2100 f Y l A n d R X G
 philantha 10 f X l A n T x
 philanthropic 2010 f I l x n T r a p X k
-philanthropies 100 f x l A n T r x p i z
+philanthropies 100s f x l A n T r x p i z
 philanthropist 100 f x l A n T r x p x s t
 philanthropists 100s f X l A n T r x p X s t s
 philanthropy 100 f X l A n T r x p i
@@ -4802,7 +4802,7 @@ propel 1 p r x p E l
 propellant 10 p r x p E l x n t
 propellants 10s p r o p E l x n t s
 propeller 10 p r x p E l R
-propensities 100 p r x p E n s x t i z
+propensities 100s p r x p E n s x t i z
 propensity 100 p r x p E n s X t i
 proper 10 p r a p R
 properly 100 p r a p R l i
@@ -5628,7 +5628,7 @@ quenneville 1 k w e n e v I l
 quenzer 10 k w E n z R
 querida 10 k w E r i d x
 queried 10 k w I r i d
-queries 10 k w I r i z
+queries 10s k w I r i z
 querns 1 k w R n z
 querry 10 k w E r i
 querulous 100 k w E r x l x s
@@ -6348,7 +6348,7 @@ rarer 10 r E r R
 rarest 10 r E r x s t
 rarick 10 r A r X k
 raritan 100 r E r X t x n
-rarities 100 r E r X t i z
+rarities 100s r E r X t i z
 rarity 100 r E r x t i
 ras 1 r A s
 rasbury 100 r A s b E r i
@@ -6883,7 +6883,7 @@ recourse 10 r i k c r s
 recover 10 r X k H v R
 recoverable 1000 r X k H v R x b x l
 recovered 10 r x k H v R d
-recoveries 100 r X k H v R i z
+recoveries 100s r X k H v R i z
 recovering 100 r x k H v R X G
 recovery 10 r X k H v r i
 recreate 102 r E k r i e t
@@ -7149,7 +7149,7 @@ reformist 10 r X f c r m X s t
 reformulate 102 r i f c r m y x l e t
 refractive 10 r x f r A k t X v
 refractor 10 r x f r A k t R
-refractories 100 r X f r A k t R i z
+refractories 100s r X f r A k t R i z
 refractory 100 r x f r A k t R i
 refrain 1 r X f r e n
 refresh 1 r X f r E S
@@ -7941,7 +7941,7 @@ reshot 1 r i S c t
 reshuffle 10 r i S H f x l
 reside 1 r X z Y d
 residence 100 r E z X d x n s
-residencies 1020 r E z X d E n s i z
+residencies 1020s r E z X d E n s i z
 residency 1000 r E z X d x n s i
 resident 100 r E z X d x n t
 residential 2010 r E z X d E n S x l
@@ -8648,7 +8648,7 @@ rightward 10 r Y t w R d
 rightwing 12 r Y t w I G
 righty 10 r Y t i
 rigid 10 r I J x d
-rigidities 100 r X J I d X t i z
+rigidities 100s r X J I d X t i z
 rigidity 100 r X J I d x t i
 rigidly 100 r I J X d l i
 rigler 100 r Y g x l R

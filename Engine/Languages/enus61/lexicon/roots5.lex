@@ -869,7 +869,7 @@ satirize 102 s A t R Y z
 satisfaction 2010 s A t x s f A k S x n
 satisfactorily 20100 s A t X s f A k t r x l i
 satisfactory 2010 s A t x s f A k t r i
-satisfies 102 s A t X s f Y z
+satisfies 102s s A t X s f Y z
 satisfy 102 s A t x s f Y
 satisfying 1020 s A t X s f Y X G
 satloff 12 s A t l c f
@@ -6249,7 +6249,7 @@ specht 1 s p E k t
 special 10 s p E S x l
 speciale 100 s p E C x l i
 specialist 100 s p E S x l x s t
-specialities 100 s p E S x l t i z
+specialities 100s s p E S x l t i z
 speciality 20100 s p E S i A l X t i
 specialization 20010 s p E S x l x z e S x n
 specialize 102 s p E S x l Y z
@@ -8520,7 +8520,7 @@ subset 12 s H b s E t
 subside 1 s x b s Y d
 subsidence 10 s x b s Y d x n s
 subsidiary 1020 s x b s I d i E r i
-subsidies 100 s H b s x d i z
+subsidies 100s s H b s x d i z
 subsidization 20010 s H b s X d X z e S x n
 subsidize 102 s H b s X d Y z
 subsidy 100 s H b s X d i
@@ -10254,7 +10254,7 @@ techie 10 t E k i
 techint 10 t E C X n t
 technic 10 t E k n X k
 technical 100 t E k n X k x l
-technicalities 20100 t E k n X k A l x t i z
+technicalities 20100s t E k n X k A l x t i z
 technicality 20100 t E k n X k A l X t i
 technically 1000 t E k n X k x l i
 technician 10 t E k n I S x n
@@ -10659,7 +10659,7 @@ territo 10 t R i t o
 territorial 20100 t E r X t c r i x l
 territorialism 2010020 t E r x t c r i x l I z x m
 territorially 201000 t E r X t c r i x l i
-territories 1020 t E r x t c r i z
+territories 1020s t E r x t c r i z
 territory 1020 t E r X t c r i
 terrizzi 210 t E r I t s i
 terrones 10 t E r x n z
@@ -11049,7 +11049,7 @@ thirst 1 T R s t
 thirsty 10 T R s t i
 thirteen 11 T R t i n
 thirteenth 11 T R t i n T
-thirties 10 T R t i z
+thirties 10s T R t i z
 thirtieth 100 T R t i x T
 thirty 12 T R d i
 thirtysomething 1020 T R t i s H m T X G
@@ -18248,7 +18248,7 @@ wiersema 10 v X r s i m x
 wiersma 10 v I r s m x
 wierzba 10 v I r z b x
 wierzbicki 10 v X r z b I t s k i
-wies 1 w Y z
+wies 1s w Y z
 wiesbaden 120 w i s b a d x n
 wiese 1 w i z
 wiesel 10 w i s x l

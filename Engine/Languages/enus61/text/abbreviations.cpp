@@ -156,6 +156,10 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
   ENG_ABBR_COMMON_USES(X)                                                         \
   X(Set, numbered_parts, "numbered_parts")                                        \
   X(Set, ruler_names, "ruler_names")                                              \
+  X(Set, street_names, "street_names_before_drive")                               \
+  X(Text, title_before, "abbr.doctor.before")                                     \
+  X(Value, punct, "inp.character_type=punct")                                     \
+  X(Ptr, input_end, "input_end")                                                  \
   ABBREVIATION_ONE_READING(ENG_ABBR_ONE_USE, X)                                   \
   ABBREVIATION_TWO_READINGS(ENG_ABBR_TWO_USE, X)
 RVM_USES(EngAbbrUses, ENG_ABBR_USES);

@@ -264,6 +264,12 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
       {"The Joneses' house.", "Dx JonzXz hAws", "Dx JonzXz hWs"},
       {"The Smiths' car.", "Dx smITs kar", "Dx smITs ka"},
       {"The dogs bark.", "Dx dagz bark", "Dx d@gz bak"},
+      // A y made ies: held whole and marked as well.
+      {"The companies' profits.", "Dx kHmpxniz prafXts", "Dx kHmpxniz pr@fXts"},
+      {"The ladies' room.", "Dx leFiz rum", "Dx lediz rum"},
+      // The UK r rules keep the short vowel of a plural they list in its
+      // possessive as well: the apostrophe joins the one morph.
+      {"The miracles' room.", nullptr, "Dx mIrxkLz rum"},
       // Singulars and the clitic, which must not move.
       {"The girl's book.", "Dx gRlz bUk", "Dx gRlz bUk"},
       {"The girls are here.", "Dx gRlz ar hir", "Dx gRlz x hIx"},

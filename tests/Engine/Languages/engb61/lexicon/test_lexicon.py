@@ -196,6 +196,21 @@ class BritishRules(unittest.TestCase):
         self.assertIn("Aa", generate.LEXICON_PHONES)
 
 
+class BlockSet(unittest.TestCase):
+    def test_a_marked_plural_is_listed_with_its_possessive_too(self):
+        lexicon = {"miracle": ("m I r x k L".split(), "100"), "miracles": ("m I r x k L z".split(), "100"),
+                   "merits": ("m E r X t s".split(), "10"), "vary": ("v E r i".split(), "10")}
+        routes = {k: "roots3" for k in lexicon}
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, generate.BLOCK_SET)
+            # merits is not marked (its entry holds no -s morph): its
+            # possessive keeps its own morph, and needs no second member.
+            self.assertEqual(generate.write_block_set(path, lexicon, routes, "0", {"miracles", "vary"}), 4)
+            with open(path, encoding="ascii") as f:
+                members = f.read().split("700 inp")[1].split()
+        self.assertEqual(members, ["merits", "miracle", "miracles", "miracles'"])
+
+
 class Authored(unittest.TestCase):
     def read(self, text):
         with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
@@ -331,6 +346,15 @@ class CheckedInData(unittest.TestCase):
                 # Left out for its singular: the -s stripper says it.
                 pattern = generate.us.pattern_value(digits)
                 self.assertTrue(us_tests.left_out_as_plural(word, pattern, phones.split(), self.dicts), word)
+
+    def test_the_block_set_lists_the_possessive_of_every_marked_member(self):
+        with open(os.path.join(LEXICON, generate.BLOCK_SET), encoding="ascii") as f:
+            members = {w for line in f if not line.startswith("#")
+                       for w in line.replace("set schwa.block_set 700 inp", "").split() if w != "+"}
+        marked = set()
+        for name in self.dicts:
+            read_lex(os.path.join(LEXICON, name + ".lex"), marked)
+        self.assertEqual({w + "'" for w in members & marked}, {w for w in members if w.endswith("'")})
 
     def test_the_files_hold_no_regular_plural_left_to_prune(self):
         keep = generate.us.read_keep(os.path.join(REPO, "tools", "engb-lexicon", generate.us.PLURAL_KEEP))

@@ -248,6 +248,9 @@ class RegularPlurals(unittest.TestCase):
             "jones": e("eng_words", "J o n z"), "joneses": e("eng_words", "J o n z X z"),
             "cat": e("roots1b", "k A t"), "cats": e("eng_words", "k A t s"),
             "hero": e("roots2", "h i r o"), "heroes": e("roots2", "h i r o z"),
+            # a y made ies, a noun's and a verb's
+            "company": e("roots1b", "k H m p x n i"), "companies": e("eng_words", "k H m p x n i z"),
+            "carry": e("roots1b", "k E r i"), "carries": e("eng_words", "k E r i z"),
             # an ending that is not the one the word stage gives after the phone before it
             "kit": e("roots2", "k I t"), "kits": e("eng_words", "k I t z"),
             # -es is a syllable after anything but o: james is no plural of jam
@@ -260,7 +263,7 @@ class RegularPlurals(unittest.TestCase):
             "new": e("roots4", "n u"), "news": e("eng_words", "n u z"),
         }
         self.assertEqual(generate.s_endings(entries, singulars={"news"}),
-                         {"dogs", "bosses", "joneses", "cats", "heroes"})
+                         {"dogs", "bosses", "joneses", "cats", "heroes", "companies", "carries"})
 
     def test_the_singulars_are_the_lists_own_block(self):
         with tempfile.TemporaryDirectory() as tmp:

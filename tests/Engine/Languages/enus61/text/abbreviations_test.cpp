@@ -78,6 +78,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
       {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
+      // Dr is the title unless its context names a street: a small word
+      // or nothing before it, or its enclitic, leaves it the title.
+      {"Dr.'s office and the Dr's car.", "doctor's office and the doctor's car"},
+      {"The Dr said so. Ask Dr Who.", "the doctor said so"},
+      {"He lives on Park Dr, at 5 Elm Dr.'s end or Mulholland Dr.",
+       "he lives on park drive at five elm drive's end or mulholland drive"},
       // vs., e.g. and i.e. introduce what follows: a name after their
       // period goes on with the sentence, a word that opens sentences
       // ends it.
@@ -154,6 +160,12 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"ft x", "tk_number", "feet x "},
       {"ft x", "ptk_slash", "foot x "},
       {"mph x", "tk_number", "miles per hour x "},  // the first word takes the plural
+      {"kph x", "tk_number", "kilometers per hour x "},
+      // The hour as one letter: a unit after a number or a slash (10 h,
+      // km/h), the letter elsewhere.
+      {"h x", "tk_number", "hours x "},
+      {"h x", "ptk_slash", "hour x "},
+      {"h x", "tk_letters", "aitch x "},
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
       // The meridiem without points: after a number only (I am, the PM).
       {"am x", "tk_number", "ay em x "},

@@ -136,6 +136,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       // Capitals as the acronym reader passes them: the same sets and
       // clusters.
       {"USA", true},      {"HMM", false},      {"FBI", true},  {"NASA", false},
+      // Initialisms whose letters could be said as a word are listed.
+      {"CIA", true},      {"XYZ", true},       {"SUV", true},  {"LOL", false},
   };
   for (const Case& c : cases) {
     chart(c.text);

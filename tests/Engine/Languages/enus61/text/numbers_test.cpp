@@ -137,6 +137,12 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Read from 3-5 now.", "Read from <3> to <5> now"},
       {"It took 3-5 days.", "It took <3> to <5> days"},
       {"Rows 3-5 are torn.", "Rows <3> hyphen <5> are torn"},
+      // A word joined on by the hyphen makes a compound, and the hyphen
+      // says nothing; with no word after it, it is still named.
+      {"A 5-year-old came.", "A <5> year old came"},
+      {"A 1st-century coin.", "A first century coin"},
+      {"The 1990s-era house.", "The nineteen ninetys era house"},
+      {"Rows 3- and 4.", "Rows <3> hyphen and <4>"},
       // A further separator: no telephone number, but numbers and a year.
       {"Call 555-1234-5 now.", "Call <5> hundred fifty <5> hyphen twelve thirty <4> hyphen <5> now"},
       {"Her number is 123-45-6789 here.", "Her number is <1> <2> <3> <4> <5> <6> <7> <8> <9> here"},
