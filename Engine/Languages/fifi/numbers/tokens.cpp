@@ -206,6 +206,7 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
   X(Short, token_kind, "token_kind")                        \
   X(Short, number_token, "number_token_kind")               \
   X(Ptr, decimal_number_word, "decimal_number_word")        \
+  X(Ptr, sequence_end, "number_sequence_end")               \
   X(Rule, pair_reader, "convert_fin_double")                \
   X(Rule, single_digits, "fin_single_digits")
 RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
@@ -234,11 +235,18 @@ bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
     // Decimals read one by one part their words by blanks, the last digit's
     // too; the position goes behind that one, or what continues the number
     // there (a hyphen to a second number: 2,5-3 kg) was not found and was
-    // read as a minus sign.
+    // read as a minus sign. When the decimals end the number's sequence,
+    // its end goes behind that blank too: the number's loop stops there,
+    // and a hyphen before letters (1,5-kertainen) is not taken for a
+    // second number, whose reader would read the letters as digits.
     const bool blank_after = spells(r, u.inp, end.get(), u.blank, nullptr);
+    const bool ends_sequence = same_place(r, u.inp, end.get(), u.sequence_end.get(r));
     r.call(u.single_digits, digits, end);
     uint32_t after = 0;
-    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) end.set(r, after);
+    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) {
+      end.set(r, after);
+      if (ends_sequence) u.sequence_end.set(r, after);
+    }
   }
   u.token_kind.set(r, u.number_token.get(r));
   at.set(r, end.get());

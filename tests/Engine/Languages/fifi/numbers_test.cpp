@@ -338,6 +338,13 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
       {"2,5-3", "kaksi pilkku viisi viiva kolme"},
       {"3,00-4", "kolme pilkku nolla nolla viiva neljä"},
       {"3,1234-5", "kolme pilkku yksi kaksi kolme neljä viiva viisi"},
+      // Nor do such decimals take a hyphen before letters for a joined
+      // number: its reader read the letters as digits (yksi pilkku viisi
+      // viiva koo sataa e kymmentä r...), and failed on a hyphen that
+      // ended the token.
+      {"1,5-kertainen", "yksi pilkku viisi -kertainen"},
+      {"3,1234-k", "kolme pilkku yksi kaksi kolme neljä -k"},
+      {"1,5-", "yksi pilkku viisi -"},
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
