@@ -43,6 +43,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Texts, digit, "numbers.digit0..numbers.digit9")    \
+  X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -64,9 +65,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
       r.call(u.sports_time, start, end))
     return true;
   r.call(u.join_groups, start);
-  if (digit_at(r, u, start.get()) == 0) {
-    uint32_t run_end = 0;
-    digit_run(r, u, start.get(), &run_end);
+  uint32_t run_end = 0, decimals = 0;
+  // A lone zero before the decimal comma is the number's whole part
+  // (0,5: nolla pilkku viisi); read as a code, the comma was left behind
+  // as a pause between two digits (nolla, viisi).
+  const bool zero_point = digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 1 &&
+                          spells(r, u.inp, run_end, u.decimal_separator, &decimals) && is_digit_at(r, u, decimals);
+  if (digit_at(r, u, start.get()) == 0 && !zero_point) {
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
     return true;

@@ -449,6 +449,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // A lone zero before the decimal comma is the whole part, not a code
+      // read digit by digit that left the comma behind as a pause (nolla,
+      // viisi); three decimals after it are no thousands group (nolla
+      // tuhatta satakaksikymmentäviisi). A code keeps its zeros.
+      {"Lisää 0,5 litraa.", "lisää nolla pilkku viisi litraa", {"get_case"}},
+      {"Hinta nousi 0,25 %:lla.", "hinta nousi nollalla pilkku kahdellakymmenelläviidellä prosentilla",
+       {"get_case", "char_name", "has_case_ending"}},
+      {"Sitä on 0,125 kg.", "sitä on nolla pilkku yksi kaksi viisi kilogrammaa", {"get_case", "fin_abbr"}},
+      {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
