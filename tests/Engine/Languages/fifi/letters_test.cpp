@@ -533,6 +533,11 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
       {"Tulen mahd. pian.", "tulen mahdollisesti pian"},
       {"Vuonna 300 eaa. oli sota.", "vuonna kolme sataa ennen ajanlaskun alkua oli sota"},
       {"Paikalla oli mm. johtaja.", "paikalla oli muun muassa johtaja"},
+      // The next word's case is read past the quotes or brackets that open
+      // it (niin sanottu, kyseinen were read in the nominative).
+      {"Tuli ns. »asiantuntijoita».", "tuli niin sanottuja asiantuntijoita"},
+      {"Ko. ”asiasta” puhuttiin.", "kyseisestä asiasta puhuttiin"},
+      {"Asun ko. (talossa) nyt.", "asun kyseisessä talossa nyt"},
   };
   for (const auto& c : cases) {
     std::string said;
