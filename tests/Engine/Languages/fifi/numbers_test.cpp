@@ -404,6 +404,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Talossa 5:ssä kerroksessa.", "talossa viidessä kerroksessa", {"has_num_case_ending"}},
       {"10:llä eurolla.", "kymmenellä eurolla", {"has_num_case_ending"}},
       {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
+      // An ordinal's own ending goes with its colon.
+      {"Hän oli 3:s ja 1:nen.", "hän oli kolmas ja ensimmäinen", {"has_num_case_ending"}},
+      {"100:s kerta.", "sadas kerta", {"has_num_case_ending"}},
       {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
       {"Hän on 16.", "hän on kuusitoista", {"end_of_sentence"}},  // the text's last full stop
       // An ordinal takes one mark: the periods of an ellipsis (the
