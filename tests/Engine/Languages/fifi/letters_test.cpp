@@ -534,6 +534,7 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
       {"Tulen mahd. pian.", "tulen mahdollisesti pian"},
       {"Vuonna 300 eaa. oli sota.", "vuonna kolme sataa ennen ajanlaskun alkua oli sota"},
       {"Paikalla oli mm. johtaja.", "paikalla oli muun muassa johtaja"},
+      {"Tiedot, kts. Liite 2.", "tiedot katso liite kaksi"},
       // The next word's case is read past the quotes or brackets that open
       // it (niin sanottu, kyseinen were read in the nominative).
       {"Tuli ns. »asiantuntijoita».", "tuli niin sanottuja asiantuntijoita"},
