@@ -259,6 +259,11 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"perheiden", "nounadj", "root:perheiden"},
       {"huoneeseen", "nounadj", "root:huoneeseen"},
       {"ihmeitä", "nounadj", "root:ihmeitä"},
+      // The listed pää before the stem of päätös in its plural (the
+      // second syllable took the other stress); its genitive still
+      // begins a compound.
+      {"päätöksiä", "nounadj", "root:päätöksiä"},
+      {"päätöksenteko", "nounadj", "root:päätöksen root:teko"},
       // Such a word listed as a first part itself; a root that begins
       // like a suffix but with none of those starts (ilta).
       {"laivastosaarto", "nounadj", "root:laivasto root:saarto"},
