@@ -256,6 +256,12 @@ bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar star
   X(Text, group, "numbers.group_separator")            \
   X(Text, decimal, "numbers.decimal_separator")
 RVM_USES(CountUses, COUNT_USES);
+// The form that knows a lone zero before the decimal separator for the
+// whole part it is (the Finnish program reads 0,125 as a number).
+#define COUNT_LONE_ZERO_USES(X)                        \
+  COUNT_USES(X)                                        \
+  X(Text, whole_zero, "numbers.digit0")
+RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
 // The form that also tells a number that is the lone digit one (the
 // Portuguese program's amounts and plurals read it).
 #define COUNT_LONE_ONE_USES(X)                         \
@@ -365,11 +371,13 @@ bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start
 // The digits of the number at start: a group separator before exactly
 // three digits is skipped; a decimal separator before exactly three digits
 // that end the number is a group separator written the other way unless a
-// group separator came before it (then the decimals begin there). Where
-// the program takes blanks between groups, the blanks of a number written
-// so are group separators too (join_groups_from): 3 000 is one number,
-// while in 1990 3 and 1990 300 the blank parts two. end comes back at the
-// boundary before the token where the count stopped.
+// group separator came before it (then the decimals begin there) or, in
+// the form that knows it, the number before it is a lone zero (0,125 is
+// never a thousand). Where the program takes blanks between groups, the
+// blanks of a number written so are group separators too
+// (join_groups_from): 3 000 is one number, while in 1990 3 and 1990 300
+// the blank parts two. end comes back at the boundary before the token
+// where the count stopped.
 template <class U>
 bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.count.set(r, int16_t{0});
@@ -393,7 +401,10 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
       group_seen = true;
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
-      if (group_seen) break;
+      bool lone_zero = false;
+      if constexpr (requires { u.whole_zero; })
+        lone_zero = u.count.get(r) == 1 && r.token_named(char_after(r, u.inp, start.get()), u.whole_zero);
+      if (group_seen || lone_zero) break;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
     } else if (digit(t)) {
@@ -427,6 +438,9 @@ RVM_SHARED(reset_enum_ptr);
 RVM_SHARED(spell_out_large_num);
 RVM_SHARED_DECL(count_digits);
 constexpr ::rvm::SharedRule count_digits_rule = ::rvm::shared_rule<count_digits<CountUses>, 2>("count_digits");
+RVM_SHARED_DECL(count_digits_lone_zero);
+constexpr ::rvm::SharedRule count_digits_lone_zero_rule =
+    ::rvm::shared_rule<count_digits<CountLoneZeroUses>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_lone_one);
 constexpr ::rvm::SharedRule count_digits_lone_one_rule =
     ::rvm::shared_rule<count_digits<CountLoneOneUses>, 2>("count_digits");

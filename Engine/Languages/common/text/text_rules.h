@@ -264,6 +264,9 @@ RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(count_digits);
+// The digit counter that takes a lone zero before the decimal separator
+// for a whole part (Finnish).
+RVM_SHARED_DECL(count_digits_lone_zero);
 // The digit counter that also tells the lone digit one (Portuguese).
 RVM_SHARED_DECL(count_digits_lone_one);
 // The digit counter that also takes blanks between thousands (Spanish).

@@ -347,6 +347,11 @@ bool add_abbr_case_and_num(rvm::Rule& r, const AddCaseAndNumUses& u, PtrVar at) 
 }
 
 #define GET_CASE_AND_NUM_USES(X)                   \
+  X(Stream, inp, "inp")                            \
+  X(Value, letter, "inp.character_type=letter")    \
+  X(Value, digit, "inp.character_type=digit")      \
+  X(Value, punct, "inp.character_type=punct")      \
+  X(Text, blank, "blank")                          \
   X(Short, nominative, "nominative_case")          \
   X(Short, singular, "singular_number")            \
   X(Text, period, "abbr.separator")                \
@@ -354,15 +359,44 @@ bool add_abbr_case_and_num(rvm::Rule& r, const AddCaseAndNumUses& u, PtrVar at) 
   X(Rule, case_and_num, "get_case_and_num")
 RVM_USES(GetCaseAndNumUses, GET_CASE_AND_NUM_USES);
 
+// The letters of a word that the quotes or brackets opening it part from
+// the blanks before it ("ns. ”asiantuntijoita”", "ko. (asiasta)"), which
+// the next-word finder, passing blanks only, does not reach.
+bool opened_word(const rvm::Rule& r, const GetCaseAndNumUses& u, uint32_t from, uint32_t* start, uint32_t* end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t a = from, after = 0;
+  int blanks = 0, marks = 0;
+  for (; nc::spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
+  for (uint32_t t; marks < kMaxLetterRun && (t = nc::char_after(r, u.inp, a)) != 0 && !r.token_is(t, u.letter) &&
+                   !r.token_is(t, u.digit) && !r.token_is(t, u.punct) && !r.token_named(t, u.blank);
+       a = nc::past(t))
+    ++marks;
+  if (blanks == 0 || marks == 0) return false;
+  uint32_t b = a;
+  for (uint32_t t; (t = nc::char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter);) b = nc::past(t);
+  if (nc::same_place(r, u.inp, a, b)) return false;
+  *start = a;
+  *end = b;
+  return true;
+}
+
 // The nominative singular, unless the next word shows another. The
 // abbreviation's own period is still after it ("ko. talossa"): the next
-// word is the one after that period.
+// word is the one after that period, and after the quotes or brackets
+// that open it.
 bool get_abbr_case_and_num(rvm::Rule& r, const GetCaseAndNumUses& u, PtrVar at, ShortVar c, ShortVar n) {
   c.set(r, u.nominative.get(r));
   n.set(r, u.singular.get(r));
   const PtrVar from = r.ptr_local(at.get()), s = r.ptr_local(), t = r.ptr_local();
   r.consume(u.period, from);
-  if (r.call(u.next_word, from, s, t)) r.call(u.case_and_num, s, t, c, n);
+  uint32_t a = 0, b = 0;
+  if (r.call(u.next_word, from, s, t)) {
+    r.call(u.case_and_num, s, t, c, n);
+  } else if (opened_word(r, u, from.get(), &a, &b)) {
+    s.set(r, a);
+    t.set(r, b);
+    r.call(u.case_and_num, s, t, c, n);
+  }
   return true;
 }
 

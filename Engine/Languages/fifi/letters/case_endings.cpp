@@ -233,25 +233,26 @@ bool adjust_case_ending(rvm::Rule& r, const AdjustEndingUses& u, PtrVar at, PtrV
 RVM_USES(NumEndingUses, NUM_ENDING_USES);
 
 // An ending after a number: an ordinal's own ending ("3:s", "1:nen")
-// stays and only makes the number an ordinal; an ordinal's mark before a
-// case ending ("5:nnessä", "5:ttä", "5:nteen") makes it one and is
-// passed over; the case ending then goes, the number read in its case.
+// makes the number an ordinal in the case it has and goes with its colon,
+// as no reader takes it after the number's word (kolmas kaksoispiste äs
+// was read); an ordinal's mark before a case ending ("5:nnessä",
+// "5:ttä", "5:nteen") makes it one and is passed over; the case ending
+// then goes, the number read in its case.
 bool has_num_case_ending(rvm::Rule& r, const NumEndingUses& u, PtrVar number_end, PtrVar seq_end, ShortVar c) {
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   if (!r.call(u.find, seq_end, a, b)) return false;
   Run v;
   if (!chars::between(r, u.inp, a.get(), b.get(), v)) return false;
-  if (chars::spells(r, u.inp, v.t, v.n, u.nen) || chars::spells(r, u.inp, v.t, v.n, u.s)) {
-    u.number_type.set(r, u.ordinal.get(r));
-    return true;
-  }
+  const bool own_ending = chars::spells(r, u.inp, v.t, v.n, u.nen) || chars::spells(r, u.inp, v.t, v.n, u.s);
   const auto is = [&](int k, const Text& l) { return k < v.n && chars::is(r, v.t[k], l); };
   const auto two = [&](int k, const Text& l) { return k + 1 < v.n && chars::spells(r, u.inp, v.t + k, 2, l); };
   const auto ordinal = [&](uint32_t from) {
     u.number_type.set(r, u.ordinal.get(r));
     a.set(r, from);
   };
-  if (is(0, u.t) && is(1, u.t)) {
+  if (own_ending) {
+    u.number_type.set(r, u.ordinal.get(r));
+  } else if (is(0, u.t) && is(1, u.t)) {
     ordinal(rvm::tok_right(v.t[0]));
   } else {
     // The beginnings nn, nt and s, then the mark's second part.
@@ -265,7 +266,7 @@ bool has_num_case_ending(rvm::Rule& r, const NumEndingUses& u, PtrVar number_end
     else if (begin > 0 && is(begin, u.e))
       ordinal(rvm::tok_right(v.t[begin]));
   }
-  if (!r.call(u.classify, a, b, c)) return false;
+  if (!own_ending && !r.call(u.classify, a, b, c)) return false;
   if (chars::same_place(r, u.inp, u.reproc_end.get(r), seq_end.get())) u.reproc_end.set(r, b.get());
   if (chars::same_place(r, u.inp, number_end.get(), seq_end.get())) number_end.set(r, b.get());
   r.call(u.delete_left, seq_end, b);

@@ -43,6 +43,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Texts, digit, "numbers.digit0..numbers.digit9")    \
+  X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -64,9 +65,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
       r.call(u.sports_time, start, end))
     return true;
   r.call(u.join_groups, start);
-  if (digit_at(r, u, start.get()) == 0) {
-    uint32_t run_end = 0;
-    digit_run(r, u, start.get(), &run_end);
+  uint32_t run_end = 0, decimals = 0;
+  // A lone zero before the decimal comma is the number's whole part
+  // (0,5: nolla pilkku viisi); read as a code, the comma was left behind
+  // as a pause between two digits (nolla, viisi).
+  const bool zero_point = digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 1 &&
+                          spells(r, u.inp, run_end, u.decimal_separator, &decimals) && is_digit_at(r, u, decimals);
+  if (digit_at(r, u, start.get()) == 0 && !zero_point) {
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
     return true;
@@ -206,6 +211,7 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
   X(Short, token_kind, "token_kind")                        \
   X(Short, number_token, "number_token_kind")               \
   X(Ptr, decimal_number_word, "decimal_number_word")        \
+  X(Ptr, sequence_end, "number_sequence_end")               \
   X(Rule, pair_reader, "convert_fin_double")                \
   X(Rule, single_digits, "fin_single_digits")
 RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
@@ -234,11 +240,18 @@ bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
     // Decimals read one by one part their words by blanks, the last digit's
     // too; the position goes behind that one, or what continues the number
     // there (a hyphen to a second number: 2,5-3 kg) was not found and was
-    // read as a minus sign.
+    // read as a minus sign. When the decimals end the number's sequence,
+    // its end goes behind that blank too: the number's loop stops there,
+    // and a hyphen before letters (1,5-kertainen) is not taken for a
+    // second number, whose reader would read the letters as digits.
     const bool blank_after = spells(r, u.inp, end.get(), u.blank, nullptr);
+    const bool ends_sequence = same_place(r, u.inp, end.get(), u.sequence_end.get(r));
     r.call(u.single_digits, digits, end);
     uint32_t after = 0;
-    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) end.set(r, after);
+    if (!blank_after && spells(r, u.inp, end.get(), u.blank, &after)) {
+      end.set(r, after);
+      if (ends_sequence) u.sequence_end.set(r, after);
+    }
   }
   u.token_kind.set(r, u.number_token.get(r));
   at.set(r, end.get());

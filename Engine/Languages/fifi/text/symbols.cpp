@@ -166,7 +166,17 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   const PtrVar case_end = r.ptr_local();
   const ShortVar after_sign = r.short_local(1);
   if (!r.call(u.has_case_ending, end, case_end, after_sign, u.number_case)) {
+    const bool in_e = r.scan(end, u.inp, rvm::leftwards) && r.text(u.e);
+    const uint32_t last = r.next_token(end.get(), u.inp, rvm::leftwards);
     r.call(u.measure, end, harmony);
+    // A word in e takes the partitive's tt before the vowel the count
+    // gives it (kaksikymmentä astetta), as before a written partitive
+    // ending; astea is no Finnish form.
+    const uint32_t vowel = r.next_token(end.get(), u.inp, rvm::leftwards);
+    if (in_e && vowel != 0 && vowel != last) {
+      const PtrVar at_vowel = r.ptr_local(rvm::tok_left(vowel));
+      r.insert_before(u.partitive_pair, at_vowel);
+    }
     r.call(u.separate, end);
     return true;
   }

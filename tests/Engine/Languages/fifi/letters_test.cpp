@@ -136,9 +136,10 @@ TEST_F(FinnishLetters, AJoinedEndingMayLoseItsFirstVowel) {
   }
 }
 
-// After a number: an ordinal's own ending stays and makes the number an
-// ordinal; an ordinal's mark before a case ending makes it one too; the
-// case ending then goes, and the ends come after it.
+// After a number: an ordinal's own ending makes the number an ordinal in
+// the case it has, and goes (it was left to be read letter by letter:
+// kolmas kaksoispiste äs); an ordinal's mark before a case ending makes it
+// one too; the case ending then goes, and the ends come after it.
 TEST_F(FinnishLetters, ANumbersEndingGivesItsCaseAndGoes) {
   const struct {
     const char* text;
@@ -153,8 +154,8 @@ TEST_F(FinnishLetters, ANumbersEndingGivesItsCaseAndGoes) {
       {"5:nteen ", 0, "illative_case", true, "5 "},
       {"5:ntenä ", 0, "essive_case", true, "5 "},
       {"5:ttä ", 0, "partitive_case", true, "5 "},
-      {"3:s ", 0, nullptr, true, "3:s "},
-      {"1:nen ", 0, nullptr, true, "1:nen "},
+      {"3:s ", 0, nullptr, true, "3 "},
+      {"1:nen ", 0, nullptr, true, "1 "},
       {"5:xyz ", kFailed, nullptr, false, "5:xyz "},
       {"5 ", kFailed, nullptr, false, "5 "},
   };
@@ -533,6 +534,12 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
       {"Tulen mahd. pian.", "tulen mahdollisesti pian"},
       {"Vuonna 300 eaa. oli sota.", "vuonna kolme sataa ennen ajanlaskun alkua oli sota"},
       {"Paikalla oli mm. johtaja.", "paikalla oli muun muassa johtaja"},
+      {"Tiedot, kts. Liite 2.", "tiedot katso liite kaksi"},
+      // The next word's case is read past the quotes or brackets that open
+      // it (niin sanottu, kyseinen were read in the nominative).
+      {"Tuli ns. »asiantuntijoita».", "tuli niin sanottuja asiantuntijoita"},
+      {"Ko. ”asiasta” puhuttiin.", "kyseisestä asiasta puhuttiin"},
+      {"Asun ko. (talossa) nyt.", "asun kyseisessä talossa nyt"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -338,6 +338,13 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
       {"2,5-3", "kaksi pilkku viisi viiva kolme"},
       {"3,00-4", "kolme pilkku nolla nolla viiva neljä"},
       {"3,1234-5", "kolme pilkku yksi kaksi kolme neljä viiva viisi"},
+      // Nor do such decimals take a hyphen before letters for a joined
+      // number: its reader read the letters as digits (yksi pilkku viisi
+      // viiva koo sataa e kymmentä r...), and failed on a hyphen that
+      // ended the token.
+      {"1,5-kertainen", "yksi pilkku viisi -kertainen"},
+      {"3,1234-k", "kolme pilkku yksi kaksi kolme neljä -k"},
+      {"1,5-", "yksi pilkku viisi -"},
   };
   // Letter for letter: the blank between digits read one by one is the
   // character names' (insert_space).
@@ -397,6 +404,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Talossa 5:ssä kerroksessa.", "talossa viidessä kerroksessa", {"has_num_case_ending"}},
       {"10:llä eurolla.", "kymmenellä eurolla", {"has_num_case_ending"}},
       {"3:n talon.", "kolmen talon", {"has_num_case_ending"}},
+      // An ordinal's own ending goes with its colon.
+      {"Hän oli 3:s ja 1:nen.", "hän oli kolmas ja ensimmäinen", {"has_num_case_ending"}},
+      {"100:s kerta.", "sadas kerta", {"has_num_case_ending"}},
       {"2. päivä tuli.", "toinen päivä tuli", {"end_of_word", "end_of_sentence", "get_case"}},
       {"Hän on 16.", "hän on kuusitoista", {"end_of_sentence"}},  // the text's last full stop
       // An ordinal takes one mark: the periods of an ellipsis (the
@@ -442,6 +452,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // A lone zero before the decimal comma is the whole part, not a code
+      // read digit by digit that left the comma behind as a pause (nolla,
+      // viisi); three decimals after it are no thousands group (nolla
+      // tuhatta satakaksikymmentäviisi). A code keeps its zeros.
+      {"Lisää 0,5 litraa.", "lisää nolla pilkku viisi litraa", {"get_case"}},
+      {"Hinta nousi 0,25 %:lla.", "hinta nousi nollalla pilkku kahdellakymmenelläviidellä prosentilla",
+       {"get_case", "char_name", "has_case_ending"}},
+      {"Sitä on 0,125 kg.", "sitä on nolla pilkku yksi kaksi viisi kilogrammaa", {"get_case", "fin_abbr"}},
+      {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
   };
   std::string waiting;
   for (const auto& row : rows) {

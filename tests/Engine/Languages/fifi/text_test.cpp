@@ -296,14 +296,20 @@ TEST_F(FinnishText, ASlashIsReadByItsName) {
 
 // Other signs: the soft hyphen is passed over unread, a sign of the
 // symbol dictionary is read as its word (a measure sign with the
-// partitive's vowel while the number's case is the nominative), and any
+// partitive's vowel while the number's case is the nominative, and a
+// word in e with the partitive's tt too), and any
 // other sign is read by its name; the end moves after what was read.
 TEST_F(FinnishText, OtherSignsAreSkippedReadAsWordsOrNamed) {
   const struct {
     const char* text;
     const char* read;
     int end;
-  } cases[] = {{"x\xc2\xad y", "x\xc2\xad y", 2}, {"x% y", "xprosenttia y", 11}};
+  } cases[] = {{"x\xc2\xad y", "x\xc2\xad y", 2},
+               {"x% y", "xprosenttia y", 11},
+               // A word in e takes the partitive's tt before that vowel
+               // (astea was read).
+               {"x° y", "xastetta y", 8},
+               {"x°C y", "xcelsiusastetta y", 15}};
   for (const auto& c : cases) {
     fresh();
     EXPECT_EQ(on_range("misc_chars", c.text, 1, 1), kDone) << c.text;

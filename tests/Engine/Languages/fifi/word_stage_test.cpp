@@ -251,6 +251,19 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"paineellinen", "nounadj", "root:paineellinen"},
       {"savustin", "nounadj", "root:savustin"},
       {"taloissa", "nounadj", "root:taloissa"},
+      // A listed first part in e in the cases that lengthen its e or make
+      // it ei: whole rests of suffixes, no second root (ko.ne.es.sa was
+      // said); kesä|ilta below keeps its seam.
+      {"koneessa", "nounadj", "root:koneessa"},
+      {"ohjeita", "nounadj", "root:ohjeita"},
+      {"perheiden", "nounadj", "root:perheiden"},
+      {"huoneeseen", "nounadj", "root:huoneeseen"},
+      {"ihmeitä", "nounadj", "root:ihmeitä"},
+      // The listed pää before the stem of päätös in its plural (the
+      // second syllable took the other stress); its genitive still
+      // begins a compound.
+      {"päätöksiä", "nounadj", "root:päätöksiä"},
+      {"päätöksenteko", "nounadj", "root:päätöksen root:teko"},
       // Such a word listed as a first part itself; a root that begins
       // like a suffix but with none of those starts (ilta).
       {"laivastosaarto", "nounadj", "root:laivasto root:saarto"},
