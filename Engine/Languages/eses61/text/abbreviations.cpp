@@ -23,10 +23,12 @@ using Text = rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
-  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia)
+  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
+  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
-  R(X, avda) R(X, ee) R(X, vs)
+  R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, gral) R(X, pdte) \
+  R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \

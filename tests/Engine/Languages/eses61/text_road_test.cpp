@@ -183,6 +183,14 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // blank: its first half ends no sentence, its second as any other.
       {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
       {"Vive en EE.UU. Luego vuelve.", "[vive en estados unidos][luego vuelve]"},
+      // Abbreviations of running text, mid-sentence: each was read as a
+      // word and its period ended the sentence (el art. 5 said "art").
+      {"Lee el art. 5 del vol. 2 y sigue.", "[lee el art\xed" "culo cinco del volumen dos y sigue]"},
+      {"El Gral. Ruiz y los Sres. P\xe9rez llegan.", "[el general ruiz y los se\xf1ores p\xe9rez llegan]"},
+      {"La Excma. Sra. Gil y el Pdte. L\xf3pez.", "[la excelent\xedsima se\xf1ora gil y el presidente l\xf3pez]"},
+      {"Habla el Mtro. Ortiz en la Pza. Mayor.", "[habla el maestro ortiz en la plaza mayor]"},
+      {"Garc\xed" "a Hnos. vende pan y Cueros Ltda. cuero.",
+       "[garc\xed" "a hermanos vende pan y cueros limitada cuero]"},
   });
 }
 
