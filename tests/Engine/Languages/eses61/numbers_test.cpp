@@ -47,6 +47,11 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
       // With a point before it, the comma begins the decimals.
       {"1.000,500", 4, 5, "1.000,500"},
       {"3,14", 1, 1, "3,14"},
+      // A zero alone leads no thousands: the decimals begin at either
+      // separator, which stays as written.
+      {"0,125", 1, 1, "0,125"},
+      {"0.125", 1, 1, "0.125"},
+      {"10,500", 5, 6, "10.500"},
       {"1,0000", 1, 1, "1,0000"},
       {"1.00", 1, 1, "1.00"},
       {"25 euros", 2, 2, "25 euros"},

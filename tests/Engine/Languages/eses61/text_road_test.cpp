@@ -126,6 +126,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   expect_sentences({
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      // A zero before three decimals is no thousand ("cero mil ciento...").
+      {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno te]"},
       // A fraction standing alone is one, not two numbers.
       {"Com\xed 1/2.", "[com\xed un medio]"},
       {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
