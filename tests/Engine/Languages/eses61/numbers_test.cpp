@@ -134,6 +134,9 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       // six digits they wait for the noun's gender.
       {"1200000", "un mill\xf3n doscient mil"},
       {"21000000", "veintiun millones"},
+      // A one that ends a larger count of millions counts many.
+      {"31000000", "treinta y un millones"},
+      {"101000000", "ciento un millones"},
       {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
       {"300000000", "trescientos millones"},
       // Ten to twelve digits: the millions part is read as thousands, and

@@ -151,6 +151,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tengo 1234567890123 cosas.",
        "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
       {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // Quoted or in brackets, one million is still singular; it was read
+      // "un millones".
+      {"Vale \"1.000.000\" o (1.000.000) de pesos.", "[vale un mill\xf3n o un mill\xf3n de pesos]"},
       // Thousands parted by blanks, in an amount too; the groups of a
       // telephone number are read one by one.
       {"Cuesta 3 000 \x80 y viven 1\xa0" "500\xa0" "000 personas.",
