@@ -184,6 +184,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+      // A sign against the number after it is the number's: the sentence
+      // went on before 20 and ended before $20.
+      {"Cuesta aprox. $20 y pesa aprox. -5 kg.",
+       "[cuesta aproximadamente veinte d\xf3lares y pesa aproximadamente menos cinco kilos]"},
+      {"Trae pan, etc. $ Luego.", "[trae pan etc\xe9tera][d\xf3lar luego]"},
       // A plural abbreviation of doubled letters, with or without the
       // blank: its first half ends no sentence, its second as any other.
       {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
