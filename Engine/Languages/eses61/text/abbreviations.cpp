@@ -8,7 +8,8 @@
 // 80s), and a title that is a word too (col) only before its period. A
 // unit after a slash read "por" stays singular (kilómetros por hora). The
 // m of a. m. and p. m. follows its letter's reading, which says the whole
-// (de la tarde): nothing replaces it. A capital first letter is kept on
+// (de la tarde): nothing replaces it; so does the C of a. C. and d. C.
+// (antes de Cristo), and no other C is read so. A capital first letter is kept on
 // the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
@@ -56,6 +57,8 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
+  X(Action, a_era_c, "abbreviations:era_c")                 \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
@@ -65,13 +68,13 @@ RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
 
-// Whether the text before the position, past its blanks, ends with the
-// reading of the letter of a. m. or p. m.
-bool after_day_part(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+// Whether the text before the position, past its blanks, ends with one of
+// the readings: the letter of a. m. or p. m., or of a. C. or d. C.
+bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Texts& readings) {
   uint32_t t = r.token_before(at, u.inp);
   for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t == 0) return false;
-  for (const Text& part : u.day_parts)
+  for (const Text& part : readings)
     if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
 }
@@ -79,7 +82,8 @@ bool after_day_part(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
-  if (action == u.a_metre && after_day_part(r, u, left.get())) return r.erase(u.inp, left, right);
+  if (action == u.a_metre && after_reading(r, u, left.get(), u.day_parts)) return r.erase(u.inp, left, right);
+  if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;

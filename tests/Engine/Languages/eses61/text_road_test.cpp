@@ -189,6 +189,12 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Cuesta aprox. $20 y pesa aprox. -5 kg.",
        "[cuesta aproximadamente veinte d\xf3lares y pesa aproximadamente menos cinco kilos]"},
       {"Trae pan, etc. $ Luego.", "[trae pan etc\xe9tera][d\xf3lar luego]"},
+      // The eras of a year: the letter says the whole and its C nothing;
+      // the letter's period, before the capital, ends no sentence. They
+      // were read "a" and a sentence "ce".
+      {"Naci\xf3 en el 44 a. C. y muri\xf3 en el 20 d.C. Luego vino Roma.",
+       "[naci\xf3 en el cuarenta y cuatro antes de cristo y muri\xf3 en el veinte despu\xe9s de cristo][luego vino roma]"},
+      {"Vi a C. P\xe9rez.", "[vi a ce p\xe9rez]"},
       // A plural abbreviation of doubled letters, with or without the
       // blank: its first half ends no sentence, its second as any other.
       {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
