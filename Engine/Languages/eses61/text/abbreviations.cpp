@@ -58,6 +58,9 @@ using Text = rvm::use::Text;
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
   X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
+  X(Text, e_century, "abbr.century")                         \
+  X(Texts, century_numerals, "roman.I roman.V roman.X")      \
+  X(Rule, end_of_word, "end_of_word")                        \
   X(Action, a_era_c, "abbreviations:era_c")                 \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
@@ -77,6 +80,23 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
   for (const Text& part : readings)
     if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
+}
+
+// Whether the period after the position, its blanks and a numeral of the
+// centuries' capitals follow (s. XXI).
+bool before_century(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  if (!r.consume(u.period, p)) return false;
+  int blanks = 0;
+  while (blanks < 64 && r.consume(u.blank, p)) ++blanks;
+  int letters = 0;
+  for (bool more = blanks > 0; more && letters < 64;) {
+    more = false;
+    for (const Text& n : u.century_numerals)
+      if (!more && r.consume(n, p)) more = true;
+    if (more) ++letters;
+  }
+  return letters > 0 && r.call(u.end_of_word, p);
 }
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
@@ -125,6 +145,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
 #undef UNIT_OR_YOU_CASE
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
+    } else if (action == u.a_second && before_century(r, u, right.get())) {
+      expansion = &u.e_century;
+      ending = Ending::title;
     }
   }
 #undef ABBR_CASE

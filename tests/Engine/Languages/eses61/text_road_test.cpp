@@ -195,6 +195,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Naci\xf3 en el 44 a. C. y muri\xf3 en el 20 d.C. Luego vino Roma.",
        "[naci\xf3 en el cuarenta y cuatro antes de cristo y muri\xf3 en el veinte despu\xe9s de cristo][luego vino roma]"},
       {"Vi a C. P\xe9rez.", "[vi a ce p\xe9rez]"},
+      // The century before its numeral, a title whose period ends no
+      // sentence; it was read "ese" and the sentence ended there.
+      {"Es del s. XX y no del S. XIX.", "[es del siglo veinte y no del siglo diecinueve]"},
+      {"La s. Luego.", "[la ese][luego]"},
       // A plural abbreviation of doubled letters, with or without the
       // blank: its first half ends no sentence, its second as any other.
       {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
