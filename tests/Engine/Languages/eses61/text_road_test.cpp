@@ -238,6 +238,9 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Ven y/o llama.", "[ven y o llama]"},
       // A reading that stands for a word before a name, and one anywhere.
       {"Vive en la c/ Mayor s/n.", "[vive en la calle mayor sin n\xfamero]"},
+      // The degree sign written for the ordinal indicator: it was read
+      // "ene grados".
+      {"Vive en el N\xb0 5 y el n.\xb0 7.", "[vive en el n\xfamero cinco y el n\xfamero siete]"},
       {"Es una c/c nueva.", "[es una cuenta corriente nueva]"},
       {"I+D en C++ es OK.", "[i m\xe1s de en ce m\xe1s m\xe1s es oqu\xe9i]"},
       {"El 24/7 abre.", "[el veinticuatro siete abre]"},
