@@ -449,12 +449,15 @@ constexpr char kOpenersAfterPeriod[] =
   X(Value, blank, "inp.name= ")                     \
   X(Value, lower, "inp.letcase=lower")              \
   X(Value, digit, "inp.character_type=digit")       \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Value, fraction, "inp.character_type=fraction") \
   X(Short, exhausted, "input_exhausted")            \
   X(Ptr, input_end, "input_end")
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
 
 // After any other abbreviation the sentence goes on where the next word
-// cannot open one: a small letter or a number ("la pág. 5 ayer"), also
+// cannot open one: a small letter or a number ("la pág. 5 ayer", "aprox.
+// $20", "aprox. ½"), also
 // after the brackets and quotes that close round the abbreviation ("pan
 // (y leche, etc.) ayer": read from the period alone, the sentence ended at
 // the bracket), and after the signs that open the words after the blank
@@ -481,7 +484,11 @@ bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past
            r.keep_scan(at)) {
     }
   }
-  return r.scan(at, u.inp, rvm::rightwards) && r.token_next(u.inp) && (r.is(u.lower) || r.is(u.digit));
+  if (!r.scan(at, u.inp, rvm::rightwards) || !r.token_next(u.inp)) return false;
+  if (r.is(u.lower) || r.is(u.digit) || r.is(u.fraction)) return true;
+  // A sign written against the number it opens is the number's: aprox.
+  // $20, aprox. -5 go on as aprox. 20 does.
+  return !r.is(u.letter) && !r.is(u.blank) && r.over_token() && r.token_next(u.inp) && r.is(u.digit);
 }
 
 template <class U>

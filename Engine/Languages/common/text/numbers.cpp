@@ -397,6 +397,13 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     if (t == 0) break;
     const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
     const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
+    // A zero alone leads no thousands: 0,125 and 0.125 are decimals, and
+    // read as groups they said "cero mil ciento veinticinco".
+    if constexpr (requires { u.zero; }) {
+      if (three && u.count.get(r) == 1 && !group_seen && (r.token_named(t, u.group) || r.token_named(t, u.decimal)) &&
+          spells(r, u.inp, start.get(), u.zero, nullptr))
+        break;
+    }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
     } else if (three && r.token_named(t, u.decimal) &&

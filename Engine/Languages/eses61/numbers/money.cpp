@@ -263,7 +263,11 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   while (digit_at(r, u, at)) at = rvm::tok_right(r.next_token(at, u.inp));
   if (at == amount) return false;
   ends.push_back(at);
-  for (int guard = 0; guard < 64; ++guard) {
+  // A zero alone leads no thousands (0.500 is no amount of groups): the
+  // digits after its separator are decimals, which the numbers read.
+  const uint32_t lead = r.next_token(amount, u.inp);
+  const bool lone_zero = rvm::tok_right(lead) == at && digit_value(r, u.digits, lead) == 0;
+  for (int guard = 0; guard < 64 && !lone_zero; ++guard) {
     uint32_t g = past_text(r, u.inp, at, u.group);
     if (g == 0) g = past_text(r, u.inp, at, u.filler);
     const uint32_t e = g == 0 ? 0 : past_digits(r, u, g, 3);

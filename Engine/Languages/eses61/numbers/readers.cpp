@@ -367,6 +367,9 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   const PtrVar mgroup = r.ptr_local(r.token_named(sep, u.group) ? rvm::tok_left(sep) : g);
   const bool zeros = leading_zeros(r, u, start.get());
   const int16_t n = u.count.get(r);
+  // The singular only for a single one of millions: a one that ends more
+  // (treinta y un, ciento un) counts many, and un millón was said of them.
+  bool one = false;
   if (n > 9) {
     u.count.set(r, static_cast<int16_t>(n - 6));
     r.call(u.thousands, start, mgroup);
@@ -377,17 +380,13 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
     r.call(u.two, start, mgroup);
   } else if (value_of(r, u, token_after(r, u, start.get())) == 1) {
     // One million reads un millón; an ordinal says only millonésimo.
+    one = true;
     if (ordinal(r, u)) drop(r, u, start.get(), mgroup.get());
     else r.insert(u.one_short, start, mgroup);
   } else {
     r.call(u.char_name, start, mgroup);
   }
   if (!zeros) {
-    // The singular after the short form of one alone.
-    const uint32_t b1 = r.token_before(mgroup.get(), u.inp), b2 = b1 == 0 ? 0 : r.token_before(rvm::tok_left(b1), u.inp);
-    const uint32_t b3 = b2 == 0 ? 0 : r.token_before(rvm::tok_left(b2), u.inp);
-    const bool one = b1 != 0 && b2 != 0 && r.token_name(b2, u.inp) == u.one_short.data()[0] &&
-                     r.token_name(b1, u.inp) == u.one_short.data()[1] && (b3 == 0 || r.token_named(b3, u.blank));
     put_word(r, u, ordinal(r, u) ? u.ordinal_million : one ? u.million : u.millions, mgroup);
   }
   past_separator(r, u, mgroup.get());

@@ -8,7 +8,8 @@
 // 80s), and a title that is a word too (col) only before its period. A
 // unit after a slash read "por" stays singular (kilómetros por hora). The
 // m of a. m. and p. m. follows its letter's reading, which says the whole
-// (de la tarde): nothing replaces it. A capital first letter is kept on
+// (de la tarde): nothing replaces it; so does the C of a. C. and d. C.
+// (antes de Cristo), and no other C is read so. A capital first letter is kept on
 // the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
@@ -23,10 +24,12 @@ using Text = rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
-  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia)
+  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
+  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
-  R(X, avda) R(X, ee) R(X, vs)
+  R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, gral) R(X, pdte) \
+  R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
@@ -54,6 +57,11 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
+  X(Text, e_century, "abbr.century")                         \
+  X(Texts, century_numerals, "roman.I roman.V roman.X")      \
+  X(Rule, end_of_word, "end_of_word")                        \
+  X(Action, a_era_c, "abbreviations:era_c")                 \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
@@ -63,21 +71,39 @@ RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
 
-// Whether the text before the position, past its blanks, ends with the
-// reading of the letter of a. m. or p. m.
-bool after_day_part(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+// Whether the text before the position, past its blanks, ends with one of
+// the readings: the letter of a. m. or p. m., or of a. C. or d. C.
+bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Texts& readings) {
   uint32_t t = r.token_before(at, u.inp);
   for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
   if (t == 0) return false;
-  for (const Text& part : u.day_parts)
+  for (const Text& part : readings)
     if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
+}
+
+// Whether the period after the position, its blanks and a numeral of the
+// centuries' capitals follow (s. XXI).
+bool before_century(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  if (!r.consume(u.period, p)) return false;
+  int blanks = 0;
+  while (blanks < 64 && r.consume(u.blank, p)) ++blanks;
+  int letters = 0;
+  for (bool more = blanks > 0; more && letters < 64;) {
+    more = false;
+    for (const Text& n : u.century_numerals)
+      if (!more && r.consume(n, p)) more = true;
+    if (more) ++letters;
+  }
+  return letters > 0 && r.call(u.end_of_word, p);
 }
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
-  if (action == u.a_metre && after_day_part(r, u, left.get())) return r.erase(u.inp, left, right);
+  if (action == u.a_metre && after_reading(r, u, left.get(), u.day_parts)) return r.erase(u.inp, left, right);
+  if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;
@@ -119,6 +145,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
 #undef UNIT_OR_YOU_CASE
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
+    } else if (action == u.a_second && before_century(r, u, right.get())) {
+      expansion = &u.e_century;
+      ending = Ending::title;
     }
   }
 #undef ABBR_CASE

@@ -16,19 +16,21 @@ using rvm::PtrVar;
 // Readings that replace the token wherever it stands.
 #define TOKEN_PLAIN(R, X)                                                                              \
   R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
-      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined)
+      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined) \
+      R(X, a_c_joined) R(X, d_c_joined)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // A letter whose abbreviation goes on after its period and a blank: the
 // letter alone is read, and the rest is left to the abbreviations (p. ej.:
 // ej. is ejemplo; a. m., p. m.: the letter's reading says the whole, and
-// the m after it says nothing more). The rest is the token after the point
+// the m after it says nothing more; a. C., d. C. alike with their C). The rest is the token after the point
 // the text read so far was cut at, and the text after it is not read yet:
 // its period is judged once that text has been read, as every
 // abbreviation's is (read with the letter, p. ej. peras ended its sentence
 // at ej., and son las 3 p. m. y llueve at m.).
-#define TOKEN_LEADING(R, X) R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m)
+#define TOKEN_LEADING(R, X) \
+  R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 
 #define SPAN_TOK_DICT_USES(X)                  \
@@ -39,8 +41,10 @@ using rvm::PtrVar;
   X(Rule, uppercase, "mark_uppercase")         \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, trailing_period, "process_trailing_period") \
+  X(Short, no_sentence_end, "abbr_no_sentence_end")   \
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
+  X(Action, a_letter_d, "token_dictionary:letter_d")  \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
@@ -64,10 +68,14 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
 #undef TOKEN_CASE
   const PtrVar rest = r.ptr_local();
+  bool leading = false;
 #define LEADING_CASE(X, letter, n)                                                           \
   if (reading == nullptr && action == u.a_##letter) {                                        \
     rest.set(r, end.get());                                                                  \
-    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) reading = &u.t_##n;      \
+    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) {                        \
+      reading = &u.t_##n;                                                                    \
+      leading = true;                                                                        \
+    }                                                                                        \
   }
   TOKEN_LEADING(LEADING_CASE, X)
 #undef LEADING_CASE
@@ -80,6 +88,9 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   r.call(u.uppercase, start, capital);
   // A period after the token is its own, as an abbreviation's is, where
   // the sentence goes on after it (el núm. 5, p. ej. peras).
+  // The letter's own period is inside its abbreviation, whose rest is
+  // there: it ends no sentence, even before the capital of a. C.
+  if (leading) u.no_sentence_end.set(r, int16_t{1});
   const PtrVar result = r.ptr_local(end.get());
   r.call(u.trailing_period, start, end, result);
   return true;

@@ -68,6 +68,8 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       {"por s", false, "por segundo", false, true},
       {"por km", false, "por kil\xf3metro", false, true},
       {"ochenta s", true, nullptr, false},
+      // The C of an era only after the era's letter (a. C.): else a letter.
+      {"C", false, nullptr, false},
       {"xyz", false, nullptr, false},
   };
   for (const auto& c : cases) {

@@ -47,6 +47,11 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
       // With a point before it, the comma begins the decimals.
       {"1.000,500", 4, 5, "1.000,500"},
       {"3,14", 1, 1, "3,14"},
+      // A zero alone leads no thousands: the decimals begin at either
+      // separator, which stays as written.
+      {"0,125", 1, 1, "0,125"},
+      {"0.125", 1, 1, "0.125"},
+      {"10,500", 5, 6, "10.500"},
       {"1,0000", 1, 1, "1,0000"},
       {"1.00", 1, 1, "1.00"},
       {"25 euros", 2, 2, "25 euros"},
@@ -129,6 +134,9 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       // six digits they wait for the noun's gender.
       {"1200000", "un mill\xf3n doscient mil"},
       {"21000000", "veintiun millones"},
+      // A one that ends a larger count of millions counts many.
+      {"31000000", "treinta y un millones"},
+      {"101000000", "ciento un millones"},
       {"123456789", "ciento veintitr\xe9s millones cuatrocient cincuenta y seis mil setecient ochenta y nueve"},
       {"300000000", "trescientos millones"},
       // Ten to twelve digits: the millions part is read as thousands, and

@@ -126,6 +126,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   expect_sentences({
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
+      // A zero before three decimals is no thousand ("cero mil ciento...").
+      {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno te]"},
+      // Nor in an amount, whose decimals were lost ("cero euros").
+      {"Cuesta 0,500 \x80 o 0.250 \x80.", "[cuesta cero coma quinientos euros o cero coma doscientos cincuenta euros]"},
       // A fraction standing alone is one, not two numbers.
       {"Com\xed 1/2.", "[com\xed un medio]"},
       {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
@@ -149,6 +153,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tengo 1234567890123 cosas.",
        "[tengo uno dos tres cuatro cinco seis siete ocho nueve cero uno dos tres cosas]"},
       {"Cuesta 25 \x80 o 1.000.000 \x80.", "[cuesta veinticinco euros o un mill\xf3n de euros]"},
+      // Quoted or in brackets, one million is still singular; it was read
+      // "un millones".
+      {"Vale \"1.000.000\" o (1.000.000) de pesos.", "[vale un mill\xf3n o un mill\xf3n de pesos]"},
       // Thousands parted by blanks, in an amount too; the groups of a
       // telephone number are read one by one.
       {"Cuesta 3 000 \x80 y viven 1\xa0" "500\xa0" "000 personas.",
@@ -179,10 +186,33 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
       {"Trae pan, leche, etc. y vuelve.", "[trae pan leche etc\xe9tera y vuelve]"},
       {"Trae pan, leche, etc. Luego vuelve.", "[trae pan leche etc\xe9tera][luego vuelve]"},
+      // A sign against the number after it is the number's: the sentence
+      // went on before 20 and ended before $20.
+      {"Cuesta aprox. $20 y pesa aprox. -5 kg.",
+       "[cuesta aproximadamente veinte d\xf3lares y pesa aproximadamente menos cinco kilos]"},
+      {"Trae pan, etc. $ Luego.", "[trae pan etc\xe9tera][d\xf3lar luego]"},
+      // The eras of a year: the letter says the whole and its C nothing;
+      // the letter's period, before the capital, ends no sentence. They
+      // were read "a" and a sentence "ce".
+      {"Naci\xf3 en el 44 a. C. y muri\xf3 en el 20 d.C. Luego vino Roma.",
+       "[naci\xf3 en el cuarenta y cuatro antes de cristo y muri\xf3 en el veinte despu\xe9s de cristo][luego vino roma]"},
+      {"Vi a C. P\xe9rez.", "[vi a ce p\xe9rez]"},
+      // The century before its numeral, a title whose period ends no
+      // sentence; it was read "ese" and the sentence ended there.
+      {"Es del s. XX y no del S. XIX.", "[es del siglo veinte y no del siglo diecinueve]"},
+      {"La s. Luego.", "[la ese][luego]"},
       // A plural abbreviation of doubled letters, with or without the
       // blank: its first half ends no sentence, its second as any other.
       {"Vive en EE. UU. desde 2010.", "[vive en estados unidos desde dos mil diez]"},
       {"Vive en EE.UU. Luego vuelve.", "[vive en estados unidos][luego vuelve]"},
+      // Abbreviations of running text, mid-sentence: each was read as a
+      // word and its period ended the sentence (el art. 5 said "art").
+      {"Lee el art. 5 del vol. 2 y sigue.", "[lee el art\xed" "culo cinco del volumen dos y sigue]"},
+      {"El Gral. Ruiz y los Sres. P\xe9rez llegan.", "[el general ruiz y los se\xf1ores p\xe9rez llegan]"},
+      {"La Excma. Sra. Gil y el Pdte. L\xf3pez.", "[la excelent\xedsima se\xf1ora gil y el presidente l\xf3pez]"},
+      {"Habla el Mtro. Ortiz en la Pza. Mayor.", "[habla el maestro ortiz en la plaza mayor]"},
+      {"Garc\xed" "a Hnos. vende pan y Cueros Ltda. cuero.",
+       "[garc\xed" "a hermanos vende pan y cueros limitada cuero]"},
   });
 }
 
@@ -210,6 +240,9 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Ven y/o llama.", "[ven y o llama]"},
       // A reading that stands for a word before a name, and one anywhere.
       {"Vive en la c/ Mayor s/n.", "[vive en la calle mayor sin n\xfamero]"},
+      // The degree sign written for the ordinal indicator: it was read
+      // "ene grados".
+      {"Vive en el N\xb0 5 y el n.\xb0 7.", "[vive en el n\xfamero cinco y el n\xfamero siete]"},
       {"Es una c/c nueva.", "[es una cuenta corriente nueva]"},
       {"I+D en C++ es OK.", "[i m\xe1s de en ce m\xe1s m\xe1s es oqu\xe9i]"},
       {"El 24/7 abre.", "[el veinticuatro siete abre]"},
