@@ -256,11 +256,12 @@ bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar star
   X(Text, group, "numbers.group_separator")            \
   X(Text, decimal, "numbers.decimal_separator")
 RVM_USES(CountUses, COUNT_USES);
-// The form that knows a lone zero before the decimal separator for the
-// whole part it is (the Finnish program reads 0,125 as a number).
+// The form that knows a lone zero before a separator for the whole part
+// it is (the Finnish program reads 0,125 as a number; the Spanish form
+// below knows it too).
 #define COUNT_LONE_ZERO_USES(X)                        \
   COUNT_USES(X)                                        \
-  X(Text, whole_zero, "numbers.digit0")
+  X(Text, zero, "numbers.digit0")
 RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
 // The form that also tells a number that is the lone digit one (the
 // Portuguese program's amounts and plurals read it).
@@ -371,9 +372,9 @@ bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start
 // The digits of the number at start: a group separator before exactly
 // three digits is skipped; a decimal separator before exactly three digits
 // that end the number is a group separator written the other way unless a
-// group separator came before it (then the decimals begin there) or, in
-// the form that knows it, the number before it is a lone zero (0,125 is
-// never a thousand). Where the program takes blanks between groups, the
+// group separator came before it (then the decimals begin there). In the
+// forms that know it, a lone zero stops the count at either separator
+// (0,125 is never a thousand). Where the program takes blanks between groups, the
 // blanks of a number written so are group separators too
 // (join_groups_from): 3 000 is one number, while in 1990 3 and 1990 300
 // the blank parts two. end comes back at the boundary before the token
@@ -397,8 +398,9 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     if (t == 0) break;
     const uint32_t d1 = next(t), d2 = next(d1), d3 = next(d2), d4 = next(d3);
     const bool three = digit(d1) && digit(d2) && digit(d3) && !digit(d4);
-    // A zero alone leads no thousands: 0,125 and 0.125 are decimals, and
-    // read as groups they said "cero mil ciento veinticinco".
+    // In the forms that know it, a zero alone leads no thousands: 0,125
+    // and 0.125 are decimals, and read as groups they said "cero mil
+    // ciento veinticinco" (Spanish), "nolla tuhatta..." (Finnish).
     if constexpr (requires { u.zero; }) {
       if (three && u.count.get(r) == 1 && !group_seen && (r.token_named(t, u.group) || r.token_named(t, u.decimal)) &&
           spells(r, u.inp, start.get(), u.zero, nullptr))
@@ -408,10 +410,7 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
       group_seen = true;
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
-      bool lone_zero = false;
-      if constexpr (requires { u.whole_zero; })
-        lone_zero = u.count.get(r) == 1 && r.token_named(char_after(r, u.inp, start.get()), u.whole_zero);
-      if (group_seen || lone_zero) break;
+      if (group_seen) break;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
     } else if (digit(t)) {
