@@ -206,6 +206,10 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"Dott. Bianchi ", 0, 4, 0, "dottore. Bianchi ", 1},
       {"sig.ra ", 0, 6, 0, "signora ", 1},
       {"V.le Rossi ", 0, 4, 0, "viale Rossi ", 1},  // the capital is the street name
+      {"Prof.ssa Neri ", 0, 8, 0, "professoressa Neri ", 1},  // the women's titles, inner period kept
+      {"sig.na Rossi ", 0, 6, 0, "signorina Rossi ", 1},
+      {"Gent.ma Rossi ", 0, 7, 0, "gentilissima Rossi ", 1},
+      {"Spett.le ditta ", 0, 8, 0, "spettabile ditta ", 1},
       {"v.le Rossi ", 0, 4, 0, "viale Rossi ", 1},
       {"ab ", 0, 2, 0, nullptr, 0},                 // no entry
       {"m ", 0, 1, 0, nullptr, 0},                  // the metre after a number only
@@ -259,6 +263,8 @@ TEST_F(ItalianLetters, AnAbbreviationTakesItsPeriodInsideASentenceOnly) {
       {"sen. Rossi", 3, "senatore. Rossi", 9},              // an office's title: its period ends no sentence
       {"magg. Verdi", 4, "maggiore. Verdi", 9},
       {"gen. Poi", 3, "generale. Poi", 9},                  // a title's period, whatever capital follows
+      {"Rag. Fantozzi", 3, "ragionier. Fantozzi", 10},      // the accountant's and a letter's titles
+      {"Egr. Sig", 3, "egregio. Sig", 8},
       {"Sig,", 3, "signor,", 6},
       {"Sigg.x", 3, nullptr, 0},                            // no word end after the period
   };

@@ -211,6 +211,9 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
       {"Il magg. Verdi parla.", "maggiore", 0},
       {"Il pres. Conti parla.", "presidente", 0},
       {"Mons. Conti e l'arch. Verdi.", "monsignor", 0},
+      {"La Prof.ssa Neri insegna.", "professoressa", 0},
+      {"Il Rag. Fantozzi arriva.", "ragionier", 0},  // its period ends no sentence before the name
+      {"La Sig.na Rossi arriva.", "signorina", 0},
       {"Il presidente della Repubblica parla.", "presidente", 1},  // no name after it
       {"Il generale parla.", "generale", 1},
   };
