@@ -215,6 +215,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"m ", 0, 1, 0, nullptr, 0},                  // the metre after a number only
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
+      {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
+      {"feb. Poi ", 0, 3, 0, nullptr, 0},
       {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
       {"m.q. ", 0, 3, 0, "metri quadrati. ", 0},  // no singular word before it: the plural
       {"c.a. ", 0, 3, 0, "corrente anno. ", 0},

@@ -169,6 +169,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
       {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
       {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
+      // A month's abbreviation before the year keeps the date in one
+      // sentence; a title's period ends none before the name.
+      {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
+      {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
   };
   for (const auto& c : cases) {
     std::string said;
