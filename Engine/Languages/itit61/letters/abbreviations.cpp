@@ -91,8 +91,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second)
 // Only before a number ("n. 5", "p. 12", a month before its year).
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
-  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) \
-  R(X, ottobre) R(X, novembre) R(X, dicembre)
+  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
+  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \

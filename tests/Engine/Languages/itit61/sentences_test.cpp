@@ -173,6 +173,7 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
+      {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
   for (const auto& c : cases) {
     std::string said;
