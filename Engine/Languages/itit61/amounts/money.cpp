@@ -314,6 +314,23 @@ bool all_zeros(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t t
   return digits > 0;
 }
 
+// The integer's digits after the zeros it starts with, which stay as no
+// word. A one left alone there is the amount's one, as a lone 1 is, with
+// the unit in the plural after it (01 $: un dollari): read by the
+// cardinal reader it was a one that agrees with the word after it, and
+// as the unit is that word, the agreement's ending went onto the unit
+// (un euroo).
+void read_digits_after_zeros(rvm::Rule& r, const MoneyUses& u, const Amount& a, const PtrVar& int_end) {
+  uint32_t from = a.int_beg;
+  for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
+  const PtrVar digits_beg = r.ptr_local(from);
+  const uint32_t first = char_after(r, u.inp, from);
+  if (past(first) == a.int_end && r.token_named(first, u.digit[1]))
+    r.insert(a.currency == u.currency_5.get(r) ? u.una : u.un, digits_beg, int_end);
+  else
+    r.call(u.cardinal, digits_beg, int_end);
+}
+
 // An amount that counts the word after it (€ 2,5 milioni): the number
 // with its decimals as a number's (due virgola cinque), the word, then di
 // after a million or a billion and the unit, plural whatever the number:
@@ -327,10 +344,7 @@ bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, cons
   } else if (all_zeros(r, u, a.int_beg, a.int_end)) {
     r.insert(u.zero, int_beg, int_end);
   } else {
-    uint32_t from = a.int_beg;
-    for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
-    const PtrVar digits_beg = r.ptr_local(from);
-    r.call(u.cardinal, digits_beg, int_end);
+    read_digits_after_zeros(r, u, a, int_end);
   }
   if (a.dec_beg != 0) {
     const PtrVar point = r.ptr_local(int_end.get()), point_end = r.ptr_local(int_end.get());
@@ -374,10 +388,7 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
       else
         r.insert(u.zero, int_beg, int_end);
     } else {
-      uint32_t from = a.int_beg;
-      for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
-      const PtrVar digits_beg = r.ptr_local(from);
-      r.call(u.cardinal, digits_beg, int_end);
+      read_digits_after_zeros(r, u, a, int_end);
     }
   }
   // Di before the unit after a million or a billion, then the unit.
