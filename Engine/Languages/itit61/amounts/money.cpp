@@ -92,12 +92,14 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, e, "money.magnitude.e")                                  \
   X(Text, o, "money.magnitude.o")                                  \
   X(Text, i, "money.magnitude.i")                                  \
+  X(Texts, magnitude_word, "money.magnitude_word0..money.magnitude_word4")              \
   X(Ptr, null_ptr, "null_ptr")                                     \
   X(Rule, end_of_word, "end_of_word")                              \
   X(Rule, non_letter, "mark_non_letter")                           \
   X(Rule, trailing_period, "process_trailing_period")              \
   X(Rule, cardinal, "convert_digits")                              \
   X(Rule, pair, "convert_ital_double")                             \
+  X(Rule, point_digits, "add_ital_point_digits")                   \
   X(Rule, units, "add_ital_currency_units")                        \
   X(Rule, subunits, "add_ital_subunits")
 RVM_USES(MoneyUses, MONEY_USES);
@@ -109,6 +111,7 @@ struct Amount {
   uint32_t sep_beg = 0;               // the decimal separator, before dec_beg
   uint32_t dec_beg = 0, dec_end = 0;  // one or two digits
   uint32_t mark_beg = 0, mark_end = 0;  // a currency letter or sign after the amount
+  uint32_t magnitude_end = 0;           // after the word of thousands, millions or billions that follows
   uint32_t end = 0;                   // where the amount's reading ends
   int16_t currency = 0;
   bool euro_word = false;  // the currency word follows: no unit word
@@ -225,6 +228,17 @@ bool settle(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, int16_t curre
     a.currency = currency;
     a.end = a.dec_end != 0 ? a.dec_end : a.int_end;
     if (!word_ends(r, u, probe, a.end)) return false;
+    // € 2 milioni, $ 2,5 miliardi, € 20 mila: the amount counts the word
+    // after it, and the unit follows that word.
+    int gaps = 0;
+    const uint32_t x = after_gaps(r, u, a.end, &gaps);
+    for (const Text& word : u.magnitude_word)
+      if (uint32_t w = 0; gaps > 0 && a.magnitude_end == 0 && at_text(r, u, x, word, &w) && word_ends(r, u, probe, w))
+        a.magnitude_end = w;
+    if (a.magnitude_end != 0) {
+      a.end = a.magnitude_end;
+      return true;
+    }
   }
   if (a.dec_beg != 0 && a.currency == u.currency_5.get(r)) return false;
   if (a.dec_beg != 0 && a.currency == u.currency_7.get(r) && !r.token_named(char_after(r, u.inp, a.sep_beg), u.comma))
@@ -300,6 +314,50 @@ bool all_zeros(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t t
   return digits > 0;
 }
 
+// The integer's digits after the zeros it starts with, which stay as no
+// word. A one left alone there is the amount's one, as a lone 1 is, with
+// the unit in the plural after it (01 $: un dollari): read by the
+// cardinal reader it was a one that agrees with the word after it, and
+// as the unit is that word, the agreement's ending went onto the unit
+// (un euroo).
+void read_digits_after_zeros(rvm::Rule& r, const MoneyUses& u, const Amount& a, const PtrVar& int_end) {
+  uint32_t from = a.int_beg;
+  for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
+  const PtrVar digits_beg = r.ptr_local(from);
+  const uint32_t first = char_after(r, u.inp, from);
+  if (past(first) == a.int_end && r.token_named(first, u.digit[1]))
+    r.insert(a.currency == u.currency_5.get(r) ? u.una : u.un, digits_beg, int_end);
+  else
+    r.call(u.cardinal, digits_beg, int_end);
+}
+
+// An amount that counts the word after it (€ 2,5 milioni): the number
+// with its decimals as a number's (due virgola cinque), the word, then di
+// after a million or a billion and the unit, plural whatever the number:
+// due virgola cinque milioni di euro, un milione di dollari, venti mila euro.
+bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, const ShortVar& cur,
+                         const PtrVar& amount_end) {
+  const PtrVar int_beg = r.ptr_local(a.int_beg), int_end = r.ptr_local(a.int_end);
+  const uint32_t first = char_after(r, u.inp, a.int_beg);
+  if (past(first) == a.int_end && r.token_named(first, u.digit[1])) {
+    r.insert(u.un, int_beg, int_end);
+  } else if (all_zeros(r, u, a.int_beg, a.int_end)) {
+    r.insert(u.zero, int_beg, int_end);
+  } else {
+    read_digits_after_zeros(r, u, a, int_end);
+  }
+  if (a.dec_beg != 0) {
+    const PtrVar point = r.ptr_local(int_end.get()), point_end = r.ptr_local(int_end.get());
+    r.call(u.point_digits, point, point_end);
+  }
+  const PtrVar end = r.ptr_local(a.magnitude_end);
+  if (ends_in_magnitude(r, u, end.get())) r.insert_before(u.of, end);
+  u.lone_one.set(r, int16_t{0});
+  r.call(u.units, end, cur);
+  amount_end.set(r, end.get());
+  return true;
+}
+
 bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_beg, PtrVar amount_end,
                                ShortVar currency, ShortVar) {
   const PtrVar probe = r.ptr_local();
@@ -313,6 +371,7 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
     r.insert(u.minus_word, m0, m1);
   }
   const bool has_integer = a.int_beg != a.int_end;
+  if (a.magnitude_end != 0) return read_counted_amount(r, u, a, cur, amount_end);
   const bool none_pair = a.dec_beg != 0 && spells(r, u.inp, a.dec_beg, u.none_pair, nullptr);
   const bool decimals_read = a.dec_beg != 0 && (!none_pair || !has_integer);
   // The integer part.
@@ -329,10 +388,7 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
       else
         r.insert(u.zero, int_beg, int_end);
     } else {
-      uint32_t from = a.int_beg;
-      for (uint32_t c; (c = char_after(r, u.inp, from)) != 0 && r.token_named(c, u.digit[0]);) from = past(c);
-      const PtrVar digits_beg = r.ptr_local(from);
-      r.call(u.cardinal, digits_beg, int_end);
+      read_digits_after_zeros(r, u, a, int_end);
     }
   }
   // Di before the unit after a million or a billion, then the unit.

@@ -83,13 +83,16 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
-  R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)
+  R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)              \
+  R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
   R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second)
-// Only before a number ("n. 5", "p. 12").
-#define ITAL_ABBR_BEFORE_NUMBER(R, X) R(X, numero) R(X, pagina_before_number) R(X, tavola)
+// Only before a number ("n. 5", "p. 12", a month before its year).
+#define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
+  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
+  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \

@@ -642,6 +642,18 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Costa 5 $.", "costa cinque dollari"},
       {"Costa 12,50 $.", "costa dodici dollari e cinquanta centesimi"},
       {"Costa 1 $ e 5 " AMOUNTS_TEST_POUND ".", "costa un dollaro e cinque lire"},
+      // A one after zeros is the amount's one, with the plural unit; no
+      // agreement's ending goes onto the unit after it.
+      {"Costa 01 " AMOUNTS_TEST_EURO ".", "costa un euro"},
+      {"Costa 01 $.", "costa un dollari"},
+      // The word of millions or thousands after the amount is counted by
+      // it: the unit comes after that word, and the decimals are a number's.
+      {"Costa " AMOUNTS_TEST_EURO " 2 milioni.", "costa due milioni di euro"},
+      {"Costa " AMOUNTS_TEST_EURO " 2,5 miliardi, non di pi\xf9.",
+       "costa due virgola cinque miliardi di euro non di pi\xf9"},
+      {"Costa $ 1 milione.", "costa un milione di dollari"},
+      {"Costa " AMOUNTS_TEST_EURO " 20 mila.", "costa venti mila euro"},
+      {"Costa " AMOUNTS_TEST_EURO " 2 mele.", "costa due euro mele"},  // no counting word: the unit after the amount
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");

@@ -206,11 +206,19 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"Dott. Bianchi ", 0, 4, 0, "dottore. Bianchi ", 1},
       {"sig.ra ", 0, 6, 0, "signora ", 1},
       {"V.le Rossi ", 0, 4, 0, "viale Rossi ", 1},  // the capital is the street name
+      {"Prof.ssa Neri ", 0, 8, 0, "professoressa Neri ", 1},  // the women's titles, inner period kept
+      {"sig.na Rossi ", 0, 6, 0, "signorina Rossi ", 1},
+      {"Gent.ma Rossi ", 0, 7, 0, "gentilissima Rossi ", 1},
+      {"Spett.le ditta ", 0, 8, 0, "spettabile ditta ", 1},
       {"v.le Rossi ", 0, 4, 0, "viale Rossi ", 1},
       {"ab ", 0, 2, 0, nullptr, 0},                 // no entry
       {"m ", 0, 1, 0, nullptr, 0},                  // the metre after a number only
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
+      {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
+      {"feb. Poi ", 0, 3, 0, nullptr, 0},
+      {"pp. 30 ", 0, 2, 0, "pagine. 30 ", 0},  // the plurals, before the first number
+      {"nn. 3 ", 0, 2, 0, "numeri. 3 ", 0},
       {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
       {"m.q. ", 0, 3, 0, "metri quadrati. ", 0},  // no singular word before it: the plural
       {"c.a. ", 0, 3, 0, "corrente anno. ", 0},
@@ -259,6 +267,8 @@ TEST_F(ItalianLetters, AnAbbreviationTakesItsPeriodInsideASentenceOnly) {
       {"sen. Rossi", 3, "senatore. Rossi", 9},              // an office's title: its period ends no sentence
       {"magg. Verdi", 4, "maggiore. Verdi", 9},
       {"gen. Poi", 3, "generale. Poi", 9},                  // a title's period, whatever capital follows
+      {"Rag. Fantozzi", 3, "ragionier. Fantozzi", 10},      // the accountant's and a letter's titles
+      {"Egr. Sig", 3, "egregio. Sig", 8},
       {"Sig,", 3, "signor,", 6},
       {"Sigg.x", 3, nullptr, 0},                            // no word end after the period
   };

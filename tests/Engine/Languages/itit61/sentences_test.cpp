@@ -169,6 +169,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
       {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
       {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
+      // A month's abbreviation before the year keeps the date in one
+      // sentence; a title's period ends none before the name.
+      {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
+      {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
+      {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -211,6 +216,9 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
       {"Il magg. Verdi parla.", "maggiore", 0},
       {"Il pres. Conti parla.", "presidente", 0},
       {"Mons. Conti e l'arch. Verdi.", "monsignor", 0},
+      {"La Prof.ssa Neri insegna.", "professoressa", 0},
+      {"Il Rag. Fantozzi arriva.", "ragionier", 0},  // its period ends no sentence before the name
+      {"La Sig.na Rossi arriva.", "signorina", 0},
       {"Il presidente della Repubblica parla.", "presidente", 1},  // no name after it
       {"Il generale parla.", "generale", 1},
   };
