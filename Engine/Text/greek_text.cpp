@@ -13,6 +13,7 @@
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Text/latin_class.h"
+#include "Engine/Text/spr_notation.h"
 #include "Engine/Text/text_blob.h"
 
 PV_TEXT_BLOB(pv_greek_letters, "greek_letters.tsv")
@@ -544,8 +545,8 @@ int greek_word(Output& out, const char* text, std::size_t length, int flags) {
   std::vector<Phone> p = phones_of(l);
   std::size_t vowels = 0;
   for (const Phone& ph : p) vowels += ph.vowel ? 1 : 0;
-  if (vowels == 0) {
-    // Spelled: the name of every letter.
+  // Spelled: the name of every letter.
+  auto spelled = [&] {
     std::string names;
     for (const Letter& x : l) {
       const char* name = x.base != 0 ? character_name(x.base) : nullptr;
@@ -554,7 +555,8 @@ int greek_word(Output& out, const char* text, std::size_t length, int flags) {
       names += name;
     }
     return greek_words(out, names);
-  }
+  };
+  if (vowels == 0) return spelled();
 
   bool weak = false;
   bool accented = false;
@@ -591,9 +593,21 @@ int greek_word(Output& out, const char* text, std::size_t length, int flags) {
     for (std::size_t k = 0; k < keep; ++k) put_phone(s, cluster[k]);
     next = v[j] + 1 + keep;
   }
+  // A block longer than the program's tokenizer reads whole is cut into
+  // two halves that are no blocks, and their characters are read one by
+  // one by name. A word that long is said syllable by syllable, in the
+  // blocks a weak word is written in, its stress where it falls; one whose
+  // syllable alone is that long is spelled.
+  std::size_t whole = 3;  // the backquote and the two brackets
+  for (const std::string& syllable : syllables) whole += syllable.size();
+  const std::size_t room = static_cast<std::size_t>(pv::text::kBlockRoom);
+  const bool apart = weak || whole > room;
+  if (whole > room)
+    for (const std::string& syllable : syllables)
+      if (syllable.size() + 3 > room) return spelled();
   std::string block = " `[";
   for (std::size_t j = 0; j < syllables.size(); ++j) {
-    if (j > 0 && weak) block += "] `[";
+    if (j > 0 && apart) block += "] `[";
     block += syllables[j];
   }
   block += "] ";

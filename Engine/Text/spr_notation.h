@@ -56,6 +56,14 @@ int kavro_german_lexicon_validate_spr(const char* text, std::size_t length);
 }
 
 namespace pv::text {
+// The longest phonetic block of running text that the programs' tokenizer
+// reads whole wherever the block falls in a token: at a token's length it
+// reads on this far to the block's closing bracket, and a block cut there
+// is no block in either half. The count runs from the backquote through
+// the bracket. A front that writes a longer word writes it in shorter
+// blocks.
+inline constexpr int kBlockRoom = 512;
+
 int single_phone(char letter);
 int quoted_phone(const char* text, std::size_t length, std::size_t* read);
 int feature_header(const char* text, std::size_t length, kavro_spr_token* token, std::size_t* read);

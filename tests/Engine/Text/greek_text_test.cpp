@@ -177,6 +177,46 @@ TEST(GreekText, AWordWithoutVowelsIsSpelled) {
   EXPECT_EQ(word("στ", 0), " `[.1siG.0ma]   `[.1taB] ");
 }
 
+// The program reads a block of at most 512 characters whole wherever it
+// falls in a token; a longer one was cut, and its characters were read one
+// by one by name. A word that long is written a syllable to a block, its
+// stress where it falls; one whose syllable alone passes the room is spelled.
+TEST(GreekText, AWordLongerThanABlockIsWrittenInShorterBlocks) {
+  auto repeat = [](const char* s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  auto blocks = [&](int n) {  // αβ n times, the penultimate vowel stressed
+    std::vector<std::string> syllables{".0a"};
+    for (int i = 1; i < n; ++i) syllables.push_back(i == n - 2 ? ".1Ba" : ".0Ba");
+    syllables.back() += "B";
+    return syllables;
+  };
+  auto whole = [](const std::vector<std::string>& syllables) {
+    std::string out = " `[";
+    for (const std::string& x : syllables) out += x;
+    return out + "] ";
+  };
+  auto apart = [](const std::vector<std::string>& syllables) {
+    std::string out = " `[";
+    for (const std::string& x : syllables) out += (out.size() > 3 ? "] `[" : "") + x;
+    return out + "] ";
+  };
+  const std::string at_room = repeat("αβ", 127) + "γ";
+  std::vector<std::string> at_room_syllables = blocks(127);
+  at_room_syllables.back() += "G";
+  EXPECT_EQ(trimmed(whole(at_room_syllables)).size(), 512u);
+  EXPECT_EQ(word(at_room.c_str(), 0), whole(at_room_syllables));
+  for (int n : {128, 160}) {
+    const std::string past = repeat("αβ", n);
+    EXPECT_EQ(word(past.c_str(), 0), apart(blocks(n))) << n;
+  }
+  // A syllable of more than 509 phones: the letters by their names.
+  const std::string tail = "α" + repeat("βδ", 255);
+  EXPECT_EQ(word(tail.c_str(), 0), words(("άλφα " + repeat("βήτα δέλτα ", 254) + "βήτα δέλτα").c_str()));
+}
+
 // An elided word's consonants are said with the word after its apostrophe,
 // as one word (σ' αγαπώ is said σαγαπώ); with no word after it, or before
 // a number, it is still spelled.

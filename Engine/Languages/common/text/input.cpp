@@ -19,6 +19,7 @@
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "Engine/Text/spr_notation.h"
 
 namespace lang_common::text {
 namespace {
@@ -161,7 +162,7 @@ bool gettok(rvm::Rule& r, const U& u) {
   // lost a word of any run of hyphened words longer than the cut).
   // `opening`: the last character was a backquote that may open a block.
   bool opening = false, in_block = false;
-  constexpr int32_t kBlockRoom = 512;  // the most a block reads past the cut
+  constexpr int32_t kBlockRoom = pv::text::kBlockRoom;  // the most a block reads past the cut
   int32_t previous = 0;
   [[maybe_unused]] rvm::PtrVar escaped_at;
   for (int guard = 0; guard < 100000; ++guard) {

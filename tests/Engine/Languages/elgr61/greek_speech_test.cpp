@@ -277,6 +277,34 @@ TEST_F(GreekSpeech, AJoinedRunLongerThanATokenLosesNoWord) {
   }
 }
 
+// A word longer than a block the program reads whole (512 characters
+// wherever it falls in a token): its block was cut, and the program read
+// the halves' characters by name (τελεία μηδέν μπα ...) and lost the word.
+// It is said in its syllables, and at the room, glued to the words before
+// it, still as one word.
+TEST_F(GreekSpeech, AWordLongerThanABlockIsSaidNotItsCharacters) {
+  const GreekWorker worker;
+  ASSERT_TRUE(worker.ok());
+  auto repeat = [](const char* s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  const struct {
+    std::string text, spaced;
+  } cases[] = {
+      {"Το " + repeat("αβ", 160) + " είναι λέξη.", "Το α " + repeat("βα ", 158) + "βαβ είναι λέξη."},
+      {repeat("γα-", 12) + "--" + repeat("αβ", 127) + "γ είναι λέξη.",
+       repeat("γα ", 12) + repeat("αβ", 127) + "γ είναι λέξη."},
+  };
+  for (const auto& c : cases) {
+    const std::string said = phones_of(phonemes(c.text.c_str()));
+    EXPECT_EQ(said, phones_of(phonemes(c.spaced.c_str()))) << c.text;
+    EXPECT_EQ(said.find("t e l i a"), std::string::npos) << c.text;
+    EXPECT_NE(said.find("ine leksi"), std::string::npos) << said;
+  }
+}
+
 // The ano teleia is the Greek semicolon, a pause wherever it follows
 // something: written straight before a word it was read as the program's
 // semicolon named (ερωτηματικό), and after a blank by its own name.
