@@ -149,6 +149,8 @@ TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"Trav. do Ouvidor ", 0, 4, nullptr, 0, "travessa. do Ouvidor ", 1},
       {"etc. ", 0, 3, nullptr, 0, "et cetera. ", 0},
       {"Pág. 5 ", 0, 3, nullptr, 0, "página. 5 ", 0},
+      {"séc. XX ", 0, 3, nullptr, 0, "século. XX ", 1},  // a series word before its number
+      {"Cap. IV ", 0, 3, nullptr, 0, "capítulo. IV ", 1},
       {"xyz ", 0, 3, nullptr, 0, nullptr, 0},                  // no entry
       {"km ", 0, 2, "token_kind_number", 0, "quilômetros ", 0},  // counted after a number
       {"km ", 0, 2, "token_kind_number", 1, "quilômetro ", 0},   // after one
@@ -574,6 +576,18 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
+  });
+}
+
+// A series word before its Roman numeral keeps the sentence open: the
+// numeral is capitals, and the period before it ended the sentence, so
+// that the numeral was read alone as the next one's first word.
+TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSentenceOpen) {
+  expect_first_sentences({
+      {"O s\xe9" "c. XX foi longo.", "o s\xe9" "culo vinte foi longo"},
+      {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
+      {"O vol. II saiu.", "o volume segundo saiu"},
+      {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
   });
 }
 
