@@ -591,6 +591,15 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
   });
 }
 
+// A title written with the feminine ordinal mark raised after it is one
+// token, read as the title's word before the name it goes with.
+TEST_F(PortugueseLetterSentences, ATitleWithTheOrdinalMarkIsReadAsItsWord) {
+  expect_first_sentences({
+      {"A Sr.\xaa Maria chegou.", "a senhora maria chegou"},
+      {"A D\xaa Ana chegou.", "a dona ana chegou"},
+  });
+}
+
 // The titles' plurals and the titles of office before a name keep the
 // sentence open as a title does; the sheets and pages of a document, and
 // the hours written hrs or hs after a number, are read as their words.
