@@ -38,7 +38,8 @@ using rvm::use::Text;
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
   R(X, excelentissimo) R(X, excelentissima) R(X, ilustrissimo) R(X, ilustrissima) R(X, santo) R(X, santa)       \
-  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, senhores)          \
+  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
+  R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
 // The words of a series before its number (séc. XX, cap. IV): their

@@ -592,11 +592,21 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
 }
 
 // A title written with the feminine ordinal mark raised after it is one
-// token, read as the title's word before the name it goes with.
-TEST_F(PortugueseLetterSentences, ATitleWithTheOrdinalMarkIsReadAsItsWord) {
+// token, read as the title's word before the name it goes with. The
+// titles of address after a capital V. read with the possessive, and
+// their period leaves the sentence open ("V. Exa. tem a palavra" was v\xea
+// and the letters Exa, and ended there); V. before another capitalised
+// word stays an initial.
+TEST_F(PortugueseLetterSentences, TitlesWithTheOrdinalMarkAndOfAddressAreReadAsTheirWords) {
   expect_first_sentences({
       {"A Sr.\xaa Maria chegou.", "a senhora maria chegou"},
       {"A D\xaa Ana chegou.", "a dona ana chegou"},
+      {"V. Exa. tem a palavra.", "vossa excel\xeancia tem a palavra"},
+      {"Falei com V. Sa. hoje.", "falei com vossa senhoria hoje"},
+      {"V. Ex.\xaa chegou.", "vossa excel\xeancia chegou"},
+      {"V.Exa. tem raz\xe3o.", "vossa excel\xeancia tem raz\xe3o"},
+      {"Vi V. Santos ontem.", "vi v\xea santos ontem"},
+      {"Li V. Exner ontem.", "li v\xea exner ontem"},
   });
 }
 

@@ -264,6 +264,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // ("a Sr.ª Maria" was esse erre ponto ordinal feminino).
       {"Sr.ª", other, "senhora"},              {"srª", other, "senhora"},
       {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
+      {"S.ª", other, "senhoria"},
   };
   for (const auto& c : cases) {
     fresh();
