@@ -28,6 +28,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, mark_1, "amounts.ord_mark_1")                \
   X(Text, mark_2, "amounts.ord_mark_2")                 \
   X(Text, mark_point, "amounts.ord_mark_point")             \
+  X(Text, mark_plural, "amounts.ord_mark_plural")           \
   X(Text, lead, "amounts.ord_lead")                            \
   X(Text, stop_1, "amounts.ord_stop_1")                        \
   X(Text, stop_2, "amounts.ord_stop_2")                        \
@@ -88,8 +89,17 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
   }
   const bool marked = r.token_named(mark, u.mark_1) || (feminine = r.token_named(mark, u.mark_2));
   if (marked) {
-    const PtrVar after = r.ptr_local(past(mark));
-    if (r.call(u.end_of_word, after)) ordinal_end = past(mark);
+    // The plural's s may close the mark (1ºs, 2ªs): it goes, or it would
+    // be read as a word of its own; the noun after the ordinal gives its
+    // plural as after 1º.
+    const uint32_t mark_end = past(mark);
+    const uint32_t plural = char_after(r, u.inp, mark_end);
+    if (plural != 0 && r.token_named(plural, u.mark_plural)) {
+      const PtrVar from = r.ptr_local(mark_end), to = r.ptr_local(past(plural));
+      if (r.call(u.end_of_word, to)) r.erase(u.inp, from, to);
+    }
+    const PtrVar after = r.ptr_local(mark_end);
+    if (r.call(u.end_of_word, after)) ordinal_end = mark_end;
   }
   if (ordinal_end == 0) {
     feminine = false;
@@ -151,7 +161,7 @@ bool reset_enum_ptr(rvm::Rule& r, const ResetEnumUses& u, PtrVar position) {
 using ordinals::identify_ordinal;
 using ordinals::insert_ordinal_stem;
 using ordinals::reset_enum_ptr;
-RVM_SHARED_LOCALS(identify_ordinal, 1);
+RVM_SHARED_LOCALS(identify_ordinal, 3);
 RVM_SHARED(insert_ordinal_stem);
 RVM_SHARED(reset_enum_ptr);
 

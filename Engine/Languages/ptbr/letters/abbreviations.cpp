@@ -22,9 +22,9 @@ using rvm::use::Text;
 // The entries by how they expand; an action's name is its expansion's
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
-  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) R(X, capitulo) \
-  R(X, artigo) R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
-  R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) R(X, seculo) R(X, volume) \
+  R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
+  R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
+  R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
@@ -38,9 +38,13 @@ using rvm::use::Text;
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
   R(X, excelentissimo) R(X, excelentissima) R(X, ilustrissimo) R(X, ilustrissima) R(X, santo) R(X, santa)       \
-  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, senhores)          \
+  R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
+  R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
+// The words of a series before its number (séc. XX, cap. IV): their
+// period ends no sentence, though the Roman numeral after it is capitals.
+#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -85,7 +89,7 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
   POR_ABBR_PLAIN(POR_ABBR_ROW, X) POR_ABBR_PLURAL(POR_ABBR_ROW, X) POR_ABBR_TITLE(POR_ABBR_ROW, X)        \
-  POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
+  POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
 // The two literals stand right before the abbreviation, and a word
@@ -124,6 +128,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLURAL(POR_ABBR_CASE, X)
     kind = Ending::title;
     POR_ABBR_TITLE(POR_ABBR_CASE, X)
+    POR_ABBR_SERIES(POR_ABBR_CASE, X)
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE

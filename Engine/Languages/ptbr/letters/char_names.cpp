@@ -73,6 +73,9 @@ using rvm::use::Text;
   X(Action, a_initial_o, "char_names:initial_o")               \
   X(Text, n_initial_o, "char.initial_o")                       \
   X(Text, after_initial, "char.after_initial")                 \
+  X(Text, n_vossa, "char.vossa")                               \
+  X(Text, vossa_gap, "char.vossa_gap")                         \
+  X(Texts, vossa_titles, "char.vossa_title1..char.vossa_title12") \
   X(Action, a_pound, "char_names:pound")                       \
   X(Text, n_pound, "char.pound")                               \
   X(Text, left_blank, "char.before_de_blank")                  \
@@ -125,6 +128,22 @@ bool after_millions(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
   return stem != 0 && before_literal(r, u, stem, u.left_stem) != 0;
 }
 
+// A capital V with its period before the short form of a title of
+// address, with or without a blank between (V. Exa., V.Sa., V. Ex.ª), is
+// the possessive of that title, not an initial. The letter reading may
+// have taken the period already when a blank follows it.
+bool before_address_title(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
+  const PtrVar p = r.ptr_local(to), q = r.ptr_local();
+  r.consume(u.after_initial, p);
+  for (int k = 0; k < 2 && r.consume(u.vossa_gap, p); ++k) {
+  }
+  for (const Text& title : u.vossa_titles) {
+    q.set(r, p.get());
+    if (r.consume(title, q)) return true;
+  }
+  return false;
+}
+
 bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -163,6 +182,8 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const uint32_t neighbour = r.token_is(left, u.letter) ? left : r.token_is(right, u.letter) ? right : 0;
     name = neighbour != 0 && !r.token_is(neighbour, u.grave_context) ? &u.n_grave_by_letter : &u.n_grave;
   }
+  if (action == u.a_v && !spelling && r.token_is(character, u.upper) && before_address_title(r, u, to.get()))
+    name = &u.n_vossa;
   if (action == u.a_initial_o) {
     // Outside spelling only an initial: a capital with its period.
     if (!spelling && !(r.token_is(character, u.upper) && r.token_named(r.next_token(to.get(), u.inp), u.after_initial)))

@@ -208,23 +208,33 @@ bool adjust_num_in_por_ordinal(rvm::Rule& r, const PorOrdinalUses& u, PtrVar end
   X(Fences, fence, "phrase_stress.agreement_fence") \
   X(Value, nounadj, "word.category=nounadj")        \
   X(Value, consonant, "inp.letter_type=con")        \
+  X(Value, upper, "inp.letcase=upper")              \
   X(Short, plural_code, "number_pl")                \
   X(Short, singular_code, "number_sg")              \
   X(Text, plural, "text.plural")
 RVM_USES(PorRomanUses, POR_ROMAN_USES);
 
 // The noun or adjective right before the numeral (Dom Pedro II), else the
-// one right after it (a II Guerra); none further away.
+// one right after it (a II Guerra); none further away. A name before it
+// is one person whatever its last letter: the s of Carlos or Marcos is no
+// plural ending (Carlos III: terceiro, not terceiros).
 bool assign_gend_to_por_roman_num(rvm::Rule& r, const PorRomanUses& u, PtrVar start, PtrVar end) {
   const int32_t fence = u.fence.data()[0];
   const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(u.singular_code.get(r));
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   uint32_t noun = word_before(r, u.word, start.get(), fence);
-  if (!r.token_is(noun, u.nounadj)) noun = word_after(r, u.word, end.get(), fence);
+  bool name = false;
+  if (r.token_is(noun, u.nounadj)) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, noun);
+    name = !letters.empty() && r.token_is(letters.front(), u.upper);
+  } else {
+    noun = word_after(r, u.word, end.get(), fence);
+  }
   if (r.token_is(noun, u.nounadj)) {
     a.set(r, start_of(noun));
     b.set(r, end_of(noun));
     r.call(u.gender_number, a, b, gender, number);
+    if (name) number.set(r, u.singular_code.get(r));
   }
   const ShortVar g = r.short_local(static_cast<int16_t>(gender.get())), n = r.short_local(1);
   for (uint32_t x : words_in(r, u.word, start.get(), end.get())) {

@@ -86,6 +86,7 @@ TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
     int32_t rc;
     int16_t gender;
     int ends;  // where the number's token ends: characters of the text
+    const char* after = nullptr;  // the text after the rule; nullptr: unchanged
   } rows[] = {
       {"1" PTBR_AMOUNTS_MASC " lugar", 1, kRead, 1, 2},
       {"2" PTBR_AMOUNTS_FEM " vez", 1, kRead, 2, 2},
@@ -101,7 +102,13 @@ TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
       {"3." PTBR_AMOUNTS_MASC " lugar", 1, kRead, 1, 3},
       {"3." PTBR_AMOUNTS_FEM ".", 1, kRead, 2, 3},
       {"3.x", 1, kRefused, 0, 0},
-      {"3." PTBR_AMOUNTS_MASC "s", 1, kRefused, 0, 0},
+      {"3." PTBR_AMOUNTS_MASC "x", 1, kRefused, 0, 0},
+      // The plural's s closing the mark goes with it ("os 1ºs colocados"
+      // read um ordinal masculino esse); the noun after the ordinal gives
+      // its plural. An s that a word goes on after is no plural.
+      {"1" PTBR_AMOUNTS_MASC "s lugares", 1, kRead, 1, 2, "1" PTBR_AMOUNTS_MASC " lugares"},
+      {"3." PTBR_AMOUNTS_FEM "s.", 1, kRead, 2, 3, "3." PTBR_AMOUNTS_FEM "."},
+      {"1" PTBR_AMOUNTS_MASC "so", 1, kRefused, 0, 0},
       // No end of word after the mark; temperatures; nothing after.
       {"1" PTBR_AMOUNTS_MASC "x", 1, kRefused, 0, 0},
       {"30" PTBR_AMOUNTS_DEGREE "C", 2, kRefused, 0, 0},
@@ -119,7 +126,7 @@ TEST_F(PortugueseAmounts, TheMarkAfterTheDigitsMakesAnOrdinal) {
     set_global("gender", 0);
     set_ptr("ordinal_end", 0);
     EXPECT_EQ(run("identify_ordinal", ptr_cell(0, mark_after("inp", row.digits))), row.rc) << row.text << said_;
-    EXPECT_EQ(text(), row.text) << "the characters stay";
+    EXPECT_EQ(text(), row.after == nullptr ? row.text : row.after) << "the characters stay";
     if (row.rc == kRead) {
       EXPECT_EQ(global("number_kind"), global("num_ordinal")) << row.text;
       EXPECT_EQ(global("gender"), row.gender) << row.text;
@@ -595,6 +602,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
       {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
+      // The plural's s after the mark.
+      {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
+      {"As 2." PTBR_AMOUNTS_FEM "s s\xe9ries.", "as segundas s\xe9ries"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},

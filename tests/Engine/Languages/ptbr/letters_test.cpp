@@ -149,6 +149,8 @@ TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"Trav. do Ouvidor ", 0, 4, nullptr, 0, "travessa. do Ouvidor ", 1},
       {"etc. ", 0, 3, nullptr, 0, "et cetera. ", 0},
       {"Pág. 5 ", 0, 3, nullptr, 0, "página. 5 ", 0},
+      {"séc. XX ", 0, 3, nullptr, 0, "século. XX ", 1},  // a series word before its number
+      {"Cap. IV ", 0, 3, nullptr, 0, "capítulo. IV ", 1},
       {"xyz ", 0, 3, nullptr, 0, nullptr, 0},                  // no entry
       {"km ", 0, 2, "token_kind_number", 0, "quilômetros ", 0},  // counted after a number
       {"km ", 0, 2, "token_kind_number", 1, "quilômetro ", 0},   // after one
@@ -574,6 +576,37 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
+  });
+}
+
+// A series word before its Roman numeral keeps the sentence open: the
+// numeral is capitals, and the period before it ended the sentence, so
+// that the numeral was read alone as the next one's first word.
+TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSentenceOpen) {
+  expect_first_sentences({
+      {"O s\xe9" "c. XX foi longo.", "o s\xe9" "culo vinte foi longo"},
+      {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
+      {"O vol. II saiu.", "o volume segundo saiu"},
+      {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+  });
+}
+
+// A title written with the feminine ordinal mark raised after it is one
+// token, read as the title's word before the name it goes with. The
+// titles of address after a capital V. read with the possessive, and
+// their period leaves the sentence open ("V. Exa. tem a palavra" was v\xea
+// and the letters Exa, and ended there); V. before another capitalised
+// word stays an initial.
+TEST_F(PortugueseLetterSentences, TitlesWithTheOrdinalMarkAndOfAddressAreReadAsTheirWords) {
+  expect_first_sentences({
+      {"A Sr.\xaa Maria chegou.", "a senhora maria chegou"},
+      {"A D\xaa Ana chegou.", "a dona ana chegou"},
+      {"V. Exa. tem a palavra.", "vossa excel\xeancia tem a palavra"},
+      {"Falei com V. Sa. hoje.", "falei com vossa senhoria hoje"},
+      {"V. Ex.\xaa chegou.", "vossa excel\xeancia chegou"},
+      {"V.Exa. tem raz\xe3o.", "vossa excel\xeancia tem raz\xe3o"},
+      {"Vi V. Santos ontem.", "vi v\xea santos ontem"},
+      {"Li V. Exner ontem.", "li v\xea exner ontem"},
   });
 }
 

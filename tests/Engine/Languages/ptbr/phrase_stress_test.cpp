@@ -342,6 +342,11 @@ TEST_F(Feminine, PluralNounsByTheirStem) {
       {"duzent e 1 pessoas/nounadj:::pl", "gendr gendr gendr no", "", "duzentas e uma pessoas"},
       {"2 horas/nounadj:::pl", "gendr no", "", "duas horas"},
       {"rainhas/nounadj:::pl segund", "no roman", "", "rainhas segundas"},
+      // A name before the numeral is one person: its final s is no plural
+      // ending, though its letters still give the gender.
+      {"Carlos/nounadj::prop_name terceir", "no roman", "", "Carlos terceiro"},
+      {"Marcos/nounadj segund", "no roman", "", "Marcos segundo"},
+      {"Maria/nounadj::prop_name primeir", "no roman", "", "Maria primeira"},
   };
   for (const AgreementCase& c : cases) agree(c);
 }

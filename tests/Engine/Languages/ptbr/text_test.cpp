@@ -260,6 +260,11 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // The ordinal mark typed for the degree sign ("25ºC" was vinte e
       // cinco ordinal masculino cê).
       {"ºC", other, "graus Celsius"},          {"ºC", one, "grau Celsius"},
+      // The short forms with the feminine ordinal mark raised after them
+      // ("a Sr.ª Maria" was esse erre ponto ordinal feminino).
+      {"Sr.ª", other, "senhora"},              {"srª", other, "senhora"},
+      {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
+      {"S.ª", other, "senhoria"},
   };
   for (const auto& c : cases) {
     fresh();
