@@ -7,13 +7,10 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/frca61/frca61.h"
 #include "Engine/Languages/frca61/frca61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
-
-namespace frfr61::frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
 
 namespace frca61 {
 

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/frfr61/frfr61.h"
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
 
 namespace frfr61 {
-
-namespace frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
 
 // The input counters' and the frication wrapper's layouts are
 // frame/kernel_layouts.cpp's, by global name.

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/ptbr/ptbr.h"
 #include "Engine/Languages/ptbr/ptbr_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
 
-// The input counters' and the track writers' layouts are the French
-// programs', by global name: the Portuguese globals answer to the same
-// names (frfr61/frame/kernel_layouts.cpp says what each entry is).
-namespace frfr61::frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
-
 namespace ptbr {
 
+// The input counters' and the track writers' layouts are the French
+// programs', by global name: the Portuguese globals answer to the same names.
 PV_FRAME_PROGRAM_RECORD(ptbr, "Revedi Zivavi VUR", "ptb.ddl", &::frfr61::frame::kKernelLayouts);
 
 }  // namespace ptbr

@@ -12,11 +12,10 @@
 // single voicing point's time and the tracks. Left unnamed, the nasal
 // writers put the nasal pole on the track the first global numbers.
 #include "Engine/Languages/common/text/input_layout.h"
-#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 
 namespace frfr61::frame {
 
-extern const rvm::KernelLayoutDecl kKernelLayouts;
 const rvm::KernelLayoutDecl kKernelLayouts = {
     COMMON_INPUT_LAYOUT,
     {{"cur_klatt", rvm::kCodeCompound},
