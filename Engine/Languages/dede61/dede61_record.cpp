@@ -10,53 +10,14 @@
 
 namespace dede61 {
 
-const ProgramData& program_data() {
-  // Every data file of the folder and its stage folders, in name order,
-  // each narrowed to the program's character code first, parsed by the
-  // build into one store and read back here. Never destroyed: a detached
-  // engine thread may still read it while the process exits.
-  static const ProgramData& d = *new ProgramData(rvm::read_packed_data(dede61_data_image, kStreams));
-  return d;
-}
-
 namespace frame {
 extern const rvm::KernelLayoutDecl kKernelLayouts;
 }
 
-constinit const rvm::ProgramRecord kRecord{
-    .module = "dede61",
-    .dialect = kDialect,
-    .library_name = "Zorovu Zevudo DEU",
-    .instance_size = kInstanceSize,
-    .streams = &kStreams,
-    .rules = program_rules,
-    .rule_stubs = true,
-    .entry_points = set_entry_points,
-    .globals = globals,
-    .global_count = global_count,
-    // The runtime operations the rules call, in the shapes US English's
-    // bodies call them.
-    .links = enus61::links,
-    .link_count = enus61::link_count,
-    .data = program_data,
-    .ini_text = ini_text,
-    .dictionary_file = "deu.ddl",
-    // The input counters' and segment kernels' layouts
-    // (frame/kernel_layouts.cpp).
-    .layouts = &frame::kKernelLayouts,
-};
-
-const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }
-
-bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error) {
-  return rvm::bind_record(kRecord, m, record, tables, error);
-}
+// The input counters' and segment kernels' layouts are
+// frame/kernel_layouts.cpp's.
+PV_FRAME_PROGRAM_RECORD(dede61, "Zorovu Zevudo DEU", "deu.ddl", &frame::kKernelLayouts);
 
 }  // namespace dede61
 
-extern "C" {
-
-rvm_lang rvm_lang_dede61{};
-
-int rvm_lang_register_dede61() { return rvm::register_program<dede61::kRecord>(&rvm_lang_dede61); }
-}
+PV_FRAME_PROGRAM_REGISTRATION(dede61);

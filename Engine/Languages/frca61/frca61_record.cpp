@@ -7,13 +7,10 @@
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Languages/frca61/frca61.h"
 #include "Engine/Languages/frca61/frca61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
-
-namespace frfr61::frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
 
 namespace frca61 {
 
@@ -34,49 +31,10 @@ const std::vector<rvm::EmbeddedFile>& data_texts() {
   return files;
 }
 
-const ProgramData& program_data() {
-  // The texts of data_texts(), narrowed to the program's character code and
-  // parsed by the build into one store against the Canadian streams, read
-  // back here. Never destroyed: a detached engine thread may still read it
-  // while the process exits.
-  static const ProgramData& d = *new ProgramData(rvm::read_packed_data(frca61_data_image, kStreams));
-  return d;
-}
-
-constinit const rvm::ProgramRecord kRecord{
-    .module = "frca61",
-    .dialect = kDialect,
-    .library_name = "Zorovu Zevudo FRC",
-    .instance_size = kInstanceSize,
-    .streams = &kStreams,
-    .rules = program_rules,
-    .rule_stubs = true,
-    .entry_points = set_entry_points,
-    .globals = globals,
-    .global_count = global_count,
-    // The runtime operations the rules call, in the shapes US English's
-    // bodies call them.
-    .links = enus61::links,
-    .link_count = enus61::link_count,
-    .data = program_data,
-    .ini_text = ini_text,
-    .dictionary_file = "frc.ddl",
-    // The input counters' and the frication wrapper's layouts, declared by
-    // global name: the French declaration, as the globals are French's.
-    .layouts = &frfr61::frame::kKernelLayouts,
-};
-
-const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }
-
-bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error) {
-  return rvm::bind_record(kRecord, m, record, tables, error);
-}
+// The input counters' and the frication wrapper's layouts, declared by
+// global name: the French declaration, as the globals are French's.
+PV_FRAME_PROGRAM_RECORD(frca61, "Zorovu Zevudo FRC", "frc.ddl", &frfr61::frame::kKernelLayouts);
 
 }  // namespace frca61
 
-extern "C" {
-
-rvm_lang rvm_lang_frca61{};
-
-int rvm_lang_register_frca61() { return rvm::register_program<frca61::kRecord>(&rvm_lang_frca61); }
-}
+PV_FRAME_PROGRAM_REGISTRATION(frca61);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/frfr61/frfr61.h"
 #include "Engine/Languages/frfr61/frfr61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -10,53 +11,10 @@
 
 namespace frfr61 {
 
-namespace frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
-
-const ProgramData& program_data() {
-  // Every data file of the folder and its stage folders, in name order,
-  // each narrowed to the program's character code first, parsed by the
-  // build into one store and read back here. Never destroyed: a detached
-  // engine thread may still read it while the process exits.
-  static const ProgramData& d = *new ProgramData(rvm::read_packed_data(frfr61_data_image, kStreams));
-  return d;
-}
-
-constinit const rvm::ProgramRecord kRecord{
-    .module = "frfr61",
-    .dialect = kDialect,
-    .library_name = "Zorovu Zevudo FRA",
-    .instance_size = kInstanceSize,
-    .streams = &kStreams,
-    .rules = program_rules,
-    .rule_stubs = true,
-    .entry_points = set_entry_points,
-    .globals = globals,
-    .global_count = global_count,
-    // The runtime operations the rules call, in the shapes US English's
-    // bodies call them.
-    .links = enus61::links,
-    .link_count = enus61::link_count,
-    .data = program_data,
-    .ini_text = ini_text,
-    .dictionary_file = "fra.ddl",
-    // The input counters' and the frication wrapper's layouts
-    // (frame/kernel_layouts.cpp), by global name.
-    .layouts = &frame::kKernelLayouts,
-};
-
-const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }
-
-bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error) {
-  return rvm::bind_record(kRecord, m, record, tables, error);
-}
+// The input counters' and the frication wrapper's layouts are
+// frame/kernel_layouts.cpp's, by global name.
+PV_FRAME_PROGRAM_RECORD(frfr61, "Zorovu Zevudo FRA", "fra.ddl", &frame::kKernelLayouts);
 
 }  // namespace frfr61
 
-extern "C" {
-
-rvm_lang rvm_lang_frfr61{};
-
-int rvm_lang_register_frfr61() { return rvm::register_program<frfr61::kRecord>(&rvm_lang_frfr61); }
-}
+PV_FRAME_PROGRAM_REGISTRATION(frfr61);

@@ -3,63 +3,18 @@
 #include <string>
 
 #include "Engine/Languages/enus61/enus61_program.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 #include "Engine/Languages/itit61/itit61.h"
 #include "Engine/Languages/itit61/itit61_program.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/program/rvm_record.h"
 
-// The input counters' and the track writers' layouts are the French
-// programs', by global name: the Italian globals answer to the same names
-// (frfr61/frame/kernel_layouts.cpp says what each entry is).
-namespace frfr61::frame {
-extern const rvm::KernelLayoutDecl kKernelLayouts;
-}
-
 namespace itit61 {
 
-const ProgramData& program_data() {
-  // Every data file of the folder and its stage folders, in name order,
-  // each narrowed to the program's character code first, parsed by the
-  // build into one store and read back here. Never destroyed: a detached
-  // engine thread may still read it while the process exits.
-  static const ProgramData& d = *new ProgramData(rvm::read_packed_data(itit61_data_image, kStreams));
-  return d;
-}
-
-constinit const rvm::ProgramRecord kRecord{
-    .module = "itit61",
-    .dialect = kDialect,
-    .library_name = "Zodera Revoze ROR",
-    .instance_size = kInstanceSize,
-    .streams = &kStreams,
-    .rules = program_rules,
-    .rule_stubs = true,
-    .entry_points = set_entry_points,
-    .globals = globals,
-    .global_count = global_count,
-    // The runtime operations the rules call, in the shapes US English's
-    // bodies call them.
-    .links = enus61::links,
-    .link_count = enus61::link_count,
-    .data = program_data,
-    .ini_text = ini_text,
-    .dictionary_file = "ita.ddl",
-    // The input counters' and the frication wrapper's layouts
-    // (the French programs'), by global name.
-    .layouts = &::frfr61::frame::kKernelLayouts,
-};
-
-const rvm::Manifest& manifest() { return rvm::manifest_of<kRecord>(); }
-
-bool bind_with(const rvm::Manifest& m, rvm_lang* record, rvm::ProgramTables& tables, std::string* error) {
-  return rvm::bind_record(kRecord, m, record, tables, error);
-}
+// The input counters' and the track writers' layouts are the French
+// programs', by global name: the Italian globals answer to the same names.
+PV_FRAME_PROGRAM_RECORD(itit61, "Zodera Revoze ROR", "ita.ddl", &::frfr61::frame::kKernelLayouts);
 
 }  // namespace itit61
 
-extern "C" {
-
-rvm_lang rvm_lang_itit61{};
-
-int rvm_lang_register_itit61() { return rvm::register_program<itit61::kRecord>(&rvm_lang_itit61); }
-}
+PV_FRAME_PROGRAM_REGISTRATION(itit61);

@@ -4,6 +4,8 @@
 // the input stream inp.
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::text {
@@ -52,6 +54,39 @@ bool each_char(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::P
     if (!(r.scan(p, inp, rvm::rightwards) && r.over_token() && r.keep_scan(p))) return false;
   }
   return false;
+}
+
+// One character of a letter rewrite: its token t, between the marks cur
+// and after.
+struct LetterAt {
+  rvm::Rule& r;
+  uint32_t t;
+  const rvm::PtrVar& cur;
+  const rvm::PtrVar& after;
+  // The character is the letter l, or one of the letters of group.
+  bool is(const rvm::use::Text& l) const { return r.token_named(t, l); }
+  bool in(const rvm::use::Texts& group) const {
+    for (const rvm::use::Text& l : group)
+      if (is(l)) return true;
+    return false;
+  }
+};
+
+// Walks the characters from start up to end once each, f(LetterAt) on
+// every one, and goes on after it: what f puts in its place is never
+// looked at again. The walk ends where only marks are left before end.
+template <class F>
+bool each_letter(rvm::Rule& r, int32_t inp, const rvm::PtrVar& start, const rvm::PtrVar& end, F&& f) {
+  const rvm::PtrVar cur = r.ptr_local(start.get()), after = r.ptr_local();
+  for (int steps = 0; steps < kMaxLetterRun && cur.get() != end.get(); ++steps) {
+    if (r.only_marks_between(cur.get(), end.get(), inp)) return true;
+    const uint32_t t = r.next_token(cur.get(), inp);
+    if (t == 0) return true;
+    after.set(r, rvm::tok_right(t));
+    f(LetterAt{r, t, cur, after});
+    cur.set(r, after.get());
+  }
+  return true;
 }
 
 // No run of one literal reaches this far: a walk that does is a fault of

@@ -8,21 +8,14 @@
 // durations and interval kinds, the focus test and the syllable state).
 // Entry 26 holds the value VC of phone.manner_of_artic and the number of
 // the field phone.after.
+#include "Engine/Languages/common/text/input_layout.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
 namespace dede61::frame {
 
 extern const rvm::KernelLayoutDecl kKernelLayouts;
 const rvm::KernelLayoutDecl kKernelLayouts = {
-    {{"char_count_start", rvm::kCodePointer},
-     {"normalized_count_origin", rvm::kCodePointer},
-     {"chart_char_count", rvm::kCodeShort},
-     {"normalized_char_count", rvm::kCodeShort},
-     {"language_code_2", rvm::kCodeShort},
-     {"current_language", rvm::kCodeShort},
-     {"shared_constant_a", rvm::kCodeShort},
-     {"shared_constant_b", rvm::kCodeShort},
-     {"language_code_6", rvm::kCodeShort}},
+    COMMON_INPUT_LAYOUT,
     {{"voice_record", rvm::kCodeCompound},
      {"in_pause", rvm::kCodeShort},
      {"av_point_time", rvm::kCodeReal},

@@ -30,17 +30,14 @@ bool assign_span_nuc_durs(rvm::Rule& r, const SpanNucUses& u) { return nucleus_s
 RVM_SHARED(assign_span_nuc_durs);
 
 // The dialect hooks: the Castilian rule in the Castilian dialect.
-#define START_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
-  X(Rule, variant, "assign_cast_start_dur")
+#define CAST_HOOK_USES(X, variant_name) NUC_DIALECT_HOOK_USES(X, "cast_dialect_val", variant_name)
+#define START_HOOK_USES(X) CAST_HOOK_USES(X, "assign_cast_start_dur")
+#define ADD_HOOK_USES(X) CAST_HOOK_USES(X, "add_cast_dur")
+#define CONEXT_HOOK_USES(X) CAST_HOOK_USES(X, "cast_conext_adjust")
+#define UNSTRESS_HOOK_USES(X) CAST_HOOK_USES(X, "cast_shorten_unstress")
 RVM_USES(StartHookUses, START_HOOK_USES);
-#define ADD_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
-  X(Rule, variant, "add_cast_dur")
 RVM_USES(AddHookUses, ADD_HOOK_USES);
-#define CONEXT_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
-  X(Rule, variant, "cast_conext_adjust")
 RVM_USES(ConextHookUses, CONEXT_HOOK_USES);
-#define UNSTRESS_HOOK_USES(X) X(Short, dialect, "span_dialect") X(Short, own, "cast_dialect_val") \
-  X(Rule, variant, "cast_shorten_unstress")
 RVM_USES(UnstressHookUses, UNSTRESS_HOOK_USES);
 
 bool assign_span_start_dur(rvm::Rule& r, const StartHookUses& u) { return dialect_hook(r, u); }

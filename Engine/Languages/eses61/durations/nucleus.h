@@ -133,6 +133,10 @@ bool start_value(rvm::Rule& r, const U& u, const Row (&rows)[N], Row otherwise) 
 // A dialect hook: the program's own variant of a step while the dialect in
 // force is the program's (u.own); each Spanish program binds it with its
 // own dialect constant and variant.
+// Its use-list: the dialect in force, the program's own (own_name) and the
+// variant (variant_name).
+#define NUC_DIALECT_HOOK_USES(X, own_name, variant_name) \
+  X(Short, dialect, "span_dialect") X(Short, own, own_name) X(Rule, variant, variant_name)
 template <class U>
 bool dialect_hook(rvm::Rule& r, const U& u) {
   r.clear_fence();

@@ -33,8 +33,7 @@ RVM_TABLE(MexFunct, NUC_SETDUR_COLUMNS, MEX_FUNCT_ROWS);
 RVM_USES(SpanNucUses, SPAN_NUC_USES);
 bool assign_span_nuc_durs(rvm::Rule& r, const SpanNucUses& u) { return eses61::durations::nucleus_steps(r, u); }
 
-#define MEX_HOOK_USES(X, variant_name) \
-  X(Short, dialect, "span_dialect") X(Short, own, "mex_dialect_val") X(Rule, variant, variant_name)
+#define MEX_HOOK_USES(X, variant_name) NUC_DIALECT_HOOK_USES(X, "mex_dialect_val", variant_name)
 #define START_HOOK_USES(X) MEX_HOOK_USES(X, "assign_mex_start_dur")
 #define ADD_HOOK_USES(X) MEX_HOOK_USES(X, "add_mex_dur")
 #define CONEXT_HOOK_USES(X) MEX_HOOK_USES(X, "mex_conext_adjust")

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 
 namespace fifi::amounts {
@@ -20,11 +20,6 @@ using rvm::PtrVar;
 using rvm::ShortVar;
 using Text = rvm::use::Text;
 using namespace ::lang_common::text::numbers;
-
-#define FIN_MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "finnish_language", "fin_monetary_exp")
-RVM_USES(MonetaryExpHookUses, FIN_MONETARY_EXP_HOOK_USES);
-#define FIN_CONVERT_MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "finnish_language", "convert_fin_monetary_exp")
-RVM_USES(ConvertMonetaryExpHookUses, FIN_CONVERT_MONETARY_EXP_HOOK_USES);
 
 #define FIN_CODE_USES(X)                          \
   X(Stream, inp, "inp")                           \
@@ -334,10 +329,7 @@ bool convert_fin_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
 
 }  // namespace money
 
-RVM_SHARED_AS(monetary_exp, (::lang_common::frame::language_making_hook<money::MonetaryExpHookUses>));
-RVM_SHARED_AS(convert_monetary_exp,
-              (::lang_common::frame::language_making_rule_hook<money::ConvertMonetaryExpHookUses, rvm::PtrVar,
-                                                                rvm::PtrVar, rvm::ShortVar, rvm::ShortVar>));
+LANGUAGE_MONEY_HOOKS("finnish_language", "fin_monetary_exp", "convert_fin_monetary_exp");
 using money::add_fin_currency_units;
 using money::add_fin_subunits;
 using money::convert_fin_monetary_exp;

@@ -15,7 +15,8 @@ namespace fifi::letters {
 namespace normalize {
 namespace {
 
-using lang_common::text::kMaxLetterRun;
+using lang_common::text::each_letter;
+using lang_common::text::LetterAt;
 using rvm::PtrVar;
 using rvm::use::Text;
 using rvm::use::Texts;
@@ -63,52 +64,39 @@ RVM_USES(NormalizeFinLettersUses, NORMALIZE_FIN_LETTERS_USES);
 // glide. The glide test reads only inside the span: its first character
 // is never one.
 bool normalize_fin_letters(rvm::Rule& r, const NormalizeFinLettersUses& u, PtrVar start, PtrVar end) {
-  const PtrVar cur = r.ptr_local(start.get()), after = r.ptr_local();
-  for (int steps = 0; steps < kMaxLetterRun && cur.get() != end.get(); ++steps) {
-    if (r.only_marks_between(cur.get(), end.get(), u.inp)) return true;
-    const uint32_t t = r.next_token(cur.get(), u.inp);
-    if (t == 0) return true;
-    after.set(r, rvm::tok_right(t));
-    const auto is = [&](const Text& l) { return r.token_named(t, l); };
-    const auto in = [&](const Texts& group) {
-      for (const Text& l : group)
-        if (is(l)) return true;
-      return false;
-    };
+  return each_letter(r, u.inp, start, end, [&](const LetterAt& c) {
     const Text* to = nullptr;
-    if (in(u.as))
+    if (c.in(u.as))
       to = &u.a;
-    else if (is(u.c_cedilla))
+    else if (c.is(u.c_cedilla))
       to = &u.c_cedilla_to;
-    else if (is(u.eth))
+    else if (c.is(u.eth))
       to = &u.eth_to;
-    else if (is(u.n_tilde))
+    else if (c.is(u.n_tilde))
       to = &u.n_tilde_to;
-    else if (in(u.es))
+    else if (c.in(u.es))
       to = &u.e;
-    else if (in(u.is))
+    else if (c.in(u.is))
       to = &u.i;
-    else if (is(u.o_slash))
+    else if (c.is(u.o_slash))
       to = &u.o_slash_to;
-    else if (in(u.os))
+    else if (c.in(u.os))
       to = &u.o;
-    else if (is(u.ae))
+    else if (c.is(u.ae))
       to = &u.ae_to;
-    else if (is(u.sharp_s))
+    else if (c.is(u.sharp_s))
       to = &u.sharp_s_to;
-    else if (is(u.u) && !r.only_marks_between(start.get(), cur.get(), u.inp) &&
-             r.token_named(r.next_token(cur.get(), u.inp, rvm::leftwards), u.q) &&
-             r.token_is(r.next_token(after.get(), u.inp), u.vow))
-      r.mark(u.con, cur, after);
-    else if (in(u.us))
+    else if (c.is(u.u) && !r.only_marks_between(start.get(), c.cur.get(), u.inp) &&
+             r.token_named(r.next_token(c.cur.get(), u.inp, rvm::leftwards), u.q) &&
+             r.token_is(r.next_token(c.after.get(), u.inp), u.vow))
+      r.mark(u.con, c.cur, c.after);
+    else if (c.in(u.us))
       to = &u.u;
-    else if (is(u.u_diaeresis) || is(u.y_acute))
+    else if (c.is(u.u_diaeresis) || c.is(u.y_acute))
       to = &u.y;
     // A rewrite the chart refuses leaves the character as it was.
-    if (to != nullptr) r.insert(*to, cur, after);
-    cur.set(r, after.get());
-  }
-  return true;
+    if (to != nullptr) r.insert(*to, c.cur, c.after);
+  });
 }
 
 #define NORMALIZE_LETTERS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "finnish_language", "normalize_fin_letters")

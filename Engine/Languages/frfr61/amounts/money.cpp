@@ -6,7 +6,7 @@
 // ("cinquante centimes"). The typed marks and letters are not read again.
 #include <cstdint>
 
-#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 
 namespace frfr61::amounts {
@@ -398,11 +398,6 @@ bool fren_monetary_exp(rvm::Rule& r, const LettersUses& u, PtrVar start, PtrVar 
   return true;
 }
 
-#define MONEY_CONVERT_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "convert_fren_monetary_exp")
-RVM_USES(ConvertHookUses, MONEY_CONVERT_HOOK_USES);
-#define MONEY_LETTERS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_monetary_exp")
-RVM_USES(LettersHookUses, MONEY_LETTERS_HOOK_USES);
-
 }  // namespace money
 
 using money::add_fren_currency_units;
@@ -414,9 +409,6 @@ RVM_SHARED(add_fren_currency_units);
 RVM_SHARED(add_fren_subunits);
 RVM_SHARED_LOCALS(convert_fren_monetary_exp, 16);
 RVM_SHARED_LOCALS(fren_monetary_exp, 12);
-RVM_SHARED_AS(convert_monetary_exp,
-              (lang_common::frame::language_making_rule_hook<money::ConvertHookUses, rvm::PtrVar, rvm::PtrVar,
-                                                              rvm::ShortVar, rvm::ShortVar>));
-RVM_SHARED_AS(monetary_exp, (lang_common::frame::language_making_hook<money::LettersHookUses>));
+LANGUAGE_MONEY_HOOKS("lang_french", "fren_monetary_exp", "convert_fren_monetary_exp");
 
 }  // namespace frfr61::amounts

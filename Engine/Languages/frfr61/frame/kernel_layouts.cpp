@@ -11,21 +11,13 @@
 // whether voicing is written, the switch that lets it through then, the
 // single voicing point's time and the tracks. Left unnamed, the nasal
 // writers put the nasal pole on the track the first global numbers.
-#include "Engine/Runtime/kernels/rvm_kernel.h"
+#include "Engine/Languages/common/text/input_layout.h"
+#include "Engine/Languages/frfr61/frame/kernel_layouts.h"
 
 namespace frfr61::frame {
 
-extern const rvm::KernelLayoutDecl kKernelLayouts;
 const rvm::KernelLayoutDecl kKernelLayouts = {
-    {{"char_count_start", rvm::kCodePointer},
-     {"normalized_count_origin", rvm::kCodePointer},
-     {"chart_char_count", rvm::kCodeShort},
-     {"normalized_char_count", rvm::kCodeShort},
-     {"language_code_2", rvm::kCodeShort},
-     {"current_language", rvm::kCodeShort},
-     {"shared_constant_a", rvm::kCodeShort},
-     {"shared_constant_b", rvm::kCodeShort},
-     {"language_code_6", rvm::kCodeShort}},
+    COMMON_INPUT_LAYOUT,
     {{"cur_klatt", rvm::kCodeCompound},
      {"voicing_enable", rvm::kCodeShort},
      {"av_point_time", rvm::kCodeReal},

@@ -3,24 +3,18 @@
 // answer what the Italian reader answers; in another language they
 // succeed having done nothing.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 
 namespace itit61::amounts {
 namespace {
 
-#define MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "ital_monetary_exp")
-RVM_USES(MonetaryExpHookUses, MONETARY_EXP_HOOK_USES);
-#define CONVERT_MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "convert_ital_monetary_exp")
-RVM_USES(ConvertMonetaryExpHookUses, CONVERT_MONETARY_EXP_HOOK_USES);
 #define ROMAN_NUM_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "italian", "convert_ital_roman_num")
 RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED_AS(monetary_exp, (::lang_common::frame::language_making_hook<MonetaryExpHookUses>));
-RVM_SHARED_AS(convert_monetary_exp,
-              (::lang_common::frame::language_making_rule_hook<ConvertMonetaryExpHookUses, rvm::PtrVar, rvm::PtrVar,
-                                                                rvm::ShortVar, rvm::ShortVar>));
+LANGUAGE_MONEY_HOOKS("italian", "ital_monetary_exp", "convert_ital_monetary_exp");
 RVM_SHARED_AS(convert_roman_num, (::lang_common::frame::language_making_hook<RomanNumHookUses>));
 
 }  // namespace itit61::amounts

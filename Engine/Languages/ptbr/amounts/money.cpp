@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 
 namespace ptbr::amounts {
@@ -18,11 +18,6 @@ using rvm::PtrVar;
 using rvm::ShortVar;
 using Text = rvm::use::Text;
 using namespace ::lang_common::text::numbers;
-
-#define MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "por_monetary_exp")
-RVM_USES(MonetaryExpHookUses, MONETARY_EXP_HOOK_USES);
-#define CONVERT_MONETARY_EXP_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "convert_por_monetary_exp")
-RVM_USES(ConvertMonetaryExpHookUses, CONVERT_MONETARY_EXP_HOOK_USES);
 
 #define MONEY_CODES_USES(X)    \
   X(Short, cur_1, "cur_1")     \
@@ -477,10 +472,7 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
 
 }  // namespace money
 
-RVM_SHARED_AS(monetary_exp, (::lang_common::frame::language_making_hook<money::MonetaryExpHookUses>));
-RVM_SHARED_AS(convert_monetary_exp,
-              (::lang_common::frame::language_making_rule_hook<money::ConvertMonetaryExpHookUses, rvm::PtrVar,
-                                                                rvm::PtrVar, rvm::ShortVar, rvm::ShortVar>));
+LANGUAGE_MONEY_HOOKS("lang_portuguese", "por_monetary_exp", "convert_por_monetary_exp");
 using money::add_por_currency_units;
 using money::add_por_subunits;
 using money::assign_gender_to_currency;

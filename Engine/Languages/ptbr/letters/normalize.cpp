@@ -14,7 +14,8 @@ namespace ptbr::letters {
 namespace normalize {
 namespace {
 
-using lang_common::text::kMaxLetterRun;
+using lang_common::text::each_letter;
+using lang_common::text::LetterAt;
 using rvm::PtrVar;
 using rvm::use::Text;
 using rvm::use::Texts;
@@ -57,54 +58,41 @@ RVM_USES(NormalizePorLettersUses, NORMALIZE_POR_LETTERS_USES);
 // the trema's rewrite, so a u written with its trema (lingüiça) stays a
 // vowel.
 bool normalize_por_letters(rvm::Rule& r, const NormalizePorLettersUses& u, PtrVar start, PtrVar end) {
-  const PtrVar cur = r.ptr_local(start.get()), after = r.ptr_local();
-  for (int steps = 0; steps < kMaxLetterRun && cur.get() != end.get(); ++steps) {
-    if (r.only_marks_between(cur.get(), end.get(), u.inp)) return true;
-    const uint32_t t = r.next_token(cur.get(), u.inp);
-    if (t == 0) return true;
-    after.set(r, rvm::tok_right(t));
-    const auto is = [&](const Text& l) { return r.token_named(t, l); };
-    const auto in = [&](const Texts& group) {
-      for (const Text& l : group)
-        if (is(l)) return true;
-      return false;
-    };
+  return each_letter(r, u.inp, start, end, [&](const LetterAt& c) {
     const Text* to = nullptr;
     bool dropped = false;
-    if (is(u.dropped))
+    if (c.is(u.dropped))
       dropped = true;
-    else if (is(u.single_1))
+    else if (c.is(u.single_1))
       to = &u.single_1_to;
-    else if (is(u.double_from))
+    else if (c.is(u.double_from))
       to = &u.double_to;
-    else if (in(u.group_1))
+    else if (c.in(u.group_1))
       to = &u.group_1_to;
-    else if (in(u.group_2))
+    else if (c.in(u.group_2))
       to = &u.group_2_to;
-    else if (in(u.group_3))
+    else if (c.in(u.group_3))
       to = &u.group_3_to;
-    else if (in(u.group_4))
+    else if (c.in(u.group_4))
       to = &u.group_4_to;
-    else if (in(u.group_5))
+    else if (c.in(u.group_5))
       to = &u.group_5_to;
-    else if (is(u.u)) {
-      const uint32_t before = r.token_before(rvm::tok_left(t), u.inp);
-      const uint32_t next = r.next_token(after.get(), u.inp);
+    else if (c.is(u.u)) {
+      const uint32_t before = r.token_before(rvm::tok_left(c.t), u.inp);
+      const uint32_t next = r.next_token(c.after.get(), u.inp);
       if ((r.token_named(before, u.glide_after_1) || r.token_named(before, u.glide_after_2)) &&
           r.token_is(next, u.vow))
-        r.mark(u.con, cur, after);
-    } else if (is(u.single_2))
+        r.mark(u.con, c.cur, c.after);
+    } else if (c.is(u.single_2))
       to = &u.u;
-    else if (is(u.single_3))
+    else if (c.is(u.single_3))
       to = &u.single_3_to;
     // A rewrite the chart refuses leaves the character as it was.
     if (dropped)
-      r.erase(u.inp, cur, after);
+      r.erase(u.inp, c.cur, c.after);
     else if (to != nullptr)
-      r.insert(*to, cur, after);
-    cur.set(r, after.get());
-  }
-  return true;
+      r.insert(*to, c.cur, c.after);
+  });
 }
 
 #define NORMALIZE_LETTERS_HOOK_USES(X) LANGUAGE_HOOK_USES(X, "lang_portuguese", "normalize_por_letters")
