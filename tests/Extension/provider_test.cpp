@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -232,9 +233,14 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   ASSERT_TRUE(alone);
 
   // Unpulled, the first request is cut off by the second: none of its
-  // audio, nor its closing silence, reaches the second's.
-  u->synthesizeSpeechRequest(
-      {"<speak>A much longer first request that goes on for a good while before it ends.</speak>", tovin()});
+  // audio, nor its closing silence, reaches the second's. It is long
+  // enough that its engine is still speaking when the second comes, even
+  // on a loaded machine (a short one could be spoken to its end first,
+  // and then it is done, not cut off).
+  std::string longer = "<speak>";
+  for (int i = 0; i < 40; ++i) longer += "A much longer first request that goes on for a good while before it ends. ";
+  longer += "</speak>";
+  u->synthesizeSpeechRequest({longer, tovin()});
   ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
   u->synthesizeSpeechRequest({"<speak>Second.</speak>", tovin()});
   puller.arm();
