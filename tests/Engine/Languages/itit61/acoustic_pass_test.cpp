@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/itit61/itit61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace acoustic_pass_test {
@@ -147,6 +149,34 @@ TEST_F(AcousticPass, AVowelWithoutAnOpenQuotientOfItsOwnTakesTheVoices) {
   while (arrayStreamNextVal(in_, rvm_tracks::OQ, &time, &value) == 1) values.push_back(value);
   ASSERT_FALSE(values.empty());
   for (const int32_t v : values) EXPECT_EQ(v, 61);
+}
+
+using Italian = program_test::Of<0x50000>;
+
+class ItalianSentence : public program_test::ProgramOf<Italian> {
+ protected:
+  // The sentence read and spoken through the acoustic stage; answers what
+  // the rules said.
+  std::string speak_sentence(const char* text) {
+    std::string said = read_sentence(text) + log();
+    std::string lacking;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    said += testing::internal::GetCapturedStderr();
+    return said + log();
+  }
+};
+
+// A nucleus lays its tilt from 1 ms after its acoustic start, which is
+// where the consonant before it ends. The release after that consonant
+// wrote the word's tilt over the whole next stretch first, so the
+// nucleus's first tilt point came earlier than the track's last and was
+// lost, at every vowel after a consonant. The release leaves the tilt to
+// the segments now: a sentence loses no tilt point.
+TEST_F(ItalianSentence, ANucleusAfterAConsonantKeepsItsTiltOnset) {
+  const std::string said = speak_sentence("La casa \xe8 molto bella e il giardino \xe8 grande.");
+  EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
+  EXPECT_EQ(said.find("a breakpoint of TL"), std::string::npos) << said;
 }
 
 }  // namespace
