@@ -630,7 +630,7 @@
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
   X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: the segment's targets (bound from US English) */ \
-  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's) */ \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::timed_form::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's, its timed form: the duration from the span) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \

@@ -151,6 +151,17 @@ TEST_F(AcousticPass, AVowelWithoutAnOpenQuotientOfItsOwnTakesTheVoices) {
   for (const int32_t v : values) EXPECT_EQ(v, 61);
 }
 
+// The reset gives the segment the duration of its span: the walk leaves
+// the cell, which the duration stage shares, and a stop's burst was
+// placed from the last consonant's duration there.
+TEST_F(AcousticPass, TheResetTakesTheSegmentsDurationFromItsSpan) {
+  prepare("a *b i");
+  segment(1);
+  rvm::set_int(in_, handle("seg_dur"), 50 * 10000);
+  run("set_seg_default_acoustic_vals");
+  EXPECT_EQ(word("seg_dur"), 100 * 10000);
+}
+
 using Italian = program_test::Of<0x50000>;
 
 class ItalianSentence : public program_test::ProgramOf<Italian> {
@@ -177,6 +188,18 @@ TEST_F(ItalianSentence, ANucleusAfterAConsonantKeepsItsTiltOnset) {
   const std::string said = speak_sentence("La casa \xe8 molto bella e il giardino \xe8 grande.");
   EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
   EXPECT_EQ(said.find("a breakpoint of TL"), std::string::npos) << said;
+}
+
+// A stop placed its burst from the segment's duration the duration stage
+// had left (the last consonant's): the b of un bicchiere (15 ms, taken
+// as 50) put it past its end, the second k of bicchiere (70 ms, taken as
+// 5) before its start, and the writes on both sides of it were lost on
+// every source track.
+TEST_F(ItalianSentence, AStopsBurstLiesInsideItsSegment) {
+  const std::string said = speak_sentence("Ogni mattina bevo un bicchiere di latte caldo.");
+  EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
+  for (const char* track : {"TL", "OQ", "DI", "A1F", "AB"})
+    EXPECT_EQ(said.find(std::string("a breakpoint of ") + track + " at"), std::string::npos) << track << "\n" << said;
 }
 
 }  // namespace
