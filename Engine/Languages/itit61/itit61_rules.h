@@ -630,13 +630,13 @@
   X(shared, stanital_ph_o, ::itit61::vowels::stanital_ph_o_rule) /* acoustic: vowels: targets */ \
   X(shared, stanital_ph_c, ::itit61::vowels::stanital_ph_c_rule) /* acoustic: vowels: targets */ \
   X(shared, assign_acoustic_vals, ::lang_common::acoustic::assign_acoustic_vals_rule) /* acoustic: the segment's targets (bound from US English) */ \
-  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's) */ \
+  X(shared, set_seg_default_acoustic_vals, ::lang_common::acoustic::timed_form::set_seg_default_acoustic_vals_rule) /* acoustic: the segment reset (the common folder's, its timed form: the duration from the span) */ \
   X(shared, insert_acoustic_vals, ::lang_common::acoustic::insert_acoustic_vals_rule) /* acoustic: the segment's tracks (bound from UK English) */ \
   X(shared, doF, ::lang_common::acoustic::doF_rule) /* acoustic: track writers (bound from UK English) */ \
   X(shared, do_FTZ_FTP, ::lang_common::acoustic::do_FTZ_FTP_rule) /* acoustic: track writers (bound from UK English) */ \
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
   X(kernel, doFNZ, &::rvm::native::doFNZ<&::lang_common::acoustic::filter_endpoint_fn>) /* acoustic: track writers */ \
-  X(shared, do_release, ::eses61::sources::do_release_rule) /* acoustic: the release after a segment (bound from Castilian) */ \
+  X(shared, do_release, ::eses61::sources::untilted_form::do_release_rule) /* acoustic: the release after a segment (bound from Castilian, its untilted form: no tilt over the next segment) */ \
   X(shared, generate_acoustic_vals, ::enus61::generate_acoustic_vals_french_rule) /* acoustic: the syllable's pass (bound from US English, its French form) */ \
   X(shared, set_klattparms, ::lang_common::acoustic::set_klattparms_rule) /* acoustic: the synthesizer's settings (bound from US English) */ \
   X(shared, define_all_params_for_silence, ::lang_common::speech::define_all_params_for_silence_rule) /* acoustic: pauses (bound from US English) */ \

@@ -827,7 +827,7 @@
   X(shared, do_non_son_amps, ::eses61::consonants::do_non_son_amps_rule) /* acoustic: the obstruents' sources (bound from Castilian) */ \
   X(shared, do_pt_voicing, ::lang_common::speech::do_pt_voicing_rule) /* acoustic: an obstruent's voicing as a point, and none after it when it devoices (bound from Castilian) */ \
   X(shared, modulate_burst, ::lang_common::acoustic::modulate_burst_rule) /* acoustic: a long unaspirated burst's shape (bound from Castilian) */ \
-  X(shared, do_release, ::eses61::sources::portuguese_form::do_release_rule) /* acoustic: the release after a segment (bound from Castilian, its Portuguese form: no tilt over the next segment) */ \
+  X(shared, do_release, ::eses61::sources::untilted_form::do_release_rule) /* acoustic: the release after a segment (bound from Castilian, its untilted form: no tilt over the next segment) */ \
   /* ---- GROUP Q: sources ---- */ \
   X(shared, adjust_AV_for_fem_voice, ::lang_common::speech::adjust_AV_for_fem_voice_rule) /* sources: nucleus voicing (bound from US English) */ \
   X(kernel, doFNP, &::rvm::native::doFNP<&::lang_common::acoustic::filter_endpoint_fn>) /* sources: track writers (bound as Italian binds them) */ \

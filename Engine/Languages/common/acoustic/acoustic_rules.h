@@ -100,6 +100,11 @@ RVM_SHARED_DECL(apply_speed_val);
 namespace portuguese_form {
 RVM_SHARED_DECL(set_seg_default_acoustic_vals);
 }  // namespace portuguese_form
+// The reset that also sets the segment's duration from its span, for a
+// walk that leaves it (the Italian program's).
+namespace timed_form {
+RVM_SHARED_DECL(set_seg_default_acoustic_vals);
+}  // namespace timed_form
 // The Finnish form of the synthesizer's settings: a female tract's head
 // over 30 marked too (voice_settings.cpp).
 namespace finnish_form {

@@ -186,14 +186,17 @@ bool do_son_amps(rvm::Rule& r, const SonAmpsUses& u) {
   X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
 RVM_USES(ReleaseUses, RELEASE_USES);
 
-// The Portuguese program's view: the same release without the word's
-// tilt after it, which its sonorants write from their own voicing onset
-// (a tilt written over the next segment made them lose that point).
-#define PORTUGUESE_RELEASE_USES(X)                                                                     \
+// The view of the Portuguese and Italian programs: the same release
+// without the word's tilt after it. Their sonorants write the tilt from
+// their own voicing onset, which lies inside that stretch (a nucleus's
+// from 1 ms after its acoustic start, where the consonant before it
+// ends), so a tilt written over the next segment made every such onset
+// lose its point.
+#define UNTILTED_RELEASE_USES(X)                                                                     \
   X(Ptr, right, "seg_right_ptr") X(Real, end, "seg_end_time") X(Real, release_end, "release_end_time") \
   X(Real, next_end, "next_seg_end_time") X(Short, rel_ah, "rel_ah") X(Short, rel_av, "rel_av")        \
   X(Short, AH_track, "AH_track") X(Rule, doAV, "doAV") X(Rule, interval, "addStreamArraySsVal")
-RVM_USES(PortugueseReleaseUses, PORTUGUESE_RELEASE_USES);
+RVM_USES(UntiltedReleaseUses, UNTILTED_RELEASE_USES);
 
 // A release from the end of the segment: to the end a final voiced release
 // set, else over the next segment; voicing and aspiration when it is
@@ -230,8 +233,8 @@ RVM_SHARED(do_span_voice_bar);
 RVM_SHARED(add_TL_to_trill);
 RVM_SHARED_LOCALS(do_son_amps, 8);
 RVM_SHARED_LOCALS(do_release, 4);
-namespace portuguese_form {
-constexpr ::rvm::SharedRule do_release_rule = ::rvm::shared_rule<release<PortugueseReleaseUses>, 4>("do_release");
-}  // namespace portuguese_form
+namespace untilted_form {
+constexpr ::rvm::SharedRule do_release_rule = ::rvm::shared_rule<release<UntiltedReleaseUses>, 4>("do_release");
+}  // namespace untilted_form
 
 }  // namespace eses61::sources

@@ -8,9 +8,10 @@ namespace eses61::sources {
 extern const rvm::SharedRule doAF_rule, do_voice_bar_rule, do_span_voice_bar_rule, add_TL_to_trill_rule,
     do_son_amps_rule, do_release_rule;
 
-// The Portuguese program's release: the same without the word's tilt.
-namespace portuguese_form {
+// The release of the Portuguese and Italian programs: the same without
+// the word's tilt.
+namespace untilted_form {
 extern const rvm::SharedRule do_release_rule;
-}  // namespace portuguese_form
+}  // namespace untilted_form
 
 }  // namespace eses61::sources

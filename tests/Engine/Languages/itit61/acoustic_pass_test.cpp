@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Languages/itit61/itit61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/segment_chart.h"
 
 namespace acoustic_pass_test {
@@ -147,6 +149,57 @@ TEST_F(AcousticPass, AVowelWithoutAnOpenQuotientOfItsOwnTakesTheVoices) {
   while (arrayStreamNextVal(in_, rvm_tracks::OQ, &time, &value) == 1) values.push_back(value);
   ASSERT_FALSE(values.empty());
   for (const int32_t v : values) EXPECT_EQ(v, 61);
+}
+
+// The reset gives the segment the duration of its span: the walk leaves
+// the cell, which the duration stage shares, and a stop's burst was
+// placed from the last consonant's duration there.
+TEST_F(AcousticPass, TheResetTakesTheSegmentsDurationFromItsSpan) {
+  prepare("a *b i");
+  segment(1);
+  rvm::set_int(in_, handle("seg_dur"), 50 * 10000);
+  run("set_seg_default_acoustic_vals");
+  EXPECT_EQ(word("seg_dur"), 100 * 10000);
+}
+
+using Italian = program_test::Of<0x50000>;
+
+class ItalianSentence : public program_test::ProgramOf<Italian> {
+ protected:
+  // The sentence read and spoken through the acoustic stage; answers what
+  // the rules said.
+  std::string speak_sentence(const char* text) {
+    std::string said = read_sentence(text) + log();
+    std::string lacking;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    said += testing::internal::GetCapturedStderr();
+    return said + log();
+  }
+};
+
+// A nucleus lays its tilt from 1 ms after its acoustic start, which is
+// where the consonant before it ends. The release after that consonant
+// wrote the word's tilt over the whole next stretch first, so the
+// nucleus's first tilt point came earlier than the track's last and was
+// lost, at every vowel after a consonant. The release leaves the tilt to
+// the segments now: a sentence loses no tilt point.
+TEST_F(ItalianSentence, ANucleusAfterAConsonantKeepsItsTiltOnset) {
+  const std::string said = speak_sentence("La casa \xe8 molto bella e il giardino \xe8 grande.");
+  EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
+  EXPECT_EQ(said.find("a breakpoint of TL"), std::string::npos) << said;
+}
+
+// A stop placed its burst from the segment's duration the duration stage
+// had left (the last consonant's): the b of un bicchiere (15 ms, taken
+// as 50) put it past its end, the second k of bicchiere (70 ms, taken as
+// 5) before its start, and the writes on both sides of it were lost on
+// every source track.
+TEST_F(ItalianSentence, AStopsBurstLiesInsideItsSegment) {
+  const std::string said = speak_sentence("Ogni mattina bevo un bicchiere di latte caldo.");
+  EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
+  for (const char* track : {"TL", "OQ", "DI", "A1F", "AB"})
+    EXPECT_EQ(said.find(std::string("a breakpoint of ") + track + " at"), std::string::npos) << track << "\n" << said;
 }
 
 }  // namespace
