@@ -1012,13 +1012,15 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"debattieren.", "debattier:root en:infl"},
       {"romantisch.", "romantisch:root"},
       // Parts of nature, tools and travel that many compounds begin or
-      // end with, and a plural stem with its umlaut (Pl\xe4ne); Streifen
-      // keeps its st, no part Reifen after it.
+      // end with, the stem Kolb as the strippers leave Kolben, and a
+      // plural stem with its umlaut (Pl\xe4ne); Streifen keeps its st.
       {"Hagelk\xf6rner.", "hag:root el:suf k\xf6rn:root er:infl"},
       {"Sessellift.", "sess:root el:suf lift:root"},
       {"Tannennadeln.", "tann:root en:infl nad:root el:suf n:infl"},
       {"Fahrpl\xe4ne.", "fahr:root pl\xe4n:root e:infl"},
       {"Zollstock.", "zoll:root stock:root"},
+      {"Maulwurf.", "maul:root wurf:root"},
+      {"L\xf6tkolben.", "l\xf6t:root kolb:root en:infl"},
       {"Winterreifen.", "wint:root er:infl reif:root en:infl"},
       {"Zebrastreifen.", "zebra:root streif:root en:infl"},
       // ... while Tier, Kontrolle and Mus still end compounds.
