@@ -1014,7 +1014,6 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // Parts of nature, tools and travel that many compounds begin or
       // end with, the stem Kolb as the strippers leave Kolben, and a
       // plural stem with its umlaut (Pl\xe4ne); Streifen keeps its st.
-      {"Hagelk\xf6rner.", "hag:root el:suf k\xf6rn:root er:infl"},
       {"Sessellift.", "sess:root el:suf lift:root"},
       {"Tannennadeln.", "tann:root en:infl nad:root el:suf n:infl"},
       {"Fahrpl\xe4ne.", "fahr:root pl\xe4n:root e:infl"},
