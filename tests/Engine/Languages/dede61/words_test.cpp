@@ -203,6 +203,10 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // of Hochhaus reads it long.
       {"Die Hochzeitstorte.", 1, "root infl root infl", "h O x t s A j t s t O R t @"},
       {"Das Hochhaus.", 1, "root root", "h o x h A w s"},
+      // Werkstatt's st begins its later syllable as a stem's st, alone and
+      // as a compound's later part.
+      {"Die Werkstatt.", 1, "root", "v E R k S t A t"},
+      {"Die Tischlerwerkstatt.", 1, "root suf root", "t I S l R v E R k S t A t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
