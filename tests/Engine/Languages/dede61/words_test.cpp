@@ -1040,6 +1040,21 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
   }
 }
 
+// A v is f in a native root of more than one syllable, also in the stem
+// a diminutive's -lein leaves (V\xf6ge of V\xf6gelein, as Vogel), and v
+// in a loan's (Vulkan).
+TEST_F(GermanWords, AVIsFInANativeRootOfTwoSyllables) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"V\xf6gelein.", "f"}, {"Vogel.", "f"}, {"Vulkan.", "v"}};
+  for (const auto& [text, first] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone").substr(0, 1), first) << text << ": " << over(0, "phone");
+  }
+}
+
 // The t of a verb's -cht is its ending, and the stem before it keeps
 // the vowel it has before ch alone (besuch|t long as in besuchen); a
 // noun's t is its own (Sucht, Pracht, short before cht). The noun is the
