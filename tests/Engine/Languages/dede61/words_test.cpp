@@ -203,6 +203,10 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // of Hochhaus reads it long.
       {"Die Hochzeitstorte.", 1, "root infl root infl", "h O x t s A j t s t O R t @"},
       {"Das Hochhaus.", 1, "root root", "h o x h A w s"},
+      // Werkstatt's st begins its later syllable as a stem's st, alone and
+      // as a compound's later part.
+      {"Die Werkstatt.", 1, "root", "v E R k S t A t"},
+      {"Die Tischlerwerkstatt.", 1, "root suf root", "t I S l R v E R k S t A t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -1011,6 +1015,17 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"intellektuell.", "intellektuell:root"},
       {"debattieren.", "debattier:root en:infl"},
       {"romantisch.", "romantisch:root"},
+      // Parts of nature, tools and travel that many compounds begin or
+      // end with, the stem Kolb as the strippers leave Kolben, and a
+      // plural stem with its umlaut (Pl\xe4ne); Streifen keeps its st.
+      {"Sessellift.", "sess:root el:suf lift:root"},
+      {"Tannennadeln.", "tann:root en:infl nad:root el:suf n:infl"},
+      {"Fahrpl\xe4ne.", "fahr:root pl\xe4n:root e:infl"},
+      {"Zollstock.", "zoll:root stock:root"},
+      {"Maulwurf.", "maul:root wurf:root"},
+      {"L\xf6tkolben.", "l\xf6t:root kolb:root en:infl"},
+      {"Winterreifen.", "wint:root er:infl reif:root en:infl"},
+      {"Zebrastreifen.", "zebra:root streif:root en:infl"},
       // ... while Tier, Kontrolle and Mus still end compounds.
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
@@ -1022,6 +1037,21 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
     speak(text);
     EXPECT_EQ(rc_, 0) << said_;
     EXPECT_EQ(morphs_of(0), morphs) << text;
+  }
+}
+
+// A v is f in a native root of more than one syllable, also in the stem
+// a diminutive's -lein leaves (V\xf6ge of V\xf6gelein, as Vogel), and v
+// in a loan's (Vulkan).
+TEST_F(GermanWords, AVIsFInANativeRootOfTwoSyllables) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"V\xf6gelein.", "f"}, {"Vogel.", "f"}, {"Vulkan.", "v"}};
+  for (const auto& [text, first] : cases) {
+    TearDown();
+    SetUp();
+    speak(text);
+    EXPECT_EQ(rc_, 0) << said_;
+    EXPECT_EQ(over(0, "phone").substr(0, 1), first) << text << ": " << over(0, "phone");
   }
 }
 
