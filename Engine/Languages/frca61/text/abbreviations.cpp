@@ -116,11 +116,13 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
 }
 
 // A lawyer's title (Me, and Mes for several) is said only before a
-// capitalised name: the blank, then a capital and a small letter. The
+// capitalised name: its period or none, the blank, then a capital and a
+// small letter (with the blank alone, a written period hid the name and
+// the title was read as the pronoun, its period ending the sentence). The
 // plural one is no title where it opens an intonation phrase (the
 // possessive at a phrase's start) nor after one of its four characters.
 bool title_in_context(rvm::Rule& r, const FrcaAbbrUses& u, bool plural, PtrVar start, PtrVar end) {
-  if (!context::capitalised(r, u, context::after_literal(r, u, end.get(), u.separator))) return false;
+  if (!context::capitalised(r, u, context::past_period_and_blank(r, u, end.get()))) return false;
   if (!plural) return true;
   const uint32_t w = r.context(start.get(), u.word, rvm::leftwards);
   if (w != 0 && r.token_before(w, u.word) != 0 && r.on_stream(w, u.phrase.number)) return false;

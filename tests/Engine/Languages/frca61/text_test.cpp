@@ -367,6 +367,29 @@ TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
   EXPECT_EQ(inp_field(2, "accent"), circ);
 }
 
+// Through the sentence loop: the lawyer's title before a name, written
+// with its period or without (as Quebec writes it), is said and keeps
+// the name in its sentence; its period had hidden the name, so that the
+// title was read as the pronoun and its period ended the sentence. Before
+// a small letter it stays the pronoun.
+TEST_F(CanadianText, TheLawyersTitleIsSaidBeforeANameInRunningText) {
+  const struct {
+    const char* text;
+    const char* words;  // the words of the first sentence
+  } cases[] = {
+      {"Me. Bouchard plaide.", "maitre bouchard plaide"},
+      {"Me Bouchard plaide.", "maitre bouchard plaide"},
+      {"Parlez à Me. Roy ce soir.", "parlez à maitre roy ce soir"},
+      {"Mes. Roy et Côté plaident.", "maitres roy et côté plaident"},
+      {"Me voici.", "me voici"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << "\n" << said;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+  }
+}
+
 // A title before a name keeps the name in its sentence, written with its
 // period or without, in both programs: the token dictionary reads the
 // title without a period and leaves one with its period to the
