@@ -30,13 +30,13 @@ namespace context = frfr61::letters::abbr_context;
   R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
-  R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)  \
-  R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
+  R(X, bur) R(X, aut) R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb)   \
+  R(X, ne) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name: the period after them ends no sentence.
-#define FRCA_ABBR_TITLE(R, X) \
-  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) \
-    R(X, ste) R(X, bd) R(X, succ)
+#define FRCA_ABBR_TITLE(R, X)                                                                                 \
+  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)

@@ -22,14 +22,14 @@ using rvm::PtrVar;
 // The readings that replace their token wherever it stands: the action's
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                \
-  R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) R(X, s_il_vous_plait) \
+  R(X, veuve) R(X, compagnie) R(X, limitee) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) R(X, s_il_vous_plait) \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, ok) R(X, wc)
 // The titles: read here where no period closes them (Mme Dupont).
 #define FREN_TOKENS_TITLE(R, X)                                                                       \
   R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \
-  R(X, professeur) R(X, monseigneur)
+  R(X, docteure) R(X, docteures) R(X, professeur) R(X, monseigneur)
 // The readings that stand for their word only before a hyphen and a
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)

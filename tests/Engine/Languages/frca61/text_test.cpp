@@ -281,6 +281,10 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"T.N.-O.", 6, "", "territoires du nord-ouest."},
       {"inc.", 3, "", "incorporée."},
       {"Enr.", 3, "", "enregistrée."},
+      {"Dre. Lavoie", 3, "", "docteure. Lavoie", true},
+      {"Dres. Roy", 4, "", "docteures. Roy", true},
+      {"bur. 200", 3, "", "bureau. 200"},
+      {"aut. 20", 3, "", "autoroute. 20"},
   };
   for (const auto& c : cases) {
     on(kCanada);
@@ -310,6 +314,11 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Rome date de 753 av. J.-C. selon lui.",
        "rome date de sept cent cinquante trois avant jésus christ selon lui"},
       {"En 52 apr. J.-C. il part.", "en cinquante deux après jésus christ il part"},
+      // The office and the highway of an address, a woman doctor's title
+      // and the legal form written without its period.
+      {"Au bur. 200 près de l'aut. 20.", "au bureau deux cents près de l autoroute vingt"},
+      {"La Dre. Lavoie arrive.", "la docteure lavoie arrive"},
+      {"Gagnon ltée ferme.", "gagnon limitée ferme"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -70,6 +70,9 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"Me ROY", 0, 2, false, "Me ROY"},
       {"Me-Roy", 0, 2, false, "Me-Roy"},
       {"Me", 0, 2, false, "Me"},
+      {"la Dre Roy", 3, 6, true, "la docteure Roy"},
+      {"Gagnon ltée", 7, 11, true, "Gagnon limitée"},
+      {"Gagnon Ltée", 7, 11, true, "Gagnon limitée"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
