@@ -252,6 +252,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"app. 4", 3, "", "appartement. 4"},
       {"C.P. 6128", 3, "", "case postale. 6128"},
       {"N.-É.", 4, "", "nouvelle-écosse."},
+      {"Î.-P.-É.", 7, "", "île-du-prince-édouard."},
       {"téléc.", 5, "", "télécopieur."},
       {"M. Tremblay", 1, "", "monsieur. Tremblay", true},
       {"pi.", 2, "tt_number", "pieds."},
@@ -319,6 +320,8 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Au bur. 200 près de l'aut. 20.", "au bureau deux cents près de l autoroute vingt"},
       {"La Dre. Lavoie arrive.", "la docteure lavoie arrive"},
       {"Gagnon ltée ferme.", "gagnon limitée ferme"},
+      {"Il vit à l'Î.-P.-É. depuis.", "il vit à l île du prince édouard depuis"},
+      {"Laval (QC) H7N 2B3.", "laval québec ache sept ène deux bé trois"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -73,6 +73,8 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"la Dre Roy", 3, 6, true, "la docteure Roy"},
       {"Gagnon ltée", 7, 11, true, "Gagnon limitée"},
       {"Gagnon Ltée", 7, 11, true, "Gagnon limitée"},
+      {"Laval (QC)", 7, 9, true, "Laval (québec)"},
+      {"Laval, Qc", 7, 9, true, "Laval, québec"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
