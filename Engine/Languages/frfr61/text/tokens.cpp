@@ -26,7 +26,7 @@ using rvm::PtrVar;
   R(X, s_il_vous_plait)                                                                                  \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, ok) R(X, wc)
+  R(X, ok) R(X, versus) R(X, wc)
 // The titles: read here where no period closes them (Mme Dupont).
 #define FREN_TOKENS_TITLE(R, X)                                                                       \
   R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \

@@ -286,6 +286,10 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"Dres. Roy", 4, "", "docteures. Roy", true},
       {"bur. 200", 3, "", "bureau. 200"},
       {"aut. 20", 3, "", "autoroute. 20"},
+      // An address written in capitals.
+      {"SUCC. CENTRE-VILLE", 4, "", "succursale. CENTRE-VILLE", true},
+      {"APP. 5", 3, "", "appartement. 5"},
+      {"BOUL. RENÉ-LÉVESQUE", 4, "", "boulevard. RENÉ-LÉVESQUE", true},
   };
   for (const auto& c : cases) {
     on(kCanada);
@@ -322,6 +326,7 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Gagnon ltée ferme.", "gagnon limitée ferme"},
       {"Il vit à l'Î.-P.-É. depuis.", "il vit à l île du prince édouard depuis"},
       {"Laval (QC) H7N 2B3.", "laval québec ache sept ène deux bé trois"},
+      {"C.P. 12, SUCC. CENTRE-VILLE, LAVAL.", "case postale douze succursale centre ville laval"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -75,6 +75,7 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"Gagnon Ltée", 7, 11, true, "Gagnon limitée"},
       {"Laval (QC)", 7, 9, true, "Laval (québec)"},
       {"Laval, Qc", 7, 9, true, "Laval, québec"},
+      {"Montréal vs Boston", 9, 11, true, "Montréal versus Boston"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
