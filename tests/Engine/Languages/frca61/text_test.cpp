@@ -527,15 +527,18 @@ TEST_F(CanadianText, ALoneOpeningCapitalAIsThePrepositionUnlessInverted) {
 // with no switch to set: the groups are read with a short pause after
 // each, and the end moves behind the number. A number the grouping
 // refuses is no telephone number, and the caller's end keeps its value;
-// French of France, without its switch, reads none.
+// French of France, without its switch, reads none. Letters for the
+// local part are left to the word readers: the end stops before them (it
+// had moved behind them, and the letters, never read, said nothing).
 TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
   const struct {
     const char* text;
     int32_t rc;
     int pauses;
+    int end_at = -1;  // the characters the reading ends after; -1 the text's end
   } cases[] = {
       {"514-555-1234", kRead, 2},   {"(514) 555-1234", kRead, 2}, {"1-800-555-1234", kRead, 3},
-      {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2}, {"800-FLO-WERS", kFailed, 0},
+      {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2, 6}, {"800-FLO-WERS", kFailed, 0},
       {"555-12345", kFailed, 0},    {"514-555-1234-5", kFailed, 0},
       // The prefix goes with the separator only, and the local part's
       // groups with the separator only: a blank after either is no form.
@@ -545,7 +548,7 @@ TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
     on(kCanada);
     lay(c.text);
     const int n = static_cast<int>(std::string(c.text).size());
-    const uint32_t text_end = after(n);
+    const uint32_t text_end = after(c.end_at < 0 ? n : c.end_at);
     const uint32_t given = after(1);
     ASSERT_EQ(run_quietly("convert_fren_phone_number", ptr_cell(0, after(0)), ptr_cell(1, given)), c.rc) << c.text;
     EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>(static_cast<std::size_t>(c.pauses), 25)) << c.text;
@@ -556,6 +559,15 @@ TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
       EXPECT_EQ(cell_mark(1), given) << c.text;
       EXPECT_EQ(text(), c.text) << c.text;
     }
+  }
+  // Through the sentence loop the letters are read as words: said by
+  // their letters' names where no word is made of them.
+  for (const auto& [text, words] :
+       {std::pair{"Appelez le 1-800-ABC-DEFG maintenant.", "appelez le un huit cents a bé cé dé e effe gé maintenant"},
+        std::pair{"Appelez le 1-800-FLO-WERS.", "appelez le un huit cents flo wers"}}) {
+    on(kCanada);
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(text).c_str(), &said), cp1252(words)) << text << "\n" << said;
   }
   on(kFrance);
   lay("514-555-1234");
