@@ -30,13 +30,13 @@ namespace context = frfr61::letters::abbr_context;
   R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
-  R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb) R(X, ne) R(X, tnl)  \
-  R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
+  R(X, bur) R(X, aut) R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb)   \
+  R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name: the period after them ends no sentence.
-#define FRCA_ABBR_TITLE(R, X) \
-  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) \
-    R(X, ste) R(X, bd) R(X, succ)
+#define FRCA_ABBR_TITLE(R, X)                                                                                 \
+  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
@@ -116,11 +116,13 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
 }
 
 // A lawyer's title (Me, and Mes for several) is said only before a
-// capitalised name: the blank, then a capital and a small letter. The
+// capitalised name: its period or none, the blank, then a capital and a
+// small letter (with the blank alone, a written period hid the name and
+// the title was read as the pronoun, its period ending the sentence). The
 // plural one is no title where it opens an intonation phrase (the
 // possessive at a phrase's start) nor after one of its four characters.
 bool title_in_context(rvm::Rule& r, const FrcaAbbrUses& u, bool plural, PtrVar start, PtrVar end) {
-  if (!context::capitalised(r, u, context::after_literal(r, u, end.get(), u.separator))) return false;
+  if (!context::capitalised(r, u, context::past_period_and_blank(r, u, end.get()))) return false;
   if (!plural) return true;
   const uint32_t w = r.context(start.get(), u.word, rvm::leftwards);
   if (w != 0 && r.token_before(w, u.word) != 0 && r.on_stream(w, u.phrase.number)) return false;

@@ -153,10 +153,15 @@ bool convert_NA_phone_number(rvm::Rule& r, const NaPhoneUses& u, PtrVar start, P
       r.call(u.single_chars, a, b);
     r.call(u.pause, b, pause);
   }
+  // Letters (1-800-FLO-WERS) become two words of their own: the reading
+  // stops before them, so that the token walk reads them as it reads any
+  // word. Taken into the number, they were never read and said nothing.
+  uint32_t read_to = p.end;
   if (p.letters) {
     a.set(r, p.letters_separator);
     b.set(r, p.letters_separator_end);
     r.insert(u.space, a, b);
+    read_to = p.exchange_start;
   } else {
     a.set(r, p.exchange_start);
     r.call(u.single_chars, a, number_end);
@@ -164,7 +169,7 @@ bool convert_NA_phone_number(rvm::Rule& r, const NaPhoneUses& u, PtrVar start, P
     r.call(u.pause, b, pause);
   }
   u.spell_mode.set(r, u.spell_off.get(r));
-  end.set(r, p.end);
+  end.set(r, read_to);
   return true;
 }
 

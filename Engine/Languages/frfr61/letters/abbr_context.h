@@ -81,6 +81,15 @@ bool spelled_at(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Tex
   }
   return true;
 }
+// The position after the blank that follows the letters, with the
+// abbreviation's own period or without it ("Me. Dupont", "Me Dupont"):
+// the reader hands over the letters without their period, so a name
+// after a written period lies one token further on; else 0.
+template <class U>
+uint32_t past_period_and_blank(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  return after_literal(r, u, past_stop != 0 ? past_stop : end, u.separator);
+}
 // The saint's initial stands in its context: not the initial after a
 // spelled token's own (after the period, or the period and the blank);
 // then the period or nothing, the blank, and a capitalised word or one of
@@ -93,8 +102,7 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
     if (r.token_named(left, u.stop) || (r.token_named(left, u.separator) && r.token_named(left2, u.stop)))
       return false;
   }
-  const uint32_t past_stop = after_literal(r, u, end, u.stop);
-  const uint32_t past = after_literal(r, u, past_stop != 0 ? past_stop : end, u.separator);
+  const uint32_t past = past_period_and_blank(r, u, end);
   bool follows = capitalised(r, u, past);
   for (const rvm::use::Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
   return past != 0 && follows;

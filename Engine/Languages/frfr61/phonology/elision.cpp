@@ -16,6 +16,7 @@ using rvm::ShortVar;
   X(Value, possi, "word.clitic=possi")               \
   X(Value, procl, "word.clitic=procl")               \
   X(Value, encl, "word.clitic=encl")                 \
+  X(Value, vowel, "phone.class=vow")                 \
   X(Value, ce, "word.cat2=ce")                       \
   X(Value, ne, "word.cat2=ne")                       \
   X(Field, stress, "word.stress_level")              \
@@ -60,8 +61,12 @@ bool particle_vow_elision(rvm::Rule& r, const ParticleUses& u, ShortVar p) {
   // together (tu ne nies pas, pas de temps): each consonant the word keeps
   // is set against the next word's first sound; in Canada only the one
   // right before the vowel, against the first phone after the word.
+  // Only a vowel is elided. The last word of one pass is walked again by
+  // the next, once the word after it has come: a particle whose schwa the
+  // first walk dropped (before nothing yet) ends in its consonant, and
+  // taking that too left "le prix de trois" with no de at all.
   const std::vector<uint32_t> phones = phones_between(r, u.phone, u.start.get(r), u.end.get(r));
-  if (phones.empty()) return true;
+  if (phones.empty() || !r.token_is(phones.back(), u.vowel)) return true;
   auto alike = [&](uint32_t a, uint32_t b) {
     return a != 0 && b != 0 && r.field(a, u.manner) == r.field(b, u.manner) && r.field(a, u.place) == r.field(b, u.place);
   };

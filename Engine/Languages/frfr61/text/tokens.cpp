@@ -4,7 +4,8 @@
 // input (an expansion with digits reaches the number readers). The short
 // forms of a saint's name stand for the word only before a hyphen and a
 // capital (St-Denis, Ste-Anne); anywhere else they are left to the letter
-// readers. A title written with its period ("Dr. Dupont") is left to the
+// readers. The lawyer's title Me is the pronoun too ("Me voici"): it is
+// the title only before a blank and a capitalised name (Me Tremblay). A title written with its period ("Dr. Dupont") is left to the
 // abbreviation dictionary, whose titles keep the sentence open after the
 // period: read here, the period would reach the punctuation as an
 // ordinary one and end the sentence before the name. The hook the shared
@@ -20,31 +21,38 @@ using rvm::PtrVar;
 
 // The readings that replace their token wherever it stands: the action's
 // reading is the literal tokens.<action>.
-#define FREN_TOKENS_PLAIN(R, X)                                                                \
-  R(X, veuve) R(X, compagnie) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) R(X, s_il_vous_plait) \
+#define FREN_TOKENS_PLAIN(R, X)                                                                         \
+  R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
+  R(X, s_il_vous_plait)                                                                                  \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, ok) R(X, wc)
+  R(X, ok) R(X, versus) R(X, wc)
 // The titles: read here where no period closes them (Mme Dupont).
 #define FREN_TOKENS_TITLE(R, X)                                                                       \
   R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \
-  R(X, professeur) R(X, monseigneur)
+  R(X, docteure) R(X, docteures) R(X, professeur) R(X, monseigneur)
 // The readings that stand for their word only before a hyphen and a
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)
+// The titles that are words too: read only before a blank and a
+// capitalised name.
+#define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
   X(Dictionary, table, "token_dictionary")               \
   X(Value, upper, "inp.letcase=upper")                   \
+  X(Value, lower, "inp.letcase=lower")                   \
+  X(Text, blank, "tokens.blank")                         \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, period, "period")                              \
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
   X(Rule, end_of_word, "end_of_word")                    \
-  FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X)
+  FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
+      FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
 
 // The title's period ends the word right after the token, where the
@@ -69,8 +77,20 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_TITLE(FREN_TOKEN_CASE, X)
   const bool title = reading != plain;
   FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_CASE, X)
+  const rvm::use::Text* const before_name = reading;
+  FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_CASE, X)
 #undef FREN_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (reading != before_name) {
+    // The blank, then a capital and a small letter; with its period the
+    // title is the abbreviation dictionary's.
+    const uint32_t gap = r.next_token(right.get(), u.inp);
+    if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+    const uint32_t first = r.next_token(rvm::tok_right(gap), u.inp);
+    const uint32_t second = first == 0 ? 0 : r.next_token(rvm::tok_right(first), u.inp);
+    if (second == 0 || !r.token_is(first, u.upper) || !r.token_is(second, u.lower)) return false;
+    return r.insert(*reading, left, right);
+  }
   if (title) {
     if (abbreviation_reads(r, u, right)) return false;
     return r.insert(*reading, left, right);

@@ -423,11 +423,30 @@ TEST_F(CanadianParticle, OnlyTheConsonantBeforeTheVowelIsCompared) {
   EXPECT_EQ(elide("n x!"), "n x");
   EXPECT_EQ(elide("n j x!"), "n j");
   EXPECT_EQ(elide("j n x!"), "j n x");
+  // A particle without its vowel (dropped by an earlier walk) keeps its
+  // consonant: only a vowel is elided.
+  EXPECT_EQ(elide("n"), "n");
+  EXPECT_EQ(elide("j n"), "j n");
 }
 TEST_F(FrenchParticle, EveryConsonantKeptIsCompared) {
   EXPECT_EQ(elide("n x!"), "n x");
   EXPECT_EQ(elide("n j x!"), "n j x");
   EXPECT_EQ(elide("j n x!"), "j n x");
+  EXPECT_EQ(elide("n"), "n");
+}
+
+// Through the sentence loop: the text module walks the last word of a
+// pass again once the word after it has come, and de, whose schwa the
+// first walk had dropped, lost its d too before a t or a d after a vowel
+// (le prix de trois said le prix trois).
+TEST_F(CanadianParticle, DeKeepsItsConsonantWhenWalkedAgain) {
+  for (const char* text : {"Le prix est de trois dollars.", "Il y a de tout.", "Le jeu de tennis.", "Le prix de dix."}) {
+    fresh();
+    read_sentence(text);
+    const std::string printed = printout();
+    EXPECT_EQ(printed.find("`[]"), std::string::npos) << text << ": " << printed;
+    EXPECT_NE(printed.find("`00(-1) `[d] "), std::string::npos) << text << ": " << printed;
+  }
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"app. 4", 3, "", "appartement. 4"},
       {"C.P. 6128", 3, "", "case postale. 6128"},
       {"N.-É.", 4, "", "nouvelle-écosse."},
+      {"Î.-P.-É.", 7, "", "île-du-prince-édouard."},
       {"téléc.", 5, "", "télécopieur."},
       {"M. Tremblay", 1, "", "monsieur. Tremblay", true},
       {"pi.", 2, "tt_number", "pieds."},
@@ -281,6 +282,14 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"T.N.-O.", 6, "", "territoires du nord-ouest."},
       {"inc.", 3, "", "incorporée."},
       {"Enr.", 3, "", "enregistrée."},
+      {"Dre. Lavoie", 3, "", "docteure. Lavoie", true},
+      {"Dres. Roy", 4, "", "docteures. Roy", true},
+      {"bur. 200", 3, "", "bureau. 200"},
+      {"aut. 20", 3, "", "autoroute. 20"},
+      // An address written in capitals.
+      {"SUCC. CENTRE-VILLE", 4, "", "succursale. CENTRE-VILLE", true},
+      {"APP. 5", 3, "", "appartement. 5"},
+      {"BOUL. RENÉ-LÉVESQUE", 4, "", "boulevard. RENÉ-LÉVESQUE", true},
   };
   for (const auto& c : cases) {
     on(kCanada);
@@ -310,6 +319,14 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Rome date de 753 av. J.-C. selon lui.",
        "rome date de sept cent cinquante trois avant jésus christ selon lui"},
       {"En 52 apr. J.-C. il part.", "en cinquante deux après jésus christ il part"},
+      // The office and the highway of an address, a woman doctor's title
+      // and the legal form written without its period.
+      {"Au bur. 200 près de l'aut. 20.", "au bureau deux cents près de l autoroute vingt"},
+      {"La Dre. Lavoie arrive.", "la docteure lavoie arrive"},
+      {"Gagnon ltée ferme.", "gagnon limitée ferme"},
+      {"Il vit à l'Î.-P.-É. depuis.", "il vit à l île du prince édouard depuis"},
+      {"Laval (QC) H7N 2B3.", "laval québec ache sept ène deux bé trois"},
+      {"C.P. 12, SUCC. CENTRE-VILLE, LAVAL.", "case postale douze succursale centre ville laval"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -365,6 +382,29 @@ TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
       << "with no word before it, the plural title opens the text";
   EXPECT_EQ(text(), "maitres Roy");
   EXPECT_EQ(inp_field(2, "accent"), circ);
+}
+
+// Through the sentence loop: the lawyer's title before a name, written
+// with its period or without (as Quebec writes it), is said and keeps
+// the name in its sentence; its period had hidden the name, so that the
+// title was read as the pronoun and its period ended the sentence. Before
+// a small letter it stays the pronoun.
+TEST_F(CanadianText, TheLawyersTitleIsSaidBeforeANameInRunningText) {
+  const struct {
+    const char* text;
+    const char* words;  // the words of the first sentence
+  } cases[] = {
+      {"Me. Bouchard plaide.", "maitre bouchard plaide"},
+      {"Me Bouchard plaide.", "maitre bouchard plaide"},
+      {"Parlez à Me. Roy ce soir.", "parlez à maitre roy ce soir"},
+      {"Mes. Roy et Côté plaident.", "maitres roy et côté plaident"},
+      {"Me voici.", "me voici"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << "\n" << said;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+  }
 }
 
 // A title before a name keeps the name in its sentence, written with its
@@ -487,15 +527,18 @@ TEST_F(CanadianText, ALoneOpeningCapitalAIsThePrepositionUnlessInverted) {
 // with no switch to set: the groups are read with a short pause after
 // each, and the end moves behind the number. A number the grouping
 // refuses is no telephone number, and the caller's end keeps its value;
-// French of France, without its switch, reads none.
+// French of France, without its switch, reads none. Letters for the
+// local part are left to the word readers: the end stops before them (it
+// had moved behind them, and the letters, never read, said nothing).
 TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
   const struct {
     const char* text;
     int32_t rc;
     int pauses;
+    int end_at = -1;  // the characters the reading ends after; -1 the text's end
   } cases[] = {
       {"514-555-1234", kRead, 2},   {"(514) 555-1234", kRead, 2}, {"1-800-555-1234", kRead, 3},
-      {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2}, {"800-FLO-WERS", kFailed, 0},
+      {"555-1234", kRead, 1},       {"1-800-FLO-WERS", kRead, 2, 6}, {"800-FLO-WERS", kFailed, 0},
       {"555-12345", kFailed, 0},    {"514-555-1234-5", kFailed, 0},
       // The prefix goes with the separator only, and the local part's
       // groups with the separator only: a blank after either is no form.
@@ -505,7 +548,7 @@ TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
     on(kCanada);
     lay(c.text);
     const int n = static_cast<int>(std::string(c.text).size());
-    const uint32_t text_end = after(n);
+    const uint32_t text_end = after(c.end_at < 0 ? n : c.end_at);
     const uint32_t given = after(1);
     ASSERT_EQ(run_quietly("convert_fren_phone_number", ptr_cell(0, after(0)), ptr_cell(1, given)), c.rc) << c.text;
     EXPECT_EQ(phone_numbers("duration"), std::vector<int32_t>(static_cast<std::size_t>(c.pauses), 25)) << c.text;
@@ -516,6 +559,15 @@ TEST_F(CanadianText, EveryTelephoneNumberIsReadInTheNorthAmericanGrouping) {
       EXPECT_EQ(cell_mark(1), given) << c.text;
       EXPECT_EQ(text(), c.text) << c.text;
     }
+  }
+  // Through the sentence loop the letters are read as words: said by
+  // their letters' names where no word is made of them.
+  for (const auto& [text, words] :
+       {std::pair{"Appelez le 1-800-ABC-DEFG maintenant.", "appelez le un huit cents a bé cé dé e effe gé maintenant"},
+        std::pair{"Appelez le 1-800-FLO-WERS.", "appelez le un huit cents flo wers"}}) {
+    on(kCanada);
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(text).c_str(), &said), cp1252(words)) << text << "\n" << said;
   }
   on(kFrance);
   lay("514-555-1234");

@@ -285,13 +285,16 @@ TEST_F(FrenchAmounts, TelephoneNumbersNeedTheNorthAmericanStyleInFrance) {
   Reading got = read("convert_fren_phone_number", "(514) 555-1234", 1, -1);
   EXPECT_EQ(got.rc, kRefused);
   EXPECT_EQ(got.text, std::string("(514) 555-1234") + kEnd);
+  // A local part of letters is left to the word readers: the reading
+  // ends before its first group.
   const struct {
     const char* text;
     int32_t rc;
+    int end_at = -1;  // the characters the reading ends after; -1 the text's end
   } cases[] = {
       {"(514) 555-1234", kRead}, {"(514)555-1234", kRead},   {"514 555-1234", kRead},
       {"1-800-555-1234", kRead}, {"800-555-1234", kRead},    {"555-1234", kRead},
-      {"1-800-FLO-WERS", kRead}, {"800-FLO-WERS", kRefused}, {"555-1234-56", kRefused},
+      {"1-800-FLO-WERS", kRead, 6}, {"800-FLO-WERS", kRefused}, {"555-1234-56", kRefused},
       {"555-12345", kRefused},   {"555-1234x", kRefused},
   };
   for (const auto& c : cases) {
@@ -299,7 +302,8 @@ TEST_F(FrenchAmounts, TelephoneNumbersNeedTheNorthAmericanStyleInFrance) {
     SetUp();
     set_global("na_phone_style", 1);
     insert_text(ptr("chart_start"), ptr("input_sentinel"), c.text);
-    const uint32_t text_end = mark_after("inp", static_cast<int>(std::string(c.text).size()));
+    const uint32_t text_end =
+        mark_after("inp", c.end_at < 0 ? static_cast<int>(std::string(c.text).size()) : c.end_at);
     testing::internal::CaptureStderr();
     const int32_t rc =
         run("convert_fren_phone_number", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, mark_after("inp", 1)));

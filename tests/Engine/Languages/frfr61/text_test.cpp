@@ -63,6 +63,19 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"le Dr.", 3, 5, false, "le Dr."},
       {"Dr.Dupont", 0, 2, true, "docteur.Dupont"},
       {"Vve. Roy", 0, 3, true, "veuve. Roy"},
+      // The lawyer's title is the pronoun too: the title only before a
+      // blank and a capitalised name.
+      {"Me Roy", 0, 2, true, "maître Roy"},
+      {"Me voici", 0, 2, false, "Me voici"},
+      {"Me ROY", 0, 2, false, "Me ROY"},
+      {"Me-Roy", 0, 2, false, "Me-Roy"},
+      {"Me", 0, 2, false, "Me"},
+      {"la Dre Roy", 3, 6, true, "la docteure Roy"},
+      {"Gagnon ltée", 7, 11, true, "Gagnon limitée"},
+      {"Gagnon Ltée", 7, 11, true, "Gagnon limitée"},
+      {"Laval (QC)", 7, 9, true, "Laval (québec)"},
+      {"Laval, Qc", 7, 9, true, "Laval, québec"},
+      {"Montréal vs Boston", 9, 11, true, "Montréal versus Boston"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(on_range("tok_dict", c.text, c.a, c.b), c.found ? 0 : pvv::kRuleFailed) << c.text;
