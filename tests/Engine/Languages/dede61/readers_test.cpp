@@ -122,6 +122,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"3 cm und 20 ml", "drei zentimeter und zwanzig milliliter"},
       {"5 m\xb2", "f\xfcnf quadratmeter"},
       {"Er lief 5 km. weiter", "er lief f\xfcnf kilometer weiter"},
+      // The working week of opening hours read whole, in one sentence (its
+      // groups were no abbreviation, and Mo was read as a word).
+      {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
       // E-Mail as the word the whole-word dictionary reads, not its letter
       // and a German second part.
       {"Schreib eine E-Mail.", "schreib eine email"},
