@@ -33,7 +33,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, c_plus_plus) R(X, c_sharp) R(X, rund_um_die_uhr) R(X, im_auftrag) R(X, in_vertretung)              \
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
-      R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)
+      R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
+      R(X, zum_beispiel) R(X, das_heisst) R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter)  \
+      R(X, milliliter) R(X, quadratmeter) R(X, kilometer_pro_stunde) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 
 #define GER_TOK_DICT_USES(X)                         \
@@ -43,6 +45,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, capital_initial, "tokens.capital_initial") \
   X(Ptr, action_start, "action_start_ptr")           \
   X(Ptr, action_end, "action_end_ptr")               \
+  X(Rule, trailing_period, "process_trailing_period") \
   GER_TOKENS(GER_TOKEN_ROW, X)
 RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 
@@ -61,6 +64,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_TOKEN_CASE
   if (reading == nullptr) return false;
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
+  // A full stop after the token that does not end the sentence is the
+  // abbreviation's own, as the abbreviation reader takes it: the reading
+  // replaces it too, or the punctuation would end the sentence there
+  // ("Da waren u.a. 20 Leute.", "Er lief 5 km. weiter").
+  const rvm::PtrVar none = r.ptr_local();
+  r.call(u.trailing_period, none, to, none);
   if (!r.insert(*reading, from, to)) return false;
   if (capitalised) {
     const uint32_t start = u.action_start.get(r);

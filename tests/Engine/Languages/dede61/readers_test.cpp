@@ -52,7 +52,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
   } cases[] = {
       // A slash before a unit is "pro"; before another word it keeps its
       // name and the word after it stands apart.
-      {"Er fuhr 100 km/h", "er fuhr einhundert kah emm pro hah"},
+      {"Er fuhr 100 m/s", "er fuhr einhundert emm pro ess"},
+      {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro emm"},
+      {"Er fuhr 100 km/h", "er fuhr einhundert kilometer pro stunde"},
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und schr\xe4gstrich oder"},
       // The hyphen between numbers: a span of years, a range after its
@@ -104,6 +106,32 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // spell it and end the sentence at each period.
       {"Z. B. das hier", "zum beispiel das hier"},
       {"U. a. kam er", "unter anderem kam er"},
+      // Written without blanks the same abbreviations are read whole, and
+      // a full stop of theirs that does not end the sentence is theirs
+      // (the sentence was cut after it); before a sentence's first word
+      // it still ends the sentence.
+      {"Da waren u.a. 20 Leute.", "da waren unter anderem zwanzig leute"},
+      {"Das z.B. hier", "das zum beispiel hier"},
+      {"Er kam u.a. Dann ging er.", "er kam unter anderem"},
+      // Units written without a period, also glued to the number, and the
+      // period form mid-sentence (it ended the sentence when the units
+      // were read whole).
+      {"5 kg", "f\xfcnf kilogramm"},
+      {"1 kg", "eins kilogramm"},
+      {"5km weit", "f\xfcnf kilometer weit"},
+      {"3 cm und 20 ml", "drei zentimeter und zwanzig milliliter"},
+      {"5 m\xb2", "f\xfcnf quadratmeter"},
+      {"Er lief 5 km. weiter", "er lief f\xfcnf kilometer weiter"},
+      // The working week of opening hours read whole, in one sentence (its
+      // groups were no abbreviation, and Mo was read as a word).
+      {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // E-Mail as the word the whole-word dictionary reads, not its letter
+      // and a German second part.
+      {"Schreib eine E-Mail.", "schreib eine email"},
+      // Currency codes by their currencies' names.
+      {"10 EUR", "zehn euro"},
+      {"USD 5", "us dollar f\xfcnf"},
+      {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       {"Vgl. Kap. 3 dazu", "vergleiche kapitel drei dazu"},
       // A number before an ellipsis is no ordinal: the periods are the

@@ -70,6 +70,16 @@ TEST(Printout, EachSentenceHasItsPhones) {
   EXPECT_NE(text.find("i.0n@n]", first), std::string::npos) << text;
 }
 
+// Strasse, as the capitals and the Swiss write Straße, keeps its long a,
+// where the letters read the a before ss short.
+TEST(Printout, StrasseHasTheLongAOfStrasse) {
+  for (const char* text : {"STRASSE", "Strasse"}) {
+    char printout[256] = {};
+    ASSERT_GT(pv_text_phonemes_lang(text, kGerman, printout, sizeof printout), 0) << text;
+    EXPECT_NE(std::string(printout).find("`[.1Stra.0s@]"), std::string::npos) << text << ": " << printout;
+  }
+}
+
 // A German user dictionary reaches the rules: a word of the user's main
 // dictionary takes its entry, alone and as the listed part of a
 // hyphenated compound, and is read by the rules again once the dictionary

@@ -288,6 +288,10 @@ TEST_F(GermanText, TheTokenDictionaryReplacesAWholeTokenByItsReading) {
       {"U.a", 3, "unter anderem"},  // its first letter marked upper case, below
       {"u.a", 3, "unter anderem"},
       {"24/7", 4, "rund um die Uhr"},
+      // Its full stop inside a sentence is the token's and goes with it;
+      // at the text's end it stays to end the sentence.
+      {"u.a. viele", 3, "unter anderem viele"},
+      {"kg.", 2, "Kilogramm."},
   };
   for (const auto& c : cases) {
     lay(c.text);
