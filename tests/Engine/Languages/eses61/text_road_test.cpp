@@ -181,6 +181,16 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // after a unit, does.
       {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
       {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
+      // A power against a unit after a number is its adjective, in the
+      // unit's number; it was read "eme al cuadrado".
+      {"Mide 5 m\xb2 y 1 m\xb2.", "[mide cinco metros cuadrados y un metro cuadrado]"},
+      {"Son 20 km\xb2 y 3 m\xb3.", "[son veinte kil\xf3metros cuadrados y tres metros c\xfa" "bicos]"},
+      // N\xfam. is n\xfamero; No. only with its period before a number,
+      // elsewhere the word.
+      {"Gan\xf3 el No. 5 y el N\xfam. 7.", "[gan\xf3 el n\xfamero cinco y el n\xfamero siete]"},
+      {"Dijo que no. Luego vino.", "[dijo que no][luego vino]"},
+      // The degree sign counts degrees, one as un grado (it said uno).
+      {"Hace 10\xb0 y 1\xb0.", "[hace diez grados y un grado]"},
       // Any other abbreviation's period ends the sentence only where a
       // capital follows it.
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
