@@ -38,6 +38,9 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
+// Currency codes after an amount the money reader left (0,500 USD): the
+// unit's word, whose capitals were the code's and make no name of it.
+#define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
 #define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The parts of the day written without points after an hour (las 3 pm):
@@ -72,7 +75,7 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
@@ -156,6 +159,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
     if (unit_slash || after_number) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    }
+    if (after_number) {
+      ABBR_CURRENCY_CODE(ABBR_CASE, X)
+      if (ending == Ending::plural && expansion != nullptr && r.token_is(first, u.upper)) {
+        bool code = false;
+#define CODE_CASE(X, n) code = code || action == u.a_##n;
+        ABBR_CURRENCY_CODE(CODE_CASE, X)
+#undef CODE_CASE
+        if (code) capital.set(r, int16_t{0});
+      }
     }
     kind = Ending::plain;
     if (after_number) {

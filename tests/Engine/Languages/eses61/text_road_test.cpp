@@ -168,6 +168,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
+      // A code after an amount the money reader leaves is the unit's word
+      // (it was spelled "u ese de", or read "eur"); one counts it singular.
+      {"Cuesta 0,500 USD, 50 EUR o 1.000 MXN.", "[cuesta cero coma quinientos d\xf3lares cincuenta euros o mil pesos]"},
+      {"Dio 1 EUR y la EUR.", "[dio un euro y la eur]"},
       // Capitals that form a numeral: an ordinal after a name or before
       // the noun it numbers, a cardinal from eleven up.
       {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
