@@ -32,6 +32,7 @@ using Text = rvm::use::Text;
   X(Texts, combining, "numbers.unit_combining2..numbers.unit_combining9") \
   X(Texts, tens, "numbers.tens3..numbers.tens9")           \
   X(Text, blank, "blank")                                  \
+  X(Text, counted_sign, "numbers.counted_sign")            \
   X(Text, group, "numbers.group_separator")                \
   X(Text, colon, "numbers.colon")                          \
   X(Text, slash, "numbers.slash")                          \
@@ -140,6 +141,17 @@ READER(convert_span_twenties, PtrVar tens, PtrVar unit, PtrVar end) {
   return true;
 }
 
+// Whether at least n digits of the number follow a mark (the group
+// separators among them skipped).
+bool digits_follow(const rvm::Rule& r, const ReadersUses& u, uint32_t mark, int n) {
+  int digits = 0;
+  for (uint32_t t = token_after(r, u, mark); t != 0 && digits < n; t = following(r, u, t)) {
+    if (value_of(r, u, t) >= 0) ++digits;
+    else if (!r.token_named(t, u.group)) break;
+  }
+  return digits >= n;
+}
+
 // One: the short form, completed by what the number counts.
 READER(span_1, PtrVar start, PtrVar end) {
   if (!r.insert(u.one_short, start, end)) return false;
@@ -155,11 +167,20 @@ READER(span_1, PtrVar start, PtrVar end) {
     // Inside the millions the short form stands (un millón, veintiún
     // millones); a longer number is spelled, and its ones are said whole.
     return true;
+  } else if (u.count.get(r) >= 1 && u.count.get(r) <= 12 && digits_follow(r, u, end.get(), 3)) {
+    // A one that ends the thousands or the millions part (veintiún mil,
+    // ciento un mil, mil un millones): the word of the group after it is
+    // what it counts. The millions reader hands its millions part on with
+    // a smaller count, so the count alone does not show it.
+    return true;
   } else if (kind == kRoman) {
     r.call(u.roman_gender, end);
     return true;
   } else {
     const uint32_t next = token_after(r, u, end.get());
+    // A sign whose name is the noun it counts (1°) waits for that noun as
+    // the word after a gap does.
+    if (r.token_named(next, u.counted_sign)) return u.reproc.set(r, u.gendr.value);
     if (r.token_named(next, u.blank) || r.token_is(next, u.fraction)) {
       if (u.last_token.get(r) != u.slash_token.get(r)) {
         // The next word: its letters after the gap.
@@ -230,14 +251,7 @@ bool insert_hundreds_ending(rvm::Rule& r, const HundredsEndingUses& u, PtrVar un
 // millions reader hands a ten- to twelve-digit number's millions part to
 // the thousands reader with a count of four to six, so the count alone
 // cannot tell them from the lower six digits.
-bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) {
-  int digits = 0;
-  for (uint32_t t = token_after(r, u, end); t != 0 && digits < 6; t = following(r, u, t)) {
-    if (value_of(r, u, t) >= 0) ++digits;
-    else if (!r.token_named(t, u.group)) break;
-  }
-  return digits >= 6;
-}
+bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) { return digits_follow(r, u, end, 6); }
 
 // A hundreds word's ending: the gender of money, the masculine of a date,
 // a clock, a large number (the millions: their noun is masculine) or a
@@ -340,6 +354,18 @@ bool leading_zeros(const rvm::Rule& r, const ReadersUses& u, uint32_t start) {
   return true;
 }
 
+// The digits between two marks are null digits and a last one-digit.
+bool reads_one(const rvm::Rule& r, const ReadersUses& u, uint32_t from, uint32_t to) {
+  int last = -1;
+  const uint32_t stop = token_after(r, u, to);
+  for (uint32_t t = token_after(r, u, from); t != 0 && t != stop; t = following(r, u, t)) {
+    if (last > 0) return false;
+    last = value_of(r, u, t);
+    if (last < 0) return false;
+  }
+  return last == 1;
+}
+
 READER(convert_span_thousands, PtrVar start, PtrVar end) {
   const uint32_t g = digits_back(r, u, end.get(), 1);
   if (g == 0) return false;
@@ -347,13 +373,11 @@ READER(convert_span_thousands, PtrVar start, PtrVar end) {
   const PtrVar group = r.ptr_local(r.token_named(sep, u.group) ? rvm::tok_left(sep) : g);
   const bool zeros = leading_zeros(r, u, start.get());
   const int16_t n = u.count.get(r);
-  if (n == 6) r.call(u.hundreds, start, group);
+  // One thousand is mil alone, also after the millions (dos millones mil).
+  if (n >= 4 && n <= 6 && reads_one(r, u, start.get(), group.get())) drop(r, u, start.get(), group.get());
+  else if (n == 6) r.call(u.hundreds, start, group);
   else if (n == 5) r.call(u.two, start, group);
-  else if (n == 4) {
-    const uint32_t d = token_after(r, u, start.get());
-    if (value_of(r, u, d) == 1) drop(r, u, start.get(), group.get());
-    else r.call(u.char_name, start, group);
-  }
+  else if (n == 4) r.call(u.char_name, start, group);
   if (!zeros) put_word(r, u, ordinal(r, u) ? u.ordinal_thousand : u.thousand, group);
   past_separator(r, u, group.get());
   r.call(u.hundreds, group, end);

@@ -25,7 +25,10 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
-  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr)
+  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num)
+// An abbreviation that is also a word (No, the negation): expanded only
+// with its period and a number after it (No. 5).
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, gral) R(X, pdte) \
@@ -35,6 +38,9 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
+// Currency codes after an amount the money reader left (0,500 USD): the
+// unit's word, whose capitals were the code's and make no name of it.
+#define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
 #define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The parts of the day written without points after an hour (las 3 pm):
@@ -64,8 +70,12 @@ using Text = rvm::use::Text;
   X(Action, a_era_c, "abbreviations:era_c")                 \
   X(Rule, plural, "add_span_plural")                    \
   X(Rule, uppercase, "mark_uppercase")                  \
+  X(Texts, powers, "abbr.power2 abbr.power3")           \
+  X(Texts, power_words, "abbr.squared abbr.cubed")      \
+  X(Rule, before_number, "precedes_number")             \
+  ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
@@ -99,6 +109,18 @@ bool before_century(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return letters > 0 && r.call(u.end_of_word, p);
 }
 
+// The power sign (² or ³) right after a mark: its index, or -1.
+template <class U>
+int power_at(rvm::Rule& r, const U& u, uint32_t at) {
+  const uint32_t t = r.next_token(at, u.inp);
+  int k = 0;
+  for (const Text& sign : u.powers) {
+    if (r.token_named(t, sign)) return k;
+    ++k;
+  }
+  return -1;
+}
+
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -120,6 +142,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_TITLE(ABBR_CASE, X)
     if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       ABBR_DOTTED_TITLE(ABBR_CASE, X)
+      kind = Ending::plain;
+      const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+      if (r.call(u.before_number, at, number)) {
+        ABBR_BEFORE_NUMBER(ABBR_CASE, X)
+      }
+      kind = Ending::title;
     }
     kind = Ending::plural;
     ABBR_PLURAL(ABBR_CASE, X)
@@ -131,6 +159,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
     if (unit_slash || after_number) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    }
+    if (after_number) {
+      ABBR_CURRENCY_CODE(ABBR_CASE, X)
+      if (ending == Ending::plural && expansion != nullptr && r.token_is(first, u.upper)) {
+        bool code = false;
+#define CODE_CASE(X, n) code = code || action == u.a_##n;
+        ABBR_CURRENCY_CODE(CODE_CASE, X)
+#undef CODE_CASE
+        if (code) capital.set(r, int16_t{0});
+      }
     }
     kind = Ending::plain;
     if (after_number) {
@@ -151,10 +189,24 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
   }
 #undef ABBR_CASE
+  // A power sign against the letters: only a unit's, and after a number
+  // it is read as the unit's adjective; after a unit's slash it keeps its
+  // name, read after the unit.
+  const int power = power_at(r, u, right.get());
+  const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
+  if (power >= 0 && !counted && !(u.after_measure_slash.get(r) == 1 && expansion != nullptr)) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // The unit after "por" counts nothing: singular.
-  if (ending == Ending::plural && u.after_measure_slash.get(r) != 1) r.call(u.plural, left, right);
+  if (counted) r.call(u.plural, left, right);
+  if (power >= 0 && counted) {
+    const PtrVar sign = r.ptr_local(right.get());
+    const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(right.get(), u.inp)));
+    if (!r.insert(u.power_words.member[static_cast<std::size_t>(power)], sign, after)) return false;
+    // In the unit's number: plural unless the number before it is one.
+    r.call(u.plural, left, after);
+    right.set(r, after.get());
+  }
   r.call(u.uppercase, left, capital);
   return true;
 }
@@ -182,6 +234,7 @@ bool abbr(rvm::Rule& r, const AbbrHookUses& u, PtrVar left, PtrVar right, PtrVar
   X(Short, user_dict_bad, "user_dict_bad")                 \
   X(Short, reading, "letter_seq_reading")                  \
   X(Texts, inner, "abbr.inner_period abbr.inner_hyphen")   \
+  X(Texts, powers, "abbr.power2 abbr.power3")              \
   X(Rule, count_chars, "count_chars")                      \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, user_dict, "user_abbr_dict")                     \
@@ -206,7 +259,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar left, PtrVar r
     at = rvm::tok_right(t);
   }
   const PtrVar candidate = r.ptr_local(at), end = r.ptr_local(right.get());
-  if (!r.call(u.end_of_word, candidate)) return false;
+  if (!r.call(u.end_of_word, candidate)) {
+    // A unit's power sign may end the letters (m², km³); the table's
+    // reading decides whether it is one.
+    if (power_at(r, u, at) < 0) return false;
+    const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(at, u.inp)));
+    if (!r.call(u.end_of_word, after)) return false;
+  }
   bool found = r.call(u.user_dict, left, end);
   if (!found && candidate.get() != end.get() && r.call(u.user_dict, left, candidate)) {
     end.set(r, candidate.get());
@@ -259,9 +318,9 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 }  // namespace
 
-RVM_SHARED_LOCALS(abbreviation, 4);
+RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 2);
+RVM_SHARED_LOCALS(span_abbr, 8);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

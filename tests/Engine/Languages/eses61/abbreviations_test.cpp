@@ -71,6 +71,13 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       // The C of an era only after the era's letter (a. C.): else a letter.
       {"C", false, nullptr, false},
       {"xyz", false, nullptr, false},
+      // N\xfam. always; No, a word too, only with its period before a number.
+      {"N\xfam", false, "n\xfamero", false},
+      {"No", false, nullptr, false},
+      // A currency code is its unit after a number only (la EUR stays).
+      {"cinco USD", true, "cinco d\xf3lares", false},
+      {"un EUR", true, "un euro", false},
+      {"EUR", false, nullptr, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(expand(c.text, c.after_number, c.after_unit_slash), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;

@@ -125,7 +125,9 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       {"1.000", "mil"},
       {"1001", "mil uno"},
       {"2024", "dos mil veinticuatro"},
-      {"21000", "veintiuno mil"},
+      // A one that ends the thousands part counts them: the short form.
+      {"21000", "veintiun mil"},
+      {"101.000", "ciento un mil"},
       {"100000", "cien mil"},
       {"1000000", "un mill\xf3n"},
       {"1.000.000", "un mill\xf3n"},
@@ -146,6 +148,12 @@ TEST_F(Numbers, CardinalsReadInSpanishWords) {
       {"200.000.000.000", "doscientos mil millones"},
       {"1.200.300.400", "mil doscientos millones trescient mil cuatrocient"},
       {"2.500.000.200", "dos mil quinientos millones doscient"},
+      // The millions part read as thousands keeps the short one before
+      // millones; a thousands part of one is mil alone.
+      {"1.001.000.000", "mil un millones"},
+      {"1.000.000.000", "mil millones"},
+      {"2.001.000", "dos millones mil"},
+      {"1.001.000", "un mill\xf3n mil"},
   };
   for (const auto& c : cases) {
     lay(c.digits, false);

@@ -168,6 +168,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
+      // A code after an amount the money reader leaves is the unit's word
+      // (it was spelled "u ese de", or read "eur"); one counts it singular.
+      {"Cuesta 0,500 USD, 50 EUR o 1.000 MXN.", "[cuesta cero coma quinientos d\xf3lares cincuenta euros o mil pesos]"},
+      {"Dio 1 EUR y la EUR.", "[dio un euro y la eur]"},
       // Capitals that form a numeral: an ordinal after a name or before
       // the noun it numbers, a cardinal from eleven up.
       {"El siglo XXI empez\xf3.", "[el siglo veintiuno empez\xf3]"},
@@ -181,6 +185,16 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // after a unit, does.
       {"Vino la Dra. P\xe9rez. Luego se fue.", "[vino la doctora p\xe9rez][luego se fue]"},
       {"Son 5 km. Nada m\xe1s.", "[son cinco kil\xf3metros][nada m\xe1s]"},
+      // A power against a unit after a number is its adjective, in the
+      // unit's number; it was read "eme al cuadrado".
+      {"Mide 5 m\xb2 y 1 m\xb2.", "[mide cinco metros cuadrados y un metro cuadrado]"},
+      {"Son 20 km\xb2 y 3 m\xb3.", "[son veinte kil\xf3metros cuadrados y tres metros c\xfa" "bicos]"},
+      // N\xfam. is n\xfamero; No. only with its period before a number,
+      // elsewhere the word.
+      {"Gan\xf3 el No. 5 y el N\xfam. 7.", "[gan\xf3 el n\xfamero cinco y el n\xfamero siete]"},
+      {"Dijo que no. Luego vino.", "[dijo que no][luego vino]"},
+      // The degree sign counts degrees, one as un grado (it said uno).
+      {"Hace 10\xb0 y 1\xb0.", "[hace diez grados y un grado]"},
       // Any other abbreviation's period ends the sentence only where a
       // capital follows it.
       {"Vimos la p\xe1g. 5 ayer.", "[vimos la p\xe1gina cinco ayer]"},
