@@ -177,10 +177,12 @@ bool parenthesis(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     // The literal where the word before it was closed ("item(s)"): dropped.
     // Only a word closes there: at the text's start the place is the
     // chart's, and a remark that opens with the literal's letter kept
-    // the rest alone ("(see below)" was read "ee below").
+    // the rest alone ("(see below)" was read "ee below"); and the word
+    // must close on this bracket, or the literal read is an earlier one
+    // and the reading goes back to it ("a(s) (s" never ended).
     q.set(r, r.context(tok.get(), u.word, rvm::leftwards));
-    if (q.get() != 0 && r.scan(q, u.word, rvm::leftwards) && r.token_next(u.word) && r.scan(q, u.inp, rvm::rightwards) &&
-        r.text(u.dropped) && r.keep_scan(q)) {
+    if (q.get() != 0 && r.same(q, tok) && r.scan(q, u.word, rvm::leftwards) && r.token_next(u.word) &&
+        r.scan(q, u.inp, rvm::rightwards) && r.text(u.dropped) && r.keep_scan(q)) {
       next.set(r, q.get());
       return true;
     }

@@ -380,6 +380,12 @@ TEST_F(Symbols, AnOpeningParenthesisDropsItsLiteralOnlyAfterAWord) {
   chart("(see x");
   EXPECT_EQ(run_at("parenthesis", 0), 2) << "(see";
   EXPECT_EQ(letters(), "(\xa7" "see x ");
+  // Only where the word closes on this bracket: after "a(s)" the word's
+  // place lies before the literal read first, and reading on from there
+  // went back to it, over and over ("a(s) (s" never ended).
+  chart("a(s) (s x");
+  insert_word(mark_after("inp", 0), mark_after("inp", 1));
+  EXPECT_GT(run_at("parenthesis", 5), 5) << "a(s) (s";
 }
 
 TEST_F(Symbols, WhatADashDoes) {
