@@ -174,6 +174,9 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       // Before a number: with its period only.
       {"No. 5", "tk_letters", "number 5 "},
       {"no 5", "tk_letters", "no 5 "},
+      // A telephone extension apart from its number: before a number only.
+      {"Ext. 12", "tk_letters", "extension 12 "},
+      {"ext. x", "tk_letters", "ext. x "},
   };
   for (const Case& c : cases) {
     chart(c.text);
