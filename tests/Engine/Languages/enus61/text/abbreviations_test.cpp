@@ -174,6 +174,13 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       // Before a number: with its period only.
       {"No. 5", "tk_letters", "number 5 "},
       {"no 5", "tk_letters", "no 5 "},
+      // The words of an address or a line before their number, with or
+      // without a period; a word of its own elsewhere.
+      {"Ext. 12", "tk_letters", "extension 12 "},
+      {"Rm 101", "tk_letters", "room 101 "},
+      {"Tel. 555", "tk_letters", "telephone 555 "},
+      {"ext. x", "tk_letters", "ext. x "},
+      {"Tel. x", "tk_letters", "tel. x "},
   };
   for (const Case& c : cases) {
     chart(c.text);
