@@ -162,6 +162,40 @@ TEST_F(AcousticPass, TheResetTakesTheSegmentsDurationFromItsSpan) {
   EXPECT_EQ(word("seg_dur"), 100 * 10000);
 }
 
+// The release after a voiced segment, through the Italian program's own
+// names for the segment's end and the end of the stretch after it. A
+// nasal before a word's last vowel and a pause releases for half that
+// stretch when it lasts 30 ms or less and for 30 ms when it is longer; a
+// d after l sets only the release's aspiration and no release time, so
+// its release (no voicing) runs over the whole stretch after it.
+TEST_F(AcousticPass, AReleaseRunsHalfTheStretchAfterItOrItsWhole) {
+  using Points = std::vector<std::pair<int32_t, int32_t>>;
+  const struct {
+    const char* line;
+    const char* rule;
+    int stretch_ms;
+    int32_t release_end_ms;
+    int32_t av, ah;
+  } cases[] = {{"a *n a #", "ital_ph_n", 30, 215, 45, 45},
+               {"a *n a #", "ital_ph_n", 31, 230, 45, 45},
+               {"l *d o #", "ital_ph_d", 40, 240, 0, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.stretch_ms));
+    TearDown();
+    SetUp();
+    prepare(c.line);
+    segment(1);
+    rvm::set_int(in_, handle("next_seg_end_time"), (200 + c.stretch_ms) * 10000);
+    run("set_seg_default_acoustic_vals");
+    run_quietly(c.rule);
+    EXPECT_EQ(global("release_AV"), c.av);
+    EXPECT_EQ(global("release_AH"), c.ah);
+    EXPECT_EQ(run_quietly("do_release"), 0);
+    EXPECT_EQ(track_points(rvm_tracks::AV), (Points{{200, c.av}, {c.release_end_ms, c.av}}));
+    EXPECT_EQ(track_points(rvm_tracks::AH), (Points{{200, c.ah}, {c.release_end_ms, c.ah}}));
+  }
+}
+
 using Italian = program_test::Of<0x50000>;
 
 class ItalianSentence : public program_test::ProgramOf<Italian> {
