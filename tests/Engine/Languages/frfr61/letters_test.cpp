@@ -268,6 +268,9 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"S. Jean", 1, "", "saint. Jean", true},
       {"S. de la Salle", 1, "", "saint. de la Salle", true},
       {"S. jean", 1, "", "", false},
+      // The lawyer's title: the name lies past its own period.
+      {"Me. Dupont", 2, "", "maitre. Dupont", true},
+      {"Me. voici", 2, "", "", false},
       {"S.", 1, "", "", false},
       {"xyz.", 3, "", "", false},
   };

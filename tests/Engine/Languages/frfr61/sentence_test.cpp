@@ -133,6 +133,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // The lawyer's title with its period or without: said as the
+      // letters the walk reads for it (its i without the circumflex
+      // French of France drops), and the name stays in the sentence.
+      {"Me. Dupont plaide.", "maitre dupont plaide"},
+      {"Me Dupont plaide.", "maitre dupont plaide"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
       {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
