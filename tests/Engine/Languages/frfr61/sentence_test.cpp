@@ -138,6 +138,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // French of France drops), and the name stays in the sentence.
       {"Me. Dupont plaide.", "maitre dupont plaide"},
       {"Me Dupont plaide.", "maitre dupont plaide"},
+      // A title in capitals before a name in capitals is said, not spelled.
+      {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
       {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
