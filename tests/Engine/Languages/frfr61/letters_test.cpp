@@ -144,6 +144,7 @@ TEST_F(FrenchLetters, TheAcronymTestSpellsWhatNoFrenchWordCouldBe) {
       {"ue", true},     {"oua", true},    {"ia", false},    {"ai", false},   {"bnp", true},
       {"unesco", false}, {"xyzabcd", false}, {"xyzabc", true},  {"cnrs", true},  {"abii", true},
       {"edf", true},    {"nato", false},  {"rer", false},   {"psg", true},   {"ratp", true},
+      {"us", true},     {"ca", true},     {"cad", true},
   };
   for (const auto& c : cases) {
     fresh();
