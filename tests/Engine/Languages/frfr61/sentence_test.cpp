@@ -142,6 +142,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      // The elided ce of c.-à-d. is a word of its own, as typed (read
+      // with the rest as one word, it was said k E s t).
+      {"Des fruits, c.-\xe0-d. des pommes.", "des fruits c' est \xe0 dire des pommes"},
       {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
       // The period before the era's name ends no sentence.
       {"Rome date de 753 av. J.-C. selon lui.",
