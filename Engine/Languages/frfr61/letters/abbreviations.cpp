@@ -110,9 +110,14 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.for_example;
   }
   const uint32_t at = end.get();
-  // A title before a capitalised name ("Me Dupont").
+  // A title before a capitalised name ("Me. Dupont"). The letters come
+  // without their period, so the lawyer's name lies past it and the blank
+  // (looked for right after the letters, the name was never found and
+  // the title was read as the pronoun, its period ending the sentence).
   if (action == u.a_master || action == u.a_father) {
-    if (!capitalised(r, u, after_literal(r, u, at, u.separator))) return false;
+    const uint32_t name =
+        action == u.a_master ? abbr_context::past_period_and_blank(r, u, at) : after_literal(r, u, at, u.separator);
+    if (!capitalised(r, u, name)) return false;
     if (action == u.a_father) {
       // Only where it opens the text, and not after one of the four
       // characters.

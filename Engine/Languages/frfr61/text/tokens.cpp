@@ -92,6 +92,17 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return r.insert(*reading, left, right);
   }
   if (title) {
+    // A title written in capitals (MLLE DUPONT, DR MARTIN) is the title
+    // only before a blank and a capital: in capitals it may be an acronym
+    // of its own, and it was spelled letter by letter.
+    const uint32_t second_letter = r.next_token(rvm::tok_right(r.next_token(left.get(), u.inp)), u.inp);
+    if (r.token_is(second_letter, u.upper)) {
+      const uint32_t gap = r.next_token(right.get(), u.inp);
+      if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+      const uint32_t name = r.next_token(rvm::tok_right(gap), u.inp);
+      if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
+      return r.insert(*reading, left, right);
+    }
     if (abbreviation_reads(r, u, right)) return false;
     return r.insert(*reading, left, right);
   }

@@ -336,8 +336,9 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
 }
 
 // The lawyer's title before a capitalised name: its i carries the
-// circumflex as an accent of the letter in Canada, where French writes
-// the î as a character of its own. The plural title is no title where it
+// circumflex as an accent of the letter in Canada; France writes the
+// plain i its letter rewrites leave of an î (an î put in after them was
+// read as a letter apart from the a). The plural title is no title where it
 // opens an intonation phrase or follows one of its characters.
 TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
   const int circ = value("inp", "accent", "circ");
@@ -348,7 +349,8 @@ TEST_F(CanadianText, TheLawyersTitleCarriesItsCircumflexAsAnAccent) {
   EXPECT_NE(inp_field(3, "accent"), circ);
   on(kFrance);
   ASSERT_EQ(on_range("fren_abbr", "Me Roy", 0, 2), kRead);
-  EXPECT_EQ(text(), "maître Roy");
+  EXPECT_EQ(text(), "maitre Roy");
+  EXPECT_NE(inp_field(2, "accent"), circ);
 
   for (const char* refused : {"Me roy", "Me"}) {
     on(kCanada);

@@ -144,6 +144,7 @@ TEST_F(FrenchLetters, TheAcronymTestSpellsWhatNoFrenchWordCouldBe) {
       {"ue", true},     {"oua", true},    {"ia", false},    {"ai", false},   {"bnp", true},
       {"unesco", false}, {"xyzabcd", false}, {"xyzabc", true},  {"cnrs", true},  {"abii", true},
       {"edf", true},    {"nato", false},  {"rer", false},   {"psg", true},   {"ratp", true},
+      {"us", true},     {"ca", true},     {"cad", true},
   };
   for (const auto& c : cases) {
     fresh();
@@ -268,6 +269,9 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"S. Jean", 1, "", "saint. Jean", true},
       {"S. de la Salle", 1, "", "saint. de la Salle", true},
       {"S. jean", 1, "", "", false},
+      // The lawyer's title: the name lies past its own period.
+      {"Me. Dupont", 2, "", "maitre. Dupont", true},
+      {"Me. voici", 2, "", "", false},
       {"S.", 1, "", "", false},
       {"xyz.", 3, "", "", false},
   };

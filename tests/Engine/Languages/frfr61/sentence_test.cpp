@@ -133,8 +133,18 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // The lawyer's title with its period or without: said as the
+      // letters the walk reads for it (its i without the circumflex
+      // French of France drops), and the name stays in the sentence.
+      {"Me. Dupont plaide.", "maitre dupont plaide"},
+      {"Me Dupont plaide.", "maitre dupont plaide"},
+      // A title in capitals before a name in capitals is said, not spelled.
+      {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      // The elided ce of c.-à-d. is a word of its own, as typed (read
+      // with the rest as one word, it was said k E s t).
+      {"Des fruits, c.-\xe0-d. des pommes.", "des fruits c' est \xe0 dire des pommes"},
       {"Il vit aux \xc9.-U. depuis.", "il vit aux \xe9tats unis depuis"},
       // The period before the era's name ends no sentence.
       {"Rome date de 753 av. J.-C. selon lui.",

@@ -71,6 +71,14 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
       {"Me-Roy", 0, 2, false, "Me-Roy"},
       {"Me", 0, 2, false, "Me"},
       {"la Dre Roy", 3, 6, true, "la docteure Roy"},
+      // A title in capitals only before a blank and a capital: elsewhere
+      // it may be an acronym, and the letter readers spell it.
+      {"MLLE DUPONT", 0, 4, true, "mademoiselle DUPONT"},
+      {"DR MARTIN", 0, 2, true, "docteur MARTIN"},
+      {"DR Martin", 0, 2, true, "docteur Martin"},
+      {"la DR de Paris", 3, 5, false, "la DR de Paris"},
+      {"DR", 0, 2, false, "DR"},
+      {"MME. DUPONT", 0, 3, false, "MME. DUPONT"},
       {"Gagnon ltée", 7, 11, true, "Gagnon limitée"},
       {"Gagnon Ltée", 7, 11, true, "Gagnon limitée"},
       {"Laval (QC)", 7, 9, true, "Laval (québec)"},
