@@ -405,7 +405,8 @@ bool get_abbr_case_and_num(rvm::Rule& r, const GetCaseAndNumUses& u, PtrVar at, 
 #define FIN_ABBR_STEMS(R, X) R(X, kyseinen) R(X, asianomainen) R(X, edellinen) R(X, oleva)
 #define FIN_ABBR_STEM_ROW(X, w)                                                                   \
   X(Action, w_##w, "abbreviation_stems:" #w) X(Text, s_##w, "abbr_stem." #w)                    \
-  X(Text, p_##w, "abbr_stem." #w ".partitive") X(Text, pl_##w, "abbr_stem." #w ".plural")
+  X(Text, p_##w, "abbr_stem." #w ".partitive") X(Text, pl_##w, "abbr_stem." #w ".plural")       \
+  X(Text, gpl_##w, "abbr_stem." #w ".genitive_plural")
 
 #define MODIFY_ABBR_USES(X)                        \
   X(Stream, inp, "inp")                            \
@@ -442,12 +443,15 @@ uint32_t letters_start(const rvm::Rule& r, const U& u, uint32_t at) {
 // word first gives way to its stem for that ending (kyseinen: kyseisessä,
 // kyseistä, kyseisissä). A plural stem that ends in a consonant (kyseis-,
 // olev-) takes the plural's i first and then the ending of a stem in -i
-// (kyseisiä, kyseisiin, kyseisien): the ending made for the consonant
+// (kyseisiä, kyseisiin, olevien): the ending made for the consonant
 // would bring the partitive's t and the plural illative's -hin
 // (kyseistiä, kyseisihin). One that ends in a vowel takes the mark
 // between its graded stem and the ending, j between two vowels
 // (sanotuissa, sanottuja, sanottujen); its own mark, since the
-// partitive's moves past the vowel it adds.
+// partitive's moves past the vowel it adds. A stem word's genitive plural
+// has a stem of its own that the plural's ending follows directly: the
+// -nen words take the t of their consonant stem (kyseisten, edellisten),
+// not the plural's i (kyseisien, the rarer form).
 bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, ShortVar n) {
   const PtrVar w = r.ptr_local(letters_start(r, u, at.get())), q = r.ptr_local(), stem_end = r.ptr_local();
   const bool nominative = c.get() == u.nominative.get(r);
@@ -456,6 +460,17 @@ bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, S
   if (w.get() != 0) {
     const int32_t word = r.lookup(u.stems, w, at);
     const bool partitive = c.get() == u.partitive.get(r);
+    if (plural && c.get() == u.genitive.get(r)) {
+      bool stem_word = false;
+#define FIN_ABBR_STEM_GENITIVE(X, s) \
+  if (word == u.w_##s) stem_word = r.insert(u.gpl_##s, w, at);
+      FIN_ABBR_STEMS(FIN_ABBR_STEM_GENITIVE, X)
+#undef FIN_ABBR_STEM_GENITIVE
+      if (stem_word) {
+        r.call(u.add_case, w, at, q, c, n);
+        return true;
+      }
+    }
 #define FIN_ABBR_STEM_CASE(X, s) \
   if (word == u.w_##s) r.insert(plural ? u.pl_##s : partitive ? u.p_##s : u.s_##s, w, at);
     FIN_ABBR_STEMS(FIN_ABBR_STEM_CASE, X)

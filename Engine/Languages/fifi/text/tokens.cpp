@@ -19,13 +19,19 @@ using rvm::PtrVar;
   X(Dictionary, table, "token_dictionary")           \
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
+  X(Text, unit_head, "fin_tokens.unit_first_head")   \
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
   X(Text, word_a_text, "fin_tokens.word_a")          \
   X(Ptr, match_left, "dict_match_left")              \
   X(Ptr, match_right, "dict_match_right")            \
   X(Short, harmony_1, "harmony_class_1")             \
-  X(Rule, measure, "add_case_to_measure_abbr")
+  X(Short, nominative, "nominative_case")            \
+  X(Short, singular, "singular_number")              \
+  X(Rule, measure, "add_case_to_measure_abbr")       \
+  X(Rule, written_ending, "has_case_ending")         \
+  X(Rule, delete_left, "delete_inp_from_left")      \
+  X(Rule, add_case, "add_case")
 RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
 
 // fin_tok_dict(start, end): the token between the two points replaced by
@@ -44,7 +50,25 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   // number before it asks for, then the second word after it (the ending
   // is put on first, while the token's end still stands after the first
   // word).
-  if (!r.insert(u.unit_first, start, end)) return false;
+  // The first word comes in two parts: the vowels of its last part
+  // (metri) give an ending its harmony (kilometrissä).
+  if (!r.insert(u.unit_head, start, end)) return false;
+  const PtrVar last_part = r.ptr_local();
+  r.new_mark_before(u.inp, end, last_part);
+  r.insert_before(u.unit_first, end);
+  // A case ending written after the unit ("50 km/h:n nopeus") is the
+  // first word's: kilometrin tunnissa, not tunnissan.
+  const PtrVar ending_end = r.ptr_local(), q = r.ptr_local();
+  const rvm::ShortVar ending_case = r.short_local(u.nominative.get(r)), join = r.short_local(0);
+  if (r.call(u.written_ending, end, ending_end, join, ending_case) && ending_case.get() != u.nominative.get(r)) {
+    // The deletion takes the token's end with it: the reading ends where
+    // the ending did, and is read again up to there.
+    r.call(u.delete_left, end, ending_end);
+    r.call(u.add_case, last_part, ending_end, q, ending_case, r.short_local(u.singular.get(r)));
+    r.insert_before(u.unit_second, ending_end);
+    end.set(r, ending_end.get());
+    return true;
+  }
   harmony.set(r, u.harmony_1.get(r));
   split.set(r, end.get());
   r.call(u.measure, split, harmony);

@@ -200,6 +200,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // Conjunctions and the unread abbreviation min end like a partitive,
       // an illative or a genitive, and are none.
       {"ja", "nominative_case"},      {"vaan", "nominative_case"},     {"min", "nominative_case"},
+      // Numerals and adverbs that end like a translative, an illative or
+      // an essive, and are none.
+      {"kaksi", "nominative_case"},   {"tänään", "nominative_case"},   {"huomenna", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -223,6 +226,7 @@ TEST_F(FinnishLetters, TheWordAfterAnAbbreviationGivesCaseAndNumber) {
       {"huoneisiin", "illative_case", true}, {"kertaa", nullptr, false},  // no case given
       {"kerta", nullptr, false},  // a nominative whose end looks like a partitive's
       {"on", nullptr, false},     // a verb whose n is no genitive's
+      {"kaksi", nullptr, false},  // a numeral whose end looks like a translative's
       {"ihmistä", "partitive_case", false}, {"lasta", "partitive_case", false}, {"talosta", "elative_case", false},
   };
   for (const auto& c : cases) {
@@ -440,6 +444,10 @@ TEST_F(FinnishLetters, AnInflectedAbbreviationTakesTheNextWordsCaseOnItsStem) {
       {"ns. taloja ", 2, "niin sanottuja. taloja "},
       {"ns. taloihin ", 2, "niin sanottuihin. taloihin "},
       {"em. talojen ", 2, "edellä mainittujen. talojen "},
+      // A stem word's genitive plural on its own stem.
+      {"ed. alueiden ", 2, "edellisten. alueiden "},
+      {"ko. talojen ", 2, "kyseisten. talojen "},
+      {"po. asioiden ", 2, "puheena olevien. asioiden "},
   };
   for (const auto& c : cases) {
     fresh();

@@ -419,6 +419,17 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"5 talossa.", "viidessä talossa", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
+      // A rate's unit: the number's case on its first word, a written
+      // ending there too, in the harmony of metri ("viiden kilometriä
+      // tunnissan" was read for 5 km/h:n).
+      {"50 km/h.", "viisi kymmentä kilometriä tunnissa", {"get_case", "tok_dict"}},
+      {"5 km/h:n nopeus.", "viiden kilometrin tunnissa nopeus", {"get_case", "tok_dict", "has_case_ending"}},
+      {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
+       {"get_case", "tok_dict", "has_case_ending"}},
+      // The token read again ends where its ending did: the tokens after
+      // it are still looked up (n:o was read än oo).
+      {"5 km/h:n nopeus, n:o 5.", "viiden kilometrin tunnissa nopeus numero viisi",
+       {"get_case", "tok_dict", "has_case_ending"}},
       // The euro sign after a number that is no amount of its own (a range,
       // no blank before the sign) counts it in the partitive; with no number
       // before it, it is its name.

@@ -259,6 +259,10 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       {"perheiden", "nounadj", "root:perheiden"},
       {"huoneeseen", "nounadj", "root:huoneeseen"},
       {"ihmeitä", "nounadj", "root:ihmeitä"},
+      // The front plural ablative, which ilta (back) never begins
+      // (per.he.il.tä was split as perhe|iltä).
+      {"perheiltä", "nounadj", "root:perheiltä"},
+      {"ihmisiltä", "nounadj", "root:ihmisiltä"},
       // The listed pää before the stem of päätös in its plural (the
       // second syllable took the other stress); its genitive still
       // begins a compound.
