@@ -130,15 +130,27 @@ inline bool in_set_any_case(rvm::Rule& r, const rvm::use::Set& set, int32_t inp,
 
 // The characters just left of pos spell the literal; *from (when given)
 // is the position before them.
-inline bool spells_before(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
-                          uint32_t* from = nullptr) {
+template <class Same>
+inline bool spells_before_as(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
+                             uint32_t* from, Same same) {
   for (int k = t.count - 1; k >= 0; --k) {
     const uint32_t c = char_before(r, inp, pos);
-    if (c == 0 || r.token_name(c, inp) != t.data()[k]) return false;
+    if (c == 0 || !same(r.token_name(c, inp), t.data()[k])) return false;
     pos = before(c);
   }
   if (from) *from = pos;
   return true;
+}
+inline bool spells_before(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
+                          uint32_t* from = nullptr) {
+  return spells_before_as(r, inp, pos, t, from, [](int32_t name, int32_t want) { return name == want; });
+}
+// The same in either case ("MILIONI" ends as "milioni" does).
+inline bool spells_before_any_case(const rvm::Rule& r, int32_t inp, uint32_t pos, const rvm::use::Text& t,
+                                   uint32_t* from = nullptr) {
+  return spells_before_as(r, inp, pos, t, from, [inp](int32_t name, int32_t want) {
+    return name == want || small_letter_value(inp, 0, name) == small_letter_value(inp, 0, want);
+  });
 }
 
 // The count of characters between two positions (at most limit + 1).

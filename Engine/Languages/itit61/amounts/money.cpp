@@ -101,7 +101,8 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Rule, pair, "convert_ital_double")                             \
   X(Rule, point_digits, "add_ital_point_digits")                   \
   X(Rule, units, "add_ital_currency_units")                        \
-  X(Rule, subunits, "add_ital_subunits")
+  X(Rule, subunits, "add_ital_subunits")                           \
+  X(Rule, lowercase, "convert_to_lowercase")
 RVM_USES(MoneyUses, MONEY_USES);
 
 // Where an amount's parts lie (0: the part is absent).
@@ -111,7 +112,7 @@ struct Amount {
   uint32_t sep_beg = 0;               // the decimal separator, before dec_beg
   uint32_t dec_beg = 0, dec_end = 0;  // one or two digits
   uint32_t mark_beg = 0, mark_end = 0;  // a currency letter or sign after the amount
-  uint32_t magnitude_end = 0;           // after the word of thousands, millions or billions that follows
+  uint32_t magnitude_beg = 0, magnitude_end = 0;  // the word of thousands, millions or billions that follows
   uint32_t end = 0;                   // where the amount's reading ends
   int16_t currency = 0;
   bool euro_word = false;  // the currency word follows: no unit word
@@ -229,12 +230,13 @@ bool settle(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, int16_t curre
     a.end = a.dec_end != 0 ? a.dec_end : a.int_end;
     if (!word_ends(r, u, probe, a.end)) return false;
     // € 2 milioni, $ 2,5 miliardi, € 20 mila: the amount counts the word
-    // after it, and the unit follows that word.
+    // after it, in either case (€ 2 MILIONI), and the unit follows that word.
     int gaps = 0;
     const uint32_t x = after_gaps(r, u, a.end, &gaps);
     for (const Text& word : u.magnitude_word)
-      if (uint32_t w = 0; gaps > 0 && a.magnitude_end == 0 && at_text(r, u, x, word, &w) && word_ends(r, u, probe, w))
-        a.magnitude_end = w;
+      if (uint32_t w = 0; gaps > 0 && a.magnitude_end == 0 && spells_any_case(r, u.inp, x, word, &w) &&
+                          word_ends(r, u, probe, w))
+        a.magnitude_beg = x, a.magnitude_end = w;
     if (a.magnitude_end != 0) {
       a.end = a.magnitude_end;
       return true;
@@ -287,7 +289,8 @@ bool recognise(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t s
 }
 
 // The integer part's words end in milione, milioni, miliardo or
-// miliardi. The zeros no reader replaced stand after them: the test
+// miliardi, in either case (the counted word after the amount is as it
+// was written). The zeros no reader replaced stand after them: the test
 // reads the last letters before the end.
 bool ends_in_magnitude(const rvm::Rule& r, const MoneyUses& u, uint32_t end) {
   uint32_t p = end;
@@ -295,7 +298,7 @@ bool ends_in_magnitude(const rvm::Rule& r, const MoneyUses& u, uint32_t end) {
   auto ends = [&](std::initializer_list<const Text*> parts) {
     uint32_t q = p;
     for (auto it = std::rbegin(parts); it != std::rend(parts); ++it)
-      if (!spells_before(r, u.inp, q, **it, &q)) return false;
+      if (!spells_before_any_case(r, u.inp, q, **it, &q)) return false;
     return true;
   };
   return ends({&u.mil, &u.ion, &u.e}) || ends({&u.mil, &u.ion, &u.i}) || ends({&u.mil, &u.iard, &u.o}) ||
@@ -337,6 +340,10 @@ void read_digits_after_zeros(rvm::Rule& r, const MoneyUses& u, const Amount& a, 
 // due virgola cinque milioni di euro, un milione di dollari, venti mila euro.
 bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, const ShortVar& cur,
                          const PtrVar& amount_end) {
+  // The counted word is read with the amount, so no letter reader puts
+  // its capitals in small letters (€ 2 MILIONI): the amount does.
+  const PtrVar word_beg = r.ptr_local(a.magnitude_beg), word_end = r.ptr_local(a.magnitude_end);
+  r.call(u.lowercase, word_beg, word_end);
   const PtrVar int_beg = r.ptr_local(a.int_beg), int_end = r.ptr_local(a.int_end);
   const uint32_t first = char_after(r, u.inp, a.int_beg);
   if (past(first) == a.int_end && r.token_named(first, u.digit[1])) {

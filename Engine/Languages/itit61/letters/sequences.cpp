@@ -6,6 +6,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -16,6 +17,10 @@ namespace {
 using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
 using lang_common::text::pass_all;
+using lang_common::text::numbers::before;
+using lang_common::text::numbers::char_after;
+using lang_common::text::numbers::char_before;
+using lang_common::text::numbers::past;
 using rvm::PtrVar;
 using rvm::use::Text;
 using rvm::use::Texts;
@@ -30,6 +35,8 @@ using rvm::use::Texts;
   X(Text, separator, "proclitic.separator")               \
   X(Text, elision, "proclitic.elision")                   \
   X(Text, cut, "proclitic.cut")                           \
+  X(Text, article_l, "proclitic.article_l")               \
+  X(Text, full_article, "proclitic.full_article")         \
   X(Rule, lowercase, "convert_to_lowercase")              \
   X(Rule, digits, "convert_digits_to_words")              \
   X(Rule, end_of_word, "end_of_word")
@@ -37,6 +44,29 @@ RVM_USES(ProcessProcliticUses, PROCESS_PROCLITIC_USES);
 
 // How the token was read: a number after its proclitic.
 constexpr int16_t kNumberAfterProclitic = 5;
+
+// The article elides only before a vowel: before a number whose words
+// begin with a consonant (l'1.000, dell'1º, l'1/1/2000) glued to it it
+// would be an "l" no vowel carries (lmille, l primo). It is said whole
+// and apart there: l' il, and an articled preposition's ll' its l (del,
+// all' al, nell' nel). Other proclitics are left as written.
+void unelide_before_consonant(rvm::Rule& r, const ProcessProcliticUses& u, uint32_t proclitic_end) {
+  uint32_t p = proclitic_end;
+  uint32_t c = char_after(r, u.inp, p);
+  for (int k = 0; k < kMaxLetterRun && c != 0 && (r.token_named(c, u.separator) || r.token_named(c, u.elision)); ++k)
+    c = char_after(r, u.inp, past(c));
+  if (c == 0 || !r.token_is(c, u.letter) || r.token_is(c, u.vow)) return;
+  const uint32_t apostrophe = char_before(r, u.inp, p);
+  if (apostrophe == 0 || !r.token_named(apostrophe, u.elision)) return;
+  const uint32_t l = char_before(r, u.inp, before(apostrophe));
+  if (l == 0 || !r.token_named(l, u.article_l)) return;
+  const PtrVar from = r.ptr_local(before(l)), to = r.ptr_local(p);
+  const uint32_t ll = char_before(r, u.inp, before(l));
+  if (ll == 0 || !r.token_is(ll, u.letter))
+    r.insert(u.full_article, from, to);
+  else if (r.token_named(ll, u.article_l))
+    r.insert(u.separator, from, to);
+}
 
 // The proclitic ends at proclitic_end (set by the token lookup). Blanks
 // between it and a word that begins with a vowel go, so that the two are
@@ -66,7 +96,10 @@ bool process_proclitic(rvm::Rule& r, const ProcessProcliticUses& u, PtrVar procl
   pass_all(r, u.elision, at);
   if (at.get() == seq_end.get()) {
     u.reading.set(r, kNumberAfterProclitic);
-    if (!r.call(u.digits, seq_end, seq_end) && !r.call(u.end_of_word, seq_end)) r.insert_after(u.cut, seq_end);
+    if (r.call(u.digits, seq_end, seq_end))
+      unelide_before_consonant(r, u, proclitic_end);
+    else if (!r.call(u.end_of_word, seq_end))
+      r.insert_after(u.cut, seq_end);
     return true;
   }
   proclitic_beg.set(r, seq_beg.get());

@@ -654,6 +654,15 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Costa $ 1 milione.", "costa un milione di dollari"},
       {"Costa " AMOUNTS_TEST_EURO " 20 mila.", "costa venti mila euro"},
       {"Costa " AMOUNTS_TEST_EURO " 2 mele.", "costa due euro mele"},  // no counting word: the unit after the amount
+      // The counted word in capitals is counted as in small letters, and
+      // said: the amount puts it in small letters.
+      {"Costa " AMOUNTS_TEST_EURO " 2 MILIONI, $ 1 Milione.", "costa due milioni di euro un milione di dollari"},
+      // The degree sign before a letter is the temperature's, no ordinal.
+      {"Fa 2" AMOUNTS_TEST_DEGREE "C, il 2" AMOUNTS_TEST_DEGREE " posto.", "fa due grado ci il secondo posto"},
+      // The elided article glued to a number said with a vowel first; said
+      // whole and apart before one said with a consonant.
+      {"Dall'8 all'80% e dell'11.", "dall otto all ottanta per cento e dell undici"},
+      {"L'1.000, dell'1" AMOUNTS_TEST_MASC " e nell'1/1/2000.", "il mille del primo e nel primo gennaio duemila"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   AMOUNTS_TEST_NEEDS("letter_sequence", "convert_digits_to_words", "end_of_word", "find_next_word");
