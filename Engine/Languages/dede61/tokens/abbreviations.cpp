@@ -28,7 +28,8 @@ using rvm::use::Text;
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
   R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
-  R(X, sa) R(X, hbf) R(X, mo_fr)
+  R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
+  R(X, di_so) R(X, sa_so)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
 // Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap" is also a word).

@@ -125,6 +125,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
       {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // ... and the other spans of days opening hours give, also at the
+      // sentence's end (the sentence was cut after the first day).
+      {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
+      {"Offen Mo.-Sa. und Sa.-So. zu", "offen montag bis samstag und samstag bis sonntag zu"},
+      {"Mo.-Do. bis 17 Uhr", "montag bis donnerstag bis siebzehn uhr"},
+      {"Geschlossen Mo.-So.", "geschlossen montag bis sonntag"},
       // E-Mail as the word the whole-word dictionary reads, not its letter
       // and a German second part.
       {"Schreib eine E-Mail.", "schreib eine email"},

@@ -207,6 +207,12 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       // as a compound's later part.
       {"Die Werkstatt.", 1, "root", "v E R k S t A t"},
       {"Die Tischlerwerkstatt.", 1, "root suf root", "t I S l R v E R k S t A t"},
+      // Strasse's long a also where the strippers leave its stem strass:
+      // before the plural's -en and as a later part before its -e.
+      {"Die Strasse.", 1, "root", "S t r a s @"},
+      {"Die Strassen.", 1, "root infl", "S t r a s @ n"},
+      {"Die Hauptstrasse.", 1, "root root infl", "h A w p t S t r a s @"},
+      {"Die Seestrasse.", 1, "root root infl", "z e S t r a s @"},
   };
   for (const WordReading& c : cases) {
     TearDown();
