@@ -1198,22 +1198,68 @@ class Front {
     return std::string_view(t_ + start, end - start);
   }
 
+  // The number or word just before pos is the one a row asks. Letters
+  // written straight after digits are an ordinal's ending only when the
+  // digits make an ordinal (5ος, not 0ος or 1000ος, which are read as a
+  // number and a word): the century after them is an ordinal's.
+  bool word_before_is(std::size_t pos, const std::string& want) const {
+    const std::string_view token = previous_token(pos);
+    if (folded(token) != folded(want)) return false;
+    const std::size_t start = static_cast<std::size_t>(token.data() - t_);
+    if (token.empty() || ascii_digit(byte(start))) return true;  // a number
+    std::size_t digits = start;
+    while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    if (digits == start) return true;
+    uint64_t value = 0;
+    for (std::size_t i = digits; i < start && i < digits + 4; ++i) value = value * 10 + (byte(i) - '0');
+    return start - digits <= 3 && value >= 1;
+  }
+
+  // A number ends just before pos, past spaces and tabs.
+  bool number_before(std::size_t pos) const {
+    while (pos > 0 && (byte(pos - 1) == ' ' || byte(pos - 1) == '\t')) --pos;
+    return pos > 0 && ascii_digit(byte(pos - 1));
+  }
+
   // A position past the text's end (a caller looking a few bytes ahead of a
   // number that ends the text) holds no form.
   bool at_form(std::size_t pos, std::string_view form) const {
     return pos <= n_ && form.size() <= n_ - pos && std::string_view(t_ + pos, form.size()) == form;
   }
 
-  // A form of the readings written at pos as the table writes it, or in
-  // capitals (ΔΡ., ΚΤΛ., ΑΙ., as signs and headlines write them) when it
-  // is a word's abbreviation: two letters or more together, and its
-  // period. A single letter with its period in capitals (Κ., Π.Χ.) is an
-  // initial's, and is read as one.
-  bool form_written(std::size_t pos, const std::string& form) const {
-    if (at_form(pos, form)) return true;
-    if (form.empty() || form.back() != '.' || pos > n_ || form.size() > n_ - pos) return false;
+  // A written form by its letters alone: every Greek letter its base, the
+  // small letter without its accent or diaeresis (ΜΑΪΟΥ and Μαΐου are one
+  // word: capitals are written without the accent). Anything else as it is.
+  static std::string bases(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+      uint32_t cp = 0;
+      const int n = decode(s.data(), s.size(), i, cp);
+      if (n <= 0) return std::string(s);
+      const std::string_view written = s.substr(i, static_cast<std::size_t>(n));
+      i += static_cast<std::size_t>(n);
+      uint32_t b = letter_of(cp).base;
+      if (b == 0) {
+        out += written;
+        continue;
+      }
+      if (b == 0x03C2) b = 0x03C3;
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+    return out;
+  }
+
+  // The form, written at pos in capitals: every Greek letter of it a
+  // capital, and its letters those of the form. It is the form's length
+  // there too, since a monotonic letter takes two bytes with its accent or
+  // without it.
+  bool capitals_written(std::size_t pos, const std::string& form, bool& together, int& letters) const {
+    together = false;
+    letters = 0;
+    if (form.empty() || pos > n_ || form.size() > n_ - pos) return false;
     const std::string_view written(t_ + pos, form.size());
-    bool together = false, letter_before = false;
+    bool letter_before = false;
     for (std::size_t i = 0; i < written.size();) {
       uint32_t cp = 0;
       const int n = decode(written.data(), written.size(), i, cp);
@@ -1221,10 +1267,30 @@ class Front {
       i += static_cast<std::size_t>(n);
       const bool letter = is_greek(cp);
       if (letter && lower_greek(cp) == cp) return false;  // not a capital
+      letters += letter ? 1 : 0;
       together = together || (letter && letter_before);
       letter_before = letter;
     }
-    return together && folded(written) == folded(form);
+    return bases(written) == bases(form);
+  }
+
+  // A form of the readings written at pos as the table writes it, or in
+  // capitals (ΔΡ., ΚΤΛ., ΑΙ., as signs and headlines write them) when it
+  // is a word's abbreviation: two letters or more together, and its
+  // period. A single letter with its period in capitals (Κ., Κ.Κ.Ε.) is an
+  // initial's, and is read as one; but after a number, letters with their
+  // periods that no other letter follows are the number's abbreviation
+  // (500 Π.Χ., 10:30 Π.Μ.), never a name's initials.
+  bool form_written(std::size_t pos, const std::string& form) const {
+    if (at_form(pos, form)) return true;
+    if (form.empty() || form.back() != '.') return false;
+    bool together = false;
+    int letters = 0;
+    if (!capitals_written(pos, form, together, letters)) return false;
+    if (together) return true;
+    if (letters < 2 || !number_before(pos)) return false;
+    int n = 0;
+    return !(is_greek(at(pos + form.size(), n)) && n > 0);
   }
 
   // The words of a reading, each converted as a Greek word of the text is,
@@ -1259,7 +1325,7 @@ class Front {
       // euro may stand against its number.
       const std::size_t after = pos + row[0].size();
       if (n > 0 && word_char(before(after)) && word_char(next)) continue;
-      if (row.size() >= 3 && folded(previous_token(pos)) != folded(row[2])) continue;
+      if (row.size() >= 3 && !word_before_is(pos, row[2])) continue;
       if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
     }
     return found;
@@ -1327,7 +1393,8 @@ class Front {
     return 0;
   }
 
-  // Past blanks from pos, a month's name (Μαΐου) or its abbreviation (Μαΐ.).
+  // Past blanks from pos, a month's name (Μαΐου, ΜΑΪΟΥ) or its abbreviation
+  // (Οκτ.).
   bool month_follows(std::size_t pos) const {
     while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
     const ReadingRows& months = reading_rows("month");
@@ -1335,8 +1402,12 @@ class Front {
       int n = 0;
       return !(is_greek(at(at_end, n)) && n > 0);
     };
+    bool together = false;
+    int letters = 0;
     for (const std::vector<std::string>& row : months)
-      if (!row.empty() && at_form(pos, row[0]) && ends_word(pos + row[0].size())) return true;
+      if (!row.empty() && (at_form(pos, row[0]) || capitals_written(pos, row[0], together, letters)) &&
+          ends_word(pos + row[0].size()))
+        return true;
     for (const std::vector<std::string>& row : reading_rows("abbr")) {
       if (row.size() < 2 || !form_written(pos, row[0])) continue;
       for (const std::vector<std::string>& m : months)
@@ -1349,7 +1420,7 @@ class Front {
   bool day_part_follows(std::size_t pos) const {
     while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
     for (const std::vector<std::string>& row : reading_rows("day_part"))
-      if (!row.empty() && at_form(pos, row[0])) return true;
+      if (!row.empty() && form_written(pos, row[0])) return true;
     return false;
   }
 
