@@ -156,6 +156,7 @@ bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, 
   X(Rule, end_of_sentence, "end_of_sentence")      \
   X(Text, period, "period")                        \
   X(Rule, disk_word, "preceding_disk_word")       \
+  X(Rule, extension, "three_letter_extension")     \
   X(Value, slash, "inp.name=/")                    \
   X(Value, backslash, "inp.name=\\")
 RVM_USES(SingleLetterUses, SINGLE_LETTER_USES);
@@ -173,10 +174,14 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
   if (r.call(u.trailing_period, start, end, none)) {
     // The period of an initial that does not end the sentence (J. Smith,
     // a.b.c.) is the letter's own: left in place it would be read as a
-    // sentence end or by its name. Only its character goes.
+    // sentence end or by its name. Only its character goes. A period that
+    // a file-name extension or a last host label follows (b.com, x.zip)
+    // separates the two and is read as the extension reader reads it;
+    // taken away, the dot of the name would go unsaid.
     const rvm::PtrVar after = r.ptr_local();
     after.set(r, end.get());
-    if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, after);
+    if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end) && !r.call(u.extension, end))
+      r.erase(u.inp, end, after);
     return true;
   }
   if (drive_language) drive_letter::colon_kept_silent(r, u, start, end);

@@ -97,6 +97,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // goes, and the word takes the enclitic as it would without it.
       {"The U.S.'s and J.'s cars came.", "the you ess's and jay's cars came"},
       {"The Co.'s e.g.'s x.'s came.", "the company's for example's ex's came"},
+      // A lone letter's period that a file-name extension or a last host
+      // label follows is their dot, said as such, while an initial's
+      // goes.
+      {"Mail b.com or x.zip, not a.b.c. here.", "mail bee dot com or ex dot zip not ay bee see here"},
+      {"See john @ b.com now.", "see john at bee dot com now"},  // an address as the text pass spaces it
       // A closing quote after the period is no letter group of the
       // abbreviation.
       {"He said 'Ph.D.'", "he said pee aitch dee"},
