@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -357,6 +358,17 @@ class Instance : public ::testing::Test {
       run("normalize_text", ptr_cell(0, ptr("sentence_start")), ptr_cell(1, ptr("sentence_cut")));
     }
     return testing::internal::GetCapturedStderr();
+  }
+  // The sentence read, then the text and speech modules run over each of
+  // its words as the stage driver runs them (the chart kept for the
+  // test); answers what the rules said.
+  std::string speak_sentence(const char* text) {
+    std::string said = read_sentence(text) + log();
+    std::string lacking;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
+    said += testing::internal::GetCapturedStderr();
+    return said + log();
   }
   // The words of the text's first sentence, read so on a fresh instance,
   // lower-cased (the characters of `also` count as letters); what the

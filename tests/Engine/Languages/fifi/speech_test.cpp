@@ -22,20 +22,7 @@ namespace {
 
 using Finnish = program_test::Of<0x90000>;
 
-class FinnishSpeech : public program_test::ProgramOf<Finnish> {
- protected:
-  // The sentence read, then the text and speech modules run over each
-  // of its words as the stage driver runs them (the chart kept for the
-  // test); answers what the rules said.
-  std::string speak_sentence(const char* text) {
-    std::string said = read_sentence(text) + log();
-    std::string lacking;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
-    said += testing::internal::GetCapturedStderr();
-    return said + log();
-  }
-};
+class FinnishSpeech : public program_test::ProgramOf<Finnish> {};
 
 // Every driver step the speech stage takes runs as a bound body: the
 // phrase-level step, the word, syllable and phrase set-up, the durations'

@@ -198,19 +198,7 @@ TEST_F(AcousticPass, AReleaseRunsHalfTheStretchAfterItOrItsWhole) {
 
 using Italian = program_test::Of<0x50000>;
 
-class ItalianSentence : public program_test::ProgramOf<Italian> {
- protected:
-  // The sentence read and spoken through the acoustic stage; answers what
-  // the rules said.
-  std::string speak_sentence(const char* text) {
-    std::string said = read_sentence(text) + log();
-    std::string lacking;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(lang_common::text::speak_sentence_words(in_, &lacking)) << lacking;
-    said += testing::internal::GetCapturedStderr();
-    return said + log();
-  }
-};
+class ItalianSentence : public program_test::ProgramOf<Italian> {};
 
 // A nucleus lays its tilt from 1 ms after its acoustic start, which is
 // where the consonant before it ends. The release after that consonant
