@@ -624,7 +624,12 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) { return english_rese
 // sentence loop's own flags start again as in the English form: a piece of
 // text that held no word (the engine hands its settings over as a piece of
 // annotations alone) left "pause_only" standing, and every sentence after
-// it was taken for pauses alone and cleared unspoken.
+// it was taken for pauses alone and cleared unspoken. The sentence end
+// found for the sentence before is cleared too: the shared loop reads a
+// sentence up to the first end it finds, and with the old one standing the
+// next sentence was read a token or two at a time, so a reader that looks
+// past its token found nothing there yet (Il posto. Costa € 2 milioni. read
+// the unit before the millions).
 #define GERMAN_RESET_SENT_USES_OF(X, prev_seg_end_name)  \
   X(Stream, inp, "inp")                                  \
   X(Ptr, chart_start, "chart_start")                     \
@@ -644,6 +649,7 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) { return english_rese
   X(Ptr, input_start, "input_start")                     \
   X(Ptr, phrase_scan_start, "phrase_scan_start")         \
   X(Ptr, origin, "sentence_origin")                      \
+  X(Ptr, sentence_end, "sentence_end")                   \
   X(Short, pending, "token_pending")                     \
   X(Short, pause_only, "pause_only")                     \
   X(Short, gettok_state, "gettok_state")                 \
@@ -673,16 +679,8 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) { return english_rese
 #define GERMAN_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end")
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
 // The Portuguese program's prev_seg_end is the pause handler's position;
-// the time of the previous segment's end is prev_seg_end_time. Its
-// sentence loop is the English one, which reads a sentence up to the
-// first sentence end it finds: the end found for the sentence before is
-// cleared, as the English reset clears it. Left standing, the next
-// sentence was read a token or two at a time, and a reader that looks at
-// the word after its token found none yet (Oi. Comprei 3 ½ quilos. read
-// the half before its noun).
-#define PORTUGUESE_RESET_SENT_USES(X)                      \
-  GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")        \
-  X(Ptr, sentence_end, "sentence_end")
+// the time of the previous segment's end is prev_seg_end_time.
+#define PORTUGUESE_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")
 RVM_USES(PortugueseResetSentUses, PORTUGUESE_RESET_SENT_USES);
 
 template <class U>
@@ -696,7 +694,7 @@ bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   u.count_start.set(r, u.chart_start.get(r));
   u.count_origin.set(r, u.chart_start.get(r));
   u.cut.set(r, u.null.get(r));
-  if constexpr (requires { u.sentence_end; }) u.sentence_end.set(r, u.null.get(r));
+  u.sentence_end.set(r, u.null.get(r));
   // A preset phrase tone the sentence before left waiting names a place on
   // a chart that is gone.
   u.preset_tone.set(r, u.null.get(r));

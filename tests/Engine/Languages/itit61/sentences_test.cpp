@@ -61,8 +61,9 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
 }
 
 // A currency sign before the amount is read with the amount, the unit
-// after the number: the dollar sign as the euro sign is, with or without
-// a blank after it. A dollar sign with no amount is read by its name.
+// after the number (after the millions it counts): the dollar sign as
+// the euro sign is, with or without a blank after it. A dollar sign with
+// no amount is read by its name.
 TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
   const struct {
     const char* text;
@@ -73,6 +74,10 @@ TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
       {"Costa $ 1.", "costa un dollaro"},
       {"Costa \u20ac 5.", "costa cinque euro"},
       {"Costa $.", "costa dollaro"},
+      // In a later sentence the word after the amount has been read by the
+      // time the amount is, and the amount counts it.
+      {"Il posto. Costa \u20ac 2 milioni.", "il posto costa due milioni di euro"},
+      {"Il posto. Costa $ 2,5 miliardi.", "il posto costa due virgola cinque miliardi di dollari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
