@@ -226,10 +226,11 @@ uint32_t lower_greek(uint32_t cp) {
   return cp;
 }
 
-// A written form as it compares in whichever case it is written: its
-// capitals lower-cased and every sigma the medial one, so that ΟΣ, ος and
-// the table's ος are one ending. A text that does not decode stays as it is.
-std::string folded(std::string_view s) {
+// A written form with each Greek letter mapped (to 0 for one kept as it
+// is written) and every final sigma the medial one; anything else as it
+// is. A text that does not decode stays as it is.
+template <class Map>
+std::string mapped_letters(std::string_view s, Map map) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
     uint32_t cp = 0;
@@ -237,17 +238,22 @@ std::string folded(std::string_view s) {
     if (n <= 0) return std::string(s);
     const std::string_view written = s.substr(i, static_cast<std::size_t>(n));
     i += static_cast<std::size_t>(n);
-    cp = lower_greek(cp);
-    if (cp == 0x03C2) cp = 0x03C3;
-    if (cp >= 0x0370 && cp <= 0x03FF) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+    uint32_t m = map(cp);
+    if (m == 0x03C2) m = 0x03C3;
+    if (m >= 0x0370 && m <= 0x03FF) {
+      out += static_cast<char>(0xC0 | (m >> 6));
+      out += static_cast<char>(0x80 | (m & 0x3F));
     } else {
       out += written;
     }
   }
   return out;
 }
+
+// A written form as it compares in whichever case it is written: its
+// capitals lower-cased and every sigma the medial one, so that ΟΣ, ος and
+// the table's ος are one ending.
+std::string folded(std::string_view s) { return mapped_letters(s, lower_greek); }
 
 // --- Greek words -------------------------------------------------------------
 
@@ -1231,23 +1237,7 @@ class Front {
   // small letter without its accent or diaeresis (ΜΑΪΟΥ and Μαΐου are one
   // word: capitals are written without the accent). Anything else as it is.
   static std::string bases(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-      uint32_t cp = 0;
-      const int n = decode(s.data(), s.size(), i, cp);
-      if (n <= 0) return std::string(s);
-      const std::string_view written = s.substr(i, static_cast<std::size_t>(n));
-      i += static_cast<std::size_t>(n);
-      uint32_t b = letter_of(cp).base;
-      if (b == 0) {
-        out += written;
-        continue;
-      }
-      if (b == 0x03C2) b = 0x03C3;
-      out += static_cast<char>(0xC0 | (b >> 6));
-      out += static_cast<char>(0x80 | (b & 0x3F));
-    }
-    return out;
+    return mapped_letters(s, [](uint32_t cp) { return letter_of(cp).base; });
   }
 
   // The form, written at pos in capitals: every Greek letter of it a
