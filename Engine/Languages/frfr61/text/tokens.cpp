@@ -66,6 +66,14 @@ bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
   return r.call(u.end_of_word, after);
 }
 
+// The character after the token's one separator (the blank before a name,
+// the hyphen of St-Denis), or 0 where the token is not followed so.
+uint32_t past_separator(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar right, const rvm::use::Text& separator) {
+  const uint32_t sign = r.next_token(right.get(), u.inp);
+  if (sign == 0 || !r.token_named(sign, separator)) return 0;
+  return r.next_token(rvm::tok_right(sign), u.inp);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -84,9 +92,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != before_name) {
     // The blank, then a capital and a small letter; with its period the
     // title is the abbreviation dictionary's.
-    const uint32_t gap = r.next_token(right.get(), u.inp);
-    if (gap == 0 || !r.token_named(gap, u.blank)) return false;
-    const uint32_t first = r.next_token(rvm::tok_right(gap), u.inp);
+    const uint32_t first = past_separator(r, u, right, u.blank);
     const uint32_t second = first == 0 ? 0 : r.next_token(rvm::tok_right(first), u.inp);
     if (second == 0 || !r.token_is(first, u.upper) || !r.token_is(second, u.lower)) return false;
     return r.insert(*reading, left, right);
@@ -97,9 +103,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // of its own, and it was spelled letter by letter.
     const uint32_t second_letter = r.next_token(rvm::tok_right(r.next_token(left.get(), u.inp)), u.inp);
     if (r.token_is(second_letter, u.upper)) {
-      const uint32_t gap = r.next_token(right.get(), u.inp);
-      if (gap == 0 || !r.token_named(gap, u.blank)) return false;
-      const uint32_t name = r.next_token(rvm::tok_right(gap), u.inp);
+      const uint32_t name = past_separator(r, u, right, u.blank);
       if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
       return r.insert(*reading, left, right);
     }
@@ -108,9 +112,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   }
   if (plain == nullptr) {
     // The hyphen, then the capital that begins the name.
-    const uint32_t sign = r.next_token(right.get(), u.inp);
-    if (sign == 0 || !r.token_named(sign, u.before_name)) return false;
-    const uint32_t name = r.next_token(rvm::tok_right(sign), u.inp);
+    const uint32_t name = past_separator(r, u, right, u.before_name);
     if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
   }
   return r.insert(*reading, left, right);
