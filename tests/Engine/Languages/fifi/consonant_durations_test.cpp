@@ -255,7 +255,7 @@ TEST_F(HRule, MarksThePhoneAfterItAndGoes) {
 class SpokenH : public SpokenLine {};
 
 TEST_F(SpokenH, TheConsonantAfterAnHCarriesIt) {
-  const std::string said = speak("Vihko tehdä kahvi lahja.");
+  const std::string said = speak_sentence("Vihko tehdä kahvi lahja.");
   ASSERT_EQ(rvmErrorThrown(in_), 0) << said;
   std::string text, marks;
   for (uint32_t t : chart_tokens("phone")) {

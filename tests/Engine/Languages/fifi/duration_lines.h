@@ -63,7 +63,6 @@ inline void expect_table_rows(const char* file, const program_test::TableRows& t
 class SpokenLine : public program_test::Instance {
  protected:
   SpokenLine() : Instance(kFinnish) {}
-  std::string speak(const char* text) { return speak_sentence(text); }
   // Each phone's name and its span (ms) on the time stream: from the time
   // at its left edge to the time at its right edge.
   std::vector<std::pair<std::string, int32_t>> phone_spans() const {

@@ -776,7 +776,7 @@ class SpokenTune : public fifi_durations_test::SpokenLine {
     TearDown();  // a fresh instance: the sentence opens the text
     SetUp();
     set_global("synthesis_off_a", 1);  // the times and tracks, no sound
-    const std::string said = speak(text);
+    const std::string said = speak_sentence(text);
     EXPECT_EQ(rvmErrorThrown(in_), 0) << said;
     // The start of the sentence's last phone, its final pause.
     int32_t pause = 0, now = 0;

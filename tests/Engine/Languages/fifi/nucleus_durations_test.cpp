@@ -207,7 +207,7 @@ class Quantity : public SpokenLine {
       run("apply_speed_val", short_cell(0, static_cast<int16_t>(dial)));
     }
     const std::string text = carrier_ == nullptr ? word + "." : std::string(carrier_) + " " + word + " nyt.";
-    speak(laid_text::cp1252(text).c_str());  // the list is UTF-8, the program reads its own code
+    speak_sentence(laid_text::cp1252(text).c_str());  // the list is UTF-8, the program reads its own code
     Spans s{phone_spans(), {}};
     for (uint32_t t : chart_tokens("phone")) s.long_.push_back(token_value(t, "phone", "length") == "long");
     return s;
