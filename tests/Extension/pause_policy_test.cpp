@@ -149,26 +149,35 @@ class Pool : public pvtest::VirtualTime {
     std::set<std::string> names;
   };
   std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-  std::function<void()> blocking() {
-    return [gate = gate] {
+  std::function<void()> blocking() { return blocking(gate); }
+  static std::function<void()> blocking(const std::shared_ptr<Gate>& gate) {
+    return [gate] {
       std::unique_lock<std::mutex> lock(gate->m);
       gate->names.insert(parlandor::platform::current_thread_name());
       gate->cv.wait(lock, [&] { return gate->release; });
     };
   }
-  std::set<std::string> names() {
+  std::set<std::string> names() { return names(gate); }
+  static std::set<std::string> names(const std::shared_ptr<Gate>& gate) {
     std::lock_guard<std::mutex> lock(gate->m);
     return gate->names;
   }
-  void TearDown() override {
+  static void open(const std::shared_ptr<Gate>& gate) {
     std::lock_guard<std::mutex> lock(gate->m);
     gate->release = true;
     gate->cv.notify_all();
   }
+  void TearDown() override {
+    open(gate);
+    VirtualTime::TearDown();
+  }
 };
 
 TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
-  EngineThread& pool = EngineThread::shared();
+  // A pool of its own, as the process's is before its first job: the
+  // process's keeps the threads earlier tests made. Its threads run for
+  // the process, so it is never destroyed.
+  EngineThread& pool = *new EngineThread;
   auto ran = std::make_shared<std::atomic<int>>(0);
   pool.async([ran] { ++*ran; });
   ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
@@ -186,6 +195,15 @@ TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
 
 TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   EngineThread& pool = EngineThread::shared();
+  // The process's pool keeps the threads it ever made: first it is given
+  // all four, whatever ran before, held at once and then let go.
+  auto warm = std::make_shared<Gate>();
+  for (size_t i = 1; i <= 4; ++i) {
+    pool.async(blocking(warm));
+    ASSERT_TRUE(eventually([&] { return names(warm).size() == i; }));
+  }
+  open(warm);
+  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 4; }));
   // Four producers at 22050 Hz whose hosts last pulled 5 s, 2 s and
   // 0.5 s (twice) ago. The clock stands still from then on, so the pause
   // monitor never ticks and only new jobs ask for a thread.
@@ -220,13 +238,17 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   ASSERT_TRUE(eventually([&] { return notes.count("voice=v1 pause: memory ceiling") == 1; }));
   producer(2);
   ASSERT_TRUE(eventually([&] { return s[2]->queued() > 441000; }));
-  // The call that makes the fourth thread finds every thread busy: the
-  // longest-paused producer gives its thread up at once.
+  auto held = std::make_shared<Gate>();
+  pool.async(blocking(held));
+  ASSERT_TRUE(eventually([&] { return names(held).size() == 1 && pool.load().waiting == 0; }));
+  // A fifth job finds every thread busy: the longest-paused producer
+  // gives its thread up at once.
   producer(3);
   ASSERT_TRUE(eventually([&] { return (*finished)[0] == 2; }));
   EXPECT_EQ(notes.count("voice=v0 pause gave up making the rest after 5.0s: every engine thread was busy, it gave "
                         "its own up for new speech"),
             1u);
+  open(held);
   ASSERT_TRUE(eventually([&] { return pool.load().waiting == 1; }));
   // An idle thread takes the next job: no one yields.
   auto ran = std::make_shared<std::atomic<int>>(0);

@@ -27,8 +27,21 @@ using pvtest::eventually;
 
 class Provider : public ::testing::Test {
  protected:
+  // The settings store is the process's, bound to the group container it
+  // first finds, as in the speech module: one container serves every test
+  // of the process, and each test starts from untouched settings and a
+  // status folder of its own.
+  static void SetUpTestSuite() { group_ = new pvtest::TempContainer; }
+  static void TearDownTestSuite() {
+    delete group_;
+    group_ = nullptr;
+  }
   void SetUp() override {
-    setenv("PARLANDOR_EXTENSION_STATE", (box.root() + "/state").c_str(), 1);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    state_ = group_->root() + "/state-" + std::to_string(++testsRun_) + "-" + test->name();
+    setenv("PARLANDOR_EXTENSION_STATE", state_.c_str(), 1);
+    ASSERT_TRUE(VoiceSettingsStore::shared().defaults().update(
+        [](nlohmann::json& all) { all = nlohmann::json::object(); }));
     platform::set_log_capture([this](const platform::LogRecord& r) {
       std::lock_guard<std::mutex> lock(logMutex);
       log.push_back((r.level == platform::LogLevel::error ? "E " : "") + r.message);
@@ -41,7 +54,10 @@ class Provider : public ::testing::Test {
       const EngineThread::Load l = EngineThread::shared().load();
       return l.queued == 0 && l.waiting == l.threads;
     }));
+    // Its jobs' status lines reach its own status file, not the next test's.
+    StatusLog::flush();
     platform::set_log_capture(nullptr);
+    pvtest::restoreSteadyClock();
   }
   std::unique_ptr<ParlandorVoicesProvider> unit() {
     provider::Error error;
@@ -61,6 +77,11 @@ class Provider : public ::testing::Test {
     return pvtest::TempContainer::read(StatusLog::path());
   }
   static std::string tovin() { return "org.parlandor.voices.tovin"; }
+  // "au=N" and "audio unit N" of a unit.
+  static std::string au(const ParlandorVoicesProvider& u) { return "au=" + std::to_string(u.instance()); }
+  static std::string audioUnit(const ParlandorVoicesProvider& u) {
+    return "audio unit " + std::to_string(u.instance());
+  }
   // The host pulls nothing while the virtual clock moves on.
   static void unpulledFor(platform::VirtualClock& clock, double seconds) {
     for (double t = 0; t < seconds; t += 0.25) {
@@ -69,10 +90,15 @@ class Provider : public ::testing::Test {
     }
   }
 
-  pvtest::TempContainer box;
+  static pvtest::TempContainer* group_;
+  static int testsRun_;
+  std::string state_;
   std::mutex logMutex;
   std::vector<std::string> log;
 };
+
+pvtest::TempContainer* Provider::group_ = nullptr;
+int Provider::testsRun_ = 0;
 
 TEST_F(Provider, RateFractionsAndTheirMemory) {
   struct Case {
@@ -87,25 +113,29 @@ TEST_F(Provider, RateFractionsAndTheirMemory) {
       {"<prosody rate=\"650.5%\">x</prosody>", 1, std::pow(3, 1.8)},
       {"<prosody rate=\"0%\">x</prosody>", 0, 1 / 3.0},
   };
-  double t = 100;
+  // Times long before the process's clock, so that what this test leaves
+  // in the process's rate memory is never recent for a later request.
+  const double base = platform::clock().now() - 1e6;
+  double t = base + 100;
   for (const Case& c : cases) {
     const auto r = ParlandorVoicesProvider::rateFraction(c.ssml, "tovin", t += 10);
     EXPECT_NEAR(r.fraction, c.fraction, 1e-9) << c.ssml;
     EXPECT_EQ(r.source, "ssml");
     EXPECT_NEAR(ParlandorVoicesProvider::speedFactor(r.fraction), c.factor, 1e-9) << c.ssml;
   }
-  ParlandorVoicesProvider::rateFraction("<prosody rate='200%'>x</prosody>", "tovin", 1000);
-  const auto same = ParlandorVoicesProvider::rateFraction("<speak>x</speak>", "tovin", 1002);
+  ParlandorVoicesProvider::rateFraction("<prosody rate='200%'>x</prosody>", "tovin", base + 1000);
+  const auto same = ParlandorVoicesProvider::rateFraction("<speak>x</speak>", "tovin", base + 1002);
   EXPECT_EQ(same.source, "voiceMemory");
   EXPECT_NEAR(same.fraction, 0.6667, 1e-4);
-  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "marisel", 1002.5).source, "anyMemory");
-  // A remembered rate is not recorded again: its window runs from 1000.
-  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", 1003.5).source, "default");
-  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", 1003.5).fraction, 0.5);
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "marisel", base + 1002.5).source, "anyMemory");
+  // A remembered rate is not recorded again: its window runs from the
+  // request that carried it.
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", base + 1003.5).source, "default");
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("x", "tovin", base + 1003.5).fraction, 0.5);
   // Keywords and numbers without "%" do not count.
-  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"fast\">x</prosody>", "tovin", 2000).source,
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"fast\">x</prosody>", "tovin", base + 2000).source,
             "default");
-  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"150\">x</prosody>", "tovin", 3000).source,
+  EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"150\">x</prosody>", "tovin", base + 3000).source,
             "default");
 }
 
@@ -161,7 +191,7 @@ TEST_F(Provider, PublishesEveryCatalogueVoice) {
 }
 
 TEST_F(Provider, TheBusFollowsTheSettingWhileNotAllocatedAndTheHostAlways) {
-  auto store = VoiceSettingsStore::make();
+  VoiceSettingsStore* store = &VoiceSettingsStore::shared();
   auto u = unit();
   EXPECT_EQ(u->outputBus().format().sampleRate, 11025);
   EXPECT_EQ(u->outputBus().format().formatFlags, 0x29u);
@@ -173,7 +203,7 @@ TEST_F(Provider, TheBusFollowsTheSettingWhileNotAllocatedAndTheHostAlways) {
   ASSERT_FALSE(u->allocateRenderResources());
   store->setSampleRate(44100);
   EXPECT_EQ(u->syncRateToSetting("request"), 22050);
-  EXPECT_EQ(u->auSummary(22050).substr(0, 5), "au=1 ");
+  EXPECT_EQ(u->auSummary(22050).substr(0, au(*u).size() + 1), au(*u) + " ");
   EXPECT_NE(u->auSummary(22050).find(" alloc=1 wantHz=44100"), std::string::npos) << u->auSummary(22050);
 
   // The host moves the bus itself: followed, and with resources
@@ -181,21 +211,22 @@ TEST_F(Provider, TheBusFollowsTheSettingWhileNotAllocatedAndTheHostAlways) {
   u->outputBus().setFormat(*provider::AudioFormat::floatMono(48000, nullptr));
   u->deallocateRenderResources();
   EXPECT_EQ(u->syncRateToSetting("request"), 44100);
-  const auto lines = logged("audio unit 1 ");
+  const auto lines = logged(audioUnit(*u) + " ");
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "audio unit 1 bus set to 48000 by the host (was 22050)");
-  EXPECT_EQ(lines.back(), "audio unit 1 rate 48000 -> 44100 (request)");
+  EXPECT_EQ(lines[lines.size() - 2], audioUnit(*u) + " bus set to 48000 by the host (was 22050)");
+  EXPECT_EQ(lines.back(), audioUnit(*u) + " rate 48000 -> 44100 (request)");
 
   // A refused rate keeps the old one.
   u->outputBus().setPolicy([](const provider::AudioFormat&) { return provider::Error{-1, "no"}; });
   store->setSampleRate(8000);
   EXPECT_EQ(u->syncRateToSetting("request"), 44100);
-  EXPECT_EQ(logged("E audio unit 1 could not take rate 8000: no").size(), 1u);
+  EXPECT_EQ(logged("E " + audioUnit(*u) + " could not take rate 8000: no").size(), 1u);
 
   const std::string status = statusFile();
-  EXPECT_NE(status.find(" au=1 made: setting=11025 bus=11025\n"), std::string::npos) << status;
-  EXPECT_NE(status.find(" au=1 allocate 1: bus before=22050 setting=22050 -> bus=22050\n"), std::string::npos);
-  EXPECT_NE(status.find(" au=1 the host set the bus to 48000 (it was 22050)\n"), std::string::npos);
+  EXPECT_NE(status.find(" " + au(*u) + " made: setting=11025 bus=11025\n"), std::string::npos) << status;
+  EXPECT_NE(status.find(" " + au(*u) + " allocate 1: bus before=22050 setting=22050 -> bus=22050\n"),
+            std::string::npos);
+  EXPECT_NE(status.find(" " + au(*u) + " the host set the bus to 48000 (it was 22050)\n"), std::string::npos);
 }
 
 TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
@@ -219,7 +250,7 @@ TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
   std::string status;
   EXPECT_TRUE(eventually([&] {
     status = statusFile();
-    return status.find(" voice=tovin segments=2 rateSource=default hz=11025 au=1 ") != std::string::npos;
+    return status.find(" voice=tovin segments=2 rateSource=default hz=11025 " + au(*u) + " ") != std::string::npos;
   })) << status;
   EXPECT_NE(status.find(" skel=a|a "), std::string::npos) << status;
 }
@@ -292,14 +323,13 @@ TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {
   EXPECT_EQ(list.buffers[0].dataByteSize, 0u);
   EXPECT_EQ(flags, provider::kOfflineRenderComplete);
   const std::string status = statusFile();
-  EXPECT_NE(status.find(" voice=tovin skipped: cancelled before the engine was free au=1 auAgeS="),
+  EXPECT_NE(status.find(" voice=tovin skipped: cancelled before the engine was free " + au(*u) + " auAgeS="),
             std::string::npos)
       << status;
 }
 
 TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
-  auto clock = std::make_shared<platform::VirtualClock>();
-  platform::set_clock(clock);
+  auto clock = pvtest::continuedVirtualClock();
   auto u = unit();
   u->synthesizeSpeechRequest({"<speak>A host that pauses in the middle of this sentence.</speak>", tovin()});
   ASSERT_TRUE(eventually([&] { return u->stream().state().queued > 0; }));
@@ -313,11 +343,48 @@ TEST_F(Provider, AHostThatStopsPullingIsNotedAndReleasingTheUnitEndsThePause) {
   EXPECT_NE(status.find(" of audio freed) heldS=0.0 footprintMB="), std::string::npos) << status;
 }
 
+// A host may release its unit and make another in the same process. The
+// new one starts from the settings, not from where the old one left its
+// bus, and its pauses are watched and its audio counted as the first's.
+TEST_F(Provider, AUnitMadeAfterAReleasedOneBehavesAsTheFirstDid) {
+  auto clock = pvtest::continuedVirtualClock();
+  VoiceSettingsStore::shared().setSampleRate(22050);
+  auto first = unit();
+  ASSERT_FALSE(first->allocateRenderResources());
+  VoiceSettingsStore::shared().setSampleRate(16000);
+  first->synthesizeSpeechRequest({"<speak>A host that pauses here and then lets this unit go.</speak>", tovin()});
+  ASSERT_TRUE(eventually([&] { return first->stream().state().queued > 0; }));
+  unpulledFor(*clock, 3);
+  ASSERT_TRUE(eventually([&] { return !logged("voice=tovin pause started: no pull for ").empty(); }));
+  const int64_t number = first->instance();
+  first.reset();
+  EXPECT_EQ(logged("voice=tovin pause ended: audio unit released after ").size(), 1u);
+  EXPECT_EQ(PCMStream::held(), 0);
+
+  auto second = unit();
+  EXPECT_EQ(second->instance(), number + 1);
+  EXPECT_EQ(second->outputBus().format().sampleRate, 16000);
+  EXPECT_NE(second->auSummary(16000).find(au(*second) + " auAgeS=0.0 alloc=0"), std::string::npos)
+      << second->auSummary(16000);
+  host::RenderPuller puller(*second, 512, host::Pacing::offline);
+  second->synthesizeSpeechRequest({"<speak>The next unit speaks on.</speak>", "org.parlandor.voices.marisel"});
+  ASSERT_TRUE(eventually([&] { return second->stream().state().queued > 0; }));
+  unpulledFor(*clock, 3);
+  ASSERT_TRUE(eventually([&] { return !logged("voice=marisel pause started: no pull for ").empty(); }));
+  puller.arm();
+  const auto pcm = puller.takeUtterance(60);
+  ASSERT_TRUE(pcm);
+  EXPECT_GT(pcm->size(), 16000u / 4);
+  EXPECT_EQ(logged("voice=marisel pause ended: resumed after ").size(), 1u);
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=marisel rc=0").empty(); }));
+  EXPECT_EQ(logged("request voice=marisel segments=1 rateFraction=0.50 rateSource=default hz=16000 ").size(), 1u);
+  EXPECT_EQ(PCMStream::held(), 0);
+}
+
 TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
   // At 48000 Hz the request's capped silence still passes the ceiling.
-  VoiceSettingsStore::make()->setSampleRate(48000);
-  auto clock = std::make_shared<platform::VirtualClock>();
-  platform::set_clock(clock);
+  VoiceSettingsStore::shared().setSampleRate(48000);
+  auto clock = pvtest::continuedVirtualClock();
   auto u = unit();
   std::string ssml = "<speak>Hello";
   for (int i = 0; i < 10000; ++i) ssml += "<break time=\"2s\"/>";

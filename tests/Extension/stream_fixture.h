@@ -1,6 +1,5 @@
 // A virtual clock for the process and a note sink, for the tests of the
-// provider's streams, pool and pause policy. Each test runs in a process
-// of its own, so the clock is set before anything reads it.
+// provider's streams, pool and pause policy.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -59,10 +58,30 @@ inline bool eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+// Puts a virtual clock in for the process that goes on from the latest
+// time the process's clocks have shown, never back. Work the process
+// scheduled under an earlier clock (the pause monitor's next look, due on
+// the clock of a test before) then comes due as this test moves time on,
+// as in a process that only ever has one clock. Undone by
+// restoreSteadyClock().
+inline double& latestClockTime() {
+  static double latest = 0;
+  return latest;
+}
+inline std::shared_ptr<parlandor::platform::VirtualClock> continuedVirtualClock() {
+  auto clock = std::make_shared<parlandor::platform::VirtualClock>(
+      std::max(parlandor::platform::clock().now(), latestClockTime()));
+  parlandor::platform::set_clock(clock);
+  return clock;
+}
+inline void restoreSteadyClock() {
+  latestClockTime() = std::max(parlandor::platform::clock().now(), latestClockTime());
+  parlandor::platform::set_clock(nullptr);
+}
+
 class VirtualTime : public ::testing::Test {
  protected:
-  void SetUp() override { parlandor::platform::set_clock(clock); }
-  void TearDown() override {}
+  void TearDown() override { restoreSteadyClock(); }
   // Moves time on in steps, so that waiters see every quarter second.
   void advance(double seconds) {
     for (double left = seconds; left > 0; left -= 0.25) {
@@ -70,7 +89,7 @@ class VirtualTime : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
-  std::shared_ptr<parlandor::platform::VirtualClock> clock = std::make_shared<parlandor::platform::VirtualClock>();
+  std::shared_ptr<parlandor::platform::VirtualClock> clock = continuedVirtualClock();
   Notes notes;
 };
 
