@@ -29,16 +29,17 @@ class Provider : public ::testing::Test {
  protected:
   // The settings store is the process's, bound to the group container it
   // first finds, as in the speech module: one container serves every test
-  // of the process, and each test starts from untouched settings and a
-  // status folder of its own.
-  static void SetUpTestSuite() { group_ = new pvtest::TempContainer; }
-  static void TearDownTestSuite() {
-    delete group_;
-    group_ = nullptr;
+  // (and every repetition) of the process, removed as the process ends,
+  // and each test starts from untouched settings and a status folder of
+  // its own.
+  static pvtest::TempContainer& group() {
+    static pvtest::TempContainer box;
+    return box;
   }
+  static void SetUpTestSuite() { group(); }
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    state_ = group_->root() + "/state-" + std::to_string(++testsRun_) + "-" + test->name();
+    state_ = group().root() + "/state-" + std::to_string(++testsRun_) + "-" + test->name();
     setenv("PARLANDOR_EXTENSION_STATE", state_.c_str(), 1);
     ASSERT_TRUE(VoiceSettingsStore::shared().defaults().update(
         [](nlohmann::json& all) { all = nlohmann::json::object(); }));
@@ -90,14 +91,12 @@ class Provider : public ::testing::Test {
     }
   }
 
-  static pvtest::TempContainer* group_;
   static int testsRun_;
   std::string state_;
   std::mutex logMutex;
   std::vector<std::string> log;
 };
 
-pvtest::TempContainer* Provider::group_ = nullptr;
 int Provider::testsRun_ = 0;
 
 TEST_F(Provider, RateFractionsAndTheirMemory) {
