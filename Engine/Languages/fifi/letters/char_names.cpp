@@ -3,9 +3,9 @@
 // before it. A hyphen says "miinus" before a negative number; the
 // apostrophe typed as an accent is the accent; a full stop before another
 // one is left to its reader, and after one it is the dots; the soft
-// hyphen says nothing. The last name of a spelled run that ends in a
-// consonant takes a linking vowel before a consonant ending ("NHL:ssä":
-// än hoo äl-ä-ssä), in the harmony of the name.
+// hyphen and the no-break space say nothing. The last name of a spelled
+// run that ends in a consonant takes a linking vowel before a consonant
+// ending ("NHL:ssä": än hoo äl-ä-ssä), in the harmony of the name.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
@@ -31,7 +31,7 @@ using rvm::use::Text;
   R(X, digit5) R(X, digit7) R(X, digit9) R(X, question) R(X, space) R(X, tilde) R(X, at) R(X, circumflex)  \
   R(X, ampersand) R(X, less) R(X, cent) R(X, yen) R(X, ellipsis) R(X, inverted_question) R(X, one_quarter)  \
   R(X, middle_dot) R(X, superscript_one) R(X, superscript_two) R(X, superscript_three) R(X, small_tilde)  \
-  R(X, diaeresis) R(X, cedilla) R(X, bullet) R(X, no_break_space) R(X, section) R(X, copyright)  \
+  R(X, diaeresis) R(X, cedilla) R(X, bullet) R(X, section) R(X, copyright)  \
   R(X, registered) R(X, micro) 
 #define FIN_BACK_NAMES(R, X) \
   R(X, a) R(X, h) R(X, k) R(X, o) R(X, q) R(X, u) R(X, w) R(X, a_ring) R(X, a_grave) R(X, e_grave)  \

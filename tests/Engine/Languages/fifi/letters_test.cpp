@@ -589,11 +589,13 @@ TEST_F(FinnishLetters, SomeCharactersAreLeftToTheirReaders) {
   EXPECT_EQ(on_span("fin_char_name", 2, 3), kFailed);
   EXPECT_EQ(on_span("fin_char_name", 1, 2), 0);
   EXPECT_EQ(text(), "x aa,");
-  // The soft hyphen says nothing and stays.
-  fresh();
-  lay("a\u00ad");
-  EXPECT_EQ(on_span("fin_char_name", 1, 2), 0);
-  EXPECT_EQ(text(), cp1252("a\u00ad"));
+  // The soft hyphen and the no-break space say nothing and stay.
+  for (const char* t : {"a\u00ad", "a\u00a0"}) {
+    fresh();
+    lay(t);
+    EXPECT_EQ(on_span("fin_char_name", 1, 2), 0) << t;
+    EXPECT_EQ(text(), cp1252(t)) << t;
+  }
   // The hyphen before a negative number.
   fresh();
   lay("x-");
@@ -608,9 +610,9 @@ TEST_F(FinnishLetters, SomeCharactersAreLeftToTheirReaders) {
   EXPECT_EQ(text(), "xa");
 }
 
-// Every character text can bring has a name (the soft hyphen's is
-// silence): no reader is left without one. The two bytes that stand for
-// no character (0x81, 0x9D) come from no text.
+// Every character text can bring has a name (the soft hyphen's and the
+// no-break space's are silence): no reader is left without one. The two
+// bytes that stand for no character (0x81, 0x9D) come from no text.
 TEST_F(FinnishLetters, EveryCharacterHasAName) {
   std::string missing;
   for (int byte = 1; byte < 256; ++byte) {
@@ -718,6 +720,26 @@ TEST_F(FinnishLetters, ThroughTheSentenceLoopADashIsReadByItsPlace) {
   } cases[] = {{"Hän on 5-vuotias.", "hän on viisi vuotias"},
                {"Se maksaa -5 €.", "se maksaa miinus viisi euroa"},
                {"Tule - nyt heti!", "tule nyt heti"}};
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
+  }
+}
+
+// A no-break space parts words as a blank does, between words, before a
+// sign or a question mark set off in the typographer's way, inside a
+// quotation's guillemets and at the text's start: its name was read
+// between the words ("sitova välilyönti").
+TEST_F(FinnishLetters, ANoBreakSpaceIsReadAsABlank) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {{"Kiitos\u00a0avustasi.", "kiitos avustasi"},
+               {"Kiitos\u00a0\u00a0avustasi.", "kiitos avustasi"},
+               {"Se on 25\u00a0%.", "se on kaksi kymmentäviisi prosenttia"},
+               {"Missä olet\u00a0?", "missä olet"},
+               {"«\u00a0Kiitos\u00a0» hän sanoi.", "kiitos hän sanoi"},
+               {"\u00a0Kiitos.", "kiitos"}};
   for (const auto& c : cases) {
     std::string said;
     EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
