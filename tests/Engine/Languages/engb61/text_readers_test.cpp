@@ -251,6 +251,11 @@ TEST_F(Readers, Money) {
   EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling GBP");
 }
 
+TEST_F(Readers, AnOrdinalEndsBeforeAClosingGuillemet) {
+  EXPECT_EQ(digits("1st\xBB"), "first");
+  EXPECT_EQ(digits("2nd\x94"), "second");
+}
+
 TEST_F(Readers, LoweringASpanKeepsItsCapitalsMarked) {
   text("A\xC9" "b1.Z");
   EXPECT_EQ(run("convert_to_lowercase", {start(), end()}), 0);

@@ -96,6 +96,9 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"The 3rd time.", "The third time"},
       {"The 13th time.", "The thirteenth time"},
       {"King Edward 8th came.", "King Edward the eighth came"},
+      // The suffix ends its word before a closing guillemet as before a
+      // closing quote.
+      {"It came \xab" "1st\xbb, then \"2nd\".", "It came first then second"},
       // Decimals are read digit by digit after the point.
       {"It is 3.75 now.", "It is <3> point <7> <5> now"},
       {"It is 0.5 now.", "It is <0> point <5> now"},
