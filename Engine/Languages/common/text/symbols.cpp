@@ -547,9 +547,22 @@ bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar tok, r
   X(Rule, money, "convert_monetary_exp")         \
   X(Rule, by_name, "single_chars")
 RVM_USES(MiscCharsUses, MISC_CHARS_USES);
+// English reads a hyphen between an amount and the digits after it as a
+// range ($10-20, "ten dollars to twenty"), whatever words stand around
+// it: the number readers' hyphen, told it is one. Left to the dash rules
+// it would be named as the minus of the digits after it.
+#define ENGLISH_MISC_CHARS_USES(X)              \
+  MISC_CHARS_USES(X)                            \
+  X(Value, hyphen, "inp.name=-")                \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Short, hyphen_reading, "hyphen_reading")    \
+  X(Short, hyphen_range, "hyphen_range")        \
+  X(Rule, hyphen_between, "hyphen_between_nums")
+RVM_USES(EnglishMiscCharsUses, ENGLISH_MISC_CHARS_USES);
 
 // Every character no other handler took is at least read by its name.
-bool misc_chars(rvm::Rule& r, const MiscCharsUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool misc_chars(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (next_is(r, u, tok, u.unassigned)) return past_one(r, u, tok, next);
   const rvm::use::Short* kind = nullptr;
   if (next_is(r, u, tok, u.dollar))
@@ -564,6 +577,13 @@ bool misc_chars(rvm::Rule& r, const MiscCharsUses& u, rvm::PtrVar tok, rvm::PtrV
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());
     if (r.call(u.money, next, end, currency, dollar_type)) {
+      if constexpr (requires { u.hyphen_between; }) {
+        const rvm::PtrVar after = r.ptr_local();
+        if (next_is(r, u, end, u.hyphen) && past_one(r, u, end, after) && next_is(r, u, after, u.digit)) {
+          u.hyphen_reading.set(r, u.hyphen_range.get(r));
+          r.call(u.hyphen_between, next, end);
+        }
+      }
       next.set(r, end.get());
       return true;
     }
@@ -668,7 +688,10 @@ RVM_SHARED_AS(parenthesis, parenthesis<PlainParenthesisUses>);
 RVM_SHARED(quote_mark);
 RVM_SHARED(apostrophe);
 RVM_SHARED(span_inverted_punct);
-RVM_SHARED(misc_chars);
+RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);
+namespace english_form {
+RVM_SHARED_AS(misc_chars, misc_chars<EnglishMiscCharsUses>);
+}  // namespace english_form
 RVM_SHARED(interpret_single_char_modes);
 RVM_SHARED(single_chars_token);
 RVM_SHARED(insert_non_phrase_pause);

@@ -186,6 +186,11 @@ namespace french_form {
 RVM_SHARED_DECL(parenthesis);
 RVM_SHARED_DECL(slash);
 }  // namespace french_form
+// The English symbol reader, which reads a hyphen after an amount of
+// money as a range.
+namespace english_form {
+RVM_SHARED_DECL(misc_chars);
+}  // namespace english_form
 // The Italian slash, which leaves the slash before a few letters unread.
 namespace italian_form {
 RVM_SHARED_DECL(slash);

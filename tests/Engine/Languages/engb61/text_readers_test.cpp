@@ -249,6 +249,16 @@ TEST_F(Readers, Money) {
   EXPECT_EQ(words_of("US$20", "monetary_exp"), "US twenty u s dollars");
   EXPECT_EQ(digits("12.50 USD"), "twelve u s dollars and fifty cents USD");
   EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling GBP");
+  // As the character handler reads a sign: a hyphen between the amount and
+  // the digits after it is a range, not the second number's minus (the
+  // digits after it are the next token's).
+  EXPECT_EQ(words_of("\xA3" "5-10", "misc_chars"), "five pounds to");
+  EXPECT_EQ(words_of("$5-", "misc_chars"), "five dollars");
+}
+
+TEST_F(Readers, AnOrdinalEndsBeforeAClosingGuillemet) {
+  EXPECT_EQ(digits("1st\xBB"), "first");
+  EXPECT_EQ(digits("2nd\x94"), "second");
 }
 
 TEST_F(Readers, LoweringASpanKeepsItsCapitalsMarked) {

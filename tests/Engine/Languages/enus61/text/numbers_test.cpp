@@ -96,6 +96,9 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"The 3rd time.", "The third time"},
       {"The 13th time.", "The thirteenth time"},
       {"King Edward 8th came.", "King Edward the eighth came"},
+      // The suffix ends its word before a closing guillemet as before a
+      // closing quote.
+      {"It came \xab" "1st\xbb, then \"2nd\".", "It came first then second"},
       // Decimals are read digit by digit after the point.
       {"It is 3.75 now.", "It is <3> point <7> <5> now"},
       {"It is 0.5 now.", "It is <0> point <5> now"},
@@ -125,6 +128,12 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"It is 20 US now.", "It is twenty US now"},
       // A closing quote after an amount is no apostrophe read by name.
       {"He said '$5' and '\xa3" "2.50' twice.", "He said five dollars and two pounds and fifty pence twice"},
+      // A hyphen between an amount and the digits after it is a range; the
+      // hyphen before a currency sign is still named, and a hyphen with a
+      // blank before it still the minus of the number after it.
+      {"It costs $10-20 or \xa3" "1.50-2.", "It costs ten dollars to twenty or one pound and fifty pence to <2>"},
+      {"It costs $10-$20.", "It costs ten dollars hyphen twenty dollars"},
+      {"It is $10 -20.", "It is ten dollars minus twenty"},
       // Telephone numbers: group by group, an area code of a digit and 00
       // as hundreds.
       {"Call 555-1234 now.", "Call <5> <5> <5> <1> <2> <3> <4> now"},
