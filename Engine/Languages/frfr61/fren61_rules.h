@@ -341,6 +341,7 @@
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, join_blank_groups, ::lang_common::text::join_blank_groups_rule) /* numbers: thousands set apart by a blank */ \
   X(shared, test_for_fren_ordinal, ::frfr61::numbers::ordinals::test_for_fren_ordinal_rule) /* numbers: ordinals */ \
   X(shared, convert_fren_ordinal, ::frfr61::numbers::ordinals::convert_fren_ordinal_rule) /* numbers: ordinals */ \
   X(shared, add_point_digits, ::frfr61::numbers::cardinals::add_point_digits_rule) /* numbers: ordinals */ \

@@ -536,6 +536,7 @@ bool span_inverted_punct(rvm::Rule& r, const InvertedUses& u, rvm::PtrVar tok, r
 #define MISC_CHARS_USES(X)                       \
   X(Stream, inp, "inp")                          \
   X(Value, unassigned, "inp.name=\x81")          \
+  X(Value, no_break_space, "inp.name=\xa0")      \
   X(Value, dollar, "inp.name=$")                 \
   X(Value, euro, "inp.name=\x80")                \
   X(Value, pound, "inp.name=\xa3")               \
@@ -560,10 +561,14 @@ RVM_USES(MiscCharsUses, MISC_CHARS_USES);
   X(Rule, hyphen_between, "hyphen_between_nums")
 RVM_USES(EnglishMiscCharsUses, ENGLISH_MISC_CHARS_USES);
 
-// Every character no other handler took is at least read by its name.
+// Every character no other handler took is at least read by its name,
+// but for the no-break space: a blank that only keeps its two neighbours
+// on one line, it parts two words as the blank does and says nothing (a
+// program with a name for it read that name between two words of a text
+// pasted from a web page).
 template <class U>
 bool misc_chars(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  if (next_is(r, u, tok, u.unassigned)) return past_one(r, u, tok, next);
+  if (next_is(r, u, tok, u.unassigned) || next_is(r, u, tok, u.no_break_space)) return past_one(r, u, tok, next);
   const rvm::use::Short* kind = nullptr;
   if (next_is(r, u, tok, u.dollar))
     kind = &u.dollar_kind;

@@ -73,6 +73,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, time, "convert_fren_time")                    \
   X(Rule, phone, "convert_fren_phone_number")           \
   X(Rule, single_chars, "single_chars")                 \
+  X(Rule, join_groups, "join_blank_groups")             \
   X(Rule, cardinal, "convert_digits")                   \
   X(Rule, ordinal, "convert_fren_ordinal")              \
   X(Rule, point_digits, "add_fren_point_digits")        \
@@ -85,6 +86,10 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.phone, start, end))
     return true;
+  // Thousands set apart by a no-break space (25 000 as French typography
+  // writes it) are one number to the readers after money, dates, times and
+  // telephone numbers, as those set apart by a blank are.
+  r.call(u.join_groups, start);
   if (digit_at(r, u, start.get()) == 0) {
     // A leading zero: the digits are read one by one (007).
     uint32_t x = start.get();

@@ -85,6 +85,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
+      // The no-break space parts two words as a blank does, unheard (it
+      // was read by its name), also before a question mark and between a
+      // number and its unit.
+      {"Das\xa0ist gut", "das ist gut"},
+      {"Bist du\xa0?", "bist du"},
+      {"Er lief 5\xa0km weit", "er lief f\xfcnf kilometer weit"},
       // The currency signs before an amount, each by its kind: $ the first
       // sign's (its thousands point a decimal point), \x80 the euro's, \xa3
       // the one without subunits; without an amount the sign's name.

@@ -151,17 +151,28 @@ TEST_F(FrenchNumbers, SeventyOneTakesEtAndNoDigitIsLeftBehind) {
 }
 
 // Thousands written in groups: with a blank (U+202F reaches the program
-// as one) the number is one; U+00A0 is a word delimiter of the list and
-// parts it, so the token ends there.
+// as one) or with the no-break space French typography sets them apart
+// with, the number is one. The no-break space had ended the token, and
+// 25 000 so written was read "vingt-cinq zéro zéro zéro".
 TEST_F(FrenchNumbers, ThousandsGroupedWithBlanksAreOneNumber) {
   NUMBERS_TEST_NEEDS_READERS();
-  EXPECT_EQ(read("2 000 000"), "deux millions");
-  EXPECT_EQ(read("1 000 001"), "un million un");
-  EXPECT_EQ(read("25 000"), "vingt-cinq mille");
-  EXPECT_EQ(read("1 000 000 000"), "un milliard");
-  // The no-break space ends the number: 1 is read, the group after it is
-  // left to the next token.
-  EXPECT_EQ(read("1\xc2\xa0" "000", 1), "un\xc2\xa0" "000");
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"2 000 000", "deux millions"},
+      {"1 000 001", "un million un"},
+      {"25 000", "vingt-cinq mille"},
+      {"1 000 000 000", "un milliard"},
+      {"1\xc2\xa0" "000", "mille"},
+      {"25\xc2\xa0" "000", "vingt-cinq mille"},
+      {"1\xc2\xa0" "234\xc2\xa0" "567", "un million deux cent trente-quatre mille cinq cent soixante-sept"},
+      {"2 000\xc2\xa0" "000", "deux millions"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
+  // A group of another size after a no-break space is a number of its
+  // own: only the first is read here.
+  EXPECT_EQ(read("12\xc2\xa0" "34", 2), "douze\xc2\xa0" "34");
 }
 
 TEST_F(FrenchNumbers, LeadingZerosAreSpelledAndLongNumbersToo) {

@@ -65,11 +65,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"2 000 000.", "deux millions"},
       {"1 000 000 000.", "un milliard"},
       {"007.", "z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro sept"},
-      // Thousands after a blank (U+202F reaches the program as one); a
-      // no-break space is a word delimiter of the character list, which
-      // parts the number, and the group after it is read digit by digit.
+      // Thousands after a blank (U+202F reaches the program as one) or
+      // after the no-break space French typography writes there: one
+      // number (the group after a no-break space was read digit by digit).
       {"Pour 1 000 ans.", "pour mille ans"},
-      {"Pour 1" SENTENCE_TEST_NBSP "000 ans.", "pour un z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro ans"},
+      {"Pour 1" SENTENCE_TEST_NBSP "000 ans.", "pour mille ans"},
       {"Le 1er.", "le premier"},
       // A lone letter the character names leave as it is (the text
       // stage counts its characters through the input layout).
@@ -177,8 +177,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il paie 25" SENTENCE_TEST_NBSP "000 " SENTENCE_TEST_EURO " ici.", "il paie vingt cinq mille euros ici"},
       {"Il paie 1" SENTENCE_TEST_NBSP "500,50 " SENTENCE_TEST_EURO " ici.",
        "il paie mille cinq cents euros cinquante ici"},
-      {"Pour 25" SENTENCE_TEST_NBSP "000 ans.",
-       "pour vingt cinq z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro ans"},
+      {"Pour 25" SENTENCE_TEST_NBSP "000 ans.", "pour vingt cinq mille ans"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;

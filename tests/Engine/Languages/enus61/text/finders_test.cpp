@@ -26,6 +26,8 @@ TEST_F(Finders, WhereAWordEnds) {
       // Trailing apostrophes, the longest run first, and the English ending.
       {"ab' c", 2, true},  {"ab'' c", 2, true}, {"ab''x", 2, false}, {"ab's c", 2, true},
       {"ab'S c", 2, true}, {"ab'sx", 2, false}, {"ab'x", 2, false},
+      // The closing guillemet ends a word; the opening one does not.
+      {"ab\xbb", 2, true}, {"ab.\xbb", 3, true}, {"ab\xab" "c", 2, false},
   };
   for (const Case& c : cases) {
     chart(c.text);

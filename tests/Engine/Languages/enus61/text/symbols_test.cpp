@@ -149,6 +149,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"The \xb0 sign and F.", "the degree sign and ef"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
+      // A full stop or question mark before the closing guillemet ends the
+      // sentence unheard (the stop was read "dot").
+      {"\xab" "Yes.\xbb", "yes"},
+      {"He asked \xab" "why?\xbb", "he asked why"},
       {"He said (hello to me.", "he said hello to me"},
       {"He said hello) to me.", "he said hello to me"},
       {"\"Unclosed quote.", "unclosed quote"},
