@@ -2,6 +2,7 @@
 // its spoken name, the characters are counted against the sentence's
 // length limit, and a sentence that reaches it is cut after the character.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -35,20 +36,25 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
   return true;
 }
 
-#define SINGLE_CHARS_USES(X)                     \
-  X(Stream, inp, "inp")                          \
-  X(Value, punct, "inp.character_type=punct")    \
-  X(Value, letter, "inp.character_type=letter")  \
-  X(Text, blank, "blank")                        \
-  X(Ptr, input_end, "input_end")                 \
-  X(Short, forced, "forced_syn_request")         \
-  X(Short, last_kind, "token_kind")              \
-  X(Short, letters, "tk_letters")                \
-  X(Short, single, "tk_single_char")             \
-  X(Short, number, "tk_number")                  \
-  X(Rule, count_inp, "single_chars_count_inp")   \
-  X(Rule, name, "char_name")                     \
-  X(Rule, forced_syn, "single_chars_forced_syn") \
+#define SINGLE_CHARS_USES(X)                        \
+  X(Stream, inp, "inp")                             \
+  X(Stream, char_count, "char_count")               \
+  X(Value, punct, "inp.character_type=punct")       \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Value, digit, "inp.character_type=digit")       \
+  X(Value, fraction, "inp.character_type=fraction") \
+  X(Ptr, sign_name_end, "sign_name_end")            \
+  X(Text, blank, "blank")                           \
+  X(Ptr, input_end, "input_end")                    \
+  X(Short, forced, "forced_syn_request")            \
+  X(Short, last_kind, "token_kind")                 \
+  X(Short, prev_kind, "prev_token_kind")            \
+  X(Short, letters, "tk_letters")                   \
+  X(Short, single, "tk_single_char")                \
+  X(Short, number, "tk_number")                     \
+  X(Rule, count_inp, "single_chars_count_inp")      \
+  X(Rule, name, "char_name")                        \
+  X(Rule, forced_syn, "single_chars_forced_syn")    \
   X(Rule, separate, "separate_tokens")
 RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
 
@@ -63,6 +69,23 @@ bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& e
          r.over_token() && r.token_next(u.inp);
 }
 
+// Whether what starts at start stands apart from the text before it: no
+// letter or digit stands right before it, nor before the blank a reader
+// put after the words it wrote for the token before ("5%" is read "five
+// percent", "C#" "C sharp"); a blank of the text parts them (its tokens'
+// edges are the count's). While no token of the sentence has been read,
+// no reader wrote what stands before it.
+bool stands_apart(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& start) {
+  if (prev_is(r, u, start, u.letter) || prev_is(r, u, start, u.digit)) return false;
+  if (u.prev_kind.get(r) == 0) return true;
+  const rvm::PtrVar p = r.ptr_local(start.get());
+  for (int n = 0; n < kMaxStretch; ++n) {
+    if (r.on_stream(p.get(), u.char_count)) return true;
+    if (!(r.scan(p, u.inp, rvm::leftwards) && r.text(u.blank) && r.keep_scan(p))) break;
+  }
+  return !(prev_is(r, u, p, u.letter) || prev_is(r, u, p, u.digit));
+}
+
 bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar counted = r.short_local(), remaining = r.short_local();
   r.call(u.count_inp, start, end, counted, remaining);  // a failed count leaves both 0
@@ -73,6 +96,12 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
   };
   before_token(from, start.get());
   before_token(stop, end.get());
+  // Whether the stretch is one sign standing alone: apart from what
+  // stands before it (the % of "5%" goes with its number), and itself no
+  // letter or digit.
+  const bool apart = stands_apart(r, u, start);
+  int named = 0;
+  bool sign = false;
   bool cut = false;
   for (int n = 0; n < kMaxStretch && from.get() != 0 && !r.same(from, stop); ++n) {
     if (!(r.scan(from, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(to))) {
@@ -82,6 +111,9 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
       before_token(from, rvm::tok_right(token));
       continue;
     }
+    if (named++ == 0)
+      sign = r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
+             !(r.is(u.letter) || r.is(u.digit) || r.is(u.fraction));
     r.call(u.name, from, to);
     remaining.set(r, static_cast<int16_t>(remaining.get() - 1));
     r.call(u.forced_syn, from, to, end, counted, remaining);
@@ -92,6 +124,8 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
     before_token(from, to.get());
   }
   if (!cut && u.last_kind.get(r) != u.number.get(r) && !keeps_together(r, u, end)) r.call(u.separate, end);
+  // Where a lone sign's name ends, for the dash after it (a minus there).
+  u.sign_name_end.set(r, !cut && named == 1 && sign && apart ? end.get() : uint32_t{0});
   u.last_kind.set(r, u.single.get(r));
   return true;
 }

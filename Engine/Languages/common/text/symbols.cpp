@@ -282,7 +282,8 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   X(Short, kind, "token_kind")                  \
   X(Short, ptk_longdash, "ptk_longdash")        \
   X(Rule, in_quotes, "in_quotes")               \
-  X(Rule, by_name, "single_chars")
+  X(Rule, by_name, "single_chars")              \
+  SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
@@ -301,8 +302,10 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
     // A word boundary right before it: a sign the number reader does not
     // want; otherwise the dash is named as one inside a number. The start
     // of the sentence is a boundary of every stream, but with no word
-    // before it the dash is the number's minus ("-3.75 degrees").
-    if (r.on_stream(tok.get(), u.word) && r.context(tok.get(), u.word, rvm::leftwards) != u.rvm_start.get(r))
+    // before it the dash is the number's minus ("-3.75 degrees"); so is
+    // the name of a sign read alone ("*-5 degrees": star minus five).
+    if (r.on_stream(tok.get(), u.word) && r.context(tok.get(), u.word, rvm::leftwards) != u.rvm_start.get(r) &&
+        !sign_name_ends_at(r, u, tok.get()))
       return true;
     u.number_kind.set(r, u.dash_number.get(r));
     return r.call(u.by_name, tok, next);

@@ -7,6 +7,7 @@
 // und Ausgang") is silent.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/text/text.h"
 
@@ -109,7 +110,8 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
   X(Short, phrase_end, "phrase_final_punctuation")   \
   X(Value, comma, "inton_phr.type=,")                \
   X(Rule, in_quotes, "in_quotes")                    \
-  X(Rule, by_name, "single_chars")
+  X(Rule, by_name, "single_chars")                   \
+  SIGN_NAME_USES(X)
 RVM_USES(GerShortdashUses, GER_SHORTDASH_USES);
 
 // The kind of token a spaced dash between words is, and the form a number
@@ -125,10 +127,11 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
     return true;
   };
   const uint32_t after = q.get();
-  // 1. A digit follows: the minus of a number no word ends before, else
-  // a range or a compound with a number, which the number rules read.
+  // 1. A digit follows: the minus of a number no word ends before, nor
+  // the name of a sign read alone (&-5), else a range or a compound with
+  // a number, which the number rules read.
   if (in.next_is(after, u.digit)) {
-    if (r.on_stream(p.get(), u.word.number)) return true;
+    if (r.on_stream(p.get(), u.word.number) && !lang_common::text::sign_name_ends_at(r, u, p.get())) return true;
     u.ordinal_form.set(r, kMinusOrdinalForm);
     return by_name();
   }

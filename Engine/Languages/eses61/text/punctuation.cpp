@@ -8,6 +8,7 @@
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 
 namespace eses61::text {
 namespace {
@@ -255,14 +256,17 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Short, mexican, "mexican_dialect")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
-  X(Rule, longdash, "longdash")
+  X(Rule, longdash, "longdash")                 \
+  SIGN_NAME_USES(X)
 RVM_USES(HyphenUses, HYPHEN_USES);
 
-// A dash that no letter or digit stands before and a digit follows is the
-// minus of the number it starts (-5 grados).
+// The dash at the mark at is the minus of the number it starts when a
+// digit follows it and no letter or digit stands before it (-5 grados),
+// or only the name of a sign read alone (&-5: y menos cinco).
 template <class U>
-bool starts_number(const rvm::Rule& r, const U& u, uint32_t before, uint32_t next) {
-  const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
+bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint32_t next) {
+  const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit)) &&
+                      !lang_common::text::sign_name_ends_at(r, u, at);
   return !joined && next != 0 && r.token_is(next, u.digit);
 }
 
@@ -315,7 +319,7 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar en
   const bool letter_before = before != 0 && r.token_is(before, u.letter);
   const bool trailing = letter_before && r.call(u.end_of_word, end);
   const bool inside = run == 1 && first_is_hyphen && next != 0 && r.token_is(next, u.letter);
-  const bool minus = run == 1 && first_is_hyphen && starts_number(r, u, before, next);
+  const bool minus = run == 1 && first_is_hyphen && starts_number(r, u, start.get(), before, next);
   return r.call((trailing || inside || minus) && run == 1 ? u.shortdash : u.longdash, start, end);
 }
 
@@ -370,7 +374,8 @@ constexpr char kOpeningSigns[] =
   X(Short, num_type, "num_type")                          \
   X(Ptr, input_end, "input_end")                          \
   X(Rule, in_quotes, "in_quotes")                         \
-  X(Rule, single_chars, "single_chars")
+  X(Rule, single_chars, "single_chars")                   \
+  SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
@@ -405,7 +410,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
       mark != 0 && (r.token_named(mark, u.open_question) || r.token_named(mark, u.open_exclamation));
   if (before_opening_mark) return true;
   const bool digits = before != 0 && next != 0 && r.token_is(before, u.digit) && r.token_is(next, u.digit);
-  if (digits || starts_number(r, u, before, next) || r.call(u.in_quotes, start, end)) {
+  if (digits || starts_number(r, u, start.get(), before, next) || r.call(u.in_quotes, start, end)) {
     u.num_type.set(r, kDashNumber);
     r.call(u.single_chars, start, end);
     return true;

@@ -12,6 +12,7 @@ namespace {
 using lang_common::text::kMaxInputRun;
 using lang_common::text::next_is;
 using lang_common::text::pass_all;
+using lang_common::text::sign_name_ends_at;
 using rvm::PtrVar;
 
 // The four dash characters; the list is read by place, the second being
@@ -77,7 +78,8 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, PtrVar start, PtrVar end) {
   X(Short, tok_dash, "tok_dash")                  \
   X(Short, punct_kind, "punct_kind")              \
   X(Rule, in_quotes, "in_quotes")                 \
-  X(Rule, by_name, "single_chars")
+  X(Rule, by_name, "single_chars")                \
+  SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 // shortdash(start, end): the single dash between the two points; the
@@ -97,10 +99,11 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, PtrVar start, PtrVar end) {
   // dash; elsewhere it is the number's minus, read by its name. The
   // sentence's own start is no word's edge: nothing stands before the
   // dash there to take it, and a minus left unread would be lost (-5
-  // graus read as cinco graus).
+  // graus read as cinco graus). Nor is the name of a sign read alone
+  // (&-5: e comercial menos cinco).
   if (next_is(r, u, end, u.digit)) {
     const bool opens_sentence = r.context(start.get(), u.word, rvm::leftwards) == u.sent_begin.get(r);
-    if (r.on_stream(start.get(), u.word) && !opens_sentence) return true;
+    if (r.on_stream(start.get(), u.word) && !opens_sentence && !sign_name_ends_at(r, u, start.get())) return true;
     u.number_kind.set(r, u.num_minus.get(r));
     return by_name();
   }

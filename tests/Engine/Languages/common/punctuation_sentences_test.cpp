@@ -7,6 +7,11 @@
 // word's count token went onto freed memory and the chart broke (a crash or
 // an arena error when the sentence was cleared).
 //
+// A minus right after a symbol: the symbol's name is a word of letters by
+// the time the dash is read, and a dash after a word joins it to the
+// number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
+// read "star five"). It is said as it is after a blank.
+//
 // A text of symbols alone, spoken: the rules read each by its name, and
 // the voice says it. Such a text once never reached the rules (a voice
 // took a text without a letter or digit for punctuation alone), so "@"
@@ -81,6 +86,50 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
     }
   }
   EXPECT_GE(programs, 6);
+}
+
+// A printout's words without their stress marks, each followed by a
+// blank: "`[.1mY.0nxs]" is "mYnxs ".
+std::string plain_words(const std::string& printout) {
+  std::string out;
+  for (char c : words(printout))
+    if (c != '`' && c != '[' && c != ']' && c != '.' && (c < '0' || c > '9')) out += c;
+  return out;
+}
+
+TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
+  // The program's word for the minus: the second word of "a -5 b".
+  const char* const after_symbol[] = {"a &-5 b", "a *-5 b", "*-5 b", "a +-5 b", "a @-5 b", "a (&-5) b", "x. &-5"};
+  // The dash after a word, spelled letters, a number and its sign, or a
+  // symbol inside a word stays as it was: silent, or the program's hyphen.
+  const char* const after_word[] = {"a abc-5 b", "a x-5 b",     "a FBI-5 b",   "a C#-5 b",  "a5&-5 b",
+                                    "a 5-10 b",  "a 2020-21 b", "a 1.5-2 b",   "AT&T-5",    "a 5%-10% b",
+                                    "B-52",      "a-b",         "a 555-1234 b"};
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    const std::string program = pv_lang_program(dialect);
+    const std::string reference = plain_words(printout("a -5 b", dialect).text);
+    const std::size_t first = reference.find(' ');
+    ASSERT_NE(first, std::string::npos) << program;
+    const std::string minus = reference.substr(first, reference.find(' ', first + 1) - first + 1);
+    ASSERT_EQ(reference.find(minus, first + 1), std::string::npos) << program << ": " << reference;
+    for (const char* text : after_symbol) {
+      SCOPED_TRACE(program + ": " + text);
+      const std::string said = " " + plain_words(printout(text, dialect).text);
+      EXPECT_NE(said.find(minus), std::string::npos) << said;
+    }
+    // Greek writes the names it reads as phonetic blocks, which the dash
+    // takes for no word: it says the minus after "C#" and "5&" as well.
+    if (program == "elgr61") continue;
+    for (const char* text : after_word) {
+      SCOPED_TRACE(program + ": " + text);
+      const std::string said = " " + plain_words(printout(text, dialect).text);
+      EXPECT_EQ(said.find(minus), std::string::npos) << said;
+    }
+  }
+  EXPECT_GE(programs, 11);
 }
 
 struct Heard {
