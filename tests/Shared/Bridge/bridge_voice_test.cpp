@@ -264,6 +264,33 @@ TEST_F(Voice, PresetReadFromTheCallbackFails) {
   EXPECT_EQ(after.volume, request_.voice.volume);
 }
 
+// Every voice that has spoken holds some of the process's few thousand
+// synchronisation handles. Past that budget a speak fails (-1) rather than
+// crash, as it once did, and closing the voices gives the handles back.
+TEST_F(Voice, VoicesBeyondTheHandleBudgetFailAndTheBudgetComesBack) {
+  std::vector<pv_voice*> open;
+  int32_t last = 0, status = 0, detail = 0;
+  // Each refused handle writes a line to the engine's trace log.
+  testing::internal::CaptureStderr();
+  while (open.size() < 1000 && last == 0) {
+    pv_voice* v = pv_voice_open(1);
+    if (v == nullptr) break;
+    open.push_back(v);
+    Listener l;
+    last = pv_voice_speak(v, "ab", &request_, &listen, &l);
+    if (last == 0) EXPECT_GT(l.samples, 0u);
+  }
+  if (!open.empty()) pv_voice_engine_error(open.back(), &status, &detail);
+  for (pv_voice* v : open) pv_voice_close(v);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(last, -1) << "the budget outlasted " << open.size() << " voices";
+  EXPECT_NE(status, 0);
+  EXPECT_NE(log.find("JynThread: create"), std::string::npos);
+  Listener after;
+  EXPECT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &after), 0);
+  EXPECT_GT(after.samples, 0u);
+}
+
 TEST_F(Voice, PrimedVoiceSpeaksTheSame) {
   Listener before;
   ASSERT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &before), 0);
