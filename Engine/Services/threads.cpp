@@ -61,6 +61,15 @@ int JynThread::run() { return 0; }
 
 int JynThread::start(int) {
   terminateFlag.store(0);
+  // A semaphore the handle table had no room for (key 0) leaves the exit
+  // handshake unable to hold either side: the task would run on while its
+  // owner, seeing no wait succeed, frees the object under it. Such a
+  // thread is not started, as one whose task cannot be created.
+  if (done == 0 || may_finish == 0 || gate == 0 || finished == 0) {
+    pvv::svc_trace("ERROR-Internal Error: JynThread: create\n");
+    status.store(kThreadNotStarted);
+    return 0;
+  }
   if (!take(gate)) pvv::svc_trace("ERROR-Internal Error: JynThread: take gate\n");
   taskId.store(-1);
   ral_task_record rec{};

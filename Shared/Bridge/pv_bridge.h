@@ -128,6 +128,8 @@ PV_EXPORT int32_t pv_voice_speak_marked(pv_voice *voice, const char *text, const
                                         const int32_t *offsets, int32_t count, pv_pcm_callback callback,
                                         pv_mark_callback on_mark, void *user);
 PV_EXPORT void pv_voice_close(pv_voice *voice);
+/* The preset's own eight values; -1 (out unchanged) for a null pointer or
+ * when called from inside the voice's own callback. */
 PV_EXPORT int32_t pv_voice_preset_params(pv_voice *voice, pv_voice_params *out);
 PV_EXPORT void pv_voice_engine_name(pv_voice *voice, char *dst, int32_t size);
 PV_EXPORT void pv_voice_engine_error(pv_voice *voice, int32_t *status, int32_t *detail);

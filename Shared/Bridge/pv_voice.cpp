@@ -330,9 +330,17 @@ extern "C" PV_EXPORT int32_t pv_voice_speak_marked(pv_voice* voice, const char* 
 
 extern "C" PV_EXPORT int32_t pv_voice_preset_params(pv_voice* voice, pv_voice_params* out) {
   if (voice == nullptr || out == nullptr) return -1;
+  // The instance refuses the reads while it is speaking (a call from the
+  // voice's own callback): that is a failure, not a voice of -1 values,
+  // and the caller's record is left as it was.
+  int32_t values[8];
+  for (int32_t i = 0; i < 8; ++i) {
+    values[i] = spkGetVoiceParam(voice->instance, voice->preset, i);
+    if (values[i] < 0) return -1;
+  }
   int32_t* fields[8] = {&out->gender,    &out->head_size,   &out->pitch_baseline, &out->pitch_fluctuation,
                         &out->roughness, &out->breathiness, &out->speed,          &out->volume};
-  for (int32_t i = 0; i < 8; ++i) *fields[i] = spkGetVoiceParam(voice->instance, voice->preset, i);
+  for (int32_t i = 0; i < 8; ++i) *fields[i] = values[i];
   return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,35 @@ TEST(SyncClasses, ThreadNeverStartedNeedsNoWaiting) {
   EXPECT_EQ(q.postMessage(quit), 0);
   quit->release();
   // Destroying q must not wait for a loop that never ran.
+}
+
+// A thread made while the handle table is full has no semaphores for its
+// exit handshake. It once started all the same: its owner's wait failed at
+// once and freed the object while the task still ran on it (a crash with a
+// few hundred voices open). It is now refused as a task that cannot be
+// made, and waiting for it answers at once.
+class RunCounter : public JynThread {
+ public:
+  int run() override {
+    runs.fetch_add(1);
+    return 0;
+  }
+  std::atomic<int> runs{0};
+};
+
+TEST(SyncClasses, ThreadWithoutItsHandshakeIsNotStarted) {
+  testing::internal::CaptureStderr();
+  {
+    FullTable full;
+    RunCounter t;
+    ASSERT_EQ(t.done, 0u);
+    EXPECT_EQ(t.start(0), 0);
+    EXPECT_EQ(t.getStatus(), kThreadNotStarted);
+    EXPECT_EQ(t.taskId.load(), -1);
+    EXPECT_EQ(th_waitForExit(&t), 1);
+    EXPECT_EQ(t.runs.load(), 0);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), report("ERROR-Internal Error: JynThread: create\n"));
 }
 
 TEST(MemoryPool, GrowsFromTheKibibyteStepThenDoubles) {

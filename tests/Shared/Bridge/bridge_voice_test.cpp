@@ -27,6 +27,9 @@ struct Listener {
   pv_voice* speak_on_first = nullptr;  // speaks on this voice from the first block
   const pv_request* request = nullptr;
   int32_t inner = 7;  // what that speak answered
+  pv_voice* preset_on_first = nullptr;  // reads this voice's preset from the first block
+  int32_t preset_answer = 7;
+  pv_voice_params preset{};
 };
 
 int32_t listen(const int16_t* samples, int32_t count, void* user) {
@@ -38,6 +41,11 @@ int32_t listen(const int16_t* samples, int32_t count, void* user) {
     Listener other;
     l->inner = pv_voice_speak(l->speak_on_first, "ab", l->request, &listen, &other);
     l->speak_on_first = nullptr;
+  }
+  if (l->preset_on_first != nullptr) {
+    l->preset = {-7, -7, -7, -7, -7, -7, -7, -7};
+    l->preset_answer = pv_voice_preset_params(l->preset_on_first, &l->preset);
+    l->preset_on_first = nullptr;
   }
   if (l->close_on_first != nullptr) {
     pv_voice_close(l->close_on_first);
@@ -239,6 +247,48 @@ TEST_F(Voice, SpeakFromTheCallbackIsRefused) {
   EXPECT_EQ(pv_voice_speak(voice_, "ab ca bc ab ca bc", &request_, &listen, &l), 0);
   EXPECT_EQ(l.inner, -1);
   EXPECT_EQ(l.samples, plain.samples);
+}
+
+// From inside the callback the instance refuses every read of the preset:
+// that was once answered 0 with a voice of -1 values. Outside, the same
+// voice reads its preset again.
+TEST_F(Voice, PresetReadFromTheCallbackFails) {
+  Listener l;
+  l.preset_on_first = voice_;
+  ASSERT_EQ(pv_voice_speak(voice_, "ab ca bc", &request_, &listen, &l), 0);
+  EXPECT_EQ(l.preset_answer, -1);
+  EXPECT_EQ(l.preset.head_size, -7) << "a refused read leaves the caller's record alone";
+  pv_voice_params after{};
+  ASSERT_EQ(pv_voice_preset_params(voice_, &after), 0);
+  EXPECT_EQ(after.head_size, request_.voice.head_size);
+  EXPECT_EQ(after.volume, request_.voice.volume);
+}
+
+// Every voice that has spoken holds some of the process's few thousand
+// synchronisation handles. Past that budget a speak fails (-1) rather than
+// crash, as it once did, and closing the voices gives the handles back.
+TEST_F(Voice, VoicesBeyondTheHandleBudgetFailAndTheBudgetComesBack) {
+  std::vector<pv_voice*> open;
+  int32_t last = 0, status = 0, detail = 0;
+  // Each refused handle writes a line to the engine's trace log.
+  testing::internal::CaptureStderr();
+  while (open.size() < 1000 && last == 0) {
+    pv_voice* v = pv_voice_open(1);
+    if (v == nullptr) break;
+    open.push_back(v);
+    Listener l;
+    last = pv_voice_speak(v, "ab", &request_, &listen, &l);
+    if (last == 0) EXPECT_GT(l.samples, 0u);
+  }
+  if (!open.empty()) pv_voice_engine_error(open.back(), &status, &detail);
+  for (pv_voice* v : open) pv_voice_close(v);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(last, -1) << "the budget outlasted " << open.size() << " voices";
+  EXPECT_NE(status, 0);
+  EXPECT_NE(log.find("JynThread: create"), std::string::npos);
+  Listener after;
+  EXPECT_EQ(pv_voice_speak(voice_, "ab ca", &request_, &listen, &after), 0);
+  EXPECT_GT(after.samples, 0u);
 }
 
 TEST_F(Voice, PrimedVoiceSpeaksTheSame) {
