@@ -411,11 +411,16 @@ bool isDigitsOnly(const std::string& text) {
 
 std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
   std::vector<Segment> out;
+  // Whether the last segment's text is digits only. A joined run still is,
+  // so its growing text is never read again: a request of many short digit
+  // sentences stays one pass.
+  bool lastDigits = false;
   for (const Segment& seg : segments) {
+    const bool digits = isDigitsOnly(seg.text);
     if (!out.empty()) {
       Segment& last = out.back();
       if (!last.pause.hasBreak && last.pause.boundary != Boundary::none &&
-          last.prosody == seg.prosody && isDigitsOnly(last.text) && isDigitsOnly(seg.text)) {
+          last.prosody == seg.prosody && lastDigits && digits) {
         for (Mark m : seg.marks) {
           m.offset += last.text.size() + 1;
           last.marks.push_back(std::move(m));
@@ -427,6 +432,7 @@ std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
       }
     }
     out.push_back(seg);
+    lastDigits = digits;
   }
   return out;
 }

@@ -225,6 +225,12 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   std::string quoted = "<a b='";
   for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
   EXPECT_EQ(segments(quoted).size(), 1u);
+  // Digit sentences join into one run without reading the run again.
+  std::string digits;
+  for (int i = 0; i < 400000; ++i) digits += "<s>12</s>";
+  const auto run = segments(digits);
+  ASSERT_EQ(run.size(), 1u);
+  EXPECT_EQ(run[0].text.size(), 400000u * 3 - 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
