@@ -371,8 +371,11 @@ std::string clean(const std::string& text) {
 }
 
 std::string spellOutSayAs(const std::string& text) {
+  // An empty element written "<say-as .../>" has nothing to spell: its tag
+  // is not taken as a start, or the text up to some later say-as's end tag
+  // would be spelled, the tags between it lost.
   static const char* kSayAs =
-      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*>(.*?)</"
+      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*(?<!/)>(.*?)</"
       "say-as>";
   UnicodeString input = u(text);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,

@@ -114,6 +114,11 @@ TEST(SSMLSegments, SayAsSpellsOut) {
   expectSegments("<say-as interpret-as='characters'>&lt;b&gt;</say-as>", {{"<, b, >"}});
   // Other types read as their content.
   expectSegments("<say-as interpret-as='date'>2024</say-as>", {{"2024"}});
+  // An empty spell-out element spells nothing: the text after it, up to a
+  // later say-as, keeps its words and its break.
+  expectSegments("<say-as interpret-as='characters'/>Hi <break time='1s'/><say-as interpret-as='date'>2024</say-as>",
+                 {{"Hi", 1000, 0, true}, {"2024"}});
+  expectSegments("x <say-as interpret-as=\"letters\" /> y <say-as interpret-as='letters'>ab</say-as>", {{"x y a, b"}});
 }
 
 TEST(SSMLSegments, DigitRunsJoinAcrossSentences) {
