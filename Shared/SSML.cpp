@@ -371,8 +371,11 @@ std::string clean(const std::string& text) {
 }
 
 std::string spellOutSayAs(const std::string& text) {
+  // An empty element written "<say-as .../>" has nothing to spell: its tag
+  // is not taken as a start, or the text up to some later say-as's end tag
+  // would be spelled, the tags between it lost.
   static const char* kSayAs =
-      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*>(.*?)</"
+      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*(?<!/)>(.*?)</"
       "say-as>";
   UnicodeString input = u(text);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
@@ -411,11 +414,16 @@ bool isDigitsOnly(const std::string& text) {
 
 std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
   std::vector<Segment> out;
+  // Whether the last segment's text is digits only. A joined run still is,
+  // so its growing text is never read again: a request of many short digit
+  // sentences stays one pass.
+  bool lastDigits = false;
   for (const Segment& seg : segments) {
+    const bool digits = isDigitsOnly(seg.text);
     if (!out.empty()) {
       Segment& last = out.back();
       if (!last.pause.hasBreak && last.pause.boundary != Boundary::none &&
-          last.prosody == seg.prosody && isDigitsOnly(last.text) && isDigitsOnly(seg.text)) {
+          last.prosody == seg.prosody && lastDigits && digits) {
         for (Mark m : seg.marks) {
           m.offset += last.text.size() + 1;
           last.marks.push_back(std::move(m));
@@ -427,6 +435,7 @@ std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
       }
     }
     out.push_back(seg);
+    lastDigits = digits;
   }
   return out;
 }

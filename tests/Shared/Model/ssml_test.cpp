@@ -114,6 +114,11 @@ TEST(SSMLSegments, SayAsSpellsOut) {
   expectSegments("<say-as interpret-as='characters'>&lt;b&gt;</say-as>", {{"<, b, >"}});
   // Other types read as their content.
   expectSegments("<say-as interpret-as='date'>2024</say-as>", {{"2024"}});
+  // An empty spell-out element spells nothing: the text after it, up to a
+  // later say-as, keeps its words and its break.
+  expectSegments("<say-as interpret-as='characters'/>Hi <break time='1s'/><say-as interpret-as='date'>2024</say-as>",
+                 {{"Hi", 1000, 0, true}, {"2024"}});
+  expectSegments("x <say-as interpret-as=\"letters\" /> y <say-as interpret-as='letters'>ab</say-as>", {{"x y a, b"}});
 }
 
 TEST(SSMLSegments, DigitRunsJoinAcrossSentences) {
@@ -225,6 +230,12 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   std::string quoted = "<a b='";
   for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
   EXPECT_EQ(segments(quoted).size(), 1u);
+  // Digit sentences join into one run without reading the run again.
+  std::string digits;
+  for (int i = 0; i < 400000; ++i) digits += "<s>12</s>";
+  const auto run = segments(digits);
+  ASSERT_EQ(run.size(), 1u);
+  EXPECT_EQ(run[0].text.size(), 400000u * 3 - 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
