@@ -1360,7 +1360,7 @@ class Front {
     // 3:1, 1.50): the name's words, converted here with the words around
     // them as a Greek word of the text is.
     const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
-    if (between_numbers || (cp < 0x80 && std::strchr("%#@&+=/*_<>|~^$", static_cast<int>(cp)) != nullptr)) {
+    if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
@@ -1379,8 +1379,23 @@ class Front {
       if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
       return say(reading_word("range"), end);
     }
-    if (cp == '-' && !word_char(left)) return say(reading_word("minus"), end);
-    return 0;
+    if (cp != '-' || word_char(left)) return 0;
+    // After a sign named here the dash is the minus only when the sign
+    // stands alone (&-5). One written against a word or a number, or
+    // against another sign, is part of what it is written with (C#-5,
+    // 5%-10%, a5&-5), and so is the dash after it: the program keeps it
+    // silent, as after a word.
+    if (named_sign(left)) {
+      const uint32_t before_sign = before(pos - 1);
+      if (word_char(before_sign) || named_sign(before_sign)) return 0;
+    }
+    return say(reading_word("minus"), end);
+  }
+
+  // The ASCII signs this front reads by their names where the text has
+  // them (the program would read them so).
+  static bool named_sign(uint32_t cp) {
+    return cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$");
   }
 
   // Past blanks from pos, a month's name (Μαΐου, ΜΑΪΟΥ) or its abbreviation

@@ -283,6 +283,13 @@ TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
   EXPECT_EQ(front("2024-01-15").text.find("e.0os"), std::string::npos) << "a date, no range";
   EXPECT_EQ(front("\xCE\x91-5").text.find("mi.0on"), std::string::npos) << "a hyphen after a letter is no minus";
+  // After a sign that stands alone the hyphen is the minus; after one
+  // written against a letter, a digit or another sign it is left to the
+  // program, as after a word.
+  for (const char* text : {"&-5", "a (&-5)", "-5", "+-5"})
+    EXPECT_NE(front(text).text.find("mi.0on"), std::string::npos) << text;
+  for (const char* text : {"C#-5", "a5&-5", "5%-10%", "&&-5"})
+    EXPECT_EQ(front(text).text.find("mi.0on"), std::string::npos) << text;
   // An ordinal out of 1-999 is its number and its letters.
   EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
 }

@@ -122,4 +122,20 @@ inline bool next_on(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm:
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
 }
 
+// The period right of end, where a lone letter or an abbreviation ends,
+// is that word's own when it ends no sentence (J. Smith, Dr. Smith): left
+// in place it would be read as a sentence end or by its name. The first
+// point of an ellipsis is not (a...small, etc...): taken away, it would
+// leave two points that are no ellipsis and are each read by name. after
+// := the position after the period. The view names the input stream inp,
+// the period, the two points that follow an ellipsis's first
+// (ellipsis_rest) and the rule end_of_sentence.
+template <class U>
+bool period_is_words_own(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::PtrVar& after) {
+  after.set(r, end.get());
+  if (!r.consume(u.period, after)) return false;
+  if (r.scan(after, u.inp, rvm::rightwards, rvm::unfenced) && r.text(u.ellipsis_rest)) return false;
+  return !r.call(u.end_of_sentence, end);
+}
+
 }  // namespace lang_common::text

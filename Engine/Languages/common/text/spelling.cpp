@@ -155,6 +155,7 @@ bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, 
   X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, end_of_sentence, "end_of_sentence")      \
   X(Text, period, "period")                        \
+  X(Text, ellipsis_rest, "ellipsis.two")           \
   X(Rule, disk_word, "preceding_disk_word")       \
   X(Rule, extension, "three_letter_extension")     \
   X(Value, slash, "inp.name=/")                    \
@@ -179,9 +180,7 @@ bool single_letter(rvm::Rule& r, const SingleLetterUses& u, rvm::PtrVar start, r
     // separates the two and is read as the extension reader reads it;
     // taken away, the dot of the name would go unsaid.
     const rvm::PtrVar after = r.ptr_local();
-    after.set(r, end.get());
-    if (r.consume(u.period, after) && !r.call(u.end_of_sentence, end) && !r.call(u.extension, end))
-      r.erase(u.inp, end, after);
+    if (period_is_words_own(r, u, end, after) && !r.call(u.extension, end)) r.erase(u.inp, end, after);
     return true;
   }
   if (drive_language) drive_letter::colon_kept_silent(r, u, start, end);

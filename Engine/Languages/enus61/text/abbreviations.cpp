@@ -30,6 +30,7 @@ constexpr int kMaxGroups = 12;
 
 using lang_common::text::next_on;
 using lang_common::text::pass_all;
+using lang_common::text::period_is_words_own;
 
 // ---------------------------------------------------------------------------
 // The extent of an abbreviation and its readers.
@@ -57,6 +58,7 @@ using lang_common::text::pass_all;
   X(Rule, trailing_period, "process_trailing_period")  \
   X(Rule, end_of_sentence, "end_of_sentence")          \
   X(Text, period, "period")                            \
+  X(Text, ellipsis_rest, "ellipsis.two")               \
   X(Rule, lowercase, "convert_to_lowercase")
 RVM_USES(AbbreviationUses, ABBREVIATION_USES);
 
@@ -130,9 +132,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
   // rule left is the abbreviation's own (Dr. Smith, Elm St. near): once
   // the abbreviation's kind is reset it would be read as a sentence end.
   // Only its character goes; the positions around it stay for the readers
-  // that hold them.
-  at.set(r, end.get());
-  if (r.consume(u.period, at) && !r.call(u.end_of_sentence, end)) r.erase(u.inp, end, at);
+  // that hold them. The first point of an ellipsis stays (etc...).
+  if (period_is_words_own(r, u, end, at)) r.erase(u.inp, end, at);
   u.reading.set(r, u.read_as_abbr.get(r));
   return true;
 }

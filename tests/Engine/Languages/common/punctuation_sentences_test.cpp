@@ -120,9 +120,6 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
       const std::string said = " " + plain_words(printout(text, dialect).text);
       EXPECT_NE(said.find(minus), std::string::npos) << said;
     }
-    // Greek writes the names it reads as phonetic blocks, which the dash
-    // takes for no word: it says the minus after "C#" and "5&" as well.
-    if (program == "elgr61") continue;
     for (const char* text : after_word) {
       SCOPED_TRACE(program + ": " + text);
       const std::string said = " " + plain_words(printout(text, dialect).text);

@@ -137,6 +137,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // letter of its own.
       {"A, B and C.", "ay bee and see"},
       {"A. B. Smith came.", "ay bee smith came"},
+      // An ellipsis after a lone letter, a one-letter word or an
+      // abbreviation keeps its first point: it is read as after any word.
+      {"A...B and a...small I...I etc... came.", "ay bee and a small i i et cetera came"},
       // An initial keeps no period that would end the sentence.
       {"He saw J. Smith there.", "he saw jay smith there"},
       // A period before an enclitic goes and the enclitic stays with the
