@@ -99,12 +99,28 @@ std::string plain_words(const std::string& printout) {
 
 TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
-  const char* const after_symbol[] = {"a &-5 b", "a *-5 b", "*-5 b", "a +-5 b", "a @-5 b", "a (&-5) b", "x. &-5"};
-  // The dash after a word, spelled letters, a number and its sign, or a
-  // symbol inside a word stays as it was: silent, or the program's hyphen.
-  const char* const after_word[] = {"a abc-5 b", "a x-5 b",     "a FBI-5 b",   "a C#-5 b",  "a5&-5 b",
-                                    "a 5-10 b",  "a 2020-21 b", "a 1.5-2 b",   "AT&T-5",    "a 5%-10% b",
-                                    "B-52",      "a-b",         "a 555-1234 b"};
+  const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
+                                      "a (&-5) b", "x. &-5",     "a 5, &-5 b",     "a 3 *-5 b", "a\xc2\xa0&-5 b"};
+  // The dash after a word, spelled letters, a number and its sign (set
+  // close, or after a blank or a no-break space as French typography sets
+  // it), or a symbol inside a word stays as it was: silent, or the
+  // program's hyphen.
+  const char* const after_word[] = {"a abc-5 b",
+                                    "a x-5 b",
+                                    "a FBI-5 b",
+                                    "a C#-5 b",
+                                    "a5&-5 b",
+                                    "a 5-10 b",
+                                    "a 2020-21 b",
+                                    "a 1.5-2 b",
+                                    "AT&T-5",
+                                    "a 5%-10% b",
+                                    "a 5 %-10 % b",
+                                    "a 5\xc2\xa0%-10\xc2\xa0% b",
+                                    "a 5 \xc2\xb0-10 \xc2\xb0 b",
+                                    "B-52",
+                                    "a-b",
+                                    "a 555-1234 b"};
   int programs = 0;
   for (const int32_t dialect : kDialects) {
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
