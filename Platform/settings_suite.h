@@ -91,6 +91,8 @@ class SettingsSuite {
   };
   std::string last_good_file() const;
   Recovered recover(const std::string& damaged) const;
+  // What is told of a file that is there but cannot be read, and why.
+  std::string unreadable_message(const std::string& why) const;
 
   std::string file_;
   mutable std::mutex mutex_;
