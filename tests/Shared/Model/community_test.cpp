@@ -162,6 +162,7 @@ TEST_F(Copies, ScanKeepListAndSupersede) {
   folder(".incoming-x", info(lark, 300));
   folder(".trash", info(lark, 300));
   pvtest::TempContainer::write(base_ + "/file", "x");
+  folder("bytes-\xFF\xFE", info(lark, 400));  // a name no page or setting can hold
 
   const auto copies = DictionaryCopies::scan(base_);
   std::vector<std::string> found;
