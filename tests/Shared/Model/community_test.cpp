@@ -157,6 +157,7 @@ TEST_F(Copies, ScanKeepListAndSupersede) {
   folder("new", info("LARKSPIRE/qorttsdictionaries", 200));
   folder("alt", info("Tarnwick07/AltQorTTSDictionaries", 50, "v3"));
   folder("bare", std::nullopt);
+  fs::create_directories(base_ + "/bare/dictionary-info.json");  // read, it ended the program
   folder("broken", std::nullopt);
   pvtest::TempContainer::write(base_ + "/broken/dictionary-info.json", R"({"source":"not a link","installed":1,"layout":2,"counts":{}})");
   folder(".incoming-x", info(lark, 300));
