@@ -235,7 +235,19 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
 std::optional<std::string> SettingsSuite::damage() const {
   snapshot();
   std::lock_guard<std::mutex> lock(mutex_);
-  return damage_ ? damage_ : repaired_;
+  const auto told = damage_ ? damage_ : repaired_;
+  if (told && unwritten_) return *told + " " + *unwritten_;
+  return told ? told : unwritten_;
+}
+
+bool SettingsSuite::written(bool ok, const std::string& why) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (ok)
+    unwritten_.reset();
+  else
+    unwritten_ = "The last change could not be written to the settings file " + file_ + " (" + why +
+                 "), so it holds only until this program ends.";
+  return ok;
 }
 
 std::optional<json> SettingsSuite::object(const std::string& key) const {
@@ -325,18 +337,22 @@ bool SettingsSuite::remove(const std::string& key) {
 bool SettingsSuite::update(const std::function<void(json&)>& change) {
   const std::string folder = folder_of(file_);
   if (!make_folders(folder, 0700)) {
-    log_error("cannot make the settings folder " + folder);
-    return false;
+    struct stat there {};
+    const std::string why = std::strerror(::stat(folder.c_str(), &there) == 0 && !S_ISDIR(there.st_mode) ? ENOTDIR : errno);
+    log_error("cannot make the settings folder " + folder + ": " + why);
+    return written(false, "its folder cannot be made: " + why);
   }
   const int lock_fd = ::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock_fd < 0) {
-    log_error("cannot open the settings lock " + file_ + ".lock: " + std::strerror(errno));
-    return false;
+    const std::string why = std::strerror(errno);
+    log_error("cannot open the settings lock " + file_ + ".lock: " + why);
+    return written(false, "its lock cannot be opened: " + why);
   }
   while (::flock(lock_fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
+      const std::string why = std::strerror(errno);
       ::close(lock_fd);
-      return false;
+      return written(false, "its lock cannot be taken: " + why);
     }
   }
   bool ok = false;
@@ -350,7 +366,7 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
     log_error("settings not written to " + file_ + ": " + unreadable_message(unreadable));
     ::flock(lock_fd, LOCK_UN);
     ::close(lock_fd);
-    return false;
+    return false;  // damage() tells it already
   }
   if (stored) {
     if (auto parsed = parse_object(*stored)) {
@@ -380,14 +396,15 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
   }
   platform::sweep_temporaries(file_);
   ok = platform::write_atomically(file_, text, 0600);
-  if (!ok) log_error("cannot write the settings file " + file_ + ": " + std::strerror(errno));
+  const std::string why = ok ? std::string() : std::strerror(errno);
+  if (!ok) log_error("cannot write the settings file " + file_ + ": " + why);
   // The copy a damaged file is recovered from.
   platform::sweep_temporaries(last_good_file());
   if (ok && !platform::write_atomically(last_good_file(), text, 0600))
     log_error("cannot write the copy of the settings " + last_good_file() + ": " + std::strerror(errno));
   ::flock(lock_fd, LOCK_UN);
   ::close(lock_fd);
-  return ok;
+  return written(ok, "it cannot be written: " + why);
 }
 
 namespace {

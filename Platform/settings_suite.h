@@ -49,8 +49,9 @@ class SettingsSuite {
   // The whole stored object as it is now ({} for a missing file, what can
   // be recovered of a damaged one).
   std::shared_ptr<const nlohmann::json> snapshot() const;
-  // What a user is told while the file is damaged, and once this process
-  // wrote a damaged file again, what it kept; nothing otherwise.
+  // What a user is told while the file is damaged, once this process
+  // wrote a damaged file again, what it kept, and while its last change
+  // could not be written, why; nothing otherwise.
   std::optional<std::string> damage() const;
 
   // The value under key as stored (dates and data in their wrapped form).
@@ -98,6 +99,10 @@ class SettingsSuite {
   mutable std::mutex mutex_;
   mutable std::optional<std::string> damage_;
   std::optional<std::string> repaired_;
+  // Why this process's last change did not reach the file; nothing once
+  // one does.
+  std::optional<std::string> unwritten_;
+  bool written(bool ok, const std::string& why);
   mutable Stamp stamp_;
   mutable std::shared_ptr<const nlohmann::json> cached_;
   mutable Stamp logged_damage_;

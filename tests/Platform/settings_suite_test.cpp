@@ -194,6 +194,37 @@ TEST_F(Suite, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
   }
 }
 
+// A change that cannot reach the file is told until one does, so that
+// the page does not show as kept what is lost at the program's end.
+TEST_F(Suite, AChangeThatCannotBeWrittenIsToldUntilOneIs) {
+  const std::string folder = fs::path(file_).parent_path();
+  struct Case {
+    std::string what;
+    std::string block;  // a file or a folder put in the way
+    bool asFolder;
+    std::string why;
+  } cases[] = {
+      {"a file where the folder goes", folder, false, "its folder cannot be made: Not a directory"},
+      {"a folder where the lock goes", file_ + ".lock", true, "its lock cannot be opened: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    if (c.asFolder)
+      fs::create_directories(c.block);
+    else
+      pvtest::TempContainer::write(c.block, "x");
+    SettingsSuite s(file_);
+    EXPECT_FALSE(s.set("a", 1));
+    EXPECT_EQ(s.damage(), "The last change could not be written to the settings file " + file_ + " (" + c.why +
+                              "), so it holds only until this program ends.");
+    fs::remove_all(c.block);
+    EXPECT_TRUE(s.set("a", 2));
+    EXPECT_EQ(s.damage(), std::nullopt);
+    EXPECT_EQ(SettingsSuite(file_).integer("a"), 2);
+  }
+}
+
 TEST(JsonText, NestingIsCountedOutsideStrings) {
   using parlandor::platform::json_nesting_within;
   using parlandor::platform::parse_json;
