@@ -330,8 +330,13 @@ void GuardedHttpServer::readHeads() {
     }
     const std::string length = head->header("content-length");
     if (!length.empty()) {
-      const bool digits = length.size() <= 18 && length.find_first_not_of("0123456789") == std::string::npos;
-      if (!digits || std::stoull(length) > limits_.maxBody) {
+      // A length that is no number ("-5", "1e3") is a malformed head, not a
+      // large body.
+      if (length.find_first_not_of("0123456789") != std::string::npos) {
+        refuse(w, {400, "That is not an HTTP/1 request."});
+        return false;
+      }
+      if (length.size() > 18 || std::stoull(length) > limits_.maxBody) {
         refuse(w, {413, "The request is too large: at most " + std::to_string(limits_.maxBody) + " bytes."});
         return false;
       }

@@ -42,7 +42,8 @@ void sweep_temporaries(const std::string& path);
 
 bool is_regular_file(const std::string& path);
 
-// The whole content of a file; nothing when it cannot be opened or read.
+// The whole content of a regular file; nothing when it cannot be opened or
+// read, or is no regular file (errno tells why).
 std::optional<std::string> read_file(const std::string& path);
 
 // A folder of this user alone, "<prefix>XXXXXX" made 0700 by mkdtemp under

@@ -22,14 +22,21 @@ namespace {
 using json = nlohmann::json;
 
 // Reads a whole file; nullopt when it cannot be opened or read (a missing
-// file included). st receives its stat data.
-std::optional<std::string> read_whole(const std::string& path, struct stat* st) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+// file included). st receives its stat data; unreadable, when given, why a
+// file that is there could not be read (left empty for a missing one).
+std::optional<std::string> read_whole(const std::string& path, struct stat* st, std::string* unreadable = nullptr) {
+  const auto refuse = [&](int error) -> std::optional<std::string> {
+    if (unreadable != nullptr) *unreadable = error == ENOENT ? "" : std::strerror(error);
+    return std::nullopt;
+  };
+  // Not held up by a pipe left where the file goes: it is no file either.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return refuse(errno);
   std::string text;
   if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    const int error = !S_ISREG(st->st_mode) && st->st_mode != 0 ? (S_ISDIR(st->st_mode) ? EISDIR : EINVAL) : errno;
     ::close(fd);
-    return std::nullopt;
+    return refuse(error);
   }
   text.resize(static_cast<size_t>(st->st_size));
   size_t got = 0;
@@ -38,8 +45,9 @@ std::optional<std::string> read_whole(const std::string& path, struct stat* st) 
     const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int error = errno;
       ::close(fd);
-      return std::nullopt;
+      return refuse(error);
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
@@ -151,6 +159,11 @@ SettingsSuite::SettingsSuite(std::string file) : file_(std::move(file)) {}
 
 std::string SettingsSuite::last_good_file() const { return file_ + ".last-good"; }
 
+std::string SettingsSuite::unreadable_message(const std::string& why) const {
+  return "The settings file " + file_ + " cannot be read (" + why +
+         "): the settings read as their defaults, and no change is written over it until it can be read.";
+}
+
 SettingsSuite::Recovered SettingsSuite::recover(const std::string& text) const {
   // What the damaged file still holds wins over the copy of the last good
   // settings, which was written beside the file with every change.
@@ -180,12 +193,20 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
                   static_cast<int64_t>(st.st_size),
                   static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
   if (cached_ && now == stamp_) return cached_;
-  const auto text = read_whole(file_, &st);
+  std::string unreadable;
+  const auto text = read_whole(file_, &st, &unreadable);
   const Stamp read_stamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                          static_cast<int64_t>(st.st_size),
                          static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
   std::optional<json> parsed = text ? parse_object(*text) : std::nullopt;
   damage_.reset();
+  if (!text && !unreadable.empty()) {
+    damage_ = unreadable_message(unreadable);
+    if (!(logged_damage_ == read_stamp)) {
+      logged_damage_ = read_stamp;
+      log_error(*damage_);
+    }
+  }
   if (text && !parsed) {
     Recovered r = recover(*text);
     damage_ = r.message;
@@ -214,7 +235,19 @@ std::shared_ptr<const json> SettingsSuite::snapshot() const {
 std::optional<std::string> SettingsSuite::damage() const {
   snapshot();
   std::lock_guard<std::mutex> lock(mutex_);
-  return damage_ ? damage_ : repaired_;
+  const auto told = damage_ ? damage_ : repaired_;
+  if (told && unwritten_) return *told + " " + *unwritten_;
+  return told ? told : unwritten_;
+}
+
+bool SettingsSuite::written(bool ok, const std::string& why) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (ok)
+    unwritten_.reset();
+  else
+    unwritten_ = "The last change could not be written to the settings file " + file_ + " (" + why +
+                 "), so it holds only until this program ends.";
+  return ok;
 }
 
 std::optional<json> SettingsSuite::object(const std::string& key) const {
@@ -304,30 +337,44 @@ bool SettingsSuite::remove(const std::string& key) {
 bool SettingsSuite::update(const std::function<void(json&)>& change) {
   const std::string folder = folder_of(file_);
   if (!make_folders(folder, 0700)) {
-    log_error("cannot make the settings folder " + folder);
-    return false;
+    struct stat there {};
+    const std::string why = std::strerror(::stat(folder.c_str(), &there) == 0 && !S_ISDIR(there.st_mode) ? ENOTDIR : errno);
+    log_error("cannot make the settings folder " + folder + ": " + why);
+    return written(false, "its folder cannot be made: " + why);
   }
   const int lock_fd = ::open((file_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock_fd < 0) {
-    log_error("cannot open the settings lock " + file_ + ".lock: " + std::strerror(errno));
-    return false;
+    const std::string why = std::strerror(errno);
+    log_error("cannot open the settings lock " + file_ + ".lock: " + why);
+    return written(false, "its lock cannot be opened: " + why);
   }
   while (::flock(lock_fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
+      const std::string why = std::strerror(errno);
       ::close(lock_fd);
-      return false;
+      return written(false, "its lock cannot be taken: " + why);
     }
   }
   bool ok = false;
   struct stat st {};
   json all = json::object();
-  if (const auto text = read_whole(file_, &st)) {
-    if (auto parsed = parse_object(*text)) {
+  std::string unreadable;
+  const auto stored = read_whole(file_, &st, &unreadable);
+  if (!stored && !unreadable.empty()) {
+    // A file that is there but cannot be read is not an empty one: written
+    // over, every setting it holds would be lost.
+    log_error("settings not written to " + file_ + ": " + unreadable_message(unreadable));
+    ::flock(lock_fd, LOCK_UN);
+    ::close(lock_fd);
+    return false;  // damage() tells it already
+  }
+  if (stored) {
+    if (auto parsed = parse_object(*stored)) {
       all = std::move(*parsed);
     } else {
       // Every setting that can still be had is written again; the damaged
       // file is kept beside it, and this process goes on telling so.
-      Recovered r = recover(*text);
+      Recovered r = recover(*stored);
       all = std::move(r.all);
       const auto aside = move_aside(file_);
       std::lock_guard<std::mutex> lock(mutex_);
@@ -349,14 +396,15 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
   }
   platform::sweep_temporaries(file_);
   ok = platform::write_atomically(file_, text, 0600);
-  if (!ok) log_error("cannot write the settings file " + file_ + ": " + std::strerror(errno));
+  const std::string why = ok ? std::string() : std::strerror(errno);
+  if (!ok) log_error("cannot write the settings file " + file_ + ": " + why);
   // The copy a damaged file is recovered from.
   platform::sweep_temporaries(last_good_file());
   if (ok && !platform::write_atomically(last_good_file(), text, 0600))
     log_error("cannot write the copy of the settings " + last_good_file() + ": " + std::strerror(errno));
   ::flock(lock_fd, LOCK_UN);
   ::close(lock_fd);
-  return ok;
+  return written(ok, "it cannot be written: " + why);
 }
 
 namespace {

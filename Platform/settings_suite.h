@@ -49,8 +49,9 @@ class SettingsSuite {
   // The whole stored object as it is now ({} for a missing file, what can
   // be recovered of a damaged one).
   std::shared_ptr<const nlohmann::json> snapshot() const;
-  // What a user is told while the file is damaged, and once this process
-  // wrote a damaged file again, what it kept; nothing otherwise.
+  // What a user is told while the file is damaged, once this process
+  // wrote a damaged file again, what it kept, and while its last change
+  // could not be written, why; nothing otherwise.
   std::optional<std::string> damage() const;
 
   // The value under key as stored (dates and data in their wrapped form).
@@ -91,11 +92,17 @@ class SettingsSuite {
   };
   std::string last_good_file() const;
   Recovered recover(const std::string& damaged) const;
+  // What is told of a file that is there but cannot be read, and why.
+  std::string unreadable_message(const std::string& why) const;
 
   std::string file_;
   mutable std::mutex mutex_;
   mutable std::optional<std::string> damage_;
   std::optional<std::string> repaired_;
+  // Why this process's last change did not reach the file; nothing once
+  // one does.
+  std::optional<std::string> unwritten_;
+  bool written(bool ok, const std::string& why);
   mutable Stamp stamp_;
   mutable std::shared_ptr<const nlohmann::json> cached_;
   mutable Stamp logged_damage_;

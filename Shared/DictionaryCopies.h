@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Shared/UnicodeText.h"
+
 namespace parlandor {
 
 using CommunityCounts = std::map<std::string, std::vector<int64_t>>;  // language code -> main, root, abbreviation
@@ -88,8 +90,10 @@ inline constexpr const char* kIncomingPrefix = ".incoming-";
 // A name that can only name a folder directly inside the base: not empty,
 // not beginning with "." (so neither "." nor ".." nor a download folder),
 // and without "/".
+// A name that is not UTF-8 is none this program made, and could be neither
+// shown on the settings page nor kept in the settings.
 inline bool isCopyName(const std::string& name) {
-  return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos;
+  return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos && text::is_utf8(name);
 }
 
 // The copy folders of the base in name order; empty when it cannot be read.

@@ -174,6 +174,10 @@ StoredVolume readVolume(const std::string& path, DictionaryKind kind, Dictionary
     v.problem = DictionaryFileProblem{kind, 0, "it is a folder", 0};
     return v;
   }
+  if (!S_ISREG(st.st_mode)) {  // a pipe or a device is read by nobody
+    v.problem = DictionaryFileProblem{kind, 0, "it is not a file", 0};
+    return v;
+  }
   errno = 0;
   const auto bytes = platform::read_file(path);
   if (!bytes) {

@@ -244,6 +244,8 @@ TEST_F(SettingsServerTest, RequestsAreJudgedOnTheirHead) {
   } cases[] = {
       // Too large for the page: refused before a byte of the body comes.
       {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Content-Length: 65537\r\n\r\n", "413"},
+      {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Content-Length: 99999999999999999999\r\n\r\n", "413"},
+      {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Content-Length: -5\r\n\r\n", "400"},
       {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Transfer-Encoding: chunked\r\n\r\n", "411"},
       {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n",
        "400"},

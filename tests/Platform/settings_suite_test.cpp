@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,79 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
     EXPECT_NE(s.damage()->find("kept as " + file_ + ".corrupt-"), std::string::npos);
     EXPECT_FALSE(SettingsSuite(file_).damage());
     EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), c.bytes);
+  }
+}
+
+// A file that is there but cannot be read is no empty file: it is told,
+// reads as defaults, and is never written over, so that what it holds is
+// there again once it can be read. (A pipe in its place once held the
+// application up at its first read.)
+TEST_F(Suite, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  const std::string kept = R"({"tone.equalizer": "bright", "voice.tovin": {"$data": "e30="}})";
+  struct Case {
+    std::string what;
+    std::function<void(const std::string&)> make;
+    const char* why;
+    bool needsUser;  // file modes do not hold back the superuser
+  } cases[] = {
+      {"no read permission", [&](const std::string& f) { pvtest::TempContainer::write(f, kept); fs::permissions(f, fs::perms::none); },
+       "Permission denied", true},
+      {"a folder in its place", [](const std::string& f) { fs::create_directories(f + "/inside"); }, "Is a directory", false},
+      {"a pipe in its place", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "Invalid argument", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsUser && ::geteuid() == 0) continue;
+    fs::remove_all(fs::path(file_).parent_path());
+    fs::create_directories(fs::path(file_).parent_path());
+    c.make(file_);
+    logged_.clear();
+    SettingsSuite s(file_);
+    EXPECT_EQ(*s.snapshot(), json::object());
+    ASSERT_TRUE(s.damage());
+    EXPECT_EQ(*s.damage(), "The settings file " + file_ + " cannot be read (" + c.why +
+                               "): the settings read as their defaults, and no change is written over it until it "
+                               "can be read.");
+    EXPECT_EQ(logged_.size(), 1u);
+    EXPECT_FALSE(s.set("k2", 5));
+    EXPECT_FALSE(fs::exists(file_ + ".last-good"));
+    if (fs::is_regular_file(file_)) {
+      fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(pvtest::TempContainer::read(file_), kept);
+      EXPECT_EQ(s.string("tone.equalizer"), "bright");
+      EXPECT_FALSE(s.damage());
+    }
+  }
+}
+
+// A change that cannot reach the file is told until one does, so that
+// the page does not show as kept what is lost at the program's end.
+TEST_F(Suite, AChangeThatCannotBeWrittenIsToldUntilOneIs) {
+  const std::string folder = fs::path(file_).parent_path();
+  struct Case {
+    std::string what;
+    std::string block;  // a file or a folder put in the way
+    bool asFolder;
+    std::string why;
+  } cases[] = {
+      {"a file where the folder goes", folder, false, "its folder cannot be made: Not a directory"},
+      {"a folder where the lock goes", file_ + ".lock", true, "its lock cannot be opened: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    if (c.asFolder)
+      fs::create_directories(c.block);
+    else
+      pvtest::TempContainer::write(c.block, "x");
+    SettingsSuite s(file_);
+    EXPECT_FALSE(s.set("a", 1));
+    EXPECT_EQ(s.damage(), "The last change could not be written to the settings file " + file_ + " (" + c.why +
+                              "), so it holds only until this program ends.");
+    fs::remove_all(c.block);
+    EXPECT_TRUE(s.set("a", 2));
+    EXPECT_EQ(s.damage(), std::nullopt);
+    EXPECT_EQ(SettingsSuite(file_).integer("a"), 2);
   }
 }
 

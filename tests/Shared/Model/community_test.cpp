@@ -157,11 +157,13 @@ TEST_F(Copies, ScanKeepListAndSupersede) {
   folder("new", info("LARKSPIRE/qorttsdictionaries", 200));
   folder("alt", info("Tarnwick07/AltQorTTSDictionaries", 50, "v3"));
   folder("bare", std::nullopt);
+  fs::create_directories(base_ + "/bare/dictionary-info.json");  // read, it ended the program
   folder("broken", std::nullopt);
   pvtest::TempContainer::write(base_ + "/broken/dictionary-info.json", R"({"source":"not a link","installed":1,"layout":2,"counts":{}})");
   folder(".incoming-x", info(lark, 300));
   folder(".trash", info(lark, 300));
   pvtest::TempContainer::write(base_ + "/file", "x");
+  folder("bytes-\xFF\xFE", info(lark, 400));  // a name no page or setting can hold
 
   const auto copies = DictionaryCopies::scan(base_);
   std::vector<std::string> found;

@@ -191,6 +191,11 @@ TEST_F(UserStore, AFileThatCannotBeReadWholeIsNeverRewritten) {
   store.save({{K::word, "one", "first"}, {K::word, "two", "second"}});
   EXPECT_TRUE(fs::is_directory(path("user-abbr.dic")));
   EXPECT_FALSE(fs::exists(path("user-root.dic")));
+  // Nor a pipe, which held the editor up for good waiting for a writer.
+  ASSERT_EQ(::mkfifo(path("user-root.dic").c_str(), 0600), 0);
+  EXPECT_EQ(store.read().problems.at(1).description(), "user-root.dic cannot be read (it is not a file)");
+  store.save({{K::word, "one", "first"}, {K::word, "two", "second"}});
+  EXPECT_TRUE(fs::is_fifo(path("user-root.dic")));
 }
 
 // A file in UTF-8 is read as UTF-8 and written back in Windows-1252, with
