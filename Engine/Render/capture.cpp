@@ -570,6 +570,13 @@ int32_t render_until(kavro_capture* c, int64_t limit) {
     if (session == nullptr) return fail(r, -1);
 
     // 11. High-rate extension and adapter.
+    // The tilt saturates at 100. The renderer reads no more than index 35
+    // of it, but a breathy voice adds its tilt to a segment's own (in the
+    // rules' targets, and in step 8 above) with no ceiling: a small-headed
+    // breathy female voice reaches 104 on an ordinary Spanish word, which
+    // the adapter refuses, and that failed step would end the request with
+    // the rest of the text unspoken.
+    model.v[KV_TL] = std::min(model.v[KV_TL], 100.0f);
     // Only a high rate extends the frame (the call would answer at once).
     if (r->applied_rate >= 16000.0f) kavro_german_voice_model_frame(r, &model);
     const float rate = session->rate;

@@ -208,6 +208,47 @@ TEST(Capture, FullBreathinessSilencesVoicing) {
   EXPECT_EQ(breathy.out.pcm, plain.out.pcm);
 }
 
+TEST(Capture, ATiltPastOneHundredRendersAsOneHundred) {
+  // A breathy small-headed female voice adds its tilt to the segment's: the
+  // rules' own frames reach 104 (a Spanish "nueve" with `vg1 `vh0 `vy100),
+  // and the controls' voice change adds 18 + 99 x 36 / 100 = 53 to a frame's
+  // 60. Either renders as the frame that stops at 100 instead of failing the
+  // request.
+  struct Row {
+    const char* name;
+    float tl, same_as;
+    bool breathy_voice;
+  };
+  const Row rows[] = {
+      {"the rules' frame", 104, 100, false},
+      {"the voice change", 60, 47, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SessionPtr a(text_session(22050)), b(text_session(22050));
+    Harness past(a.get()), at(b.get());
+    for (Harness* h : {&past, &at}) {
+      if (!row.breathy_voice) continue;
+      h->capture.controls_drive_voice = 1;
+      take_control(&h->capture, 0, 1, 0, 0);
+      take_control(&h->capture, 1, 22, 0, 1);
+      take_control(&h->capture, 5, 99, 0, 2);
+    }
+    kavro_model_frame over = vowel_model(), edge = vowel_model();
+    over.v[KV_TL] = row.tl;
+    edge.v[KV_TL] = row.same_as;
+    for (int i = 0; i < 10; ++i) {
+      ASSERT_EQ(past.frame(over), 0);
+      ASSERT_EQ(at.frame(edge), 0);
+    }
+    past.finish();
+    at.finish();
+    EXPECT_EQ(past.state.status, 0);
+    ASSERT_FALSE(past.out.pcm.empty());
+    EXPECT_EQ(past.out.pcm, at.out.pcm);
+  }
+}
+
 TEST(Capture, FiveMillisecondGridReusesMovingValues) {
   auto span_tracks = [](const kavro_model_frame& m) {
     std::vector<int32_t> t(4 * KV_COUNT);
