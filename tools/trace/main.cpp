@@ -52,6 +52,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_clock.h"
@@ -543,15 +544,21 @@ class Trace {
       }
       if (x == end) break;
     }
-    // A mark off the Ms stream takes the time of the last one before it.
+    // A mark off the Ms stream takes the time of the last one before it; a
+    // mark not met before the input's end, the last time of all. One walk
+    // of the chart gives every mark its time (a walk per phone over a
+    // sentence of thousands of words cost minutes).
+    std::unordered_map<uint32_t, int32_t> ms_time, mark_time;
+    for (const auto& [mark, time] : at) ms_time.emplace(mark, time);
+    int32_t last = -1;
+    for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
+      if (const auto it = ms_time.find(x); it != ms_time.end()) last = it->second;
+      mark_time.emplace(x, last);
+      if (x == end) break;
+    }
     auto time_of = [&](uint32_t m) {
-      int32_t t = -1;
-      for (uint32_t x = ptr("chart_start"); x != 0; x = rvm::spine_right(in_, x)) {
-        for (const auto& [mark, time] : at)
-          if (mark == x) t = time;
-        if (x == m || x == end) break;
-      }
-      return t;
+      const auto it = mark_time.find(m);
+      return it != mark_time.end() ? it->second : last;
     };
     std::printf("timing:");
     for (uint32_t t : tokens(phone))

@@ -247,7 +247,7 @@
   X(shared, increment_output_file_number, ::lang_common::text::increment_output_file_number_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, no_words_in_rvm, ::lang_common::text::no_words_in_rvm_rule) /* sentence loop (as the Portuguese program binds it) */ \
   X(shared, clear_rvm, ::lang_common::text::clear_rvm_rule) /* sentence loop (as the Portuguese program binds it) */ \
-  X(shared, normalize_text, ::lang_common::text::normalize_text_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
+  X(shared, normalize_text, ::lang_common::text::counted_form::normalize_text_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(kernel, space, &::rvm::native::space) /* sentence loop: normalization (as the Portuguese program binds it) */ \
   X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* sentence loop: normalization (as the Portuguese program binds it) */ \

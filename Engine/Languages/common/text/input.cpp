@@ -1118,10 +1118,18 @@ bool forced_synthesis(rvm::Rule& r, const ForcedUses& u, rvm::PtrVar e) {
   X(Rule, build_phrases, "build_phrases")              \
   X(Rule, final_sync, "create_final_sync")
 RVM_USES(NormalizeUses, NORMALIZE_USES);
+// The programs whose input counters end their count at a pointer of its
+// own (char_count_start) rather than at sentence_start: the walk moves it
+// with sentence_start over each token it has normalized. Left at the
+// chart's start it counted no character of the sentence, so a text with
+// no sentence end was never cut at the length limit and grew into one
+// sentence until its times and the rules' stacks ran out.
+#define COUNTED_NORMALIZE_USES(X) NORMALIZE_USES(X) X(Ptr, count_start, "char_count_start")
+RVM_USES(CountedNormalizeUses, COUNTED_NORMALIZE_USES);
 // The French programs try a proclitic (the clitics a hyphen joins to the
 // verb) after the single-character modes, while French is in force.
 #define FRENCH_NORMALIZE_USES(X)           \
-  NORMALIZE_USES(X)                        \
+  COUNTED_NORMALIZE_USES(X)                \
   X(Short, language, "current_language")   \
   X(Short, french, "lang_french")          \
   X(Rule, proclitic, "proclitic")
@@ -1225,6 +1233,7 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     const int16_t kind = u.kind.get(r);
     if (kind >= 1 && kind <= 9) r.call(u.build_words, t, e);
     u.sentence_start.set(r, e.get());
+    if constexpr (requires { u.count_start; }) u.count_start.set(r, e.get());
     if (e.get() == u.input_end.get(r)) u.reached.set(r, int16_t{1});
     if (r.call(u.forced, e)) return true;
     if (u.end_class.get(r) != 0) r.call(u.build_phrases, t, e);
@@ -1303,6 +1312,11 @@ RVM_SHARED(init_ptr_End_reproc_string);
 RVM_SHARED(forced_synthesis);
 RVM_SHARED_DECL(normalize_text);
 constexpr ::rvm::SharedRule normalize_text_rule = ::rvm::shared_rule<normalize_text<NormalizeUses>, 2>("normalize_text");
+namespace counted_form {
+RVM_SHARED_DECL(normalize_text);
+constexpr ::rvm::SharedRule normalize_text_rule =
+    ::rvm::shared_rule<normalize_text<CountedNormalizeUses>, 2>("normalize_text");
+}  // namespace counted_form
 namespace french_form {
 RVM_SHARED_DECL(normalize_text);
 constexpr ::rvm::SharedRule normalize_text_rule =

@@ -62,7 +62,13 @@ RVM_SHARED_DECL(merge_adjacent_spaces);
 RVM_SHARED_DECL(init_ptr_End_reproc_string);
 RVM_SHARED_DECL(forced_synthesis);
 RVM_SHARED_DECL(normalize_text);
-// The walk of the French programs, which also tries a proclitic.
+// The walk of the programs whose input count ends at char_count_start,
+// which it moves along.
+namespace counted_form {
+RVM_SHARED_DECL(normalize_text);
+}  // namespace counted_form
+// The walk of the French programs, which also tries a proclitic (and
+// moves char_count_start too).
 namespace french_form {
 RVM_SHARED_DECL(normalize_text);
 }  // namespace french_form

@@ -79,6 +79,14 @@ std::vector<Case> cases() {
       {"portuguese_sentence_before_a_period_run", 0x70000, false,
        "Tudo bem com voc\xc3\xaa." + std::string(1000, '.') + " Boa noite.", {"Tudo bem com voc\xc3\xaa.", "Boa noite."}},
   };
+  // A text of words with no sentence end: it is cut into sentences at the
+  // length limit. The programs whose input count ends at a pointer of their
+  // own never counted the sentence's characters, so it grew into one
+  // sentence past the 214 s the rules' clock holds, and the request failed.
+  std::string run;
+  for (int i = 0; i < 100; ++i) run += "hallo mundo ";
+  for (int32_t dialect : {0x10000, 0x30000, 0x30001, 0x40000, 0x50000, 0x70000, 0x90000})
+    out.push_back({"words_without_a_stop", dialect, false, run + run + run + run, {run, run, run, run}});
   // A blank run at the end of the text counted every blank on its own.
   for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x70000, 0x120000})
     out.push_back({"blank_run", dialect, false, "Hello there" + blanks, {"Hello there"}});
