@@ -69,4 +69,21 @@ TEST(AnnotatedSentences, APauseLetterWithoutDigitsIsReadOutWhereItsProgramSaysSo
   pv_set_voice_tags(0);
 }
 
+// A phonetic block is its word's phones in syllables with the stress the
+// block gave them (in Portuguese it had no syllable, so its phones were
+// timed at nothing and the block was never heard).
+TEST(AnnotatedSentences, APhoneticBlockIsReadAsItsSyllables) {
+  const struct {
+    int32_t dialect;
+    const char* words;
+  } cases[] = {
+      {0x70000, "`[.0a] `[.1ka.0za] `[.1be] "},
+      {0x50000, "`[.0a] `[.1ka.0za] `[.1bi] "},
+      {0x90000, "`[.1'a:'] `[.1ka.0za] `[.1b'e:'] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence("a `[.1ka.0za] b", c.dialect), c.words) << std::hex << c.dialect;
+  pv_set_voice_tags(0);
+}
+
 }  // namespace
