@@ -1529,7 +1529,10 @@ class Front {
       while (i < n_ && byte(i) != ']') ++i;
       if (i < n_) ++i;
     } else {
-      while (i < n_ && byte(i) >= '!') ++i;
+      // A tag is ASCII: the letter that follows it unspaced starts the
+      // next word, which is read as Greek rather than copied as bytes the
+      // Windows-1252 reader takes for symbols.
+      while (i < n_ && byte(i) >= '!' && byte(i) < 0x80) ++i;
     }
     const std::size_t body = end;
     end = i;

@@ -89,7 +89,7 @@
   /* Voice, emphasis and pause annotations. */ \
   X(shared, emphasis_anno, ::lang_common::annotations::german_form::emphasis_anno_rule) \
   X(shared, insert_voice_change_pause, ::lang_common::acoustic::insert_voice_change_pause_rule) \
-  X(shared, pause_anno, ::lang_common::annotations::pause_anno_rule) \
+  X(shared, pause_anno, ::lang_common::annotations::french_form::pause_anno_rule) /* a pause letter with no digit is read out */ \
   /* Phonetic input. */ \
   X(shared, handle_SPR, ::eses61::phonetic::handle_SPR_rule) \
   X(shared, insert_span_spr_phone, ::eses61::phonetic::insert_span_spr_phone_rule) \

@@ -420,6 +420,10 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"`", 0, " `[.0Ba.1ri.0a] "},             // a backquote read as its name
       {"`[.1ta] x", 1, "`[.1ta] `[.1eks]"},     // a phonetic block copied
       {"`v1 ", 1, "`v1 "},
+      // A tag ends before a letter written straight after it: the word is
+      // read as Greek, not copied as bytes the program takes for symbols.
+      {"`p500ναι", 1, "`p500`[.1ne]"},
+      {"ναι `vb80όχι", 1, "`[.1ne] `vb80`[.1o.0ji]"},
   };
   for (const Case& c : cases) {
     const Result r = front(c.text, c.annotations);

@@ -624,8 +624,9 @@ int64_t scale_by_stretch(int64_t n, int32_t stretch) {
   return sign(q, (std::llabs(q) + 1) / 10000);
 }
 
-// The French form (kDigitFirst) reads a pause letter with no digit after
-// it as characters; the other programs take it for a pause of 0. The
+// The digit-first form (kDigitFirst: the French, Italian, German and
+// Spanish programs) reads a pause letter with no digit after it as
+// characters; the English programs take it for a pause of 0. The
 // clock's form (kFitClock) cuts the scaled pause where the sentence's clock
 // would no longer hold the words after it, as the speech stage cuts a
 // pause it times: a program whose speech stage does not time the run of

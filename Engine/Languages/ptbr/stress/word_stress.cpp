@@ -145,14 +145,31 @@ RVM_USES(UserStressUses, USER_STRESS_USES);
 
 // Each syllable of the user's phonetic input takes the stress its vowel
 // was given (0 for a vowel given none). A syllable without a vowel takes
-// 0: it is not given the stress of a vowel outside it.
+// 0: it is not given the stress of a vowel outside it. A syllable is a
+// token of the syllable stream or, as the syllable rules leave them, the
+// stretch between two of its boundaries: taking the tokens alone made no
+// syllable of a block, whose phones were then timed at nothing and never
+// heard.
 bool assign_user_stress(rvm::Rule& r, const UserStressUses& u, PtrVar word_start, PtrVar word_end) {
   struct Span {
     uint32_t from, to;
   };
   std::vector<Span> spans;
-  for (const uint32_t s : tokens_from_to(r, u.syllable, word_start.get(), word_end.get()))
-    spans.push_back({rvm::tok_left(s), rvm::tok_right(s)});
+  uint32_t x = word_start.get();
+  if (x == 0 || word_end.get() == 0 || !r.on_stream(x, u.syllable)) return true;
+  rvm::Walk walk = r.walk();
+  while (x != word_end.get()) {
+    const uint32_t n = r.step(x, u.syllable);
+    if (n == 0) break;
+    if (rvm::is_mark(n)) {
+      spans.push_back({x, n});
+      x = n;
+    } else {
+      spans.push_back({rvm::tok_left(n), rvm::tok_right(n)});
+      x = rvm::tok_right(n);
+    }
+    walk.step();
+  }
   for (const Span& s : spans) {
     int32_t value = 0;
     for (const uint32_t ph : tokens_from_to(r, u.phone, s.from, s.to)) {

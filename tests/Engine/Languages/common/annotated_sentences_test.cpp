@@ -44,4 +44,46 @@ TEST(AnnotatedSentences, AnAnnotationsDigitStaysOutOfTheNextSentence) {
   pv_set_voice_tags(0);
 }
 
+// A pause letter with no digit after it: the English programs take it for
+// a pause of nothing and say the words around it alone; the German and
+// Spanish programs read it out, as they read out any pause that is not
+// all digits, and what follows it up to the next blank with it.
+TEST(AnnotatedSentences, APauseLetterWithoutDigitsIsReadOutWhereItsProgramSaysSo) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "uno `p dos", "`[.0x.1no] `[.1dcs] "},
+      {0x10001, "uno `p dos", "`[.0x.1no] `[.1d@s] "},
+      {0x20000, "uno `p dos", "`[.1u.0no] `[.0a.1Ten.0to] `[.1Gra.0Be] `[.1pe] `[.1Dos] "},
+      {0x20001, "uno `p dos", "`[.1u.0no] `[.0a.1sen.0to] `[.1Gra.0Be] `[.1pe] `[.1Dos] "},
+      {0x40000, "uno `p dos", "`[.1u.0no] `[.1gra.0vIs] `[.1pe] `[.1dos] "},
+      // The minus went with the unread pause ("cinco" alone was said).
+      {0x20000, "uno `p-5 dos",
+       "`[.1u.0no] `[.0a.1Ten.0to] `[.1Gra.0Be] `[.1pe] `[.1Gyon] `[.1Ti'ng'.0ko] `[.1Dos] "},
+      {0x40000, "uno `p-5 dos", "`[.1u.0no] `[.1gra.0vIs] `[.1pe] `[.1bIn.0d@.2StrIX] `[.1fYnf] `[.1dos] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
+  pv_set_voice_tags(0);
+}
+
+// A phonetic block is its word's phones in syllables with the stress the
+// block gave them (in Portuguese it had no syllable, so its phones were
+// timed at nothing and the block was never heard).
+TEST(AnnotatedSentences, APhoneticBlockIsReadAsItsSyllables) {
+  const struct {
+    int32_t dialect;
+    const char* words;
+  } cases[] = {
+      {0x70000, "`[.0a] `[.1ka.0za] `[.1be] "},
+      {0x50000, "`[.0a] `[.1ka.0za] `[.1bi] "},
+      {0x90000, "`[.1'a:'] `[.1ka.0za] `[.1b'e:'] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence("a `[.1ka.0za] b", c.dialect), c.words) << std::hex << c.dialect;
+  pv_set_voice_tags(0);
+}
+
 }  // namespace

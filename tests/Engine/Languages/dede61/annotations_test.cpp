@@ -306,6 +306,8 @@ TEST_F(AnnotatedText, AMalformedAnnotationIsReadAloud) {
     const char* words;
   } cases[] = {
       {"`px Hallo", "gravis peh ix hallo"},  // a pause without its digits
+      {"`p Hallo", "gravis peh hallo"},      // a pause letter alone
+      {"`p-5 Hallo", "gravis peh bindestrich f\xfcnf hallo"},
       {"`ts5 Hallo", "gravis teh ess f\xfcnf hallo"},
       {"`q9 Hallo", "gravis kuh neun hallo"},  // no kind of annotation
       {"`vh Hallo", "gravis fau hah hallo"},

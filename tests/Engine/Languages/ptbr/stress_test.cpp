@@ -190,6 +190,20 @@ TEST_F(Stress, TheUsersStressGoesToItsOwnSyllableOnly) {
   EXPECT_EQ(token_field(chart_tokens("phone").front(), "phone", "stress"), -1);
 }
 
+// As the word's steps leave them, a block's syllables are only boundaries
+// on the syllable stream: each still gets its token with its vowel's
+// stress (with none the block's phones were timed at nothing).
+TEST_F(Stress, TheUsersStressMakesTheSyllablesTheSyllableRulesBounded) {
+  lay({"kaza", "k a1 z a0"});
+  EXPECT_EQ(run_on_word("create_syllables"), 0);
+  EXPECT_TRUE(chart_tokens("syllable").empty());
+  set_global("user_phon_word", 1);
+  EXPECT_EQ(run_on_word("assign_stress"), 0);
+  std::vector<int> values;
+  for (uint32_t s : chart_tokens("syllable")) values.push_back(token_field(s, "syllable", "name"));
+  EXPECT_EQ(values, (std::vector<int>{1, 0}));
+}
+
 // A token may be read as a word when its first letters may begin one (a
 // consonant before a vowel, ch, an obstruent before r or l but dl) and
 // its last letters may end one (a consonant after a vowel, ns); three
