@@ -48,6 +48,16 @@ uint32_t phone_after(const rvm::Rule& r, int32_t phone, int32_t word, uint32_t m
   return 0;
 }
 
+// The phone after one of the word's phones, given where that phone ends:
+// none when it ends the word. A mark of the word stream there is the
+// word's end, not the next word's start; read past it, the pause phone
+// after a sentence's last word passed for a phone of the word (internet.),
+// and its i went in after the word's end, outside every syllable.
+uint32_t phone_after_end(const rvm::Rule& r, int32_t phone, int32_t word, uint32_t end) {
+  if (end == 0 || r.on_stream(end, word)) return 0;
+  return phone_after(r, phone, word, end);
+}
+
 #define VOWEL_EPENTHESIS_USES(X)                      \
   X(Stream, phone, "phone")                           \
   X(Stream, syllable, "syllable")                     \
@@ -93,7 +103,7 @@ bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrV
   const uint32_t stop = phone_after(r, u.phone, u.word, p.get());
   if (stop == 0 || !r.token_is(stop, u.stop)) return false;
   uint32_t at = rvm::tok_right(stop);
-  if (phone_after(r, u.phone, u.word, at) == 0) return true;
+  if (phone_after_end(r, u.phone, u.word, at) == 0) return true;
   // The boundary: the first syllable mark from the stop's end, over
   // consonants only.
   uint32_t boundary = 0;
@@ -102,7 +112,7 @@ bool vowel_epenthesis(rvm::Rule& r, const VowelEpenthesisUses& u, PtrVar p, PtrV
       boundary = at;
       break;
     }
-    const uint32_t next = phone_after(r, u.phone, u.word, at);
+    const uint32_t next = phone_after_end(r, u.phone, u.word, at);
     if (next == 0 || !r.token_is(next, u.con)) return true;
     at = rvm::tok_right(next);
   }
@@ -162,7 +172,7 @@ bool affrication(rvm::Rule& r, const AffricationUses& u, PtrVar p, PtrVar limit)
     return false;
   const bool is_t = r.token_named(stop, u.t);
   if (!is_t && !r.token_named(stop, u.d)) return false;
-  const uint32_t next = phone_after(r, u.phone, u.word, rvm::tok_right(stop));
+  const uint32_t next = phone_after_end(r, u.phone, u.word, rvm::tok_right(stop));
   if (next == 0 || !(r.token_named(next, u.i) || r.token_named(next, u.i_nasal) || r.token_named(next, u.y)))
     return false;
   const PtrVar from = r.ptr_local(rvm::tok_left(stop)), to = r.ptr_local(rvm::tok_right(stop));
@@ -205,11 +215,11 @@ bool gliding(rvm::Rule& r, const GlidingUses& u, PtrVar p, PtrVar limit) {
       r.field(second, u.syllable_value) != value_of(u.pair, 1))
     return false;
   const uint32_t vowel = phone_after(r, u.phone, u.word, p.get());
-  const uint32_t next = phone_after(r, u.phone, u.word, limit.get());
+  const uint32_t next = phone_after_end(r, u.phone, u.word, limit.get());
   if (vowel == 0 || next == 0) return false;
   const Text* glide = nullptr;
   if (r.token_named(vowel, u.glidable)) {
-    const uint32_t after = phone_after(r, u.phone, u.word, rvm::tok_right(next));
+    const uint32_t after = phone_after_end(r, u.phone, u.word, rvm::tok_right(next));
     if (!r.token_is(next, u.vow) || (after != 0 && r.token_is(after, u.glide))) return false;
     if (r.synced(limit, u.keep_edge) &&
         r.test([&] { return r.scan(limit, u.inp, rvm::rightwards) && r.text(u.keeps_vowel); }))

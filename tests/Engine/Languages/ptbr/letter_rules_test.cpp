@@ -370,10 +370,11 @@ TEST_F(LetterRules, ThePortugueseAlphabetHasPhones) {
 }
 
 // The phone processes on laid phones: "|" between syllables, each
-// syllable's stress value given in order.
+// syllable's stress value given in order; the phones of beyond (a pause)
+// follow the word, outside it.
 class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
  protected:
-  void lay(const std::string& layout, const std::vector<int16_t>& stresses) {
+  void lay(const std::string& layout, const std::vector<int16_t>& stresses, const std::string& beyond = "") {
     TearDown();
     SetUp();
     rvm::LangScope scope(program_->lang);
@@ -403,6 +404,11 @@ class PhoneProcesses : public program_test::ProgramOf<Portuguese> {
     insert_word(marks_.front(), marks_.back());
     ASSERT_EQ(edges.size(), stresses.size() + 1) << layout;
     for (std::size_t k = 0; k + 1 < edges.size(); ++k) insert_short("syllable", edges[k], edges[k + 1], stresses[k]);
+    if (!beyond.empty()) {
+      uint32_t next = 0;
+      lay_phone(last, windows_1252(beyond), &next);
+      marks_.push_back(next);
+    }
   }
   // Runs the rule at phone k (between the marks before and after it).
   int32_t at(const char* rule, int k) {
@@ -454,6 +460,13 @@ TEST_F(PhoneProcesses, EpenthesisAfterAStopThatClosesItsSyllable) {
   lay("p a t", {1});
   EXPECT_EQ(at("vowel_epenthesis", 2), 0);
   EXPECT_EQ(phone_text(), "p a t");
+  // The same with the sentence's pause after the word: the pause is no
+  // phone of the word, and neither epenthesis nor affrication reaches it.
+  lay("p a t", {1}, "#");
+  EXPECT_EQ(at("vowel_epenthesis", 2), 0);
+  EXPECT_NE(at("affrication", 2), 0);
+  EXPECT_EQ(phone_text(), "p a t #");
+  EXPECT_EQ(syllables(), "p a t/1");
   // Consonants after the stop up to the word's end (bíceps): the i right
   // after the stop, inside the word, and the stop's own last syllable.
   lay("b i | s e p s", {1, 0});

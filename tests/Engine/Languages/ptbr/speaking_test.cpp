@@ -61,4 +61,38 @@ TEST(WholeText, WordsAfterASilentHAndABracketAreSpoken) {
   }
 }
 
+// A sentence whose last word ends in a stop or an affricate is spoken
+// whole, alone and with a sentence after it: two sentences last about as
+// long as each alone, and a sentence lasts at least as long as the same
+// one without its last stop (a word-final stop once took the pause after
+// it for a phone of its word and lost the sentence's last range).
+TEST(WholeText, ASentenceEndingInAStopIsSpokenBeforeTheNext) {
+  ASSERT_EQ(rvm_lang_register_ptbr(), 0);
+  rvm_lang_bind_all();
+  auto frames = [](const std::string& text) {
+    program_test::Heard heard;
+    program_test::speak_through_driver(kPortuguese, text.c_str(), &heard);
+    return heard.frames;
+  };
+  constexpr uint64_t kMargin = 50;  // frames, 1 ms each
+  const uint64_t next = frames("Tudo bem.");
+  const struct {
+    const char* sentence;
+    const char* without_stop;
+  } cases[] = {
+      {"Eu uso a internet.", "Eu uso a interne."},
+      {"Gosto de rock.", "Gosto de ro."},
+      {"Uso o iPod.", "Uso o iPo."},
+      {"Comprei um bat.", "Comprei um ba."},
+      {"Ele tem um clip.", "Ele tem um cli."},
+      {"Ele tem um par.", "Ele tem um pa."},
+      {"Ele fez um chef.", "Ele fez um che."},
+  };
+  for (const auto& c : cases) {
+    const uint64_t alone = frames(c.sentence);
+    EXPECT_GE(alone + kMargin, frames(c.without_stop)) << c.sentence;
+    EXPECT_GE(frames(std::string(c.sentence) + " Tudo bem.") + kMargin, alone + next) << c.sentence;
+  }
+}
+
 }  // namespace
