@@ -571,6 +571,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Toim. Virtanen, suom. Nieminen ja dipl.ins. Mäki.",
        "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
       {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
+      {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
       // The first sentence and the word that opens the next.
       {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
       {"Se kesti 5 kk. Sitten loppui.", "se kesti viisi kuukautta sitten"},
