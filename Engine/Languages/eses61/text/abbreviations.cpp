@@ -25,19 +25,22 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
-  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num)
+  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
+  R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, gral) R(X, pdte) \
-  R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza)
+  R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, ntra) R(X, ntro) R(X, cnel)  \
+  R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord) R(X, fdo)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
-  R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr)
-#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour)
+  R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
+  R(X, cl) R(X, kw)
+#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)

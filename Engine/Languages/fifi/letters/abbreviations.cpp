@@ -117,7 +117,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, osakeyhtio) R(X, rekisteroity_yhdistys) R(X, paivamaara) R(X, alkaen) R(X, ennen_kristusta)              \
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
-  R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)
+  R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -125,7 +126,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, esimerkiksi) R(X, vertaa) R(X, katso) R(X, numero) R(X, puhelin) R(X, kello) R(X, tohtori)              \
   R(X, professori) R(X, herra) R(X, rouva) R(X, toisin_sanoen) R(X, huomaa) R(X, vastaan) R(X, osoite)         \
   R(X, mahdollisesti) R(X, erityisesti) R(X, englanniksi) R(X, ruotsiksi) R(X, latinaksi) R(X, dosentti)   \
-  R(X, eli)
+  R(X, eli) R(X, sivut) R(X, vuosina) R(X, toiminimi) R(X, sisaltaa) R(X, luokka) R(X, yleensa)              \
+  R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
+  R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
+  R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \

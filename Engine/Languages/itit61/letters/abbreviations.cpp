@@ -75,7 +75,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
   R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo)                   \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
-  R(X, fuori_testo) R(X, volume) R(X, edizione)
+  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, riferimento) R(X, seguenti) R(X, citato) R(X, vedi)         \
+  R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
+  R(X, nota_del_redattore) R(X, cellulare) R(X, giorni) R(X, pezzi) R(X, cadauno)                             \
+  R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
+  R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -84,15 +88,22 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)              \
-  R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima)
+  R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
+  R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
-  R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second)
+  R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second) R(X, decilitr) R(X, ettolitr)  \
+  R(X, miliard)
+// Units written as one letter, which alone is the letter, and the minute,
+// which alone may be the least (il min.): after a number only ("5 m",
+// "5 g", "2 l", "10 min.").
+#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
 // Only before a number ("n. 5", "p. 12", a month before its year).
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
-  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre)
+  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) R(X, maggio) R(X, giugno)          \
+  R(X, luglio) R(X, settembre) R(X, paragrafo) R(X, totale) R(X, allegato) R(X, interno) R(X, comma)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \
@@ -113,8 +124,6 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, saint_blank, "abbr.saint.blank")                                                \
   X(Action, a_capital_viale, "abbreviations:capital_viale")                              \
   X(Action, a_professor_in_sentence, "abbreviations:professor_in_sentence")              \
-  X(Action, a_metr, "abbreviations:metr")                                                 \
-  X(Text, e_metr, "abbr.metr")                                                            \
   X(Action, a_metro_quadrato, "abbreviations:metro_quadrato")                            \
   X(Text, e_metro_quadrato, "abbr.metro_quadrato")                                        \
   X(Text, e_metri_quadrati, "abbr.metri_quadrati")                                        \
@@ -129,7 +138,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, inflect, "add_ital_num_infl")                                                   \
   X(Rule, end_of_word, "end_of_word")                                                     \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
-  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X)
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
 // The saint's title by the name after "S.": a capital, letters, the word's
@@ -188,12 +197,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_professor;
     marked = true;
   }
-  // "m" after a number only.
-  if (action == u.a_metr) {
-    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;
-    expansion = &u.e_metr;
-    counted = true;
+#define ITAL_ABBR_AFTER_CASE(X, n)                                  \
+  if (action == u.a_##n) {                                          \
+    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;    \
+    expansion = &u.e_##n;                                           \
+    counted = true;                                                 \
   }
+  ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
+#undef ITAL_ABBR_AFTER_CASE
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \

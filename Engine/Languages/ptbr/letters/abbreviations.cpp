@@ -29,11 +29,13 @@ using rvm::use::Text;
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
-  R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado)
+  R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
+  R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
+  R(X, maio)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
-  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra)
+  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -44,14 +46,16 @@ using rvm::use::Text;
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
-#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo)
+#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
+  R(X, numero)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
   R(X, alameda) R(X, estrada)
 // Words as well as abbreviations (mar, dez, set, ex): expanded only where
 // their period does not end the sentence.
-#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo)
+#define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
+  R(X, terca_feira) R(X, domingo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define POR_ABBR_USES(X)                                              \
@@ -73,6 +77,9 @@ using rvm::use::Text;
   X(Text, e_hora, "abbr.hora")                                        \
   X(Text, e_hora_alone, "abbr.hora_alone")                            \
   X(Action, a_metro, "abbreviations:metro")                           \
+  X(Action, a_segundo, "abbreviations:segundo")                       \
+  X(Action, a_segundo_unit, "abbreviations:segundo_unit")             \
+  X(Text, e_segundo, "abbr.segundo")                                  \
   X(Text, e_metro, "abbr.metro")                                      \
   X(Text, e_metro_alone, "abbr.metro_alone")                          \
   X(Action, a_edificio, "abbreviations:edificio")                     \
@@ -149,6 +156,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
   if (action == u.a_metro) unit(u.e_metro, &u.e_metro_alone, true);
+  // "seg" counts seconds after a number and is Monday elsewhere.
+  if (action == u.a_segundo) unit(u.e_segundo, &u.e_segunda_feira, false);
+  if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n) \
   if (action == u.a_##n) {            \
     if (r.call(u.ambiguous, end)) return false; \

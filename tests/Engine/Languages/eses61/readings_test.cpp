@@ -159,6 +159,25 @@ TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIG
 
 TEST_F(MexicanRoad, MexicanClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
+// The abbreviations of everyday writing by how they are read: plainly,
+// as a word before a name or capitals whose period ends no sentence, as
+// a unit plural after a number, and as a unit letter after a number only
+// (ha, the verb elsewhere); the company forms and i.e. as their words.
+#define EVERYDAY_ABBREVIATION_READINGS                                                                       \
+  {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
+   "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
+  {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
+  {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
+  {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
+  {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
+  {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
+  {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
+   "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"}
+
+TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
+
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
 // guion elsewhere.

@@ -555,6 +555,33 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
   }
 }
 
+// More of everyday writing: the telephone as tel., the periods of time
+// in the partitive after a number, those that lead into the words after
+// them keeping the sentence open before a capital, and those after a
+// name or a number ending it.
+TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
+      {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      {"Ks. ss. 5-6 ja vv. 1900-1910.",
+       "katso sivut viisi viiva kuusi ja vuosina tuhat yhdeksän sataa viiva tuhat yhdeksän sataakymmenen"},
+      {"Toim. Virtanen, suom. Nieminen ja dipl.ins. Mäki.",
+       "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
+      {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
+      {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
+      // The first sentence and the word that opens the next.
+      {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
+      {"Se kesti 5 kk. Sitten loppui.", "se kesti viisi kuukautta sitten"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
+  }
+}
+
 // ---- Character names -----------------------------------------------------
 
 // A name replaces its character, a blank before it (none at the text's

@@ -33,6 +33,18 @@ class SentenceReadings : public frfr61_marked::SentenceReader<program_test::Prog
     });
     return {words, phrases};
   }
+  // The sentences' words, blank-separated, the sentences parted by " / ".
+  std::string sentences_of(const char* text) {
+    std::string said;
+    each_sentence(narrow(text), [&] {
+      std::string words;
+      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+      if (words.empty()) return false;
+      said += (said.empty() ? "" : " / ") + words;
+      return true;
+    });
+    return said;
+  }
   // The category the sentence loop gives the word spelled `word` in text.
   std::string category_of(const char* text, const std::string& word) {
     std::string reading;
@@ -180,17 +192,31 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
-  for (const auto& c : cases) {
-    std::string said;
-    each_sentence(narrow(c.text), [&] {
-      std::string words;
-      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
-      if (words.empty()) return false;
-      said += (said.empty() ? "" : " / ") + words;
-      return true;
-    });
-    EXPECT_EQ(said, narrow(c.sentences)) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// The abbreviations of everyday writing, a sentence for each way they are
+// read: plainly, as a title or a place's word whose period ends no
+// sentence, as a unit agreeing with the number before it, only after a
+// number, and only before one (a word too, or another word's, elsewhere).
+TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"Rif. p.v. mese, vedi pp. 5 sgg. e N.d.R. qui.",
+       "riferimento prossimo venturo mese vedi pagine cinque seguenti e nota del redattore qui"},
+      {"Lun. e ven. sono liberi, costa 5 euro cad.", "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
+      {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      {"Nei secc. XIX e XX la Soc. Bianchi cresce.", "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
+      {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
+      {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
+      {"La lettera g e la l, il min e il tot.", "la lettera gi e la elle il min e il tot"},
+      {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
+      {"La par condicio vale un tot.", "la par condicio vale un tot"},
+      {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
 // Dati is the noun, not da with the enclitic ti read as an unstressed

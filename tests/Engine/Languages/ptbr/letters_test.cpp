@@ -521,6 +521,22 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
   });
 }
 
+// The abbreviations of everyday writing by how they are read: plainly,
+// counted with the plural after any number but one, before their number
+// with a period that ends no sentence, after a number only (seg. counts
+// seconds there and is Monday elsewhere), and as words too.
+TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
+  expect_first_sentences({
+      {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
+      {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
+      {"Fica no Bl. 3, cj. 5, n\xfam. 2.", "fica no bloco tr\xeas conjunto cinco n\xfamero dois"},
+      {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
+      {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
+      {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
+      {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
+  });
+}
+
 // A text in capitals: its words of vowels alone are words, the short
 // forms of vowels alone are spelled.
 TEST_F(PortugueseLetterSentences, AWordOfVowelsAloneInCapitalsIsReadAsAWord) {
