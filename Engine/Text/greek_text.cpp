@@ -1537,6 +1537,14 @@ class Front {
     const std::size_t body = end;
     end = i;
     (void)pos;
+    // A tag written straight after a block (a word's, a number's or one of
+    // the text) is parted from it by a blank. Glued to the block, the
+    // program cuts the phone stream between the block's last phone and the
+    // tag's pause where the durations have no mark: the pause was timed as
+    // nothing, and at the end of a sentence the sentence was never handed
+    // to synthesis (δύο`p100 gave no sound).
+    const std::string_view view = out_.view();
+    if (byte(body) != '[' && !view.empty() && view.back() == ']' && !add(" ")) return -1;
     return add("`") && add(std::string_view(t_ + body, i - body)) ? 0 : -1;
   }
 

@@ -424,6 +424,12 @@ TEST(GreekText, PunctuationAndSymbols) {
       // read as Greek, not copied as bytes the program takes for symbols.
       {"`p500ναι", 1, "`p500`[.1ne]"},
       {"ναι `vb80όχι", 1, "`[.1ne] `vb80`[.1o.0ji]"},
+      // A tag written straight after a block is parted from it by a blank:
+      // glued, the program timed its pause as nothing.
+      {"δύο`p100", 1, "`[.1Di.0o] `p100"},
+      {"`[.1ta]`p100", 1, "`[.1ta] `p100"},
+      {"5`vb80 ναι", 1, "`[.1pen.0de] `vb80 `[.1ne]"},
+      {"δύο`[.1ta]", 1, "`[.1Di.0o]`[.1ta]"},  // a block after it is copied as it is
   };
   for (const Case& c : cases) {
     const Result r = front(c.text, c.annotations);

@@ -1191,6 +1191,13 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     if (r.next_token(t.get(), u.inp) == 0) return true;
     r.call(u.reset_token, t);
     r.call(u.merge, t);
+    // A phonetic block of the text, which the annotation reader has read
+    // already: its own characters are never read again.
+    bool block = false;
+    if constexpr (spanish) {
+      at.set(r, t.get());
+      block = r.scan(at, u.inp, rvm::rightwards) && r.text(u.introducer) && r.text(u.block_open);
+    }
     // The chain: the first handler that takes the token ends it.
     const rvm::use::Rule* const with_end[] = {&u.space, &u.annotation, &u.ellipsis};
     bool taken = false, reprocess = false, annotation = false;
@@ -1217,8 +1224,12 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
     if (!taken) r.call(u.misc, t, e);
     if constexpr (spanish) {
       // A handler's own names are read once more at most a few times: the
-      // blocks they are made of are then read by the annotation reader.
-      if (!reprocess && !annotation && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
+      // blocks they are made of are then read by the annotation reader. An
+      // annotation the reader refused is read by the names of its
+      // characters, and those are read again too: the backquote's name
+      // (βαρεία) lost its first consonant when its block was read as
+      // letters.
+      if (!reprocess && !(annotation && block) && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
         ++name_rereads;
         reprocess = true;
       }

@@ -523,6 +523,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Short, letters_kind, "letters_kind")        \
   X(Stream, char_count, "char_count")           \
   X(Text, separator, "token_separator")         \
+  X(Text, introducer, "anno.introducer")        \
   X(Rule, single_chars, "single_chars")
 RVM_USES(BracketUses, BRACKET_USES);
 
@@ -545,6 +546,15 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   if (before != 0 && r.token_named(before, u.separator) && !r.on_stream(rvm::tok_left(before), u.char_count))
     before = r.token_before(rvm::tok_left(before), u.inp);
   auto is = [&](uint32_t x, const rvm::use::Value& v) { return x != 0 && r.token_is(x, v); };
+  // An annotation the reader has read ([`vv80]) stays in the input; its
+  // letters and digits are no text and touch no bracket: what stands
+  // before the annotation does. Its digits once had the closing bracket
+  // named and the opening one passed over.
+  {
+    uint32_t x = before;
+    for (int n = 0; n < kMaxRun && (is(x, u.letter) || is(x, u.digit)); ++n) x = r.token_before(rvm::tok_left(x), u.inp);
+    if (x != before && x != 0 && r.token_named(x, u.introducer)) before = r.token_before(rvm::tok_left(x), u.inp);
+  }
   if (r.token_named(t, u.open) && is(before, u.letter)) {
     // letters [ letters ] letters, or letters [ letters ] at the word's end
     uint32_t x = rvm::tok_right(t), inside = 0;

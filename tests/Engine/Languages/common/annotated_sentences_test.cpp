@@ -86,4 +86,32 @@ TEST(AnnotatedSentences, APhoneticBlockIsReadAsItsSyllables) {
   pv_set_voice_tags(0);
 }
 
+// A control the program reads around text leaves the text as it is: the
+// Greek name of a backquote the reader refused was read as letters and
+// lost its first consonant, and a bracket after an annotation's digits was
+// named while the one before it was passed over.
+TEST(AnnotatedSentences, TheTextAroundAControlIsReadAsWithoutIt) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 ` \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
+       "`[.1Ya] `[.0Ba.1ri.0a] `[.1Ya] "},
+      {0x120000, "`q", "`[.0Ba.1ri.0a] `[.1ku] "},
+      {0x120000, "`ts", "`[.0Ba.1ri.0a] `[.0te] `[.1e.0se] "},
+      {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 # \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
+       "`[.1Ya] `[.1Di.0e.0si] `[.1Ya] "},
+      {0x20000, "hola [`vv80] hola", "`[.1o.0la] `[.1o.0la] "},
+      {0x20001, "hola [`vv80] hola", "`[.1o.0la] `[.1o.0la] "},
+      {0x20000, "hola [ `p100 ] hola", "`[.1o.0la] `[.1o.0la] "},
+      // Brackets a digit or letter of the text touches are still named.
+      {0x20000, "hola [5] hola",
+       "`[.1o.0la] `[.1a.0Bre] `[.0kor.1Ce.0te] `[.1Ti'ng'.0ko] `[.1Tye.0Ra] `[.0kor.1Ce.0te] `[.1o.0la] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
+  pv_set_voice_tags(0);
+}
+
 }  // namespace

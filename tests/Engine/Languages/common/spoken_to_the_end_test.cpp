@@ -116,4 +116,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpokenToTheEnd, ::testing::ValuesIn(cases()),
                            return std::string(info.param.name) + dialect;
                          });
 
+// A pause written straight after a word lasts as the one a blank parts
+// from it: glued to a Greek word's block it was timed as nothing, and at
+// the end of the text the whole sentence was never heard.
+TEST(SpokenToTheEnd, APauseGluedToAWordLastsAsAPartedOne) {
+  const struct {
+    int32_t dialect;
+    const char* glued;
+    const char* parted;
+  } cases[] = {
+      {0x120000, "\xce\xad\xce\xbd\xce\xb1`p1000 \xce\xb4\xcf\x8d\xce\xbf",
+       "\xce\xad\xce\xbd\xce\xb1 `p1000 \xce\xb4\xcf\x8d\xce\xbf"},
+      {0x120000, "\xce\xb4\xcf\x8d\xce\xbf`p100", "\xce\xb4\xcf\x8d\xce\xbf `p100"},
+      {0x120000, "`[.1ta]`p100", "`[.1ta] `p100"},
+      {0x120000, "ok`p100", "ok `p100"},
+      {0x20000, "dos`p100", "dos `p100"},
+  };
+  for (const auto& c : cases) {
+    const Spoken glued = speak(c.dialect, c.glued, true), parted = speak(c.dialect, c.parted, true);
+    ASSERT_EQ(glued.rc, 0) << c.parted;
+    EXPECT_GT(parted.samples, 0) << c.parted;
+    EXPECT_EQ(glued.samples, parted.samples) << std::hex << c.dialect << ": " << c.parted;
+  }
+}
+
 }  // namespace
