@@ -29,11 +29,15 @@ using rvm::use::Text;
   R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
-  R(X, di_so) R(X, sa_so)
+  R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
+  R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
+  R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
+  R(X, whg) R(X, abschn)
 // With a plural ending unless the word for one stands before them.
-#define ABBR_PLURAL(R, X) R(X, std) R(X, jh)
-// Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap" is also a word).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap)
+#define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek)
+// Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap", "Art" and
+// "Tab" are also words).
+#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap) R(X, art) R(X, tab)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)

@@ -31,7 +31,8 @@ namespace context = frfr61::letters::abbr_context;
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
   R(X, bur) R(X, aut) R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb)   \
-  R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu)
+  R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu) \
+  FREN_ABBR_EVERYDAY(R, X)
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name: the period after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \

@@ -21,7 +21,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // number or a slash ("km/h."), and abbreviations that are ordinary words
 // too, said as words where ambig_abbr says so. An entry's action names
 // its expansion, the literal after "abbr.".
-#define FREN_ABBR_AFTER_SLASH(R, X) R(X, h) R(X, km) R(X, kg) R(X, cm)
+#define FREN_ABBR_AFTER_SLASH(R, X)                                                                   \
+  R(X, h) R(X, km) R(X, kg) R(X, cm) R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) \
+  R(X, ha) R(X, mn)
+// Everyday abbreviations both dictionaries expand wherever they stand.
+#define FREN_ABBR_EVERYDAY(R, X)                                                                          \
+  R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl) R(X, no)   \
+  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets)
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 

@@ -30,7 +30,8 @@ using rvm::use::Text;
 #define FREN_ABBR_PLAIN(R, X)                                                                                   \
   R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
-  R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu)
+  R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu) \
+  FREN_ABBR_EVERYDAY(R, X)
 // Titles: the period after them ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste)

@@ -306,6 +306,10 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"S. x", 0, 1, nullptr, 0},          // only before a number
       {"Kap. 3", 0, 3, "Kapitel. 3", 7},
       {"Kap. der", 0, 3, nullptr, 0},      // the word (Kap der Guten Hoffnung)
+      {"Art. 5", 0, 3, "Artikel. 5", 7},
+      {"Art. der", 0, 3, nullptr, 0},      // the word: only before a number
+      {"Abb. 2", 0, 3, "Abbildung. 2", 9},
+      {"MwSt.", 0, 4, "Mehrwertsteuer.", 14},  // capitals inside the key
       {"So. um", 0, 2, "Sonntag. um", 7},
       {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word
       {"z. B.", 0, 1, "zum Beispiel.", 12},
@@ -329,6 +333,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"z.B.", 0, 1, nullptr, 0},          // the parts need their separator
       {"z. Q.", 0, 1, nullptr, 0},         // no part it goes on with
       {"Std.", 0, 3, "Stunden.", 7},       // plural at the text's start
+      {"Min.", 0, 3, "Minuten.", 7},
+      {"sek.", 0, 3, "Sekunden.", 8},      // the small form the same entry
       {"km.", 0, 2, "Kilometer.", 9},      // a unit: the same after any number
       {"Xyz.", 0, 3, nullptr, 0},          // no entry
   };
@@ -354,15 +360,18 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
 TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
   const struct {
     const char* text;
-    int at;
+    int at, length;  // where the abbreviation starts, its letters
     const char* letters;
-  } cases[] = {{"ein Std.", 4, "ein Stunde."}, {"einer Std.", 6, "einer Stunde."}, {"zwei Std.", 5, "zwei Stunden."},
-               {"eins Std.", 5, "eins Stunden."}, {"ein Jh.", 4, "ein Jahrhundert."}, {"drei Jh.", 5, "drei Jahrhunderte."}};
+  } cases[] = {{"ein Std.", 4, 3, "ein Stunde."},       {"einer Std.", 6, 3, "einer Stunde."},
+               {"zwei Std.", 5, 3, "zwei Stunden."},     {"eins Std.", 5, 3, "eins Stunden."},
+               {"ein Jh.", 4, 2, "ein Jahrhundert."},    {"drei Jh.", 5, 2, "drei Jahrhunderte."},
+               {"eine Min.", 5, 3, "eine Minute."},      {"zehn Min.", 5, 3, "zehn Minuten."},
+               {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."}};
   for (const auto& c : cases) {
     fresh();
     lay(c.text);
     insert_word(after(0), after(c.at - 1));
-    ASSERT_EQ(run_quietly("ger_abbr", ptr_cell(0, after(c.at)), ptr_cell(1, after(c.at + 2 + (c.text[c.at] == 'S')))), 0)
+    ASSERT_EQ(run_quietly("ger_abbr", ptr_cell(0, after(c.at)), ptr_cell(1, after(c.at + c.length))), 0)
         << c.text;
     std::string got = letters();
     got.pop_back();

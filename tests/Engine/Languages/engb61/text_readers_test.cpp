@@ -426,6 +426,11 @@ TEST_F(Readers, BritishAbbreviationsByTheirContext) {
       {"Cllr Jones", 1, 4, false, "councillor Jones"},
       {"Cllr jones", 1, 4, false, ""},
       {"Hants", 1, 5, false, "hampshire"},
+      {"art. 5", 1, 3, false, "article"},  // a word too: only with its period before a number
+      {"art 5", 1, 3, false, ""},
+      {"p. 12", 1, 1, false, "page"},
+      {"5 pcs", 3, 5, true, "pieces"},
+      {"pcs", 1, 3, false, ""},
   };
   for (const AbbrCase& c : cases) {
     text(c.text);

@@ -286,6 +286,10 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"Dres. Roy", 4, "", "docteures. Roy", true},
       {"bur. 200", 3, "", "bureau. 200"},
       {"aut. 20", 3, "", "autoroute. 20"},
+      // Everyday abbreviations and units the French dictionary has too.
+      {"no. 5", 2, "", "numéro. 5"},
+      {"m.", 1, "tt_number", "mètres."},
+      {"l.", 1, "", ""},
       // An address written in capitals.
       {"SUCC. CENTRE-VILLE", 4, "", "succursale. CENTRE-VILLE", true},
       {"APP. 5", 3, "", "appartement. 5"},

@@ -273,6 +273,14 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"Me. Dupont", 2, "", "maitre. Dupont", true},
       {"Me. voici", 2, "", "", false},
       {"S.", 1, "", "", false},
+      // Everyday abbreviations, and the units a small letter or two
+      // stands for after a number.
+      {"paragr. 2", 6, "", "paragraphe. 2", false},
+      {"St\xc3\xa9. Martin", 3, "", "soci\xc3\xa9t\xc3\xa9. Martin", false},
+      {"m.", 1, "tt_number", "m\xc3\xa8tres.", false},
+      {"mm.", 2, "tt_number", "millim\xc3\xa8tres.", false},
+      {"mg.", 2, "tt_slash", "milligrammes.", false},
+      {"l.", 1, "", "", false},
       {"xyz.", 3, "", "", false},
   };
   for (const auto& c : cases) {

@@ -128,6 +128,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Read chapter IV of Henry VIII and World War II.",
        "read chapter four of henry the eighth and world war two"},
       {"We need an IV drip for Malcolm X.", "we need an iv drip for malcolm ex"},
+      // Article, page and table before a number, with their period: art.
+      // and tab. are words too, so elsewhere they stay words; a unit or a
+      // count after a number takes the number's plural.
+      {"See art. 5 on p. 3 and tab. 2 here.", "see article five on page three and table two here"},
+      {"It is art. We left.", "it is art"},
+      {"It took 3 wks. and 1 yr. and 5 mins. and 2 doz. eggs.",
+       "it took three weeks and one year and five minutes and two dozen eggs"},
+      {"It cost ca. 1900 dollars incl. tax.", "it cost circa nineteen hundred dollars including tax"},
       // Days and months where the context says so.
       {"It was on Sun. We left.", "it was on sunday"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
@@ -182,6 +190,10 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       // Before a number: with its period only.
       {"No. 5", "tk_letters", "number 5 "},
       {"no 5", "tk_letters", "no 5 "},
+      {"art. 5", "tk_letters", "article 5 "},
+      {"art 5", "tk_letters", "art 5 "},
+      {"m x", "tk_number", "meters x "},
+      {"m x", "tk_letters", "em x "},
       // The words of an address or a line before their number, with or
       // without a period; a word of its own elsewhere.
       {"Ext. 12", "tk_letters", "extension 12 "},
