@@ -520,10 +520,12 @@ def main():
     write("greek_character_accents.tsv", "code point, base letter, Greek names of its diacritics", accent_out)
 
     # --- Greek letters the Greek voice owns -------------------------------------
+    # The excluded words are matched whole: as a substring, HETA matched
+    # THETA, and θ, left out, was spoken by its name.
     native = {0xB7, 0x37E} | set(range(0x2010, 0x2016)) | {0x2026, 0x2212}
     for cp, n in names.items():
         if (0x370 <= cp <= 0x3FF and n.startswith("GREEK") and "LETTER" in n
-                and not any(w in n for w in ("ARCHAIC", "YOT", "DIGAMMA", "KOPPA", "SAMPI", "STIGMA",
+                and not any(" %s " % w in " %s " % n for w in ("ARCHAIC", "YOT", "DIGAMMA", "KOPPA", "SAMPI", "STIGMA",
                                              "HETA", "SAN", "SHO", "SMALL CAPITAL", "REVERSED", "LUNATE",
                                              "DOTTED", "SYMBOL"))) or \
            (0x1F00 <= cp <= 0x1FFF and "LETTER" in n):

@@ -144,6 +144,14 @@ TEST(UnicodeAdmission, GreekLetters) {
   EXPECT_EQ(admit("\xCE\xB1", kFrench).text, " alpha ");
   EXPECT_EQ(admit("\xCE\xA3", kFinnish).text, " sigma ");
   EXPECT_EQ(admit("\xCE\xB1", kGreek).text, "\xCE\xB1");  // its own letter
+  // Every letter of the Greek alphabet, either case, is the Greek voice's
+  // own text: theta was once left out (its name holds that of the archaic
+  // heta) and was spoken as its name, "θήτα".
+  for (uint32_t cp = 0x391; cp <= 0x3C9; ++cp) {
+    if (cp == 0x3A2 || (cp >= 0x3AA && cp <= 0x3B0)) continue;
+    const std::string letter{static_cast<char>(0xC0 | cp >> 6), static_cast<char>(0x80 | (cp & 0x3F))};
+    EXPECT_EQ(admit(letter, kGreek).text, letter) << std::hex << cp;
+  }
   EXPECT_EQ(admit("\xC2\xB5", kGreek).text, " \xCE\xBC\xCE\xB9 ");
   EXPECT_EQ(admit("\xCE\xB1", kUsEnglish).text, " alpha ");
   EXPECT_EQ(admit("\xCE\xB1", kGerman).text, " Griechisch Kleinbuchstabe alpha ");

@@ -127,6 +127,10 @@ TEST(CharacterNames, LanguageOwnsItsScript) {
       {0x4E00, 0x60001, true},   {0x3042, 0x80000, true},   {0x3042, 0x60000, false},
       {0xAC00, 0xa0000, true},   {0xAC00, 0x80000, false},  {0xFF01, 0xa0000, true},
       {0x4E00, 0x20000, false},  {0x0041, 0x10001, false},
+      // Theta is a letter of the language; the archaic heta and the theta
+      // symbol are not.
+      {0x0398, 0x120000, true},  {0x03B8, 0x120000, true},  {0x0371, 0x120000, false},
+      {0x03D1, 0x120000, false},
   };
   for (const Case& c : cases) EXPECT_EQ(language_owns(c.cp, c.dialect), c.owns) << std::hex << c.cp << " " << c.dialect;
 }

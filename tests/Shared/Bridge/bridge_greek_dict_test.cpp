@@ -1,6 +1,7 @@
 // The user's Greek entries through the shipped library: Greek words never
 // reach a rule that reads a dictionary, so the entries are applied to the
-// text, and a Greek voice says each entry's word as its pronunciation.
+// text, and a Greek voice says each entry's word as its pronunciation; and
+// a word without an entry is said as the Greek front's phonetic blocks.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -103,6 +104,25 @@ TEST_F(GreekEntries, MarksMoveWithTheWordsTheyFollow) {
   ASSERT_EQ(pv_voice_speak_marked(voice_, as.c_str(), &request_, moved, 2, &keepMarked, &reached, &want), 0);
   EXPECT_EQ(got.pcm, want.pcm);
   EXPECT_EQ(got.at, want.at);
+}
+
+// A Greek word is said as the phonetic blocks the Greek front writes for
+// it: the text reaches the front with its letters as they are. Theta once
+// reached it as its name, so every θ added "θήτα" to the audio.
+TEST_F(GreekEntries, AWordIsSaidAsItsPhoneticBlocks) {
+  struct Case {
+    const char *text, *blocks;
+  } cases[] = {
+      {"Θα.", "`[.1Ta]."},
+      {"ΘΕΛΩ.", "`[.1Te.0lo]."},
+      {"Θέλω ψωμί.", "`[.1Te.0lo] `[.0pso.1mi]."},
+      {"Έλα εδώ.", "`[.1e.0la] `[.0e.1Do]."},
+  };
+  std::vector<std::vector<int16_t>> said;
+  for (const auto& c : cases) said.push_back(say(c.text));
+  pv_set_voice_tags(1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(said[i], say(cases[i].blocks)) << cases[i].text;
+  pv_set_voice_tags(0);
 }
 
 }  // namespace
