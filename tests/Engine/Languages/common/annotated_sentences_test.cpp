@@ -86,4 +86,63 @@ TEST(AnnotatedSentences, APhoneticBlockIsReadAsItsSyllables) {
   pv_set_voice_tags(0);
 }
 
+// The samples a voice of the dialect gives for text, with annotations on.
+int64_t samples_of(int32_t dialect, const char* text) {
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  if (voice == nullptr) return -1;
+  pv_request request{};
+  pv_voice_preset_params(voice, &request.voice);
+  request.prosody = {1.0, 0, 1, 1};
+  request.sample_rate = 11025;
+  int64_t count = 0;
+  const auto add = [](const int16_t*, int32_t n, void* user) -> int32_t {
+    *static_cast<int64_t*>(user) += n;
+    return 0;
+  };
+  const int32_t rc = pv_voice_speak(voice, text, &request, add, &count);
+  pv_voice_close(voice);
+  return rc == 0 ? count : -1;
+}
+
+// The speech-stage switch counts only ahead of a sentence's first word, and
+// then holds for the sentences after it: esp0 there leaves the sentence and
+// the next ones unheard until an esp1 ahead of a first word, and either one
+// after the first word changes nothing. In the English and Spanish programs
+// (and Greek, spoken by the Castilian one) it worked the other way round:
+// ahead of the first word it was refused, after it taken. Greek's Latin
+// words, read for their phones by the US English rules with the speech stage
+// switched off there, are still heard.
+TEST(AnnotatedSentences, TheSpeechSwitchCountsOnlyAheadOfASentencesFirstWord) {
+  enum Heard { kAll, kNone, kFirstOnly, kSecondOnly };
+  const struct {
+    const char* text;
+    Heard heard;
+  } cases[] = {
+      {"`esp0 one two. three four.", kNone},
+      {"one `esp0 two. three four.", kAll},
+      {"one two. `esp0 three four.", kFirstOnly},
+      {"one two. three `esp0 four.", kAll},
+      {"`esp0 one two. `esp1 three four.", kSecondOnly},
+      {"`esp0 one two. three `esp1 four.", kNone},
+      {"`esp1 one two. three four.", kAll},
+  };
+  pv_set_voice_tags(1);
+  for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x120000, 0x40000}) {
+    const int64_t all = samples_of(dialect, "one two. three four.");
+    const int64_t first = samples_of(dialect, "one two.");
+    const int64_t second = samples_of(dialect, "three four.");
+    ASSERT_GT(first, 0) << std::hex << dialect;
+    ASSERT_GT(second, 0) << std::hex << dialect;
+    ASSERT_GT(all, second) << std::hex << dialect;
+    for (const auto& c : cases) {
+      const int64_t want = c.heard == kAll ? all : c.heard == kNone ? 0 : c.heard == kFirstOnly ? first : second;
+      EXPECT_EQ(samples_of(dialect, c.text), want) << std::hex << dialect << ": " << c.text;
+    }
+  }
+  // Greek words around the switch.
+  EXPECT_EQ(samples_of(0x120000, "`esp0 Καλημέρα σας."), 0);
+  EXPECT_EQ(samples_of(0x120000, "Καλημέρα `esp0 σας."), samples_of(0x120000, "Καλημέρα σας."));
+  pv_set_voice_tags(0);
+}
+
 }  // namespace
