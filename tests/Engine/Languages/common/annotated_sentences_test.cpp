@@ -6,6 +6,8 @@
 // place (the next sentence gained a "one" or a "zero").
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,22 +88,35 @@ TEST(AnnotatedSentences, APhoneticBlockIsReadAsItsSyllables) {
   pv_set_voice_tags(0);
 }
 
-// The samples a voice of the dialect gives for text, with annotations on.
-int64_t samples_of(int32_t dialect, const char* text) {
+// The audio a voice of the dialect gives for text at the rate.
+std::vector<int16_t> audio_of(int32_t dialect, const char* text, int32_t rate = 11025) {
+  std::vector<int16_t> audio;
   pv_voice* voice = pv_voice_open_lang(1, dialect);
-  if (voice == nullptr) return -1;
+  if (voice == nullptr) return audio;
   pv_request request{};
   pv_voice_preset_params(voice, &request.voice);
   request.prosody = {1.0, 0, 1, 1};
-  request.sample_rate = 11025;
-  int64_t count = 0;
-  const auto add = [](const int16_t*, int32_t n, void* user) -> int32_t {
-    *static_cast<int64_t*>(user) += n;
+  request.sample_rate = rate;
+  const auto keep = [](const int16_t* samples, int32_t n, void* user) -> int32_t {
+    auto* out = static_cast<std::vector<int16_t>*>(user);
+    out->insert(out->end(), samples, samples + n);
     return 0;
   };
-  const int32_t rc = pv_voice_speak(voice, text, &request, add, &count);
+  if (pv_voice_speak(voice, text, &request, keep, &audio) != 0) audio.assign(1, 0);
   pv_voice_close(voice);
-  return rc == 0 ? count : -1;
+  return audio;
+}
+
+int64_t samples_of(int32_t dialect, const char* text) {
+  return static_cast<int64_t>(audio_of(dialect, text).size());
+}
+
+// The RMS of the samples from one time to another, in seconds.
+double rms(const std::vector<int16_t>& s, int32_t rate, double from, double to) {
+  const auto a = static_cast<std::size_t>(from * rate), b = static_cast<std::size_t>(to * rate);
+  double sum = 0;
+  for (std::size_t i = a; i < b && i < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i];
+  return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : 0;
 }
 
 // The speech-stage switch counts only ahead of a sentence's first word, and
@@ -143,6 +158,25 @@ TEST(AnnotatedSentences, TheSpeechSwitchCountsOnlyAheadOfASentencesFirstWord) {
   EXPECT_EQ(samples_of(0x120000, "`esp0 Καλημέρα σας."), 0);
   EXPECT_EQ(samples_of(0x120000, "Καλημέρα `esp0 σας."), samples_of(0x120000, "Καλημέρα σας."));
   pv_set_voice_tags(0);
+}
+
+// A Latin word in Greek text is read for its phones by the US English
+// rules, which the engine asks for phones alone (espr1 esp0 ahead of the
+// word). While that switch was refused the English run made its sound too,
+// and the Greek sentence then lost most of its level from about 0.65 s to
+// 1.05 s into it, wherever the Latin word stood (here "το άρθρο", at a
+// tenth of its level). The same sentence with a Greek word in its place is
+// the measure.
+TEST(AnnotatedSentences, ALatinWordLeavesTheGreekWordsBeforeItHeard) {
+  const int32_t rate = 22050;
+  const auto greek = audio_of(0x120000, "Διάβασα το άρθρο στο σπίτι χθες.", rate);
+  for (const char* text : {"Διάβασα το άρθρο στο Internet χθες.", "Διάβασα το άρθρο στο σπίτι χθες Internet."}) {
+    const auto latin = audio_of(0x120000, text, rate);
+    ASSERT_GT(latin.size(), static_cast<std::size_t>(rate)) << text;
+    const double want = rms(greek, rate, 0.75, 0.95);
+    EXPECT_GT(want, 2000) << text;
+    EXPECT_NEAR(rms(latin, rate, 0.75, 0.95), want, want * 0.2) << text;
+  }
 }
 
 }  // namespace
