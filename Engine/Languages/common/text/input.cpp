@@ -554,6 +554,7 @@ bool increment_output_file_number(rvm::Rule& r, const OutputNumberUses& u) {
   X(Short, complete, "sentence_complete")                \
   X(Token, word, "word_template")                        \
   X(Token, word_start, "word_start_template")            \
+  X(Field, name, "word.name")                            \
   X(Rule, phrase_vars, "reset_phrase_vars")              \
   X(Rule, output_number, "increment_output_file_number") \
   X(Ptr, nuc_syll_end, "nuc_syll_end_ptr")               \
@@ -593,6 +594,11 @@ bool english_reset_sent_vars(rvm::Rule& r, const U& u) {
   const rvm_stream_decl* d = rvm::stream_decl(u.word.stream);
   std::memcpy(static_cast<unsigned char*>(u.word.cell(r)) + 4, static_cast<unsigned char*>(u.word_start.cell(r)) + 4,
               static_cast<std::size_t>(d->data_length));
+  // The sentence's words are numbered from 1, and the speech-stage switch
+  // reads 1 as "no word of this sentence yet": started at the template's
+  // 0, a switch given ahead of the first word was refused and one given
+  // after it taken.
+  set_field(r, u.word, u.name, rvm::kTypeShort, 1);
   // The speech and acoustic stages start the sentence's time axis at 0,
   // with nothing pending from the sentence before; synthesis keeps going
   // between the ranges it is handed (the range tail).

@@ -6,6 +6,8 @@
 // place (the next sentence gained a "one" or a "zero").
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,6 +114,97 @@ TEST(AnnotatedSentences, TheTextAroundAControlIsReadAsWithoutIt) {
   pv_set_voice_tags(1);
   for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
   pv_set_voice_tags(0);
+}
+
+// The audio a voice of the dialect gives for text at the rate.
+std::vector<int16_t> audio_of(int32_t dialect, const char* text, int32_t rate = 11025) {
+  std::vector<int16_t> audio;
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  if (voice == nullptr) return audio;
+  pv_request request{};
+  pv_voice_preset_params(voice, &request.voice);
+  request.prosody = {1.0, 0, 1, 1};
+  request.sample_rate = rate;
+  const auto keep = [](const int16_t* samples, int32_t n, void* user) -> int32_t {
+    auto* out = static_cast<std::vector<int16_t>*>(user);
+    out->insert(out->end(), samples, samples + n);
+    return 0;
+  };
+  if (pv_voice_speak(voice, text, &request, keep, &audio) != 0) audio.assign(1, 0);
+  pv_voice_close(voice);
+  return audio;
+}
+
+int64_t samples_of(int32_t dialect, const char* text) {
+  return static_cast<int64_t>(audio_of(dialect, text).size());
+}
+
+// The RMS of the samples from one time to another, in seconds.
+double rms(const std::vector<int16_t>& s, int32_t rate, double from, double to) {
+  const auto a = static_cast<std::size_t>(from * rate), b = static_cast<std::size_t>(to * rate);
+  double sum = 0;
+  for (std::size_t i = a; i < b && i < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i];
+  return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : 0;
+}
+
+// The speech-stage switch counts only ahead of a sentence's first word, and
+// then holds for the sentences after it: esp0 there leaves the sentence and
+// the next ones unheard until an esp1 ahead of a first word, and either one
+// after the first word changes nothing. In the English and Spanish programs
+// (and Greek, spoken by the Castilian one) it worked the other way round:
+// ahead of the first word it was refused, after it taken. Greek's Latin
+// words, read for their phones by the US English rules with the speech stage
+// switched off there, are still heard.
+TEST(AnnotatedSentences, TheSpeechSwitchCountsOnlyAheadOfASentencesFirstWord) {
+  enum Heard { kAll, kNone, kFirstOnly, kSecondOnly };
+  const struct {
+    const char* text;
+    Heard heard;
+  } cases[] = {
+      {"`esp0 one two. three four.", kNone},
+      {"one `esp0 two. three four.", kAll},
+      {"one two. `esp0 three four.", kFirstOnly},
+      {"one two. three `esp0 four.", kAll},
+      {"`esp0 one two. `esp1 three four.", kSecondOnly},
+      {"`esp0 one two. three `esp1 four.", kNone},
+      {"`esp1 one two. three four.", kAll},
+  };
+  pv_set_voice_tags(1);
+  for (int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x120000, 0x40000}) {
+    const int64_t all = samples_of(dialect, "one two. three four.");
+    const int64_t first = samples_of(dialect, "one two.");
+    const int64_t second = samples_of(dialect, "three four.");
+    ASSERT_GT(first, 0) << std::hex << dialect;
+    ASSERT_GT(second, 0) << std::hex << dialect;
+    ASSERT_GT(all, second) << std::hex << dialect;
+    for (const auto& c : cases) {
+      const int64_t want = c.heard == kAll ? all : c.heard == kNone ? 0 : c.heard == kFirstOnly ? first : second;
+      EXPECT_EQ(samples_of(dialect, c.text), want) << std::hex << dialect << ": " << c.text;
+    }
+  }
+  // Greek words around the switch.
+  EXPECT_EQ(samples_of(0x120000, "`esp0 Καλημέρα σας."), 0);
+  EXPECT_EQ(samples_of(0x120000, "Καλημέρα `esp0 σας."), samples_of(0x120000, "Καλημέρα σας."));
+  pv_set_voice_tags(0);
+}
+
+// A Latin word in Greek text is read for its phones by the US English
+// rules, which the engine asks for phones alone (espr1 esp0 ahead of the
+// word). While that switch was refused the English run made its sound too,
+// and the Greek sentence then lost most of its level from about 0.65 s to
+// 1.05 s into it, wherever the Latin word stood (here "το άρθρο", at a
+// tenth of its level). The same sentence with a Greek word in its place is
+// the measure.
+TEST(AnnotatedSentences, ALatinWordLeavesTheGreekWordsBeforeItHeard) {
+  const int32_t rate = 22050;
+  const auto greek = audio_of(0x120000, "Διάβασα το άρθρο στο σπίτι χθες.", rate);
+  for (const char* text : {"Διάβασα το άρθρο στο Internet χθες.", "Διάβασα το άρθρο στο σπίτι χθες Internet."}) {
+    const auto latin = audio_of(0x120000, text, rate);
+    ASSERT_GT(latin.size(), static_cast<std::size_t>(rate)) << text;
+    const double want = rms(greek, rate, 0.75, 0.95);
+    EXPECT_GT(want, 2000) << text;
+    EXPECT_NEAR(rms(latin, rate, 0.75, 0.95), want, want * 0.2) << text;
+  }
 }
 
 }  // namespace
