@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/common/speaks.h"
 
 namespace {
 
@@ -116,22 +117,11 @@ TEST(AnnotatedSentences, TheTextAroundAControlIsReadAsWithoutIt) {
   pv_set_voice_tags(0);
 }
 
-// The audio a voice of the dialect gives for text at the rate.
+// The audio a voice of the dialect gives for text at the rate; one sample
+// for a speak that fails, which no text that says nothing gives.
 std::vector<int16_t> audio_of(int32_t dialect, const char* text, int32_t rate = 11025) {
   std::vector<int16_t> audio;
-  pv_voice* voice = pv_voice_open_lang(1, dialect);
-  if (voice == nullptr) return audio;
-  pv_request request{};
-  pv_voice_preset_params(voice, &request.voice);
-  request.prosody = {1.0, 0, 1, 1};
-  request.sample_rate = rate;
-  const auto keep = [](const int16_t* samples, int32_t n, void* user) -> int32_t {
-    auto* out = static_cast<std::vector<int16_t>*>(user);
-    out->insert(out->end(), samples, samples + n);
-    return 0;
-  };
-  if (pv_voice_speak(voice, text, &request, keep, &audio) != 0) audio.assign(1, 0);
-  pv_voice_close(voice);
+  if (speaks::speak_into(dialect, text, rate, -1, audio) != 0) audio.assign(1, 0);
   return audio;
 }
 

@@ -151,17 +151,9 @@ struct Heard {
 };
 
 Heard heard(const char* text, int32_t dialect) {
-  pv_voice* voice = pv_voice_open_lang(1, dialect);
-  EXPECT_NE(voice, nullptr);
-  if (voice == nullptr) return {-1, {}};
-  pv_request request{};
-  pv_voice_preset_params(voice, &request.voice);
-  request.prosody = {1, 0, 1, 1};
-  request.sample_rate = 11025;
-  speaks::Heard out;
-  const int32_t rc = pv_voice_speak(voice, text, &request, speaks::keep, &out);
-  pv_voice_close(voice);
-  return {rc, std::move(out.samples)};
+  Heard out{};
+  out.rc = speaks::speak_into(dialect, text, 11025, -1, out.samples);
+  return out;
 }
 
 TEST(PunctuationSentences, SymbolsAloneAreSpokenAndPunctuationAloneIsNot) {

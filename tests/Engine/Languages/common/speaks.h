@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
@@ -62,21 +63,30 @@ inline void speak_each(int preset, int rate, int32_t lang, const std::vector<Sen
   pv_voice_close(voice);
 }
 
+// Speaks a text with the first preset at a sample rate into out, at a
+// position of the speed dial (0..250) or, for a dial below 0, the preset's
+// own speed: the speak's status, -1 when no voice of the language opens.
+inline int32_t speak_into(int32_t lang, const char* text, int32_t rate, int32_t dial, std::vector<int16_t>& out) {
+  pv_voice* voice = pv_voice_open_lang(1, lang);
+  if (voice == nullptr) return -1;
+  pv_request request{};
+  pv_voice_preset_params(voice, &request.voice);
+  if (dial >= 0) request.voice.speed = dial;
+  request.prosody = {1.0, 0, 1, 1};
+  request.sample_rate = rate;
+  Heard heard;
+  const int32_t rc = pv_voice_speak(voice, text, &request, keep, &heard);
+  pv_voice_close(voice);
+  out = std::move(heard.samples);
+  return rc;
+}
+
 // The samples of a text with the first preset at 11025 Hz, at a position
 // of the speed dial (0..250).
 inline std::vector<int16_t> samples_at_speed(int32_t lang, const char* text, int32_t dial) {
-  pv_voice* voice = pv_voice_open_lang(1, lang);
-  EXPECT_NE(voice, nullptr);
-  if (voice == nullptr) return {};
-  pv_request request{};
-  EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
-  request.voice.speed = dial;
-  request.prosody = {1.0, 0, 1, 1};
-  request.sample_rate = 11025;
-  Heard heard;
-  EXPECT_EQ(pv_voice_speak(voice, text, &request, keep, &heard), 0) << text;
-  pv_voice_close(voice);
-  return heard.samples;
+  std::vector<int16_t> samples;
+  EXPECT_EQ(speak_into(lang, text, 11025, dial, samples), 0) << text;
+  return samples;
 }
 
 // The seconds a text lasts so.
