@@ -278,7 +278,9 @@ TEST_F(Voice, VoicesBeyondTheHandleBudgetFailAndTheBudgetComesBack) {
     open.push_back(v);
     Listener l;
     last = pv_voice_speak(v, "ab", &request_, &listen, &l);
-    if (last == 0) EXPECT_GT(l.samples, 0u);
+    if (last == 0) {
+      EXPECT_GT(l.samples, 0u);
+    }
   }
   if (!open.empty()) pv_voice_engine_error(open.back(), &status, &detail);
   for (pv_voice* v : open) pv_voice_close(v);
