@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/common/speaks.h"
 
 namespace {
 
@@ -20,23 +21,13 @@ struct Spoken {
   long samples = 0;
 };
 
-int32_t count(const int16_t*, int32_t n, void* user) {
-  static_cast<Spoken*>(user)->samples += n;
-  return 0;
-}
-
 Spoken speak(int32_t dialect, const std::string& text, bool tags) {
   pv_set_voice_tags(tags ? 1 : 0);
-  pv_voice* voice = pv_voice_open_lang(1, dialect);
-  EXPECT_NE(voice, nullptr) << std::hex << dialect;
+  std::vector<int16_t> samples;
   Spoken heard;
-  if (voice == nullptr) return heard;
-  pv_request request{};
-  pv_voice_preset_params(voice, &request.voice);
-  request.prosody = {1, 0, 1, 1};
-  request.sample_rate = kRate;
-  heard.rc = pv_voice_speak(voice, text.c_str(), &request, &count, &heard);
-  pv_voice_close(voice);
+  heard.rc = speaks::speak_into(dialect, text.c_str(), kRate, -1, samples);
+  EXPECT_NE(heard.rc, -1) << std::hex << dialect << ": no voice, or the speak failed";
+  heard.samples = static_cast<long>(samples.size());
   pv_set_voice_tags(0);
   return heard;
 }
