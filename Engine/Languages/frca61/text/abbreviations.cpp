@@ -34,10 +34,11 @@ namespace context = frfr61::letters::abbr_context;
   R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
 // Titles, and the boulevard before its name as the avenue and the post
-// office before its name: the period after them ends no sentence.
+// office before its name, and versus between two names: the period after
+// them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
-    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ)
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
@@ -105,9 +106,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *ends_none = true;
     return &u.before_else;
   }
-  // "p. ex." is par exemple; any other "p." is left to the letter readers.
-  if (action == u.a_for_example)
-    return context::spelled_at(r, u, end.get(), u.for_example_next) ? &u.for_example : nullptr;
+  // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
+  // letter readers.
+  if (action == u.a_for_example) return context::for_example_or_page(r, u, end.get());
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *ends_none = true;

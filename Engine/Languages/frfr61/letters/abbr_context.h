@@ -28,7 +28,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl) R(X, no)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets)
-#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam)
+// The article before its number ("art. 5") is the word art where its
+// period ends the sentence ("l'art. Il").
+#define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 // What both dictionaries read: the streams, the dictionary, the letter
@@ -42,6 +44,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Dictionary, abbreviations, "abbreviations")                              \
   X(Value, upper, "inp.letcase=upper")                                       \
   X(Value, lower, "inp.letcase=lower")                                       \
+  X(Value, digit, "inp.character_type=digit")                                \
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
   X(Short, slash, "tt_slash")                                                \
@@ -58,6 +61,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_for_example, "abbreviations:p_ex")                             \
   X(Text, for_example_next, "abbr.p_ex.before")                              \
   X(Text, for_example, "abbr.p_ex")                                          \
+  X(Text, page, "abbr.p_ex.page")                                            \
   X(Action, a_saint, "abbreviations:s_name")                                 \
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
@@ -112,6 +116,16 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
   bool follows = capitalised(r, u, past);
   for (const rvm::use::Text& l : u.saint_follows) follows = follows || spelled_at(r, u, past, l);
   return past != 0 && follows;
+}
+
+// "p. ex." is par exemple, and "p." before a number the page ("p. 3",
+// "voir p. 12-15"); any other "p." is left to the letter readers ("la
+// lettre p."): null then.
+template <class U>
+const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
+  if (spelled_at(r, u, end, u.for_example_next)) return &u.for_example;
+  const uint32_t past = past_period_and_blank(r, u, end);
+  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
 }
 
 }  // namespace frfr61::letters::abbr_context

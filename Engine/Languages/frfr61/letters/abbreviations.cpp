@@ -32,9 +32,11 @@ using rvm::use::Text;
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
   R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
-// Titles: the period after them ends no sentence.
+// Titles, and versus between its two names ("Paris vs. Lyon"): the period
+// after them ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
-  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste)
+  R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
+  R(X, vs)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
 // Units that also follow a slash, and the ordinary words too:
@@ -105,10 +107,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // inside the sentence, ahead of the capital of Jésus-Christ: ending the
   // sentence there split "753 av. J.-C. selon la légende" in two.
   if (expansion != nullptr && spelled_at(r, u, end.get(), u.before_era)) flag = true;
-  // "p. ex." is par exemple; any other "p." is left to the letter readers.
+  // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
+  // letter readers.
   if (action == u.a_for_example) {
-    if (!spelled_at(r, u, end.get(), u.for_example_next)) return false;
-    expansion = &u.for_example;
+    expansion = abbr_context::for_example_or_page(r, u, end.get());
+    if (expansion == nullptr) return false;
   }
   const uint32_t at = end.get();
   // A title before a capitalised name ("Me. Dupont"). The letters come

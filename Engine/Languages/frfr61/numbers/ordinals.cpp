@@ -222,6 +222,8 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   X(Value, lower, "inp.letcase=lower")                    \
   X(Short, number_kind, "number_kind")                    \
   X(Short, num_ordinal, "num_ordinal")                    \
+  X(Short, token_type, "token_type")                      \
+  X(Short, tt_number, "tt_number")                        \
   X(Texts, typed, kTyped)                                 \
   X(Text, plural_mark, "ordinals.plural_mark")            \
   X(Texts, word_letters, "roman.L roman.C roman.D roman.M") \
@@ -263,6 +265,9 @@ bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrV
   if (!r.call(u.to_digits, start, numeral_end)) return false;
   r.call(u.digits, start, numeral_end);
   if (u.number_kind.get(r) != u.num_ordinal.get(r)) r.call(u.ordinal, numeral_end, end);
+  // The numeral was read as a number: what counts after it takes it as
+  // one, as after digits ("le XIXe s.", siècle, as "le 19e s.").
+  u.token_type.set(r, u.tt_number.get(r));
   return true;
 }
 

@@ -26,11 +26,15 @@ using rvm::PtrVar;
   R(X, s_il_vous_plait)                                                                                  \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, ok) R(X, versus) R(X, wc)
-// The titles: read here where no period closes them (Mme Dupont).
+  R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)                              \
+  R(X, ok) R(X, wc)
+// The titles, and versus between two names: read here where no period
+// closes them (Mme Dupont, Paris vs Lyon); with it, they are the
+// abbreviation dictionary's, whose period ends no sentence (Paris vs.
+// Lyon).
 #define FREN_TOKENS_TITLE(R, X)                                                                       \
   R(X, madame) R(X, mesdames) R(X, mademoiselle) R(X, mesdemoiselles) R(X, docteur) R(X, docteurs) \
-  R(X, docteure) R(X, docteures) R(X, professeur) R(X, monseigneur)
+  R(X, docteure) R(X, docteures) R(X, professeur) R(X, monseigneur) R(X, versus)
 // The readings that stand for their word only before a hyphen and a
 // capital.
 #define FREN_TOKENS_BEFORE_NAME(R, X) R(X, saint) R(X, sainte)

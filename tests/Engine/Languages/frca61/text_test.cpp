@@ -268,7 +268,11 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"É.-U.", 4, "", "états-unis."},
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"p. ex.", 1, "", "par. ex."},
-      {"p. 12", 1, "", ""},
+      {"p. 12", 1, "", "page. 12"},
+      {"p.", 1, "", ""},
+      {"art. 5", 3, "", "article. 5"},
+      {"art.", 3, "", ""},
+      {"vs. Lyon", 2, "", "versus. Lyon", true},
       {"sept. 2020", 4, "", "septembre. 2020"},
       {"sept...", 4, "", ""},
       {"mer.", 3, "", ""},  // its period ends the text: the sea

@@ -258,7 +258,16 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", false},
       {"av. Foch", 2, "", "avenue. Foch", true},
       {"p. ex.", 1, "", "par. ex.", false},
-      {"p. 12", 1, "", "", false},  // a page: the letter readers'
+      {"p. 12", 1, "", "page. 12", false},
+      {"p. Puis", 1, "", "", false},  // the letter, at a sentence's end
+      {"p.", 1, "", "", false},
+      // The article before its number; the word art where its period ends
+      // the sentence or the text.
+      {"art. 5", 3, "", "article. 5", false},
+      {"Art. 5", 3, "", "article. 5", false},
+      {"art. Il", 3, "", "", false},
+      {"art.", 3, "", "", false},
+      {"vs. Lyon", 2, "", "versus. Lyon", true},
       {"sept. 2020", 4, "", "septembre. 2020", false},
       {"sept...", 4, "", "", false},  // the word seven before an ellipsis
       // The sea at a sentence's end, before the next sentence or at the

@@ -142,6 +142,16 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      // A page and an article before their numbers, versus between two
+      // names and the century after a numeral: said, and their periods
+      // end no sentence.
+      {"Voir p. 3 du livre.", "voir page trois du livre"},
+      {"Voir art. 5 du code.", "voir article cinq du code"},
+      {"J'aime l'art. Il part.", "j' aime l' art"},
+      {"Paris vs. Lyon joue.", "paris versus lyon joue"},
+      {"Au XIXe s. on lisait.", "au dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle on lisait"},
+      // The milli- units after a number, written without a period.
+      {"Il mesure 5 mm et 3 ml.", "il mesure cinq millim" SENTENCE_TEST_E_GRAVE "tres et trois millilitres"},
       // The elided ce of c.-à-d. is a word of its own, as typed (read
       // with the rest as one word, it was said k E s t).
       {"Des fruits, c.-\xe0-d. des pommes.", "des fruits c' est \xe0 dire des pommes"},
