@@ -13,6 +13,7 @@
 // the expansion.
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
+#include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/number_chart.h"
 
 namespace eses61::text {
@@ -95,23 +96,6 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
   return false;
 }
 
-// Whether the period after the position, its blanks and a numeral of the
-// centuries' capitals follow (s. XXI).
-bool before_century(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
-  const PtrVar p = r.ptr_local(at);
-  if (!r.consume(u.period, p)) return false;
-  int blanks = 0;
-  while (blanks < 64 && r.consume(u.blank, p)) ++blanks;
-  int letters = 0;
-  for (bool more = blanks > 0; more && letters < 64;) {
-    more = false;
-    for (const Text& n : u.century_numerals)
-      if (!more && r.consume(n, p)) more = true;
-    if (more) ++letters;
-  }
-  return letters > 0 && r.call(u.end_of_word, p);
-}
-
 // The power sign (² or ³) right after a mark: its index, or -1.
 template <class U>
 int power_at(rvm::Rule& r, const U& u, uint32_t at) {
@@ -186,7 +170,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
 #undef UNIT_OR_YOU_CASE
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
-    } else if (action == u.a_second && before_century(r, u, right.get())) {
+    } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
       expansion = &u.e_century;
       ending = Ending::title;
     }

@@ -4,11 +4,13 @@
 // expand plainly, as titles and street names whose period ends no
 // sentence, with the number before them ("5 km"), only in their context
 // (after or before a number, capitalised, with a period inside a
-// sentence), or as the saint's title chosen by the name after it.
+// sentence), the second or the century by what follows, or as the
+// saint's title chosen by the name after it.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
+#include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -83,13 +85,15 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
-// cut the name off its title.
+// cut the name off its title. So are included and excluded before what
+// they name (escl. IVA).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)              \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
-  R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)
+  R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
+  R(X, incluso) R(X, escluso)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -99,6 +103,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // which alone may be the least (il min.): after a number only ("5 m",
 // "5 g", "2 l", "10 min.").
 #define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
+// Units and counts whose plural is no ending on a stem, after a number
+// only: the singular after one, the plural else ("1 h", un'ora; "5 h",
+// cinque ore; "2 mln", due milioni). Alone h, t and q are letters.
+#define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione)
+#define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12", a month before its year).
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
@@ -137,6 +146,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, singular, "preceding_ital_sing")                                                \
   X(Rule, inflect, "add_ital_num_infl")                                                   \
   X(Rule, end_of_word, "end_of_word")                                                     \
+  X(Text, period, "period")                                                               \
+  X(Text, blank, "abbr.next_separator")                                                   \
+  X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
+  X(Text, e_secolo, "abbr.secolo")                                                        \
+  ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
@@ -184,6 +198,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  // "sec." before a Roman numeral is the century ("il sec. XX"), its
+  // period inside the sentence; elsewhere the second.
+  if (action == u.a_second && lang_common::text::before_century_numeral(r, u, end.get())) {
+    expansion = &u.e_secolo;
+    counted = false;
+    marked = true;
+  }
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
   // "V.le" only as written with its capital: a street name.
   if (action == u.a_capital_viale) {
@@ -205,6 +226,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+#define ITAL_ABBR_PAIRED_CASE(X, n)                                          \
+  if (action == u.a_##n) {                                                   \
+    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;             \
+    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;          \
+  }
+  ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
+#undef ITAL_ABBR_PAIRED_CASE
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \

@@ -215,6 +215,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
+      // The hour, the tonne, the quintal and the million after a number,
+      // singular after one; alone the letters.
+      {"Dura 5 h e 1 h, pesa 3 t e 10 q.", "dura cinque ore e un ora pesa tre tonnellate e dieci quintali"},
+      {"Costa 2 mln di euro, poi 1 mln.", "costa due milioni di euro poi un milione"},
+      {"La h e la t.", "la acca e la ti"},
+      // The century before its Roman numeral, the second elsewhere.
+      {"Nel sec. XX dura 5 sec. e 1 sec.", "nel secolo ventesimo dura cinque secondi e un secondo"},
+      {"Spese escl. IVA, tutto incl. nel prezzo.", "spese escluso iva tutto incluso nel prezzo"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
