@@ -21,6 +21,9 @@ using rvm::PtrVar;
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
   X(Texts, joiners, "phrasing.between_numbers char.hyphen_range char.hyphen") \
+  X(Set, ordinal_stems, "adjectives.ordinal_stems")                          \
+  X(Texts, ordinal_endings, "disambiguation.ending_o disambiguation.ending_a") \
+  X(Text, plural_ending, "disambiguation.ending_s")                          \
   X(Rule, gender, "assign_gender_to_number")    \
   X(Rule, ordinal, "adjust_num_in_ordinal")
 RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
@@ -32,8 +35,26 @@ RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
 // it agrees with.
 bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrVar end) {
   const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
+  // An ordinal's letters (segundo, cuartos): after a number left to agree
+  // it is the noun the number counts (un segundo, tres cuartos), not one
+  // of its words; taken into the run, it left the one to agree with the
+  // word after it, and "1 seg. más" was read uno segundo. An ordinal left
+  // to take its own form (numbr) is the run's word as before.
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
+  auto ordinal = [&](const std::vector<uint32_t>& letters) {
+    std::size_t n = letters.size();
+    if (n > 0 && ends_in(r, letters, u.plural_ending)) --n;
+    const std::vector<uint32_t> singular(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(n));
+    bool ends = false;
+    for (const rvm::use::Text& e : u.ordinal_endings) ends = ends || ends_in(r, singular, e);
+    if (!ends || n < 2) return false;
+    from.set(r, rvm::tok_left(letters[0]));
+    to.set(r, rvm::tok_left(letters[n - 1]));
+    return r.in_set(u.ordinal_stems, u.inp, from, to);
+  };
   auto number_itself = [&](std::size_t k) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
+    if (r.token_is(words[k], u.gendr) && ordinal(letters)) return false;
     return r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds);
   };
   // The y between number words is one of them (treinta y una casas), and
@@ -202,7 +223,7 @@ bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar e
 
 }  // namespace
 
-RVM_SHARED_LOCALS(adjust_numbers, 2);
+RVM_SHARED_LOCALS(adjust_numbers, 4);
 RVM_SHARED(assign_gender_to_number);
 RVM_SHARED(adjust_num_in_ordinal);
 RVM_SHARED_LOCALS(assign_gender_to_span_number, 3);

@@ -140,7 +140,12 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Compra 3 uds. y sale.", "[compra tres unidades y sale]"},                                   \
   {"Compra 1 ud. y sale.", "[compra una unidad y sale]"},                                       \
   {"Vinieron uds. ayer con Ud.", "[vinieron ustedes ayer con usted]"},                          \
-  {"Compra 3 uds. Luego sale.", "[compra tres unidades][luego sale]"}
+  {"Compra 3 uds. Luego sale.", "[compra tres unidades][luego sale]"},                          \
+  /* One before a masculine unit takes its short form, the second's as */ \
+  /* the minute's: an ordinal's letters after the number are the noun */  \
+  /* it counts, not one of its words. */                                   \
+  {"Dura 1 seg., 1 min. y 21 seg. m\xe1s.", "[dura un segundo un minuto y veintiun segundos m\xe1s]"}, \
+  {"Tengo 1 cuarto y el 2.\xba d\xed" "a.", "[tengo un cuarto y el segundo d\xed" "a]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
