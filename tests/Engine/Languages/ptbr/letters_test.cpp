@@ -592,6 +592,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
       {"Falei com o Sr. Silva ontem.", "falei com o senhor silva ontem"},
+      // A door with no number, in small letters or capitals.
+      {"Fica na Rua Augusta, s/n, centro.", "fica na rua augusta sem n\xfamero centro"},
+      {"Fica na Rua Augusta, S/N.", "fica na rua augusta sem n\xfamero"},
   });
 }
 

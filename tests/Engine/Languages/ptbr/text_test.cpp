@@ -265,6 +265,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"Sr.ª", other, "senhora"},              {"srª", other, "senhora"},
       {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
       {"S.ª", other, "senhoria"},
+      {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
   };
   for (const auto& c : cases) {
     fresh();
