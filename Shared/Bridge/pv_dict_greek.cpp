@@ -7,7 +7,9 @@
 // entry a word spelled exactly as its key, and a root entry the start of a
 // word that begins with its key (in any capitalisation), the rest of the
 // word kept after the root's value. A word is a run of Greek and Latin
-// letters; the volumes are UTF-8, as the text is.
+// letters; a word or abbreviation key holding other characters (a period,
+// a digit, an apostrophe) is matched where a word begins. The volumes are
+// UTF-8, as the text is.
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -100,8 +102,52 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
   std::vector<std::pair<std::string, const char*>> roots;
   if (slot.user_root_exact != nullptr)
     for (const auto& e : slot.user_root_exact->entries) roots.emplace_back(fold(e.key), e.value);
+  // Keys that are no run of letters ("π.χ.", "42", "Σ'αγαπώ") are never
+  // one word of the text: they are matched where a word begins, the
+  // abbreviations as written and the words in any capitalisation.
+  struct Spanning {
+    std::string key;
+    const char* value;
+    bool exact;
+    bool ends_in_word;  // its last character would run on into a word after it
+  };
+  std::vector<Spanning> spanning;
+  const auto word_char = [](uint32_t c) { return letter(c) || (c >= '0' && c <= '9'); };
+  const auto add_spanning = [&](const std::string& key, const char* value, bool exact) {
+    bool letters = true;
+    uint32_t last = 0;
+    for (std::size_t at = 0; at < key.size();) {
+      last = next_char(key, at);
+      letters = letters && letter(last);
+    }
+    if (!letters) spanning.push_back({key, value, exact, word_char(last)});
+  };
+  if (slot.user_abbr_table != nullptr)
+    for (const auto& e : slot.user_abbr_table->entries) add_spanning(e.key, e.value, true);
+  for (const auto& [key, value] : words) add_spanning(key, value, false);
   std::string out;
+  bool after_word = false;
   for (std::size_t i = 0; i < in.size();) {
+    if (!after_word && !spanning.empty()) {
+      // The longest key the text holds here, ending where a word may end.
+      const Spanning* best = nullptr;
+      for (const auto& k : spanning) {
+        if ((best != nullptr && k.key.size() <= best->key.size()) || in.size() - i < k.key.size()) continue;
+        const std::string here = in.substr(i, k.key.size());
+        if ((k.exact ? here : fold(here)) != k.key || fold(here) == listen) continue;
+        std::size_t at = i + k.key.size();
+        if (k.ends_in_word && at < in.size() && word_char(next_char(in, at))) continue;
+        best = &k;
+      }
+      if (best != nullptr) {
+        const std::size_t end = i + best->key.size();
+        if (moved != nullptr) moved->emplace_back(end, out.size() + std::strlen(best->value));
+        out += best->value;
+        i = end;
+        after_word = true;
+        continue;
+      }
+    }
     std::size_t end = i;
     for (std::size_t at = i; at < in.size();) {
       if (!letter(next_char(in, at))) break;
@@ -109,11 +155,12 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
     }
     if (end == i) {
       std::size_t at = i;
-      next_char(in, at);
+      after_word = word_char(next_char(in, at));
       out.append(in, i, at - i);
       i = at;
       continue;
     }
+    after_word = true;
     const std::string word = in.substr(i, end - i);
     const std::string key = fold(word);
     const char* value = nullptr;
