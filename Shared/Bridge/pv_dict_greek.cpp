@@ -3,7 +3,8 @@
 // phonetic blocks before any rule looks a word up, so the dictionary a
 // voice builds never meets a Greek word. The user's entries are applied to
 // the caller's text instead, before it is prepared: a word entry replaces
-// a whole word that equals its key in any capitalisation, an abbreviation
+// a whole word that equals its key in any capitalisation (one spelled as
+// the word is winning over the others), an abbreviation
 // entry a word spelled exactly as its key, and a root entry the start of a
 // word that begins with its key (in any capitalisation), the rest of the
 // word kept after the root's value. A word is a run of Greek and Latin
@@ -124,6 +125,10 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
   };
   if (slot.user_abbr_table != nullptr)
     for (const auto& e : slot.user_abbr_table->entries) add_spanning(e.key, e.value, true);
+  // A word entry spelled as the text spells it wins over one of another
+  // capitalisation (Kavro and kavro are two entries).
+  if (slot.user_main_exact != nullptr)
+    for (const auto& e : slot.user_main_exact->entries) add_spanning(e.key, e.value, true);
   for (const auto& [key, value] : words) add_spanning(key, value, false);
   std::string out;
   bool after_word = false;
@@ -167,6 +172,8 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
     std::string rest;
     if (key != listen) {
       value = pv_dict_table_find(slot.user_abbr_table.get(), word.c_str());
+      if (value == nullptr)
+        value = pv_dict_table_find(slot.user_main_exact.get(), word.c_str());
       if (value == nullptr)
         if (const auto w = words.find(key); w != words.end()) value = w->second;
       if (value == nullptr) {

@@ -87,6 +87,10 @@ TEST_F(UserEntries, ASentenceWithTheKeyReadsAsOneWithThePronunciation) {
       {0x120000, "abbr", "π.χ.\tπαράδειγμα\n", "ένα π.χ. δύο.", "ένα παράδειγμα δύο."},
       {0x120000, "main", "42\tσαράντα\n", "ένα 42 δύο.", "ένα σαράντα δύο."},
       {0x120000, "main", "o'zorb\tμπανάνα\n", "ένα O'zorb δύο.", "ένα μπανάνα δύο."},
+      // Two capitalisations are two entries: the one spelled as the text
+      // is wins, the last line's where none is.
+      {0x120000, "main", "Kavro\tμπανάνα\nkavro\tμήλο\n", "ένα Kavro δύο.", "ένα μπανάνα δύο."},
+      {0x120000, "main", "Kavro\tμπανάνα\nkavro\tμήλο\n", "ένα KAVRO δύο.", "ένα μήλο δύο."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.with_key);
