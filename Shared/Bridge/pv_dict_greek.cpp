@@ -13,7 +13,9 @@
 // UTF-8, as the text is.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -106,46 +108,61 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
   // Keys that are no run of letters ("π.χ.", "42", "Σ'αγαπώ") are never
   // one word of the text: they are matched where a word begins, the
   // abbreviations as written and the words in any capitalisation.
+  // Looked up by length, longest first, so a long list costs a few
+  // lookups at each word's start rather than a comparison per entry.
   struct Spanning {
-    std::string key;
     const char* value;
-    bool exact;
     bool ends_in_word;  // its last character would run on into a word after it
   };
-  std::vector<Spanning> spanning;
+  std::unordered_map<std::string, Spanning> spanning_abbr, spanning_exact, spanning_folded;
+  std::set<std::size_t, std::greater<>> spanning_lengths;
   const auto word_char = [](uint32_t c) { return letter(c) || (c >= '0' && c <= '9'); };
-  const auto add_spanning = [&](const std::string& key, const char* value, bool exact) {
+  const auto add_spanning = [&](std::unordered_map<std::string, Spanning>& to, const std::string& key,
+                                const char* value) {
     bool letters = true;
     uint32_t last = 0;
     for (std::size_t at = 0; at < key.size();) {
       last = next_char(key, at);
       letters = letters && letter(last);
     }
-    if (!letters) spanning.push_back({key, value, exact, word_char(last)});
+    if (letters) return;
+    to[key] = {value, word_char(last)};
+    spanning_lengths.insert(key.size());
   };
   if (slot.user_abbr_table != nullptr)
-    for (const auto& e : slot.user_abbr_table->entries) add_spanning(e.key, e.value, true);
+    for (const auto& e : slot.user_abbr_table->entries) add_spanning(spanning_abbr, e.key, e.value);
   // A word entry spelled as the text spells it wins over one of another
   // capitalisation (Kavro and kavro are two entries).
   if (slot.user_main_exact != nullptr)
-    for (const auto& e : slot.user_main_exact->entries) add_spanning(e.key, e.value, true);
-  for (const auto& [key, value] : words) add_spanning(key, value, false);
+    for (const auto& e : slot.user_main_exact->entries) add_spanning(spanning_exact, e.key, e.value);
+  for (const auto& [key, value] : words) add_spanning(spanning_folded, key, value);
   std::string out;
   bool after_word = false;
   for (std::size_t i = 0; i < in.size();) {
-    if (!after_word && !spanning.empty()) {
+    if (!after_word && !spanning_lengths.empty()) {
       // The longest key the text holds here, ending where a word may end.
       const Spanning* best = nullptr;
-      for (const auto& k : spanning) {
-        if ((best != nullptr && k.key.size() <= best->key.size()) || in.size() - i < k.key.size()) continue;
-        const std::string here = in.substr(i, k.key.size());
-        if ((k.exact ? here : fold(here)) != k.key || fold(here) == listen) continue;
-        std::size_t at = i + k.key.size();
-        if (k.ends_in_word && at < in.size() && word_char(next_char(in, at))) continue;
-        best = &k;
+      std::size_t length = 0;
+      for (const std::size_t n : spanning_lengths) {
+        if (in.size() - i < n) continue;
+        const std::string here = in.substr(i, n);
+        const std::string folded_here = fold(here);
+        if (folded_here == listen) continue;
+        const Spanning* found = nullptr;
+        for (const auto* table : {&spanning_abbr, &spanning_exact})
+          if (found == nullptr)
+            if (const auto it = table->find(here); it != table->end()) found = &it->second;
+        if (found == nullptr)
+          if (const auto it = spanning_folded.find(folded_here); it != spanning_folded.end()) found = &it->second;
+        if (found == nullptr) continue;
+        std::size_t at = i + n;
+        if (found->ends_in_word && at < in.size() && word_char(next_char(in, at))) continue;
+        best = found;
+        length = n;
+        break;
       }
       if (best != nullptr) {
-        const std::size_t end = i + best->key.size();
+        const std::size_t end = i + length;
         if (moved != nullptr) moved->emplace_back(end, out.size() + std::strlen(best->value));
         out += best->value;
         i = end;
