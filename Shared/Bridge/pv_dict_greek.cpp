@@ -157,6 +157,11 @@ std::string greek_user_words(const char* text, std::vector<std::pair<std::size_t
         if (found == nullptr) continue;
         std::size_t at = i + n;
         if (found->ends_in_word && at < in.size() && word_char(next_char(in, at))) continue;
+        // Digits are no number's part: 42 is not in 3.42 or 42,5.
+        const auto digit = [&](std::size_t k) { return k < in.size() && in[k] >= '0' && in[k] <= '9'; };
+        const auto separator = [&](std::size_t k) { return k < in.size() && (in[k] == '.' || in[k] == ','); };
+        if (digit(i) && i >= 2 && separator(i - 1) && digit(i - 2)) continue;
+        if (digit(i + n - 1) && separator(i + n) && digit(i + n + 1)) continue;
         best = found;
         length = n;
         break;

@@ -104,11 +104,11 @@ TEST_F(UserEntries, ASentenceWithTheKeyReadsAsOneWithThePronunciation) {
   }
 }
 
-TEST_F(UserEntries, AGreekKeyOfDigitsIsNoPartOfALongerWord) {
+TEST_F(UserEntries, AGreekKeyOfDigitsIsNoPartOfALongerWordOrANumber) {
   constexpr int32_t kGreek = 0x120000;
-  const std::string before = printout(kGreek, "κ42 421.");
+  const std::string before = printout(kGreek, "κ42 421 3.42 42,5.");
   use(kGreek, "main", "42\tσαράντα\n");
-  EXPECT_EQ(printout(kGreek, "κ42 421."), before);
+  EXPECT_EQ(printout(kGreek, "κ42 421 3.42 42,5."), before);
 }
 
 }  // namespace
