@@ -227,10 +227,20 @@ void UserDictionaryStore::save(const std::vector<DictionaryEntry>& entries) cons
     }
     if (volume.empty()) continue;
     bytes[v] = DictionaryFile::encode(volume, code_);
-    if (!bytes[v])
+    if (!bytes[v]) {
+      if (code_ == DictionaryText::utf8)
+        throw DictionarySaveError(DictionarySaveError::Kind::encoding, "the text is not UTF-8");
+      // The entry is named: it may be one read from the file (a word another
+      // editor wrote in UTF-8), not the one being added, and it alone must go.
+      std::string which = "the text";
+      for (const auto& e : volume)
+        if (!DictionaryFile::encode({e}, code_)) {
+          which = "the entry for \u201C" + e.word + "\u201D";
+          break;
+        }
       throw DictionarySaveError(DictionarySaveError::Kind::encoding,
-                                code_ == DictionaryText::utf8 ? "the text is not UTF-8"
-                                                              : "the text cannot be written in the Windows-1252 encoding");
+                                which + " cannot be written in the Windows-1252 encoding");
+    }
   }
   for (size_t v = 0; v < 3; ++v) {
     if (kept[v]) continue;

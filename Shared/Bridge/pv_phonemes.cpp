@@ -55,6 +55,17 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   if (dst == nullptr || size < 1 || pv_lang_index(dialect) < 0) return -1;
   dst[0] = 0;
   if (text == nullptr) return 0;
+  // A Greek voice applies the user's Greek entries to its text before
+  // preparing it (no rule meets a Greek word), so the printout does too.
+  std::string greek;
+  if (dialect == 0x120000) {
+    try {
+      greek = greek_user_words(text, nullptr);
+    } catch (const std::bad_alloc&) {
+      return -1;
+    }
+    text = greek.c_str();
+  }
   char* prepared = pv_prepare_text(text, dialect);
   if (prepared == nullptr) return -1;
   std::string printout;

@@ -136,6 +136,7 @@ TEST_F(UserStore, AFailedEncodingWritesNothing) {
     FAIL() << "the save should throw";
   } catch (const DictionarySaveError& e) {
     EXPECT_EQ(e.kind(), DictionarySaveError::Kind::encoding);
+    EXPECT_STREQ(e.what(), "the entry for \u201CNEW\u201D cannot be written in the Windows-1252 encoding");
   }
   EXPECT_EQ(store.load(), (Entries{{K::word, "old", "word"}, {K::abbreviation, "OLD", "abbr"}}));
 }
