@@ -182,6 +182,11 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   // A speak from inside this voice's own callback would take over the
   // record of the utterance being delivered.
   if (voice->callback != nullptr) return -1;
+  // The engine's error record tells of this utterance alone: a speak that
+  // fails before the engine runs (a rate not served) or has nothing to say
+  // must not leave an earlier utterance's failure there to be read as its
+  // own.
+  voice->error_status = voice->error_detail = 0;
   const std::size_t length = text == nullptr ? 0 : std::strlen(text);
   for (int32_t k = 0; k < count; ++k)
     if (offsets[k] < 0 || static_cast<std::size_t>(offsets[k]) > length || (k > 0 && offsets[k] < offsets[k - 1]))
@@ -279,7 +284,6 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   pv_voice_prepare_dict(kVoiceDictOps, s, voice->dialect, voice->dict, prepared.c_str());
 
   voice->callback = callback;
-  voice->error_status = voice->error_detail = 0;
   spkClearInput(s);
   // The text in pieces, an index item at each mark's place.
   const bool utf8 = queued_as_utf8(voice->dialect);

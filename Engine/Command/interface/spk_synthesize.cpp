@@ -779,7 +779,14 @@ int32_t spkSynthesize(spk_instance* s) {
   if (s == nullptr) return 0;
   const int32_t stop_snapshot = s->stop_count.load();
   int32_t expected = 0;
-  if (!s->busy.compare_exchange_strong(expected, 1)) return 0;
+  // A call from inside the instance's own callback is refused and leaves
+  // the running synthesis as it is, but says so in the status words as
+  // every other command refused on a busy instance does: answered 0 with
+  // no bit set it could not be told from a success by the status.
+  if (!s->busy.compare_exchange_strong(expected, 1)) {
+    spk::record_status(s, SPK_STATUS_BUSY);
+    return 0;
+  }
   // 2.
   if (s->text_session != nullptr) {
     s->text_session->output_mode = 3;

@@ -164,6 +164,34 @@ TEST_F(Voice, TextThatIsNotUtf8IsRefused) {
   EXPECT_EQ(status, 0);
 }
 
+// The engine's error record is the utterance's own: after a refused text,
+// a speak that fails before the engine runs (a rate not served) or has
+// nothing to say reads no error, not the refusal before it.
+TEST_F(Voice, EachSpeakStartsAFreshErrorRecord) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int32_t rate, result;
+  };
+  const Case cases[] = {
+      {"a rate not served", "ab ca", 12000, -1},
+      {"nothing to say", " ... ", 11025, 0},
+      {"no text", nullptr, 11025, 0},
+  };
+  for (const Case& c : cases) {
+    Listener bad;
+    ASSERT_EQ(pv_voice_speak(voice_, "ab \xFF", &request_, &listen, &bad), -1);
+    request_.sample_rate = c.rate;
+    Listener l;
+    EXPECT_EQ(pv_voice_speak(voice_, c.text, &request_, &listen, &l), c.result) << c.what;
+    request_.sample_rate = 11025;
+    int32_t status = 1, detail = 1;
+    pv_voice_engine_error(voice_, &status, &detail);
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_EQ(detail, 0) << c.what;
+  }
+}
+
 // A user dictionary configured through the bridge's files reaches the
 // rule program: its main entries are in force from the first speak, a root
 // entry once an utterance uses the word (or one of its inflections), and

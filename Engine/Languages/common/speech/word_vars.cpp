@@ -4,6 +4,8 @@
 #include "Engine/Languages/common/speech/speech_rules.h"
 #include "Engine/Languages/common/speech/speech_steps.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
+#include "Engine/Runtime/chart/rvm_raise.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
 
@@ -306,9 +308,38 @@ namespace lang_common::speech {
   X(Rule, durations, "generate_durations")       \
   X(Rule, intonation, "generate_intonation")     \
   X(Rule, acoustic, "generate_acoustic_vals")    \
+  X(Text, pause_phone, "speech.pause")           \
   X(Rule, text_index, "text_index")              \
   X(Rule, pause, "handle_pause")
 RVM_USES(SpeechModuleUses, SPEECH_MODULE_USES);
+
+// The sentence's last range leaves for synthesis only at the pause after
+// the sentence's last word. When handle_pause found no pause there, but a
+// phone that belongs to no word stands between the word's end and a pause
+// (a phone an earlier stage put outside every word), that range would
+// never be handed over: the sentence would be lost with the run reporting
+// success. The run fails here instead, saying why.
+static void stranded_last_range(rvm::Rule& r, const SpeechModuleUses& u) {
+  if (r.error_raised()) return;
+  const uint32_t end = u.word_end.get(r);
+  if (end == 0 || r.next_token(end, u.word) != 0) return;
+  bool stray = false, paused = false;
+  uint32_t x = r.context(end, u.phone);
+  for (int i = 0; x != 0 && !paused && i < rvm::Rule::kViewSteps; ++i) {
+    const uint32_t n = r.step(x, u.phone);
+    if (n != 0 && rvm::is_token(n)) {
+      paused = r.token_named(n, u.pause_phone);
+      stray = stray || !paused;
+      x = rvm::tok_right(n);
+    } else {
+      x = n;
+    }
+  }
+  if (!stray || !paused) return;
+  rvm::note_line(r.instance(),
+                 "the sentence's last range cannot be handed over: a phone of no word stands before its pause");
+  rvm_raise_error(r.instance());
+}
 
 bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   if (!r.call(u.word_vars)) return false;
@@ -349,7 +380,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
   // sentence's last range would never leave the synthesizer. With none,
   // nothing is handed over, and the words after it are still spoken.
   if (pause.get() == 0) {
-    r.call(u.pause, u.word_end);
+    if (!r.call(u.pause, u.word_end)) stranded_last_range(r, u);
     return true;
   }
   // 5, 6.
@@ -378,7 +409,7 @@ bool run_speech_module(rvm::Rule& r, const SpeechModuleUses& u) {
     if (own && !r.same(right, text)) text.set(r, right.get());
   }
   if (text.get() != 0) r.call(u.text_index, text);
-  r.call(u.pause, pause);
+  if (!r.call(u.pause, pause)) stranded_last_range(r, u);
   return true;
 }
 RVM_SHARED_LOCALS(run_speech_module, 6);

@@ -273,6 +273,12 @@ TEST_F(Synthesize, CallFromInsideTheCallbackIsRefused) {
   add("ab ca");
   EXPECT_EQ(spkSynthesize(s_), 1);
   EXPECT_EQ(rec_.inner, 0);
+  // The refusal is recorded as a call on a busy instance; the outer call's
+  // own result is untouched.
+  EXPECT_EQ(s_->status.load(), SPK_STATUS_BUSY);
+  EXPECT_EQ(s_->last_status.load(), SPK_STATUS_BUSY);
+  EXPECT_EQ(spkGetParam(s_, 4096), 0);
+  EXPECT_GT(rec_.samples, 0u);
 }
 
 TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {

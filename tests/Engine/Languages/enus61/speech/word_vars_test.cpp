@@ -210,6 +210,49 @@ TEST_F(Words, AWordWithoutASpanAfterItHandsNoPauseOver) {
   EXPECT_EQ(rvmErrorThrown(in_), 0);
 }
 
+// The sentence's last range leaves at the pause after its last word. A
+// phone of no word between that word and the pause would strand it: the
+// run fails with a rule error rather than losing the sentence. A phone of
+// no word before the next word, or with no pause after it, is left as it
+// was.
+TEST_F(Words, APhoneOfNoWordBeforeTheSentencesLastPauseIsARuleError) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> after;  // phones after the word; "w" starts a word "d a"
+    bool error;
+    int synthesized;
+  };
+  const Case cases[] = {
+      {"the pause right after the word", {"#"}, false, 1},
+      {"a phone of no word, then the pause", {"i", "#"}, true, 0},
+      {"an empty span, a phone of no word, then the pause", {" ", "i", "#"}, true, 0},
+      {"a phone of no word, then the next word", {"i", "w"}, false, 0},
+      {"a phone of no word and no pause", {"i"}, false, 0},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    tsts::calls.clear();
+    const std::vector<uint32_t> w = phones({"b", "a"});
+    span(kWord, w.front(), w.back());
+    for (const std::string& p : c.after) {
+      if (p == "w") {
+        const std::vector<uint32_t> next = phones({"d", "a"});
+        span(kWord, next.front(), next.back());
+      } else {
+        phones({p});
+      }
+    }
+    EXPECT_EQ(vdef_proj(in_, w.front(), 0), 1);  // the char_count stream
+    set_ptr("word_start_ptr", w.front());
+    set_ptr("word_end_ptr", w.back());
+    set_ptr("sent_start_ptr", w.front());
+    set("speech_output", 1);
+    run("run_speech_module");
+    EXPECT_EQ(rvmErrorThrown(in_) != 0, c.error) << c.what;
+    EXPECT_EQ(count_calls("synthesizeRange"), c.synthesized) << c.what;
+  }
+}
+
 // One stressed phrase-final word "bat" before a pause, through the whole
 // driver: every phone, transition and the pause get the durations their
 // rules give (the nucleus's own rules are checked on their own).
