@@ -137,6 +137,36 @@ TEST_F(Marks, AfterADecomposedWordTheyFallAsAfterThePrecomposedOne) {
   }
 }
 
+// A mark at the first word of a text that begins with blanks, blank lines
+// or an opening bracket comes before that word's audio, as one at offset 0
+// does, and the next one after it.
+TEST_F(Marks, AtTheFirstWordBehindBlanksTheyComeBeforeItsAudio) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x10000, "  |Leading |spaces."},
+      {0x40000, "\n\n|Blank |lines."},
+      {0x90000, " ( |Hyvää |päivää)."},
+      {0x120000, "\t|Καλημέρα |σας."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(c.text);
+    Heard h;
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &h),
+              0);
+    ASSERT_EQ(h.marks.size(), 2u);
+    EXPECT_EQ(h.marks[0].second, 0u);
+    EXPECT_GT(h.marks[1].second, h.pcm.size() / 5);
+    EXPECT_LT(h.marks[1].second, h.pcm.size());
+    pv_voice_close(v);
+  }
+}
+
 TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice* v = open(0x10000);
   ASSERT_NE(v, nullptr);
