@@ -264,8 +264,10 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
     previous_position = position;
     run.marks[out++] = {position, static_cast<int32_t>(slot), index && g.cjk ? -2 : -1};
     // Generation reaches neither end: the start is at time 0, and what lies
-    // at or behind the end gets the capture total once the run is done.
-    if (source == 0)
+    // at or behind the end gets the capture total once the run is done. A
+    // place behind nothing but blanks and punctuation is the start too: the
+    // rules reach an index there only once the first word is spoken.
+    if (source == 0 || position == 0)
       run.positions[slot] = 0;
     else if (static_cast<uint64_t>(source) >= source_length)
       run.positions[slot] = kBeyondEnd;

@@ -245,6 +245,40 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
   }
 }
 
+bool ascii_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Where each mark's place goes into the text before preparation. A place
+// inside a character (between the bytes of a UTF-8 sequence, or between a
+// letter and a combining mark it is composed with) moves back to the
+// character's start: the mark's bytes there broke the character into
+// malformed bytes read as blanks, which cut the word or, in Greek, lost
+// the text's speech. For US English a place strictly inside a word also
+// moves to the word's end, where the rules place it anyway: the prepass
+// reads a mark's bytes as white space, so one inside "Dr." or "3kg" parted
+// the word and changed what was said.
+std::vector<std::size_t> mark_places(const char* text, int32_t dialect, const int32_t* offsets, int32_t count) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  const std::size_t n = std::strlen(text);
+  const bool utf8 = keeps_utf8(dialect);
+  std::vector<bool> starts(n + 1, false);
+  starts[n] = true;
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t start = i;
+    composed_at(s, n, start, utf8_at(s, n, i), utf8, &i);
+    starts[start] = true;
+  }
+  const bool prepass = dialect == 0x10000 && pv_prepass_off.load() == 0;
+  std::vector<std::size_t> places(static_cast<std::size_t>(count));
+  for (int32_t k = 0; k < count; ++k) {
+    auto o = static_cast<std::size_t>(offsets[k]);
+    while (!starts[o]) --o;
+    if (prepass && o > 0 && o < n && !ascii_white(text[o - 1]) && !ascii_white(text[o]))
+      while (o < n && !ascii_white(text[o])) ++o;
+    places[static_cast<std::size_t>(k)] = o;
+  }
+  return places;
+}
+
 }  // namespace
 
 char* pv_prepare_text(const char* text, int32_t dialect) {
@@ -285,6 +319,7 @@ bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offse
   constexpr int kDigits = 8;
   try {
     const std::size_t n = std::strlen(text);
+    const std::vector<std::size_t> at = mark_places(text, dialect, offsets, count);
     std::string marked;
     marked.reserve(n + static_cast<std::size_t>(count) * (kDigits + 1) + 1);
     std::size_t copied = 0;
@@ -292,7 +327,7 @@ bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offse
       for (; copied < end; ++copied) marked += is_mark_byte(text[copied]) ? ' ' : text[copied];
     };
     for (int32_t k = 0; k < count; ++k) {
-      copy_to(static_cast<std::size_t>(offsets[k]));
+      copy_to(at[static_cast<std::size_t>(k)]);
       marked += '\x01';
       for (int d = kDigits - 1; d >= 0; --d)
         marked += static_cast<char>(0x10 + ((static_cast<uint32_t>(k) >> (4 * d)) & 0xF));

@@ -137,6 +137,75 @@ TEST_F(Marks, AfterADecomposedWordTheyFallAsAfterThePrecomposedOne) {
   }
 }
 
+// A mark at the first word of a text that begins with blanks, blank lines
+// or an opening bracket comes before that word's audio, as one at offset 0
+// does, and the next one after it.
+TEST_F(Marks, AtTheFirstWordBehindBlanksTheyComeBeforeItsAudio) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x10000, "  |Leading |spaces."},
+      {0x40000, "\n\n|Blank |lines."},
+      {0x90000, " ( |Hyvää |päivää)."},
+      {0x120000, "\t|Καλημέρα |σας."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(c.text);
+    Heard h;
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &h),
+              0);
+    ASSERT_EQ(h.marks.size(), 2u);
+    EXPECT_EQ(h.marks[0].second, 0u);
+    EXPECT_GT(h.marks[1].second, h.pcm.size() / 5);
+    EXPECT_LT(h.marks[1].second, h.pcm.size());
+    pv_voice_close(v);
+  }
+}
+
+// A mark at any byte of the text, also between the bytes of a letter, or
+// between a letter and the combining mark it is composed with, or inside
+// a word the US English prepass reads as a whole: the speech is the one
+// without marks, and every mark comes, in order.
+TEST_F(Marks, AtEveryByteTheyLeaveTheSpeechAsItWas) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x120000, "\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1! \u03A4\u03B9 \u03BA\u03AC\u03BD\u03B5\u03B9\u03C2;"},
+      {0x30000, "O\u00F9 est le c\u0153ur? Un cafe\u0301."},
+      {0x40000, "Die Gr\u00F6\u00DFe der Stra\u00DFe."},
+      {0x10000, "Dr. Smith paid $1,234.56 for 3 kg, e.g. at someone@example.org."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const std::string text = c.text;
+    std::vector<int32_t> offsets;
+    for (size_t i = 0; i <= text.size(); ++i) offsets.push_back(static_cast<int32_t>(i));
+    Heard plain, with;
+    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    EXPECT_FALSE(plain.pcm.empty());
+    EXPECT_EQ(with.pcm, plain.pcm);
+    ASSERT_EQ(with.marks.size(), offsets.size());
+    for (size_t k = 0; k < offsets.size(); ++k) {
+      EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
+      if (k > 0) {
+        EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+      }
+    }
+    pv_voice_close(v);
+  }
+}
+
 TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice* v = open(0x10000);
   ASSERT_NE(v, nullptr);
