@@ -79,8 +79,8 @@ inline bool is_mark_byte(char c) {
 // most its length) lands in it: one place a mark, ascending. A mark whose
 // place the preparation dropped takes the place of the next one kept.
 // An offset inside a character stands at the character's start, and for
-// US English one inside a word at the word's end. The caller's own bytes that spell a mark's place read as spaces. False
-// when memory runs out.
+// US English one inside a word at the word's end. The caller's own bytes
+// that spell a mark's place read as spaces. False when memory runs out.
 bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
                          std::string& prepared, std::vector<uint64_t>& places);
 
