@@ -211,9 +211,6 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::measure:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
-      // A unit that is a word too (5 in. long, but put 5 in the box) is
-      // read only before its own period, one that ends no sentence.
-      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
       bool measure = kind == u.number_kind.get(r) || prev == u.number_kind.get(r) || prev == u.slash_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
@@ -222,6 +219,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (!measure && r.call(u.previous, s, e2, start))
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
       if (!measure) return nullptr;
+      // A unit that is a word too (5 in. long, but put 5 in the box) is
+      // read only before its own period, one that ends no sentence.
+      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
