@@ -305,12 +305,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
   if (action == u.a_sivu) {
-    // Before a number a page; after one, with none after it, the second
-    // (5 s, 10 s.); else only before a period inside the sentence.
+    // Before a number a page. After one, with none after it, the symbol of
+    // the second, which takes no period of its own (5 s, a sentence's
+    // period after it: Odota 5 s.); with a period inside the sentence the
+    // pages, counted (300 s. kuvia: sivua). Else only before a period
+    // inside the sentence.
     if (after_number && !number_follows) {
-      m.expansion = &u.e_sekunti;
+      const bool symbol = !period_follows || r.call(u.sentence_end, u.match_right);
+      m.expansion = symbol ? &u.e_sekunti : &u.e_sivu;
       m.harmony = back;
-      m.graded = true;
+      m.graded = symbol;
     } else {
       if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
       m.expansion = &u.e_sivu;

@@ -327,6 +327,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"s 12 ", 1, false, "sivu 12 "},           // before a number
       {"s x ", 1, false, nullptr},
       {"s ", 1, true, "sekuntia "},              // after a number, none after it: seconds
+      {"s. x ", 1, true, "sivua. x "},           // the symbol takes no period: pages
       {"v. 1999 ", 1, false, "vuonna. 1999 "},
       {"v ", 1, true, "vuotta "},                // counted: the partitive's vowel added
       {"v. x ", 1, true, "vuotta. x "},          // years old: after a number whatever its period
@@ -582,6 +583,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // before it the first: seconds and years old (they were the letter äs
       // and vuonna), and the page.
       {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
+      {"Odota 5 s.", "odota viisi sekuntia"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
       {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
   };
