@@ -34,8 +34,14 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
-      R(X, zum_beispiel) R(X, das_heisst) R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter)  \
-      R(X, milliliter) R(X, quadratmeter) R(X, kilometer_pro_stunde) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email)
+      R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email)
+// The units written in small letters, nouns after a number like any other:
+// the stand-alone one before them is "ein" (ein Kilogramm), as before a
+// capitalised word, where the digit's reader had only small letters to go
+// by.
+#define GER_UNIT_TOKENS(R, X)                                                                     \
+  R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
+      R(X, kilometer_pro_stunde)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 
 #define GER_TOK_DICT_USES(X)                         \
@@ -46,8 +52,32 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Ptr, action_start, "action_start_ptr")           \
   X(Ptr, action_end, "action_end_ptr")               \
   X(Rule, trailing_period, "process_trailing_period") \
+  X(Stream, word, "word")                            \
+  X(Stream, char_count, "char_count")                \
+  X(Text, one_stem, "one.stem")                      \
+  X(Text, one_last, "numbers.fix_eins.last")         \
+  X(Text, blank, "numbers.fix_eins.after")           \
   GER_TOKENS(GER_TOKEN_ROW, X)
 RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
+
+// The stand-alone "eins" a number was read as, the whole input token
+// before the position, loses its s. The last digit of a longer number
+// keeps it (eins Komma eins Kilogramm).
+constexpr int kMaxBlanks = 100;
+
+void one_before_unit(rvm::Rule& r, const GerTokDictUses& u, uint32_t at) {
+  const uint32_t on_word = r.context(at, u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  const uint32_t token = word == 0 ? 0 : r.context(rvm::tok_left(word), u.char_count, rvm::leftwards);
+  if (token == 0) return;
+  const rvm::PtrVar p = r.ptr_local(token), s = r.ptr_local();
+  for (int n = 0; n < kMaxBlanks && r.consume(u.blank, p); ++n) {
+  }
+  if (!r.consume(u.one_stem, p)) return;
+  s.set(r, p.get());
+  if (r.consume(u.one_last, p) && r.only_marks_between(p.get(), rvm::tok_right(word), u.inp.number))
+    r.erase(u.inp.number, s, p);
+}
 
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
@@ -71,6 +101,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const rvm::PtrVar none = r.ptr_local();
   r.call(u.trailing_period, none, to, none);
   if (!r.insert(*reading, from, to)) return false;
+#define GER_UNIT_CASE(X, n) \
+  if (action == u.a_##n) one_before_unit(r, u, u.action_start.get(r));
+  GER_UNIT_TOKENS(GER_UNIT_CASE, X)
+#undef GER_UNIT_CASE
   if (capitalised) {
     const uint32_t start = u.action_start.get(r);
     const uint32_t c = r.on_stream(start, u.inp.number) ? r.next_token(start, u.inp.number) : 0;

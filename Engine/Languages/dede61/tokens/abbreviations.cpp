@@ -32,7 +32,7 @@ using rvm::use::Text;
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
-  R(X, whg) R(X, abschn)
+  R(X, whg) R(X, abschn) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek)
 // Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap", "Art" and
@@ -173,17 +173,21 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 #define PLURAL_USES(X)                 \
   X(Stream, inp, "inp")                \
   X(Stream, word, "word")              \
+  X(Text, period, "period")            \
   X(Text, stem, "one.stem")            \
   X(Texts, endings, "one.e one.r one.n")
 RVM_USES(PluralUses, PLURAL_USES);
 
 // Singular after the word for one in any of its forms ("1 Std.", "eine
-// Std."), plural after any other word and at the text's start.
+// Std.") and after an ordinal written in digits, whose period stays after
+// its word ("im 19. Jh.", "die 3. Std."); plural after any other word and
+// at the text's start.
 bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   const uint32_t on_word = r.context(at.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return true;
   const PtrVar p = r.ptr_local(rvm::tok_left(word)), word_end = r.ptr_local(rvm::tok_right(word));
+  if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period)) return false;
   if (!r.consume(u.stem, p)) return true;
   // The endings after the stem, built from the three letters in the order
   // the list gives them: none, the first, the second, the first and the

@@ -42,6 +42,8 @@ enum class Kind {
   first_word,
   not_hyphenated,
   measure_sg_or_pl,
+  measure_sg_or_pl_unambiguous,
+  measure_or_count,
   two_words,
   before_number_period,
   after_number,
@@ -155,6 +157,24 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return letters == 2;
 }
 
+// Blanks after the span, then a word of the set: its letters up to a
+// non-letter or an apostrophe.
+template <class U>
+bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& set) {
+  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
+  p.set(r, end.get());
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p, rvm::Fencing::fenced); ++blanks) {
+  }
+  if (blanks == 0) return false;
+  q.set(r, p.get());
+  int letters = 0;
+  if (r.scan(q, u.inp, rvm::rightwards))
+    while (letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && !r.is(u.apostrophe) && r.over_token())
+      ++letters;
+  return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -180,14 +200,30 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
       return r.call(u.before_num, end) ? e.first : nullptr;
+    case Kind::measure_or_count:
+      // Between a number and a word that counts or measures in the
+      // plural, the count's magnitude (1.5m people, 2m years). Written
+      // against the number the unit has no end past a separator of its own.
+      if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
+          word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
+        return e.second;
+      [[fallthrough]];
     case Kind::measure:
-    case Kind::measure_sg_or_pl: {
+    case Kind::measure_sg_or_pl:
+    case Kind::measure_sg_or_pl_unambiguous: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
       bool measure = kind == u.number_kind.get(r) || prev == u.number_kind.get(r) || prev == u.slash_kind.get(r);
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      if (!measure && r.call(u.previous, s, e2, start)) measure = r.call(u.is_measure, e2, extension);
+      // After a word that makes a unit of area or volume (20 sq. ft.,
+      // cu. m), which stands between the number and the unit.
+      if (!measure && r.call(u.previous, s, e2, start))
+        measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
       if (!measure) return nullptr;
-      if (e.kind == Kind::measure_sg_or_pl) return r.call(u.singular, start) ? e.first : e.second;
+      // A unit that is a word too (5 in. long, but put 5 in the box) is
+      // read only before its own period, one that ends no sentence.
+      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
+      if (e.kind != Kind::measure && e.kind != Kind::measure_or_count)
+        return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
     }
@@ -256,7 +292,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
         named = r.call(u.previous, s0, e0, s);
       }
-      return !named && r.call(u.is_title, ext_end) ? e.first : e.second;
+      // A word that opens sentences after it (The, Then, I) is no name
+      // (Main St. I read it, Elm St. Then): the street, whose period ends
+      // the sentence.
+      return !named && !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end) ? e.first
+                                                                                                   : e.second;
     }
   }
   return nullptr;
@@ -332,6 +372,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, digit, "inp.character_type=digit")      \
   X(Value, letter, "inp.character_type=letter")    \
   X(Value, upper, "inp.letcase=upper")             \
+  X(Value, apostrophe, "inp.name='")               \
+  X(Set, openers, "sentence_openers")              \
+  X(Set, unit_makers, "words_before_unit")         \
+  X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \
   X(Ptr, nil, "nil_ptr")                           \

@@ -296,17 +296,36 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.harmony = measure ? front : 0;
     m.open = !measure;
   }
-  if (action == u.a_sivu) {
-    // Blanks and a digit after it: a page; else only before a period
-    // inside the sentence.
+  // Blanks and a digit after the token, or after its period: a number
+  // follows it.
+  const auto number_at = [&](bool past_period) {
     const PtrVar at = r.ptr_local(end.get());
-    const bool number_after = lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
-    if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
-    m.expansion = &u.e_sivu;
+    if (past_period) r.consume(u.period, at);
+    return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
+  };
+  const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  if (action == u.a_sivu) {
+    // Before a number a page. After one, with none after it, the symbol of
+    // the second, which takes no period of its own (5 s, a sentence's
+    // period after it: Odota 5 s.); with a period inside the sentence the
+    // pages, counted (300 s. kuvia: sivua). Else only before a period
+    // inside the sentence.
+    if (after_number && !number_follows) {
+      const bool symbol = !period_follows || r.call(u.sentence_end, u.match_right);
+      m.expansion = symbol ? &u.e_sekunti : &u.e_sivu;
+      m.harmony = back;
+      m.graded = symbol;
+    } else {
+      if (!number_after && r.call(u.ambiguous, u.match_right)) return false;
+      m.expansion = &u.e_sivu;
+    }
   }
+  // After a number with none after it the second reading, whatever the
+  // period after it (30 v. vanha: kolmekymmentä vuotta); before a number
+  // or a period inside the sentence the first (v. 1999, ml. Matti).
 #define FIN_ABBR_BY_NUMBER_CASE(X, n, p)           \
   if (action == u.a_##n) {                        \
-    if (!asks(u.ambiguous, !after_number)) {      \
+    if ((number_follows || !after_number) && !asks(u.ambiguous, !after_number)) { \
       m.expansion = &u.e_##n;                     \
       m.open = true;                              \
     } else {                                      \

@@ -123,7 +123,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // period form mid-sentence (it ended the sentence when the units
       // were read whole).
       {"5 kg", "f\xfcnf kilogramm"},
-      {"1 kg", "eins kilogramm"},
+      // The stand-alone one before a unit is "ein", as before a noun (it
+      // was "eins"); the last digit of a decimal keeps its s.
+      {"1 kg", "ein kilogramm"},
+      {"Er fuhr 1 km/h", "er fuhr ein kilometer pro stunde"},
+      {"Es wiegt 1,1 kg", "es wiegt eins komma eins kilogramm"},
       {"5km weit", "f\xfcnf kilometer weit"},
       {"3 cm und 20 ml", "drei zentimeter und zwanzig milliliter"},
       {"5 m\xb2", "f\xfcnf quadratmeter"},
@@ -145,6 +149,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"USD 5", "us dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
+      // A century after its ordinal is one (it took the plural ending).
+      {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
+      // A degree written with a hyphen after its first part's period is one
+      // abbreviation (the hyphen split it, and the first period ended the
+      // sentence).
+      {"Sie ist Dipl.-Ing. bei uns", "sie ist diplomingenieur bei uns"},
+      {"Herr Dr.-Ing. Meier kam", "herr doktoringenieur meier kam"},
       {"Vgl. Kap. 3 dazu", "vergleiche kapitel drei dazu"},
       // A number before an ellipsis is no ordinal: the periods are the
       // ellipsis's (am drittesten, then am dritten), and a countdown is

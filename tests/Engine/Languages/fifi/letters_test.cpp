@@ -326,8 +326,12 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"mm. x ", 2, false, "muun muassa. x "},
       {"s 12 ", 1, false, "sivu 12 "},           // before a number
       {"s x ", 1, false, nullptr},
+      {"s ", 1, true, "sekuntia "},              // after a number, none after it: seconds
+      {"s. x ", 1, true, "sivua. x "},           // the symbol takes no period: pages
       {"v. 1999 ", 1, false, "vuonna. 1999 "},
       {"v ", 1, true, "vuotta "},                // counted: the partitive's vowel added
+      {"v. x ", 1, true, "vuotta. x "},          // years old: after a number whatever its period
+      {"v. 1999 ", 1, true, "vuonna. 1999 "},    // a year after it: a date's number before it
       {"v ", 1, false, nullptr},
       {"xyz ", 3, false, nullptr},
   };
@@ -575,6 +579,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // The first sentence and the word that opens the next.
       {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
       {"Se kesti 5 kk. Sitten loppui.", "se kesti viisi kuukautta sitten"},
+      // After a number the second reading, before a number or with no number
+      // before it the first: seconds and years old (they were the letter äs
+      // and vuonna), and the page.
+      {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
+      {"Odota 5 s.", "odota viisi sekuntia"},
+      {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
+      {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
   };
   for (const auto& c : cases) {
     std::string said;
