@@ -14,17 +14,18 @@
 
 namespace lang_common::text {
 
-// With period_joins, a user entry found with its period takes the period
-// into the token's end.
+// A user entry found with its period has replaced the period too: it
+// takes the period into the token's end, or the period would be settled
+// where it is gone and the sentence could not be read.
 template <class U>
 bool look_up_abbreviation(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
-                          const rvm::PtrVar& after, const rvm::PtrVar& third, bool period_joins) {
+                          const rvm::PtrVar& after, const rvm::PtrVar& third) {
   bool read = r.call(u.user, start, end);
   if (!read && end.get() != after.get()) {
     read = r.call(u.user, start, after);
-    if (read && period_joins) {
+    if (read) {
       end.set(r, after.get());
-    } else if (!read && u.dict_flag.get(r) == 1) {
+    } else if (u.dict_flag.get(r) == 1) {
       const uint32_t t = r.next_token(after.get(), u.inp, rvm::leftwards);
       if (t != 0) end.set(r, rvm::tok_left(t));
     }

@@ -91,7 +91,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   }
   if (!r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period, true)) return false;
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
   u.spelling.set(r, u.as_abbreviation.get(r));
   return true;
 }

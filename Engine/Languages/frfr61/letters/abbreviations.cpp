@@ -192,10 +192,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   }
   if (after.get() == 0 || !r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  // A user entry found with its period has replaced the period too: the
-  // token ends after it, or the period would be settled where it is gone
-  // and the sentence could not be read.
-  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third, true)) return false;
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third)) return false;
   u.letter_tok_type.set(r, u.abbrev.get(r));
   return true;
 }

@@ -67,7 +67,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   }
   if (letters_end.get() == 0 || !r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period, true)) return false;
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }
