@@ -592,7 +592,10 @@ bool convert_eng_fraction(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, 
   if (den == 0 || spells(r, u.inp, den_end, u.bar, nullptr)) return false;
   const rvm::PtrVar e = at(r, den_end);
   if (!r.call(u.end_of_word, e)) return false;
+  // Only a one, or a two written in one or two digits, is asked for: a
+  // longer run is neither, and its value would not fit the count.
   auto value_is = [&](uint32_t from, int count, int v) {
+    if (count > 2) return false;
     int n = 0;
     for (int k = 0; k < count; ++k) n = n * 10 + digit_at(r, u, advance(r, u.inp, from, k));
     return n == v && (count == 1 || (count == 2 && digit_at(r, u, from) == 0));

@@ -108,6 +108,8 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Add 2 3/2 cups.", "Add <2> and <3> halves cups"},
       {"Add 2 1/3 cups.", "Add <2> and <1> third cups"},
       {"Add 2 \xbd cups.", "Add <2> and a half cups"},
+      // Parts of more digits than a count holds are no one and no two.
+      {"Add 2 12345678901/3 cups.", "Add <2> and twelve billion three hundred forty five million six hundred seventy eight thousand nine hundred 0 one thirds cups"},
       // With no blank before it, a written fraction is no fraction.
       {"Use 3/4 now.", "Use <3> slash <4> now"},
       // A leading zero: digit by digit.
