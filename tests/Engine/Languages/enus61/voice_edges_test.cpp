@@ -22,9 +22,9 @@ int32_t collect(const int16_t* samples, int32_t count, void* user) {
 }
 
 // Speaks each text in turn on one voice of the preset, with voice tags on;
-// head_size, when not negative, replaces the preset's.
-std::vector<std::vector<int16_t>> speak(int32_t preset, int32_t rate, int32_t head_size,
-                                        const std::vector<std::string>& texts) {
+// a field of the preset's voice, when given, takes the value.
+std::vector<std::vector<int16_t>> speak(int32_t preset, int32_t rate, const std::vector<std::string>& texts,
+                                        int32_t pv_voice_params::*field = nullptr, int32_t value = 0) {
   std::vector<std::vector<int16_t>> heard;
   pv_set_voice_tags(1);
   pv_voice* voice = pv_voice_open_lang(preset, kUsEnglish);
@@ -32,7 +32,7 @@ std::vector<std::vector<int16_t>> speak(int32_t preset, int32_t rate, int32_t he
   if (voice != nullptr) {
     pv_request request{};
     EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
-    if (head_size >= 0) request.voice.head_size = head_size;
+    if (field != nullptr) request.voice.*field = value;
     request.prosody = {1, 0, 1, 1};
     request.sample_rate = rate;
     for (const std::string& text : texts) {
@@ -45,25 +45,37 @@ std::vector<std::vector<int16_t>> speak(int32_t preset, int32_t rate, int32_t he
   return heard;
 }
 
-// A child told an adult's head size at the start of a text is the voice
-// of that head size: the rules build its frames and the render is shaped
-// for it, as when the head size is the voice's own. Moving the child's
-// frames to the head size instead narrowed their upper formants, which
-// whistles. The text after it is the child's.
-TEST(LeadingVoice, AHeadSizeTheTextOpensWithIsTheVoiceOfThatHeadSize) {
+// A voice told a gender or head size at the start of a text is the voice
+// with that setting: the rules build its frames and the render is shaped
+// for it, as when the setting is the voice's own. Moving the child's
+// frames to an adult head instead narrowed their upper formants, which
+// whistles. The text after it is the preset's again.
+TEST(LeadingVoice, AGenderOrHeadSizeTheTextOpensWithIsTheVoiceWithThatSetting) {
+  struct Case {
+    int32_t preset;
+    const char* annotation;
+    int32_t pv_voice_params::*field;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {kChild, "`vh30 ", &pv_voice_params::head_size, 30},
+      {kChild, "`vh60 ", &pv_voice_params::head_size, 60},
+      {kChild, " \t`vh60 ", &pv_voice_params::head_size, 60},
+      {1, "`vg1 ", &pv_voice_params::gender, 1},
+  };
   const std::string text = "How are you today?";
   for (int32_t rate : {11025, 22050}) {
-    for (int32_t head : {30, 60}) {
-      SCOPED_TRACE(std::to_string(rate) + " Hz, head size " + std::to_string(head));
-      const auto told = speak(kChild, rate, -1, {"`vh" + std::to_string(head) + " " + text, text});
-      const auto own = speak(kChild, rate, head, {text});
-      const auto child = speak(kChild, rate, -1, {text});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(rate) + " Hz, preset " + std::to_string(c.preset) + " told '" + c.annotation + "'");
+      const auto told = speak(c.preset, rate, {c.annotation + text, text});
+      const auto own = speak(c.preset, rate, {text}, c.field, c.value);
+      const auto plain = speak(c.preset, rate, {text});
       ASSERT_EQ(told.size(), 2u);
       ASSERT_FALSE(own.empty());
-      ASSERT_FALSE(child.empty());
+      ASSERT_FALSE(plain.empty());
       EXPECT_EQ(told[0], own[0]);
-      EXPECT_NE(told[0], child[0]);
-      EXPECT_EQ(told[1], child[0]);
+      EXPECT_NE(told[0], plain[0]);
+      EXPECT_EQ(told[1], plain[0]);
     }
   }
 }
