@@ -59,10 +59,10 @@ int32_t reset_text_session(spk_instance* s, int32_t stop_snapshot) {
   return 0;
 }
 
-// The leading annotations of a text (past blanks, up to the first byte
-// that is none, or a phonetic block) set the voice it is spoken with.
-// Answers whether they changed its gender or head size.
-bool leading_voice(int32_t dialect, const char* text, uint64_t length, kavro_render_voice* v) {
+// The gender and head size a text opens with (its leading annotations,
+// past blanks, up to the first byte that is none, or a phonetic block).
+// Answers whether they changed the voice's.
+bool leading_voice(const char* text, uint64_t length, kavro_render_voice* v) {
   const int32_t gender = v->gender, head = v->head_size;
   uint64_t pos = 0;
   while (pos < length) {
@@ -73,18 +73,8 @@ bool leading_voice(int32_t dialect, const char* text, uint64_t length, kavro_ren
     }
     const kavro_inline_tag tag = spk::tag_at(text, length, nullptr, pos);
     if (tag.type == KAVRO_TAG_NONE || tag.type == KAVRO_TAG_PHONES) break;
-    const auto value = static_cast<int32_t>(tag.value);
-    switch (tag.type) {
-      case KAVRO_TAG_PITCH: v->pitch_override = value + 1; break;
-      case KAVRO_TAG_SPEED:
-        if (dialect == 0x40000) v->speed_override = value != 0 ? value : -1;
-        break;
-      case KAVRO_TAG_GENDER: v->gender = value; break;
-      case KAVRO_TAG_HEAD_SIZE: v->head_size = value + 1; break;
-      case KAVRO_TAG_ROUGHNESS: v->roughness = value; break;
-      case KAVRO_TAG_BREATHINESS: v->breathiness = value; break;
-      default: break;
-    }
+    if (tag.type == KAVRO_TAG_GENDER) v->gender = static_cast<int32_t>(tag.value);
+    if (tag.type == KAVRO_TAG_HEAD_SIZE) v->head_size = static_cast<int32_t>(tag.value) + 1;
     pos += tag.length;
   }
   return v->gender != gender || v->head_size != head;
@@ -429,14 +419,16 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   v.roughness = s->roughness;
   v.breathiness = s->breathiness;
   v.gender = s->gender;
-  // The voice a text opens with is its voice from the first frame: the
-  // rules build every frame for it and the session is shaped for it, so
-  // a child voice told "`vh60" speaks with an adult head; moving the
-  // child's frames to that head instead narrows their upper formants by
-  // the ratio of the two voices' reference bandwidths, and they whistle.
-  if (s->annotations_now != 0 && length > 0 && leading_voice(s->dialect, text, length, &v)) {
+  // The gender and head size a text opens with are its voice from the first
+  // frame: the rules build every frame for them and the session is shaped
+  // for them, so a child told "`vh60" speaks with an adult head; moving the
+  // child's frames to that head instead narrows their upper formants by the
+  // ratio of the two voices' reference bandwidths, and they whistle. The
+  // other voice annotations reach the render as controls that move the
+  // frames: a breathiness of 100 so whispers its vowels, which frames built
+  // for it leave silent.
+  if (s->annotations_now != 0 && length > 0 && leading_voice(text, length, &v))
     shape_text_session(session, v.gender, v.head_size - 1);
-  }
   // 6. The generation options of the render.
   kavro61_options options{};
   options.segment_switches[0] = s->segment_switches[0];

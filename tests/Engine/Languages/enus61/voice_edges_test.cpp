@@ -1,7 +1,7 @@
 // The voice at the edges of its settings, as a caller hears it through the
-// engine library: a text that opens with a voice annotation is spoken with
-// that voice from its first frame, and the voice after it is the caller's
-// again.
+// engine library: a text that opens with a gender or head size is spoken
+// with that voice from its first frame, a whisper it opens with whispers,
+// and the voice after it is the caller's again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Shared/Bridge/pv_bridge.h"
+#include "tests/Engine/Languages/common/speaks.h"
 
 namespace voice_edges {
 
@@ -77,6 +78,21 @@ TEST(LeadingVoice, AGenderOrHeadSizeTheTextOpensWithIsTheVoiceWithThatSetting) {
       EXPECT_NE(told[0], plain[0]);
       EXPECT_EQ(told[1], plain[0]);
     }
+  }
+}
+
+// A whisper the text opens with reaches the render as a control, which
+// whispers the vowels: frames built for a breathiness of 100 leave them
+// silent, and of the sentence only its consonants would be heard.
+TEST(LeadingVoice, AWhisperTheTextOpensWithWhispersItsVowels) {
+  const std::string text = "How are you today?";
+  for (int32_t preset : {1, 2, kChild}) {
+    SCOPED_TRACE(preset);
+    const auto told = speak(preset, 11025, {"`vy100 " + text});
+    const auto plain = speak(preset, 11025, {text});
+    ASSERT_FALSE(told.empty());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_GT(speaks::sounding_seconds(told[0], 11025), speaks::sounding_seconds(plain[0], 11025) / 2);
   }
 }
 
