@@ -56,6 +56,32 @@ void fill_pairs(const kavro_core_frame* f, kavro_core_frame_pairs* p) {
   p->formant_count = static_cast<int32_t>(f->formant_count);
 }
 
+// The cascade rings out for 20 ms once voicing and aspiration stop, but a
+// glottal pulse already under way goes on to its closure: below 50 Hz the
+// period can outlast the ring-out, and the cascade then stopped in the
+// pulse at full swing, or in the ringing of its closure: a click. A
+// ring-out that would end while such a period runs so lasts until 20 ms
+// past its closure. A period that began without voicing carries no pulse,
+// so at 50 Hz and above nothing changes.
+void hold_ring_out_for_pulse(kavro_core_state* s) {
+  kavro_core_cascade_frame& frame = s->cascade_frame;
+  const kavro_core_voiced_source& v = s->voiced;
+  if (!frame.no_source || !v.configured || v.increment == 0.0f) return;
+  if (frame.timer - frame.duration_ms > 0.00001f) return;
+  const float ms = s->timing.ms_per_sample;
+  const int64_t open = v.delay_left + v.open_left;
+  float ring;
+  if (open > 0) {
+    ring = 20.0f + static_cast<float>(open) * ms;
+  } else if (v.closed_left > 0) {
+    const float since_closure = v.period_ms * (1.0f - v.open_fraction) - static_cast<float>(v.closed_left) * ms;
+    ring = 20.0f - since_closure;
+  } else {
+    return;
+  }
+  if (ring > 0.0f) frame.timer = ring + frame.duration_ms;
+}
+
 }  // namespace
 
 int32_t frame_open(kavro_core_state* s, const kavro_core_frame* f, int32_t voicing_disabled, size_t capacity,
@@ -288,7 +314,10 @@ int32_t frame_block(kavro_core_state* s, FrameRun* run, float* out, float* noise
     }
   }
 
-  if (voicing && kavro_core_serial_frame_end(&s->cascade_frame, &s->cascade) != 0) return -1;
+  if (voicing) {
+    hold_ring_out_for_pulse(s);
+    if (kavro_core_serial_frame_end(&s->cascade_frame, &s->cascade) != 0) return -1;
+  }
 
   if (pcm) {
     for (size_t i = 0; i < n; ++i) {

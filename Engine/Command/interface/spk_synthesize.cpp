@@ -59,6 +59,33 @@ int32_t reset_text_session(spk_instance* s, int32_t stop_snapshot) {
   return 0;
 }
 
+// The gender and head size a text opens with (its leading annotations,
+// past blanks, up to the first byte that is none, or a phonetic block).
+// Answers whether they changed the voice's.
+bool leading_voice(const char* text, uint64_t length, kavro_render_voice* v) {
+  const int32_t gender = v->gender, head = v->head_size;
+  uint64_t pos = 0;
+  while (pos < length) {
+    const char c = text[pos];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      ++pos;
+      continue;
+    }
+    const kavro_inline_tag tag = spk::tag_at(text, length, nullptr, pos);
+    if (tag.type == KAVRO_TAG_NONE || tag.type == KAVRO_TAG_PHONES) break;
+    if (tag.type == KAVRO_TAG_GENDER) v->gender = static_cast<int32_t>(tag.value);
+    if (tag.type == KAVRO_TAG_HEAD_SIZE) v->head_size = static_cast<int32_t>(tag.value) + 1;
+    pos += tag.length;
+  }
+  return v->gender != gender || v->head_size != head;
+}
+
+// The shaping words of the text session for a voice, as a text session
+// made for it would have them.
+void shape_text_session(kavro_session* session, int32_t gender, int32_t head_size) {
+  kavro_session_set_voice(session, gender != 0 ? 1 : 0, head_size);
+}
+
 bool differs(const spk_voice_block& a, const spk_voice_block& b) {
   return a.gender != b.gender || a.head_size != b.head_size || a.pitch != b.pitch || a.fluctuation != b.fluctuation ||
          a.roughness != b.roughness || a.breathiness != b.breathiness || a.speed != b.speed ||
@@ -392,6 +419,16 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
   v.roughness = s->roughness;
   v.breathiness = s->breathiness;
   v.gender = s->gender;
+  // The gender and head size a text opens with are its voice from the first
+  // frame: the rules build every frame for them and the session is shaped
+  // for them, so a child told "`vh60" speaks with an adult head; moving the
+  // child's frames to that head instead narrows their upper formants by the
+  // ratio of the two voices' reference bandwidths, and they whistle. The
+  // other voice annotations reach the render as controls that move the
+  // frames: a breathiness of 100 so whispers its vowels, which frames built
+  // for it leave silent.
+  if (s->annotations_now != 0 && length > 0 && leading_voice(text, length, &v))
+    shape_text_session(session, v.gender, v.head_size - 1);
   // 6. The generation options of the render.
   kavro61_options options{};
   options.segment_switches[0] = s->segment_switches[0];
@@ -411,6 +448,8 @@ int32_t synthesize_generic(spk_instance* s, const char* text, uint64_t length, c
       grid, &v, positions.data(), index_count, marks.data(), control_count, session, &send_pcm, &send_generic_index,
       &send);
   kavro61_options_scope(previous);
+  // The instance's own voice shapes the session again for the next text.
+  shape_text_session(session, s->gender, s->head_size);
   // 8. The result. A stop the callback asked for also invalidates the
   // session, so it is read first.
   if (send.aborted != 0) {

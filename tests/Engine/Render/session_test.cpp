@@ -225,6 +225,44 @@ TEST(Session, RingOutThenExactZeros) {
   EXPECT_EQ(c.frame_counter, 20);
 }
 
+// A glottal period longer than the 20 ms ring-out (below 50 Hz) goes on
+// after voicing stops; the cascade rings on to 20 ms past its closure, and
+// speech does not stop dead at a sample far from 0. At 120 Hz the ring-out
+// is the 20 ms it always was.
+TEST(Session, RingOutLastsPastTheClosureOfALongPeriod) {
+  struct Case {
+    float f0, oq;    // tenths of Hz, percent
+    int voiced_ms;   // voicing stops just after a period began
+    size_t last_at;  // the last sound, samples after voicing stops, at most
+  };
+  // 25 Hz, all open phase (as a low female voice has it): periods of 441
+  // samples, the third begins at 882, 9 samples before voicing stops, and
+  // closes 441 samples later.
+  for (const Case& c : {Case{250, 100, 81, 441 - 9 + 230}, Case{1200, 50, 80, 2 * 110 + 111}}) {
+    SCOPED_TRACE(c.f0);
+    SessionPtr s(output_session(11025));
+    std::vector<kavro_core_frame> frames;
+    kavro_model_frame voiced = vowel_model(1.0f, 60);
+    voiced.v[KV_F0] = c.f0;
+    voiced.v[KV_OQ] = c.oq;
+    kavro_model_frame quiet = voiced;
+    quiet.v[KV_AV] = 0;
+    for (int ms = 0; ms < c.voiced_ms; ++ms) frames.push_back(core_frame(voiced));
+    for (int ms = 0; ms < 120; ++ms) frames.push_back(core_frame(quiet));
+    const std::vector<int16_t> pcm = render(s.get(), frames);
+    int peak = 0;
+    for (int16_t v : pcm) peak = std::max(peak, std::abs(int{v}));
+    size_t last = 0;
+    for (size_t i = 0; i < pcm.size(); ++i)
+      if (pcm[i] != 0) last = i;
+    const size_t voiced_end = static_cast<size_t>(c.voiced_ms) * 11;
+    ASSERT_GT(peak, 1000);
+    EXPECT_GT(last, voiced_end + 220);
+    EXPECT_LT(last, voiced_end + c.last_at);
+    EXPECT_LT(std::abs(int{pcm[last]}), peak / 20) << "stops dead at sample " << last << " of " << pcm.size();
+  }
+}
+
 TEST(Session, TiltChangeWaitsForThePeriodBoundary) {
   SessionPtr a(output_session(11025)), b(output_session(11025));
   kavro_core_frame f1 = core_frame(vowel_model(5.0f, 60));

@@ -74,6 +74,11 @@ bool set_klattparms(rvm::Rule& r, const U& u) {
     u.df1.set(r, Real(0)), u.btz.set(r, Real(90));
     base = Real(tract == 1 ? 3 : 4);
   }
+  // A small female head and a three-formant voice keep the fifth parallel
+  // bandwidth of the voice before them, and a first voice has none to keep:
+  // the synthesizer's own default stands in, since a bandwidth of 0 rings
+  // as a pure tone through every fricative that excites the fifth formant.
+  if (u.b5f.get(r).word() < Real(1).word()) u.b5f.set(r, Real(800));
   // A quarter dB per percent of gain away from 100.
   u.overall_gain.set(r, base + Real(u.gain_factor.get(r) - 100) * k(2500));
   u.level_a.set(r, Real(6));

@@ -165,6 +165,26 @@ TEST_F(Stage, VoiceLevelsAndOverridesByTract) {
   EXPECT_EQ(get_short("B4_word_default"), 1000);
 }
 
+// A small female head or a three-formant voice keeps the fifth parallel
+// bandwidth of the voice before it; as the first voice it has none to
+// keep and takes the synthesizer's default, 800 Hz: 0 rang as a pure tone
+// through the child's fricatives at 22050 Hz and above.
+TEST_F(Stage, AFirstVoiceWithNoFifthBandwidthToKeepTakesTheDefault) {
+  for (auto [sr, head] : {std::pair{22050, 22}, {8000, 40}}) {
+    SCOPED_TRACE(std::to_string(sr) + " Hz, head " + std::to_string(head));
+    set_raw("b5f_setting", 0);
+    voice(static_cast<int16_t>(sr), 1, static_cast<int16_t>(head), 100, 0);
+    ASSERT_EQ(run("set_klattparms"), 0);
+    EXPECT_EQ(get_word("b5f_setting"), 800 * 10000);
+    // After an adult voice, its bandwidth is kept.
+    voice(22050, 1, 50, 100, 0);
+    ASSERT_EQ(run("set_klattparms"), 0);
+    voice(static_cast<int16_t>(sr), 1, static_cast<int16_t>(head), 100, 0);
+    ASSERT_EQ(run("set_klattparms"), 0);
+    EXPECT_EQ(get_word("b5f_setting"), 500 * 10000);
+  }
+}
+
 TEST_F(Stage, AnotherTractKeepsThePreviousVoicesDefaults) {
   voice(22050, 0, 50, 100, 40);
   ASSERT_EQ(run("set_klattparms"), 0);
