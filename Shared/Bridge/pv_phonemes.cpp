@@ -11,6 +11,7 @@
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
@@ -57,8 +58,20 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   if (text == nullptr) return 0;
   char* prepared = pv_prepare_text(text, dialect);
   if (prepared == nullptr) return -1;
+  // The text the voice speaks: the command interface ends a text that ends
+  // in a letter with a period, so its last sentence is read as one that
+  // ends ("5s" is then "secondes", "av" "avenue"), and the printout reads
+  // it so too.
+  std::string spoken;
+  try {
+    spoken = prepared;
+    if (spk_ends_in_letter(spoken.data(), spoken.size()) != 0) spoken += '.';
+  } catch (const std::bad_alloc&) {
+    std::free(prepared);
+    return -1;
+  }
   std::string printout;
-  kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
+  kavro61_request request = kavro61::phoneme_request(dialect, spoken.c_str(), 100);
   request.sentence_ends = 1;
   kavro61_result result{};
   // The text is read with the switches a voice of the bridge speaks with

@@ -9,7 +9,8 @@
 // one the runtime's registry binds for the dialect. The text reaches the
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
-// backquotes blanked, the US English prepass), with the generation
+// backquotes blanked, the US English prepass), with the command
+// interface's period after a text that ends in a letter, the generation
 // driver's clock rewrite, and escaped as the synthesis thread escapes it
 // (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
@@ -57,6 +58,7 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
@@ -198,7 +200,8 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 }
 
 // The text as a voice of the engine hands it to the dialect's program: the
-// bridge's preparation, the generation driver's clock rewrite (for Greek,
+// bridge's preparation, the command interface's period after a last letter,
+// the generation driver's clock rewrite (for Greek,
 // its Greek front instead, whose phonetic blocks the Castilian program
 // reads with its annotations on), then the synthesis thread's escapes.
 // The engine's request is annotated whether or not the voice reads inline
@@ -207,16 +210,20 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 // doubled each run, and the trace said "\" twice where the voice says it
 // once. False when memory runs out or the Greek front fails.
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
-  char* prepared = pv_prepare_text(text.c_str(), dialect);
-  if (prepared == nullptr) return false;
+  char* bridged = pv_prepare_text(text.c_str(), dialect);
+  if (bridged == nullptr) return false;
+  // The command interface ends a text that ends in a letter with a period:
+  // the voice reads its last sentence as one that ends.
+  std::string prepared = bridged;
+  std::free(bridged);
+  if (spk_ends_in_letter(prepared.data(), prepared.size()) != 0) prepared += '.';
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
   const bool greek = dialect == kavro61_greek;
-  const int32_t rc = greek ? kavro_greek_text(prepared, 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
-                           : kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
+  const int32_t rc = greek ? kavro_greek_text(prepared.c_str(), 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
+                           : kavro61_clock_text(prepared.c_str(), 1, dialect, &rewritten, &map);
   std::string driven;
   if (rc >= 0) driven = rc > 0 ? rewritten : prepared;
-  std::free(prepared);
   pvv_arena_free(rewritten);
   pvv_arena_free(map);
   return rc >= 0 && escaped_text(driven, dialect, record, greek, out);
