@@ -10,8 +10,9 @@
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
 // backquotes blanked, the US English prepass), with the command
-// interface's period after a text that ends in a letter, the generation
-// driver's clock rewrite, and escaped as the synthesis thread escapes it
+// interface's period after a text that ends in a letter, the render's text
+// pipeline (voice controls out of the text), the generation driver's clock
+// rewrite, and escaped as the synthesis thread escapes it
 // (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
@@ -58,6 +59,8 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/rules_render.h"
+#include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Languages/enus61/enus61_program.h"
@@ -212,14 +215,35 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
   char* bridged = pv_prepare_text(text.c_str(), dialect);
   if (bridged == nullptr) return false;
-  // The command interface ends a text that ends in a letter with a period:
-  // the voice reads its last sentence as one that ends.
-  std::string prepared = bridged;
+  // The command interface holds the text in UTF-8 (a Windows-1252 text is
+  // decoded as it is queued) and ends a text that ends in a letter with a
+  // period: the voice reads its last sentence as one that ends.
+  std::string queued;
+  if (pv_bridge::keeps_utf8(dialect)) {
+    queued = bridged;
+  } else {
+    const spk::decoded_text d = spk::decode_spk_text(dialect, 0, bridged);
+    if (d.code == 0) queued.assign(d.text, d.length);
+    std::free(d.text);
+    if (d.code != 0) {
+      std::free(bridged);
+      return false;
+    }
+  }
   std::free(bridged);
-  if (spk_ends_in_letter(prepared.data(), prepared.size()) != 0) prepared += '.';
+  if (spk_ends_in_letter(queued.data(), queued.size()) != 0) queued += '.';
+  // The render's text pipeline, which takes the voice controls out of the
+  // text (they act on the sound; the rules never read them) and gives the
+  // program's own encoding back. The render reads a Greek text's
+  // annotations always, as it admits it.
+  const bool greek = dialect == kavro61_greek;
+  const int32_t tags = greek || pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0;
+  char* rendered = kavro_language_rules_text(dialect, queued.data(), queued.size(), tags);
+  if (rendered == nullptr) return false;
+  const std::string prepared = rendered;
+  std::free(rendered);
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
-  const bool greek = dialect == kavro61_greek;
   const int32_t rc = greek ? kavro_greek_text(prepared.c_str(), 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
                            : kavro61_clock_text(prepared.c_str(), 1, dialect, &rewritten, &map);
   std::string driven;
