@@ -60,6 +60,8 @@
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/generation/rules_render.h"
+#include "Engine/Command/generation/kavro61_languages.h"
+#include "Engine/Command/interface/spk_inline.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Languages/dede61/dede61_final.h"
@@ -77,6 +79,7 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Services/romanizer.h"
 #include "Engine/Text/greek_text.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "tools/printable.h"
 #include "tools/phones/phones.h"
@@ -202,6 +205,41 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
   return greek_english(&greek, word, buffer, size);
 }
 
+// A language switch (an annotation, read with voice tags on) hands the text
+// after it to that language's program in the voice, which the trace does
+// not run. The switches are blanked as the voice blanks them, and the text
+// of a run in another language is blanked too; each such switch is told
+// on standard error.
+void own_language_runs(std::string* text, int32_t dialect) {
+  int32_t in_force = dialect;
+  std::size_t left_out_from = std::string::npos;
+  auto leave_out = [&](std::size_t to) {
+    if (left_out_from == std::string::npos) return;
+    for (std::size_t i = left_out_from; i < to; ++i)
+      if ((*text)[i] != '\n') (*text)[i] = ' ';
+    left_out_from = std::string::npos;
+  };
+  for (std::size_t p = 0; p < text->size(); ++p) {
+    if ((*text)[p] != '`') continue;
+    const kavro_inline_tag tag = spk::tag_at(text->data(), text->size(), nullptr, p);
+    if (tag.type != KAVRO_TAG_LANGUAGE) continue;
+    const auto value = static_cast<int32_t>(tag.value);
+    const std::string annotation = text->substr(p, tag.length);
+    if (kavro61_language_supported(value) != 0 && value != in_force) {
+      leave_out(p);
+      in_force = value;
+      if (value != dialect) {
+        left_out_from = p;
+        complain("the voice reads the text after \"" + pv_tools::printable(annotation) +
+                 "\" with another language's program: it is not traced");
+      }
+    }
+    text->replace(p, tag.length, tag.length, ' ');
+    p += tag.length - 1;
+  }
+  leave_out(text->size());
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
 // bridge's preparation, the command interface's period after a last letter,
 // the generation driver's clock rewrite (for Greek,
@@ -215,12 +253,26 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
   char* bridged = pv_prepare_text(text.c_str(), dialect);
   if (bridged == nullptr) return false;
-  // The command interface holds the text in UTF-8 (a Windows-1252 text is
-  // decoded as it is queued) and ends a text that ends in a letter with a
-  // period: the voice reads its last sentence as one that ends.
+  // The command interface holds the text in UTF-8: a Windows-1252 text is
+  // decoded as it is queued, a UTF-8 one (Greek) admitted as it is
+  // synthesized (an emoji, say, is then spoken by its name). It ends a text
+  // that ends in a letter with a period: the voice reads its last sentence
+  // as one that ends.
   std::string queued;
   if (pv_bridge::keeps_utf8(dialect)) {
-    queued = bridged;
+    char* admitted = nullptr;
+    std::size_t admitted_length = 0;
+    uint64_t* admitted_map = nullptr;
+    const int a = kavro_unicode_admit_language(bridged, std::strlen(bridged), nullptr, dialect,
+                                               pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0, &admitted,
+                                               &admitted_length, &admitted_map);
+    if (a == 0) queued.assign(admitted, admitted_length);
+    std::free(admitted);
+    std::free(admitted_map);
+    if (a != 0) {
+      std::free(bridged);
+      return false;
+    }
   } else {
     const spk::decoded_text d = spk::decode_spk_text(dialect, 0, bridged);
     if (d.code == 0) queued.assign(d.text, d.length);
@@ -231,6 +283,7 @@ bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* recor
     }
   }
   std::free(bridged);
+  if (pv_bridge::pv_voice_tags_on.load() != 0) own_language_runs(&queued, dialect);
   if (spk_ends_in_letter(queued.data(), queued.size()) != 0) queued += '.';
   // The render's text pipeline, which takes the voice controls out of the
   // text (they act on the sound; the rules never read them) and gives the
