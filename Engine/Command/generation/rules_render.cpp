@@ -53,6 +53,23 @@ int cancelled(void* session, int, int) { return rule_cancelled(session); }
 
 thread_local const kavro_rules_printout* t_printout = nullptr;
 
+// While a render's rules run, a German text reads the worker's dictionary
+// texts; the scope in force before comes back after it.
+class GermanDictionaryText {
+ public:
+  explicit GermanDictionaryText(int32_t dialect)
+      : german_(dialect == 0x40000), saved_(german_ ? kavro61_dictionary_text_scope(1) : 0) {}
+  ~GermanDictionaryText() {
+    if (german_) kavro61_dictionary_text_scope(saved_);
+  }
+  GermanDictionaryText(const GermanDictionaryText&) = delete;
+  GermanDictionaryText& operator=(const GermanDictionaryText&) = delete;
+
+ private:
+  bool german_;
+  int saved_;
+};
+
 // The printout of a prepared run: the rules read the text the render
 // would hand them, with its voice, in the driver's phoneme mode.
 int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_rules_printout& printout) {
@@ -60,6 +77,7 @@ int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_ru
   std::memcpy(request.voice, run.voice, sizeof request.voice);
   request.sentence_ends = 1;
   kavro61_result result{};
+  const GermanDictionaryText dictionary_text(dialect);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, printout.fn, printout.data);
   if (rc == 0 && result.status == 0) return 0;
   return result.status == KAVRO61_RULE_ERROR ? KAVRO_RULES_RENDER_RULE_ERROR : -1;
@@ -275,13 +293,14 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   const uint32_t saved_polls = pvv_tls.analysis_cancel_polls;
   pvv_tls.analysis_cancel = {&cancelled, session};
   pvv_tls.analysis_cancel_polls = 0;
-  const int saved_scope = german ? kavro61_dictionary_text_scope(1) : 0;
   kavro61_result status{};
-  // Pauses are always reported: the render loop starts the sound after each
-  // one from silence, and trims the trailing one only in pause mode.
-  const int32_t generated =
-      kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);
-  if (german) kavro61_dictionary_text_scope(saved_scope);
+  int32_t generated = 0;
+  {
+    const GermanDictionaryText dictionary_text(dialect);
+    // Pauses are always reported: the render loop starts the sound after
+    // each one from silence, and trims the trailing one only in pause mode.
+    generated = kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);
+  }
   pvv_tls.analysis_cancel = saved_hook;
   pvv_tls.analysis_cancel_polls = saved_polls;
 
