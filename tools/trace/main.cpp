@@ -10,9 +10,10 @@
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
 // backquotes blanked, the US English prepass), with the command
-// interface's period after a text that ends in a letter, the render's text
-// pipeline (voice controls out of the text), the generation driver's clock
-// rewrite, and escaped as the synthesis thread escapes it
+// interface's decoding (for Greek its admission), language switches and
+// period after a text that ends in a letter, the render's text pipeline
+// (voice controls out of the text), the generation driver's clock rewrite,
+// and escaped as the synthesis thread escapes it
 // (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
@@ -42,7 +43,9 @@
 //   --tags     keeps the text's backquotes (annotations, phonetic blocks),
 //              as a voice with annotations on hands them over: the speech
 //              service turns them on for its requests; off, they are
-//              blanked as for any other voice
+//              blanked as for any other voice. The text after a switch to
+//              another language is left out (that language's program
+//              reads it), and said so on standard error
 //
 // Every printout goes by names (streams, fields, globals and rules) looked
 // up in the program's manifest, so any program that has those names traces
@@ -59,8 +62,8 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
-#include "Engine/Command/generation/rules_render.h"
 #include "Engine/Command/generation/kavro61_languages.h"
+#include "Engine/Command/generation/rules_render.h"
 #include "Engine/Command/interface/spk_inline.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
