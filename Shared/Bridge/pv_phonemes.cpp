@@ -1,6 +1,7 @@
-// A dialect's phonetic printout of a text: the text prepared as a voice of
-// the dialect would hand it over, run by the generation driver with the
-// printout on and speech off, and the printout given back as UTF-8.
+// A dialect's phonetic printout of a text: the text spoken by a voice of
+// the dialect, whose render hands what its rules would read to the
+// generation driver with the printout on and speech off, and the printout
+// given back as UTF-8.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,13 +9,9 @@
 #include <string>
 
 #include "Engine/Command/generation/kavro61_generate.h"
-#include "Engine/Command/generation/kavro61_worker.h"
-#include "Engine/Command/interface/spk_dict.h"
-#include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Command/generation/rules_render.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
-#include "Shared/Bridge/pv_dict.h"
-#include "Shared/Bridge/pv_voice.h"
 
 namespace {
 
@@ -27,6 +24,42 @@ int32_t append(void* data, const char* text, uint64_t length) {
     return 1;  // refused: the driver stops the run
   }
   return 0;
+}
+
+int32_t no_sound(const int16_t*, int32_t, void*) { return 0; }
+
+// The printout of a text as a voice of the dialect speaks it: the voice's
+// own speak, every step of it (the bridge's preparation and the user's
+// Greek words, the voice tags, the dictionaries, the command interface's
+// period after a last letter, its language runs, the render's text
+// pipeline with its voice controls taken out of the text), with the
+// render's printout in place of the sound. 0, or -1 when the voice failed.
+int32_t spoken_printout(const char* text, int32_t dialect, std::string* printout) {
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  if (voice == nullptr) return -1;
+  pv_request request{};
+  if (pv_voice_preset_params(voice, &request.voice) != 0) {
+    pv_voice_close(voice);
+    return -1;
+  }
+  request.prosody = {1, 0, 1, 1};
+  request.sample_rate = 22050;
+  const kavro_rules_printout sink{&append, printout};
+  const kavro_rules_printout* const previous = kavro_rules_printout_scope(&sink);
+  const int32_t rc = pv_voice_speak(voice, text, &request, &no_sound, nullptr);
+  kavro_rules_printout_scope(previous);
+  pv_voice_close(voice);
+  return rc == 0 ? 0 : -1;
+}
+
+// An empty text reaches no rules as a voice speaks it; its printout is the
+// driver's phoneme mode over it, which fails, saying so, for a dialect
+// whose rule program is not built: the caller's probe for a printout.
+int32_t empty_printout(int32_t dialect, std::string* printout) {
+  kavro61_request request = kavro61::phoneme_request(dialect, "", 100);
+  request.sentence_ends = 1;
+  kavro61_result result{};
+  return kavro61_generate_phonemes(&request, &result, &append, printout);
 }
 
 }  // namespace
@@ -55,50 +88,8 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   if (dst == nullptr || size < 1 || pv_lang_index(dialect) < 0) return -1;
   dst[0] = 0;
   if (text == nullptr) return 0;
-  // A Greek voice applies the user's Greek entries to its text before
-  // preparing it (no rule meets a Greek word), so the printout does too.
-  std::string greek;
-  if (dialect == 0x120000) {
-    try {
-      greek = greek_user_words(text, nullptr);
-    } catch (const std::bad_alloc&) {
-      return -1;
-    }
-    text = greek.c_str();
-  }
-  char* prepared = pv_prepare_text(text, dialect);
-  if (prepared == nullptr) return -1;
   std::string printout;
-  kavro61_request request = kavro61::phoneme_request(dialect, prepared, 100);
-  request.sentence_ends = 1;
-  kavro61_result result{};
-  // The text is read with the switches a voice of the bridge speaks with
-  // (its dictionaries on, phrase prediction as the bridge's switch says),
-  // so the phones are the ones its audio says. The user's and the
-  // community's dictionaries come in as a voice's do: built for the words
-  // of the text into a command-interface dictionary of an instance of the
-  // printout's own, whose worker then reads the text.
-  spk_instance* instance = spkNewEx(dialect);
-  if (instance == nullptr) {
-    std::free(prepared);
-    return -1;
-  }
-  pv_voice_dict dictionary{};
-  pv_voice_prepare_dict(kVoiceDictOps, instance, dialect, dictionary, prepared);
-  kavro61_worker* worker = nullptr;
-  if (dictionary.dict != nullptr && (worker = spk::instance_worker(instance)) == nullptr) {
-    spkDelete(instance);
-    std::free(prepared);
-    return -1;
-  }
-  kavro61_worker* const owner = kavro61_worker_scope(worker);
-  const int32_t dictionary_phrase[2] = {0, pv_phrase_prediction()};
-  const pvv_text_options previous = kavro61_text_options_scope(dictionary_phrase, 0);
-  const int32_t rc = kavro61_generate_phonemes(&request, &result, &append, &printout);
-  kavro61::text_options_restore(previous);
-  kavro61_worker_scope(owner);
-  spkDelete(instance);  // with its dictionary and worker
-  std::free(prepared);
+  const int32_t rc = text[0] == 0 ? empty_printout(dialect, &printout) : spoken_printout(text, dialect, &printout);
   if (rc != 0) return -2;
   try {
     if (!keeps_utf8(dialect)) printout = utf8_of_cp1252(printout);

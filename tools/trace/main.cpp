@@ -9,8 +9,11 @@
 // one the runtime's registry binds for the dialect. The text reaches the
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
-// backquotes blanked, the US English prepass), with the generation
-// driver's clock rewrite, and escaped as the synthesis thread escapes it
+// backquotes blanked, the US English prepass), with the command
+// interface's decoding (for Greek its admission), language switches and
+// period after a text that ends in a letter, the render's text pipeline
+// (voice controls out of the text), the generation driver's clock rewrite,
+// and escaped as the synthesis thread escapes it
 // (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
@@ -40,7 +43,9 @@
 //   --tags     keeps the text's backquotes (annotations, phonetic blocks),
 //              as a voice with annotations on hands them over: the speech
 //              service turns them on for its requests; off, they are
-//              blanked as for any other voice
+//              blanked as for any other voice. The text after a switch to
+//              another language is left out (that language's program
+//              reads it), and said so on standard error
 //
 // Every printout goes by names (streams, fields, globals and rules) looked
 // up in the program's manifest, so any program that has those names traces
@@ -57,6 +62,11 @@
 
 #include "Engine/Command/generation/kavro61_clock.h"
 #include "Engine/Command/generation/kavro61_generate.h"
+#include "Engine/Command/generation/kavro61_languages.h"
+#include "Engine/Command/generation/rules_render.h"
+#include "Engine/Command/interface/spk_inline.h"
+#include "Engine/Command/interface/spk_instance.h"
+#include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Languages/dede61/dede61_final.h"
 #include "Engine/Languages/enus61/enus61_program.h"
 #include "Engine/Runtime/acoustic/rvm_stream_array.h"
@@ -72,6 +82,7 @@
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Services/romanizer.h"
 #include "Engine/Text/greek_text.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "tools/printable.h"
 #include "tools/phones/phones.h"
@@ -197,8 +208,44 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
   return greek_english(&greek, word, buffer, size);
 }
 
+// A language switch (an annotation, read with voice tags on) hands the text
+// after it to that language's program in the voice, which the trace does
+// not run. The switches are blanked as the voice blanks them, and the text
+// of a run in another language is blanked too; each such switch is told
+// on standard error.
+void own_language_runs(std::string* text, int32_t dialect) {
+  int32_t in_force = dialect;
+  std::size_t left_out_from = std::string::npos;
+  auto leave_out = [&](std::size_t to) {
+    if (left_out_from == std::string::npos) return;
+    for (std::size_t i = left_out_from; i < to; ++i)
+      if ((*text)[i] != '\n') (*text)[i] = ' ';
+    left_out_from = std::string::npos;
+  };
+  for (std::size_t p = 0; p < text->size(); ++p) {
+    if ((*text)[p] != '`') continue;
+    const kavro_inline_tag tag = spk::tag_at(text->data(), text->size(), nullptr, p);
+    if (tag.type != KAVRO_TAG_LANGUAGE) continue;
+    const auto value = static_cast<int32_t>(tag.value);
+    const std::string annotation = text->substr(p, tag.length);
+    if (kavro61_language_supported(value) != 0 && value != in_force) {
+      leave_out(p);
+      in_force = value;
+      if (value != dialect) {
+        left_out_from = p;
+        complain("the voice reads the text after \"" + pv_tools::printable(annotation) +
+                 "\" with another language's program: it is not traced");
+      }
+    }
+    text->replace(p, tag.length, tag.length, ' ');
+    p += tag.length - 1;
+  }
+  leave_out(text->size());
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
-// bridge's preparation, the generation driver's clock rewrite (for Greek,
+// bridge's preparation, the command interface's period after a last letter,
+// the generation driver's clock rewrite (for Greek,
 // its Greek front instead, whose phonetic blocks the Castilian program
 // reads with its annotations on), then the synthesis thread's escapes.
 // The engine's request is annotated whether or not the voice reads inline
@@ -207,16 +254,56 @@ int greek_english_word(void*, const char* word, char* buffer, std::size_t size) 
 // doubled each run, and the trace said "\" twice where the voice says it
 // once. False when memory runs out or the Greek front fails.
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
-  char* prepared = pv_prepare_text(text.c_str(), dialect);
-  if (prepared == nullptr) return false;
+  char* bridged = pv_prepare_text(text.c_str(), dialect);
+  if (bridged == nullptr) return false;
+  // The command interface holds the text in UTF-8: a Windows-1252 text is
+  // decoded as it is queued, a UTF-8 one (Greek) admitted as it is
+  // synthesized (an emoji, say, is then spoken by its name). It ends a text
+  // that ends in a letter with a period: the voice reads its last sentence
+  // as one that ends.
+  std::string queued;
+  if (pv_bridge::keeps_utf8(dialect)) {
+    char* admitted = nullptr;
+    std::size_t admitted_length = 0;
+    uint64_t* admitted_map = nullptr;
+    const int a = kavro_unicode_admit_language(bridged, std::strlen(bridged), nullptr, dialect,
+                                               pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0, &admitted,
+                                               &admitted_length, &admitted_map);
+    if (a == 0) queued.assign(admitted, admitted_length);
+    std::free(admitted);
+    std::free(admitted_map);
+    if (a != 0) {
+      std::free(bridged);
+      return false;
+    }
+  } else {
+    const spk::decoded_text d = spk::decode_spk_text(dialect, 0, bridged);
+    if (d.code == 0) queued.assign(d.text, d.length);
+    std::free(d.text);
+    if (d.code != 0) {
+      std::free(bridged);
+      return false;
+    }
+  }
+  std::free(bridged);
+  if (pv_bridge::pv_voice_tags_on.load() != 0) own_language_runs(&queued, dialect);
+  if (spk_ends_in_letter(queued.data(), queued.size()) != 0) queued += '.';
+  // The render's text pipeline, which takes the voice controls out of the
+  // text (they act on the sound; the rules never read them) and gives the
+  // program's own encoding back. The render reads a Greek text's
+  // annotations always, as it admits it.
+  const bool greek = dialect == kavro61_greek;
+  const int32_t tags = greek || pv_bridge::pv_voice_tags_on.load() != 0 ? 1 : 0;
+  char* rendered = kavro_language_rules_text(dialect, queued.data(), queued.size(), tags);
+  if (rendered == nullptr) return false;
+  const std::string prepared = rendered;
+  std::free(rendered);
   char* rewritten = nullptr;
   uint64_t* map = nullptr;
-  const bool greek = dialect == kavro61_greek;
-  const int32_t rc = greek ? kavro_greek_text(prepared, 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
-                           : kavro61_clock_text(prepared, 1, dialect, &rewritten, &map);
+  const int32_t rc = greek ? kavro_greek_text(prepared.c_str(), 1, &greek_english_word, nullptr, &rewritten, &map) == 0 ? 1 : -1
+                           : kavro61_clock_text(prepared.c_str(), 1, dialect, &rewritten, &map);
   std::string driven;
   if (rc >= 0) driven = rc > 0 ? rewritten : prepared;
-  std::free(prepared);
   pvv_arena_free(rewritten);
   pvv_arena_free(map);
   return rc >= 0 && escaped_text(driven, dialect, record, greek, out);

@@ -51,6 +51,38 @@ int32_t relay_pause(void* user, int64_t start, int64_t end, int64_t point) {
 
 int cancelled(void* session, int, int) { return rule_cancelled(session); }
 
+thread_local const kavro_rules_printout* t_printout = nullptr;
+
+// While a render's rules run, a German text reads the worker's dictionary
+// texts; the scope in force before comes back after it.
+class GermanDictionaryText {
+ public:
+  explicit GermanDictionaryText(int32_t dialect)
+      : german_(dialect == 0x40000), saved_(german_ ? kavro61_dictionary_text_scope(1) : 0) {}
+  ~GermanDictionaryText() {
+    if (german_) kavro61_dictionary_text_scope(saved_);
+  }
+  GermanDictionaryText(const GermanDictionaryText&) = delete;
+  GermanDictionaryText& operator=(const GermanDictionaryText&) = delete;
+
+ private:
+  bool german_;
+  int saved_;
+};
+
+// The printout of a prepared run: the rules read the text the render
+// would hand them, with its voice, in the driver's phoneme mode.
+int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_rules_printout& printout) {
+  kavro61_request request = kavro61::phoneme_request(dialect, run.text != nullptr ? run.text : "", 100);
+  std::memcpy(request.voice, run.voice, sizeof request.voice);
+  request.sentence_ends = 1;
+  kavro61_result result{};
+  const GermanDictionaryText dictionary_text(dialect);
+  const int32_t rc = kavro61_generate_phonemes(&request, &result, printout.fn, printout.data);
+  if (rc == 0 && result.status == 0) return 0;
+  return result.status == KAVRO61_RULE_ERROR ? KAVRO_RULES_RENDER_RULE_ERROR : -1;
+}
+
 // True when nothing but blanks and annotations stands before the position:
 // a control there governs the text from its first sound. The rules report
 // what they have spoken only at the end of each word, so such a control,
@@ -159,16 +191,16 @@ kavro_override_table german_overlay() {
 
 }  // namespace kavro61
 
-extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
-                                               int32_t voice_tags, int32_t volume, int32_t words_per_minute,
-                                               int32_t grid_switch, const kavro_render_voice* voice,
-                                               const int64_t* index_positions, std::size_t index_count,
-                                               const kavro_param_mark* marks, std::size_t mark_count,
-                                               kavro_session* session, kavro_pcm_callback pcm,
-                                               kavro_index_callback index, void* context) {
-  if (session == nullptr || pcm == nullptr) return -1;
-  const int32_t generation_at_start = __atomic_load_n(&session->generation, __ATOMIC_ACQUIRE);
-  kavro_pipeline_run run;
+namespace {
+
+// The render's preparation of a run: the text pipeline with the render's
+// segmentation options (its switches and guard map, the user dictionaries,
+// the rule program as the reader of single words) and the German input
+// steps' sources. 0, or the pipeline's failure.
+int32_t prepare_run(int32_t dialect, const char* text, std::size_t length, int32_t voice_tags, int32_t volume,
+                    int32_t words_per_minute, const kavro_render_voice* voice, const int64_t* index_positions,
+                    std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count,
+                    kavro_pipeline_run* run) {
   // The segmentation options of the render: its two switches and guard map,
   // and the rule program as the reader of single words.
   kavro_wordseg_options segmentation{};
@@ -189,10 +221,32 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
                                             &kavro61_dictionary_long_override, &kavro61::german_text_output};
   const kavro_german_sources previous_german = kavro_german_sources_scope(&german_sources);
   int32_t r = kavro_text_pipeline_prepare(dialect, text, length, voice_tags, volume, words_per_minute, voice,
-                                          index_positions, index_count, marks, mark_count, &run);
+                                          index_positions, index_count, marks, mark_count, run);
   kavro_german_sources_scope(&previous_german);
   kavro_wordseg_options_scope(&previous_segmentation);
+  return r;
+}
+
+}  // namespace
+
+extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size_t length,
+                                               int32_t voice_tags, int32_t volume, int32_t words_per_minute,
+                                               int32_t grid_switch, const kavro_render_voice* voice,
+                                               const int64_t* index_positions, std::size_t index_count,
+                                               const kavro_param_mark* marks, std::size_t mark_count,
+                                               kavro_session* session, kavro_pcm_callback pcm,
+                                               kavro_index_callback index, void* context) {
+  if (session == nullptr || pcm == nullptr) return -1;
+  const int32_t generation_at_start = __atomic_load_n(&session->generation, __ATOMIC_ACQUIRE);
+  kavro_pipeline_run run;
+  int32_t r = prepare_run(dialect, text, length, voice_tags, volume, words_per_minute, voice, index_positions,
+                          index_count, marks, mark_count, &run);
   if (r != 0) return r;
+  if (t_printout != nullptr) {
+    r = print_run(dialect, run, *t_printout);
+    kavro_text_pipeline_release(&run);
+    return r;
+  }
 
   kavro_capture capture;
   kavro_render_state state;
@@ -239,13 +293,14 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   const uint32_t saved_polls = pvv_tls.analysis_cancel_polls;
   pvv_tls.analysis_cancel = {&cancelled, session};
   pvv_tls.analysis_cancel_polls = 0;
-  const int saved_scope = german ? kavro61_dictionary_text_scope(1) : 0;
   kavro61_result status{};
-  // Pauses are always reported: the render loop starts the sound after each
-  // one from silence, and trims the trailing one only in pause mode.
-  const int32_t generated =
-      kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);
-  if (german) kavro61_dictionary_text_scope(saved_scope);
+  int32_t generated = 0;
+  {
+    const GermanDictionaryText dictionary_text(dialect);
+    // Pauses are always reported: the render loop starts the sound after
+    // each one from silence, and trims the trailing one only in pause mode.
+    generated = kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);
+  }
   pvv_tls.analysis_cancel = saved_hook;
   pvv_tls.analysis_cancel_polls = saved_polls;
 
@@ -285,4 +340,25 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   kavro_capture_release(&capture);
   kavro_text_pipeline_release(&run);
   return r;
+}
+
+extern "C" const kavro_rules_printout* kavro_rules_printout_scope(const kavro_rules_printout* printout) {
+  const kavro_rules_printout* previous = t_printout;
+  t_printout = printout;
+  return previous;
+}
+
+extern "C" char* kavro_language_rules_text(int32_t dialect, const char* text, std::size_t length,
+                                           int32_t voice_tags) {
+  if (text == nullptr) return nullptr;
+  const kavro_render_voice voice{};
+  kavro_pipeline_run run;
+  if (prepare_run(dialect, text, length, voice_tags, 100, 0, &voice, nullptr, 0, nullptr, 0, &run) != 0) return nullptr;
+  char* out = static_cast<char*>(std::malloc(run.length + 1));
+  if (out != nullptr) {
+    if (run.length != 0) std::memcpy(out, run.text, run.length);
+    out[run.length] = '\0';
+  }
+  kavro_text_pipeline_release(&run);
+  return out;
 }

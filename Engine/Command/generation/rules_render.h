@@ -26,6 +26,26 @@ int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size
                                     std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count,
                                     kavro_session* session, kavro_pcm_callback pcm, kavro_index_callback index,
                                     void* context);
+
+// A printout in place of the sound: while one is in force on the thread, a
+// render prepares its text as for speech and hands it to the generation
+// driver's phoneme mode, the phonetic printout going to fn with a line
+// feed after each sentence; it makes no sound and answers as the render
+// would. So the printout reads the text that the voice's rules read, by
+// the same steps. Returns the previous one (null: none), which the caller
+// puts back.
+struct kavro_rules_printout {
+  int32_t (*fn)(void* data, const char* text, uint64_t length);
+  void* data;
+};
+const kavro_rules_printout* kavro_rules_printout_scope(const kavro_rules_printout* printout);
+
+// The text a render hands the rules for a run of the dialect's text, with
+// the pipeline's voice controls taken out of it (voice_tags: the text's
+// annotations are read); for a reader that runs the rules itself, such as
+// the trace tool. A new text (malloc), or null when the pipeline refuses
+// the text or memory runs out.
+char* kavro_language_rules_text(int32_t dialect, const char* text, std::size_t length, int32_t voice_tags);
 }
 
 namespace kavro61 {

@@ -138,17 +138,6 @@ void restore_voice(spk_instance* s, const saved_voice& v) {
 
 bool ascii_letter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-// A text ending in a letter (ASCII, or one of Ä Ö Ü ß ä ö ü) gets a
-// sentence end.
-bool ends_in_letter(const char* text, uint64_t n) {
-  if (n == 0) return false;
-  const auto* u = reinterpret_cast<const unsigned char*>(text);
-  if (ascii_letter(u[n - 1])) return true;
-  if (n < 2 || u[n - 2] != 0xC3) return false;
-  const unsigned char c = u[n - 1];
-  return c == 0x84 || c == 0x96 || c == 0x9C || c == 0x9F || c == 0xA4 || c == 0xB6 || c == 0xBC;
-}
-
 const spk_german_voice_entries kGermanVoice = {&kavro_german_voice_sentence_spans_checked, &kavro_german_voice_render,
                                                &kavro_german_voice_connected_index_sample};
 thread_local const spk_german_voice_entries* g_german_voice = &kGermanVoice;
@@ -168,6 +157,15 @@ void set_error_position(spk_instance* s, uint64_t position) {
 }
 
 }  // namespace
+
+extern "C" int32_t spk_ends_in_letter(const char* text, uint64_t n) {
+  if (text == nullptr || n == 0) return 0;
+  const auto* u = reinterpret_cast<const unsigned char*>(text);
+  if (ascii_letter(u[n - 1])) return 1;
+  if (n < 2 || u[n - 2] != 0xC3) return 0;
+  const unsigned char c = u[n - 1];
+  return c == 0x84 || c == 0x96 || c == 0x9C || c == 0x9F || c == 0xA4 || c == 0xB6 || c == 0xBC ? 1 : 0;
+}
 
 namespace spk {
 const spk_german_voice_entries* german_voice_scope(const spk_german_voice_entries* entries) {
@@ -729,7 +727,7 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
     // 6, 7. The prefix, the run text and its items.
     const std::string prefix = run_prefix(state);
     std::string run_text = prefix + std::string(body, body_length);
-    const bool period = last && ends_in_letter(run_text.data(), run_text.size());
+    const bool period = last && spk_ends_in_letter(run_text.data(), run_text.size()) != 0;
     auto place = [&](uint64_t position) {
       uint64_t at = position < run.start ? 0 : std::min(position, run.end) - run.start;
       if (map != nullptr) at = map[std::min<uint64_t>(at, run.end - run.start)];
@@ -1026,7 +1024,7 @@ int32_t spkSynthesize(spk_instance* s) {
       return;
     }
     // 11e.
-    if (ends_in_letter(text, n)) {
+    if (spk_ends_in_letter(text, n) != 0) {
       for (spk_index_item& item : index_items)
         if (item.position == n) ++item.position;
       text[n++] = '.';

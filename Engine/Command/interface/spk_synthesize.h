@@ -37,6 +37,11 @@ int32_t synthesize_languages(spk_instance* instance, char* text, uint64_t length
                              uint64_t index_count, const spk_control_item* control_items, uint64_t control_count,
                              int32_t stop_snapshot);
 
+// 1 when a text ends in a letter (ASCII, or one of Ä Ö Ü ß ä ö ü): the
+// last run of a synthesis then gets a period, so that its last sentence is
+// read as one that ends. The phonetic printout and the trace read such a
+// text with the same period, since that is the text the voice speaks.
+int32_t spk_ends_in_letter(const char* text, uint64_t length);
 // 1 when the text holds a language-switch annotation outside literal bytes.
 int32_t inline_language_commands(const char* text, uint64_t length, const unsigned char* literal);
 

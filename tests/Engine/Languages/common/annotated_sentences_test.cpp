@@ -101,8 +101,10 @@ TEST(AnnotatedSentences, TheTextAroundAControlIsReadAsWithoutIt) {
   } cases[] = {
       {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 ` \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
        "`[.1Ya] `[.0Ba.1ri.0a] `[.1Ya] "},
-      {0x120000, "`q", "`[.0Ba.1ri.0a] `[.1ku] "},
-      {0x120000, "`ts", "`[.0Ba.1ri.0a] `[.0te] `[.1e.0se] "},
+      // Ending in a letter, the text is read with the period the voice puts
+      // after it, which the Greek voice says here as it does for "`q.".
+      {0x120000, "`q", "`[.0Ba.1ri.0a] `[.1ku] `[.0te.1li.0a] "},
+      {0x120000, "`ts", "`[.0Ba.1ri.0a] `[.0te] `[.1e.0se] `[.0te.1li.0a] "},
       {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 # \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
        "`[.1Ya] `[.1Di.0e.0si] `[.1Ya] "},
       {0x20000, "hola [`vv80] hola", "`[.1o.0la] `[.1o.0la] "},

@@ -75,6 +75,9 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
     ++programs;
     for (const auto& c : cases) {
+      // The Greek voice's admission reads an emoji by its name: for it the
+      // emoji is words, not a sign.
+      if (dialect == 0x120000 && std::string(c.text).find('\xF0') != std::string::npos) continue;
       SCOPED_TRACE(std::to_string(dialect) + ": " + c.text);
       const Printout p = printout(c.text, dialect);
       ASSERT_GE(p.rc, 0);

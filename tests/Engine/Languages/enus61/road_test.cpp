@@ -63,7 +63,9 @@ TEST(Enus61Road, WrittenFormsSpeakEveryWord) {
       // A currency code after the amount is said once, in the unit words.
       {"It costs 12.50 USD.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts"},
       {"It costs 12.50 USD today.", "Xt kasts twElv yu Es dalRz xnd fIfti sEnts txde"},
-      {"(555) 123-4567", "fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
+      // (After a word: a parenthesis that opens the text is read as a blank,
+      // and the area code then as a number.)
+      {"Call (555) 123-4567", "kcl fYv fYv fYv wHn tu Tri fcr fYv sIks sEvxn"},
       {"July 4, 1776", "JulY fcrT sEvxntin sEvxnti sIks"},
       {"at 10:30 a.m.", "xt tEn TRdi e Em"},
       // A zero in a year or the minutes is the word o between the others.

@@ -1,0 +1,83 @@
+// The phonetic printout reads a text as the voice speaks it.
+//
+// A text that ends in a letter is spoken with a period after it, so its
+// last sentence is one that ends: read without it, a unit or an
+// abbreviation at the end was printed as letters while the voice said the
+// word ("5s", "secondes").
+//
+// With voice tags on, the voice controls act on the sound alone and a
+// language switch hands the text after it to that language's rules: the
+// printout once read "`vbhz200" out twice and "`l1.0" once, and ended a
+// sentence at a preset, where the voice says none of them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "pv_bridge.h"
+
+namespace {
+
+std::string printout(const std::string& text, int32_t dialect) {
+  char out[8192];
+  const int32_t n = pv_text_phonemes_lang(text.c_str(), dialect, out, static_cast<int32_t>(sizeof out));
+  EXPECT_GE(n, 0) << text;
+  return n >= 0 ? std::string(out) : "<failed>";
+}
+
+// The word blocks of a printout's lines, the lines joined by " / ".
+std::string words(const std::string& printout) {
+  std::string out;
+  for (std::size_t at = 0; at < printout.size(); ++at) {
+    if (printout[at] == '\n' && at + 1 < printout.size()) out += "/ ";
+    if (printout.compare(at, 2, "`[") != 0) continue;
+    const std::size_t end = printout.find(']', at);
+    out += printout.substr(at, end - at + 1) + " ";
+    at = end;
+  }
+  return out;
+}
+
+TEST(PrintoutSpoken, TextEndingInALetterReadsWithItsPeriod) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x30000, "Il a 5s"},       {0x30000, "bonjour 10 m"}, {0x30001, "a av"},
+      {0x40000, "Hauptstr"},      {0x40000, "Hallo usw"},    {0x10000, "Hello world"},
+      {0x20000, "Hola mundo"},    {0x50000, "Ciao mondo"},   {0x70000, "Olá mundo"},
+      {0x90000, "Hei maailma"},   {0x10001, "Hello world"},  {0x40000, "Er kam um 5 und aß"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(printout(c.text, c.dialect), printout(std::string(c.text) + ".", c.dialect)) << c.text;
+  // The unit and the abbreviation at the end are read as words.
+  EXPECT_NE(printout("Il a 5s", 0x30000).find("`[sj1Ekl0x]"), std::string::npos);
+  EXPECT_NE(printout("Hauptstr", 0x40000).find("Stra.0s@"), std::string::npos);
+}
+
+TEST(PrintoutSpoken, VoiceControlsActOnTheSoundAlone) {
+  const char* const controls[] = {"`vbhz200", "`vb80", "`v2", "`vv50", "`vg1", "`vh60", "`vr30", "`vy40"};
+  pv_set_voice_tags(1);
+  for (const int32_t dialect : {0x30000, 0x10000, 0x40000, 0x120000}) {
+    const std::string plain = dialect == 0x120000 ? "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 \xce\xb3\xce\xb5\xce\xb9\xce\xb1"
+                                                  : "Hello there";
+    const std::string without = words(printout(plain + ".", dialect));
+    for (const char* c : controls) {
+      const std::string first = plain.substr(0, plain.find(' '));
+      const std::string second = plain.substr(plain.find(' ') + 1);
+      EXPECT_EQ(words(printout(std::string(c) + " " + plain + ".", dialect)), without) << std::hex << dialect << c;
+      EXPECT_EQ(words(printout(first + " " + c + " " + second + ".", dialect)), without) << std::hex << dialect << c;
+    }
+  }
+  pv_set_voice_tags(0);
+}
+
+TEST(PrintoutSpoken, ALanguageSwitchReadsItsRunWithThatLanguagesRules) {
+  pv_set_voice_tags(1);
+  // French, then English from the switch on: a line each.
+  EXPECT_EQ(words(printout("bonjour `l1.0 monde", 0x30000)),
+            words(printout("bonjour", 0x30000)) + "/ " + words(printout("monde", 0x10000)));
+  pv_set_voice_tags(0);
+}
+
+}  // namespace
