@@ -164,7 +164,7 @@ void PCMStream::monitorTick() {
     if (s->watch()) active = true;
   double interval = 0.5;
   const EngineThread::Load load = EngineThread::shared().load();
-  if (load.threads >= EngineThread::kMaxThreads && load.queued > load.waiting) {
+  if (load.threads >= EngineThread::kMaxThreads && load.queued > load.waiting + load.starting) {
     // New speech waits for a thread.
     yieldLongestPaused();
     active = true;
@@ -182,7 +182,7 @@ void PCMStream::yieldLongestPaused() {
   if (load.threads < EngineThread::kMaxThreads) return;
   // Only speech that waits takes a thread: a yielded utterance loses the
   // rest of its audio, so four busy threads with none waiting are left be.
-  const int64_t want = load.queued - load.waiting;
+  const int64_t want = load.queued - load.waiting - load.starting;
   if (want <= 0) return;
   const double t = now();
   int64_t yielded = 0;

@@ -312,4 +312,37 @@ TEST_F(Pool, FourBusyThreadsGiveNoneUpUntilSpeechWaits) {
   s->cancel(PCMStream::Ending::cancelled);
 }
 
+// The job whose call makes the fourth thread has that thread: it takes no
+// thread back from a paused utterance.
+TEST_F(Pool, TheJobThatMakesTheFourthThreadTakesNoneBack) {
+  EngineThread& pool = EngineThread::shared();
+  if (pool.load().threads != 0) GTEST_SKIP() << "the process's engine threads were made by an earlier test";
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  auto result = std::make_shared<std::atomic<int>>(0);
+  pool.async([s, gen, result] {
+    s->setProducing(gen);
+    const bool made = s->appendSilence(gen, 600000);
+    s->clearProducing(gen);
+    *result = made ? 1 : 2;
+  });
+  for (size_t i = 1; i <= 2; ++i) {
+    pool.async(blocking());
+    ASSERT_TRUE(eventually([&] { return names().size() == i; }));
+  }
+  ASSERT_EQ(pool.load().threads, 3);
+  advance(5);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v pause: memory ceiling reached") == 1; }));
+  pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return names().size() == 3; }));
+  EXPECT_EQ(pool.load().threads, 4);
+  // A producer told to yield stops within a millisecond or two of real
+  // time (its waits on the virtual clock are that long).
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(notes.count("gave its own up"), 0u);
+  EXPECT_EQ(*result, 0);
+  s->cancel(PCMStream::Ending::cancelled);
+  ASSERT_TRUE(eventually([&] { return *result == 2; }));
+}
+
 }  // namespace
