@@ -13,7 +13,7 @@ EngineThread& EngineThread::shared() {
 
 EngineThread::Load EngineThread::load() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return {threads_, static_cast<int64_t>(jobs_.size()), waiting_};
+  return {threads_, static_cast<int64_t>(jobs_.size()), waiting_, starting_};
 }
 
 void EngineThread::async(std::function<void()> job) {
@@ -22,6 +22,7 @@ void EngineThread::async(std::function<void()> job) {
   jobs_.push_back(std::move(job));
   if (ahead >= waiting_ && threads_ <= kMaxThreads - 1) {
     ++threads_;
+    ++starting_;
     platform::start_named_thread(bundleIdentifier() + ".engine." + std::to_string(threads_), [this] { loop(); });
   }
   if (threads_ < kMaxThreads) {
@@ -29,12 +30,13 @@ void EngineThread::async(std::function<void()> job) {
     return;
   }
   // The count is read after a thread may have been made above: the call
-  // that makes the fourth already finds the pool full.
+  // that makes the fourth already finds the pool full, and the thread it
+  // made, not yet waiting, takes its job all the same.
   const auto queued = static_cast<int64_t>(jobs_.size());
-  const int64_t waiting = waiting_;
+  const int64_t free = waiting_ + starting_;
   cond_.notify_one();
   lock.unlock();
-  if (waiting < queued) {
+  if (free < queued) {
     PCMStream::yieldLongestPaused();
     PCMStream::kickMonitor();
   }
@@ -42,6 +44,7 @@ void EngineThread::async(std::function<void()> job) {
 
 void EngineThread::loop() {
   std::unique_lock<std::mutex> lock(mutex_);
+  --starting_;
   for (;;) {
     if (!jobs_.empty()) {
       std::function<void()> job = std::move(jobs_.front());

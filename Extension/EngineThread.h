@@ -1,6 +1,7 @@
 // The engine's own threads: jobs run first in, first out on at most four
-// threads, made on demand and never ended. When all four are taken the
-// pause policy is asked to free one held by a paused utterance.
+// threads, made on demand and never ended. When all four are taken and a
+// job has to wait, the pause policy is asked to free one held by a paused
+// utterance.
 #pragma once
 
 #include <condition_variable>
@@ -22,6 +23,8 @@ class EngineThread {
     int64_t threads;
     int64_t queued;
     int64_t waiting;
+    // Made and not yet in their loop: each takes a queued job unasked.
+    int64_t starting;
   };
   Load load();
 
@@ -33,6 +36,7 @@ class EngineThread {
   std::deque<std::function<void()>> jobs_;
   int64_t threads_ = 0;
   int64_t waiting_ = 0;
+  int64_t starting_ = 0;
 };
 
 }  // namespace parlandor

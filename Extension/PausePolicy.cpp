@@ -164,8 +164,8 @@ void PCMStream::monitorTick() {
     if (s->watch()) active = true;
   double interval = 0.5;
   const EngineThread::Load load = EngineThread::shared().load();
-  if (load.threads >= EngineThread::kMaxThreads && (load.queued > load.waiting || load.waiting == 0)) {
-    // Threads are scarce: queued jobs wait, or all four are busy.
+  if (load.threads >= EngineThread::kMaxThreads && load.queued > load.waiting + load.starting) {
+    // New speech waits for a thread.
     yieldLongestPaused();
     active = true;
     interval = 0.1;
@@ -180,14 +180,10 @@ void PCMStream::yieldLongestPaused() {
   std::lock_guard<std::mutex> guard(yieldLock());
   const EngineThread::Load load = EngineThread::shared().load();
   if (load.threads < EngineThread::kMaxThreads) return;
-  const int64_t backlog = load.queued - load.waiting;
-  int64_t want;
-  if (backlog > 0)
-    want = backlog;
-  else if (load.waiting == 0)
-    want = 1;
-  else
-    return;
+  // Only speech that waits takes a thread: a yielded utterance loses the
+  // rest of its audio, so four busy threads with none waiting are left be.
+  const int64_t want = load.queued - load.waiting - load.starting;
+  if (want <= 0) return;
   const double t = now();
   int64_t yielded = 0;
   std::shared_ptr<PCMStream> candidate;

@@ -3,6 +3,7 @@
 // utterance hands back, all on a virtual clock.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -171,6 +172,17 @@ class Pool : public pvtest::VirtualTime {
     open(gate);
     VirtualTime::TearDown();
   }
+  // The process's pool keeps the threads it ever made: it is given all
+  // four, whatever ran before, held at once and then let go.
+  static void makeAllFour(EngineThread& pool) {
+    auto warm = std::make_shared<Gate>();
+    for (size_t i = 1; i <= 4; ++i) {
+      pool.async(blocking(warm));
+      ASSERT_TRUE(eventually([&] { return names(warm).size() == i; }));
+    }
+    open(warm);
+    ASSERT_TRUE(eventually([&] { return pool.load().waiting == 4; }));
+  }
 };
 
 TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
@@ -195,15 +207,7 @@ TEST_F(Pool, ThreadsAreMadeOnlyWhenNoIdleOneCanTakeTheJob) {
 
 TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   EngineThread& pool = EngineThread::shared();
-  // The process's pool keeps the threads it ever made: first it is given
-  // all four, whatever ran before, held at once and then let go.
-  auto warm = std::make_shared<Gate>();
-  for (size_t i = 1; i <= 4; ++i) {
-    pool.async(blocking(warm));
-    ASSERT_TRUE(eventually([&] { return names(warm).size() == i; }));
-  }
-  open(warm);
-  ASSERT_TRUE(eventually([&] { return pool.load().waiting == 4; }));
+  ASSERT_NO_FATAL_FAILURE(makeAllFour(pool));
   // Four producers at 22050 Hz whose hosts last pulled 5 s, 2 s and
   // 0.5 s (twice) ago. The clock stands still from then on, so the pause
   // monitor never ticks and only new jobs ask for a thread.
@@ -268,6 +272,77 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   EXPECT_EQ((*finished)[3], 0);
   for (auto& x : s) x->cancel(PCMStream::Ending::cancelled);
   ASSERT_TRUE(eventually([&] { return (*finished)[2] == 2 && (*finished)[3] == 2; }));
+}
+
+// A yielded utterance loses the rest of its audio, and its host still
+// hears it end as if complete: a thread is taken back only for speech
+// that waits for one, never just because all four are busy.
+TEST_F(Pool, FourBusyThreadsGiveNoneUpUntilSpeechWaits) {
+  EngineThread& pool = EngineThread::shared();
+  ASSERT_NO_FATAL_FAILURE(makeAllFour(pool));
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  auto result = std::make_shared<std::atomic<int>>(0);
+  pool.async([s, gen, result] {
+    s->setProducing(gen);
+    const bool made = s->appendSilence(gen, 600000);
+    s->clearProducing(gen);
+    *result = made ? 1 : 2;
+  });
+  for (int i = 0; i < 3; ++i) pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return names().size() == 3 && pool.load().waiting == 0; }));
+  // Its host stops pulling; the producer fills memory to the ceiling and
+  // waits there, with the pause monitor looking on.
+  advance(5);
+  ASSERT_TRUE(eventually([&] {
+    return notes.count("voice=v pause: memory ceiling reached") == 1 || notes.count("gave its own up") == 1;
+  }));
+  PCMStream::yieldLongestPaused();
+  // A producer told to yield stops within a millisecond or two of real
+  // time (its waits on the virtual clock are that long).
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(notes.count("gave its own up"), 0u);
+  EXPECT_EQ(*result, 0);
+  // A new job waits: now the paused utterance gives its thread up.
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  pool.async([ran] { ++*ran; });
+  ASSERT_TRUE(eventually([&] { return *ran == 1; }));
+  EXPECT_EQ(*result, 2);
+  EXPECT_EQ(notes.count("voice=v pause gave up making the rest after 5.0s: every engine thread was busy"), 1u);
+  s->cancel(PCMStream::Ending::cancelled);
+}
+
+// The job whose call makes the fourth thread has that thread: it takes no
+// thread back from a paused utterance.
+TEST_F(Pool, TheJobThatMakesTheFourthThreadTakesNoneBack) {
+  EngineThread& pool = EngineThread::shared();
+  if (pool.load().threads != 0) GTEST_SKIP() << "the process's engine threads were made by an earlier test";
+  auto s = PCMStream::make(22050, notes.sink());
+  const uint64_t gen = s->begin("v", std::nullopt);
+  auto result = std::make_shared<std::atomic<int>>(0);
+  pool.async([s, gen, result] {
+    s->setProducing(gen);
+    const bool made = s->appendSilence(gen, 600000);
+    s->clearProducing(gen);
+    *result = made ? 1 : 2;
+  });
+  for (size_t i = 1; i <= 2; ++i) {
+    pool.async(blocking());
+    ASSERT_TRUE(eventually([&] { return names().size() == i; }));
+  }
+  ASSERT_EQ(pool.load().threads, 3);
+  advance(5);
+  ASSERT_TRUE(eventually([&] { return notes.count("voice=v pause: memory ceiling reached") == 1; }));
+  pool.async(blocking());
+  ASSERT_TRUE(eventually([&] { return names().size() == 3; }));
+  EXPECT_EQ(pool.load().threads, 4);
+  // A producer told to yield stops within a millisecond or two of real
+  // time (its waits on the virtual clock are that long).
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(notes.count("gave its own up"), 0u);
+  EXPECT_EQ(*result, 0);
+  s->cancel(PCMStream::Ending::cancelled);
+  ASSERT_TRUE(eventually([&] { return *result == 2; }));
 }
 
 }  // namespace
