@@ -44,6 +44,7 @@ inline constexpr std::size_t kDictSystemPathMax = 240;  // system paths this lon
 inline constexpr std::size_t kDictListenField = 128;
 inline constexpr int32_t kDictRebuildAt = 2000;  // entries added before a voice rebuilds
 inline constexpr int32_t kUkEnglish = 0x10001;
+inline constexpr int32_t kFinnish = 0x90000;
 
 // Kinds of table.
 inline constexpr int32_t kDictFolded = 0;  // keys folded, last line of each key

@@ -51,6 +51,11 @@ struct Build {
   spk_instance* instance;
   pv_voice_dict& voice;
   const pv_slot& slot;
+  // The Finnish program looks a word's root up at every split point from
+  // the word's end leftwards, the rest being its endings (talo-ssa): the
+  // roots its volume must hold are the word's leading parts, which no
+  // suffix rule leaves.
+  bool leading_roots = false;
 
   // The listen word, whatever its case.
   bool pv_skipped(const char* word) const {
@@ -93,6 +98,12 @@ struct Build {
       std::memcpy(candidate, word, stem);
       std::memcpy(candidate + stem, rule.replacement, r);
       candidate[stem + r] = '\0';
+      pv_root_add(candidate);
+    }
+    if (!leading_roots) return;
+    for (std::size_t stem = length - 1; stem >= kWordMin; --stem) {
+      std::memcpy(candidate, word, stem);
+      candidate[stem] = '\0';
       pv_root_add(candidate);
     }
   }
@@ -234,7 +245,7 @@ void pv_voice_prepare_dict(const pv_dict_ops& ops, spk_instance* instance, int32
   if (index < 0) return;
   std::lock_guard<std::mutex> hold(pv_dict_lock);
   const pv_slot& slot = pv_dict_slot(index);
-  Build build{ops, instance, voice, slot};
+  Build build{ops, instance, voice, slot, dialect == kFinnish};
   const int32_t generation = pv_dict_generation_locked();
   if (voice.dict_generation != generation || voice.root_added >= kDictRebuildAt) {
     build.rebuild(dialect, generation);

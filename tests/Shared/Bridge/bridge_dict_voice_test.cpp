@@ -133,6 +133,27 @@ TEST_F(VoiceDict, RootPassAndSuffixRules) {
   }
 }
 
+// A Finnish word's root is any of its leading parts, the rest its
+// endings: those that a root table holds are added. Other languages keep
+// to the suffix rules.
+TEST_F(VoiceDict, FinnishWordsOfferTheirLeadingParts) {
+  pv_dict_configure_user_lang(kFinnish, "", write("fiuroot", "talo\tt\nkoti\tk\ntalossa\tw\n").c_str(), "");
+  pv_dict_configure_user("", write("uroot", "talo\tt\nkoti\tk\n").c_str(), "");
+  prepare("Talossa kotiin zebra", kFinnish);
+  // A word with its own entry offers nothing else.
+  EXPECT_EQ(keys(1), (std::set<std::string>{"talossa", "koti"}));
+  prepare("taloissa", kFinnish);
+  EXPECT_EQ(keys(1), (std::set<std::string>{"talossa", "koti", "talo"}));
+  pv_voice_dict english;
+  FakeInstance other;
+  pv_voice_prepare_dict(kFakeOps, other.handle(), kUS, english, "taloissa kotiin");
+  ASSERT_NE(other.active, nullptr);
+  EXPECT_TRUE(other.active->volumes[1].empty());
+  pv_voice_drop_dict(kFakeOps, other.handle(), english);
+  pv_dict_configure_user_lang(kFinnish, "", "", "");
+  pv_dict_configure_user("", "", "");
+}
+
 TEST_F(VoiceDict, PonyEntryGoesToTheRootVolumeOnce) {
   pv_dict_configure("", write("root", "pony\t`[.1po.0ni]\n").c_str(), "");
   prepare("Ponies and more ponies");
