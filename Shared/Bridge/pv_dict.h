@@ -193,6 +193,10 @@ struct pv_dict_ops {
                              const char* key);
   int32_t (*update_dict)(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key,
                          const char* value);
+  // 1 when the dialect's rule program is part of this build: without it
+  // the command interface can make no dictionary worker and refuses every
+  // entry with the code it gives a full volume.
+  int32_t (*program_built)(spk_instance* instance, int32_t dialect);
 };
 
 // A voice's command-interface dictionary and what went into it.

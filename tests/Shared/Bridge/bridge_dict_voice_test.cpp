@@ -292,6 +292,21 @@ TEST_F(VoiceDict, EntriesTheEngineRefusesAreSaidOnce) {
   pv_voice_drop_dict(kFakeOps, other.handle(), second);
 }
 
+// A language whose rule program this build lacks takes no entry, and the
+// user hears that, not that the volume is full.
+TEST_F(VoiceDict, EntriesOfALanguageWithoutItsProgramSaySo) {
+  const std::string user = write("umain", "k1\ta\nk2\tb\n");
+  pv_dict_configure_user(user.c_str(), "", "");
+  fake.unbuilt = true;
+  ::testing::internal::CaptureStderr();
+  prepare("nothing");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "parlandor: dictionary " + user +
+                ": the entry of line 1 is not used (the language's rule program is not part of this build), and "
+                "1 more entry; 0 of 2 entries taken\n");
+  EXPECT_EQ(voice.user_added, 0);
+}
+
 TEST_F(VoiceDict, UkEnglishLoadsTheAdaptedCopies) {
   pv_dict_configure_lang(kUK, write("ENGmain.dic", "car\t`[.1kA.0R]\n").c_str(), "",
                          write("ENGabbr.dic", "Dr\t`[.1dA.0ktR]\n").c_str());
