@@ -11,9 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-// Spaces and tabs only: a line break typed into a field is kept.
-std::string trimmedSpaces(const std::string& s) { return text::trimmed(s, false); }
-
 std::string key(const DictionaryEntry& e) {
   return e.kind == DictionaryKind::root ? text::lowercased(e.word) : e.word;
 }
@@ -91,7 +88,7 @@ const DictionaryEntry* DictionaryEditorScreen::communityVersion(const Dictionary
 bool DictionaryEditorScreen::edited(const DictionaryEntry& e) const { return communityVersion(e) != nullptr; }
 
 DictionaryEntry DictionaryEditorScreen::draft() const {
-  return {sheet_->kind, trimmedSpaces(sheet_->word), trimmedSpaces(sheet_->replacement)};
+  return {sheet_->kind, entryText(sheet_->word), entryText(sheet_->replacement)};
 }
 
 std::string DictionaryEditorScreen::footerText() const {
@@ -191,14 +188,14 @@ bool DictionaryEditorScreen::playable(const std::vector<int16_t>& samples, std::
 
 void DictionaryEditorScreen::listen() {
   EntrySheet& s = *sheet_;
-  if (s.listening || trimmedSpaces(s.word).empty()) throw ActionError(409, "Listen is not available now");
+  if (s.listening || entryText(s.word).empty()) throw ActionError(409, "Listen is not available now");
   s.listening = true;
   std::optional<DictionaryEntry> candidate;
   if (!DictionaryValidation::problem(s.word, s.replacement, s.kind, model_.language().spk)) candidate = draft();
   std::optional<DictionaryEntry> replacing;
   if (s.original && s.originalIsMine) replacing = s.original;
   const uint64_t id = s.id;
-  model_.listen(trimmedSpaces(s.word), candidate, replacing, voice_, [this, id](DictionaryEditorModel::Samples got) {
+  model_.listen(entryText(s.word), candidate, replacing, voice_, [this, id](DictionaryEditorModel::Samples got) {
     if (!sheet_ || sheet_->id != id) return;  // the sheet closed meanwhile
     sheet_->listening = false;
     std::string why;
@@ -235,7 +232,7 @@ void DictionaryEditorScreen::act(const json& action) {
     model_.setKindFilter(kindOf(value()));
   } else if (name == "add") {
     EntrySheet s;
-    s.word = trimmedSpaces(model_.query());
+    s.word = entryText(model_.query());
     s.id = ++sheets_;
     sheet_ = s;
   } else if (name == "edit") {
@@ -376,7 +373,7 @@ json DictionaryEditorScreen::state() const {
              {"community", community ? json("Community version: " + model_.shown(community->replacement)) : json()},
              {"communityLabel", community ? json("Community version: " + model_.spoken(community->replacement)) : json()},
              {"problem", e.problem},
-             {"canListen", !e.listening && !trimmedSpaces(e.word).empty()},
+             {"canListen", !e.listening && !entryText(e.word).empty()},
              {"deleteButton", e.original && e.originalIsMine
                                   ? json(community ? "Revert to community version" : "Delete entry")
                                   : json()},

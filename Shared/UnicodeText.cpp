@@ -36,6 +36,17 @@ bool has_white_space(const std::string& utf8, bool newlines) {
   return false;
 }
 
+std::string composed(const std::string& utf8) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return utf8;
+  const icu::UnicodeString s = nfc->normalize(icu::UnicodeString::fromUTF8(utf8), status);
+  if (U_FAILURE(status)) return utf8;
+  std::string out;
+  s.toUTF8String(out);
+  return out;
+}
+
 std::string lowercased(const std::string& utf8) {
   std::string out;
   icu::UnicodeString::fromUTF8(utf8).toLower(icu::Locale::getRoot()).toUTF8String(out);

@@ -11,6 +11,9 @@ namespace parlandor::text {
 // separators, and with newlines also line breaks.
 std::string trimmed(const std::string& utf8, bool newlines);
 bool has_white_space(const std::string& utf8, bool newlines);
+// Canonically composed (NFC): a letter typed or pasted as its base and a
+// combining mark (e and U+0301) becomes the one character it stands for.
+std::string composed(const std::string& utf8);
 // Full Unicode lower-casing.
 std::string lowercased(const std::string& utf8);
 // A key that compares equal for texts that differ only in letter case and

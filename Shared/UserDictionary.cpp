@@ -306,9 +306,11 @@ DictionaryCatalog::Rows DictionaryCatalog::rows(const std::string& query, std::o
   return r;
 }
 
+std::string entryText(const std::string& typed) { return text::composed(text::trimmed(typed, false)); }
+
 DictionaryCatalog::Duplicate DictionaryCatalog::duplicate(DictionaryKind kind, const std::string& word,
                                                           const DictionaryEntry* excluding) const {
-  const std::string key = DictionaryEntry{kind, text::trimmed(word, false), ""}.id();
+  const std::string key = DictionaryEntry{kind, entryText(word), ""}.id();
   if (const auto u = userIndex_.find(key); u != userIndex_.end()) {
     const DictionaryEntry& e = user_[u->second];
     if (excluding == nullptr || e.id() != excluding->id()) return {DuplicateCase::user, e};
@@ -333,7 +335,7 @@ std::vector<DictionaryEntry> DictionaryCatalog::settingUserEntry(const Dictionar
         break;
       }
   }
-  const DictionaryEntry t{entry.kind, text::trimmed(entry.word, false), text::trimmed(entry.replacement, false)};
+  const DictionaryEntry t{entry.kind, entryText(entry.word), entryText(entry.replacement)};
   const std::string id = t.id();
   for (auto& e : list)
     if (e.id() == id) {
@@ -394,7 +396,7 @@ size_t characters(const std::string& utf8) {
 
 std::optional<std::string> DictionaryValidation::problem(const std::string& word, const std::string& replacement,
                                                          DictionaryKind kind, int32_t dialect) {
-  const std::string w = text::trimmed(word, false), r = text::trimmed(replacement, false);
+  const std::string w = entryText(word), r = entryText(replacement);
   if (w.empty()) return "Type the word.";
   if (r.empty()) return "Type how it should be pronounced.";
   if (text::has_white_space(w, true)) return "The word must be a single word, with no spaces.";

@@ -154,6 +154,12 @@ class DictionaryCatalog {
   std::map<std::string, size_t> communityIndex_, userIndex_;
 };
 
+// A typed word or pronunciation as an entry keeps it: without white
+// space at its ends (line breaks stay, for validation to refuse) and
+// composed, so that text typed with combining marks is the same entry as
+// the same letters typed whole, and as Windows-1252 writes it.
+std::string entryText(const std::string& typed);
+
 namespace DictionaryValidation {
 // The first problem of an entry in the user's words for the language, or
 // nothing.

@@ -44,6 +44,7 @@ inline constexpr std::size_t kDictSystemPathMax = 240;  // system paths this lon
 inline constexpr std::size_t kDictListenField = 128;
 inline constexpr int32_t kDictRebuildAt = 2000;  // entries added before a voice rebuilds
 inline constexpr int32_t kUkEnglish = 0x10001;
+inline constexpr int32_t kFinnish = 0x90000;
 
 // Kinds of table.
 inline constexpr int32_t kDictFolded = 0;  // keys folded, last line of each key
@@ -192,6 +193,10 @@ struct pv_dict_ops {
                              const char* key);
   int32_t (*update_dict)(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key,
                          const char* value);
+  // 1 when the dialect's rule program is part of this build: without it
+  // the command interface can make no dictionary worker and refuses every
+  // entry with the code it gives a full volume.
+  int32_t (*program_built)(spk_instance* instance, int32_t dialect);
 };
 
 // A voice's command-interface dictionary and what went into it.

@@ -51,6 +51,11 @@ struct Build {
   spk_instance* instance;
   pv_voice_dict& voice;
   const pv_slot& slot;
+  // The Finnish program looks a word's root up at every split point from
+  // the word's end leftwards, the rest being its endings (talo-ssa): the
+  // roots its volume must hold are the word's leading parts, which no
+  // suffix rule leaves.
+  bool leading_roots = false;
 
   // The listen word, whatever its case.
   bool pv_skipped(const char* word) const {
@@ -93,6 +98,12 @@ struct Build {
       std::memcpy(candidate, word, stem);
       std::memcpy(candidate + stem, rule.replacement, r);
       candidate[stem + r] = '\0';
+      pv_root_add(candidate);
+    }
+    if (!leading_roots) return;
+    for (std::size_t stem = length - 1; stem >= kWordMin; --stem) {
+      std::memcpy(candidate, word, stem);
+      candidate[stem] = '\0';
       pv_root_add(candidate);
     }
   }
@@ -153,14 +164,17 @@ struct Build {
   }
 
   // Adds a user table's entries; the ones the command interface refuses
-  // (past its 8 MiB of volume text, or too long) go into refused.
-  void add_user(int32_t volume, const pv_dict_table* table, pv_dict_skips& refused) {
+  // (past its 8 MiB of volume text, or too long, or every one when the
+  // language has no rule program in this build) go into refused.
+  void add_user(int32_t dialect, int32_t volume, const pv_dict_table* table, pv_dict_skips& refused) {
     if (table == nullptr) return;
     for (const auto& e : table->entries) {
       if (pv_skipped_exact(e.key)) continue;
       const int32_t rc = ops.update_dict(instance, voice.dict, volume, e.key, e.value);
       if (rc == 0) {
         ++voice.user_added;
+      } else if (rc == 2 && ops.program_built(instance, dialect) == 0) {
+        refused.add(e.file_line, "the language's rule program is not part of this build");
       } else {
         refused.add(e.file_line, rc == 2   ? "the engine's volume is full: it holds 8 MiB of text at most"
                             : rc == 5 ? "the word or its pronunciation is too long for the engine"
@@ -198,8 +212,8 @@ struct Build {
       voice.abbr_rc = load_system(kVolumeAbbreviations, slot.abbr_path, slot.adapted_abbr_path, uk);
       voice.user_added = 0;
       pv_dict_skips main_refused, abbr_refused;
-      add_user(kVolumeMain, slot.user_main_exact.get(), main_refused);
-      add_user(kVolumeAbbreviations, slot.user_abbr_table.get(), abbr_refused);
+      add_user(dialect, kVolumeMain, slot.user_main_exact.get(), main_refused);
+      add_user(dialect, kVolumeAbbreviations, slot.user_abbr_table.get(), abbr_refused);
       if (!slot.user_refusals_noted && (main_refused.lines > 0 || abbr_refused.lines > 0)) {
         note_refused(slot.user_main_path, main_refused, slot.user_main_exact.get());
         note_refused(slot.user_abbr_path, abbr_refused, slot.user_abbr_table.get());
@@ -234,7 +248,7 @@ void pv_voice_prepare_dict(const pv_dict_ops& ops, spk_instance* instance, int32
   if (index < 0) return;
   std::lock_guard<std::mutex> hold(pv_dict_lock);
   const pv_slot& slot = pv_dict_slot(index);
-  Build build{ops, instance, voice, slot};
+  Build build{ops, instance, voice, slot, dialect == kFinnish};
   const int32_t generation = pv_dict_generation_locked();
   if (voice.dict_generation != generation || voice.root_added >= kDictRebuildAt) {
     build.rebuild(dialect, generation);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_generate.h"
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
@@ -18,10 +19,14 @@
 #include "Shared/Bridge/pv_voice.h"
 
 namespace pv_bridge {
+namespace {
+int32_t program_built(spk_instance*, int32_t dialect) { return kavro61::program_built(dialect) ? 1 : 0; }
+}  // namespace
+
 // The per-voice dictionary build works through the command interface's
 // dictionary functions.
-const pv_dict_ops kVoiceDictOps = {&spkNewDict,  &spkSetDict,    &spkDeleteDict,
-                                   &spkLoadDict, &spkDictLookup, &spkUpdateDict};
+const pv_dict_ops kVoiceDictOps = {&spkNewDict,    &spkSetDict,    &spkDeleteDict, &spkLoadDict,
+                                   &spkDictLookup, &spkUpdateDict, &program_built};
 }  // namespace pv_bridge
 
 namespace {

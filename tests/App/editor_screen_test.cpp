@@ -170,6 +170,16 @@ TEST_F(EditorScreenTest, AddingChecksTheWordAndItsDuplicates) {
   typed("");
   ASSERT_EQ(model_->mine().size(), 1u);
   EXPECT_EQ(model_->mine()[0].replacement, "kay vro");
+
+  // A word typed with a combining accent is saved as the letter it makes.
+  act({{"action", "add"}});
+  act({{"action", "word"}, {"value", "cafe\u0301"}});
+  act({{"action", "replacement"}, {"value", "ka fay"}});
+  act({{"action", "save"}});
+  EXPECT_TRUE(state()["sheet"].is_null()) << state()["sheet"].dump();
+  EXPECT_EQ(screen_->status(), "Added caf\u00E9.");
+  ASSERT_EQ(model_->mine().size(), 2u);
+  EXPECT_EQ(model_->mine()[0], (DictionaryEntry{DictionaryKind::word, "caf\u00E9", "ka fay"}));
 }
 
 TEST_F(EditorScreenTest, OverridingAndRevertingACommunityEntry) {

@@ -263,6 +263,11 @@ void runtime_start() {
   });
 }
 
+bool program_built(int32_t dialect) {
+  runtime_start();
+  return rvm_lang_bound_for(dialect) != nullptr;
+}
+
 bool configure(eo_handle* h, const kavro61_request* r, void* buffer) {
   bool ok = pvcore::pv_setOutputBuffer(h, 4096, static_cast<int16_t*>(buffer)) == 1;
   const pvv_text_options o = kavro61_text_options_current();

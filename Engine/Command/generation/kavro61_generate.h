@@ -93,6 +93,9 @@ kavro61_request phoneme_request(int32_t dialect, const char* text, int32_t volum
 // Starts the runtime once per process; callers that come while another
 // thread starts it wait until it is ready.
 void runtime_start();
+// Whether the dialect's rule program is part of this build (the runtime
+// started first); without it every request of the dialect is refused.
+bool program_built(int32_t dialect);
 // Hands the request's settings to a handle; true when all were accepted.
 bool configure(eo_handle* handle, const kavro61_request* request, void* buffer);
 // Warms the worker's handle for a request like this one; true on success.

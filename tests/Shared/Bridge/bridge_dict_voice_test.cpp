@@ -133,6 +133,27 @@ TEST_F(VoiceDict, RootPassAndSuffixRules) {
   }
 }
 
+// A Finnish word's root is any of its leading parts, the rest its
+// endings: those that a root table holds are added. Other languages keep
+// to the suffix rules.
+TEST_F(VoiceDict, FinnishWordsOfferTheirLeadingParts) {
+  pv_dict_configure_user_lang(kFinnish, "", write("fiuroot", "talo\tt\nkoti\tk\ntalossa\tw\n").c_str(), "");
+  pv_dict_configure_user("", write("uroot", "talo\tt\nkoti\tk\n").c_str(), "");
+  prepare("Talossa kotiin zebra", kFinnish);
+  // A word with its own entry offers nothing else.
+  EXPECT_EQ(keys(1), (std::set<std::string>{"talossa", "koti"}));
+  prepare("taloissa", kFinnish);
+  EXPECT_EQ(keys(1), (std::set<std::string>{"talossa", "koti", "talo"}));
+  pv_voice_dict english;
+  FakeInstance other;
+  pv_voice_prepare_dict(kFakeOps, other.handle(), kUS, english, "taloissa kotiin");
+  ASSERT_NE(other.active, nullptr);
+  EXPECT_TRUE(other.active->volumes[1].empty());
+  pv_voice_drop_dict(kFakeOps, other.handle(), english);
+  pv_dict_configure_user_lang(kFinnish, "", "", "");
+  pv_dict_configure_user("", "", "");
+}
+
 TEST_F(VoiceDict, PonyEntryGoesToTheRootVolumeOnce) {
   pv_dict_configure("", write("root", "pony\t`[.1po.0ni]\n").c_str(), "");
   prepare("Ponies and more ponies");
@@ -269,6 +290,21 @@ TEST_F(VoiceDict, EntriesTheEngineRefusesAreSaidOnce) {
   EXPECT_EQ(voice.user_added, 3);
   EXPECT_EQ(second.user_added, 3);
   pv_voice_drop_dict(kFakeOps, other.handle(), second);
+}
+
+// A language whose rule program this build lacks takes no entry, and the
+// user hears that, not that the volume is full.
+TEST_F(VoiceDict, EntriesOfALanguageWithoutItsProgramSaySo) {
+  const std::string user = write("umain", "k1\ta\nk2\tb\n");
+  pv_dict_configure_user(user.c_str(), "", "");
+  fake.unbuilt = true;
+  ::testing::internal::CaptureStderr();
+  prepare("nothing");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "parlandor: dictionary " + user +
+                ": the entry of line 1 is not used (the language's rule program is not part of this build), and "
+                "1 more entry; 0 of 2 entries taken\n");
+  EXPECT_EQ(voice.user_added, 0);
 }
 
 TEST_F(VoiceDict, UkEnglishLoadsTheAdaptedCopies) {

@@ -77,6 +77,10 @@ TEST_F(UserEntries, ASentenceWithTheKeyReadsAsOneWithThePronunciation) {
   };
   const Case cases[] = {
       {0x10000, "main", "zorblat\tbanana\n", "one zorblat two.", "one banana two."},
+      {0x20000, "root", "zorblat\tbanana\n", "uno zorblat dos.", "uno banana dos."},
+      // A Finnish root stands before the word's endings (pizza is a root
+      // of the voice's own, so pizzassa is analysed the same way).
+      {0x90000, "root", "zorblat\tpizza\n", "yksi zorblatssa kaksi.", "yksi pizzassa kaksi."},
       // An abbreviation found with its period takes the period with it:
       // the period no longer stands after the token the reader settles.
       {0x30000, "abbr", "Zbt.\tbanane\n", "un Zbt. deux.", "un banane deux."},

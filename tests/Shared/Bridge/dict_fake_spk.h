@@ -26,6 +26,7 @@ struct FakeInstance {
   bool new_fails = false;
   bool set_fails = false;
   int full_after = -1;  // updates after this many fail as a full volume does
+  bool unbuilt = false;  // the language has no rule program: every update fails with 2
   int created = 0, deleted = 0, sets = 0, loads = 0, lookups = 0, updates = 0;
   std::string last_lookup;
 
@@ -73,12 +74,15 @@ inline int32_t fake_update(spk_instance* i, spk_dict* d, int32_t volume, const c
   auto& f = FakeInstance::of(i);
   ++f.updates;
   if (std::strlen(key) > 128) return 5;  // as the command interface refuses long keys
+  if (f.unbuilt) return 2;  // no worker can be made
   if (f.full_after >= 0 && f.updates > f.full_after) return 2;  // past its 8 MiB of text
   FakeInstance::dict(d).volumes[volume][key] = value;
   return 0;
 }
 
-inline constexpr pv_bridge::pv_dict_ops kFakeOps = {fake_new,  fake_set,    fake_delete,
-                                                    fake_load, fake_lookup, fake_update};
+inline int32_t fake_program_built(spk_instance* i, int32_t) { return FakeInstance::of(i).unbuilt ? 0 : 1; }
+
+inline constexpr pv_bridge::pv_dict_ops kFakeOps = {fake_new,    fake_set,    fake_delete,       fake_load,
+                                                    fake_lookup, fake_update, fake_program_built};
 
 }  // namespace dict_fake

@@ -259,6 +259,12 @@ TEST(DictionaryCatalog, OrderSearchAndDuplicates) {
   EXPECT_EQ(set.size(), c.user().size());
   const auto over = c.settingUserEntry({K::word, "zeta", "z3"}, nullptr);
   EXPECT_EQ(over[0], (DictionaryEntry{K::word, "zeta", "z3"}));
+  // A word typed with a combining accent is the entry of its composed
+  // letters: it collides with it, and is saved composed.
+  EXPECT_EQ(c.duplicate(K::word, "cafe\u0301", nullptr).which, D::user);
+  const auto typed = c.settingUserEntry({K::word, " cafe\u0301 ", "ka-FAE\u0301"}, nullptr);
+  EXPECT_EQ(typed.size(), c.user().size());
+  EXPECT_EQ(typed[1], (DictionaryEntry{K::word, "caf\u00E9", "ka-FA\u00C9"}));
   EXPECT_EQ(c.removingUserEntry({K::root, "TOMATO", ""}).size(), c.user().size() - 1);
 }
 
@@ -283,6 +289,13 @@ TEST(DictionaryValidation, Messages) {
       {"w", "x\xc2\x85", K::abbreviation, "The pronunciation cannot contain control characters."},
       {"wörd→", "x", K::word, "Word: use only Western European letters."},
       {"w", "ā", K::word, "Pronunciation: use only Western European letters."},
+      // Letters typed as a base and a combining mark are the letters
+      // Windows-1252 has (é, À) and count as one character each; a mark
+      // with no composed form is still refused.
+      {"caf\u0065\u0301", "ka-FAY", K::word, nullptr},
+      {"w", "A\u0300 la", K::word, nullptr},
+      {"q\u0301", "x", K::word, "Word: use only Western European letters."},
+      {std::string(119, 'w') + "e\u0301", "x", K::word, nullptr},
       {w120, "x", K::word, nullptr},
       {w120 + "w", "x", K::word, "The word is too long."},
       {"w", r400, K::word, nullptr},

@@ -20,6 +20,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/common/word_chart.h"
+#include "tests/Engine/Runtime/dictionaries/user_dict_scope.h"
 
 namespace fifi_word_stage_test {
 namespace {
@@ -457,6 +458,32 @@ TEST_F(WordStage, InternalLookupOnlyUnderFinnish) {
   set_global("current_language", finnish);
   EXPECT_EQ(run_quietly("internal_dict_lookup", ptr_cell(0, start(0)), ptr_cell(1, end(0))), 0);
   EXPECT_EQ(phones_and_length(), "p i t s a");
+}
+
+// A user's root stands for the word's leading letters when the rest are
+// its endings (their phones the letter rules'); before
+// letters that are no endings it is refused and the word read as written.
+TEST_F(WordStage, UserRootsBeforeEndings) {
+  if (waits_for("is_suffix_sequence")) GTEST_SKIP();
+  const struct {
+    const char* word;
+    const char* entry;
+    const char* morphs;
+  } cases[] = {
+      {"zorblat", "talo", "root:talo"},
+      {"zorblatissa", "talo", "root:talo"},
+      {"zorblatssa", "talo", "root:talo"},
+      {"zorblatxq", "talo", "root:zorblatxq"},
+  };
+  for (const auto& c : cases) {
+    fresh_words({c.word});
+    dict_test::UserDictScope dict(in_);
+    ASSERT_FALSE(dict.failed());
+    ASSERT_EQ(dict.add(global("user_root_volume"), "zorblat", c.entry), 0);
+    set_global("user_rootdict_on", 1);
+    EXPECT_EQ(break_word(), 0) << c.word;
+    EXPECT_EQ(morphs().substr(0, std::strlen(c.morphs)), c.morphs) << c.word << ": " << morphs();
+  }
 }
 
 // The compound dictionary's entries: each names its split, a cut inside

@@ -268,6 +268,9 @@ TEST_F(Morphs, UserRootEntries) {
       // The word dictionary asks the user's roots for its own words.
       {"computer", "`[ka1mpyuter]", "", "k a m p y u t e r"},
       {"zzz", "123", "root:zzz", ""},
+      // A spelled entry is a word only up to its first vowel: casa goes
+      // on after it, and the word is read as written.
+      {"zorblat", "casa", "root:zorblat", ""},
   };
   for (const auto& c : cases) {
     TearDown();
