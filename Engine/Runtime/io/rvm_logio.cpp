@@ -281,6 +281,14 @@ bool input_blank_added(void* instance, int file) {
   return e != nullptr && e->mode == 1 && e->current != nullptr && is_link_blank_added(&e->current->cls);
 }
 
+bool input_piece_passed(void* instance, int file) {
+  rvm_lfile* e = entry_at(logio_of(instance), file);
+  if (e == nullptr || e->mode != 1 || e->current == nullptr || e->line == nullptr) return false;
+  if (!dynaBufAtEnd(e->line) || !is_link_blank_added(&e->current->cls)) return false;
+  rvm_io_class& cls = e->current->cls;
+  return cls.eof != nullptr && cls.eof(&cls.h) == 0;
+}
+
 }  // namespace rvm
 
 extern "C" {

@@ -191,6 +191,11 @@ bool is_link_blank_added(const rvm_io_class* cls);
 // by a link (the engine's text ended there without one).
 bool input_blank_added(void* instance, int file);
 
+// Whether the line a logical file read last is read to its end, ended in a
+// blank a link added, and the link holds the engine's next text already:
+// the reading has passed the end of a piece of text without meeting it.
+bool input_piece_passed(void* instance, int file);
+
 }  // namespace rvm
 
 extern "C" {

@@ -206,6 +206,60 @@ TEST_F(Marks, AtEveryByteTheyLeaveTheSpeechAsItWas) {
   }
 }
 
+// Where the reading looks past punctuation before it cuts the sentence
+// (German at ; : ! ? and at periods of abbreviations, ordinals and dates),
+// each mark comes after the audio of the word before it and before its own
+// word's: "|" marks such a place, "^" one inside a stretch the rules read
+// as one (an amount and its currency), which may come with the next.
+TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x40000, "er; auf |Wiedersehen."},
+      {0x40000, "er; |auf |Wiedersehen |heute."},
+      {0x40000, "er: |auf |Wiedersehen |heute."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    std::string text;
+    std::vector<int32_t> offsets;
+    std::vector<bool> joined;
+    for (const char* p = c.text; *p != 0; ++p) {
+      if (*p == '|' || *p == '^') {
+        offsets.push_back(static_cast<int32_t>(text.size()));
+        joined.push_back(*p == '^');
+      } else {
+        text += *p;
+      }
+    }
+    Heard plain, with;
+    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    EXPECT_EQ(with.pcm, plain.pcm);
+    ASSERT_EQ(with.marks.size(), offsets.size());
+    const size_t total = with.pcm.size();
+    for (size_t k = 0; k < offsets.size(); ++k) {
+      EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
+      if (offsets[k] == 0) {
+        EXPECT_EQ(with.marks[k].second, 0u) << k;
+      } else if (k > 0 && !joined[k - 1]) {
+        EXPECT_GT(with.marks[k].second, with.marks[k - 1].second) << k;
+      } else {
+        EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+        EXPECT_GT(with.marks[k].second, 0u) << k;
+      }
+    }
+    // The last word is still to be heard after the last mark.
+    EXPECT_LT(with.marks.back().second, total * 9 / 10);
+    pv_voice_close(v);
+  }
+}
+
 TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice* v = open(0x10000);
   ASSERT_NE(v, nullptr);

@@ -167,7 +167,8 @@ bool gettok(rvm::Rule& r, const U& u) {
   [[maybe_unused]] rvm::PtrVar escaped_at;
   for (int guard = 0; guard < 100000; ++guard) {
     previous = name();
-    if (u.char_pending.get(r) != 1) read();
+    const bool held = u.char_pending.get(r) == 1;
+    if (!held) read();
     count(1);
     u.char_pending.set(r, int16_t{0});
     int32_t c = name();
@@ -190,6 +191,22 @@ bool gettok(rvm::Rule& r, const U& u) {
       if (!started) {
         u.char_pending.set(r, int16_t{1});
         count(-1);
+        return true;
+      }
+      // The blank held over from the last call ended the piece of text the
+      // engine handed over before, and the next piece is here already: the
+      // reading stopped short of that piece's end to wait for what follows
+      // (German reads on past ; : ! ? and past a period before it cuts).
+      // That end is met now as it would have been had the reading gone on
+      // then: the blank counts with the word before it, the piece's end is
+      // registered, and the next piece is read from its own start. Read on
+      // into it, the blank was counted with the next word, and an index
+      // queued between the pieces came a word late.
+      if (held && rvm::input_piece_passed(r.instance(), kFileWordsin)) {
+        kavro61_piece_blank(r.instance(), counted(0) - u.reported.get(r));
+        set_field(r, ch, u.inp_name, rvm::kTypeShort, u.end_value.value);
+        u.continues.set(r, int16_t{1});
+        if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
         return true;
       }
       int run = 1;
