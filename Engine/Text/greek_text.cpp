@@ -1761,15 +1761,13 @@ class Front {
     end = pos;
     std::size_t count = 0;
     for (int n = 0; at(end, n) == '\\' && n > 0; end += static_cast<std::size_t>(n)) ++count;
-    if (!annotations_) {
-      count *= 2;
-    } else if (count % 2 == 1) {
-      // An odd run escapes what follows it; before a word, a number or the
-      // end of the text there is nothing to escape, and it is made even.
-      int n = 0;
-      const uint32_t next = at(end, n);
-      if (n == 0 || (n > 0 && (ascii_digit(next) || is_greek(next) || kavro61_latin_byte(next) != 0))) ++count;
-    }
+    // With annotations on, the run is written as it stands: the synthesis
+    // thread escapes every backslash of the text it hands the program, so
+    // each one is read as the character it is, and a run before a word
+    // needs nothing added to leave the word's block whole. Made even there,
+    // one backslash reached the program as two and was named twice
+    // ("temp\notes"). An odd run before a backquote still escapes it.
+    if (!annotations_) count *= 2;
     return add(std::string(count, '\\')) ? 0 : -1;
   }
 

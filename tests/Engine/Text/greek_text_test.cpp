@@ -414,9 +414,12 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"\xE4\xB8\x80", 0, " "},                 // anything else: a space
       {"\\", 0, "\\\\"},
       {"\\\\\\`", 0, "\\\\\\\\\\\\ `[.0Ba.1ri.0a] "},
-      {"\\\xCE\xB1", 1, "\\\\`[.1a]"},          // an odd run before a letter is made even
+      // Annotated, a run is written as it stands (the synthesis thread
+      // escapes each backslash): one before a letter or at the end stays one.
+      {"\\\xCE\xB1", 1, "\\`[.1a]"},
+      {"\\\\\xCE\xB1", 1, "\\\\`[.1a]"},
       {"\\`v1", 1, "\\`v1"},                    // before a backquote it still escapes
-      {"a\\", 1, "`[.1ey]\\\\"},              // at the end
+      {"a\\", 1, "`[.1ey]\\"},
       {"`", 0, " `[.0Ba.1ri.0a] "},             // a backquote read as its name
       {"`[.1ta] x", 1, "`[.1ta] `[.1eks]"},     // a phonetic block copied
       {"`v1 ", 1, "`v1 "},
