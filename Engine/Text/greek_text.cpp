@@ -1029,10 +1029,6 @@ namespace {
 
 constexpr std::string_view kTag[3] = {" `ts0 ", " `ts1 ", " `ts2 "};
 
-bool ascii_punctuation(uint32_t c) {
-  return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
-         (c >= 0x7B && c <= 0x7E);
-}
 bool ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(uint32_t c) { return c >= '0' && c <= '9'; }
 
@@ -1094,10 +1090,14 @@ class Front {
   }
 
  private:
+  // A fullwidth ASCII character is read as its ASCII counterpart: the
+  // letters and digits as well as the marks, which the front would
+  // otherwise write as blanks ("ＡＢＣ" and "１２３" were said as nothing,
+  // where every other voice reads them).
   uint32_t at(std::size_t pos, int& n) const {
     uint32_t cp = 0;
     n = decode(t_, n_, pos, cp);
-    if (n > 0 && cp >= 0xFF01 && cp <= 0xFF5E && ascii_punctuation(cp - 0xFEE0)) cp -= 0xFEE0;
+    if (n > 0 && cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;
     return cp;
   }
   unsigned char byte(std::size_t pos) const { return pos < n_ ? static_cast<unsigned char>(t_[pos]) : 0; }

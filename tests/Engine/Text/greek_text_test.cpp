@@ -441,6 +441,24 @@ TEST(GreekText, PunctuationAndSymbols) {
   }
 }
 
+// Fullwidth letters and digits are read as their ASCII counterparts, as the
+// marks are: they were written as blanks, and the text said nothing.
+TEST(GreekText, FullwidthLettersAndDigitsAreTheirAsciiForms) {
+  const struct {
+    const char *fullwidth, *ascii;
+  } cases[] = {
+      {"\xEF\xBC\xA1\xEF\xBC\xA2\xEF\xBC\xA3", "ABC"},
+      {"\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93", "123"},
+      {"ναι \xEF\xBD\x98\xEF\xBC\x8B\xEF\xBC\x91", "ναι x+1"},
+  };
+  for (const auto& c : cases) {
+    const Result wide = front(c.fullwidth, 1), plain = front(c.ascii, 1);
+    ASSERT_EQ(wide.rc, 0) << c.ascii;
+    EXPECT_NE(plain.text.find_first_not_of(' '), std::string::npos) << c.ascii;
+    EXPECT_EQ(wide.text, plain.text) << c.ascii;
+  }
+}
+
 TEST(GreekText, SpelledRunsReadCharactersByTheirGreekNames) {
   EXPECT_EQ(phrase("άλφα"), "`[.1al.0fa]");
   EXPECT_EQ(front("`ts1\xCE\xB1", 1).text, " `ts1  `ts0 " + phrase("άλφα") + " `ts1 ");
