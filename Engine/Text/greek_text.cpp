@@ -1029,10 +1029,6 @@ namespace {
 
 constexpr std::string_view kTag[3] = {" `ts0 ", " `ts1 ", " `ts2 "};
 
-bool ascii_punctuation(uint32_t c) {
-  return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
-         (c >= 0x7B && c <= 0x7E);
-}
 bool ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(uint32_t c) { return c >= '0' && c <= '9'; }
 
@@ -1094,10 +1090,14 @@ class Front {
   }
 
  private:
+  // A fullwidth ASCII character is read as its ASCII counterpart: the
+  // letters and digits as well as the marks, which the front would
+  // otherwise write as blanks ("ＡＢＣ" and "１２３" were said as nothing,
+  // where every other voice reads them).
   uint32_t at(std::size_t pos, int& n) const {
     uint32_t cp = 0;
     n = decode(t_, n_, pos, cp);
-    if (n > 0 && cp >= 0xFF01 && cp <= 0xFF5E && ascii_punctuation(cp - 0xFEE0)) cp -= 0xFEE0;
+    if (n > 0 && cp >= 0xFF01 && cp <= 0xFF5E) cp -= 0xFEE0;
     return cp;
   }
   unsigned char byte(std::size_t pos) const { return pos < n_ ? static_cast<unsigned char>(t_[pos]) : 0; }
@@ -1761,15 +1761,13 @@ class Front {
     end = pos;
     std::size_t count = 0;
     for (int n = 0; at(end, n) == '\\' && n > 0; end += static_cast<std::size_t>(n)) ++count;
-    if (!annotations_) {
-      count *= 2;
-    } else if (count % 2 == 1) {
-      // An odd run escapes what follows it; before a word, a number or the
-      // end of the text there is nothing to escape, and it is made even.
-      int n = 0;
-      const uint32_t next = at(end, n);
-      if (n == 0 || (n > 0 && (ascii_digit(next) || is_greek(next) || kavro61_latin_byte(next) != 0))) ++count;
-    }
+    // With annotations on, the run is written as it stands: the synthesis
+    // thread escapes every backslash of the text it hands the program, so
+    // each one is read as the character it is, and a run before a word
+    // needs nothing added to leave the word's block whole. Made even there,
+    // one backslash reached the program as two and was named twice
+    // ("temp\notes"). An odd run before a backquote still escapes it.
+    if (!annotations_) count *= 2;
     return add(std::string(count, '\\')) ? 0 : -1;
   }
 

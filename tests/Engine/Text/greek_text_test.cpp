@@ -414,9 +414,12 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"\xE4\xB8\x80", 0, " "},                 // anything else: a space
       {"\\", 0, "\\\\"},
       {"\\\\\\`", 0, "\\\\\\\\\\\\ `[.0Ba.1ri.0a] "},
-      {"\\\xCE\xB1", 1, "\\\\`[.1a]"},          // an odd run before a letter is made even
+      // Annotated, a run is written as it stands (the synthesis thread
+      // escapes each backslash): one before a letter or at the end stays one.
+      {"\\\xCE\xB1", 1, "\\`[.1a]"},
+      {"\\\\\xCE\xB1", 1, "\\\\`[.1a]"},
       {"\\`v1", 1, "\\`v1"},                    // before a backquote it still escapes
-      {"a\\", 1, "`[.1ey]\\\\"},              // at the end
+      {"a\\", 1, "`[.1ey]\\"},
       {"`", 0, " `[.0Ba.1ri.0a] "},             // a backquote read as its name
       {"`[.1ta] x", 1, "`[.1ta] `[.1eks]"},     // a phonetic block copied
       {"`v1 ", 1, "`v1 "},
@@ -435,6 +438,24 @@ TEST(GreekText, PunctuationAndSymbols) {
     const Result r = front(c.text, c.annotations);
     ASSERT_EQ(r.rc, 0) << c.text;
     EXPECT_EQ(r.text, c.out) << c.text;
+  }
+}
+
+// Fullwidth letters and digits are read as their ASCII counterparts, as the
+// marks are: they were written as blanks, and the text said nothing.
+TEST(GreekText, FullwidthLettersAndDigitsAreTheirAsciiForms) {
+  const struct {
+    const char *fullwidth, *ascii;
+  } cases[] = {
+      {"\xEF\xBC\xA1\xEF\xBC\xA2\xEF\xBC\xA3", "ABC"},
+      {"\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93", "123"},
+      {"ναι \xEF\xBD\x98\xEF\xBC\x8B\xEF\xBC\x91", "ναι x+1"},
+  };
+  for (const auto& c : cases) {
+    const Result wide = front(c.fullwidth, 1), plain = front(c.ascii, 1);
+    ASSERT_EQ(wide.rc, 0) << c.ascii;
+    EXPECT_NE(plain.text.find_first_not_of(' '), std::string::npos) << c.ascii;
+    EXPECT_EQ(wide.text, plain.text) << c.ascii;
   }
 }
 

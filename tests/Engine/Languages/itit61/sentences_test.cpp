@@ -160,6 +160,22 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
 
+// A slash between words, or after a price before its period, is named once
+// and the word after it follows: a word put after the name said the slash
+// twice ("lui barra obliqua per lei"). A unit of the token dictionary keeps
+// its own reading.
+TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Scrivi a lui/lei.", "scrivi a lui barra obliqua lei"},
+      {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi barra obliqua mese"},
+      {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
+}
+
 // The period after a token the token dictionary reads is the token's own
 // where the sentence goes on after it; before a capital, or at the end of
 // the text, it ends the sentence. Sentences are parted by " / ".

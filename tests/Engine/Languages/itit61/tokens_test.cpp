@@ -416,9 +416,11 @@ TEST_F(ItalianTokens, APathHasADriveOrTwoSeparators) {
 }
 
 // A slash before a lone o, a or e that ends the word is left unread ("e/o");
-// before a word of letters it is followed by the word put after it, which
-// the walk reads next; inside a path or a host name, and before anything
-// else, it is named alone, parted from what follows. The token is a slash.
+// before a word of letters it is named once and the blank put after it
+// parts the word, which the walk reads next (a word put there named the
+// slash twice: "lui barra obliqua per lei"); inside a path or a host name,
+// and before anything else, it is named alone, parted from what follows.
+// The token is a slash.
 TEST_F(ItalianTokens, ASlashBeforeAWordOrALetter) {
   const struct {
     const char* text;
@@ -429,7 +431,7 @@ TEST_F(ItalianTokens, ASlashBeforeAWordOrALetter) {
   } cases[] = {
       {"e/o", 1, {}, "e/o", 2},
       {"caro/a", 4, {}, "caro/a", 5},
-      {"lui/lei", 3, {}, "lui barra obliqua per lei", 17},
+      {"lui/lei", 3, {}, "lui barra obliqua lei", 17},
       {"lui/lei", 3, {{"host_or_path", "2"}}, "lui barra obliqua lei", 18},
       {"3/4", 1, {}, "3 barra obliqua 4", 16},
       {"km/ora3", 2, {}, "km barra obliqua ora3", 17},
