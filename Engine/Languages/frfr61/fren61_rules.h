@@ -264,7 +264,7 @@
   X(shared, slash, ::lang_common::text::french_form::slash_rule) /* text: punctuation */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* text: punctuation */ \
   X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* text: punctuation */ \
-  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* text: punctuation (bound from the common folder) */ \
+  X(shared, end_of_sentence, ::lang_common::text::french_form::end_of_sentence_rule) /* text: punctuation (bound from the common folder, reading past a unit's blanks) */ \
   X(shared, punctuation, ::lang_common::text::punctuation_rule) /* text: punctuation (bound from US English) */ \
   X(shared, hyphen, ::lang_common::text::hyphen_rule) /* text: punctuation (bound from US English) */ \
   X(shared, longdash, ::lang_common::text::longdash_rule) /* text: punctuation (bound from US English) */ \

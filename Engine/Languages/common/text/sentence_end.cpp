@@ -50,6 +50,11 @@ RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 // nothing of the period after this one (vi o mar.).
 #define PORTUGUESE_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES_OF(X, "token_type")
 RVM_USES(PortugueseEndOfSentenceUses, PORTUGUESE_END_OF_SENTENCE_USES);
+// The French programs mark the period of a unit read after a number
+// ("5 s.", "5 m."): the input step doubles the blank after a lone letter's
+// period, taking it for an initial's, and a unit's period is none.
+#define FRENCH_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES(X) X(Short, unit_period, "abbr_flag_unit")
+RVM_USES(FrenchEndOfSentenceUses, FRENCH_END_OF_SENTENCE_USES);
 
 // The tests read the characters after the position one literal at a
 // time, each run as long as it can be; the classes that follow one
@@ -139,12 +144,20 @@ bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   // ends with does (without it a last word that can be an abbreviation,
   // "perto do mar.", was read as the abbreviation, and a last number as
   // an ordinal), and so do a period, a blank, an optional opening sign
-  // and a capital.
+  // and a capital. The blank doubled after a lone letter's period keeps
+  // an initial's name in its sentence ("J. Dupont"); after a unit's
+  // period the blanks are passed, and its capital starts the next
+  // sentence ("Il a 5 s. Puis il part.").
   if (u.token_kind.get(r) == u.spelled.get(r) || u.open_abbr.get(r) == 1) return false;
   m.restart();
   if (m.take(u.period) && m.at_end()) return true;
   m.restart();
   if (!m.take(u.period_blank)) return false;
+  if constexpr (requires { u.unit_period; }) {
+    if (u.open_abbr.get(r) == u.unit_period.get(r))
+      for (int n = 0; n < kMaxRun && m.take(u.blank); ++n) {
+      }
+  }
   m.take_one({&u.opening_quotes, &u.opening_brackets});
   return m.next_is(u.upper);
 }
@@ -156,5 +169,9 @@ RVM_SHARED_AS(end_of_sentence, end_of_sentence<EndOfSentenceUses>);
 namespace portuguese_form {
 RVM_SHARED_AS(end_of_sentence, end_of_sentence<PortugueseEndOfSentenceUses>);
 }  // namespace portuguese_form
+
+namespace french_form {
+RVM_SHARED_AS(end_of_sentence, end_of_sentence<FrenchEndOfSentenceUses>);
+}  // namespace french_form
 
 }  // namespace lang_common::text

@@ -151,6 +151,10 @@ RVM_SHARED_DECL(end_of_sentence);
 namespace portuguese_form {
 RVM_SHARED_DECL(end_of_sentence);
 }  // namespace portuguese_form
+// The same, reading past the blanks after a unit's period.
+namespace french_form {
+RVM_SHARED_DECL(end_of_sentence);
+}  // namespace french_form
 
 // Punctuation, delimiters, brackets, quotation marks and the ellipsis
 // (punctuation.cpp).

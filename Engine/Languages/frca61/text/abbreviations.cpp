@@ -48,8 +48,6 @@ namespace context = frfr61::letters::abbr_context;
 #define FRCA_ABBR_USES(X)                                                      \
   FREN_ABBR_CONTEXT_USES(X)                                                    \
   X(Stream, phrase, "inton_phr")                                               \
-  X(Short, sent_flag, "abbr_sent_flag")                                        \
-  X(Short, flag_on, "abbr_flag_on")                                            \
   X(Value, circ, "inp.accent=circ")                                            \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
@@ -69,28 +67,34 @@ RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
 
 // The expansion an entry of no lawyer's title takes in its context, or
 // null where the context refuses it (or the entry is a lawyer's title);
-// ends_none says whether its period ends no sentence.
+// period says what its period is.
 const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end,
-                         bool* ends_none) {
+                         context::Period* period) {
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
-#define FRCA_ABBR_TITLE_WHEN(X, n) \
-  if (action == u.a_##n) {         \
-    *ends_none = true;             \
-    return &u.e_##n;               \
+#define FRCA_ABBR_TITLE_WHEN(X, n)     \
+  if (action == u.a_##n) {             \
+    *period = context::Period::inside; \
+    return &u.e_##n;                   \
   }
   FRCA_ABBR_TITLE(FRCA_ABBR_TITLE_WHEN, X)
 #undef FRCA_ABBR_TITLE_WHEN
+#define FRCA_ABBR_UNIT_WHEN(X, n)    \
+  if (action == u.a_##n) {           \
+    *period = context::Period::unit; \
+    return &u.e_##n;                 \
+  }
   if (after_number) {
-    FRCA_ABBR_NUMBER(FRCA_ABBR_WHEN, X)
+    FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
   if (after_number || after_slash) {
-    FREN_ABBR_AFTER_SLASH(FRCA_ABBR_WHEN, X)
+    FREN_ABBR_AFTER_SLASH(FRCA_ABBR_UNIT_WHEN, X)
   }
+#undef FRCA_ABBR_UNIT_WHEN
   // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
   if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
@@ -103,7 +107,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "av. J.-C." is before the era; any other "av." an avenue.
   if (action == u.a_before) {
     if (context::spelled_at(r, u, end.get(), u.before_era)) return &u.before_era_form;
-    *ends_none = true;
+    *period = context::Period::inside;
     return &u.before_else;
   }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
@@ -111,7 +115,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (action == u.a_for_example) return context::for_example_or_page(r, u, end.get());
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
-    *ends_none = true;
+    *period = context::Period::inside;
     return &u.saint;
   }
   return nullptr;
@@ -148,16 +152,16 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
     r.keep_left(i);
     r.mark(u.circ, i, end);
     r.insert_before(plural ? u.masters_end : u.master_end, end);
-    u.sent_flag.set(r, u.flag_on.get(r));
+    context::mark_period(r, u, context::Period::inside);
     return true;
   }
-  bool ends_none = false;
-  const Text* expansion = expansion_of(r, u, action, start, end, &ends_none);
+  context::Period period = context::Period::any;
+  const Text* expansion = expansion_of(r, u, action, start, end, &period);
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
-  if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) ends_none = true;
+  if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
-  if (ends_none) u.sent_flag.set(r, u.flag_on.get(r));
+  context::mark_period(r, u, period);
   return true;
 }
 

@@ -34,12 +34,15 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 // What both dictionaries read: the streams, the dictionary, the letter
-// cases, the kind of the token before, the context's two characters, and
-// the entries read by the number before them (the month or the day), by
-// the text after them (the era or the avenue; par before ex.) and the
-// saint's initial.
+// cases, the kind of the token before, the context's two characters, the
+// marks an expansion leaves on its period, and the entries read by the
+// number before them (the month or the day), by the text after them (the
+// era or the avenue; par before ex.) and the saint's initial.
 #define FREN_ABBR_CONTEXT_USES(X)                                            \
   X(Stream, inp, "inp")                                                      \
+  X(Short, sent_flag, "abbr_sent_flag")                                      \
+  X(Short, flag_on, "abbr_flag_on")                                          \
+  X(Short, flag_unit, "abbr_flag_unit")                                      \
   X(Stream, word, "word")                                                    \
   X(Dictionary, abbreviations, "abbreviations")                              \
   X(Value, upper, "inp.letcase=upper")                                       \
@@ -66,6 +69,22 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
   X(Rule, ambiguous, "ambig_abbr")
+
+// What an expansion's period is: any period, judged by what follows it;
+// one that ends no sentence (a title's, an avenue's, one before the era's
+// name); or a unit's, read by the number or slash before it ("5 s.",
+// "5 m."). The input step doubles the blank after a lone letter's period
+// as an initial's ("J. Dupont"), and a doubled blank keeps the next
+// capital in the sentence; a unit's period is no initial's, so the
+// sentence-end test reads past that blank (without the mark "Il a 5 s.
+// Puis il part." was one sentence, Puis read as a name).
+enum class Period { any, inside, unit };
+
+template <class U>
+void mark_period(rvm::Rule& r, const U& u, Period p) {
+  if (p == Period::inside) u.sent_flag.set(r, u.flag_on.get(r));
+  if (p == Period::unit) u.sent_flag.set(r, u.flag_unit.get(r));
+}
 
 // The token right of a position is a capital followed by a small letter.
 template <class U>

@@ -44,8 +44,6 @@ using rvm::use::Text;
 
 #define FREN_ABBR_USES(X)                                                   \
   FREN_ABBR_CONTEXT_USES(X)                                                 \
-  X(Short, sent_flag, "abbr_sent_flag")                                     \
-  X(Short, flag_on, "abbr_flag_on")                                         \
   X(Action, a_master, "abbreviations:me")                                   \
   X(Text, master, "abbr.me")                                                \
   X(Action, a_father, "abbreviations:p_name")                               \
@@ -64,18 +62,24 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const Text* expansion = nullptr;
-  bool flag = false;
+  bool flag = false, unit = false;
 #define FREN_ABBR_CASE(X, n) \
   if (action == u.a_##n) expansion = &u.e_##n;
   FREN_ABBR_PLAIN(FREN_ABBR_CASE, X)
   // Each kind's list expands to one test an entry: the braces hold the
   // whole list under its context (without them only the first entry was).
+#define FREN_ABBR_UNIT_CASE(X, n) \
+  if (action == u.a_##n) {        \
+    expansion = &u.e_##n;         \
+    unit = true;                  \
+  }
   if (after_number) {
-    FREN_ABBR_AFTER_NUMBER(FREN_ABBR_CASE, X)
+    FREN_ABBR_AFTER_NUMBER(FREN_ABBR_UNIT_CASE, X)
   }
   if (after_number || before == u.slash.get(r)) {
-    FREN_ABBR_AFTER_SLASH(FREN_ABBR_CASE, X)
+    FREN_ABBR_AFTER_SLASH(FREN_ABBR_UNIT_CASE, X)
   }
+#undef FREN_ABBR_UNIT_CASE
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer.").
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||
@@ -142,7 +146,9 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = true;
   }
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
-  if (flag) u.sent_flag.set(r, u.flag_on.get(r));
+  abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside
+                                  : unit ? abbr_context::Period::unit
+                                         : abbr_context::Period::any);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Text/cp1252.h"
+#include "Engine/Text/input_reading.h"
 #include "tests/Engine/Languages/common/pause_mode.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 #include "tests/Engine/Languages/frfr61/cp1252_text.h"
@@ -51,6 +54,21 @@ class CanadianText : public french_test::TextChart<Canadian> {
     SetUp();
   }
   uint32_t cell_mark(int i) const { return pvv::load<uint32_t>(cells_ + 8 * i, 4); }
+  // The words of the text's first sentence, each word token's letters,
+  // lower-cased; what the rules said goes to *said.
+  std::string first_sentence_words(const std::string& text, std::string* said) {
+    *said = read_sentence(text.c_str());
+    std::string words;
+    for (uint32_t w : chart_tokens("word")) {
+      words += words.empty() ? "" : " ";
+      for (uint32_t ch : tokens_over(w, "inp")) words += token_value(ch, "inp", "name");
+    }
+    for (char& ch : words) {
+      const auto b = static_cast<unsigned char>(ch);
+      if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
+    }
+    return words;
+  }
   // The phone stream's tokens with a field's value name each.
   std::vector<std::string> phone_values(const char* field) const {
     std::vector<std::string> out;
@@ -238,8 +256,9 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
 // The Canadian dictionary: the abbreviations of Canadian addresses and
 // units, the units only after a number (or a slash), the month or the
 // day by the number before, the era or the avenue by the text after, the
-// saint before a name. The period stays for the trailing period rule; no
-// expansion marks its period as a non-ending one.
+// saint before a name. The period stays for the trailing period rule,
+// marked as ending no sentence after a title or a street before its name,
+// and as a unit's after a unit read by the number or slash before it.
 TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
   const struct {
     const char* text;
@@ -247,6 +266,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
     const char* before;    // the kind of the token before (a global's name), "" none
     const char* expanded;  // "" when not expanded
     bool ends_none = false;  // its period ends no sentence (a title, a street before its name)
+    bool unit = false;       // its period is a unit's
   } cases[] = {
       {"boul. Saint-Laurent", 4, "", "boulevard. Saint-Laurent", true},
       {"app. 4", 3, "", "appartement. 4"},
@@ -255,10 +275,10 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"Î.-P.-É.", 7, "", "île-du-prince-édouard."},
       {"téléc.", 5, "", "télécopieur."},
       {"M. Tremblay", 1, "", "monsieur. Tremblay", true},
-      {"pi.", 2, "tt_number", "pieds."},
+      {"pi.", 2, "tt_number", "pieds.", false, true},
       {"pi.", 2, "tt_slash", ""},
       {"pi.", 2, "", ""},
-      {"h.", 1, "tt_slash", "heure."},
+      {"h.", 1, "tt_slash", "heure.", false, true},
       {"h.", 1, "tt_spelled", ""},
       {"mar.", 3, "tt_number", "mars."},
       {"mar. 3", 3, "", "mardi. 3"},
@@ -292,7 +312,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"aut. 20", 3, "", "autoroute. 20"},
       // Everyday abbreviations and units the French dictionary has too.
       {"no. 5", 2, "", "numéro. 5"},
-      {"m.", 1, "tt_number", "mètres."},
+      {"m.", 1, "tt_number", "mètres.", false, true},
       {"l.", 1, "", ""},
       // An address written in capitals.
       {"SUCC. CENTRE-VILLE", 4, "", "succursale. CENTRE-VILLE", true},
@@ -308,7 +328,8 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
               expanded ? kRead : kFailed)
         << c.text;
     EXPECT_EQ(text(), expanded ? c.expanded : c.text) << c.text;
-    EXPECT_EQ(global("abbr_sent_flag"), c.ends_none ? global("abbr_flag_on") : 0) << c.text;
+    EXPECT_EQ(global("abbr_sent_flag"), c.ends_none ? global("abbr_flag_on") : c.unit ? global("abbr_flag_unit") : 0)
+        << c.text;
   }
 }
 
@@ -447,17 +468,53 @@ TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
   for (const int32_t dialect : {kFrance, kCanada}) {
     for (const auto& c : cases) {
       on(dialect);
-      const std::string said = read_sentence(cp1252(c.text).c_str());
-      std::string words;
-      for (uint32_t w : chart_tokens("word")) {
-        words += words.empty() ? "" : " ";
-        for (uint32_t ch : tokens_over(w, "inp")) words += token_value(ch, "inp", "name");
-      }
-      for (char& ch : words) {
-        const auto b = static_cast<unsigned char>(ch);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) ch = static_cast<char>(b + 0x20);
-      }
-      EXPECT_EQ(words, cp1252(c.words)) << std::hex << dialect << ": " << c.text << "\n" << said;
+      std::string said;
+      EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(c.words))
+          << std::hex << dialect << ": " << c.text << "\n" << said;
+      EXPECT_EQ(global("sentence_complete"), 1) << std::hex << dialect << ": " << c.text;
+    }
+  }
+}
+
+// A unit read by the number before it ends its sentence with its period
+// before a capital, in both programs, the text handed over as the
+// engine's input step leaves it: that step doubles the blank after a lone
+// letter's period, as after an initial, and the doubled blank kept the
+// capital in the sentence ("Il a 5 s. Puis il part." was one sentence,
+// Puis said as a name). Before a small letter the unit's sentence goes
+// on, and an initial or a title keeps its name in the sentence.
+TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
+  const struct {
+    const char* text;
+    const char* words;  // the words of the first sentence
+  } cases[] = {
+      {"Il a 5 s. Puis il part.", "il a cinq siècle"},
+      {"Il a 5 m. Puis il part.", "il a cinq mètres"},
+      {"Il a 5 g. Puis il part.", "il a cinq grammes"},
+      {"Il a bu 2 l. Puis il part.", "il a bu deux litres"},
+      {"Il a 5 min. Puis il part.", "il a cinq minutes"},
+      {"Il a 5 kg. Puis il part.", "il a cinq kilogrammes"},
+      {"Au XIXe s. Puis il part.", "au dix neuvième siècle"},
+      {"La corde fait 5 m. de long.", "la corde fait cinq mètres de long"},
+      {"Au XIXe s. et après.", "au dix neuvième siècle et après"},
+      {"Il part 5 min. plus tard.", "il part cinq minutes plus tard"},
+      {"Il voit J. Dupont.", "il voit ji dupont"},
+      {"Il voit M. Dupont.", "il voit monsieur dupont"},
+      {"Le 3 M. Dupont vient.", "le trois monsieur dupont vient"},
+  };
+  for (const int32_t dialect : {kFrance, kCanada}) {
+    for (const auto& c : cases) {
+      char* handed = nullptr;
+      int64_t* offsets = nullptr;
+      std::size_t length = 0;
+      ASSERT_EQ(english_input(c.text, std::strlen(c.text), 0, 0, &handed, &offsets, &length), 0) << c.text;
+      const std::string text(handed, length);
+      std::free(handed);
+      std::free(offsets);
+      on(dialect);
+      std::string said;
+      EXPECT_EQ(first_sentence_words(text, &said), cp1252(c.words)) << std::hex << dialect << ": " << c.text << "\n"
+                                                                     << said;
       EXPECT_EQ(global("sentence_complete"), 1) << std::hex << dialect << ": " << c.text;
     }
   }

@@ -227,70 +227,72 @@ TEST_F(FrenchLetters, OnlyARunOfCapitalsIsAnAcronym) {
 
 // The dictionary's entries in and out of their contexts: the letters
 // before the period are replaced, the period stays for the trailing
-// period rule; a title's period ends no sentence.
+// period rule; a title's period ends no sentence, and a unit's read by
+// the number or slash before it is marked as a unit's.
 TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
+  constexpr const char *kAny = "", *kInside = "abbr_flag_on", *kUnit = "abbr_flag_unit";
   const struct {
     const char* text;
     int letters;         // the abbreviation's letters, from the start
     const char* before;  // the kind of the token before (a global's name), "" none
     const char* expanded;  // "" when not expanded
-    bool flag;
+    const char* mark;      // the mark its period gets (a global's name), "" none
   } cases[] = {
-      {"etc.", 3, "", "et cetera.", false},
-      {"M. Dupont", 1, "", "monsieur. Dupont", true},
-      {"m. Dupont", 1, "", "", false},  // keys keep their case
-      {"min.", 3, "tt_number", "minutes.", false},
-      {"min.", 3, "", "", false},
-      {"min.", 3, "tt_slash", "", false},
-      {"sem.", 3, "", "", false},  // every entry of a kind, not its first alone
-      {"km.", 2, "", "", false},
-      {"km.", 2, "tt_slash", "kilom\xc3\xa8tres.", false},
-      {"h.", 1, "tt_slash", "heure.", false},
-      {"h.", 1, "tt_number", "heure.", false},
-      {"h.", 1, "tt_spelled", "", false},
-      {"mar.", 3, "tt_number", "mars.", false},
-      {"mar. 3", 3, "", "mardi. 3", false},
+      {"etc.", 3, "", "et cetera.", kAny},
+      {"M. Dupont", 1, "", "monsieur. Dupont", kInside},
+      {"m. Dupont", 1, "", "", kAny},  // keys keep their case
+      {"min.", 3, "tt_number", "minutes.", kUnit},
+      {"min.", 3, "", "", kAny},
+      {"min.", 3, "tt_slash", "", kAny},
+      {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
+      {"km.", 2, "", "", kAny},
+      {"km.", 2, "tt_slash", "kilom\xc3\xa8tres.", kUnit},
+      {"h.", 1, "tt_slash", "heure.", kUnit},
+      {"h.", 1, "tt_number", "heure.", kUnit},
+      {"h.", 1, "tt_spelled", "", kAny},
+      {"mar.", 3, "tt_number", "mars.", kAny},
+      {"mar. 3", 3, "", "mardi. 3", kAny},
       // Before the era's name the period ends no sentence either.
-      {"av. J.-C.", 2, "", "avant. J.-C.", true},
-      {"apr. J.-C.", 3, "", "apr\xc3\xa8s. J.-C.", true},
-      {"apr. Noel", 3, "", "apr\xc3\xa8s. Noel", false},
-      {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", false},
-      {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", false},
-      {"av. Foch", 2, "", "avenue. Foch", true},
-      {"p. ex.", 1, "", "par. ex.", false},
-      {"p. 12", 1, "", "page. 12", false},
-      {"p. Puis", 1, "", "", false},  // the letter, at a sentence's end
-      {"p.", 1, "", "", false},
+      {"av. J.-C.", 2, "", "avant. J.-C.", kInside},
+      {"apr. J.-C.", 3, "", "apr\xc3\xa8s. J.-C.", kInside},
+      {"apr. Noel", 3, "", "apr\xc3\xa8s. Noel", kAny},
+      {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", kAny},
+      {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", kAny},
+      {"av. Foch", 2, "", "avenue. Foch", kInside},
+      {"p. ex.", 1, "", "par. ex.", kAny},
+      {"p. 12", 1, "", "page. 12", kAny},
+      {"p. Puis", 1, "", "", kAny},  // the letter, at a sentence's end
+      {"p.", 1, "", "", kAny},
       // The article before its number; the word art where its period ends
       // the sentence or the text.
-      {"art. 5", 3, "", "article. 5", false},
-      {"Art. 5", 3, "", "article. 5", false},
-      {"art. Il", 3, "", "", false},
-      {"art.", 3, "", "", false},
-      {"vs. Lyon", 2, "", "versus. Lyon", true},
-      {"sept. 2020", 4, "", "septembre. 2020", false},
-      {"sept...", 4, "", "", false},  // the word seven before an ellipsis
+      {"art. 5", 3, "", "article. 5", kAny},
+      {"Art. 5", 3, "", "article. 5", kAny},
+      {"art. Il", 3, "", "", kAny},
+      {"art.", 3, "", "", kAny},
+      {"vs. Lyon", 2, "", "versus. Lyon", kInside},
+      {"sept. 2020", 4, "", "septembre. 2020", kAny},
+      {"sept...", 4, "", "", kAny},  // the word seven before an ellipsis
       // The sea at a sentence's end, before the next sentence or at the
       // text's end, is no day.
-      {"mer. Puis", 3, "", "", false},
-      {"mer.", 3, "", "", false},
-      {"mer. 3", 3, "", "mercredi. 3", false},
-      {"S. Jean", 1, "", "saint. Jean", true},
-      {"S. de la Salle", 1, "", "saint. de la Salle", true},
-      {"S. jean", 1, "", "", false},
+      {"mer. Puis", 3, "", "", kAny},
+      {"mer.", 3, "", "", kAny},
+      {"mer. 3", 3, "", "mercredi. 3", kAny},
+      {"S. Jean", 1, "", "saint. Jean", kInside},
+      {"S. de la Salle", 1, "", "saint. de la Salle", kInside},
+      {"S. jean", 1, "", "", kAny},
       // The lawyer's title: the name lies past its own period.
-      {"Me. Dupont", 2, "", "maitre. Dupont", true},
-      {"Me. voici", 2, "", "", false},
-      {"S.", 1, "", "", false},
+      {"Me. Dupont", 2, "", "maitre. Dupont", kInside},
+      {"Me. voici", 2, "", "", kAny},
+      {"S.", 1, "", "", kAny},
       // Everyday abbreviations, and the units a small letter or two
       // stands for after a number.
-      {"paragr. 2", 6, "", "paragraphe. 2", false},
-      {"St\xc3\xa9. Martin", 3, "", "soci\xc3\xa9t\xc3\xa9. Martin", false},
-      {"m.", 1, "tt_number", "m\xc3\xa8tres.", false},
-      {"mm.", 2, "tt_number", "millim\xc3\xa8tres.", false},
-      {"mg.", 2, "tt_slash", "milligrammes.", false},
-      {"l.", 1, "", "", false},
-      {"xyz.", 3, "", "", false},
+      {"paragr. 2", 6, "", "paragraphe. 2", kAny},
+      {"St\xc3\xa9. Martin", 3, "", "soci\xc3\xa9t\xc3\xa9. Martin", kAny},
+      {"m.", 1, "tt_number", "m\xc3\xa8tres.", kUnit},
+      {"mm.", 2, "tt_number", "millim\xc3\xa8tres.", kUnit},
+      {"mg.", 2, "tt_slash", "milligrammes.", kUnit},
+      {"l.", 1, "", "", kAny},
+      {"xyz.", 3, "", "", kAny},
   };
   for (const auto& c : cases) {
     fresh();
@@ -300,7 +302,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
     const bool expanded = *c.expanded != 0;
     EXPECT_EQ(on_span("fren_abbr", 0, c.letters), expanded ? 0 : kFailed) << c.text;
     EXPECT_EQ(text(), cp1252(expanded ? c.expanded : c.text)) << c.text;
-    EXPECT_EQ(global("abbr_sent_flag"), c.flag ? global("abbr_flag_on") : 0) << c.text;
+    EXPECT_EQ(global("abbr_sent_flag"), *c.mark == 0 ? 0 : global(c.mark)) << c.text;
   }
 }
 

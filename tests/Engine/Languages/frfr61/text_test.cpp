@@ -337,7 +337,9 @@ TEST_F(FrenchText, ADiskWordBeforeALetter) {
 // Whether the punctuation after a position ends the sentence: a question
 // or exclamation mark before a capital, the end or a closing sign; a
 // period before a blank and a capital, or the period the text ends with,
-// unless the token before was spelled.
+// unless the token before was spelled. The blank the input step doubles
+// after a lone letter's period (an initial's) keeps the capital in the
+// sentence, unless the period is marked as a unit's.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
   const struct {
     const char* text;
@@ -352,6 +354,10 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
       {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
       {"fin.", 3, {}, true},        {"fin.", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
       {"fin. ", 3, {}, false},
+      {"fin.   Elle", 3, {}, false},
+      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, true},
+      {"fin.   elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, false},
+      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"prev_token_kind", "kind_single_chars"}}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
