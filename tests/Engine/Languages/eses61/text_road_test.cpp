@@ -483,6 +483,11 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Del 21 al 30 de enero.", "[del veintiuno al treinta de enero]"},
       {"Es el 1 y el 2.", "[es el uno y el dos]"},
       {"Hay 31 piezas y 21 libros.", "[hay treinta y una piezas y veintiun libros]"},
+      // A unit after a larger number ending in one is plural (treinta y un
+      // minuto, ciento una hora were read).
+      {"Dura 31 min.", "[dura treinta y un minutos]"},
+      {"Dura 101 h.", "[dura ciento una horas]"},
+      {"Pesa 1 kg y 41 kg.", "[pesa un kilo y cuarenta y un kilos]"},
   });
 }
 
