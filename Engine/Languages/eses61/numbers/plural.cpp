@@ -1,7 +1,8 @@
 // Plural agreement after numbers. A word expanded after a number (a unit,
 // a character's name) is plural unless the word before it reads a
 // singular number: un or uno after nothing that makes it part of a
-// larger number (ciento un, mil uno, treinta y un count many).
+// larger number (ciento un, mil uno, treinta y un count many) or the last
+// of its decimals (dos coma uno, cero coma cero uno).
 #include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::numbers {
@@ -17,7 +18,7 @@ constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5
   X(Texts, singular, "plural.one plural.one_capital") \
   X(Texts, one_stem, "plural.one plural.one_capital") \
   X(Text, one_final, "plural.one_final")              \
-  X(Texts, blocking, "plural.hundred plural.thousand") \
+  X(Texts, blocking, "plural.hundred plural.thousand plural.decimal_comma plural.decimal_point plural.zero") \
   X(Text, link, "plural.link")                        \
   X(Texts, tens_stem, kStems)                         \
   X(Text, tens_ending, "plural.tens_ending")          \

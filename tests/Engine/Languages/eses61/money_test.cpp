@@ -59,6 +59,8 @@ TEST_F(Money, ThePluralFollowsAnyNumberButOne) {
       {"ciento un metro", "ciento un metros"},
       {"mil un metro", "mil un metros"},
       {"lista y un metro", "lista y un metro"},
+      {"dos coma uno metro", "dos coma uno metros"},
+      {"cero coma cero uno metro", "cero coma cero uno metros"},
   };
   for (const auto& c : cases) {
     const std::string text = c.text;
