@@ -116,6 +116,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minutes et vingt et une secondes"},
+      {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
+       "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
       {"La route fait 5 km de long.", "la route fait cinq kilom" SENTENCE_TEST_E_GRAVE "tres de long"},
       {"Il a couru 10 km. Puis il rentre.", "il a couru dix kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"De 9 h " SENTENCE_TEST_A_GRAVE " 17 h 30 ici.",
