@@ -163,6 +163,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
+      // Before a currency sign read by its name the one is the noun's
+      // (eins dollar was read).
+      {"Es kostet 1 $ oder 1 \xa3", "es kostet ein dollar oder ein pfund"},
       // A degree written with a hyphen after its first part's period is one
       // abbreviation (the hyphen split it, and the first period ended the
       // sentence).
