@@ -26,7 +26,7 @@ using rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
-  R(X, ehem) R(X, mio) R(X, mrd) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
+  R(X, ehem) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
@@ -34,7 +34,7 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm)
 // With a plural ending unless the word for one stands before them.
-#define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek)
+#define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd)
 // Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap) R(X, art) R(X, tab)
@@ -70,6 +70,11 @@ using rvm::use::Text;
   X(Text, separator, "abbr.part_separator")                \
   X(Text, alternative, "abbr.alternative")                 \
   X(Rule, plural, "is_plural_abbr")                        \
+  X(Stream, word, "word")                                  \
+  X(Set, feminine, "abbr.feminine")                        \
+  X(Text, one_stem, "one.stem")                            \
+  X(Text, one_feminine, "one.feminine")                    \
+  X(Text, one_s, "one.s")                                  \
   X(Rule, before_number, "precedes_number")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
@@ -122,6 +127,29 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
+// The word for one before a singular expansion agrees with it: the bare
+// "ein" a digit is read as before a capital becomes "eine" before a
+// feminine noun ("1 Std.": eine Stunde), and the stand-alone "eins" a
+// digit is read as before a small letter loses its s ("1 min.": eine
+// Minute; "1 jh.": ein Jahrhundert). Any other form of one was written by
+// the text and stays.
+void agree_one(rvm::Rule& r, const GerAbbrUses& u, uint32_t at, bool feminine) {
+  const uint32_t on_word = r.context(at, u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  if (word == 0) return;
+  const PtrVar from = r.ptr_local(rvm::tok_left(word)), p = r.ptr_local(rvm::tok_left(word));
+  if (!r.consume(u.one_stem, p)) return;
+  const uint32_t word_end = rvm::tok_right(word);
+  const bool bare = r.only_marks_between(p.get(), word_end, u.inp.number);
+  if (!bare && !(r.consume(u.one_s, p) && r.only_marks_between(p.get(), word_end, u.inp.number))) return;
+  if (feminine) {
+    r.insert(u.one_feminine, from, p);
+  } else if (!bare) {
+    r.consume(u.one_stem, from);
+    r.erase(u.inp.number, from, p);
+  }
+}
+
 bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -140,6 +168,8 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       r.insert_after(u.plural_##n, end);                                                                \
       r.consume(u.plural_##n, end);                                                                     \
       u.action_end.set(r, end.get());                                                                   \
+    } else {                                                                                            \
+      agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end));  \
     }                                                                                                   \
     return true;                                                                                        \
   }
@@ -174,26 +204,31 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
   X(Stream, inp, "inp")                \
   X(Stream, word, "word")              \
   X(Text, period, "period")            \
+  X(Value, digit, "inp.character_type=digit") \
   X(Text, stem, "one.stem")            \
+  X(Text, one_s, "one.s")              \
   X(Texts, endings, "one.e one.r one.n")
 RVM_USES(PluralUses, PLURAL_USES);
 
 // Singular after the word for one in any of its forms ("1 Std.", "eine
-// Std.") and after an ordinal written in digits, whose period stays after
-// its word ("im 19. Jh.", "die 3. Std."); plural after any other word and
-// at the text's start.
+// Std.", the "eins" of a digit before a small letter: "1 min.") and after
+// an ordinal written in digits, whose period stays after its word ("im 19.
+// Jh.", "die 3. Std."); plural after any other word, after a number whose
+// group period is followed by its digits ("1.000 Std."), and at the text's
+// start.
 bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   const uint32_t on_word = r.context(at.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return true;
   const PtrVar p = r.ptr_local(rvm::tok_left(word)), word_end = r.ptr_local(rvm::tok_right(word));
-  if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period)) return false;
+  if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit)) return false;
   if (!r.consume(u.stem, p)) return true;
+  const PtrVar q = r.ptr_local(p.get());
+  if (r.consume(u.one_s, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) return false;
   // The endings after the stem, built from the three letters in the order
   // the list gives them: none, the first, the second, the first and the
   // second, the second and the third, all three.
   const int forms[][3] = {{-1, -1, -1}, {0, -1, -1}, {1, -1, -1}, {0, 1, -1}, {1, 2, -1}, {0, 1, 2}};
-  const PtrVar q = r.ptr_local();
   for (const auto& form : forms) {
     q.set(r, p.get());
     bool ok = true;

@@ -71,6 +71,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, blank, "blank")                                           \
   X(Text, period_mark, "period")                               \
   X(Text, clock_word, "period.clock_word")                          \
+  X(Texts, currency_signs, "one.before_sign.dollar one.before_sign.pound one.before_sign.yen") \
   X(Action, a_at, "char_names:at")                                  \
   X(Text, at_email, "char.at_email")                                \
   X(Text, at, "char.at")                                            \
@@ -127,6 +128,9 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
   if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter)) return kBeforeCapital;
+  // A currency sign read by its name stands for its noun (1 $: ein Dollar).
+  for (const Text& sign : u.currency_signs.member)
+    if (after() && r.text(u.blank) && r.text(sign)) return kBeforeCapital;
   if (form == kFormFraction) return kFraction;
   const bool long_number = u.digit_count.get(r) > 1;
   if (long_number && after() && r.text(u.period_mark) && r.is(u.digit)) return kBeforePeriodDigit;

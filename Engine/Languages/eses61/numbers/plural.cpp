@@ -1,7 +1,8 @@
 // Plural agreement after numbers. A word expanded after a number (a unit,
 // a character's name) is plural unless the word before it reads a
-// singular number: un, or uno after nothing that makes it part of a
-// larger number (ciento uno, mil uno, treinta y uno count many).
+// singular number: un or uno after nothing that makes it part of a
+// larger number (ciento un, mil uno, treinta y un count many) or the last
+// of its decimals (dos coma uno, cero coma cero uno).
 #include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::numbers {
@@ -17,7 +18,7 @@ constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5
   X(Texts, singular, "plural.one plural.one_capital") \
   X(Texts, one_stem, "plural.one plural.one_capital") \
   X(Text, one_final, "plural.one_final")              \
-  X(Texts, blocking, "plural.hundred plural.thousand") \
+  X(Texts, blocking, "plural.hundred plural.thousand plural.decimal_comma plural.decimal_point plural.zero") \
   X(Text, link, "plural.link")                        \
   X(Texts, tens_stem, kStems)                         \
   X(Text, tens_ending, "plural.tens_ending")          \
@@ -40,16 +41,19 @@ bool stem_and_ending(const rvm::Rule& r, const SingUses& u, uint32_t a, uint32_t
 }
 
 // Succeeds when the word before x reads a singular number, or there is
-// no word before it.
+// no word before it. The short un a number before a noun is read with
+// counts many at the end of a larger number as uno does (treinta y un
+// minutos, ciento un kilos, mil un euros).
 bool preceding_span_sing(rvm::Rule& r, const SingUses& u, PtrVar x) {
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous, ws, we, x)) return true;
-  if (spells_any(r, u, ws, we, u.singular)) return true;
-  // uno: the stem and the final letter.
-  const uint32_t last = r.token_before(we.get(), u.inp);
-  if (last == 0 || !r.token_named(last, u.one_final)) return false;
-  const PtrVar stem_end = r.ptr_local(rvm::tok_left(last));
-  if (!spells_any(r, u, ws, stem_end, u.one_stem)) return false;
+  if (!spells_any(r, u, ws, we, u.singular)) {
+    // uno: the stem and the final letter.
+    const uint32_t last = r.token_before(we.get(), u.inp);
+    if (last == 0 || !r.token_named(last, u.one_final)) return false;
+    const PtrVar stem_end = r.ptr_local(rvm::tok_left(last));
+    if (!spells_any(r, u, ws, stem_end, u.one_stem)) return false;
+  }
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local();
   if (!r.call(u.previous, ps, pe, ws)) return true;
   if (spells_any(r, u, ps, pe, u.blocking)) return false;

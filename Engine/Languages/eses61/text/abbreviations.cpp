@@ -41,7 +41,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw)
-#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare)
+#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)

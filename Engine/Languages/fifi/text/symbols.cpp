@@ -220,6 +220,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, name_1, "misc.name_1")             \
   X(Text, name_2, "misc.name_2")             \
   X(Text, currency, "misc.currency")         \
+  X(Texts, counted, "misc.counted_dollar misc.counted_pound") \
   X(Short, currency_type, "currency_type_b") \
   X(Short, previous_kind, "previous_token_kind") \
   X(Short, number_kind, "number_token_kind") \
@@ -272,9 +273,23 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     }
     return true;
   }
+  // The other currency signs are read by their names, which take a case
+  // ending written after them and after a number count it as the euro's
+  // does: in the partitive after a nominative (viisi dollaria, not
+  // dollari).
+  bool counted = false;
+  for (const rvm::use::Text& sign : u.counted.member) {
+    x.set(r, before.get());
+    if (r.consume(sign, x)) counted = true;
+  }
   x.set(r, before.get());
   if (past_one(r, u, before, x)) end.set(r, x.get());
   r.call(u.single_chars, before, end);
+  if (!counted) return true;
+  const PtrVar case_end = r.ptr_local();
+  const ShortVar join = r.short_local(1);
+  if (r.call(u.has_case_ending, end, case_end, join, u.number_case)) return end.set(r, case_end.get());
+  if (u.previous_kind.get(r) == u.number_kind.get(r)) r.call(u.measure, end, u.back);
   return true;
 }
 

@@ -36,11 +36,12 @@ using Text = rvm::use::Text;
   X(Text, dollar_us_one, "money.unit.dollar_us_one")        \
   X(Text, euro, "money.unit.euro")                          \
   X(Text, euro_one, "money.unit.euro_one")                  \
-  X(Text, pound, "money.unit.pound")
+  X(Text, pound, "money.unit.pound")                        \
+  X(Text, pound_one, "money.unit.pound_one")
 RVM_USES(UnitsUses, MONEY_UNITS_USES);
 
-// The unit's name by currency and variant; only the dollar of the variant
-// and the euro have a singular of their own.
+// The unit's name by currency and variant; only the dollar of the variant,
+// the euro and the pound have a singular of their own.
 bool add_fren_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar position, ShortVar currency,
                              ShortVar variant) {
   const int16_t c = currency.get(), v = variant.get();
@@ -53,7 +54,7 @@ bool add_fren_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar position, 
   else if (c == u.currency_7.get(r))
     name = one ? &u.euro_one : &u.euro;
   else if (c == u.currency_4.get(r))
-    name = &u.pound;
+    name = one ? &u.pound_one : &u.pound;
   if (name != nullptr) r.insert_before(*name, position);
   return true;
 }
@@ -101,6 +102,11 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
   X(Text, mark_dollar, "money.mark.dollar")                  \
   X(Text, mark_pound, "money.mark.pound")                    \
   X(Text, one_word, "money.one")                             \
+  X(Text, one_feminine, "money.one_feminine")                \
+  X(Value, letter, "inp.character_type=letter")              \
+  X(Text, one_u, "money.one_feminine.u")                     \
+  X(Text, one_n, "money.one_feminine.n")                     \
+  X(Text, one_e, "money.one_feminine.e")                     \
   X(Text, zero_word, "money.zero")                           \
   X(Text, minus_word, "money.minus")                         \
   X(Rule, end_of_word, "end_of_word")                        \
@@ -316,8 +322,11 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
     while (x != a.integer_end && in.take(x, u.zero)) {
     }
     const bool zeros = x == a.integer_end;
+    // The pound (la livre) is the one feminine unit: its amount agrees
+    // with it (une livre sterling, vingt et une livres sterling).
+    const bool feminine = kind.get() == u.currency_4.get(r);
     if (one) {
-      r.insert(u.one_word, p1, p2);
+      r.insert(feminine ? u.one_feminine : u.one_word, p1, p2);
       u.singular.set(r, int16_t{1});
       unit_said = true;
     } else if (zeros) {
@@ -327,6 +336,16 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
       }
     } else {
       r.call(u.cardinal, p1, p2);
+      // The number's own un at its end (vingt et un, cent un) takes the
+      // feminine's e; the un of its groups (vingt et un mille) does not.
+      if (feminine) {
+        const uint32_t n = r.token_before(p2.get(), u.inp);
+        const uint32_t u1 = n != 0 ? r.token_before(rvm::tok_left(n), u.inp) : 0;
+        const uint32_t gap = u1 != 0 ? r.token_before(rvm::tok_left(u1), u.inp) : 0;
+        if (n != 0 && u1 != 0 && r.token_named(u1, u.one_u) && r.token_named(n, u.one_n) &&
+            (gap == 0 || !r.token_is(gap, u.letter)))
+          r.insert_before(u.one_e, p2);
+      }
       unit_said = true;
     }
     if (unit_said) {

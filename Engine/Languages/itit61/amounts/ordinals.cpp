@@ -123,12 +123,14 @@ bool convert_ital_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar num_end, Pt
   X(Text, t2, "singular.ion")                           \
   X(Text, t3, "singular.iard")                          \
   X(Text, t6, "singular.i")                             \
+  X(Texts, decimals, "singular.comma singular.zero")     \
   X(Short, after_ordinal, "prev_number_is_ordinal")     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(PrecedingSingUses, PRECEDING_SING_USES);
 
 // The word before the position is a lone "un" or "uno" (the number one
-// read), and not the end of mille uno, duemila uno or un milione e uno;
+// read), and not the end of mille uno, duemila uno, un milione e uno or
+// of a number's decimals (due virgola uno);
 // or the number before the token was an ordinal, which counts nothing (il
 // 1º km: il primo chilometro, il 2º km: il secondo chilometro).
 bool preceding_ital_sing(rvm::Rule& r, const PrecedingSingUses& u, PtrVar pos) {
@@ -143,6 +145,10 @@ bool preceding_ital_sing(rvm::Rule& r, const PrecedingSingUses& u, PtrVar pos) {
   if (!r.call(u.previous, w0_beg, w0_end, w1_beg)) return true;
   const Spelling w0 = spelling(r, u.inp, w0_beg.get(), w0_end.get());
   if (ends_with(w0, {&u.p1, &u.p2}) || ends_with(w0, {&u.p1, &u.p3})) return false;
+  // The last decimal digit of a number counts many (due virgola uno
+  // chilogrammi, zero virgola zero un chilogrammi).
+  for (const rvm::use::Text& d : u.decimals.member)
+    if (spells_exactly(w0, {&d})) return false;
   if (!spells_exactly(w0, {&u.q})) return true;
   const PtrVar wm_beg = r.ptr_local(), wm_end = r.ptr_local();
   if (!r.call(u.previous, wm_beg, wm_end, w0_beg)) return true;

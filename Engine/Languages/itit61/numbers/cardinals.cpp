@@ -53,6 +53,7 @@ RVM_USES(ItalBillionsHookUses, X_ITAL_HOOK_convert_billions);
   ITAL_DIGIT_USES(X)                                  \
   X(Short, num_kind, "num_kind")                      \
   X(Short, kind_ordinal, "kind_ordinal")              \
+  X(Short, tok_type, "tok_type")                      \
   X(Rule, money, "convert_ital_monetary_exp")         \
   X(Rule, date, "convert_ital_date")                  \
   X(Rule, single_chars, "single_chars")               \
@@ -71,11 +72,15 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
-    // A leading zero: the digits are read one by one (007).
+    // A leading zero: the digits are read one by one (007). The token
+    // stays a number, which a unit after it counts: 0,5 h is zero
+    // virgola cinque ore (the h was read as its letter's name).
     uint32_t x = 0;
     digit_run(r, u, past(first), &x);
     end.set(r, x);
+    const int16_t kind = u.tok_type.get(r);
     r.call(u.single_chars, start, end);
+    u.tok_type.set(r, kind);
   } else {
     r.call(u.cardinal, start, end);
   }

@@ -72,6 +72,10 @@ using rvm::use::Text;
   X(Text, e_grama, "abbr.grama")                                      \
   X(Action, a_litro, "abbreviations:litro")                           \
   X(Text, e_litro, "abbr.litro")                                      \
+  X(Action, a_tonelada, "abbreviations:tonelada")                     \
+  X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_hectare, "abbreviations:hectare")                       \
+  X(Text, e_hectare, "abbr.hectare")                                  \
   X(Action, a_hora_any, "abbreviations:hora_any")                     \
   X(Action, a_hora, "abbreviations:hora")                             \
   X(Text, e_hora, "abbr.hora")                                        \
@@ -153,6 +157,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   };
   if (action == u.a_grama) unit(u.e_grama, nullptr, false);
   if (action == u.a_litro) unit(u.e_litro, nullptr, false);
+  if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
   if (action == u.a_metro) unit(u.e_metro, &u.e_metro_alone, true);

@@ -151,6 +151,21 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
       {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
+      // The one a digit is read as agrees with a feminine abbreviation
+      // after it (ein Stunde), and its stand-alone eins before a small one
+      // is the singular's (eins Minuten); a thousands group's period is no
+      // ordinal's (eintausend Stunde); a million and a billion are counted
+      // like the others (ein Millionen).
+      {"Es dauert 1 Std. lang", "es dauert eine stunde lang"},
+      {"Es dauert 1 min. lang", "es dauert eine minute lang"},
+      {"Es dauert 1 Sek. oder 2 Sek.", "es dauert eine sekunde oder zwei sekunden"},
+      {"Es dauert 1.000 Std. lang", "es dauert eintausend stunden lang"},
+      {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
+      {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
+      {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
+      // Before a currency sign read by its name the one is the noun's
+      // (eins dollar was read).
+      {"Es kostet 1 $ oder 1 \xa3", "es kostet ein dollar oder ein pfund"},
       // A degree written with a hyphen after its first part's period is one
       // abbreviation (the hyphen split it, and the first period ended the
       // sentence).

@@ -356,14 +356,17 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
 }
 
 // After the word for one in any of its forms the plural ending is left
-// off; after any other word it is added.
+// off, and a bare form of one takes the feminine noun's ending; after any
+// other word it is added.
 TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
   const struct {
     const char* text;
     int at, length;  // where the abbreviation starts, its letters
     const char* letters;
-  } cases[] = {{"ein Std.", 4, 3, "ein Stunde."},       {"einer Std.", 6, 3, "einer Stunde."},
-               {"zwei Std.", 5, 3, "zwei Stunden."},     {"eins Std.", 5, 3, "eins Stunden."},
+  } cases[] = {{"ein Std.", 4, 3, "eine Stunde."},      {"einer Std.", 6, 3, "einer Stunde."},
+               {"zwei Std.", 5, 3, "zwei Stunden."},     {"eins Std.", 5, 3, "eine Stunde."},
+               {"eins Jh.", 5, 2, "ein Jahrhundert."},   {"einst Jh.", 6, 2, "einst Jahrhunderte."},
+               {"ein Mio.", 4, 3, "eine Million."},      {"vier Mrd.", 5, 3, "vier Milliarden."},
                {"ein Jh.", 4, 2, "ein Jahrhundert."},    {"drei Jh.", 5, 2, "drei Jahrhunderte."},
                {"eine Min.", 5, 3, "eine Minute."},      {"zehn Min.", 5, 3, "zehn Minuten."},
                {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."}};

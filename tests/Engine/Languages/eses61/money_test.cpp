@@ -36,8 +36,8 @@ class Money : public eses61_test::NumberChart {
   std::string said;
 };
 
-// The word before decides: no word, un and uno alone are singular; uno
-// after ciento or mil, or after y and a tens word, counts many.
+// The word before decides: no word, un and uno alone are singular; un
+// and uno after ciento or mil, or after y and a tens word, count many.
 TEST_F(Money, ThePluralFollowsAnyNumberButOne) {
   const struct {
     const char* text;  // the last word is the expansion
@@ -53,6 +53,14 @@ TEST_F(Money, ThePluralFollowsAnyNumberButOne) {
       {"treinta y uno metro", "treinta y uno metros"},
       {"ochenta y uno metro", "ochenta y uno metros"},
       {"lista y uno metro", "lista y uno metro"},
+      // The short un ends a larger number as uno does (treinta y un
+      // minuto was read).
+      {"treinta y un metro", "treinta y un metros"},
+      {"ciento un metro", "ciento un metros"},
+      {"mil un metro", "mil un metros"},
+      {"lista y un metro", "lista y un metro"},
+      {"dos coma uno metro", "dos coma uno metros"},
+      {"cero coma cero uno metro", "cero coma cero uno metros"},
   };
   for (const auto& c : cases) {
     const std::string text = c.text;

@@ -127,7 +127,7 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tengo 25 euros y 3 gatos.", "[tengo veinticinco euros y tres gatos]"},
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
       // A zero before three decimals is no thousand ("cero mil ciento...").
-      {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno te]"},
+      {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno toneladas]"},
       // Nor in an amount, whose decimals were lost ("cero euros").
       {"Cuesta 0,500 \x80 o 0.250 \x80.", "[cuesta cero coma quinientos euros o cero coma doscientos cincuenta euros]"},
       // A fraction standing alone is one, not two numbers.
@@ -483,6 +483,17 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Del 21 al 30 de enero.", "[del veintiuno al treinta de enero]"},
       {"Es el 1 y el 2.", "[es el uno y el dos]"},
       {"Hay 31 piezas y 21 libros.", "[hay treinta y una piezas y veintiun libros]"},
+      // A unit after a larger number ending in one is plural (treinta y un
+      // minuto, ciento una hora were read).
+      {"Dura 31 min.", "[dura treinta y un minutos]"},
+      {"Dura 101 h.", "[dura ciento una horas]"},
+      {"Pesa 1 kg y 41 kg.", "[pesa un kilo y cuarenta y un kilos]"},
+      // The tonne is a unit letter (uno te was read); alone the letter.
+      {"Pesa 1 t y 31 t.", "[pesa una tonelada y treinta y una toneladas]"},
+      {"La letra t.", "[la letra te]"},
+      // A number whose last decimal is one counts many (dos coma uno kilo
+      // was read).
+      {"Pesa 2,1 kg o 2,01 kg.", "[pesa dos coma uno kilos o dos coma cero uno kilos]"},
   });
 }
 

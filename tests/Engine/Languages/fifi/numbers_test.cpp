@@ -441,6 +441,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Sain 5 \x80:n alennuksen.", "sain viiden euron alennuksen", {"get_case", "char_name", "has_case_ending"}},
       {"10 000 \x80:lla ostin.", "kymmenellä tuhannella eurolla ostin", {"get_case", "char_name", "has_case_ending"}},
       {"Hinta nousi 20 \x80:oon.", "hinta nousi kahteenkymmeneen euroon", {"get_case", "char_name", "has_case_ending"}},
+      // The dollar and the pound, read by their names, count a number as
+      // the euro does (viisi dollari was read) and take an ending written
+      // after them; after one, and with no number, the name stays.
+      {"Se maksaa 5 $ tai 1 $.", "se maksaa viisi dollaria tai yksi dollari", {"get_case", "char_name"}},
+      {"Se maksaa 21 \xa3.", "se maksaa kaksikymmentäyksi puntaa", {"get_case", "char_name"}},
+      {"Sain 5 $:n alennuksen.", "sain viiden dollarin alennuksen", {"get_case", "char_name", "has_case_ending"}},
+      {"$ on raha.", "dollari on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},

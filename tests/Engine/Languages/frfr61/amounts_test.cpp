@@ -212,6 +212,9 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"1 US$", kRead, 5, "un dollar am" AMOUNTS_TEST_E_ACUTE "ricain"},
       {"10 $", kRead, 4, "dollars"},
       {"10 " AMOUNTS_TEST_POUND, kRead, 4, "livres sterling"},
+      // The pound is feminine: its one agrees, and takes the singular.
+      {"1 " AMOUNTS_TEST_POUND, kRead, 3, "une livre sterling"},
+      {"21 " AMOUNTS_TEST_POUND, kRead, 4, "vingt et une livres sterling"},
       {"25", kRefused, -1, ""},  // no currency, no amount
       {"25 " AMOUNTS_TEST_EURO "s", kRefused, -1, ""},
       {"25 FFF", kRefused, -1, ""},

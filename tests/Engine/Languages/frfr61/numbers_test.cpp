@@ -295,13 +295,16 @@ TEST_F(FrenchNumbers, RomanNumeralsWithAnOrdinalEnding) {
 }
 
 // Five characters after a digit before a noun of the feminine set, in
-// the singular or the plural; the hours of a clock time are feminine.
+// the singular or the plural, or its abbreviation; the hours of a clock
+// time are feminine.
 TEST_F(FrenchNumbers, ANumberIsFeminineBeforeTheNounsOfItsSet) {
   NUMBERS_TEST_NEEDS("end_of_word");
   const struct {
     const char* text;
     int16_t gender;
-  } cases[] = {{"1 heure", 2}, {"21 heures", 2}, {"1 page", 2}, {"1 livre.", 0}, {"1 an", 0}, {"1", 0}};
+  } cases[] = {{"1 heure", 2},   {"21 heures", 2}, {"1 page", 2}, {"1 livre.", 0}, {"1 an", 0}, {"1", 0},
+               // The abbreviations of the set's nouns (un minutes was read).
+               {"1 min.", 2},   {"21 sec.", 2},   {"1 mn", 2},   {"1 m.", 0}};
   for (const auto& c : cases) {
     TearDown();
     SetUp();

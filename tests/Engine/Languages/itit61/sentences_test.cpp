@@ -68,6 +68,13 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"1 studente.", "uno studente"},
       {"Vedo 1 libro e 1 casa.", "vedo un libro e una casa"},
       {"1 studente e una casa.", "uno studente e una casa"},
+      // A unit after a number read from its leading zero is counted as
+      // after any other (the h, the m were their letters' names).
+      {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
+      {"Misura 0,5 m.", "misura zero virgola cinque metri"},
+      // A number whose last decimal is one counts many (due virgola un
+      // chilogrammo was read).
+      {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola un chilogrammi o zero virgola zero uno chilogrammi"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }

@@ -534,6 +534,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
       {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
+      // The tonne and the hectare after a number, in the number's gender
+      // (cinco t\xea was read); alone a letter and a word.
+      {"Pesa 1 t e 21 t em 1 ha e 5 ha hoje.", "pesa uma tonelada e vinte e uma toneladas em um hectare e cinco hectares hoje"},
+      {"Ha tempo e a letra t.", "ha tempo e a letra t\xea"},
   });
 }
 
