@@ -103,4 +103,25 @@ TEST(PrintoutSpoken, ALoneLettersAbbreviationReadsTheWordsAfterItsPeriod) {
   EXPECT_NE(words(printout("la lettre p. Puis", 0x30000)).find("`[l1Etr0x] `[p1e] "), std::string::npos);
 }
 
+// A lone initial's period ends no sentence before a name or a number in
+// English and German: the blank after it reaches their rules once, as
+// written. Written twice, their sentence-end test read the period and the
+// two blanks as a sentence's end and broke "J. Smith", "c. 1850" and
+// "S. 12" in two. A word that opens sentences still ends it after the
+// initial.
+TEST(PrintoutSpoken, ALoneInitialEndsNoSentenceBeforeANameInEnglishAndGerman) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+    bool ends;
+  } cases[] = {
+      {0x10000, "J. Smith came home.", false}, {0x10000, "Look at v. 12 today.", false},
+      {0x10001, "c. 1850 was a year.", false}, {0x10001, "J. Smith came home.", false},
+      {0x40000, "Siehe S. 12 bitte.", false},  {0x10000, "I met J. The man left.", true},
+      {0x10001, "I met J. The man left.", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(words(printout(c.text, c.dialect)).find("/ ") != std::string::npos, c.ends) << c.text;
+}
+
 }  // namespace
