@@ -178,8 +178,9 @@ extern "C" int scan(const char* text, std::size_t length, char* out, std::size_t
   return 0;
 }
 
-extern "C" int english_input(const char* text, std::size_t length, int voice_tags, int keep_utf8, char** out_text,
-                             int64_t** out_offsets, std::size_t* out_length) {
+extern "C" int english_input(const char* text, std::size_t length, int voice_tags, int keep_utf8,
+                             int double_initial_blank, char** out_text, int64_t** out_offsets,
+                             std::size_t* out_length) {
   if (!out_text || !out_offsets || !out_length || length == SIZE_MAX || (!text && length != 0)) return -1;
   if (length != 0 && std::memchr(text, '\0', length)) return -1;
   Writer w;
@@ -237,7 +238,7 @@ extern "C" int english_input(const char* text, std::size_t length, int voice_tag
         }
       }
       ok = w.put(out, source);
-    } else if (cp == ' ' && text_style == 0 && doubles_blank(text, length, pos)) {
+    } else if (cp == ' ' && text_style == 0 && double_initial_blank != 0 && doubles_blank(text, length, pos)) {
       ok = w.put(' ', source) && w.put(' ', source);
     } else {
       ok = w.put(static_cast<char>(cp), source);

@@ -11,9 +11,11 @@ extern "C" {
 // 0 success (text, offsets and length are the caller's, to release with
 // free()), -1 bad argument, malformed UTF-8 or a character with no
 // single-byte form, -2 out of memory. The offsets hold one entry per byte
-// and a last one holding the input length.
-int english_input(const char* text, std::size_t length, int voice_tags, int keep_utf8, char** out_text,
-                  int64_t** out_offsets, std::size_t* out_length);
+// and a last one holding the input length. double_initial_blank: the
+// blank after a lone initial is written twice (the programs that read two
+// blanks as a sentence's end are handed it once).
+int english_input(const char* text, std::size_t length, int voice_tags, int keep_utf8, int double_initial_blank,
+                  char** out_text, int64_t** out_offsets, std::size_t* out_length);
 
 typedef int (*kavro_cancel_test)(void* context);
 

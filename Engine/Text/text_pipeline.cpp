@@ -29,12 +29,13 @@ bool ascii_word(unsigned char c) {
 }
 
 struct Groups {
-  bool cjk, greek, german;
+  bool cjk, greek, german, english;
   explicit Groups(int32_t dialect) {
     const int32_t n = dialect / 65536;
     cjk = n == 6 || n == 8 || n == 10;
     greek = n == 18;
     german = dialect == 0x40000;
+    english = dialect == 0x10000 || dialect == 0x10001;
   }
 };
 
@@ -292,7 +293,15 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
 
   // 2. Input steps.
   Working w;
-  const int read = english_input(text, length, voice_tags, g.cjk || g.greek ? 1 : 0, &w.text, &w.offsets, &w.length);
+  // The blank after a lone initial is written twice, which keeps the
+  // sentence going past the initial's period, except for English and
+  // German: their sentence-end test reads a period and two blanks before a
+  // capital or a number as a sentence's end, so the doubled blank ended the
+  // sentence at every such initial ("J. Smith", "c. 1850", "S. 12") where
+  // one blank leaves it to the initial's own test.
+  const int double_initial_blank = g.english || g.german ? 0 : 1;
+  const int read = english_input(text, length, voice_tags, g.cjk || g.greek ? 1 : 0, double_initial_blank, &w.text,
+                                 &w.offsets, &w.length);
   if (read == -2) return -3;
   if (read != 0) return -1;
   // Word segmentation: a word holding an index position or parameter mark

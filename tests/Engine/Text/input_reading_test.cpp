@@ -16,12 +16,12 @@ struct Read {
   std::vector<int64_t> offsets;
 };
 
-Read read(const std::string& in, int voice_tags = 1, int keep_utf8 = 0) {
+Read read(const std::string& in, int voice_tags = 1, int keep_utf8 = 0, int double_initial_blank = 1) {
   char* text = nullptr;
   int64_t* offsets = nullptr;
   std::size_t length = 0;
   Read r;
-  r.rc = english_input(in.data(), in.size(), voice_tags, keep_utf8, &text, &offsets, &length);
+  r.rc = english_input(in.data(), in.size(), voice_tags, keep_utf8, double_initial_blank, &text, &offsets, &length);
   if (r.rc == 0) {
     EXPECT_EQ(text[length], '\0');
     r.text.assign(text, length);
@@ -53,6 +53,9 @@ TEST(InputReading, TextRules) {
     EXPECT_EQ(r.text, c.out) << c.in;
   }
   EXPECT_EQ(read("a \xE2\x80\x93 b", 1, 1).text, "a \xE2\x80\x94 b");
+  // Asked not to, the blank after a lone initial stays single.
+  EXPECT_EQ(read("J. Smith", 1, 0, 0).text, "J. Smith");
+  EXPECT_EQ(read("x J. 42", 1, 0, 0).text, "x J. 42");
   EXPECT_EQ(read("\xE4\xB8\x80", 1, 1).text, "\xE4\xB8\x80");
 }
 
@@ -86,8 +89,8 @@ TEST(InputReading, Failures) {
   char* t = nullptr;
   int64_t* o = nullptr;
   std::size_t n = 0;
-  EXPECT_EQ(english_input(nullptr, 1, 1, 0, &t, &o, &n), -1);
-  EXPECT_EQ(english_input("a", SIZE_MAX, 1, 0, &t, &o, &n), -1);
+  EXPECT_EQ(english_input(nullptr, 1, 1, 0, 1, &t, &o, &n), -1);
+  EXPECT_EQ(english_input("a", SIZE_MAX, 1, 0, 1, &t, &o, &n), -1);
 }
 
 int cancel_after(void* context) { return --*static_cast<int*>(context) < 0; }

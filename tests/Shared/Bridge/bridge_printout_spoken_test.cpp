@@ -80,4 +80,48 @@ TEST(PrintoutSpoken, ALanguageSwitchReadsItsRunWithThatLanguagesRules) {
   pv_set_voice_tags(0);
 }
 
+// The blank after a lone letter's period reaches the rules written twice
+// ("p.  12"); the abbreviations of a lone letter still read the word after
+// it, as they do the word written out. Read with one blank only, French
+// said "pé douze" for page douze and "pé exemple", Spanish "pe ejemplo".
+TEST(PrintoutSpoken, ALoneLettersAbbreviationReadsTheWordsAfterItsPeriod) {
+  const struct Case {
+    int32_t dialect;
+    const char* abbreviated;
+    const char* written;
+  } cases[] = {
+      {0x30000, "Voir p. 12.", "Voir page 12."},
+      {0x30000, "Il faut des fruits, p. ex. des pommes.", "Il faut des fruits, par exemple des pommes."},
+      {0x30000, "La f\xc3\xaate de S. Jean.", "La f\xc3\xaate de saint Jean."},
+      {0x30001, "Voir p. 5, puis p. ex. le lait.", "Voir page 5, puis par exemple le lait."},
+      {0x20000, "Trae frutas, p. ej. manzanas.", "Trae frutas, por ejemplo manzanas."},
+      {0x20001, "p. ej. Son 200 pesos.", "por ejemplo. Son 200 pesos."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(words(printout(c.abbreviated, c.dialect)), words(printout(c.written, c.dialect))) << c.abbreviated;
+  // Any other lone letter is still said by its name.
+  EXPECT_NE(words(printout("la lettre p. Puis", 0x30000)).find("`[l1Etr0x] `[p1e] "), std::string::npos);
+}
+
+// A lone initial's period ends no sentence before a name or a number in
+// English and German: the blank after it reaches their rules once, as
+// written. Written twice, their sentence-end test read the period and the
+// two blanks as a sentence's end and broke "J. Smith", "c. 1850" and
+// "S. 12" in two. A word that opens sentences still ends it after the
+// initial.
+TEST(PrintoutSpoken, ALoneInitialEndsNoSentenceBeforeANameInEnglishAndGerman) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+    bool ends;
+  } cases[] = {
+      {0x10000, "J. Smith came home.", false}, {0x10000, "Look at v. 12 today.", false},
+      {0x10001, "c. 1850 was a year.", false}, {0x10001, "J. Smith came home.", false},
+      {0x40000, "Siehe S. 12 bitte.", false},  {0x10000, "I met J. The man left.", true},
+      {0x10001, "I met J. The man left.", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(words(printout(c.text, c.dialect)).find("/ ") != std::string::npos, c.ends) << c.text;
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ using rvm::PtrVar;
   X(Dictionary, table, "token_dictionary")     \
   X(Value, upper, "inp.letcase=upper")         \
   X(Text, blank, "tokens.blank")               \
+  X(Text, period, "tokens.period")             \
   X(Rule, uppercase, "mark_uppercase")         \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, trailing_period, "process_trailing_period") \
@@ -48,6 +49,21 @@ using rvm::PtrVar;
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
+
+// More blanks than stand between a letter's period and the rest of its
+// abbreviation.
+constexpr int kMaxBlanks = 64;
+
+// Moves at past the letter's period and the blanks after it; false when
+// either is missing. The input step writes the blank after a lone letter's
+// period twice ("p.  ej."): looked for as one blank, the rest was never
+// found and the letter was read by its name ("pe ejemplo").
+bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& at) {
+  if (!r.consume(u.period, at) || !r.consume(u.blank, at)) return false;
+  for (int k = 0; k < kMaxBlanks && r.consume(u.blank, at); ++k) {
+  }
+  return true;
+}
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
@@ -73,7 +89,8 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
 #define LEADING_CASE(X, letter, n)                                                           \
   if (reading == nullptr && action == u.a_##letter) {                                        \
     rest.set(r, end.get());                                                                  \
-    if (r.consume(u.rest_##n, rest) && r.call(u.end_of_word, rest)) {                        \
+    if (past_period_and_blanks(r, u, rest) && r.consume(u.rest_##n, rest) &&                 \
+        r.call(u.end_of_word, rest)) {                                                       \
       reading = &u.t_##n;                                                                    \
       leading = true;                                                                        \
     }                                                                                        \

@@ -110,14 +110,30 @@ bool spelled_at(const rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Tex
   }
   return true;
 }
-// The position after the blank that follows the letters, with the
+// More blanks than stand between an abbreviation and the next word.
+inline constexpr int kMaxContextBlanks = 64;
+// The position after the blanks right of the position, else 0. The input
+// step writes the blank after a lone letter's period twice ("p.  12",
+// "S.  Jean"): looked for as one blank, the word after it was never found
+// and the letter was spelled ("pé douze" for page douze).
+template <class U>
+uint32_t after_blanks(const rvm::Rule& r, const U& u, uint32_t at) {
+  uint32_t past = after_literal(r, u, at, u.separator);
+  for (int k = 0; past != 0 && k < kMaxContextBlanks; ++k) {
+    const uint32_t more = after_literal(r, u, past, u.separator);
+    if (more == 0) break;
+    past = more;
+  }
+  return past;
+}
+// The position after the blanks that follow the letters, with the
 // abbreviation's own period or without it ("Me. Dupont", "Me Dupont"):
 // the reader hands over the letters without their period, so a name
 // after a written period lies one token further on; else 0.
 template <class U>
 uint32_t past_period_and_blank(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
-  return after_literal(r, u, past_stop != 0 ? past_stop : end, u.separator);
+  return after_blanks(r, u, past_stop != 0 ? past_stop : end);
 }
 // The saint's initial stands in its context: not the initial after a
 // spelled token's own (after the period, or the period and the blank);
@@ -142,7 +158,9 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
 // lettre p."): null then.
 template <class U>
 const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
-  if (spelled_at(r, u, end, u.for_example_next)) return &u.for_example;
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t after_stop = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
+  if (after_stop != 0 && spelled_at(r, u, after_stop, u.for_example_next)) return &u.for_example;
   const uint32_t past = past_period_and_blank(r, u, end);
   return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     char* working = nullptr;
     int64_t* offsets = nullptr;
     std::size_t working_length = 0;
-    if (english_input(out, out_length, annotations, 1, &working, &offsets, &working_length) == 0) {
+    if (english_input(out, out_length, annotations, 1, 1, &working, &offsets, &working_length) == 0) {
       std::free(working);
       std::free(offsets);
     }
