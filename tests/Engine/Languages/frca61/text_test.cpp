@@ -507,7 +507,8 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
       char* handed = nullptr;
       int64_t* offsets = nullptr;
       std::size_t length = 0;
-      ASSERT_EQ(english_input(c.text, std::strlen(c.text), 0, 0, &handed, &offsets, &length), 0) << c.text;
+      // French keeps the doubled blank after a lone letter's period.
+      ASSERT_EQ(english_input(c.text, std::strlen(c.text), 0, 0, 1, &handed, &offsets, &length), 0) << c.text;
       const std::string text(handed, length);
       std::free(handed);
       std::free(offsets);
