@@ -124,4 +124,31 @@ TEST(PrintoutSpoken, ALoneInitialEndsNoSentenceBeforeANameInEnglishAndGerman) {
     EXPECT_EQ(words(printout(c.text, c.dialect)).find("/ ") != std::string::npos, c.ends) << c.text;
 }
 
+// A minus directly before a digit is read wherever it stands: at the start
+// of the text, at the start of a later sentence, after an opening bracket
+// or quote. German once left the dash that opened a sentence silent and
+// read "Gut. -5 Grad" as five degrees.
+TEST(PrintoutSpoken, AMinusThatOpensASentenceIsRead) {
+  const struct Case {
+    const char* with;     // the number with its minus
+    const char* without;  // the same without it
+  } cases[] = {
+      {"-5 Grad.", "5 Grad."},       {"\xe2\x88\x92" "5 Grad.", "5 Grad."}, {"-3,5 %.", "3,5 %."},
+      {"-3.5%.", "3.5%."},           {"(-5).", "(5)."},                      {"\xe2\x80\x9e-5.", "\xe2\x80\x9e" "5."},
+  };
+  for (const int32_t dialect : {0x10000, 0x10001, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000, 0x50000, 0x70000,
+                                0x90000, 0x120000}) {
+    const std::string first = words(printout("Gut.", dialect));
+    for (const auto& c : cases) {
+      const std::string alone = words(printout(c.with, dialect));
+      EXPECT_NE(alone, words(printout(c.without, dialect))) << std::hex << dialect << " " << c.with;
+      EXPECT_EQ(words(printout(std::string("Gut. ") + c.with, dialect)), first + "/ " + alone)
+          << std::hex << dialect << " " << c.with;
+    }
+    // A dash and a blank before a number is a bullet or a dash, not its
+    // minus.
+    EXPECT_NE(words(printout("- 5.", dialect)), words(printout("-5.", dialect))) << std::hex << dialect;
+  }
+}
+
 }  // namespace

@@ -129,9 +129,14 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
   const uint32_t after = q.get();
   // 1. A digit follows: the minus of a number no word ends before, nor
   // the name of a sign read alone (&-5), else a range or a compound with
-  // a number, which the number rules read.
+  // a number, which the number rules read. A sentence's start is a word
+  // boundary too, but no word ends there: the dash that opens a sentence
+  // ("Gut. -5 Grad") is the number's minus, and left silent it read -5
+  // as 5.
   if (in.next_is(after, u.digit)) {
-    if (r.on_stream(p.get(), u.word.number) && !lang_common::text::sign_name_ends_at(r, u, p.get())) return true;
+    if (r.on_stream(p.get(), u.word.number) && !lang_common::text::sign_name_ends_at(r, u, p.get()) &&
+        r.context(p.get(), u.word.number, rvm::leftwards) != u.input_start.get(r))
+      return true;
     u.ordinal_form.set(r, kMinusOrdinalForm);
     return by_name();
   }

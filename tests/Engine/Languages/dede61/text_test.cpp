@@ -268,6 +268,12 @@ TEST_F(GermanText, ADashBeforeANumberIsItsMinusUnlessAWordEndsBeforeIt) {
   EXPECT_EQ(run2("shortdash", 2, 3), kOk);
   EXPECT_EQ(letters(), "a minus 5 ");
   EXPECT_EQ(global("ordinal_form"), 6);
+  // At the sentence's start no word ends before it: the minus too.
+  lay("-5");
+  set_global("ordinal_form", 0);
+  EXPECT_EQ(run2("shortdash", 0, 1), kOk);
+  EXPECT_EQ(letters(), "minus 5 ");
+  EXPECT_EQ(global("ordinal_form"), 6);
   // After a word a digit follows a range or a compound's dash: silent, the
   // number rules read it.
   lay("ab-5");
