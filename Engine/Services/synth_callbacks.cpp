@@ -304,6 +304,14 @@ void stb_staticWordIndexCallback(int32_t value, void* thread) {
   if (handle != 0) insert_now(t, handle);
 }
 
+int32_t stb_staticUserIndexNow(int32_t value, void* thread) {
+  SynthThread* t = self(thread);
+  const int32_t handle = new_record(t, kIndexUser, value);
+  if (handle == 0) return 0;
+  insert_now(t, handle);
+  return 1;
+}
+
 int32_t stb_staticAnnoCallback(int32_t type, int32_t value, void* thread) {
   stb_annoCallback(self(thread), type, value);
   return 0;

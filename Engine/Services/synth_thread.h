@@ -267,6 +267,9 @@ void stb_staticPhonemeCallback(int32_t phoneme, int32_t position, void* thread);
 int32_t stb_staticWordCallback(int32_t count, void* thread);
 void stb_staticUserIndexCallback(void* thread, uint32_t argument);
 void stb_staticWordIndexCallback(int32_t value, void* thread);
+// A caller's index handed to the engine where the speech has got to; 0
+// when no index record could be made.
+int32_t stb_staticUserIndexNow(int32_t value, void* thread);
 int32_t stb_staticAnnoCallback(int32_t type, int32_t value, void* thread);
 int stb_staticDeviceIndexCallback(int32_t handle, uint32_t thread);
 }

@@ -168,6 +168,14 @@ void remember(kavro61_worker* w, const kavro61_request* r) {
 
 bool separator(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
+bool outside_block(const kavro61_request* r, uint64_t p) {
+  for (uint64_t i = p; i > 0; --i) {
+    if (r->text[i - 1] == ']') return true;
+    if (r->text[i - 1] == '[' && i >= 2 && r->text[i - 2] == '`') return false;
+  }
+  return true;
+}
+
 // A mark the engine places itself as an index: at a word boundary and
 // outside phonetic blocks.
 bool word_mark(const kavro61_request* r, uint64_t length, const kavro61_mark& m) {
@@ -175,12 +183,20 @@ bool word_mark(const kavro61_request* r, uint64_t length, const kavro61_mark& m)
   const uint64_t p = m.position;
   if (p > length) return false;
   const bool edge = p == 0 || p == length || separator(r->text[p - 1]) || separator(r->text[p]);
-  if (!edge) return false;
-  for (uint64_t i = p; i > 0; --i) {
-    if (r->text[i - 1] == ']') return true;
-    if (r->text[i - 1] == '[' && i >= 2 && r->text[i - 2] == '`') return false;
-  }
-  return true;
+  return edge && outside_block(r, p);
+}
+
+// A mark between a word and the periods that close it (a mark after "z."
+// or "usw." is placed before the period): no word boundary, so the engine
+// places no index there, and the text is not cut there either (a piece
+// ending in a period would read as a sentence's end).
+bool before_closing_period(const kavro61_request* r, uint64_t length, const kavro61_mark& m) {
+  if (m.index < 0 || m.pitch >= 0 || m.pitch == kavro61_not_word_mark) return false;
+  const uint64_t p = m.position;
+  if (p == 0 || p >= length || r->text[p] != '.' || separator(r->text[p - 1])) return false;
+  uint64_t q = p;
+  while (q < length && r->text[q] == '.') ++q;
+  return (q == length || separator(r->text[q])) && outside_block(r, p);
 }
 
 bool add_piece(eo_handle* h, const char* text, uint64_t from, uint64_t to) {
@@ -646,8 +662,24 @@ int32_t kavro61_word_at(void* context, int32_t delta) {
     const uint64_t d = kavro61_take_skip(g, delta);
     if (r->index_callback != nullptr && g->source_begun != 0) {
       const uint64_t length = g->text_length;
-      while (g->mark_cursor < r->mark_count && r->marks[g->mark_cursor].position <= g->text_position) {
-        const kavro61_mark& m = r->marks[g->mark_cursor++];
+      while (g->mark_cursor < r->mark_count) {
+        const kavro61_mark& m = r->marks[g->mark_cursor];
+        // A mark before the periods closing the word just spoken goes to the
+        // engine as an index now, where that word ends in the speech. Told
+        // at the output's count when the next word passed it, it came before
+        // the sentence's audio had even begun (the rules report a sentence's
+        // words before its audio is made). A period that ends the sentence
+        // keeps its mark for the next word, after the sentence's audio and
+        // its pause.
+        if (m.position > g->text_position) {
+          if (m.position >= g->text_position + d || g->report_ends_sentence != 0 ||
+              !before_closing_period(r, length, m) || g->engine == nullptr ||
+              stb_staticUserIndexNow(m.index, g->engine) == 0)
+            break;
+          ++g->mark_cursor;
+          continue;
+        }
+        ++g->mark_cursor;
         if (word_mark(r, length, m)) continue;
         if (m.index >= 0) r->index_callback(r->user, m.index, static_cast<int64_t>(g->result->total));
       }

@@ -131,6 +131,9 @@ struct kavro61_generation {
   uint64_t clock_base;  // rule time units
   uint64_t mark_cursor;
   uint64_t text_position;
+  // The word being reported reaches the end of its sentence (told by the
+  // rules just before the report).
+  int32_t report_ends_sentence;
   uint64_t skip_count;
   uint64_t text_length;
   int32_t word_tracking;

@@ -58,6 +58,10 @@ extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   return static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta));
 }
 
+extern "C" void kavro61_report_ends_sentence(void* instance, int32_t ends) {
+  if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) g->report_ends_sentence = ends;
+}
+
 extern "C" int32_t kavro61_sentence_ends_marked(void* instance) {
   const kavro61_generation* g = rvm_hooks::running(instance);
   return g != nullptr && g->request->phoneme_mode != 0 && g->request->sentence_ends != 0 ? 1 : 0;

@@ -54,6 +54,9 @@ void kavro61_text_consumed(void* instance, int32_t chars);
 // hook has counted so far, the parameter text it skips left out; nothing
 // changes. -1 without a running generation.
 int64_t kavro61_text_position_at(void* instance, int32_t delta);
+// Before a word report: whether the characters it reports reach the end
+// of the sentence the rules have cut (no word of it is counted after them).
+void kavro61_report_ends_sentence(void* instance, int32_t ends);
 
 // 1 when the running generation's printout is to mark where each of the
 // program's sentences ends (its request asks for sentence ends in phoneme

@@ -208,9 +208,10 @@ TEST_F(Marks, AtEveryByteTheyLeaveTheSpeechAsItWas) {
 
 // Where the reading looks past punctuation before it cuts the sentence
 // (German at ; : ! ? and at periods of abbreviations, ordinals and dates),
-// each mark comes after the audio of the word before it and before its own
-// word's: "|" marks such a place, "^" one inside a stretch the rules read
-// as one (an amount and its currency), which may come with the next.
+// and after the periods that close a word, each mark comes after the audio
+// of the word before it and before its own word's: "|" marks such a place,
+// "^" one inside a stretch the rules read as one (an amount and its
+// currency), which may come with the next.
 TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
   const struct Case {
     int32_t dialect;
@@ -219,6 +220,10 @@ TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
       {0x40000, "er; auf |Wiedersehen."},
       {0x40000, "er; |auf |Wiedersehen |heute."},
       {0x40000, "er: |auf |Wiedersehen |heute."},
+      {0x40000, "|z. |B. |usw. |bzw. |ca. |50 |St\u00FCck."},
+      {0x40000, "|Es |kostet |1.234,56 ^\u20AC |am |5. |Januar |2027."},
+      {0x20000, "|Sr. |P\u00E9rez |y |Sra. |L\u00F3pez |vienen."},
+      {0x10000, "|Dr. |Smith |is |here."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -256,6 +261,38 @@ TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
     }
     // The last word is still to be heard after the last mark.
     EXPECT_LT(with.marks.back().second, total * 9 / 10);
+    pv_voice_close(v);
+  }
+}
+
+// After a period, question or exclamation mark that ends a sentence a
+// mark comes after that sentence's audio and its pause, where the next
+// sentence begins: the samples before it are pinned.
+TEST_F(Marks, AfterASentencesEndTheyComeAfterItsPause) {
+  const struct Case {
+    int32_t dialect;
+    const char* text;
+    std::vector<size_t> at;
+  } cases[] = {
+      {0x10000, "One two three four. |Five six.", {22121}},
+      {0x10000, "Is it four? |Five! |Six.", {17688, 26785}},
+      {0x40000, "Er kommt heute. |Wir gehen.", {15400}},
+      {0x20000, "Hola buenos d\u00EDas. |Son las dos.", {18579}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(c.text);
+    Heard plain, with;
+    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
+    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    EXPECT_EQ(with.pcm, plain.pcm);
+    std::vector<size_t> at;
+    for (const auto& m : with.marks) at.push_back(m.second);
+    EXPECT_EQ(at, c.at);
     pv_voice_close(v);
   }
 }

@@ -44,15 +44,37 @@ bool get_indices(rvm::Rule& r, const IndicesUses& u, rvm::PtrVar p, rvm::ShortVa
 }
 
 #define TEXT_INDEX_USES(X)                  \
+  X(Stream, char_count, "char_count")       \
   X(Short, reported, "reported_char_count") \
+  X(Ptr, cut, "sentence_cut")               \
   X(Rule, indices, "get_indices")
 RVM_USES(TextIndexUses, TEXT_INDEX_USES);
 
+// Whether the characters counted up to the count token reach the end of
+// the sentence: walking the counts on from it, the sentence's cut (or the
+// counts' end) comes before another count. The count of a word the reading
+// only looked at past the cut lies beyond it.
+bool reaches_sentence_end(rvm::Rule& r, const TextIndexUses& u, uint32_t count) {
+  if (count == 0) return true;
+  const uint32_t cut = u.cut.get(r);
+  for (uint32_t x = rvm::tok_right(count), g = 0; x != 0 && g < 4096; ++g) {
+    if (x == cut) return true;
+    const uint32_t t = r.step(x, u.char_count);
+    if (t == 0) return true;
+    if (!rvm::is_mark(t)) return false;
+    x = t;
+  }
+  return true;
+}
+
 // Tells the engine how many input characters were spoken since the last
-// report.
+// report, and whether they reach the end of the sentence (a period inside
+// it, as after "z." or "Dr.", closes a word the rules read on past).
 bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   const rvm::ShortVar delta = r.short_local(0), a = r.short_local(0), b = r.short_local(0);
   r.call(u.indices, p, delta, u.reported, a, b);
+  const uint32_t count = r.scan(p, u.char_count, rvm::leftwards, rvm::unfenced) ? r.token_at_scan(u.char_count) : 0;
+  r.native(kavro61_report_ends_sentence, static_cast<int32_t>(reaches_sentence_end(r, u, count) ? 1 : 0));
   r.native(synthesizingWord, delta.cell());
   return true;
 }
