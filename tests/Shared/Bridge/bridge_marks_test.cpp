@@ -29,15 +29,18 @@ int32_t reached(int32_t mark, void* user) {
   return mark == h->stopAtMark ? 1 : 0;
 }
 
-// The text with "|" where the marks go, and the offsets.
-std::pair<std::string, std::vector<int32_t>> marked(const std::string& written) {
+// The text with "|" where the marks go, and the offsets. A "^" is a mark
+// too, one that may come with the next (joined says which are).
+std::pair<std::string, std::vector<int32_t>> marked(const std::string& written, std::vector<bool>* joined = nullptr) {
   std::string text;
   std::vector<int32_t> offsets;
   for (char c : written) {
-    if (c == '|')
+    if (c == '|' || c == '^') {
       offsets.push_back(static_cast<int32_t>(text.size()));
-    else
+      if (joined != nullptr) joined->push_back(c == '^');
+    } else {
       text += c;
+    }
   }
   return {text, offsets};
 }
@@ -52,6 +55,17 @@ class Marks : public ::testing::Test {
       request_.sample_rate = 11025;
     }
     return v;
+  }
+  // The text spoken with the marks at the offsets, and without them: the
+  // audio is the same.
+  Heard speak_marked(pv_voice* v, const std::string& text, const std::vector<int32_t>& offsets) {
+    Heard plain, with;
+    EXPECT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
+    EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    EXPECT_EQ(with.pcm, plain.pcm);
+    return with;
   }
   pv_request request_{};
 };
@@ -74,12 +88,7 @@ TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
     pv_voice* v = open(c.dialect);
     ASSERT_NE(v, nullptr);
     const auto [text, offsets] = marked(c.text);
-    Heard plain, with;
-    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
-    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
-                                    &keep, &reached, &with),
-              0);
-    EXPECT_EQ(with.pcm, plain.pcm);
+    const Heard with = speak_marked(v, text, offsets);
     ASSERT_EQ(with.marks.size(), offsets.size());
     for (size_t k = 0; k < offsets.size(); ++k) {
       EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
@@ -188,13 +197,8 @@ TEST_F(Marks, AtEveryByteTheyLeaveTheSpeechAsItWas) {
     const std::string text = c.text;
     std::vector<int32_t> offsets;
     for (size_t i = 0; i <= text.size(); ++i) offsets.push_back(static_cast<int32_t>(i));
-    Heard plain, with;
-    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
-    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
-                                    &keep, &reached, &with),
-              0);
-    EXPECT_FALSE(plain.pcm.empty());
-    EXPECT_EQ(with.pcm, plain.pcm);
+    const Heard with = speak_marked(v, text, offsets);
+    EXPECT_FALSE(with.pcm.empty());
     ASSERT_EQ(with.marks.size(), offsets.size());
     for (size_t k = 0; k < offsets.size(); ++k) {
       EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
@@ -229,23 +233,9 @@ TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
     SCOPED_TRACE(c.text);
     pv_voice* v = open(c.dialect);
     ASSERT_NE(v, nullptr);
-    std::string text;
-    std::vector<int32_t> offsets;
     std::vector<bool> joined;
-    for (const char* p = c.text; *p != 0; ++p) {
-      if (*p == '|' || *p == '^') {
-        offsets.push_back(static_cast<int32_t>(text.size()));
-        joined.push_back(*p == '^');
-      } else {
-        text += *p;
-      }
-    }
-    Heard plain, with;
-    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
-    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
-                                    &keep, &reached, &with),
-              0);
-    EXPECT_EQ(with.pcm, plain.pcm);
+    const auto [text, offsets] = marked(c.text, &joined);
+    const Heard with = speak_marked(v, text, offsets);
     ASSERT_EQ(with.marks.size(), offsets.size());
     const size_t total = with.pcm.size();
     for (size_t k = 0; k < offsets.size(); ++k) {
@@ -284,12 +274,7 @@ TEST_F(Marks, AfterASentencesEndTheyComeAfterItsPause) {
     pv_voice* v = open(c.dialect);
     ASSERT_NE(v, nullptr);
     const auto [text, offsets] = marked(c.text);
-    Heard plain, with;
-    ASSERT_EQ(pv_voice_speak(v, text.c_str(), &request_, &keep, &plain), 0);
-    ASSERT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
-                                    &keep, &reached, &with),
-              0);
-    EXPECT_EQ(with.pcm, plain.pcm);
+    const Heard with = speak_marked(v, text, offsets);
     std::vector<size_t> at;
     for (const auto& m : with.marks) at.push_back(m.second);
     EXPECT_EQ(at, c.at);
