@@ -158,6 +158,17 @@ class Pool : public pvtest::VirtualTime {
       gate->cv.wait(lock, [&] { return gate->release; });
     };
   }
+  // A producer's job: it makes 600 s of the stream's audio and writes 1
+  // to done when it made all of it, 2 when it stopped before.
+  static std::function<void()> producing(const std::shared_ptr<PCMStream>& stream, uint64_t gen,
+                                         std::shared_ptr<std::atomic<int>> done) {
+    return [stream, gen, done] {
+      stream->setProducing(gen);
+      const bool made = stream->appendSilence(gen, 600000);
+      stream->clearProducing(gen);
+      *done = made ? 1 : 2;
+    };
+  }
   std::set<std::string> names() { return names(gate); }
   static std::set<std::string> names(const std::shared_ptr<Gate>& gate) {
     std::lock_guard<std::mutex> lock(gate->m);
@@ -213,7 +224,8 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   // monitor never ticks and only new jobs ask for a thread.
   std::vector<std::shared_ptr<PCMStream>> s;
   std::vector<uint64_t> gens;
-  auto finished = std::make_shared<std::array<std::atomic<int>, 4>>();
+  std::array<std::shared_ptr<std::atomic<int>>, 4> finished;
+  for (auto& f : finished) f = std::make_shared<std::atomic<int>>(0);
   for (int i = 0; i < 4; ++i) {
     s.push_back(PCMStream::make(22050, notes.sink()));
     gens.push_back(s[i]->begin("v" + std::to_string(i), std::nullopt));
@@ -227,12 +239,7 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   s[3]->read(out, 0, 0);
   advance(0.5);
   auto producer = [&](int i) {
-    pool.async([stream = s[i], gen = gens[i], finished, i] {
-      stream->setProducing(gen);
-      const bool made = stream->appendSilence(gen, 600000);
-      stream->clearProducing(gen);
-      (*finished)[static_cast<size_t>(i)] = made ? 1 : 2;
-    });
+    pool.async(producing(s[i], gens[i], finished[static_cast<size_t>(i)]));
   };
   // The two paused ones fill memory to the ceilings, the third waits 20 s
   // ahead of its host.
@@ -248,7 +255,7 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   // A fifth job finds every thread busy: the longest-paused producer
   // gives its thread up at once.
   producer(3);
-  ASSERT_TRUE(eventually([&] { return (*finished)[0] == 2; }));
+  ASSERT_TRUE(eventually([&] { return *finished[0] == 2; }));
   EXPECT_EQ(notes.count("voice=v0 pause gave up making the rest after 5.0s: every engine thread was busy, it gave "
                         "its own up for new speech"),
             1u);
@@ -265,13 +272,13 @@ TEST_F(Pool, NewSpeechTakesTheThreadOfTheLongestPausedUtterance) {
   ASSERT_TRUE(eventually([&] { return pool.load().waiting == 0 && names().size() == 1; }));
   pool.async([ran] { ++*ran; });
   ASSERT_TRUE(eventually([&] { return *ran == 2; }));
-  EXPECT_EQ((*finished)[1], 2);
+  EXPECT_EQ(*finished[1], 2);
   EXPECT_EQ(notes.count("voice=v1 pause gave up making the rest after 2.0s: every engine thread was busy"), 1u);
   EXPECT_EQ(notes.count("gave its own up"), 2u);
-  EXPECT_EQ((*finished)[2], 0);
-  EXPECT_EQ((*finished)[3], 0);
+  EXPECT_EQ(*finished[2], 0);
+  EXPECT_EQ(*finished[3], 0);
   for (auto& x : s) x->cancel(PCMStream::Ending::cancelled);
-  ASSERT_TRUE(eventually([&] { return (*finished)[2] == 2 && (*finished)[3] == 2; }));
+  ASSERT_TRUE(eventually([&] { return *finished[2] == 2 && *finished[3] == 2; }));
 }
 
 // A yielded utterance loses the rest of its audio, and its host still
@@ -283,12 +290,7 @@ TEST_F(Pool, FourBusyThreadsGiveNoneUpUntilSpeechWaits) {
   auto s = PCMStream::make(22050, notes.sink());
   const uint64_t gen = s->begin("v", std::nullopt);
   auto result = std::make_shared<std::atomic<int>>(0);
-  pool.async([s, gen, result] {
-    s->setProducing(gen);
-    const bool made = s->appendSilence(gen, 600000);
-    s->clearProducing(gen);
-    *result = made ? 1 : 2;
-  });
+  pool.async(producing(s, gen, result));
   for (int i = 0; i < 3; ++i) pool.async(blocking());
   ASSERT_TRUE(eventually([&] { return names().size() == 3 && pool.load().waiting == 0; }));
   // Its host stops pulling; the producer fills memory to the ceiling and
@@ -320,12 +322,7 @@ TEST_F(Pool, TheJobThatMakesTheFourthThreadTakesNoneBack) {
   auto s = PCMStream::make(22050, notes.sink());
   const uint64_t gen = s->begin("v", std::nullopt);
   auto result = std::make_shared<std::atomic<int>>(0);
-  pool.async([s, gen, result] {
-    s->setProducing(gen);
-    const bool made = s->appendSilence(gen, 600000);
-    s->clearProducing(gen);
-    *result = made ? 1 : 2;
-  });
+  pool.async(producing(s, gen, result));
   for (size_t i = 1; i <= 2; ++i) {
     pool.async(blocking());
     ASSERT_TRUE(eventually([&] { return names().size() == i; }));
