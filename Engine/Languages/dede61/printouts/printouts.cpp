@@ -175,8 +175,12 @@ RVM_USES(GerPhoneSprUses, GER_PHONE_SPR_USES);
 bool print_ger_SPR(rvm::Rule& r, const GerPhoneSprUses& u, rvm::PtrVar from, rvm::PtrVar to) {
   const uint32_t p = from.get();
   const uint32_t phone = p == 0 ? 0 : r.next_token(p, u.phone);
-  // A stretch that is not a timed phone prints as it stands.
+  // A stretch that is not a timed phone prints as it stands, but for the
+  // h its phone took over: the h is said, and the phone's name alone would
+  // lose it. With speech off only word boundaries are timed, and not the
+  // start of a later sentence's first word.
   if (p == 0 || !r.on_stream(p, u.ms) || phone == 0) {
+    if (phone != 0 && r.token_is(phone, u.after_h)) write(r, u.aspiration);
     r.native(kavro61_spr_write, p, to.offset(), nullptr, 0u);
     return true;
   }

@@ -27,8 +27,10 @@ class Printout : public dede61_test::GermanChart {
   // Words of phones from the chart's start, all in one intonation phrase:
   // "|" ends a word, ".n" begins a syllable of stress value n, "!n" gives
   // the word's stress level n (1 otherwise); a phone may carry /con or
-  // /vow (its class), ^h (aspirated) or ^glot (a glottal onset).
-  void lay(const std::string& line) {
+  // /vow (its class), ^h (aspirated) or ^glot (a glottal onset). Untimed,
+  // as the speech stage leaves them when speech is off, only the chart's
+  // start and end are positions of the Ms stream.
+  void lay(const std::string& line, bool timed = true) {
     rvm::LangScope scope(program_->lang);
     const rvm::Manifest& m = manifest();
     const int word = stream("word"), syll = stream("syllable"), ms = stream("Ms"), phrase = stream("inton_phr");
@@ -82,9 +84,11 @@ class Printout : public dede61_test::GermanChart {
       uint32_t next = 0;
       add_phone(last, t, cls, after, &next);
       ASSERT_NE(next, 0u) << t;
-      // Every phone is timed: its marks are positions of the Ms stream.
-      ASSERT_EQ(vdef_proj(in_, last, ms), 1);
-      ASSERT_EQ(vdef_proj(in_, next, ms), 1);
+      // A timed phone's marks are positions of the Ms stream.
+      if (timed) {
+        ASSERT_EQ(vdef_proj(in_, last, ms), 1);
+        ASSERT_EQ(vdef_proj(in_, next, ms), 1);
+      }
       last = next;
     }
     close_word();
@@ -139,6 +143,32 @@ TEST_F(Printout, EachWordIsABlockThatReadsBack) {
   SetUp();
   lay(".1 d a | #");
   EXPECT_EQ(print(), " `[.1da] ");
+}
+
+// With speech off the phones are not timed, and a phone at an untimed
+// position prints as the chart holds it; the h it took over from the h
+// before it is still said, so it still prints before it (it was lost
+// inside a word, "Uhu" printed "uu", and at the first word of every
+// sentence after the first: "Welt. Hund" printed "Unt").
+TEST_F(Printout, AnUntimedPhoneKeepsTheHBeforeIt) {
+  const struct Case {
+    const char* phones;
+    const char* printed;
+  } cases[] = {
+      {".1 v E l t | .1 U^h n t", " `[.1vElt] `[.1hUnt] "},
+      {".1 u .0 u^h", " `[.1u.0hu] "},
+      {".1 U n t", " `[.1Unt] "},
+      // Untimed, a consonantal R prints by its name.
+      {".1 v i R/con", " `[.1viR] "},
+  };
+  for (const Case& c : cases) {
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    lay(c.phones, false);
+    EXPECT_EQ(print(), c.printed) << c.phones;
+  }
 }
 
 // A printed word is accepted by the German dictionary compilation as the
