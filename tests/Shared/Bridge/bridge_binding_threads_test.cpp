@@ -2,8 +2,8 @@
 // language list and the configuration text are there without any binding,
 // a request binds its own program (and one it is made from) and no other,
 // and two threads first speaking two languages at once bind each once and
-// hear what a later call hears. Each test needs a process of its own (as
-// CTest runs them), so that each sees the process's first use.
+// hear what a later call hears. A program once bound stays bound, so each
+// case runs in a process of its own and sees the process's first use.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,6 +20,7 @@
 #include "Engine/Runtime/io/rvm_ini.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "pv_bridge.h"
+#include "tests/own_process.h"
 
 namespace {
 
@@ -73,47 +74,53 @@ std::vector<int16_t> speak(int32_t dialect, const char* text) {
 }
 
 TEST_F(Binding, TheListAndTheConfigurationTextNeedNoBinding) {
-  rvm_lang* const* list = rvm_languages();
-  std::vector<int32_t> ids;
-  for (rvm_lang* const* p = list; *p != nullptr; ++p) ids.push_back((*p)->id);
-  EXPECT_EQ(ids, (std::vector<int32_t>{0x10000, 0x10001, 0x20000, 0x20001, 0x120000})) << "in binding order";
-  EXPECT_STREQ(rvm_lang_elgr61.library_name, "Zorovu Zevudo Greek");
-  EXPECT_STREQ(rvm_lang_elgr61.display_name, "Greek");
+  pvtest::in_own_process([&] {
+    rvm_lang* const* list = rvm_languages();
+    std::vector<int32_t> ids;
+    for (rvm_lang* const* p = list; *p != nullptr; ++p) ids.push_back((*p)->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{0x10000, 0x10001, 0x20000, 0x20001, 0x120000})) << "in binding order";
+    EXPECT_STREQ(rvm_lang_elgr61.library_name, "Zorovu Zevudo Greek");
+    EXPECT_STREQ(rvm_lang_elgr61.display_name, "Greek");
 
-  const auto* joint = reinterpret_cast<const char*>(rvm_lang_ini());
-  ASSERT_NE(joint, nullptr);
-  // NUL-ended items: the text is read by its size.
-  const std::string text(joint, static_cast<std::size_t>(rvm_lang_ini_size()));
-  for (const char* section : {"[1.0]", "[1.1]", "[2.0]", "[2.1]", "[18.0]"})
-    EXPECT_NE(text.find(std::string("\n") + section), std::string::npos) << section;
-  EXPECT_EQ(bound(), std::vector<int32_t>{});
+    const auto* joint = reinterpret_cast<const char*>(rvm_lang_ini());
+    ASSERT_NE(joint, nullptr);
+    // NUL-ended items: the text is read by its size.
+    const std::string text(joint, static_cast<std::size_t>(rvm_lang_ini_size()));
+    for (const char* section : {"[1.0]", "[1.1]", "[2.0]", "[2.1]", "[18.0]"})
+      EXPECT_NE(text.find(std::string("\n") + section), std::string::npos) << section;
+    EXPECT_EQ(bound(), std::vector<int32_t>{});
+  });
 }
 
 TEST_F(Binding, GreekBindsTheCastilianProgramItIsMadeFromAndNoOther) {
-  EXPECT_FALSE(speak(0x120000, "\xce\x93\xce\xb5\xce\xb9\xce\xb1").empty());
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000}));
-  EXPECT_EQ(rvm_lang_by_id(0x120000)->instance_size, rvm_lang_eses61.instance_size);
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000})) << "a lookup of a bound program binds nothing more";
+  pvtest::in_own_process([&] {
+    EXPECT_FALSE(speak(0x120000, "\xce\x93\xce\xb5\xce\xb9\xce\xb1").empty());
+    EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000}));
+    EXPECT_EQ(rvm_lang_by_id(0x120000)->instance_size, rvm_lang_eses61.instance_size);
+    EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000})) << "a lookup of a bound program binds nothing more";
+  });
 }
 
 TEST_F(Binding, TwoThreadsFirstUsingTwoLanguagesBindEachOnceAndHearALaterCall) {
-  std::atomic<int> ready{0};
-  std::vector<int16_t> english, castilian;
-  auto first = [&ready](int32_t dialect, const char* text, std::vector<int16_t>* out) {
-    ready.fetch_add(1);
-    while (ready.load() < 2) std::this_thread::yield();
-    *out = speak(dialect, text);
-  };
-  std::thread a(first, 0x10000, "Hello there.", &english);
-  std::thread b(first, 0x20000, "Hola, amigo.", &castilian);
-  a.join();
-  b.join();
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
-  ASSERT_FALSE(english.empty());
-  ASSERT_FALSE(castilian.empty());
-  EXPECT_EQ(speak(0x10000, "Hello there."), english);
-  EXPECT_EQ(speak(0x20000, "Hola, amigo."), castilian);
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
+  pvtest::in_own_process([&] {
+    std::atomic<int> ready{0};
+    std::vector<int16_t> english, castilian;
+    auto first = [&ready](int32_t dialect, const char* text, std::vector<int16_t>* out) {
+      ready.fetch_add(1);
+      while (ready.load() < 2) std::this_thread::yield();
+      *out = speak(dialect, text);
+    };
+    std::thread a(first, 0x10000, "Hello there.", &english);
+    std::thread b(first, 0x20000, "Hola, amigo.", &castilian);
+    a.join();
+    b.join();
+    EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
+    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(castilian.empty());
+    EXPECT_EQ(speak(0x10000, "Hello there."), english);
+    EXPECT_EQ(speak(0x20000, "Hola, amigo."), castilian);
+    EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
+  });
 }
 
 }  // namespace
