@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace pvtest {
 
@@ -36,9 +37,13 @@ inline int failures_written(const std::function<void()>& body) {
 }
 
 inline void in_own_process(const std::function<void()>& body) {
+  // The threadsafe style starts the program afresh rather than forking
+  // this process; the style is put back for the cases after.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::exit(failures_written(body) == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "")
       << "the case failed in its own run (its failures are above)";
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace pvtest
