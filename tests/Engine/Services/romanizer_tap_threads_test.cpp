@@ -1,5 +1,6 @@
 // The romanizer manager's trace tap: PVV_ROMTAP is read once per process,
-// so this program sets it before the first traced call. The managers of
+// so the case sets it before the first traced call of a process of its
+// own. The managers of
 // several synthesis threads share the one file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,78 +16,81 @@
 #include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Services/romanizer.h"
 #include "tests/Engine/Services/romanizer_fixture.h"
+#include "tests/own_process.h"
 
 namespace {
 
 TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
-  char pattern[] = "/tmp/pvv-romtap-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string path = std::string(pattern) + "/trace";
-  setenv("PVV_ROMTAP", path.c_str(), 1);
+  pvtest::in_own_process([] {
+    char pattern[] = "/tmp/pvv-romtap-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string path = std::string(pattern) + "/trace";
+    setenv("PVV_ROMTAP", path.c_str(), 1);
 
-  rzt::Owner owner;
-  rz_manager* m = rz_ctor(cpp_new(sizeof(rz_manager)), &owner, &rzt::kOwnerOps);
-  EXPECT_EQ(rz_addText(m, "a`", 2, 0), 1);
-  char* out = nullptr;
-  EXPECT_EQ(rz_processSentence(m, &out, 0), 4);
-  EXPECT_EQ(rz_processRemaining(m, &out), 0);
-  EXPECT_EQ(rz_addText(m, nullptr, 0, 0), 1);
-  EXPECT_EQ(rz_addText(m, "hi", -1, 0), 1);
-  EXPECT_EQ(rz_addParam(m, "", 0), 1);
-  EXPECT_EQ(rz_insertIndex(m), 1);
-  EXPECT_EQ(rz_setParam(m, 2, 0x10000), 0);
-  EXPECT_EQ(rz_stop(m), 1);
-  EXPECT_EQ(rz_resume(m), 1);
-  rz_dtor(m);
-  cpp_delete(m);
+    rzt::Owner owner;
+    rz_manager* m = rz_ctor(cpp_new(sizeof(rz_manager)), &owner, &rzt::kOwnerOps);
+    EXPECT_EQ(rz_addText(m, "a`", 2, 0), 1);
+    char* out = nullptr;
+    EXPECT_EQ(rz_processSentence(m, &out, 0), 4);
+    EXPECT_EQ(rz_processRemaining(m, &out), 0);
+    EXPECT_EQ(rz_addText(m, nullptr, 0, 0), 1);
+    EXPECT_EQ(rz_addText(m, "hi", -1, 0), 1);
+    EXPECT_EQ(rz_addParam(m, "", 0), 1);
+    EXPECT_EQ(rz_insertIndex(m), 1);
+    EXPECT_EQ(rz_setParam(m, 2, 0x10000), 0);
+    EXPECT_EQ(rz_stop(m), 1);
+    EXPECT_EQ(rz_resume(m), 1);
+    rz_dtor(m);
+    cpp_delete(m);
 
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  EXPECT_EQ(all.str(),
-            "ADDTEXT len=2 flag=0 rc=1 text=6160\n"
-            "PROCESS anno=0 rc=4 out=615c5c60\n"
-            "REMAIN rc=0 out=615c5c60\n"
-            "ADDTEXT len=0 flag=0 rc=1 text=-\n"
-            "ADDTEXT len=-1 flag=0 rc=1 text=6869\n"
-            "ADDPARAM len=0 rc=1 text=.\n"
-            "INDEX rc=1\n"
-            "SETPARAM which=2 value=65536 rc=0\n"
-            "STOP rc=1\n"
-            "RESUME rc=1\n");
-  struct stat st {};
-  ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace holds spoken text";
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(),
+              "ADDTEXT len=2 flag=0 rc=1 text=6160\n"
+              "PROCESS anno=0 rc=4 out=615c5c60\n"
+              "REMAIN rc=0 out=615c5c60\n"
+              "ADDTEXT len=0 flag=0 rc=1 text=-\n"
+              "ADDTEXT len=-1 flag=0 rc=1 text=6869\n"
+              "ADDPARAM len=0 rc=1 text=.\n"
+              "INDEX rc=1\n"
+              "SETPARAM which=2 value=65536 rc=0\n"
+              "STOP rc=1\n"
+              "RESUME rc=1\n");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace holds spoken text";
 
-  // Four threads, each with its own manager: every line arrives whole.
-  constexpr int kThreads = 4, kTexts = 200;
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([t] {
-      rzt::Owner own;
-      rz_manager* mine = rz_ctor(cpp_new(sizeof(rz_manager)), &own, &rzt::kOwnerOps);
-      const std::string text(40, static_cast<char>('a' + t));
-      for (int k = 0; k < kTexts; ++k) rz_addText(mine, text.data(), 40, 0);
-      rz_dtor(mine);
-      cpp_delete(mine);
-    });
-  }
-  for (std::thread& th : threads) th.join();
-  std::ifstream again(path);
-  std::string line;
-  int lines = 0, added = 0;
-  while (std::getline(again, line)) {
-    ++lines;
-    if (line.rfind("ADDTEXT len=40 flag=0 rc=1 text=", 0) != 0) continue;
-    const std::string hex = line.substr(32);
-    ASSERT_EQ(hex.size(), 80u) << line;
-    EXPECT_EQ(hex.find_first_not_of(hex.substr(0, 2)), std::string::npos) << "one thread's text: " << line;
-    ++added;
-  }
-  EXPECT_EQ(added, kThreads * kTexts);
-  EXPECT_EQ(lines, 10 + kThreads * kTexts);
-  unlink(path.c_str());
-  rmdir(pattern);
+    // Four threads, each with its own manager: every line arrives whole.
+    constexpr int kThreads = 4, kTexts = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([t] {
+        rzt::Owner own;
+        rz_manager* mine = rz_ctor(cpp_new(sizeof(rz_manager)), &own, &rzt::kOwnerOps);
+        const std::string text(40, static_cast<char>('a' + t));
+        for (int k = 0; k < kTexts; ++k) rz_addText(mine, text.data(), 40, 0);
+        rz_dtor(mine);
+        cpp_delete(mine);
+      });
+    }
+    for (std::thread& th : threads) th.join();
+    std::ifstream again(path);
+    std::string line;
+    int lines = 0, added = 0;
+    while (std::getline(again, line)) {
+      ++lines;
+      if (line.rfind("ADDTEXT len=40 flag=0 rc=1 text=", 0) != 0) continue;
+      const std::string hex = line.substr(32);
+      ASSERT_EQ(hex.size(), 80u) << line;
+      EXPECT_EQ(hex.find_first_not_of(hex.substr(0, 2)), std::string::npos) << "one thread's text: " << line;
+      ++added;
+    }
+    EXPECT_EQ(added, kThreads * kTexts);
+    EXPECT_EQ(lines, 10 + kThreads * kTexts);
+    unlink(path.c_str());
+    rmdir(pattern);
+  });
 }
 
 }  // namespace
