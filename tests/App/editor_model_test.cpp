@@ -21,6 +21,7 @@
 #include "Platform/clock.h"
 #include "Platform/settings_suite.h"
 #include "Shared/ListenMarker.h"
+#include "Shared/ParlandorEngine.h"
 #include "tests/Shared/Model/pv_recorder.h"
 #include "tests/Shared/Model/pv_voice_recorder.h"
 
@@ -95,6 +96,9 @@ class EditorModelTest : public ::testing::Test {
     main_.sync([&] { model_.reset(); });
     worker_.sync([] {});
     main_.sync([] {});
+    // The process's engine keeps the voices an audition opened for the
+    // next one; the next case counts its own opens.
+    ParlandorEngine::shared().releaseIdle();
     fs::remove_all(dir_);
     ::unsetenv("XDG_RUNTIME_DIR");
   }

@@ -1,7 +1,7 @@
 // The dictionary slots: configuring system and user files, the listen
 // word, the generation counter, user-file signatures and the counts.
-// CTest runs each test in a process of its own, so every test starts with
-// empty slots and generation 0.
+// Every test starts with empty slots and counts the generation from its
+// own start.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +19,13 @@ using namespace pv_bridge;
 
 class Slots : public DictFiles {
  public:
+  void SetUp() override {
+    DictFiles::SetUp();
+    base_ = pv_dict_generation();
+  }
+  // How often the generation rose in this case: the counter is the
+  // process's and never goes back.
+  int32_t raised() const { return pv_dict_generation() - base_; }
   // Runs f on the slot of dialect under the lock.
   template <typename F>
   static void with_slot(int32_t dialect, F f) {
@@ -32,6 +39,9 @@ class Slots : public DictFiles {
     const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   }
+
+ private:
+  int32_t base_ = 0;
 };
 
 TEST_F(Slots, UnknownDialects) {
@@ -39,7 +49,7 @@ TEST_F(Slots, UnknownDialects) {
   EXPECT_EQ(pv_dict_configure_user_lang(0x60001, "a", "b", "c"), -1);
   EXPECT_EQ(pv_dict_set_listen(0x60001, "word", 1), -1);
   EXPECT_EQ(pv_dict_user_entries_lang(0x60001), 0);
-  EXPECT_EQ(pv_dict_generation(), 0);
+  EXPECT_EQ(raised(), 0);
 }
 
 TEST_F(Slots, GenerationRisesOnlyOnChange) {
@@ -47,12 +57,12 @@ TEST_F(Slots, GenerationRisesOnlyOnChange) {
   const std::string root_file = write("root", "pony\tp\ncat\tc\n");
   // Null paths are empty paths: nothing changes.
   EXPECT_EQ(pv_dict_configure(nullptr, nullptr, nullptr), 0);
-  EXPECT_EQ(pv_dict_generation(), 0);
+  EXPECT_EQ(raised(), 0);
 
   EXPECT_EQ(pv_dict_configure(main_file.c_str(), root_file.c_str(), ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   EXPECT_EQ(pv_dict_configure(main_file.c_str(), root_file.c_str(), nullptr), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   EXPECT_EQ(pv_dict_root_entries(), 2);
   with_slot(kUS, [&](pv_slot& s) {
     EXPECT_STREQ(s.main_path, main_file.c_str());
@@ -63,9 +73,9 @@ TEST_F(Slots, GenerationRisesOnlyOnChange) {
 
   // Another language's slot is its own.
   EXPECT_EQ(pv_dict_configure_lang(kGerman, "", root_file.c_str(), ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 2);
+  EXPECT_EQ(raised(), 2);
   EXPECT_EQ(pv_dict_configure(main_file.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 3);
+  EXPECT_EQ(raised(), 3);
   EXPECT_EQ(pv_dict_root_entries(), 0);
   with_slot(kGerman, [](pv_slot& s) {
     ASSERT_NE(s.root_table, nullptr);
@@ -73,20 +83,20 @@ TEST_F(Slots, GenerationRisesOnlyOnChange) {
   });
 
   EXPECT_EQ(pv_dict_set_listen(kUS, "pony", 0), 0);
-  EXPECT_EQ(pv_dict_generation(), 4);
+  EXPECT_EQ(raised(), 4);
   EXPECT_EQ(pv_dict_set_listen(kUS, "pony", 0), 0);
   EXPECT_EQ(pv_dict_set_listen(kGerman, nullptr, 0), 0);
-  EXPECT_EQ(pv_dict_generation(), 4);
+  EXPECT_EQ(raised(), 4);
   EXPECT_EQ(pv_dict_set_listen(kUS, "pony", 7), 0);
-  EXPECT_EQ(pv_dict_generation(), 5);
+  EXPECT_EQ(raised(), 5);
   EXPECT_EQ(pv_dict_set_listen(kUS, "pony", 1), 0);  // any non-zero bypass is the same
-  EXPECT_EQ(pv_dict_generation(), 5);
+  EXPECT_EQ(raised(), 5);
 }
 
 TEST_F(Slots, SystemPathsAreKeptEvenWhenTheFileGivesNoTable) {
   const std::string missing = dir_ + "/missing";
   EXPECT_EQ(pv_dict_configure(missing.c_str(), missing.c_str(), missing.c_str()), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   with_slot(kUS, [&](pv_slot& s) {
     EXPECT_STREQ(s.main_path, missing.c_str());
     EXPECT_STREQ(s.abbr_path, missing.c_str());
@@ -98,17 +108,17 @@ TEST_F(Slots, SystemPathsAreKeptEvenWhenTheFileGivesNoTable) {
 TEST_F(Slots, OverlongPathsCountAsEmpty) {
   const std::string system_long(240, 'p');
   EXPECT_EQ(pv_dict_configure(system_long.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 0);
+  EXPECT_EQ(raised(), 0);
   const std::string system_ok(239, 'p');
   EXPECT_EQ(pv_dict_configure(system_ok.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
 
   const std::string user_long(1024, 'u');
   EXPECT_EQ(pv_dict_configure_user(user_long.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   const std::string user_ok(1023, 'u');
   EXPECT_EQ(pv_dict_configure_user(user_ok.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 2);
+  EXPECT_EQ(raised(), 2);
   with_slot(kUS, [&](pv_slot& s) {
     EXPECT_EQ(std::string(s.user_main_path), user_ok);
     EXPECT_EQ(s.user_signatures[0], -1);  // no such file
@@ -117,9 +127,9 @@ TEST_F(Slots, OverlongPathsCountAsEmpty) {
   // A listen word keeps at most 127 bytes.
   const std::string word(200, 'w');
   EXPECT_EQ(pv_dict_set_listen(kUS, word.c_str(), 0), 0);
-  EXPECT_EQ(pv_dict_generation(), 3);
+  EXPECT_EQ(raised(), 3);
   EXPECT_EQ(pv_dict_set_listen(kUS, word.substr(0, 127).c_str(), 0), 0);
-  EXPECT_EQ(pv_dict_generation(), 3);
+  EXPECT_EQ(raised(), 3);
 }
 
 TEST_F(Slots, UserFilesAndTheirCounts) {
@@ -127,7 +137,7 @@ TEST_F(Slots, UserFilesAndTheirCounts) {
   const std::string root_file = write("user_root", "pony\tp\n");
   const std::string abbr_file = write("user_abbr", "Dr\tdoctor\nDR\tdrive\n");
   EXPECT_EQ(pv_dict_configure_user(main_file.c_str(), root_file.c_str(), abbr_file.c_str()), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   // Exact main 3 + root 1 + abbreviations 2.
   EXPECT_EQ(pv_dict_user_entries(), 6);
   EXPECT_EQ(pv_dict_user_entries_lang(kGerman), 0);
@@ -168,13 +178,13 @@ TEST_F(Slots, UserFileRewrittenInPlaceIsReadAgain) {
   const std::string path = write("user_main", "alpha\tone\n");
   set_mtime(path, 1700000000, 5);
   EXPECT_EQ(pv_dict_configure_user(path.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
   int64_t first = 0;
   with_slot(kUS, [&](pv_slot& s) { first = s.user_signatures[0]; });
 
   // The same file, untouched: nothing to do.
   EXPECT_EQ(pv_dict_configure_user(path.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), 1);
+  EXPECT_EQ(raised(), 1);
 
   struct Step {
     const char* name;
@@ -216,7 +226,7 @@ TEST_F(Slots, UserFileRewrittenInPlaceIsReadAgain) {
     SCOPED_TRACE(step.name);
     step.change(*this, path);
     EXPECT_EQ(pv_dict_configure_user(path.c_str(), "", ""), 0);
-    EXPECT_EQ(pv_dict_generation(), ++generation);
+    EXPECT_EQ(raised(), ++generation);
     with_slot(kUS, [&](pv_slot& s) {
       EXPECT_NE(s.user_signatures[0], previous);
       previous = s.user_signatures[0];
@@ -227,7 +237,7 @@ TEST_F(Slots, UserFileRewrittenInPlaceIsReadAgain) {
   // Removed: no signature, no tables.
   ASSERT_EQ(::unlink(path.c_str()), 0);
   EXPECT_EQ(pv_dict_configure_user(path.c_str(), "", ""), 0);
-  EXPECT_EQ(pv_dict_generation(), generation + 1);
+  EXPECT_EQ(raised(), generation + 1);
   EXPECT_EQ(pv_dict_user_entries(), 0);
 }
 

@@ -1,5 +1,7 @@
 // Shared by the dictionary tests: a scratch directory with files written
-// into it, and TMPDIR pointed at it so the UK English copies land there.
+// into it, TMPDIR pointed at it so the UK English copies land there, and
+// every language's dictionary slots empty before and after each case (the
+// slots are the process's, so one case's paths would reach the next).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "Shared/Bridge/pv_bridge.h"
+#include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
 
 // Dialects the tests use.
@@ -21,6 +25,7 @@ inline constexpr int32_t kGerman = 0x40000;
 class DictFiles : public ::testing::Test {
  public:
   void SetUp() override {
+    clear_slots();
     std::string pattern = ::testing::TempDir() + "pv_dict_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
@@ -30,6 +35,7 @@ class DictFiles : public ::testing::Test {
     ::setenv("TMPDIR", dir_.c_str(), 1);
   }
   void TearDown() override {
+    clear_slots();
     if (had_tmpdir_) {
       ::setenv("TMPDIR", saved_tmpdir_.c_str(), 1);
     } else {
@@ -58,6 +64,14 @@ class DictFiles : public ::testing::Test {
   std::string dir_;
 
  private:
+  static void clear_slots() {
+    for (int32_t dialect : pv_bridge::pv_lang_ids) {
+      pv_dict_configure_lang(dialect, "", "", "");
+      pv_dict_configure_user_lang(dialect, "", "", "");
+      pv_dict_set_listen(dialect, "", 0);
+    }
+  }
+
   bool had_tmpdir_ = false;
   std::string saved_tmpdir_;
 };

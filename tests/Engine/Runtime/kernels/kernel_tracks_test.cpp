@@ -11,6 +11,7 @@
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "tests/Engine/Runtime/kernel_fixture.h"
+#include "tests/own_process.h"
 
 namespace {
 
@@ -368,18 +369,20 @@ TEST(KernelLayouts, ANameTwoGlobalsAnswerToBindsTheFirstDeclared) {
 // program) runs that program's kernels on the same globals, so it takes
 // the bound record's layouts once it shares its program; before, it has
 // none of its own. The copy lives as long as the process, as the shared
-// program's table keeps it.
+// program's table keeps it, so the case runs in a process of its own.
 TEST(KernelLayouts, ACopyThatSharesABoundProgramTakesItsLayouts) {
-  tstk::register_programs();
-  rvm_lang_bind_all();
-  ASSERT_NE(tstk::lang_k.id, 0);
-  static rvm_lang copy = tstk::lang_k;
-  copy.id = 0x10011;
-  EXPECT_EQ(rvm::kernel_layouts(&copy), nullptr);
-  rvm::share_program_manifest(&copy, &tstk::lang_k);
-  EXPECT_EQ(rvm::kernel_layouts(&copy), rvm::kernel_layouts(&tstk::lang_k));
-  EXPECT_NE(rvm::kernel_layouts(&copy), nullptr);
-  EXPECT_EQ(rvm::kernel_layouts(nullptr), nullptr);
+  pvtest::in_own_process([] {
+    tstk::register_programs();
+    rvm_lang_bind_all();
+    ASSERT_NE(tstk::lang_k.id, 0);
+    static rvm_lang copy = tstk::lang_k;
+    copy.id = 0x10011;
+    EXPECT_EQ(rvm::kernel_layouts(&copy), nullptr);
+    rvm::share_program_manifest(&copy, &tstk::lang_k);
+    EXPECT_EQ(rvm::kernel_layouts(&copy), rvm::kernel_layouts(&tstk::lang_k));
+    EXPECT_NE(rvm::kernel_layouts(&copy), nullptr);
+    EXPECT_EQ(rvm::kernel_layouts(nullptr), nullptr);
+  });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The arena: block layout, first fit with splitting and coalescing, the
 // growth rules, the low region, and the fatal diagnostics.
 //
-// CTest runs every test in a process of its own, so each test sees a fresh
-// arena and "the first allocation of the process" is well defined.
+// The arena is mapped once per process and never given back, so the cases
+// that need a fresh arena ("the first allocation of the process", a small
+// arena opened before any other, every block free) run in a process of
+// their own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_ref.h"
+#include "tests/own_process.h"
 
 namespace {
 
@@ -22,20 +25,22 @@ pvv::ArenaBlock* header(void* p) {
 }
 
 TEST(Arena, FirstAllocationOpens256MiBAndLandsAtOffset32) {
-  ASSERT_EQ(pvv_arena_base, nullptr);
-  void* p = pvv_arena_alloc(1);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(pvv_arena_size, pvv::kArenaDefaultSize);
-  EXPECT_EQ(pvv_ref_checked(p), 32u);
-  EXPECT_EQ(pvv::at(32), p);
-  pvv::ArenaBlock* h = header(p);
-  EXPECT_EQ(h->mark, 0x50565641u);
-  EXPECT_EQ(std::memcmp(h, "AVVP", 4), 0);  // "PVVA" read from the high byte
-  EXPECT_EQ(h->size, 32u);                   // one byte takes 32
-  EXPECT_EQ(h->in_use, 1u);
-  EXPECT_NE(h->link, 0u);  // requester tag
-  EXPECT_EQ(pvv_arena_open(0), 1);  // a second open does nothing
-  EXPECT_EQ(pvv_arena_size, pvv::kArenaDefaultSize);
+  pvtest::in_own_process([] {
+    ASSERT_EQ(pvv_arena_base, nullptr);
+    void* p = pvv_arena_alloc(1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(pvv_arena_size, pvv::kArenaDefaultSize);
+    EXPECT_EQ(pvv_ref_checked(p), 32u);
+    EXPECT_EQ(pvv::at(32), p);
+    pvv::ArenaBlock* h = header(p);
+    EXPECT_EQ(h->mark, 0x50565641u);
+    EXPECT_EQ(std::memcmp(h, "AVVP", 4), 0);  // "PVVA" read from the high byte
+    EXPECT_EQ(h->size, 32u);                   // one byte takes 32
+    EXPECT_EQ(h->in_use, 1u);
+    EXPECT_NE(h->link, 0u);  // requester tag
+    EXPECT_EQ(pvv_arena_open(0), 1);  // a second open does nothing
+    EXPECT_EQ(pvv_arena_size, pvv::kArenaDefaultSize);
+  });
 }
 
 TEST(Arena, ZeroLengthsAndNullArguments) {
@@ -83,23 +88,25 @@ TEST(Arena, SplitsOnlyWhenThirtyTwoBytesRemain) {
 }
 
 TEST(Arena, FreeingThreeNeighboursInAnyOrderLeavesOneBlock) {
-  std::array<int, 3> order{0, 1, 2};
-  do {
-    void* guard_low = pvv_arena_alloc(16);
-    std::array<void*, 3> b{pvv_arena_alloc(100), pvv_arena_alloc(200), pvv_arena_alloc(300)};
-    void* guard_high = pvv_arena_alloc(16);
-    const uint32_t total = header(b[0])->size + header(b[1])->size + header(b[2])->size;
-    const auto before = pvv::arena_stats();
-    for (int i : order) pvv_arena_free(b[i]);
-    const auto after = pvv::arena_stats();
-    EXPECT_EQ(after.free_blocks, before.free_blocks + 1);
-    EXPECT_EQ(header(b[0])->size, total);
-    EXPECT_EQ(header(b[0])->in_use, 0u);
-    pvv_arena_free(guard_low);
-    pvv_arena_free(guard_high);
-    // Everything coalesces back into the single free block of the arena.
-    EXPECT_EQ(pvv::arena_stats().free_blocks, 1u);
-  } while (std::next_permutation(order.begin(), order.end()));
+  pvtest::in_own_process([] {
+    std::array<int, 3> order{0, 1, 2};
+    do {
+      void* guard_low = pvv_arena_alloc(16);
+      std::array<void*, 3> b{pvv_arena_alloc(100), pvv_arena_alloc(200), pvv_arena_alloc(300)};
+      void* guard_high = pvv_arena_alloc(16);
+      const uint32_t total = header(b[0])->size + header(b[1])->size + header(b[2])->size;
+      const auto before = pvv::arena_stats();
+      for (int i : order) pvv_arena_free(b[i]);
+      const auto after = pvv::arena_stats();
+      EXPECT_EQ(after.free_blocks, before.free_blocks + 1);
+      EXPECT_EQ(header(b[0])->size, total);
+      EXPECT_EQ(header(b[0])->in_use, 0u);
+      pvv_arena_free(guard_low);
+      pvv_arena_free(guard_high);
+      // Everything coalesces back into the single free block of the arena.
+      EXPECT_EQ(pvv::arena_stats().free_blocks, 1u);
+    } while (std::next_permutation(order.begin(), order.end()));
+  });
 }
 
 TEST(Arena, ReallocKeepsTheBlockUntilItMustMove) {
@@ -120,19 +127,21 @@ TEST(Arena, ReallocKeepsTheBlockUntilItMustMove) {
 }
 
 TEST(Arena, ExhaustionYieldsNullAndLeavesTheOldBlock) {
-  ASSERT_EQ(pvv_arena_open(1u << 25), 1);  // a small arena: 32 MiB
-  ASSERT_EQ(pvv_arena_size, 1u << 25);
-  std::vector<void*> blocks;
-  for (void* p; (p = pvv_arena_alloc(1u << 20)) != nullptr;) blocks.push_back(p);
-  EXPECT_EQ(blocks.size(), 31u);  // the headers and offset 16 cost the 32nd
-  auto* last = static_cast<char*>(blocks.back());
-  last[0] = 'x';
-  EXPECT_EQ(pvv_arena_realloc(last, 2u << 20), nullptr);
-  EXPECT_EQ(last[0], 'x');
-  EXPECT_EQ(header(last)->in_use, 1u);
-  EXPECT_EQ(pvv_arena_alloc(SIZE_MAX), nullptr);
-  for (void* p : blocks) pvv_arena_free(p);
-  EXPECT_EQ(pvv::arena_stats().free_blocks, 1u);
+  pvtest::in_own_process([] {
+    ASSERT_EQ(pvv_arena_open(1u << 25), 1);  // a small arena: 32 MiB
+    ASSERT_EQ(pvv_arena_size, 1u << 25);
+    std::vector<void*> blocks;
+    for (void* p; (p = pvv_arena_alloc(1u << 20)) != nullptr;) blocks.push_back(p);
+    EXPECT_EQ(blocks.size(), 31u);  // the headers and offset 16 cost the 32nd
+    auto* last = static_cast<char*>(blocks.back());
+    last[0] = 'x';
+    EXPECT_EQ(pvv_arena_realloc(last, 2u << 20), nullptr);
+    EXPECT_EQ(last[0], 'x');
+    EXPECT_EQ(header(last)->in_use, 1u);
+    EXPECT_EQ(pvv_arena_alloc(SIZE_MAX), nullptr);
+    for (void* p : blocks) pvv_arena_free(p);
+    EXPECT_EQ(pvv::arena_stats().free_blocks, 1u);
+  });
 }
 
 TEST(Arena, TypedReferencesAndUnalignedAccess) {
@@ -165,12 +174,14 @@ TEST(LowRegion, FirstFitBelowTwoGiBWithoutMerging) {
 }
 
 TEST(LowRegion, OneBlockHoldsAtMost65512Bytes) {
-  EXPECT_EQ(pvv_low_alloc(65513), nullptr);
-  void* all = pvv_low_alloc(65512);
-  ASSERT_NE(all, nullptr);
-  EXPECT_EQ(pvv_low_alloc(1), nullptr);
-  pvv_low_free(all);
-  EXPECT_EQ(pvv_low_alloc(65512), all);
+  pvtest::in_own_process([] {
+    EXPECT_EQ(pvv_low_alloc(65513), nullptr);
+    void* all = pvv_low_alloc(65512);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(pvv_low_alloc(1), nullptr);
+    pvv_low_free(all);
+    EXPECT_EQ(pvv_low_alloc(65512), all);
+  });
 }
 
 using ArenaDeathTest = ::testing::Test;
@@ -186,7 +197,10 @@ TEST(ArenaDeathTest, ForeignPointersStopTheProcess) {
   EXPECT_DEATH(pvv_low_free(&local), "^pvv: 0x[0-9a-f]+ was given back to the low region and did not come from it\n");
 }
 
+// The blocks in front are those of a fresh arena, so each death starts
+// the program afresh.
 TEST(ArenaDeathTest, DamagedHeaderIsReportedWithTheBlockInFront) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   void* a = pvv_arena_alloc(16);
   void* b = pvv_arena_alloc(16);
   EXPECT_DEATH(
@@ -211,11 +225,13 @@ TEST(ArenaDeathTest, DamagedHeaderIsReportedWithTheBlockInFront) {
 namespace {
 
 TEST(ArenaTrace, ReportsTheMappingWhenAsked) {
-  setenv("PVV_ARENA_TRACE", "", 1);
-  ::testing::internal::CaptureStderr();
-  pvv_arena_alloc(8);
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_THAT(err, ::testing::MatchesRegex("pvv: arena at 0x[0-9a-f]+, 268435456 bytes\n"));
+  pvtest::in_own_process([] {
+    setenv("PVV_ARENA_TRACE", "", 1);
+    ::testing::internal::CaptureStderr();
+    pvv_arena_alloc(8);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, ::testing::MatchesRegex("pvv: arena at 0x[0-9a-f]+, 268435456 bytes\n"));
+  });
 }
 
 }  // namespace

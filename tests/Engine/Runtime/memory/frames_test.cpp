@@ -6,6 +6,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
+#include "tests/own_process.h"
 
 namespace {
 
@@ -33,14 +34,18 @@ TEST(FrameStack, FourMiBPerThreadInSixteenByteSteps) {
   EXPECT_EQ(pvv_frame_mark(), 0u);
 }
 
+// A small arena can only be opened before any other, so in a process of
+// its own.
 TEST(FrameStack, ABlockThatCannotBeHadYieldsNullAndIsTriedAgain) {
-  ASSERT_EQ(pvv_arena_open(1u << 25), 1);
-  void* hog = pvv_arena_alloc((1u << 25) - 0x300000);  // leaves under 4 MiB
-  ASSERT_NE(hog, nullptr);
-  EXPECT_EQ(pvv_frame_push(16), nullptr);
-  pvv_arena_free(hog);
-  EXPECT_NE(pvv_frame_push(16), nullptr);
-  pvv_frame_done();
+  pvtest::in_own_process([] {
+    ASSERT_EQ(pvv_arena_open(1u << 25), 1);
+    void* hog = pvv_arena_alloc((1u << 25) - 0x300000);  // leaves under 4 MiB
+    ASSERT_NE(hog, nullptr);
+    EXPECT_EQ(pvv_frame_push(16), nullptr);
+    pvv_arena_free(hog);
+    EXPECT_NE(pvv_frame_push(16), nullptr);
+    pvv_frame_done();
+  });
 }
 
 TEST(Landings, PlaceReuseReleaseAndForget) {

@@ -12,6 +12,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_lang.h"
 #include "tests/Engine/Runtime/testlang/tst_lang.h"
+#include "tests/own_process.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ TEST_F(Lang, RecordsBindOnceInBindingOrderAndAreFoundById) {
 
 // Records registered with a description are listed from it and bound
 // when first looked up; one whose binding fails stays listed, but no
-// lookup finds it and no instance is made of it.
+// lookup finds it and no instance is made of it. The list is made once in
+// a process, so the case registers them in a process of its own, before
+// any other case has listed.
 namespace described {
 rvm_lang good{}, bad{};
 int good_binds = 0, bad_binds = 0;
@@ -62,34 +65,36 @@ void bind_bad(rvm_lang*) { ++bad_binds; }
 }  // namespace described
 
 TEST_F(Lang, DescribedRecordsAreListedAtOnceAndBoundWhenFirstNeeded) {
-  using namespace described;
-  ASSERT_EQ(rvm_lang_register_described(&good, describe_good, bind_good, 0x10020), 0);
-  ASSERT_EQ(rvm_lang_register_described(&bad, describe_bad, bind_bad, 0x10021), 0);
-  EXPECT_EQ(rvm_lang_register_described(&good, nullptr, bind_good, 0x10020), -1) << "a description is needed";
+  pvtest::in_own_process([] {
+    using namespace described;
+    ASSERT_EQ(rvm_lang_register_described(&good, describe_good, bind_good, 0x10020), 0);
+    ASSERT_EQ(rvm_lang_register_described(&bad, describe_bad, bind_bad, 0x10021), 0);
+    EXPECT_EQ(rvm_lang_register_described(&good, nullptr, bind_good, 0x10020), -1) << "a description is needed";
 
-  std::vector<rvm_lang*> listed;
-  for (rvm_lang* const* p = rvm_languages(); *p != nullptr; ++p) listed.push_back(*p);
-  EXPECT_EQ(listed, (std::vector<rvm_lang*>{&tst::lang_a, &tst::lang_b, &good, &bad}));
-  EXPECT_EQ(good_binds + bad_binds, 0) << "listing binds no described record";
-  EXPECT_EQ(rvm_lang_is_bound(&good), 0);
-  EXPECT_EQ(rvm_lang_is_bound(&tst::lang_a), 1) << "a record registered without a description is bound when listed";
+    std::vector<rvm_lang*> listed;
+    for (rvm_lang* const* p = rvm_languages(); *p != nullptr; ++p) listed.push_back(*p);
+    EXPECT_EQ(listed, (std::vector<rvm_lang*>{&tst::lang_a, &tst::lang_b, &good, &bad}));
+    EXPECT_EQ(good_binds + bad_binds, 0) << "listing binds no described record";
+    EXPECT_EQ(rvm_lang_is_bound(&good), 0);
+    EXPECT_EQ(rvm_lang_is_bound(&tst::lang_a), 1) << "a record registered without a description is bound when listed";
 
-  EXPECT_EQ(rvm_lang_by_id(0x10020), &good);
-  EXPECT_EQ(rvm_lang_by_id(0x10020), &good);
-  EXPECT_EQ(rvm_lang_bound_for(0x10020), &good);
-  EXPECT_EQ(good_binds, 1) << "bound once";
-  EXPECT_EQ(rvm_lang_is_bound(&good), 1);
-  EXPECT_EQ(bad_binds, 0) << "binding one binds no other";
+    EXPECT_EQ(rvm_lang_by_id(0x10020), &good);
+    EXPECT_EQ(rvm_lang_by_id(0x10020), &good);
+    EXPECT_EQ(rvm_lang_bound_for(0x10020), &good);
+    EXPECT_EQ(good_binds, 1) << "bound once";
+    EXPECT_EQ(rvm_lang_is_bound(&good), 1);
+    EXPECT_EQ(bad_binds, 0) << "binding one binds no other";
 
-  EXPECT_EQ(rvm_lang_by_id(0x10021), nullptr);
-  EXPECT_EQ(rvm_lang_bound_for(0x10021), nullptr);
-  EXPECT_EQ(rvm_lang_alloc(&bad), nullptr);
-  EXPECT_EQ(bad_binds, 1) << "a failed binding is not tried again";
-  EXPECT_EQ(rvm_lang_is_bound(&bad), 0);
-  EXPECT_EQ(rvm_lang_described_for(0x10021), &bad) << "still listed by its description";
-  void* body = rvm_lang_alloc(&good);
-  EXPECT_NE(body, nullptr);
-  rvm_lang_free(body);
+    EXPECT_EQ(rvm_lang_by_id(0x10021), nullptr);
+    EXPECT_EQ(rvm_lang_bound_for(0x10021), nullptr);
+    EXPECT_EQ(rvm_lang_alloc(&bad), nullptr);
+    EXPECT_EQ(bad_binds, 1) << "a failed binding is not tried again";
+    EXPECT_EQ(rvm_lang_is_bound(&bad), 0);
+    EXPECT_EQ(rvm_lang_described_for(0x10021), &bad) << "still listed by its description";
+    void* body = rvm_lang_alloc(&good);
+    EXPECT_NE(body, nullptr);
+    rvm_lang_free(body);
+  });
 }
 
 TEST_F(Lang, InstancesCarryTheirRecordInTheirPrefix) {
