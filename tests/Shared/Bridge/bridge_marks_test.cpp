@@ -45,6 +45,17 @@ std::pair<std::string, std::vector<int32_t>> marked(const std::string& written, 
   return {text, offsets};
 }
 
+// Every mark came, once and in order, none before the one ahead of it.
+void expect_each_in_order(const Heard& with, size_t count) {
+  ASSERT_EQ(with.marks.size(), count);
+  for (size_t k = 0; k < count; ++k) {
+    EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
+    if (k > 0) {
+      EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
+    }
+  }
+}
+
 class Marks : public ::testing::Test {
  protected:
   pv_voice* open(int32_t dialect) {
@@ -89,13 +100,7 @@ TEST_F(Marks, EachComesOnceInOrderAndTheAudioStaysTheSame) {
     ASSERT_NE(v, nullptr);
     const auto [text, offsets] = marked(c.text);
     const Heard with = speak_marked(v, text, offsets);
-    ASSERT_EQ(with.marks.size(), offsets.size());
-    for (size_t k = 0; k < offsets.size(); ++k) {
-      EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
-      if (k > 0) {
-        EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_each_in_order(with, offsets.size()));
     // The marks between words fall inside the audio, spread over it.
     for (size_t k = 1; k + 1 < offsets.size(); ++k) {
       EXPECT_GT(with.marks[k].second, 0u) << k;
@@ -199,13 +204,7 @@ TEST_F(Marks, AtEveryByteTheyLeaveTheSpeechAsItWas) {
     for (size_t i = 0; i <= text.size(); ++i) offsets.push_back(static_cast<int32_t>(i));
     const Heard with = speak_marked(v, text, offsets);
     EXPECT_FALSE(with.pcm.empty());
-    ASSERT_EQ(with.marks.size(), offsets.size());
-    for (size_t k = 0; k < offsets.size(); ++k) {
-      EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
-      if (k > 0) {
-        EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_each_in_order(with, offsets.size()));
     pv_voice_close(v);
   }
 }
