@@ -189,7 +189,11 @@ class Instance : public ::testing::Test {
   // derived fixture may choose another dialect before SetUp.
   explicit Instance(int32_t dialect, bool start = true) : dialect_(dialect), start_(start) {}
 
+  // A test may run SetUp again for a fresh instance (after choosing
+  // another dialect, say): the instance it held goes first, so a test that
+  // starts many keeps only its last.
   void SetUp() override {
+    drop_instance();
     program_ = bound(dialect_);
     ASSERT_NE(program_, nullptr) << "no program is registered and bound for dialect 0x" << std::hex << dialect_;
     rvm::LangScope scope(program_->lang);
@@ -202,7 +206,9 @@ class Instance : public ::testing::Test {
     }
     cells_ = static_cast<unsigned char*>(pvv_arena_calloc(32, 8));
   }
-  void TearDown() override {
+  void TearDown() override { drop_instance(); }
+  // Ends and deletes the instance held, if any, with the test's cells.
+  void drop_instance() {
     if (program_ == nullptr) return;
     rvm::LangScope scope(program_->lang);
     pvv_arena_free(cells_);

@@ -1,6 +1,7 @@
 // US English instances: construction, start, reset and deletion with the
 // module's set-up, tokens made from the stream declarations, the rows not
-// built yet, and the hand-written constant rules.
+// built yet, the hand-written constant rules, and the shared fixture's
+// fresh instances.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "Engine/Runtime/program/rvm_instance.h"
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
+#include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
 
@@ -315,6 +317,22 @@ TEST_F(Instance, ConstantRulesSetTheirGlobals) {
   rvm::machine(in)->error = 0;
   EXPECT_EQ(consts.entry(nullptr, &self, 1), 94) << "no instance";
   rvm_delete(in);
+}
+
+// A test that takes a fresh instance many times over (more than the arena
+// holds at once) keeps only the last: each one before it is ended and
+// deleted, so the last still starts and the arena is as it was.
+class FreshInstances : public enus61_test::Program {};
+
+TEST_F(FreshInstances, EachGivesBackTheOneBefore) {
+  const std::size_t free_before = pvv::arena_stats().free_bytes;
+  for (int i = 0; i < 300 && !HasFatalFailure(); ++i) SetUp();
+  ASSERT_FALSE(HasFatalFailure()) << "a fresh instance did not start";
+  ASSERT_NE(in_, nullptr);
+  EXPECT_EQ(rvmErrorThrown(in_), 0);
+  EXPECT_EQ(pvv::arena_stats().free_bytes, free_before);
+  EXPECT_EQ(read_sentence("It was on Sun. We left."), "") << "the last instance reads";
+  EXPECT_EQ(global("sentence_complete"), 1);
 }
 
 }  // namespace
