@@ -241,7 +241,9 @@ TEST_F(Marks, AfterPunctuationTheReadingLooksPastTheyComeBetweenTheirWords) {
       EXPECT_EQ(with.marks[k].first, static_cast<int32_t>(k));
       if (offsets[k] == 0) {
         EXPECT_EQ(with.marks[k].second, 0u) << k;
-      } else if (k > 0 && !joined[k - 1]) {
+      } else if (k == 0) {
+        EXPECT_GT(with.marks[k].second, 0u) << k;
+      } else if (!joined[k - 1]) {
         EXPECT_GT(with.marks[k].second, with.marks[k - 1].second) << k;
       } else {
         EXPECT_GE(with.marks[k].second, with.marks[k - 1].second) << k;
