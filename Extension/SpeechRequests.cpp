@@ -13,6 +13,7 @@
 #include "Platform/icu_regex.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/PronunciationDictionary.h"
+#include "Shared/SSML.h"
 #include "Shared/SpeechRate.h"
 #include "Shared/UnicodeText.h"
 #include "Shared/VoiceSettingsStore.h"
@@ -58,8 +59,13 @@ double ParlandorVoicesProvider::speedFactor(double fraction) { return SpeechRate
 
 ParlandorVoicesProvider::RateChoice ParlandorVoicesProvider::rateFraction(const std::string& ssml,
                                                                           const std::string& voiceSlug, double now) {
+  // The rate comes from a prosody tag's own rate attribute, never from the
+  // request's text: "rate='300%'" said in a sentence, a comment or another
+  // attribute's value must not change how fast every later request speaks.
+  std::optional<std::string> p;
+  for (const std::string& rate : SSML::prosodyRates(ssml))
+    if ((p = platform::first_match_group(R"(^([0-9]+(?:\.[0-9]+)?)%)", rate, 1))) break;
   std::lock_guard<std::mutex> lock(g_rateLock);
-  const auto p = platform::first_match_group(R"(\brate\s*=\s*["']([0-9]+(?:\.[0-9]+)?)%)", ssml, 1);
   if (p) {
     // from_chars: a host's locale must not turn the period into a comma.
     double percent = 0;

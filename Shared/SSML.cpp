@@ -232,9 +232,10 @@ class Scanner {
   static bool nameStart(UChar c) { return asciiLetter(c) || c == u'_' || c == u':' || c >= 0x80; }
 
   // The ">" of a well-formed start, empty or end tag at pos: "<" name,
-  // attributes name="value" or name='value' (no "<" in a value), an
-  // optional "/", or "</" name. A look never passes another "<", so many
-  // of them stay one pass over the text.
+  // attributes name="value" or name='value' (no "<" in a value) or
+  // name=value unquoted, an optional "/", or "</" name. An unquoted value
+  // is still markup: taken for text, the tag would be read aloud. A look
+  // never passes another "<", so many of them stay one pass over the text.
   int32_t tagEnd(int32_t pos) const {
     const int32_t n = text_.length();
     int32_t i = pos + 1;
@@ -266,7 +267,19 @@ class Scanner {
       if (!at(u'=')) return -1;
       ++i;
       spaces();
-      if (!at(u'"') && !at(u'\'')) return -1;
+      if (!at(u'"') && !at(u'\'')) {
+        // Unquoted: up to white space, ">" or a closing "/>".
+        const int32_t from = i;
+        while (i < n) {
+          const UChar c = text_.charAt(i);
+          if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'>' || c == u'<' || c == u'"' ||
+              c == u'\'' || c == u'=' || c == u'`' || (c == u'/' && i + 1 < n && text_.charAt(i + 1) == u'>'))
+            break;
+          ++i;
+        }
+        if (i == from) return -1;
+        continue;
+      }
       const UChar quote = text_.charAt(i++);
       while (i < n && text_.charAt(i) != quote) {
         if (text_.charAt(i) == u'<') return -1;
@@ -285,10 +298,24 @@ class Scanner {
   int32_t cdataEnd_ = -1;    // next "]]>"
 };
 
-// The text of SSML without its tags, as the scanner tells them apart.
-UnicodeString withoutTags(const UnicodeString& text) {
-  UnicodeString out;
-  Scanner(text).run([](const Tag&) {}, [&](const UnicodeString& cluster) { out.append(cluster); });
+// The text of SSML without its tags, as the scanner tells them apart, cut
+// into runs at its marks: the marks, written again as tags, stand between
+// runs (one run more than marks). A mark is a place the host waits to
+// hear of, so it outlives the markup around it.
+struct MarkedText {
+  std::vector<UnicodeString> runs{UnicodeString()};
+  std::vector<UnicodeString> marks;
+};
+
+MarkedText withoutTagsButMarks(const UnicodeString& text) {
+  MarkedText out;
+  Scanner(text).run(
+      [&](const Tag& tag) {
+        if (tag.name != "mark" || tag.isEnd) return;
+        out.marks.push_back(u("<mark" + tag.attrs + ">"));
+        out.runs.emplace_back();
+      },
+      [&](const UnicodeString& cluster) { out.runs.back().append(cluster); });
   return out;
 }
 
@@ -323,6 +350,50 @@ std::optional<std::string> attribute(const std::string& name, const std::string&
   UErrorCode status = U_ZERO_ERROR;
   if (!m->find(status) || U_FAILURE(status)) return std::nullopt;
   return utf8(group(*m, 1));
+}
+
+namespace {
+
+// The value of an attribute read pair by pair from a tag's attribute text,
+// so that one attribute's value never passes for another attribute. Only
+// a quoted value counts.
+std::optional<std::string> ownAttribute(const std::string& name, const std::string& attrs) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  const size_t n = attrs.size();
+  size_t i = 0;
+  for (;;) {
+    while (i < n && (space(attrs[i]) || attrs[i] == '/')) ++i;
+    if (i >= n) return std::nullopt;
+    const size_t from = i;
+    while (i < n && !space(attrs[i]) && attrs[i] != '=' && attrs[i] != '/') ++i;
+    const std::string key = lower(attrs.substr(from, i - from));
+    while (i < n && space(attrs[i])) ++i;
+    if (i >= n || attrs[i] != '=') continue;
+    ++i;
+    while (i < n && space(attrs[i])) ++i;
+    if (i < n && (attrs[i] == '"' || attrs[i] == '\'')) {
+      const size_t end = attrs.find(attrs[i], i + 1);
+      if (end == std::string::npos) return std::nullopt;
+      if (key == name) return attrs.substr(i + 1, end - i - 1);
+      i = end + 1;
+    } else {
+      while (i < n && !space(attrs[i])) ++i;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> prosodyRates(const std::string& ssml) {
+  std::vector<std::string> rates;
+  const UnicodeString s = u(ssml);
+  Scanner(s).run(
+      [&](const Tag& tag) {
+        if (tag.name != "prosody" || tag.isEnd) return;
+        if (auto rate = ownAttribute("rate", tag.attrs)) rates.push_back(std::move(*rate));
+      },
+      [](const UnicodeString&) {});
+  return rates;
 }
 
 std::string escaped(const std::string& text) {
@@ -380,14 +451,35 @@ std::string spellOutSayAs(const std::string& text) {
   UnicodeString input = u(text);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
                         [](icu::RegexMatcher& m) {
-    UnicodeString decoded = u(decodeEntities(utf8(withoutTags(group(m, 1)))));
+    const MarkedText content = withoutTagsButMarks(group(m, 1));
+    // The characters to spell, and before which of them each mark stands.
     UnicodeString chars;
-    for (int32_t i = 0; i < decoded.length();) {
-      UChar32 c = decoded.char32At(i);
-      if (!isWhite(c)) chars.append(c);
-      i += U16_LENGTH(c);
+    std::vector<int32_t> markAt;
+    for (size_t r = 0; r < content.runs.size(); ++r) {
+      if (r > 0) markAt.push_back(chars.length());
+      const UnicodeString decoded = u(decodeEntities(utf8(content.runs[r])));
+      for (int32_t i = 0; i < decoded.length();) {
+        UChar32 c = decoded.char32At(i);
+        if (!isWhite(c)) chars.append(c);
+        i += U16_LENGTH(c);
+      }
     }
     UnicodeString joined;
+    size_t nextMark = 0;
+    // The marks up to a place in chars; a mark inside a character (between
+    // a letter and its accent) comes after it.
+    auto marksBefore = [&](int32_t place) {
+      for (; nextMark < markAt.size() && markAt[nextMark] <= place; ++nextMark) joined.append(content.marks[nextMark]);
+    };
+    // A mark between two characters stands after the comma, so the spelled
+    // text reads as it does without it.
+    bool first = true;
+    auto append = [&](int32_t at, const UnicodeString& character) {
+      if (!first) joined.append(u", ");
+      first = false;
+      marksBefore(at);
+      joined.append(replacing(replacing(replacing(character, u"&", u"&amp;"), u"<", u"&lt;"), u">", u"&gt;"));
+    };
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> it(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
@@ -395,13 +487,12 @@ std::string spellOutSayAs(const std::string& text) {
       it->setText(chars);
       int32_t start = it->first();
       for (int32_t end = it->next(); end != icu::BreakIterator::DONE; start = end, end = it->next()) {
-        if (joined.length() > 0) joined.append(u", ");
-        joined.append(chars, start, end - start);
+        append(start, UnicodeString(chars, start, end - start));
       }
-    } else {
-      joined = chars;
+    } else if (chars.length() > 0) {
+      append(0, chars);
     }
-    joined = replacing(replacing(replacing(joined, u"&", u"&amp;"), u"<", u"&lt;"), u">", u"&gt;");
+    marksBefore(std::numeric_limits<int32_t>::max());
     return UnicodeString(u" ").append(joined).append(u" ");
   });
   return out ? utf8(*out) : text;
@@ -440,8 +531,39 @@ std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments) {
   return out;
 }
 
+namespace {
+
+// Elements whose content describes the request or an audio clip and is
+// never said: read aloud it would be markup or notes to the listener.
+bool unsaidElement(const std::string& name) { return name == "desc" || name == "metadata" || name == "meta"; }
+
+// For each unsaid element's name, the ordinal of the last end tag that
+// closes one (tags counted from 1 in the order the scanner meets them). A
+// start tag with no end after it hides nothing: a request that never
+// closes its metadata keeps the text after it. The scan is made only when
+// such a name is in the text at all.
+std::unordered_map<std::string, size_t> lastUnsaidEnds(const UnicodeString& s) {
+  std::unordered_map<std::string, size_t> last;
+  UnicodeString folded(s);
+  folded.foldCase();
+  if (folded.indexOf(u"desc") < 0 && folded.indexOf(u"meta") < 0) return last;
+  size_t ordinal = 0;
+  Scanner(s).run(
+      [&](const Tag& tag) {
+        ++ordinal;
+        if (tag.isEnd && unsaidElement(tag.name)) last[tag.name] = ordinal;
+      },
+      [](const UnicodeString&) {});
+  return last;
+}
+
+}  // namespace
+
 std::vector<Segment> segments(const std::string& ssml) {
   UnicodeString s = u(spellOutSayAs(ssml));
+  const auto unsaidEnds = lastUnsaidEnds(s);
+  size_t ordinal = 0;
+  std::vector<std::string> unsaid;  // the open unsaid elements, innermost last
   std::vector<Segment> out;
   std::vector<Prosody> stack{Prosody{}};
   UnicodeString buffer;
@@ -486,6 +608,20 @@ std::vector<Segment> segments(const std::string& ssml) {
 
   Scanner(s).run(
       [&](const Tag& tag) {
+        ++ordinal;
+        if (unsaidElement(tag.name)) {
+          if (!tag.isEnd) {
+            const auto end = unsaidEnds.find(tag.name);
+            if (!endsWith(trimSpacesTabs(tag.attrs), "/") && end != unsaidEnds.end() && end->second > ordinal)
+              unsaid.push_back(tag.name);
+          } else if (!unsaid.empty() && unsaid.back() == tag.name) {
+            unsaid.pop_back();
+          }
+          buffer.append(u' ');
+          return;
+        }
+        // Inside an unsaid element only a mark counts: the host waits for it.
+        if (!unsaid.empty() && tag.name != "mark") return;
         if (tag.name == "break") {
           if (tag.isEnd) {
             buffer.append(u' ');
@@ -527,6 +663,7 @@ std::vector<Segment> segments(const std::string& ssml) {
         }
       },
       [&](const UnicodeString& cluster) {
+        if (!unsaid.empty()) return;
         if (!isWhite(cluster.char32At(0))) {
           const Prosody& top = stack.back();
           if (pendingBreak) {

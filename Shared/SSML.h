@@ -71,6 +71,10 @@ std::optional<std::string> attribute(const std::string& name, const std::string&
 std::string decodeEntities(const std::string& text);
 // Text with &, <, >, " and ' as entities, for SSML a host writes.
 std::string escaped(const std::string& text);
+// The quoted values of the rate attributes of the request's prosody start
+// tags, in order, each the tag's own attribute: a "rate=" in the text, in
+// a comment or inside another attribute's value is none.
+std::vector<std::string> prosodyRates(const std::string& ssml);
 std::string clean(const std::string& text);
 bool isDigitsOnly(const std::string& text);
 std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments);

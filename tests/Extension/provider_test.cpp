@@ -111,6 +111,9 @@ TEST_F(Provider, RateFractionsAndTheirMemory) {
       {"<prosody rate=\"100%\">x</prosody>", 0.5, 1},
       {"<prosody rate=\"650.5%\">x</prosody>", 1, std::pow(3, 1.8)},
       {"<prosody rate=\"0%\">x</prosody>", 0, 1 / 3.0},
+      // The first prosody tag whose rate is a percentage; another
+      // attribute ending in "rate" is not it.
+      {"<prosody rate='fast'>a</prosody><prosody pirate='400%' rate=\"50%\">b</prosody>", 0.25, std::pow(3, -0.5)},
   };
   // Times long before the process's clock, so that what this test leaves
   // in the process's rate memory is never recent for a later request.
@@ -136,6 +139,18 @@ TEST_F(Provider, RateFractionsAndTheirMemory) {
             "default");
   EXPECT_EQ(ParlandorVoicesProvider::rateFraction("<prosody rate=\"150\">x</prosody>", "tovin", base + 3000).source,
             "default");
+  // Only a prosody tag's own rate attribute sets the rate: not the text
+  // (quotes need no escaping there), a comment, another element, another
+  // attribute's value, or a value without quotes.
+  double later = base + 4000;
+  for (const char* ssml : {"<speak>Set rate=\"300%\" now.</speak>", "<speak>a <!-- rate='300%' --> b</speak>",
+                           "<speak><mark name=\"rate='300%'\"/>x</speak>", "<voice rate='300%'>x</voice>",
+                           "<prosody pitch=\"+1st rate='300%'\">x</prosody>", "<prosody data-rate='300%'>x</prosody>",
+                           "<prosody rate=300%>x</prosody>", "<say-as interpret-as='characters'>rate='300%'</say-as>"}) {
+    const auto r = ParlandorVoicesProvider::rateFraction(ssml, "tovin", later += 10);
+    EXPECT_EQ(r.source, "default") << ssml;
+    EXPECT_EQ(r.fraction, 0.5) << ssml;
+  }
 }
 
 TEST_F(Provider, RenderFillsTheBufferAndFlagsTheEnd) {

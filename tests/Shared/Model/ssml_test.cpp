@@ -92,7 +92,11 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("<b>bold</b> and 3<4>2", {{"bold and 3<4>2"}});
   expectSegments("<p>a <- b -> c</p>", {{"a <- b -> c"}});
   expectSegments("t<a b='<'>u", {{"t<a b='<'>u"}});
-  expectSegments("x <break time=2s/> y", {{"x <break time=2s/> y"}});
+  // A value without quotes still makes a tag, never words: it only goes
+  // unread, so this break has the default strength.
+  expectSegments("x <break time=2s/> y", {{"x", 0, 300, true}, {"y"}});
+  expectSegments("x <prosody pitch=+2st volume = soft>y</prosody> <mark name=m/>z", {{"x y z"}});
+  expectSegments("a<b=c>d <e f=>g", {{"a<b=c>d <e f=>g"}});
   expectSegments("x </ b> y <a b=\"1\"c='2'> z", {{"x </ b> y <a b=\"1\"c='2'> z"}});
   // Well-formed tags still are, a ">" inside a quoted value included.
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y<break time = '1s' / >z</ p >"}});
@@ -103,6 +107,19 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("a <! b c > d <? e ?> f", {{"a <! b c > d <? e ?> f"}});
   expectSegments("<!DOCTYPE speak><?xml version='1.0'?>t<?pi x > y?>u", {{"t u"}});
   expectSegments("x <![CDATA[a < b & c]]> y <![CDATA[never closed", {{"x a < b & c y <![CDATA[never closed"}});
+}
+
+TEST(SSMLSegments, DescriptionsAndMetadataAreNotSaid) {
+  // An audio clip is never played, so its fallback text is said, but not
+  // the description of the clip.
+  expectSegments("<audio src='door.wav'><desc>door slams</desc>Knock knock.</audio>", {{"Knock knock."}});
+  expectSegments("<speak><metadata><rdf:RDF><rdf:Description dc:title='T'>Title words</rdf:Description>"
+                 "</rdf:RDF></metadata>Hello<meta name='seeAlso' content='x'/> there</speak>",
+                 {{"Hello there"}});
+  expectSegments("<metadata><desc>a</desc>b<break time='1s'/></metadata>c <META>d</META>e", {{"c e"}});
+  // Without an end tag after it, an element hides nothing.
+  expectSegments("<desc>x</desc>y <desc>z", {{"y z"}});
+  expectSegments("<desc/>w <metadata>never closed", {{"w never closed"}});
 }
 
 TEST(SSMLSegments, SayAsSpellsOut) {
@@ -164,6 +181,14 @@ TEST(SSMLSegments, MarksKeepTheirPlaceInTheText) {
       // A prosody change splits the text; digit runs joined keep theirs.
       {"a <mark name='p'/><prosody pitch='+2st'>b</prosody>", {"a|p@1,", "b|"}},
       {"<s>123</s><s><mark name='n'/>456</s>", {"123 456|n@4,"}},
+      // Spelled out, a mark keeps its place among the characters; one
+      // inside a character comes after it.
+      {"<say-as interpret-as='characters'>AB<mark name='m'/>C</say-as>", {"A, B, C|m@5,"}},
+      {"x <say-as interpret-as='letters'><mark name='a'/>ab<mark name=\"b>\"/></say-as> y", {"x a, b y|a@1,b>@6,"}},
+      {"<say-as interpret-as='spell-out'>e<mark name='e'/>\xCC\x81t</say-as>", {"e\xCC\x81, t|e@4,"}},
+      {"<say-as interpret-as='characters'><mark name='only'/></say-as>", {"|only@0,"}},
+      // Nor is a mark in a description lost.
+      {"a<desc>d<mark name='m'/></desc>b", {"a b|m@1,"}},
   };
   for (const auto& c : cases) EXPECT_EQ(marksOf(c.ssml), c.want) << c.ssml;
   // The pieces cleaned alone give the offsets the whole text has.
