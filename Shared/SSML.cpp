@@ -207,7 +207,39 @@ class Scanner {
       const int32_t at = findOnce(piEnd_, piClose, pos + 2);
       return at < 0 ? -1 : at + 1;
     }
-    return tagEnd(pos);
+    if (const int32_t end = tagEnd(pos); end >= 0) return end;
+    return ownElementEnd(pos);
+  }
+
+  // A "<" and the name of an element of speech markup, closed by a ">"
+  // before any other "<", is a tag even when its attributes are not well
+  // formed ('<break time="1s\'/>'): read as text, the markup would be said.
+  // Prose seldom puts such a name right after a "<".
+  int32_t ownElementEnd(int32_t pos) {
+    static const UnicodeString lt(u"<"), gt(u">");
+    static const std::vector<std::string> kOwn = {
+        "speak", "break", "prosody", "mark", "say-as", "s", "p", "sub", "emphasis", "audio", "desc", "voice",
+        "lang", "phoneme", "meta", "metadata", "lexicon", "lookup", "token", "w", "sentence", "paragraph"};
+    const int32_t n = text_.length();
+    int32_t i = pos + 1;
+    if (i < n && text_.charAt(i) == u'/') ++i;
+    std::string name;
+    for (; i < n && name.size() <= 16; ++i) {
+      const UChar c = text_.charAt(i);
+      if (c == u':') {
+        name.clear();
+      } else if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-') {
+        name += static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+      } else {
+        break;
+      }
+    }
+    if (i >= n || std::find(kOwn.begin(), kOwn.end(), name) == kOwn.end()) return -1;
+    const UChar after = text_.charAt(i);
+    if (after != u' ' && after != u'\t' && after != u'\r' && after != u'\n' && after != u'/' && after != u'>') return -1;
+    const int32_t close = findOnce(gt_, gt, i);
+    const int32_t nextLt = findOnce(lt_, lt, pos + 1);
+    return close >= 0 && (nextLt < 0 || nextLt > close) ? close : -1;
   }
 
   // The end of a CDATA section that opens at pos (its "]]>"), or -1.
@@ -293,6 +325,7 @@ class Scanner {
   const UnicodeString& text_;
   std::unique_ptr<icu::BreakIterator> clusters_;
   int32_t gt_ = -1;          // next ">" found so far; -2 none left
+  int32_t lt_ = -1;          // next "<"
   int32_t commentEnd_ = -1;  // next "-->"
   int32_t piEnd_ = -1;       // next "?>"
   int32_t cdataEnd_ = -1;    // next "]]>"

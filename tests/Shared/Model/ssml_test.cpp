@@ -99,7 +99,11 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("a<b=c>d <e f=>g", {{"a<b=c>d <e f=>g"}});
   expectSegments("x </ b> y <a b=\"1\"c='2'> z", {{"x </ b> y <a b=\"1\"c='2'> z"}});
   // Well-formed tags still are, a ">" inside a quoted value included.
-  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y<break time = '1s' / >z</ p >"}});
+  // So is a speech-markup element's tag that is not well formed, when a
+  // ">" closes it before any other "<".
+  expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y", 1000, 0, true}, {"z</ p >"}});
+  expectSegments("a <break time=\"1s'/> b <mark name=\"x/> c <SSML:Prosody pitch='+2st\">d", {{"a", 1000, 0, true}, {"b c"}, {"d", 0, 0, false, Boundary::none, {2, 1, 1}}});
+  expectSegments("a <prosody pitch='+2st' b < c > d <breaking> e", {{"a <prosody pitch='+2st' b < c > d e"}});
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s'/>z</p >", {{"x y", 1000, 0, true}, {"z"}});
   expectSegments("<say-as interpret-as='characters'>a<b</say-as>", {{"a, <, b"}});
   // "<!" and "<?" open a declaration, instruction or CDATA section only as
@@ -252,6 +256,9 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   for (int i = 0; i < 50000; ++i) almost += "<a b='c' d";
   almost += ">";
   EXPECT_EQ(segments(almost).size(), 1u);
+  std::string unclosedBreaks;
+  for (int i = 0; i < 50000; ++i) unclosedBreaks += "<break time='1s ";
+  EXPECT_EQ(segments(unclosedBreaks + ">").size(), 1u);
   std::string quoted = "<a b='";
   for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
   EXPECT_EQ(segments(quoted).size(), 1u);
