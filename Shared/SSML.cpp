@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -575,11 +576,14 @@ bool unsaidElement(const std::string& name) { return name == "desc" || name == "
 // start tag with no end after it hides nothing: a request that never
 // closes its metadata keeps the text after it. The scan is made only when
 // such a name is in the text at all.
-std::unordered_map<std::string, size_t> lastUnsaidEnds(const UnicodeString& s) {
+std::unordered_map<std::string, size_t> lastUnsaidEnds(const std::string& utf8, const UnicodeString& s) {
   std::unordered_map<std::string, size_t> last;
-  UnicodeString folded(s);
-  folded.foldCase();
-  if (folded.indexOf(u"desc") < 0 && folded.indexOf(u"meta") < 0) return last;
+  auto has = [&](std::string_view name) {
+    return std::search(utf8.begin(), utf8.end(), name.begin(), name.end(), [](char a, char b) {
+             return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+           }) != utf8.end();
+  };
+  if (!has("desc") && !has("meta")) return last;
   size_t ordinal = 0;
   Scanner(s).run(
       [&](const Tag& tag) {
@@ -593,8 +597,9 @@ std::unordered_map<std::string, size_t> lastUnsaidEnds(const UnicodeString& s) {
 }  // namespace
 
 std::vector<Segment> segments(const std::string& ssml) {
-  UnicodeString s = u(spellOutSayAs(ssml));
-  const auto unsaidEnds = lastUnsaidEnds(s);
+  const std::string spelled = spellOutSayAs(ssml);
+  UnicodeString s = u(spelled);
+  const auto unsaidEnds = lastUnsaidEnds(spelled, s);
   size_t ordinal = 0;
   std::vector<std::string> unsaid;  // the open unsaid elements, innermost last
   std::vector<Segment> out;

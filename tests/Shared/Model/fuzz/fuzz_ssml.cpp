@@ -17,7 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!(p.semitones >= -12 && p.semitones <= 12) || !(p.range >= 0.5 && p.range <= 2) ||
         !(p.volume >= 0 && p.volume <= 1))
       std::abort();
+    size_t previous = 0;
+    for (const Mark& m : s.marks) {
+      if (m.offset > s.text.size() || m.offset < previous) std::abort();
+      previous = m.offset;
+    }
   }
+  // A rate is one attribute's quoted value: it cannot hold both quotes.
+  for (const std::string& rate : prosodyRates(ssml))
+    if (rate.find('"') != std::string::npos && rate.find('\'') != std::string::npos) std::abort();
   if (prosodyShape(ssml).find('\n') != std::string::npos) std::abort();
   const std::string skeleton = textSkeleton(segs);
   if (skeleton.empty() || skeleton.size() > 123) std::abort();
