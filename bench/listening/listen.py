@@ -37,14 +37,18 @@ dithered):
 
 | engine | Harvard list 1 | sentences.txt |
 |---|---|---|
-| enus:1 | 66.2%, 54.3%; dithered 48.8%, 63.6% | 66.7%, 52.1%; dithered 67.7%, 56.7% |
-| engb:1 (engb-cmu.txt, the same model) | 82.5%, 42.3%; dithered 66.2%, 56.5% | 75.3%, 42.4%; dithered 72.0%, 52.2% |
+| enus:1 | 66.2%, 55.0%; dithered 48.8%, 65.1% | 66.7%, 52.1%; dithered 67.7%, 56.7% |
+| engb:1 (engb-cmu.txt, the same model) | 82.5%, 43.1%; dithered 66.2%, 57.7% | 75.3%, 42.4%; dithered 72.0%, 52.2% |
 | espeak-ng en-us | 87.5%; dithered 80.0% | 87.1%; dithered 83.9% |
 | espeak-ng en-gb | 87.5%; dithered 90.0% | 83.9%; dithered 80.6% |
 
 (US English on list 1, the recall of stops, affricates, fricatives, nasals,
-h, approximants and vowels: 26.9, 14.3, 56.6, 5.3, 50.0, 78.1, 73.6%;
-dithered 46.2, 28.6, 71.7, 10.5, 50.0, 71.9, 79.1%.)
+h, approximants and vowels: 26.9, 14.3, 58.5, 5.3, 50.0, 78.1, 74.7%;
+dithered 46.2, 28.6, 73.6, 15.8, 50.0, 71.9, 81.3%. Its n is mostly heard
+as b or d: the murmur has the first formant and the nasal pole both at
+200 Hz and the nasal zero reaching 350 Hz only at the nasal's middle, so its
+second and third formants lie about 45 dB below its 200 Hz peak, much like
+a voice bar, and the recogniser's model takes it for one.)
 """
 
 import argparse
