@@ -152,6 +152,8 @@ TEST_F(BridgeText, MalformedUtf8) {
       {"\xC0\x80x", "  x"},       // an overlong zero
       {"\xC1\xA0[x]", "  [x]"},   // an overlong backquote
       {"\xED\xA0", "  "},
+      {"a\xED\xA0\x80" "b", "a   b"},  // an encoded surrogate
+      {"\xED\xBF\xBF\xF4\x90\x80\x80", "       "},  // the last surrogate; past U+10FFFF
   };
   pv_set_voice_tags(1);  // so a backquote would survive if one were made
   expect_cases(cases, std::size(cases), kUK);
