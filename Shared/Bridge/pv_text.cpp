@@ -130,6 +130,11 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
     case 0x2026:
       out += "...";
       return;
+    // The capital sharp s as the sharp s, as admission reads it: it has no
+    // byte, and a blank in its place cut the word (STRAẞE).
+    case 0x1E9E:
+      out += '\xDF';
+      return;
     default:
       break;
   }
