@@ -31,9 +31,11 @@ struct Char {
 
 // One character of UTF-8 text. A lead byte whose sequence is cut short by
 // the end, has a byte that is no continuation byte, or spells a code point
-// the short way (an overlong form) is one byte read as a space, so that a
-// broken byte never swallows the characters after it and never turns into
-// a zero byte or a hidden backquote.
+// the short way (an overlong form) or encodes a UTF-16 surrogate is one byte
+// read as a space, so that a broken byte never swallows the characters after
+// it and never turns into a zero byte or a hidden backquote. A surrogate
+// copied on into a UTF-8 language's text failed the strict admission of the
+// whole text, and the voice said nothing of it.
 Char utf8_at(const unsigned char* s, std::size_t n, std::size_t i) {
   const unsigned char b = s[i];
   if (b < 0x80) return {b, 1};
@@ -55,7 +57,7 @@ Char utf8_at(const unsigned char* s, std::size_t n, std::size_t i) {
     if ((c & 0xC0) != 0x80) return {' ', 1};
     cp = cp << 6 | (c & 0x3F);
   }
-  if (cp < min || cp > 0x10FFFF) return {' ', 1};
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {' ', 1};
   return {cp, len};
 }
 
@@ -127,6 +129,11 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
       return;
     case 0x2026:
       out += "...";
+      return;
+    // The capital sharp s as the sharp s, as admission reads it: it has no
+    // byte, and a blank in its place cut the word (STRAẞE).
+    case 0x1E9E:
+      out += '\xDF';
       return;
     default:
       break;

@@ -385,9 +385,12 @@ def main():
 
     # unicode_latin: Latin letters and letter-like symbols outside Windows-1252
     # with a base text and an English descriptor read off the character name.
+    # The dotless letters are named before their letter ("dotless i"): the
+    # Turkish and Azerbaijani i, which a text in another language names in
+    # Diyarbakır, read as a blank cut the word in two.
     latin_rows = []
     name_re = re.compile(r"^(?:LATIN|MODIFIER LETTER|SCRIPT|BLACK-LETTER|DOUBLE-STRUCK)\b"
-                         r"(?: (?:CAPITAL|SMALL))?(?: LETTER)?(?: SMALL)?(?: CAPITAL)? ([A-Z])\b(.*)$")
+                         r"(?: (?:CAPITAL|SMALL))?(?: LETTER)?(?: SMALL)?(?: CAPITAL)?( DOTLESS)? ([A-Z])\b(.*)$")
     for cp, n in sorted(names.items()):
         if n.startswith("<") or in_cp1252(cp) or not category.get(cp, "").startswith("L"):
             continue
@@ -397,10 +400,14 @@ def main():
         m = name_re.match(n)
         if not m:
             continue
-        small = "SMALL" in n.split(m.group(1))[0] or "CAPITAL" not in n
-        base = m.group(1).lower() if small else m.group(1)
-        tail = m.group(2).replace(" WITH ", " ").replace(" AND ", " ").strip().lower()
-        desc = (base + " " + tail) if tail else ""
+        letter = m.group(2)
+        small = "SMALL" in n.split(letter)[0] or "CAPITAL" not in n
+        base = letter.lower() if small else letter
+        tail = m.group(3).replace(" WITH ", " ").replace(" AND ", " ").strip().lower()
+        if m.group(1):
+            desc = " ".join(x for x in ("dotless", base, tail) if x)
+        else:
+            desc = (base + " " + tail) if tail else ""
         latin_rows.append(("%04X" % cp, base, "", desc))
     write("latin.tsv", "code point, base text, German descriptor, English descriptor", latin_rows)
 

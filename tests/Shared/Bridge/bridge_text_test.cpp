@@ -97,6 +97,8 @@ TEST_F(BridgeText, LettersWithNoByteAreTheirBaseLetter) {
       {"\u0141\u00F3d\u017A, \u0141o\u0301dz\u0301", "L\xF3" "dz, L\xF3" "dz"},
       {"Dvo\u0159\u00E1k, Dvor\u030Ca\u0301k", "Dvor\xE1k, Dvor\xE1k"},
       {"\u0110uro \u0111ak \u0142za \u00D8l", "Duro dak lza \xD8l"},
+      {"Diyarbak\u0131r, Kar\u0131\u015F\u0131k", "Diyarbakir, Karisik"},  // the dotless i
+      {"STRA\u1E9EE", "STRA\xDF" "E"},  // the capital sharp s, read as the sharp s
   };
   for (const int32_t dialect : {kUS, 0x30000, 0x40000}) {
     SCOPED_TRACE(dialect);
@@ -152,6 +154,8 @@ TEST_F(BridgeText, MalformedUtf8) {
       {"\xC0\x80x", "  x"},       // an overlong zero
       {"\xC1\xA0[x]", "  [x]"},   // an overlong backquote
       {"\xED\xA0", "  "},
+      {"a\xED\xA0\x80" "b", "a   b"},  // an encoded surrogate
+      {"\xED\xBF\xBF\xF4\x90\x80\x80", "       "},  // the last surrogate; past U+10FFFF
   };
   pv_set_voice_tags(1);  // so a backquote would survive if one were made
   expect_cases(cases, std::size(cases), kUK);

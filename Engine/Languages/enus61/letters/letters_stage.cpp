@@ -93,6 +93,7 @@ namespace {
   X(Text, e_grave, "generate_diaphones.e_grave")               \
   X(Text, e_acute, "generate_diaphones.e_acute")               \
   X(Text, e_circumflex, "generate_diaphones.e_circumflex")     \
+  X(Text, e_diaeresis, "generate_diaphones.e_diaeresis")       \
   X(Text, i_grave, "generate_diaphones.i_grave")               \
   X(Text, i_acute, "generate_diaphones.i_acute")               \
   X(Text, i_circumflex, "generate_diaphones.i_circumflex")     \
@@ -178,6 +179,9 @@ bool generate_diaphones(rvm::Rule& r, const StageUses& u, rvm::PtrVar word, rvm:
       {&u.e_grave, nullptr, &u.phone_e},
       {&u.e_acute, nullptr, &u.phone_e},
       {&u.e_circumflex, nullptr, &u.phone_e},
+      // The e of Zoe, Noel and Bronte written with its diaeresis: without
+      // an entry it spoke nothing, and Zoë was said as za.
+      {&u.e_diaeresis, nullptr, &u.phone_e},
       {&u.i_grave, nullptr, &u.phone_i},
       {&u.i_acute, nullptr, &u.phone_i},
       {&u.i_circumflex, nullptr, &u.phone_i},

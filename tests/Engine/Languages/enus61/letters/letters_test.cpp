@@ -788,6 +788,8 @@ TEST_F(Stage, EveryRootIsPronouncedLetterByLetter) {
   };
   for (const Case& c : {Case{"bad", "b A d"}, Case{"kin", "k I n"}, Case{"milk", "m I l k"}, Case{"fax", "f A k s"},
                         Case{"lamb", "l A m"}, Case{"bad|pal", "b A d p A l"}, Case{"v\xe9l", "v e l"},
+                        // e with diaeresis, as in Zoe, Noel, spoke nothing.
+                        Case{"v\xebl", "v e l"},
                         // n tilde is n y; the i before it follows the English
                         // letter rules (the long i of final).
                         Case{"ni\xf1" "a", "n Y n y a"}}) {
