@@ -23,6 +23,21 @@ bool undefined_length(int s, int32_t d) {
 
 }  // namespace
 
+namespace rvm {
+
+void settle_split(void* instance, rvm_location* l) {
+  if ((l->flags & kLocSettled) || l->node == 0) return;
+  if (vnormalize(instance, l) == kNormInToken) {
+    const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
+    if (g == 0) rvm_raise_error(instance);
+    l->node = g;
+  }
+  l->offset = 0;
+  l->flags = kLocSettled;
+}
+
+}  // namespace rvm
+
 extern "C" {
 
 int vnormalize(void* instance, rvm_location* loc) {
@@ -166,15 +181,7 @@ int32_t lpta_rpta_loadp(void* instance, void* a, void* b) {
 
 int32_t lpta_storep(void* instance, void* var) {
   rvm_location* l = lpta(instance);
-  if (!(l->flags & kLocSettled) && l->node != 0) {
-    if (vnormalize(instance, l) == kNormInToken) {
-      const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
-      if (g == 0) rvm_raise_error(instance);
-      l->node = g;
-    }
-    l->offset = 0;
-    l->flags = kLocSettled;
-  }
+  settle_split(instance, l);
   if (chart(instance)->in_test) {
     const rvm_value_ref ref{static_cast<unsigned char*>(var) + 4, kTypePointer, 0};
     vpush_var(instance, &ref);

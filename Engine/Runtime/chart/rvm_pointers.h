@@ -18,6 +18,10 @@ constexpr int kNormOffChart = 1;   // the offset runs off the chart
 constexpr int kNormInToken = 2;    // the place lies inside a token
 constexpr int kNormAmbiguous = 3;  // on a mark of a coincident run: the caller chooses
 constexpr int kNormSettled = 4;    // on a mark, unambiguous
+
+// Settles a register; a place inside a token becomes a new mark there
+// (raises when the split fails).
+void settle_split(void* instance, rvm_location* location);
 }  // namespace rvm
 
 extern "C" {
