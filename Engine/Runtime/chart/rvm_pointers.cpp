@@ -36,6 +36,16 @@ void settle_split(void* instance, rvm_location* l) {
   l->flags = kLocSettled;
 }
 
+bool settle_for_test(void* instance, rvm_location* l) {
+  if (l->node == 0) return false;
+  if (!(l->flags & kLocSettled)) {
+    const int code = vnormalize(instance, l);
+    if (code < kNormAmbiguous) return false;
+    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
+  }
+  return true;
+}
+
 }  // namespace rvm
 
 extern "C" {
@@ -208,12 +218,7 @@ int32_t lpta_mover(void* instance, int32_t s) {
 
 int32_t lpta_tstmover(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) return 1;
-  if (!(l->flags & kLocSettled)) {
-    const int code = vnormalize(instance, l);
-    if (code < kNormAmbiguous) return 1;
-    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
-  }
+  if (!settle_for_test(instance, l)) return 1;
   settle_at(l, vmover(instance, l->node, s));
   return 0;
 }

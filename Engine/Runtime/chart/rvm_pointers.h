@@ -22,6 +22,11 @@ constexpr int kNormSettled = 4;    // on a mark, unambiguous
 // Settles a register; a place inside a token becomes a new mark there
 // (raises when the split fails).
 void settle_split(void* instance, rvm_location* location);
+
+// Settles a register before a test move; false (the test fails) when its
+// place runs off the chart or lies inside a token. On a mark of a
+// coincident run it takes the rightmost.
+bool settle_for_test(void* instance, rvm_location* location);
 }  // namespace rvm
 
 extern "C" {

@@ -322,14 +322,8 @@ int32_t rpta_movel(void* instance, int32_t stream) {
 
 int32_t lpta_tstmovel(void* instance, int32_t stream) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) return 1;
-  if (!(l->flags & kLocSettled)) {
-    const int code = vnormalize(instance, l);
-    if (code < kNormAmbiguous) return 1;
-    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
-  }
+  if (!settle_for_test(instance, l)) return 1;
   uint32_t x = l->node;
-  if (x == 0) return 1;
   Walk w(instance);
   for (uint32_t n = left(instance, x, stream); n != 0 && is_mark(n); n = left(instance, x, stream)) {
     x = n;
