@@ -307,31 +307,14 @@ int32_t rpta_movel(void* instance, int32_t stream) {
   rvm_location* r = rpta(instance);
   if (r->node == 0) rvm_raise_error(instance);
   if (!(r->flags & kLocSettled)) vnormalize(instance, r);
-  uint32_t x = r->node;
-  if (x == 0) rvm_raise_error(instance);
-  Walk w(instance);
-  for (uint32_t n = left(instance, x, stream); n != 0 && is_mark(n); n = left(instance, x, stream)) {
-    x = n;
-    w.step();
-  }
-  r->node = x;
-  r->offset = 0;
-  r->flags = kLocSettled;
+  settle_at(r, vmovel(instance, r->node, stream));
   return 0;
 }
 
 int32_t lpta_tstmovel(void* instance, int32_t stream) {
   rvm_location* l = lpta(instance);
   if (!settle_for_test(instance, l)) return 1;
-  uint32_t x = l->node;
-  Walk w(instance);
-  for (uint32_t n = left(instance, x, stream); n != 0 && is_mark(n); n = left(instance, x, stream)) {
-    x = n;
-    w.step();
-  }
-  l->node = x;
-  l->offset = 0;
-  l->flags = kLocSettled;
+  settle_at(l, vmovel(instance, l->node, stream));
   return 0;
 }
 
