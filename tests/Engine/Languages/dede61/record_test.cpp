@@ -49,12 +49,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[84], "`");
   // The globals laid out so far leave room in the instance for those the
   // later stages add.
-  const rvm::Manifest& m = German::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("dede61: %d globals, the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), de.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, de.instance_size);
+  program_test::expect_globals_leave_room(German::manifest(), de);
   // The field the segment layout's last entry names, and the VC value.
   EXPECT_EQ(rvm::field_number(German::manifest(), "phone", "after"), 15);
   EXPECT_EQ(rvm::value_number(German::manifest(), "phone", "manner_of_artic", "VC"), 8);

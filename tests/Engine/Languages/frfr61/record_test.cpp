@@ -59,12 +59,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(frfr61::kStreamTable[frfr61::kPhone].fields[0].value_count, 49);
   // The globals laid out, with the room the later stages have; the
   // module's own count of globals is 805.
-  const rvm::Manifest& m = French::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("frfr61: %d globals (the module has 805), the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), fr.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, fr.instance_size);
+  program_test::expect_globals_leave_room(French::manifest(), fr, 805);
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
