@@ -36,6 +36,11 @@ void settle_split(void* instance, rvm_location* l) {
   l->flags = kLocSettled;
 }
 
+void settle_for_move(void* instance, rvm_location* l) {
+  if (l->node == 0) rvm_raise_error(instance);
+  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+}
+
 bool settle_for_test(void* instance, rvm_location* l) {
   if (l->node == 0) return false;
   if (!(l->flags & kLocSettled)) {
@@ -202,16 +207,14 @@ int32_t lpta_storep(void* instance, void* var) {
 
 int32_t lpta_movel(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) rvm_raise_error(instance);
-  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+  settle_for_move(instance, l);
   settle_at(l, vmovel(instance, l->node, s));
   return 0;
 }
 
 int32_t lpta_mover(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) rvm_raise_error(instance);
-  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+  settle_for_move(instance, l);
   settle_at(l, vmover(instance, l->node, s));
   return 0;
 }

@@ -23,6 +23,9 @@ constexpr int kNormSettled = 4;    // on a mark, unambiguous
 // (raises when the split fails).
 void settle_split(void* instance, rvm_location* location);
 
+// Normalises a register before a move; raises when it holds no place.
+void settle_for_move(void* instance, rvm_location* location);
+
 // Settles a register before a test move; false (the test fails) when its
 // place runs off the chart or lies inside a token. On a mark of a
 // coincident run it takes the rightmost.

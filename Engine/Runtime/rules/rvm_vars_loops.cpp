@@ -305,8 +305,7 @@ void vscanadvUptoToken(void* instance) {
 
 int32_t rpta_movel(void* instance, int32_t stream) {
   rvm_location* r = rpta(instance);
-  if (r->node == 0) rvm_raise_error(instance);
-  if (!(r->flags & kLocSettled)) vnormalize(instance, r);
+  settle_for_move(instance, r);
   settle_at(r, vmovel(instance, r->node, stream));
   return 0;
 }
