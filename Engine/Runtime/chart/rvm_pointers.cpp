@@ -23,6 +23,36 @@ bool undefined_length(int s, int32_t d) {
 
 }  // namespace
 
+namespace rvm {
+
+void settle_split(void* instance, rvm_location* l) {
+  if ((l->flags & kLocSettled) || l->node == 0) return;
+  if (vnormalize(instance, l) == kNormInToken) {
+    const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
+    if (g == 0) rvm_raise_error(instance);
+    l->node = g;
+  }
+  l->offset = 0;
+  l->flags = kLocSettled;
+}
+
+void settle_for_move(void* instance, rvm_location* l) {
+  if (l->node == 0) rvm_raise_error(instance);
+  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+}
+
+bool settle_for_test(void* instance, rvm_location* l) {
+  if (l->node == 0) return false;
+  if (!(l->flags & kLocSettled)) {
+    const int code = vnormalize(instance, l);
+    if (code < kNormAmbiguous) return false;
+    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
+  }
+  return true;
+}
+
+}  // namespace rvm
+
 extern "C" {
 
 int vnormalize(void* instance, rvm_location* loc) {
@@ -166,15 +196,7 @@ int32_t lpta_rpta_loadp(void* instance, void* a, void* b) {
 
 int32_t lpta_storep(void* instance, void* var) {
   rvm_location* l = lpta(instance);
-  if (!(l->flags & kLocSettled) && l->node != 0) {
-    if (vnormalize(instance, l) == kNormInToken) {
-      const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
-      if (g == 0) rvm_raise_error(instance);
-      l->node = g;
-    }
-    l->offset = 0;
-    l->flags = kLocSettled;
-  }
+  settle_split(instance, l);
   if (chart(instance)->in_test) {
     const rvm_value_ref ref{static_cast<unsigned char*>(var) + 4, kTypePointer, 0};
     vpush_var(instance, &ref);
@@ -185,28 +207,21 @@ int32_t lpta_storep(void* instance, void* var) {
 
 int32_t lpta_movel(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) rvm_raise_error(instance);
-  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+  settle_for_move(instance, l);
   settle_at(l, vmovel(instance, l->node, s));
   return 0;
 }
 
 int32_t lpta_mover(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) rvm_raise_error(instance);
-  if (!(l->flags & kLocSettled)) vnormalize(instance, l);
+  settle_for_move(instance, l);
   settle_at(l, vmover(instance, l->node, s));
   return 0;
 }
 
 int32_t lpta_tstmover(void* instance, int32_t s) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) return 1;
-  if (!(l->flags & kLocSettled)) {
-    const int code = vnormalize(instance, l);
-    if (code < kNormAmbiguous) return 1;
-    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
-  }
+  if (!settle_for_test(instance, l)) return 1;
   settle_at(l, vmover(instance, l->node, s));
   return 0;
 }

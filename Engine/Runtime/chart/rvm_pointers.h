@@ -18,6 +18,18 @@ constexpr int kNormOffChart = 1;   // the offset runs off the chart
 constexpr int kNormInToken = 2;    // the place lies inside a token
 constexpr int kNormAmbiguous = 3;  // on a mark of a coincident run: the caller chooses
 constexpr int kNormSettled = 4;    // on a mark, unambiguous
+
+// Settles a register; a place inside a token becomes a new mark there
+// (raises when the split fails).
+void settle_split(void* instance, rvm_location* location);
+
+// Normalises a register before a move; raises when it holds no place.
+void settle_for_move(void* instance, rvm_location* location);
+
+// Settles a register before a test move; false (the test fails) when its
+// place runs off the chart or lies inside a token. On a mark of a
+// coincident run it takes the rightmost.
+bool settle_for_test(void* instance, rvm_location* location);
 }  // namespace rvm
 
 extern "C" {

@@ -397,6 +397,30 @@ rvm_dict_volume* rule_volume(const rvm_dict_set* set, int32_t index) {
   return set->volumes[index];
 }
 
+// The volume a step of an iteration reads, the caller's key and
+// translation cleared first; null, with the answer in *status, where there
+// is none (no set, a set that failed to build, an index out of range).
+rvm_dict_volume* iterated_volume(rvm_dict_set* set, int32_t index, const char** key, const char** translation,
+                                 int* status) {
+  if (key != nullptr) *key = nullptr;
+  if (translation != nullptr) *translation = nullptr;
+  *status = kAtEnd;
+  if (set == nullptr) return nullptr;
+  if (set->construction_error != 0) {
+    *status = set->construction_error;
+    return nullptr;
+  }
+  if (!valid_index(index)) return nullptr;
+  return set->volumes[index];
+}
+
+// The entry the volume's iteration stands on, handed to the caller.
+int iterated_entry(rvm_dict_volume* v, const char** key, const char** translation) {
+  if (key != nullptr) *key = hashIterString(&v->iter);
+  if (translation != nullptr) *translation = static_cast<const char*>(hashIterRef(&v->iter));
+  return kOk;
+}
+
 }  // namespace
 
 extern "C" {
@@ -503,36 +527,26 @@ int ds_updateEntry(rvm_dict_set* set, int32_t index, const char* key, const char
 }
 
 int ds_findFirst(rvm_dict_set* set, int32_t index, const char** key, const char** translation) {
-  if (key != nullptr) *key = nullptr;
-  if (translation != nullptr) *translation = nullptr;
-  if (set == nullptr) return kAtEnd;
-  if (set->construction_error != 0) return set->construction_error;
-  if (!valid_index(index)) return kAtEnd;
-  rvm_dict_volume* v = set->volumes[index];
+  int status = kOk;
+  rvm_dict_volume* v = iterated_volume(set, index, key, translation, &status);
+  if (v == nullptr) return status;
   if (v->table == nullptr || !hashIterConstruct(&v->iter, v->table)) {
     v->iter_live = 0;
     return kAtEnd;
   }
   v->iter_live = 1;
-  if (key != nullptr) *key = hashIterString(&v->iter);
-  if (translation != nullptr) *translation = static_cast<const char*>(hashIterRef(&v->iter));
-  return kOk;
+  return iterated_entry(v, key, translation);
 }
 
 int ds_findNext(rvm_dict_set* set, int32_t index, const char** key, const char** translation) {
-  if (key != nullptr) *key = nullptr;
-  if (translation != nullptr) *translation = nullptr;
-  if (set == nullptr) return kAtEnd;
-  if (set->construction_error != 0) return set->construction_error;
-  if (!valid_index(index)) return kAtEnd;
-  rvm_dict_volume* v = set->volumes[index];
+  int status = kOk;
+  rvm_dict_volume* v = iterated_volume(set, index, key, translation, &status);
+  if (v == nullptr) return status;
   if (v->table == nullptr || !v->iter_live || !hashIterNext(&v->iter)) {
     v->iter_live = 0;
     return kAtEnd;
   }
-  if (key != nullptr) *key = hashIterString(&v->iter);
-  if (translation != nullptr) *translation = static_cast<const char*>(hashIterRef(&v->iter));
-  return kOk;
+  return iterated_entry(v, key, translation);
 }
 
 const char* ds_lookup(rvm_dict_set* set, int32_t index, const char* key) {

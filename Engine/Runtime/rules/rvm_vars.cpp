@@ -100,17 +100,6 @@ void init_token(int s, void* data, const void* field0) {
               static_cast<std::size_t>(d->feature_length));
 }
 
-void settle_split(void* instance, rvm_location* l) {
-  if ((l->flags & kLocSettled) || l->node == 0) return;
-  if (vnormalize(instance, l) == kNormInToken) {
-    const uint32_t g = vsplit_time(instance, l->stream, l->node, l->offset);
-    if (g == 0) rvm_raise_error(instance);
-    l->node = g;
-  }
-  l->offset = 0;
-  l->flags = kLocSettled;
-}
-
 void store_pointer(void* instance, void* variable, uint32_t node) {
   tvar_trail(instance, variable);
   set_var_word(variable, static_cast<int32_t>(node));

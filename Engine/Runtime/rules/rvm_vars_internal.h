@@ -14,10 +14,6 @@ bool assign_ref(const rvm_value_ref& dst, const rvm_value_ref& src);
 // A fresh token of stream s into data, with field 0 given in its own format.
 void init_token(int s, void* data, const void* field0);
 
-// Settles a register; a place inside a token becomes a new mark there
-// (raises when the split fails).
-void settle_split(void* instance, rvm_location* location);
-
 // Stores a node into a pointer variable, trailing it inside a test.
 void store_pointer(void* instance, void* variable, uint32_t node);
 

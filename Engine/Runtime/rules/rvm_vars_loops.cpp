@@ -305,39 +305,15 @@ void vscanadvUptoToken(void* instance) {
 
 int32_t rpta_movel(void* instance, int32_t stream) {
   rvm_location* r = rpta(instance);
-  if (r->node == 0) rvm_raise_error(instance);
-  if (!(r->flags & kLocSettled)) vnormalize(instance, r);
-  uint32_t x = r->node;
-  if (x == 0) rvm_raise_error(instance);
-  Walk w(instance);
-  for (uint32_t n = left(instance, x, stream); n != 0 && is_mark(n); n = left(instance, x, stream)) {
-    x = n;
-    w.step();
-  }
-  r->node = x;
-  r->offset = 0;
-  r->flags = kLocSettled;
+  settle_for_move(instance, r);
+  settle_at(r, vmovel(instance, r->node, stream));
   return 0;
 }
 
 int32_t lpta_tstmovel(void* instance, int32_t stream) {
   rvm_location* l = lpta(instance);
-  if (l->node == 0) return 1;
-  if (!(l->flags & kLocSettled)) {
-    const int code = vnormalize(instance, l);
-    if (code < kNormAmbiguous) return 1;
-    if (code == kNormAmbiguous) l->node = rmost(instance, l->stream, l->node);
-  }
-  uint32_t x = l->node;
-  if (x == 0) return 1;
-  Walk w(instance);
-  for (uint32_t n = left(instance, x, stream); n != 0 && is_mark(n); n = left(instance, x, stream)) {
-    x = n;
-    w.step();
-  }
-  l->node = x;
-  l->offset = 0;
-  l->flags = kLocSettled;
+  if (!settle_for_test(instance, l)) return 1;
+  settle_at(l, vmovel(instance, l->node, stream));
   return 0;
 }
 

@@ -2,12 +2,15 @@
 // section and the program's own, the phonemes of the program's section,
 // and its eight voice presets (preset 1's pitch baseline and preset 8's
 // roughness shown). A module after the first contributes only its own
-// section.
+// section. A dialect's presets are its language's block plus the dialect
+// number; `phones_check`, when given, looks further into the section's
+// phonemes while the registry holds them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,9 @@
 
 namespace config_text {
 
-inline void expect_engine_reads_section(const rvm_lang& lang, int32_t dialect, const char* section, int phonemes,
-                                        int pitch_1, int roughness_8) {
+inline void expect_engine_reads_section(
+    const rvm_lang& lang, int32_t dialect, const char* section, int phonemes, int pitch_1, int roughness_8,
+    const std::function<void(eng_registry*, lang_id*)>& phones_check = {}) {
   ini_reader reader{lang.ini_text, lang.ini_size - 1, 0};
   std::vector<std::string> sections;
   for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
@@ -31,13 +35,14 @@ inline void expect_engine_reads_section(const rvm_lang& lang, int32_t dialect, c
   EXPECT_NE(phones, nullptr);
   if (phones != nullptr) {
     EXPECT_EQ(phones->count, phonemes);
+    if (phones_check) phones_check(&reg, language);
   }
   lang_delete(language);
   eng_dtor(&reg);
   auto* table = new standard_voice_table();
   ini_reader again{lang.ini_text, lang.ini_size - 1, 0};
   isv_fill(table, &again);
-  const voice_block& block = table->blocks[((dialect >> 16) - 1) * kVoiceDialects];
+  const voice_block& block = table->blocks[((dialect >> 16) - 1) * kVoiceDialects + (dialect & 0xFFFF)];
   EXPECT_EQ(block.dialectPresent, 1);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
   EXPECT_EQ(block.voices[1].params[kVoicePitch], pitch_1);

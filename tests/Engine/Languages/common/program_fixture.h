@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,7 @@
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/io/rvm_logio.h"
+#include "Engine/Runtime/kernels/rvm_kernel.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/program/rvm_instance.h"
@@ -160,6 +162,19 @@ inline uintptr_t spy_register_voice(const uintptr_t* args) {
     if (k != 4 && k != 5) row.push_back(registered_short(args[k]));
   registered_voices.push_back(row);
   return static_cast<uintptr_t>(-1);
+}
+
+// The globals a record lays out end with room left in its instance for
+// those its later stages add (48 bytes); printed with the count of the
+// module they stand for, where it is known (module_globals > 0).
+inline void expect_globals_leave_room(const rvm::Manifest& m, const rvm_lang& lang, int module_globals = 0) {
+  int32_t last = 0;
+  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
+  const std::string of_module =
+      module_globals > 0 ? " (the module has " + std::to_string(module_globals) + ")" : std::string();
+  std::printf("%s: %d globals%s, the last cell at byte %d of %d\n", lang.module_name, m.global_count,
+              of_module.c_str(), static_cast<int>(rvm::kGlobalsStart + last), lang.instance_size);
+  EXPECT_LT(rvm::kGlobalsStart + last + 48, lang.instance_size);
 }
 
 // The items of a record's configuration text, as its NUL-ended strings.

@@ -18,6 +18,7 @@
 #include "Engine/Services/registry.h"
 #include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -48,12 +49,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[84], "`");
   // The globals laid out so far leave room in the instance for those the
   // later stages add.
-  const rvm::Manifest& m = German::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("dede61: %d globals, the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), de.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, de.instance_size);
+  program_test::expect_globals_leave_room(German::manifest(), de);
   // The field the segment layout's last entry names, and the VC value.
   EXPECT_EQ(rvm::field_number(German::manifest(), "phone", "after"), 15);
   EXPECT_EQ(rvm::value_number(German::manifest(), "phone", "manner_of_artic", "VC"), 8);
@@ -82,29 +78,12 @@ TEST(Record, TheConfigurationTextReadsAsTheGermanSection) {
   EXPECT_EQ(v[52], "Phoneme35=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0");
   EXPECT_EQ(v[59], "Phoneme42=111 101 126 0 0 0 0 25 0 130 130 60 60 0 255");
 
-  ini_reader reader{de.ini_text, de.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[4.0]"})) << "the reader stops at 0xFF";
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* german = lang_fromId(0x40000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, german));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 43);
-  const uint32_t oe_nasal = ph_getPhoneme(&reg, german, ph_code(phoneme_entry{{111, 101, 126, 0}, {}, 0, 0, {}}));
-  ASSERT_NE(oe_nasal, 0u);
-  EXPECT_EQ(static_cast<const phoneme_entry*>(pvv::at(oe_nasal))->more[7], 255);
-  lang_delete(german);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{de.ini_text, de.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(4 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  // The reader stops at 0xFF.
+  config_text::expect_engine_reads_section(de, 0x40000, "[4.0]", 43, 65, 18, [](eng_registry* reg, lang_id* german) {
+    const uint32_t oe_nasal = ph_getPhoneme(reg, german, ph_code(phoneme_entry{{111, 101, 126, 0}, {}, 0, 0, {}}));
+    ASSERT_NE(oe_nasal, 0u);
+    EXPECT_EQ(static_cast<const phoneme_entry*>(pvv::at(oe_nasal))->more[7], 255);
+  });
 }
 
 // The globals bound into the kernels' layouts, against where the German

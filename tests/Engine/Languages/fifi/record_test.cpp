@@ -73,12 +73,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(phone.feature_length, 7);
   // The globals laid out within the instance; the module's own count of
   // globals is 801.
-  const rvm::Manifest& m = Finnish::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("fifi: %d globals (the module has 801), the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), fi.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, fi.instance_size);
+  program_test::expect_globals_leave_room(Finnish::manifest(), fi, 801);
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {

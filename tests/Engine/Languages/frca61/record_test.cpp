@@ -21,6 +21,7 @@
 #include "Engine/Services/registry.h"
 #include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/full_arena.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
@@ -107,26 +108,7 @@ TEST(Record, TheConfigurationTextReadsAsTheCanadianSection) {
   EXPECT_EQ(v[17 + 32], "Phoneme32=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0");
   EXPECT_EQ(v[17 + 40], "Phoneme40=111 101 126 0 0 0 0 25 30 130 100 60 60 0 255");
 
-  ini_reader reader{ca.ini_text, ca.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[3.1]"}));
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* canada = lang_fromId(0x30001);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, canada));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 41);
-  lang_delete(canada);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{ca.ini_text, ca.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(3 - 1) * kVoiceDialects + 1];
-  EXPECT_EQ(block.dialectPresent, 1);
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 65);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  config_text::expect_engine_reads_section(ca, 0x30001, "[3.1]", 41, 65, 18);
 }
 
 // The globals are the French declaration at the same places, and the start

@@ -18,6 +18,7 @@
 #include "Engine/Services/registry.h"
 #include "Engine/Services/voices.h"
 #include "Engine/Text/cp1252.h"
+#include "tests/Engine/Languages/common/config_text.h"
 #include "tests/Engine/Languages/common/packed_data.h"
 #include "tests/Engine/Languages/common/program_fixture.h"
 
@@ -58,12 +59,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(frfr61::kStreamTable[frfr61::kPhone].fields[0].value_count, 49);
   // The globals laid out, with the room the later stages have; the
   // module's own count of globals is 805.
-  const rvm::Manifest& m = French::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("frfr61: %d globals (the module has 805), the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), fr.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, fr.instance_size);
+  program_test::expect_globals_leave_room(French::manifest(), fr, 805);
 }
 
 TEST(Record, ThePackedDataStoreIsWhatTheDataTextsGive) {
@@ -90,30 +86,12 @@ TEST(Record, TheConfigurationTextReadsAsTheFrenchSection) {
   EXPECT_EQ(v[45], "Phoneme28=164 0 0 0 0 0 0 0 170 128 0 0 0 0 0");
   EXPECT_EQ(v[52], "Phoneme35=111 126 0 0 0 0 0 25 0 130 130 60 60 0 255");
 
-  ini_reader reader{fr.ini_text, fr.ini_size - 1, 0};
-  std::vector<std::string> sections;
-  for (const char* s = ini_getFirstSection(&reader); s != nullptr; s = ini_getNextSection(&reader)) sections.push_back(s);
-  EXPECT_EQ(sections, (std::vector<std::string>{"[LanguageIndependent]", "[3.0]"})) << "the reader stops at 0xFF";
-  eng_registry reg;
-  ph_ctorWithReader(&reg, reader);
-  lang_id* french = lang_fromId(0x30000);
-  const auto* phones = static_cast<const PhonemeData*>(eng_getData(&reg, french));
-  ASSERT_NE(phones, nullptr);
-  EXPECT_EQ(phones->count, 36);
-  const uint32_t nj = ph_getPhoneme(&reg, french, ph_code(phoneme_entry{{110, 106, 0, 0}, {}, 0, 0, {}}));
-  ASSERT_NE(nj, 0u);
-  EXPECT_EQ(static_cast<const phoneme_entry*>(pvv::at(nj))->more[7], 200);
-  lang_delete(french);
-  eng_dtor(&reg);
-  auto* table = new standard_voice_table();
-  ini_reader again{fr.ini_text, fr.ini_size - 1, 0};
-  isv_fill(table, &again);
-  const voice_block& block = table->blocks[(3 - 1) * kVoiceDialects];
-  EXPECT_EQ(block.dialectPresent, 1);
-  for (int n = 1; n <= 8; ++n) EXPECT_EQ(block.voices[n].present, 1) << n;
-  EXPECT_EQ(block.voices[1].params[kVoicePitch], 69);
-  EXPECT_EQ(block.voices[8].params[kVoiceRoughness], 18);
-  delete table;
+  // The reader stops at 0xFF.
+  config_text::expect_engine_reads_section(fr, 0x30000, "[3.0]", 36, 69, 18, [](eng_registry* reg, lang_id* french) {
+    const uint32_t nj = ph_getPhoneme(reg, french, ph_code(phoneme_entry{{110, 106, 0, 0}, {}, 0, 0, {}}));
+    ASSERT_NE(nj, 0u);
+    EXPECT_EQ(static_cast<const phoneme_entry*>(pvv::at(nj))->more[7], 200);
+  });
 }
 
 // The frication wrapper's globals, bound by name, against where the French

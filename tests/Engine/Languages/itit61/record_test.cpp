@@ -54,12 +54,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(itit61::kStreamTable[itit61::kPhone].fields[0].value_count, 35);
   // The globals laid out, with the room the later stages have; the
   // module's own count of globals is 773.
-  const rvm::Manifest& m = Italian::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("itit61: %d globals (the module has 773), the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), it.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, it.instance_size);
+  program_test::expect_globals_leave_room(Italian::manifest(), it, 773);
 }
 
 // Every row stands for a built rule: a rule the Italian bodies never call

@@ -69,12 +69,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   EXPECT_EQ(phone.feature_length, 7);
   // The globals laid out within the instance; the module's own count of
   // globals is 771.
-  const rvm::Manifest& m = Portuguese::manifest();
-  int32_t last = 0;
-  for (int g = 0; g < m.global_count; ++g) last = std::max(last, rvm::global_offset(m, m.globals[g].name));
-  std::printf("ptbr: %d globals (the module has 771), the last cell at byte %d of %d\n", m.global_count,
-              static_cast<int>(rvm::kGlobalsStart + last), pt.instance_size);
-  EXPECT_LT(rvm::kGlobalsStart + last + 48, pt.instance_size);
+  program_test::expect_globals_leave_room(Portuguese::manifest(), pt, 771);
 }
 
 // Every row stands for a built rule: a rule the Portuguese bodies never call

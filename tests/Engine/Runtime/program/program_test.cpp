@@ -312,6 +312,21 @@ bool parse(const char* text, rvm::DataStore* store, std::string* error) {
   return rvm::parse_data(text, std::strlen(text), store, error, kDataStreams, 3, "x.data");
 }
 
+// What binding a program with no rule bodies reports of a store's
+// symbols and numbers: every datum of it is used by no rule.
+std::string binding_error(const rvm::DataStore& store) {
+  rvm::DataTables t;
+  rvm::data_tables(store, &t);
+  const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
+                        nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
+                        nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
+  rvm_lang record{};
+  rvm::ProgramTables tables;
+  std::string e;
+  EXPECT_FALSE(rvm::bind_program(m, &record, tables, &e));
+  return e;
+}
+
 TEST(ProgramData, AFamilyWhoseFirstNumberHasALeadingZeroNamesItsMembersWithAsManyDigits) {
   rvm::DataStore d;
   std::string error;
@@ -428,18 +443,6 @@ TEST(ProgramData, AStoreReadBackFromItsImageIsTheStoreItWasMadeFrom) {
   EXPECT_EQ(back.value_tables[0].rows[1].cells[1].op, rvm::CellOp::add_if_at_least);
   EXPECT_EQ(back.value_tables[0].file, "two.data");
   // What binding reports of the store names each item's own file and line.
-  auto binding_error = [](const rvm::DataStore& store) {
-    rvm::DataTables t;
-    rvm::data_tables(store, &t);
-    const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
-                          nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
-                          nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
-    rvm_lang record{};
-    rvm::ProgramTables tables;
-    std::string e;
-    EXPECT_FALSE(rvm::bind_program(m, &record, tables, &e));
-    return e;
-  };
   EXPECT_EQ(binding_error(back), binding_error(d));
   // Read in place, the store is the same but its bytes stay in the image.
   rvm::DataStore in_place;
@@ -564,15 +567,7 @@ TEST(ProgramBinding, DataThatNoBodyUsesFailsTheBindingWithItsLine) {
   rvm::DataStore d;
   std::string error;
   ASSERT_TRUE(parse("literal used phone n\nliteral spare phone n\nset roots 3 inp ab\n", &d, &error)) << error;
-  rvm::DataTables t;
-  rvm::data_tables(d, &t);
-  const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
-                        nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
-                        nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
-  rvm_lang record{};
-  rvm::ProgramTables tables;
-  EXPECT_FALSE(rvm::bind_program(m, &record, tables, &error));
-  EXPECT_EQ(error,
+  EXPECT_EQ(binding_error(d),
             "x.data:1: symbol used is used by no rule; x.data:2: symbol spare is used by no rule; "
             "x.data:3: set roots is used by no rule");
 }
@@ -586,15 +581,7 @@ TEST(ProgramBinding, UnusedDataNamesTheFileItCameFrom) {
   const char second[] = "literal other phone n\n";
   ASSERT_TRUE(rvm::parse_data(first, sizeof first - 1, &d, &error, kDataStreams, 3, "one.data")) << error;
   ASSERT_TRUE(rvm::parse_data(second, sizeof second - 1, &d, &error, kDataStreams, 3, "two.data")) << error;
-  rvm::DataTables t;
-  rvm::data_tables(d, &t);
-  const rvm::Manifest m{0x7F0001, "Data test", 256,     kDataStreams, 3,       nullptr,          0,       nullptr, 0,
-                        nullptr,  0,           nullptr, 0,            t.symbols.data(), static_cast<int>(t.symbols.size()),
-                        nullptr,  0,           t.numbers.data(), static_cast<int>(t.numbers.size())};
-  rvm_lang record{};
-  rvm::ProgramTables tables;
-  EXPECT_FALSE(rvm::bind_program(m, &record, tables, &error));
-  EXPECT_EQ(error,
+  EXPECT_EQ(binding_error(d),
             "one.data:1: symbol spare is used by no rule; two.data:1: symbol other is used by no rule; "
             "one.data:2: set roots is used by no rule");
 }
