@@ -60,6 +60,12 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"Say because now.", "`[.0bI.1k@z]"},
       {"Say upon now.", "`[.0x.1p@n]"},
       {"Say anyone now.", "`[.1E.0ni.0wHn]"},
+      // The inflections of a British root read through that root, not
+      // through a whole-word entry with the other variety's vowels.
+      {"Two lieutenants.", "`[.0lEf.1tE.0nxnts]"},
+      {"It was scheduled.", "`[.1SE.0dyuld]"},
+      {"Some tomatoes.", "`[.0tx.1ma.0toz]"},
+      {"Vitamins.", "`[.1vI.0tx.0mInz]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};
