@@ -66,6 +66,10 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"It was scheduled.", "`[.1SE.0dyuld]"},
       {"Some tomatoes.", "`[.0tx.1ma.0toz]"},
       {"Vitamins.", "`[.1vI.0tx.0mInz]"},
+      // A compound no dictionary lists splits into its two roots, also in
+      // a word after one whose suffix cut closed the split for that word.
+      {"The chequebook.", "`[.1CEk.2bUk]"},
+      {"Its organisation, then a homebook.", "`[.1hom.2bUk]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};
