@@ -629,14 +629,44 @@ def read_holdout_spellings(path):
         return {line.split("\t")[0] for line in f if line.strip() and not line.startswith("#")}
 
 
+def inflections_of_authored(lexicon, routes, authored):
+    """The generated inflections (the -s, -es, -ed, -d and -ing forms) of an
+    authored root whose British phones differ from the generated ones, when
+    the inflection says the generated root (schedules and scheduled beside
+    the authored schedule).  Held whole, such a word would keep the reading
+    the authored entry mends, as the whole word is looked up before its
+    root; left out, the suffix strippers find the authored root.  An
+    inflection that does not begin with the generated root's phones is
+    another word (buffeted beside buffet) and stays.  The kept plurals'
+    list does not hold them back: a plural of it was kept because the
+    singular reads it otherwise than its entry, and here the entry says
+    the reading the authored root mends (tomatoes).  lexicon and routes
+    are as the generator built them, before the authored entries replace
+    theirs."""
+    mended = {key: lexicon[key][0] for entries in authored.values() for key, entry in entries.items()
+              if key in lexicon and lexicon[key][0] != entry[0]}
+    out = set()
+    for word, name in routes.items():
+        if name not in us.PLURAL_PRUNED_DICTIONARIES or word in mended:
+            continue
+        if any(us.is_inflected(word, lexicon[word][0], {base: [mended[base]]})
+               for base in us.inflection_bases(word) if base in mended):
+            out.add(word)
+    return out
+
+
 def build(source, common, names, places, authored, holdout_spellings):
-    """(lexicon, routes, homographs, holdout, counts) from the read inputs,
-    as the US English generator builds them, with British pronunciations."""
+    """(lexicon, routes, homographs, holdout, counts, inflections) from the
+    read inputs, as the US English generator builds them, with British
+    pronunciations; inflections are the words inflections_of_authored
+    finds, which the writing leaves out."""
     lexicon, routes, homographs, _, counts = us.build(source, common, names, places, convert=british)
+    inflections = inflections_of_authored(lexicon, routes, authored)
+    counts["inflections_of_authored_left_out"] = len(inflections)
     us.apply_authored(lexicon, routes, homographs, holdout_spellings, authored, counts)
     holdout = {w for w in holdout_spellings if w in lexicon and routes[w] not in ("UKroots1", "UKroots2")}
     counts["holdout"] = len(holdout)
-    return lexicon, routes, homographs, holdout, counts
+    return lexicon, routes, homographs, holdout, counts, inflections
 
 
 def main(argv=None):
@@ -667,12 +697,13 @@ def main(argv=None):
     source = us.read_source(os.path.join(pkg, "index.js"))
     common, names, places = us.read_lists(args.lists)
     authored = read_authored(args.authored)
-    lexicon, routes, homographs, holdout, counts = build(source, common, names, places, authored,
-                                                         read_holdout_spellings(args.holdout_spellings))
+    lexicon, routes, homographs, holdout, counts, inflections = build(
+        source, common, names, places, authored, read_holdout_spellings(args.holdout_spellings))
     style = {"tool": TOOL, "program": "UK English", "numbers": DICTIONARY_NUMBERS}
     # The r rules' block set holds the plurals left out too: it is read by
     # spelling, whichever way a word's phones are found.
     pruned, dropped = us.prune_routes(lexicon, routes, keep)
+    pruned = {w: name for w, name in pruned.items() if w not in inflections}
     counts["regular_plurals_left_out"] = len(dropped)
     us.write_all(args.out, args.holdout, lexicon, pruned, homographs, holdout, counts, version, style, singulars)
     marked = us.s_endings({w: (name, 0, lexicon[w][0]) for w, name in pruned.items()}, singulars)

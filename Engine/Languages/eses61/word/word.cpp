@@ -266,7 +266,7 @@ bool word_level_rules(rvm::Rule& r, const WordLevelUses& u, rvm::PtrVar first, r
 // that is empty has no literal (the row says which it has).
 #define WORDS_BOTH(R, X) \
   R(X, pizza) R(X, jazz) R(X, hockey) R(X, software) R(X, show) R(X, iceberg) R(X, veintiun) \
-  R(X, oaxaca) R(X, xochimilco) R(X, sandwich) R(X, jeans)
+  R(X, oaxaca) R(X, xochimilco) R(X, taxco) R(X, texcoco) R(X, mixteca) R(X, mixteco) R(X, sandwich) R(X, jeans)
 #define WORDS_BEFORE_ONLY(R, X) R(X, ballet)
 #define WORDS_AFTER_ONLY(R, X) R(X, out)
 #define WORD_ACTION(X, n) X(Action, a_##n, "words:" #n) X(Text, v_##n, "words." #n ".vowel")

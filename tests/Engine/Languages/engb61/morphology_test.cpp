@@ -231,6 +231,28 @@ TEST_F(Morphology, SplitPrefixesAreCountedAndOnlyANonCliticSuffixCounts) {
   }
 }
 
+// The per-word reset gives the analysis its counts and reopens the
+// compound split under the names the UK rules give them, which are the
+// cells the shared analysis reads: a word whose suffix cut closed the
+// split (or that counted two roots) leaves the next word as a new one.
+TEST_F(Morphology, TheWordResetReachesTheCellsTheAnalysisReads) {
+  set_global("compound_allowed", 0);
+  set_global("root_count", 2);
+  set_global("root_changed", 0);
+  set_global("suffix_count", 3);
+  ASSERT_EQ(run("init_eng_morph_vars"), 0);
+  EXPECT_EQ(global("compound_allowed"), 1);
+  EXPECT_EQ(global("root_count"), 1);
+  EXPECT_EQ(global("root_changed"), 1);
+  EXPECT_EQ(global("suffix_count"), 0);
+  // So a compound no dictionary lists splits after the reset alone.
+  lay("chequebook");
+  set_global("compound_allowed", 0);
+  ASSERT_EQ(run("init_eng_morph_vars"), 0);
+  EXPECT_EQ(analyse(), 0);
+  EXPECT_EQ(morphs(), "cheque:root/dict book:root/dict");
+}
+
 // The UK roots (UKroots1 tomato, UKroots2 garage) are tried in the UK
 // variety and not at all in the other, where the shared roots still
 // answer; a UK root stands in no shared dictionary, so the UK variety's

@@ -60,6 +60,16 @@ TEST(Printout, TheEngineSpeaksTheBritishReading) {
       {"Say because now.", "`[.0bI.1k@z]"},
       {"Say upon now.", "`[.0x.1p@n]"},
       {"Say anyone now.", "`[.1E.0ni.0wHn]"},
+      // The inflections of a British root read through that root, not
+      // through a whole-word entry with the other variety's vowels.
+      {"Two lieutenants.", "`[.0lEf.1tE.0nxnts]"},
+      {"It was scheduled.", "`[.1SE.0dyuld]"},
+      {"Some tomatoes.", "`[.0tx.1ma.0toz]"},
+      {"Vitamins.", "`[.1vI.0tx.0mInz]"},
+      // A compound no dictionary lists splits into its two roots, also in
+      // a word after one whose suffix cut closed the split for that word.
+      {"The chequebook.", "`[.1CEk.2bUk]"},
+      {"Its organisation, then a homebook.", "`[.1hom.2bUk]"},
   };
   for (const auto& c : cases) {
     char out[512] = {};

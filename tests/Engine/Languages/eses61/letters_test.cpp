@@ -78,6 +78,7 @@ TEST_F(Letters, EachLetterReadsByItsNeighbours) {
       {"jam\363n", "j a m o n"},
       {"examen", "e k s a m e n"},
       {"m\351xico", "m e j i k o"},
+      {"xalapa", "j a l a p a"},
       {"xil\363fono", "s i l o f o n o"},
       // p before s and n at the start, ph.
       {"psicolog\355a", "s i k o l o j i a"},

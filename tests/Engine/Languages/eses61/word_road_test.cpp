@@ -42,10 +42,14 @@ TEST_F(Road, ADictionaryWordIsItsStoredPronunciation) {
       {"iceberg", "a y s b e r g", "ays.'berg"},
       {"out", "a w t", "'awt"},
       {"ballet", "b a l e", "ba.'le"},
-      // Place names whose x is s and whose first o is the glide, and loans
+      // Place names whose x is s and whose first o is the glide (the s
+      // opens the next syllable, as in pescado), and loans
       // said as heard.
       {"oaxaca", "w a j a k a", "wa.'ja.ka"},
       {"xochimilco", "s o t S i m i l k o", "so.tSi.'mil.ko"},
+      {"taxco", "t a s k o", "'ta.sko"},
+      {"texcoco", "t e s k o k o", "te.'sko.ko"},
+      {"mixteca", "m i s t e k a", "mi.'ste.ka"},
       {"s\xe1ndwich", "s a n w i t S", "'sa.nwitS"},
       {"jeans", "L i n s", "'Lins"},
   };

@@ -54,6 +54,7 @@ struct Case {
 TEST_F(Dictionaries, EachRuleGivesItsEntriesBritishPhonesAndStress) {
   const Case cases[] = {
       {"UKroots1", "tomato", "t x m a t o", 10},
+      {"UKroots1", "scarecrow", "s k E r k r o", 12},  // SQUARE, not the source's TRAP
       {"UKroots2", "garage", "g A r a Z", 10},
       {"UKroots2", "controversy", "k @ n t r x v R r s i", 1000},
       {"roots1b", "dance", "d Aa n s", 1},        // BATH

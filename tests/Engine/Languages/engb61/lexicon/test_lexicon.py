@@ -302,6 +302,41 @@ class Generation(unittest.TestCase):
             run_fixture(os.path.join(self.tmp.name, "clash"), authored)
 
 
+class InflectionsOfAuthoredRoots(unittest.TestCase):
+    # A generated inflection that says the generated reading of an
+    # authored root would keep, looked up whole before its root, the
+    # reading the authored entry mends.
+    def test_only_inflections_saying_the_mended_root_are_left_out(self):
+        lexicon = {
+            "schedule": ("s k E J U l".split(), "10"),       # mended below
+            "schedules": ("s k E J U l z".split(), "10"),
+            "scheduled": ("s k E J U l d".split(), "10"),
+            "scheduling": ("s k E J U l X G".split(), "100"),
+            "buffet": ("b x f e".split(), "01"),             # mended below
+            "buffeted": ("b H f X t X d".split(), "100"),    # the other word
+            "weekend": ("w i k E n d".split(), "21"),        # authored as generated
+            "weekends": ("w i k E n d z".split(), "21"),
+            "walk": ("w c k".split(), "1"),                  # not authored
+            "walked": ("w c k t".split(), "1"),
+            "schedulers": ("s k E J U l x r z".split(), "100"),  # no regular inflection
+        }
+        routes = {w: "eng_words" for w in lexicon}
+        routes.update({"schedule": "roots4", "buffet": "roots1b", "weekend": "roots5", "walk": "roots5"})
+        routes["schedulings"] = "places"
+        lexicon["schedulings"] = ("s k E J U l X G z".split(), "100")   # a place stays whole
+        authored = {"UKroots1": {"schedule": ("S E d y u l".split(), "10"),
+                                 "buffet": ("b U f e".split(), "10"),
+                                 "weekend": ("w i k E n d".split(), "21")}}
+        self.assertEqual(generate.inflections_of_authored(lexicon, routes, authored),
+                         {"schedules", "scheduled", "scheduling"})
+
+    def test_the_checked_in_words_hold_none_of_the_mended_roots_inflections(self):
+        dicts = read_all(LEXICON)
+        for word in ("schedules", "scheduled", "lieutenants", "tomatoes", "vitamins", "zebras", "herbs"):
+            with self.subTest(word):
+                self.assertNotIn(word, dicts["eng_words"][1])
+
+
 class CheckedInData(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -343,9 +378,12 @@ class CheckedInData(unittest.TestCase):
             if word in found:
                 self.assertEqual(found[word][1], phones.split(), word)
             else:
-                # Left out for its singular: the -s stripper says it.
+                # Left out for its singular: the -s stripper says it; or
+                # an inflection of an authored root, read through that root.
                 pattern = generate.us.pattern_value(digits)
-                self.assertTrue(us_tests.left_out_as_plural(word, pattern, phones.split(), self.dicts), word)
+                authored = set(self.dicts["UKroots1"][1]) | set(self.dicts["UKroots2"][1])
+                self.assertTrue(us_tests.left_out_as_plural(word, pattern, phones.split(), self.dicts) or
+                                any(b in authored for b in generate.us.inflection_bases(word)), word)
 
     def test_the_block_set_lists_the_possessive_of_every_marked_member(self):
         with open(os.path.join(LEXICON, generate.BLOCK_SET), encoding="ascii") as f:
