@@ -501,6 +501,10 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
       {"Il voit J. Dupont.", "il voit ji dupont"},
       {"Il voit M. Dupont.", "il voit monsieur dupont"},
       {"Le 3 M. Dupont vient.", "le trois monsieur dupont vient"},
+      // M after an amount with no name after it is the million (vingt
+      // monsieur was read).
+      {"Il a 3 M de plus.", "il a trois millions de plus"},
+      {"Il a 20M.", "il a vingt millions"},
   };
   for (const int32_t dialect : {kFrance, kCanada}) {
     for (const auto& c : cases) {
