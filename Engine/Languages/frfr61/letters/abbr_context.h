@@ -63,6 +63,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, before_else, "abbr.av")                                            \
   X(Action, a_for_example, "abbreviations:p_ex")                             \
   X(Text, for_example_next, "abbr.p_ex.before")                              \
+  X(Text, for_example_next_capitals, "abbr.p_ex.before_capitals")            \
   X(Text, for_example, "abbr.p_ex")                                          \
   X(Text, page, "abbr.p_ex.page")                                            \
   X(Action, a_saint, "abbreviations:s_name")                                 \
@@ -156,11 +157,19 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
 // "voir p. 12-15"); any other "p." is left to the letter readers ("la
 // lettre p."): null then.
+// The period after the letters, its blanks, then the second part of
+// "p. ex." as the literal writes it.
 template <class U>
-const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
+bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm::use::Text& second) {
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
   const uint32_t after_stop = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
-  if (after_stop != 0 && spelled_at(r, u, after_stop, u.for_example_next)) return &u.for_example;
+  return after_stop != 0 && spelled_at(r, u, after_stop, second);
+}
+
+template <class U>
+const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
+  if (before_for_example(r, u, end, u.for_example_next) || before_for_example(r, u, end, u.for_example_next_capitals))
+    return &u.for_example;
   const uint32_t past = past_period_and_blank(r, u, end);
   return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
 }

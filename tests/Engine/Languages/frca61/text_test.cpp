@@ -289,6 +289,8 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"p. ex.", 1, "", "par. ex."},
       {"p. 12", 1, "", "page. 12"},
+      {"P. EX.", 1, "", "par. EX."},  // in capitals too (the letter was named)
+      {"P. 12", 1, "", "page. 12"},
       {"p.", 1, "", ""},
       {"art. 5", 3, "", "article. 5"},
       {"art.", 3, "", ""},

@@ -145,6 +145,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      // In capitals too (its letters were named and the period of P. ended
+      // the sentence).
+      {"Des fruits, P. EX. des pommes.", "des fruits par exemple des pommes"},
       // A page and an article before their numbers, versus between two
       // names and the century after a numeral: said, and their periods
       // end no sentence.
