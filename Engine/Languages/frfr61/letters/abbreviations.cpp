@@ -88,6 +88,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
 #undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
+  // Before a code's letter and number (art. L. 121-1) the article, though
+  // the capital after its period would begin a sentence.
+  if (action == u.a_art && abbr_context::before_lettered_number(r, u, end.get())) {
+    expansion = &u.e_art;
+    flag = true;
+  }
 #define FREN_ABBR_TITLE_CASE(X, n) \
   if (action == u.a_##n) {         \
     expansion = &u.e_##n;          \

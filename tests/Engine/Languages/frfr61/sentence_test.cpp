@@ -153,6 +153,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // end no sentence.
       {"Voir p. 3 du livre.", "voir page trois du livre"},
       {"Voir art. 5 du code.", "voir article cinq du code"},
+      {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Paris vs. Lyon joue.", "paris versus lyon joue"},
       {"Au XIXe s. on lisait.", "au dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle on lisait"},
