@@ -10,6 +10,7 @@
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
@@ -34,15 +35,25 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
-      R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email)
+      R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
 // by.
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
-      R(X, kilometer_pro_stunde)
+      R(X, kilometer_pro_stunde) R(X, hertz)
+// The units a single letter writes: alone, or after a word, the letter is
+// most often meant ("Vitamin A", "Typ A"); after a number, or after a
+// slash read as "pro" before them (m/s), the unit. Those whose name takes
+// a plural ending have it after any number but one (fünf Stunden, eine
+// Stunde); after "pro" one is meant (Meter pro Sekunde).
+#define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
+  R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+      GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+#define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
 #define GER_TOK_DICT_USES(X)                         \
   X(Stream, inp, "inp")                              \
@@ -52,31 +63,23 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Ptr, action_start, "action_start_ptr")           \
   X(Ptr, action_end, "action_end_ptr")               \
   X(Rule, trailing_period, "process_trailing_period") \
-  X(Stream, word, "word")                            \
-  X(Stream, char_count, "char_count")                \
-  X(Text, one_stem, "one.stem")                      \
-  X(Text, one_last, "numbers.fix_eins.last")         \
-  X(Text, blank, "numbers.fix_eins.after")           \
+  X(Short, previous_kind, "previous_token_kind")     \
+  X(Short, number_kind, "token_kind_number")         \
+  X(Short, slash_kind, "token_kind_slash")           \
+  X(Set, measure_units, "measure_units")             \
+  X(Set, feminine, "abbr.feminine")                  \
+  GER_ONE_AGREEMENT_USES(X)                          \
+  GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
 RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 
-// The stand-alone "eins" a number was read as, the whole input token
-// before the position, loses its s. The last digit of a longer number
-// keeps it (eins Komma eins Kilogramm).
-constexpr int kMaxBlanks = 100;
-
-void one_before_unit(rvm::Rule& r, const GerTokDictUses& u, uint32_t at) {
-  const uint32_t on_word = r.context(at, u.word, rvm::leftwards);
-  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
-  const uint32_t token = word == 0 ? 0 : r.context(rvm::tok_left(word), u.char_count, rvm::leftwards);
-  if (token == 0) return;
-  const rvm::PtrVar p = r.ptr_local(token), s = r.ptr_local();
-  for (int n = 0; n < kMaxBlanks && r.consume(u.blank, p); ++n) {
-  }
-  if (!r.consume(u.one_stem, p)) return;
-  s.set(r, p.get());
-  if (r.consume(u.one_last, p) && r.only_marks_between(p.get(), rvm::tok_right(word), u.inp.number))
-    r.erase(u.inp.number, s, p);
+// Where a unit a single letter writes stands as the unit: after a number,
+// or after a slash that was read as "pro" before it (the slash reader
+// found it among the units of measure).
+bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+  const int16_t previous = u.previous_kind.get(r);
+  if (previous == u.number_kind.get(r)) return true;
+  return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
 }
 
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
@@ -93,6 +96,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_TOKENS(GER_TOKEN_CASE, X)
 #undef GER_TOKEN_CASE
   if (reading == nullptr) return false;
+  bool letter_unit = false;
+#define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
+  GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
+#undef GER_LETTER_UNIT_CASE
+  if (letter_unit && !letter_unit_context(r, u, left, right)) return false;
+  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the
   // abbreviation's own, as the abbreviation reader takes it: the reading
@@ -101,10 +110,17 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   const rvm::PtrVar none = r.ptr_local();
   r.call(u.trailing_period, none, to, none);
   if (!r.insert(*reading, from, to)) return false;
-#define GER_UNIT_CASE(X, n) \
-  if (action == u.a_##n) one_before_unit(r, u, u.action_start.get(r));
+  bool unit = letter_unit;
+#define GER_UNIT_CASE(X, n) unit = unit || action == u.a_##n;
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE
+  if (unit) {
+    const bool one = numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, from, to));
+#define GER_UNIT_PLURAL_CASE(X, n) \
+  if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
+    GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
+#undef GER_UNIT_PLURAL_CASE
+  }
   if (capitalised) {
     const uint32_t start = u.action_start.get(r);
     const uint32_t c = r.on_stream(start, u.inp.number) ? r.next_token(start, u.inp.number) : 0;

@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -70,11 +71,8 @@ using rvm::use::Text;
   X(Text, separator, "abbr.part_separator")                \
   X(Text, alternative, "abbr.alternative")                 \
   X(Rule, plural, "is_plural_abbr")                        \
-  X(Stream, word, "word")                                  \
   X(Set, feminine, "abbr.feminine")                        \
-  X(Text, one_stem, "one.stem")                            \
-  X(Text, one_feminine, "one.feminine")                    \
-  X(Text, one_s, "one.s")                                  \
+  GER_ONE_AGREEMENT_USES(X)                                \
   X(Rule, before_number, "precedes_number")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
@@ -127,29 +125,6 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
-// The word for one before a singular expansion agrees with it: the bare
-// "ein" a digit is read as before a capital becomes "eine" before a
-// feminine noun ("1 Std.": eine Stunde), and the stand-alone "eins" a
-// digit is read as before a small letter loses its s ("1 min.": eine
-// Minute; "1 jh.": ein Jahrhundert). Any other form of one was written by
-// the text and stays.
-void agree_one(rvm::Rule& r, const GerAbbrUses& u, uint32_t at, bool feminine) {
-  const uint32_t on_word = r.context(at, u.word, rvm::leftwards);
-  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
-  if (word == 0) return;
-  const PtrVar from = r.ptr_local(rvm::tok_left(word)), p = r.ptr_local(rvm::tok_left(word));
-  if (!r.consume(u.one_stem, p)) return;
-  const uint32_t word_end = rvm::tok_right(word);
-  const bool bare = r.only_marks_between(p.get(), word_end, u.inp.number);
-  if (!bare && !(r.consume(u.one_s, p) && r.only_marks_between(p.get(), word_end, u.inp.number))) return;
-  if (feminine) {
-    r.insert(u.one_feminine, from, p);
-  } else if (!bare) {
-    r.consume(u.one_stem, from);
-    r.erase(u.inp.number, from, p);
-  }
-}
-
 bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -169,7 +144,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       r.consume(u.plural_##n, end);                                                                     \
       u.action_end.set(r, end.get());                                                                   \
     } else {                                                                                            \
-      agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end));  \
+      numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end)); \
     }                                                                                                   \
     return true;                                                                                        \
   }

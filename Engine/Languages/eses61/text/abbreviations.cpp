@@ -58,6 +58,7 @@ using Text = rvm::use::Text;
 
 #define SPAN_ABBR_USES(X)                               \
   X(Stream, inp, "inp")                                 \
+  X(Stream, char_count, "char_count")                   \
   X(Dictionary, table, "abbreviations")                 \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
@@ -94,6 +95,16 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
   for (const Text& part : readings)
     if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
+}
+
+// Whether the letters at the position belong to the input token of the
+// number before them: no blank parted them ("80s"), so the token the count
+// marks begins elsewhere than at them (past its blanks).
+bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && t != r.next_token(at, u.inp);
 }
 
 // The power sign (² or ³) right after a mark: its index, or -1.
@@ -146,6 +157,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
     if (unit_slash || after_number) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
+    }
+    // s is the second after a number set apart from it (tarda 5 s); written
+    // against the number it is a decade's plural (los 80s).
+    if (after_number && action == u.a_second && !glued_to_number(r, u, left.get())) {
+      expansion = &u.e_second;
+      ending = Ending::plural;
     }
     if (after_number) {
       ABBR_CURRENCY_CODE(ABBR_CASE, X)

@@ -101,6 +101,7 @@ bool insert_single_digit(rvm::Rule& r, const InsertSingleUses& u, PtrVar start, 
   X(Text, zero_word, "digits.zero")                            \
   X(Short, number_type, "number_type")                         \
   X(Short, ordinal, "ordinal_number_type")                     \
+  X(Short, decimal_type, "decimal_number_type")                \
   X(Short, digit_count, "digit_count")                         \
   X(Short, total_digit_count, "total_digit_count")             \
   X(Short, ending_grade, "number_ending_grade")                \
@@ -137,7 +138,12 @@ bool fin_digits(rvm::Rule& r, const DigitWordUses& u, PtrVar start, PtrVar end) 
     else if (weak || strong || partitive) form = &graded(u.one_weak, u.one_strong, u.one_partitive, u.one);
     else if (same_place(r, u.inp, end.get(), u.partitive_adjust_end.get(r))) form = &u.one_before_partitive;
     else {
-      if (u.total_digit_count.get(r) == 1) u.decimal_number_word.set(r, end.get());
+      // A lone one keeps the word after it singular (1 kg: yksi
+      // kilogramma); a one among the decimals does not (2,1 kg: kaksi
+      // pilkku yksi kilogrammaa), though the count of the number's own
+      // digits is one there too.
+      if (u.total_digit_count.get(r) == 1 && u.number_type.get(r) != u.decimal_type.get(r))
+        u.decimal_number_word.set(r, end.get());
       form = &u.one;
     }
   } else if (code == u.act_two.number) {

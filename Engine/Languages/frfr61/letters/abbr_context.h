@@ -48,6 +48,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Value, upper, "inp.letcase=upper")                                       \
   X(Value, lower, "inp.letcase=lower")                                       \
   X(Value, digit, "inp.character_type=digit")                                \
+  X(Value, letter_value, "inp.character_type=letter")                        \
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
   X(Short, slash, "tt_slash")                                                \
@@ -63,6 +64,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, before_else, "abbr.av")                                            \
   X(Action, a_for_example, "abbreviations:p_ex")                             \
   X(Text, for_example_next, "abbr.p_ex.before")                              \
+  X(Text, for_example_next_capitals, "abbr.p_ex.before_capitals")            \
   X(Text, for_example, "abbr.p_ex")                                          \
   X(Text, page, "abbr.p_ex.page")                                            \
   X(Action, a_saint, "abbreviations:s_name")                                 \
@@ -153,16 +155,41 @@ bool saint_in_context(const rvm::Rule& r, const U& u, uint32_t start, uint32_t e
   return past != 0 && follows;
 }
 
+// The period after the letters, its blanks, then the second part of
+// "p. ex." as the literal writes it.
+template <class U>
+bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm::use::Text& second) {
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t after_stop = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
+  return after_stop != 0 && spelled_at(r, u, after_stop, second);
+}
+
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
 // "voir p. 12-15"); any other "p." is left to the letter readers ("la
 // lettre p."): null then.
 template <class U>
 const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past_stop = after_literal(r, u, end, u.stop);
-  const uint32_t after_stop = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
-  if (after_stop != 0 && spelled_at(r, u, after_stop, u.for_example_next)) return &u.for_example;
+  if (before_for_example(r, u, end, u.for_example_next) || before_for_example(r, u, end, u.for_example_next_capitals))
+    return &u.for_example;
   const uint32_t past = past_period_and_blank(r, u, end);
   return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
+}
+
+// A code's letter with its period after the period ("art. L. 121-1",
+// "art. R. 5"): the article of that code, whose own period ends no
+// sentence. The letter's period may end what the reader has taken in so
+// far, the number not read yet; what does follow it must be a number, not
+// a word (l'art. A. Dupont).
+template <class U>
+bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  const uint32_t letter = past == 0 ? 0 : r.next_token(past, u.inp);
+  if (letter == 0 || !r.token_is(letter, u.upper)) return false;
+  const uint32_t after_stop = after_literal(r, u, rvm::tok_right(letter), u.stop);
+  if (after_stop == 0) return false;
+  const uint32_t number = after_blanks(r, u, after_stop);
+  const uint32_t next = r.next_token(number != 0 ? number : after_stop, u.inp);
+  return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
 }
 
 }  // namespace frfr61::letters::abbr_context

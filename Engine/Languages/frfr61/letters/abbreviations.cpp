@@ -88,6 +88,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
 #undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
+  // Before a code's letter and number (art. L. 121-1) the article, though
+  // the capital after its period would begin a sentence.
+  if (action == u.a_art && abbr_context::before_lettered_number(r, u, end.get())) {
+    expansion = &u.e_art;
+    flag = true;
+  }
 #define FREN_ABBR_TITLE_CASE(X, n) \
   if (action == u.a_##n) {         \
     expansion = &u.e_##n;          \
@@ -118,11 +124,20 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
   }
   const uint32_t at = end.get();
+  // In capitals "P. EX." is par exemple, as "p. ex." is; the capital P is
+  // otherwise the father's title.
+  const bool for_example_in_capitals =
+      action == u.a_father && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals);
+  if (for_example_in_capitals) expansion = &u.for_example;
+  // The second part in capitals would begin a sentence after the first
+  // one's period: that period ends none.
+  if (expansion == &u.for_example && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals))
+    flag = true;
   // A title before a capitalised name ("Me. Dupont"). The letters come
   // without their period, so the lawyer's name lies past it and the blank
   // (looked for right after the letters, the name was never found and
   // the title was read as the pronoun, its period ending the sentence).
-  if (action == u.a_master || action == u.a_father) {
+  if (!for_example_in_capitals && (action == u.a_master || action == u.a_father)) {
     const uint32_t name =
         action == u.a_master ? abbr_context::past_period_and_blank(r, u, at) : after_literal(r, u, at, u.separator);
     if (!capitalised(r, u, name)) return false;

@@ -28,6 +28,10 @@ using rvm::PtrVar;
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)                              \
   R(X, ok) R(X, wc)
+// The readings of a sign only after a number: M, a million in amounts
+// (20M, 1,5 M), is a letter or monsieur's initial anywhere else. The
+// plural reads as the singular does.
+#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -55,6 +59,9 @@ using rvm::PtrVar;
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
   X(Rule, end_of_word, "end_of_word")                    \
+  X(Short, prev_token_type, "prev_token_type")           \
+  X(Short, number, "tt_number")                          \
+  FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -78,12 +85,29 @@ uint32_t past_separator(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar rig
   return r.next_token(rvm::tok_right(sign), u.inp);
 }
 
+// The period, a blank and a capital after the token: a title's before
+// its name, even after a number (le 3 M. Dupont).
+bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+  const uint32_t stop = r.next_token(right.get(), u.inp);
+  if (stop == 0 || !r.token_named(stop, u.period)) return false;
+  // The blanks after a lone letter's period may be doubled.
+  uint32_t name = r.next_token(rvm::tok_right(stop), u.inp);
+  int blanks = 0;
+  for (; name != 0 && blanks < 8 && r.token_named(name, u.blank); ++blanks)
+    name = r.next_token(rvm::tok_right(name), u.inp);
+  return blanks > 0 && name != 0 && r.token_is(name, u.upper);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;
+  FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return u.prev_token_type.get(r) == u.number.get(r) && !before_title_name(r, u, right) &&
+           r.insert(*reading, left, right);
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
   FREN_TOKENS_TITLE(FREN_TOKEN_CASE, X)

@@ -96,6 +96,9 @@ using rvm::use::Text;
   X(Text, e_kwh_unit, "abbr.quilowatt_hora_unit")                     \
   X(Text, e_kwh_joint, "abbr.quilowatt_hora_joint")                   \
   X(Text, e_kwh_first, "abbr.quilowatt_hora_first")                   \
+  X(Action, a_rua, "abbreviations:rua")                               \
+  X(Text, e_rua, "abbr.rua")                                          \
+  X(Set, before_street, "abbr.before_street")                         \
   X(Rule, ambiguous, "ambig_abbr")                                    \
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
@@ -180,6 +183,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
         r.call(u.ambiguous, end))
       return false;
     expansion = &u.e_edificio;
+  }
+  // A capital R with its period is a name's initial (J. R. Silva) but
+  // the street after the word that puts a street's name in a sentence (na
+  // R. Augusta, pela R. da Paz).
+  if (action == u.a_rua) {
+    const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
+    const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+    if (word == 0) return false;
+    const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+    if (!r.in_set(u.before_street, u.inp, a, b)) return false;
+    expansion = &u.e_rua;
+    ending = Ending::title;
   }
   if (action == u.a_referencia) {
     if (!left_context(r, u, start)) return false;

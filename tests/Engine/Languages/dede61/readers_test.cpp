@@ -51,9 +51,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
     const char* words;
   } cases[] = {
       // A slash before a unit is "pro"; before another word it keeps its
-      // name and the word after it stands apart.
-      {"Er fuhr 100 m/s", "er fuhr einhundert emm pro ess"},
-      {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro emm"},
+      // name and the word after it stands apart. A unit one letter writes
+      // is the unit after the number and after "pro" (it was spelled).
+      {"Er fuhr 100 m/s", "er fuhr einhundert meter pro sekunde"},
+      {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro meter"},
       {"Er fuhr 100 km/h", "er fuhr einhundert kilometer pro stunde"},
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und schr\xe4gstrich oder"},
@@ -131,6 +132,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"5km weit", "f\xfcnf kilometer weit"},
       {"3 cm und 20 ml", "drei zentimeter und zwanzig milliliter"},
       {"5 m\xb2", "f\xfcnf quadratmeter"},
+      // The units a single letter writes, after a number (they were
+      // spelled: f\xfcnf em), their one agreeing and their plural after any
+      // other number; after a word, or not a unit, the letter.
+      {"Es sind 5 m lang", "es sind f\xfcnf meter lang"},
+      {"Es wiegt 1 g oder 2 l", "es wiegt ein gramm oder zwei liter"},
+      {"Es dauert 1 h oder 2 h", "es dauert eine stunde oder zwei stunden"},
+      {"Es dauert 1 s oder 1,5 s", "es dauert eine sekunde oder eins komma f\xfcnf sekunden"},
+      {"Es wiegt 1 t oder 3 t", "es wiegt eine tonne oder drei tonnen"},
+      {"Es hat 1 V und 5 W und 2 A", "es hat ein volt und f\xfcnf watt und zwei ampere"},
+      {"Es hat 5 K und 3 N und 2 J", "es hat f\xfcnf kelvin und drei newton und zwei joule"},
+      {"Es hat 50 Hz", "es hat f\xfcnfzig hertz"},
+      {"Vitamin A und Typ A", "vitamin ah und typ ah"},
+      {"Note 5 a", "note f\xfcnf ah"},
       {"Er lief 5 km. weiter", "er lief f\xfcnf kilometer weiter"},
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
@@ -160,6 +174,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1 min. lang", "es dauert eine minute lang"},
       {"Es dauert 1 Sek. oder 2 Sek.", "es dauert eine sekunde oder zwei sekunden"},
       {"Es dauert 1.000 Std. lang", "es dauert eintausend stunden lang"},
+      // The last digit of a decimal is no one a noun agrees with (eins
+      // komma eine stunde was read).
+      {"Es dauert 1,1 Std. lang", "es dauert eins komma eins stunde lang"},
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},

@@ -62,8 +62,10 @@ TEST_F(Abbreviations, TheTablesLettersReadAsTheirExpansion) {
       {"h", false, nullptr, false},
       {"l", false, nullptr, false},
       {"cinco h", true, "cinco horas", false},
-      // After a unit's slash (por): the unit singular, s a unit only there
-      // (los 80s).
+      // After a unit's slash (por): the unit singular. s is the second
+      // there, and after a number only in an input token of its own (the
+      // road reads tarda 5 s); here no token was counted, so the number
+      // and the s stand as one written against the other (los 80s).
       {"por h", false, "por hora", false, true},
       {"por s", false, "por segundo", false, true},
       {"por km", false, "por kil\xf3metro", false, true},

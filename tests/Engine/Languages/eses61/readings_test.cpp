@@ -252,7 +252,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Ven y/o llama.", "[ven y o llama]"},                                                      \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
-  {"Los 80s.", "[los ochenta ese]"}
+  {"Los 80s.", "[los ochenta ese]"},                                                          \
+  {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"}
 
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 

@@ -478,6 +478,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Hinta nousi 0,25 %:lla.", "hinta nousi nollalla pilkku kahdellakymmenelläviidellä prosentilla",
        {"get_case", "char_name", "has_case_ending"}},
       {"Sitä on 0,125 kg.", "sitä on nolla pilkku yksi kaksi viisi kilogrammaa", {"get_case", "fin_abbr"}},
+      // A decimal one leaves the unit in the partitive (it was kilogramma,
+      // as after a lone one); a lone one, also with zero decimals, does not.
+      {"Se painaa 2,1 kg.", "se painaa kaksi pilkku yksi kilogrammaa", {"get_case", "fin_abbr"}},
+      {"Se on 1,1 km.", "se on yksi pilkku yksi kilometriä", {"get_case", "fin_abbr"}},
+      {"Se painaa 1 kg tai 1,0 kg.", "se painaa yksi kilogramma tai yksi pilkku nolla kilogramma",
+       {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
   };
   std::string waiting;

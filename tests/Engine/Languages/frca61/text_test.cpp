@@ -289,6 +289,8 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"av. du Parc", 2, "", "avenue. du Parc", true},
       {"p. ex.", 1, "", "par. ex."},
       {"p. 12", 1, "", "page. 12"},
+      {"P. EX.", 1, "", "par. EX."},  // in capitals too (the letter was named)
+      {"P. 12", 1, "", "page. 12"},
       {"p.", 1, "", ""},
       {"art. 5", 3, "", "article. 5"},
       {"art.", 3, "", ""},
@@ -501,6 +503,10 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
       {"Il voit J. Dupont.", "il voit ji dupont"},
       {"Il voit M. Dupont.", "il voit monsieur dupont"},
       {"Le 3 M. Dupont vient.", "le trois monsieur dupont vient"},
+      // M after an amount with no name after it is the million (vingt
+      // monsieur was read).
+      {"Il a 3 M de plus.", "il a trois millions de plus"},
+      {"Il a 20M.", "il a vingt millions"},
   };
   for (const int32_t dialect : {kFrance, kCanada}) {
     for (const auto& c : cases) {

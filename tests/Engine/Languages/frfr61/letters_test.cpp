@@ -268,6 +268,10 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"art. 5", 3, "", "article. 5", kAny},
       {"Art. 5", 3, "", "article. 5", kAny},
       {"art. Il", 3, "", "", kAny},
+      // Before a code's letter and number too, its period in the sentence
+      // (the word art ended it).
+      {"art. L. 121", 3, "", "article. L. 121", kInside},
+      {"art. L. Il", 3, "", "", kAny},
       {"art.", 3, "", "", kAny},
       {"vs. Lyon", 2, "", "versus. Lyon", kInside},
       {"sept. 2020", 4, "", "septembre. 2020", kAny},

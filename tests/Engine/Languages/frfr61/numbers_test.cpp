@@ -322,7 +322,9 @@ TEST_F(FrenchNumbers, TheHyphenBetweenTwoNumbers) {
     const char* text;
     int before;  // characters before the first number
     int16_t reading;
-  } cases[] = {{"en 1914-18", 3, 1}, {"guerre 1914-18", 7, 1}, {"10-12 ans", 0, 2}, {"la 1914-18", 3, 0}};
+  } cases[] = {{"en 1914-18", 3, 1}, {"guerre 1914-18", 7, 1}, {"10-12 ans", 0, 2}, {"la 1914-18", 3, 0},
+               // An amount's millions make a range too (it was dix tiret vingt).
+               {"10-20 millions", 0, 2}, {"10-20 M", 0, 2}};
   for (const auto& c : cases) {
     TearDown();
     SetUp();
@@ -331,8 +333,9 @@ TEST_F(FrenchNumbers, TheHyphenBetweenTwoNumbers) {
     // The words around the numbers are word tokens, as the letter readers
     // leave them.
     if (c.before > 0) insert_word(mark_after("inp", 0), mark_after("inp", c.before - 1));
-    if (t.find(" ans") != std::string::npos)
-      insert_word(mark_after("inp", static_cast<int>(t.size()) - 3), mark_after("inp", static_cast<int>(t.size())));
+    const std::size_t last_blank = t.rfind(' ');
+    if (last_blank != std::string::npos && last_blank > t.find('-'))
+      insert_word(mark_after("inp", static_cast<int>(last_blank) + 1), mark_after("inp", static_cast<int>(t.size())));
     const int hyphen = static_cast<int>(t.find('-')), second_end = static_cast<int>(t.find_first_not_of("0123456789", hyphen + 1));
     set_global("digit_count", static_cast<int16_t>(hyphen - c.before));
     set_global("hyphen_reading", 0);

@@ -145,11 +145,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
       {"Des fruits, p. ex. des pommes.", "des fruits par exemple des pommes"},
+      // In capitals too (its letters were named and the period of P. ended
+      // the sentence).
+      {"Des fruits, P. EX. des pommes.", "des fruits par exemple des pommes"},
       // A page and an article before their numbers, versus between two
       // names and the century after a numeral: said, and their periods
       // end no sentence.
       {"Voir p. 3 du livre.", "voir page trois du livre"},
       {"Voir art. 5 du code.", "voir article cinq du code"},
+      {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Paris vs. Lyon joue.", "paris versus lyon joue"},
       {"Au XIXe s. on lisait.", "au dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle on lisait"},

@@ -92,6 +92,17 @@ TEST_F(FrenchText, TheTokenDictionaryReplacesWholeTokens) {
   }
   EXPECT_EQ(on_range("tok_dict", "Mme", 0, 3, {{"language", "lang_german"}}), 0);
   EXPECT_EQ(text(), "Mme");
+  // M after an amount is its million (vingt monsieur was read); after a
+  // word it is the letter, left to the letter readers.
+  fresh();
+  EXPECT_EQ(on_range("tok_dict", "20 M", 3, 4, {{"prev_token_type", "tt_number"}}), 0);
+  EXPECT_EQ(text(), "20 millions");
+  fresh();
+  EXPECT_EQ(on_range("tok_dict", "la M", 3, 4), pvv::kRuleFailed);
+  EXPECT_EQ(text(), "la M");
+  fresh();
+  EXPECT_EQ(on_range("tok_dict", "3 M. Dupont", 2, 3, {{"prev_token_type", "tt_number"}}), pvv::kRuleFailed);
+  EXPECT_EQ(text(), "3 M. Dupont");
   // With the abbreviations switched off, the title is read here all the
   // same.
   fresh();

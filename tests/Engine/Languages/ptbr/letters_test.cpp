@@ -592,6 +592,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Fica no Lgo. do Machado.", "fica no largo do machado"},
       {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
       {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
+      // R. is the street after the words that name one (its letter was
+      // read and its period ended the sentence); elsewhere an initial.
+      {"Mora na R. Augusta agora.", "mora na rua augusta agora"},
+      {"Passou pela R. da Paz.", "passou pela rua da paz"},
+      {"Falou com J. R. Silva.", "falou com jota erre silva"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},

@@ -78,6 +78,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I met mrs. and mr. Smith.", "i met missus and mister smith"},
       {"I met Mr.", "i met mister"},
       {"They live on Oak Dr. now.", "they live on oak drive now"},
+      // A book's edition where its period ends no sentence (its letters
+      // were read as a word and the period ended it); at the end the
+      // letters, which may be a name.
+      {"See the 2nd ed. of the book.", "see the second edition of the book"},
       // Dr is the title unless its context names a street: a small word
       // or nothing before it, or its enclitic, leaves it the title.
       {"Dr.'s office and the Dr's car.", "doctor's office and the doctor's car"},
