@@ -153,9 +153,12 @@ struct LeftBehind {
   std::mutex lock;
   std::optional<std::string> addressFile;
   std::optional<std::string> openerFolder;
+  // Set by the tidy-up: the process is ending, and nothing more is left.
+  bool ended = false;
 
   void tidyUp() {
     std::lock_guard<std::mutex> hold(lock);
+    ended = true;
     if (openerFolder) {
       std::error_code ignored;
       std::filesystem::remove_all(*openerFolder, ignored);
@@ -322,8 +325,10 @@ int runVoicesProgram(const VoicesOptions& options) {
   const std::string address = web.address();
   if (auto file = addressFile(container)) {
     std::lock_guard<std::mutex> hold(left->lock);
-    writeAddress(*file, address);
-    left->addressFile = *file;
+    if (!left->ended) {
+      writeAddress(*file, address);
+      left->addressFile = *file;
+    }
   }
   std::printf("Parlandor Voices: %s\n", address.c_str());
   std::fflush(stdout);
@@ -333,6 +338,11 @@ int runVoicesProgram(const VoicesOptions& options) {
     {
       std::lock_guard<std::mutex> hold(left->lock);
       left->openerFolder = openerFolder;
+      if (left->ended && openerFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*openerFolder, ignored);
+        left->openerFolder.reset();
+      }
     }
     if (!opener)
       std::fprintf(stderr, "Could not write the page for the browser; open the address above.\n");
