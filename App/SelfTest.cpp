@@ -58,11 +58,17 @@ std::string flag(bool b) { return b ? "true" : "false"; }
 // the process, so no static destructor runs behind them.
 void endSynthesizer();
 
+std::function<void()>& beforeEnd() {
+  static std::function<void()> tidy;
+  return tidy;
+}
+
 void terminateSoon() {
   mainQueue().asyncAfter(0.5, [] {
     // The synthesizer's delivery thread and its module end first, so the
     // process leaves no thread and no module behind.
     endSynthesizer();
+    if (beforeEnd()) beforeEnd()();
     std::fflush(stdout);
     _exit(0);
   });
@@ -513,6 +519,8 @@ void readRateAtStart() {
 }  // namespace
 
 void setArguments(std::vector<std::string> a) { arguments() = std::move(a); }
+
+void setBeforeEnd(std::function<void()> tidy) { beforeEnd() = std::move(tidy); }
 
 std::string documentsFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");

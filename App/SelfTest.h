@@ -34,6 +34,11 @@ void setArguments(std::vector<std::string> arguments);
 bool handleSetRateArgument();
 // Starts the self test on the main loop; the process ends when it is done.
 void run();
+// What the program must still do when the self test ends the process: the
+// end skips every destructor and the program's own stop, so a file the
+// program leaves for others (the page's address, with its token) would
+// outlive it. Runs on the main loop just before the end.
+void setBeforeEnd(std::function<void()> tidy);
 void report(const std::string& line);
 
 // The documents folder ($XDG_DATA_HOME/parlandor-voices/Documents).

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -144,6 +145,32 @@ struct EditorScreens {
   }
 };
 
+// What the program leaves for others while it serves its page: the
+// address file and the browser's opener folder. Both its own stop and the
+// self test's end take them away again; the end comes from the main loop's
+// thread, so the record is shared and locked.
+struct LeftBehind {
+  std::mutex lock;
+  std::optional<std::string> addressFile;
+  std::optional<std::string> openerFolder;
+  // Set by the tidy-up: the process is ending, and nothing more is left.
+  bool ended = false;
+
+  void tidyUp() {
+    std::lock_guard<std::mutex> hold(lock);
+    ended = true;
+    if (openerFolder) {
+      std::error_code ignored;
+      std::filesystem::remove_all(*openerFolder, ignored);
+      openerFolder.reset();
+    }
+    if (addressFile) {
+      ::unlink(addressFile->c_str());
+      addressFile.reset();
+    }
+  }
+};
+
 }  // namespace
 
 std::optional<VoicesOptions> parseVoicesArguments(const std::vector<std::string>& args, std::string& error) {
@@ -270,6 +297,11 @@ int runVoicesProgram(const VoicesOptions& options) {
   }
   server = &web;
 
+  // The self test ends the process from the main loop, past this
+  // function's stop below.
+  const auto left = std::make_shared<LeftBehind>();
+  SelfTest::setBeforeEnd([left] { left->tidyUp(); });
+
   bool started = true;
   main.sync([&] {
     model.setObserver([&] { web.publish("settings", model.state()); });
@@ -291,12 +323,27 @@ int runVoicesProgram(const VoicesOptions& options) {
 
   web.start();
   const std::string address = web.address();
-  if (auto file = addressFile(container)) writeAddress(*file, address);
+  if (auto file = addressFile(container)) {
+    std::lock_guard<std::mutex> hold(left->lock);
+    if (!left->ended) {
+      writeAddress(*file, address);
+      left->addressFile = *file;
+    }
+  }
   std::printf("Parlandor Voices: %s\n", address.c_str());
   std::fflush(stdout);
-  std::optional<std::string> openerFolder;
   if (options.open) {
+    std::optional<std::string> openerFolder;
     const auto opener = writeOpener(address, openerFolder);
+    {
+      std::lock_guard<std::mutex> hold(left->lock);
+      left->openerFolder = openerFolder;
+      if (left->ended && openerFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*openerFolder, ignored);
+        left->openerFolder.reset();
+      }
+    }
     if (!opener)
       std::fprintf(stderr, "Could not write the page for the browser; open the address above.\n");
     else if (!openBrowser(*opener, error))
@@ -306,11 +353,7 @@ int runVoicesProgram(const VoicesOptions& options) {
   int signalNumber = 0;
   sigwait(&stopSignals, &signalNumber);
   web.stop();
-  if (openerFolder) {
-    std::error_code ignored;
-    std::filesystem::remove_all(*openerFolder, ignored);
-  }
-  if (auto file = addressFile(container)) ::unlink(file->c_str());
+  left->tidyUp();
   // The queues' and the engine's threads live as long as the process: a
   // preview still being spoken must meet neither this function's objects
   // nor static destructors behind it, so the process ends here, as the

@@ -61,6 +61,9 @@ Launch launch(const std::string& arguments) {
       r.address = true;
   }
   r.report = pvtest::TempContainer::read(st::documentsFolder() + "/selftest-report.txt");
+  // However the program ended (its self test's end, a sound argument's),
+  // the address with its token is not left for a later launch to find.
+  EXPECT_FALSE(std::filesystem::exists(container().group() + "/Library/settings-page.address")) << arguments;
   return r;
 }
 
@@ -261,14 +264,17 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
   };
   // "-pvSetRate" without a number acts not at all: the program goes on to
   // serve the settings page, as without it (the page's start-up tests).
-  // They serve no page: no address is printed or left behind.
+  // They serve no page: no address is printed (nor left behind, as launch
+  // checks for every run).
+  container();
+  // The rate the first case changes, whatever an earlier case left.
+  parlandor::VoiceSettingsStore::shared().setSampleRate(11025);
   for (const auto& c : cases) {
     const Launch r = launch(c.arguments);
     SCOPED_TRACE(r.errors);
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
     EXPECT_FALSE(r.address) << c.arguments;
-    EXPECT_FALSE(std::filesystem::exists(container().group() + "/Library/settings-page.address")) << c.arguments;
   }
 }
 

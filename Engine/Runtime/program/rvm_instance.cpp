@@ -8,6 +8,7 @@
 #include "Engine/Runtime/io/rvm_logio.h"
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/rvm_heap.h"
+#include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/program/rvm_start.h"
 
 namespace {
@@ -303,6 +304,10 @@ void rvm_delete(void* instance) {
     if (lang->act_dict_delete != nullptr) lang->act_dict_delete(instance);
   }
   runtime_delete(instance);
+  // What the instance reported is keyed by its address: a later instance
+  // made at the same place must name its rules not built yet afresh,
+  // whatever the record's own delete does.
+  rvm::forget_runs(instance);
   rvm_header* h = rvm::header(instance);
   free_table(&h->pointer_table);
   free_table(&h->compound_table);

@@ -182,7 +182,6 @@ int frame_new(void* instance, const ProgramRecord& p, Alloc alloc) {
 
 void frame_delete(void* instance) {
   if (instance == nullptr) return;
-  forget_runs(instance);
   rvm_header* h = rvm::header(instance);
   // Only what frame_new made (a failure part-way leaves the rest 0); the
   // working copies of the stream lists are the same blocks.

@@ -29,6 +29,10 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PROGRAM = None
 FIGURES = False
+# How long a step may take before the test gives up on it: generous, since
+# the machine may be busy (a loaded one took minutes over the whole run).
+# Every wait is for a condition, so a quick machine waits no longer.
+PATIENCE = 30
 
 # Where each role's elements can be; the role and name are the browser's own.
 CANDIDATES = {
@@ -93,7 +97,7 @@ class Program:
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
             try:
-                self.process.wait(5)
+                self.process.wait(PATIENCE)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
@@ -104,7 +108,7 @@ class Program:
 def curl(*args):
     """The status code and body of one curl call."""
     out = subprocess.run(['curl', '-s', '-w', '\n%{http_code}', *args], capture_output=True, text=True,
-                         timeout=10).stdout
+                         timeout=PATIENCE).stdout
     body, _, code = out.rpartition('\n')
     return int(code), body
 
@@ -124,7 +128,7 @@ class PageTest(unittest.TestCase):
         self.launch_to_drawn = drawn - self.program.launched
 
     # --- finding and reading --------------------------------------------
-    def wait_for(self, condition, timeout=30):  # generous: the machine may be busy
+    def wait_for(self, condition, timeout=PATIENCE):
         return WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda d: condition())
 
     def by_role(self, role, name):
@@ -141,7 +145,7 @@ class PageTest(unittest.TestCase):
     def press(self, role, name):
         # The page draws from the server's events, so an element found a
         # moment ago may have been drawn anew: find it again and press it.
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + PATIENCE
         while True:
             try:
                 self.by_role(role, name).click()
@@ -178,7 +182,7 @@ class PageTest(unittest.TestCase):
     def state(self):
         return self.driver.execute_script('return window.pvState')
 
-    def settle(self, condition, timeout=30):
+    def settle(self, condition, timeout=PATIENCE):
         self.wait_for(condition, timeout)
 
     def set_range(self, element, value):
@@ -468,13 +472,13 @@ class LaunchTest(unittest.TestCase):
         p = Program(self.container)
         self.addCleanup(p.stop)
         env = dict(private_environment(os.path.join(self.container, 'user')), PARLANDOR_GROUP_CONTAINER=self.container)
-        second = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=10)
+        second = subprocess.run([PROGRAM], env=env, capture_output=True, text=True, timeout=PATIENCE)
         self.assertEqual(second.returncode, 1)
         self.assertEqual(second.stdout.strip(), 'Parlandor Voices is already running at ' + p.address)
         other = tempfile.mkdtemp(prefix='pv-launch-')
         self.addCleanup(shutil.rmtree, other, True)
         env['PARLANDOR_GROUP_CONTAINER'] = other
-        busy = subprocess.run([PROGRAM, '--port', str(p.port)], env=env, capture_output=True, text=True, timeout=10)
+        busy = subprocess.run([PROGRAM, '--port', str(p.port)], env=env, capture_output=True, text=True, timeout=PATIENCE)
         self.assertEqual(busy.returncode, 1)
         self.assertEqual(busy.stderr.strip().count('\n'), 0)
         self.assertIn('in use', busy.stderr)
@@ -510,13 +514,13 @@ class LaunchTest(unittest.TestCase):
         driver = browser(os.path.join(self.container, 'browser'))
         self.addCleanup(driver.quit)
         driver.get('file://' + opened)
-        WebDriverWait(driver, 30, poll_frequency=0.05).until(
+        WebDriverWait(driver, PATIENCE, poll_frequency=0.05).until(
             lambda d: d.execute_script('return window.pvState !== undefined'))
         self.assertEqual(driver.current_url, p.address)
         p.stop()
         self.assertFalse(os.path.exists(os.path.dirname(opened)))
 
-    def wait_for_file(self, path, timeout=30):
+    def wait_for_file(self, path, timeout=PATIENCE):
         end = time.time() + timeout
         while not os.path.exists(path) or os.path.getsize(path) == 0:
             if time.time() > end:
@@ -534,7 +538,7 @@ class LaunchTest(unittest.TestCase):
                 curl('-X', 'POST', '-H', 'Origin: ' + base, '-d', '{"action":"preview"}',
                      base + '/api/action?token=' + p.token)
             p.process.send_signal(signal.SIGTERM)
-            code = p.process.wait(30)
+            code = p.process.wait(PATIENCE)
             err = p.process.stderr.read()
             p.stop()
             self.assertEqual(code, 0, err[-2000:])

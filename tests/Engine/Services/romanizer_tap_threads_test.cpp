@@ -1,11 +1,14 @@
 // The romanizer manager's trace tap: PVV_ROMTAP is read once per process,
-// so this program sets it before the first traced call. The managers of
-// several synthesis threads share the one file.
+// so this program sets it before the first traced call, and a repeat of
+// the case writes on into the same file: each run reads the lines it added
+// itself. The managers of several synthesis threads share the one file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,11 +21,40 @@
 
 namespace {
 
+// The process's trace file, in a private folder removed when the process
+// ends (the tap keeps the file open until then).
+const std::string& tapPath() {
+  static const struct Tap {
+    std::string folder, path;
+    Tap() {
+      char pattern[] = "/tmp/pvv-romtap-XXXXXX";
+      if (mkdtemp(pattern) == nullptr) std::abort();
+      folder = pattern;
+      path = folder + "/trace";
+      setenv("PVV_ROMTAP", path.c_str(), 1);
+    }
+    ~Tap() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } tap;
+  return tap.path;
+}
+
+// The trace from byte start on.
+std::string traceFrom(const std::string& path, std::uintmax_t start) {
+  std::ifstream in(path, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(start));
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
 TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
-  char pattern[] = "/tmp/pvv-romtap-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string path = std::string(pattern) + "/trace";
-  setenv("PVV_ROMTAP", path.c_str(), 1);
+  const std::string& path = tapPath();
+  std::error_code none;
+  std::uintmax_t start = std::filesystem::file_size(path, none);
+  if (none) start = 0;
 
   rzt::Owner owner;
   rz_manager* m = rz_ctor(cpp_new(sizeof(rz_manager)), &owner, &rzt::kOwnerOps);
@@ -40,10 +72,7 @@ TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
   rz_dtor(m);
   cpp_delete(m);
 
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  EXPECT_EQ(all.str(),
+  EXPECT_EQ(traceFrom(path, start),
             "ADDTEXT len=2 flag=0 rc=1 text=6160\n"
             "PROCESS anno=0 rc=4 out=615c5c60\n"
             "REMAIN rc=0 out=615c5c60\n"
@@ -72,7 +101,7 @@ TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
     });
   }
   for (std::thread& th : threads) th.join();
-  std::ifstream again(path);
+  std::istringstream again(traceFrom(path, start));
   std::string line;
   int lines = 0, added = 0;
   while (std::getline(again, line)) {
@@ -85,8 +114,6 @@ TEST(RomanizerTap, TracesEachCallAsOneHexLine) {
   }
   EXPECT_EQ(added, kThreads * kTexts);
   EXPECT_EQ(lines, 10 + kThreads * kTexts);
-  unlink(path.c_str());
-  rmdir(pattern);
 }
 
 }  // namespace

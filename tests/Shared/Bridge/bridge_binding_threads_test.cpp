@@ -2,11 +2,15 @@
 // language list and the configuration text are there without any binding,
 // a request binds its own program (and one it is made from) and no other,
 // and two threads first speaking two languages at once bind each once and
-// hear what a later call hears. Each test needs a process of its own (as
-// CTest runs them), so that each sees the process's first use.
+// hear what a later call hears. A program stays bound for the rest of the
+// process, so each case speaks languages no other case speaks, checks only
+// what it bound itself, and is skipped when an earlier run of it in this
+// process (a repeat) already made the first use it is about.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -52,6 +56,23 @@ class Binding : public ::testing::Test {
       if (rvm_lang_is_bound(p.record) != 0) out.push_back(p.dialect);
     return out;
   }
+
+  // The dialects bound now that were not in before, in the table's order.
+  static std::vector<int32_t> boundSince(const std::vector<int32_t>& before) {
+    std::vector<int32_t> out;
+    for (int32_t d : bound())
+      if (std::find(before.begin(), before.end(), d) == before.end()) out.push_back(d);
+    return out;
+  }
+
+  // True when none of the dialects is bound yet: the case can still see
+  // their first use.
+  static bool firstUseOf(std::initializer_list<int32_t> dialects) {
+    const std::vector<int32_t> now = bound();
+    for (int32_t d : dialects)
+      if (std::find(now.begin(), now.end(), d) != now.end()) return false;
+    return true;
+  }
 };
 
 int32_t keep(const int16_t* samples, int32_t count, void* user) {
@@ -73,6 +94,7 @@ std::vector<int16_t> speak(int32_t dialect, const char* text) {
 }
 
 TEST_F(Binding, TheListAndTheConfigurationTextNeedNoBinding) {
+  const std::vector<int32_t> before = bound();
   rvm_lang* const* list = rvm_languages();
   std::vector<int32_t> ids;
   for (rvm_lang* const* p = list; *p != nullptr; ++p) ids.push_back((*p)->id);
@@ -86,34 +108,41 @@ TEST_F(Binding, TheListAndTheConfigurationTextNeedNoBinding) {
   const std::string text(joint, static_cast<std::size_t>(rvm_lang_ini_size()));
   for (const char* section : {"[1.0]", "[1.1]", "[2.0]", "[2.1]", "[18.0]"})
     EXPECT_NE(text.find(std::string("\n") + section), std::string::npos) << section;
-  EXPECT_EQ(bound(), std::vector<int32_t>{});
+  EXPECT_EQ(boundSince(before), std::vector<int32_t>{});
 }
 
 TEST_F(Binding, GreekBindsTheCastilianProgramItIsMadeFromAndNoOther) {
+  if (!firstUseOf({0x20000, 0x120000})) GTEST_SKIP() << "Greek and Castilian were bound by an earlier run";
+  const std::vector<int32_t> before = bound();
   EXPECT_FALSE(speak(0x120000, "\xce\x93\xce\xb5\xce\xb9\xce\xb1").empty());
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000}));
+  EXPECT_EQ(boundSince(before), (std::vector<int32_t>{0x20000, 0x120000}));
   EXPECT_EQ(rvm_lang_by_id(0x120000)->instance_size, rvm_lang_eses61.instance_size);
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x20000, 0x120000})) << "a lookup of a bound program binds nothing more";
+  EXPECT_EQ(boundSince(before), (std::vector<int32_t>{0x20000, 0x120000}))
+      << "a lookup of a bound program binds nothing more";
 }
 
 TEST_F(Binding, TwoThreadsFirstUsingTwoLanguagesBindEachOnceAndHearALaterCall) {
+  // US English and Mexican Spanish: neither is made from another program,
+  // and the Greek case binds neither.
+  if (!firstUseOf({0x10000, 0x20001})) GTEST_SKIP() << "the two languages were bound by an earlier run";
+  const std::vector<int32_t> before = bound();
   std::atomic<int> ready{0};
-  std::vector<int16_t> english, castilian;
+  std::vector<int16_t> english, mexican;
   auto first = [&ready](int32_t dialect, const char* text, std::vector<int16_t>* out) {
     ready.fetch_add(1);
     while (ready.load() < 2) std::this_thread::yield();
     *out = speak(dialect, text);
   };
   std::thread a(first, 0x10000, "Hello there.", &english);
-  std::thread b(first, 0x20000, "Hola, amigo.", &castilian);
+  std::thread b(first, 0x20001, "Hola, amigo.", &mexican);
   a.join();
   b.join();
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
+  EXPECT_EQ(boundSince(before), (std::vector<int32_t>{0x10000, 0x20001}));
   ASSERT_FALSE(english.empty());
-  ASSERT_FALSE(castilian.empty());
+  ASSERT_FALSE(mexican.empty());
   EXPECT_EQ(speak(0x10000, "Hello there."), english);
-  EXPECT_EQ(speak(0x20000, "Hola, amigo."), castilian);
-  EXPECT_EQ(bound(), (std::vector<int32_t>{0x10000, 0x20000}));
+  EXPECT_EQ(speak(0x20001, "Hola, amigo."), mexican);
+  EXPECT_EQ(boundSince(before), (std::vector<int32_t>{0x10000, 0x20001}));
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ def speaking(speechd, module, pace, check, daemons):
     if silent:
         c.c.set_language(silent[0])
         c.start("1 2 3.")
-        time.sleep(1.5)
-        check(c.events == [] and "301 ERROR CANT SPEAK" in d.log(), "%s message: %r" % (silent[0], c.events))
+        refused = ps.until(lambda: "301 ERROR CANT SPEAK" in d.log())
+        check(c.events == [] and refused, "%s message: %r" % (silent[0], c.events))
         c.c.set_language("en-US")
 
     text = "The quick brown fox jumps over the lazy dog."
@@ -151,8 +151,9 @@ def speaking(speechd, module, pace, check, daemons):
     # char() and key() take no callback: the capture shows they spoke, and
     # a single character or key ends without a sentence's pause.
     def untracked(how, arg):
+        before = ps.grown(capture, 0)
         getattr(c.c, how)(arg)
-        time.sleep(1.5)
+        ps.until(lambda: ps.grown(capture, before) > 0)
         return []
     _, ch = ps.measure(capture, lambda: untracked("char", "x"))
     check(len(ch) > 11025 * 0.1, "char: %d bytes" % len(ch))
@@ -187,13 +188,13 @@ def pausing(speechd, module, pace, check, daemons):
 
     def paused():
         c.start(text, ssml=True)
-        c.begun.wait(30)
-        time.sleep(3)
+        c.begun.wait(ps.PATIENCE)
+        time.sleep(3)  # some of the text heard before the pause
         c.c.pause()
-        time.sleep(1)
+        # Resumed once the pause has taken effect (at the next mark).
+        ps.until(lambda: "pause" in c.events)
         c.c.resume()
         c.done.wait(60)
-        time.sleep(0.3)
         with c.lock:
             return list(c.events)
     ev, heard = ps.measure(d.capture, paused)

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,11 +193,16 @@ class Harness : public ::testing::Test {
   void SetUp() override {
     container();
     parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
+    // Every module of the program appends to the one log: a case reads
+    // only what its own modules wrote.
+    std::error_code none;
+    logStart_ = std::filesystem::file_size(logPath(), none);
+    if (none) logStart_ = 0;
   }
 
   std::unique_ptr<SpeechModuleClient> start(bool init = true) {
     std::string error;
-    auto m = SpeechModuleClient::spawn(PV_SD_MODULE, {"parlandor.conf"}, container().root() + "/module.log", &error);
+    auto m = SpeechModuleClient::spawn(PV_SD_MODULE, {"parlandor.conf"}, logPath(), &error);
     EXPECT_TRUE(m) << error;
     if (m && init) {
       auto r = m->command("INIT", 20);
@@ -259,7 +266,8 @@ class Harness : public ::testing::Test {
     return e;
   }
 
-  std::string log() { return pvtest::TempContainer::read(container().root() + "/module.log"); }
+  static std::string logPath() { return container().root() + "/module.log"; }
+  std::string log() const { return pvtest::TempContainer::read(logPath()).substr(logStart_); }
 
   // One container for the program: the settings store is made once per
   // process, and the module shares its file.
@@ -267,6 +275,9 @@ class Harness : public ::testing::Test {
     static pvtest::TempContainer c;
     return c;
   }
+
+ private:
+  std::uintmax_t logStart_ = 0;
 };
 
 double now() {
@@ -623,8 +634,17 @@ TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
 // user's entry for it.
 TEST_F(Harness, TheListenMarkerCrossesToTheModule) {
   using namespace parlandor;
-  UserDictionaryStore(container().group() + "/Library/UserDictionary")
-      .save({{DictionaryKind::word, "zorbix", "banana split sundae"}});
+  UserDictionaryStore words(container().group() + "/Library/UserDictionary");
+  words.save({{DictionaryKind::word, "zorbix", "banana split sundae"}});
+  // The marker lives on in the shared settings for its lifetime, and a
+  // module started after this case (a repeat's) would apply it once more.
+  struct Tidy {
+    UserDictionaryStore& words;
+    ~Tidy() {
+      VoiceSettingsStore::shared().defaults().remove("listen.marker");
+      words.save({});
+    }
+  } tidy{words};
   auto m = start();
   ASSERT_TRUE(m);
   const std::string text = "<speak>zorbix</speak>";

@@ -17,6 +17,21 @@ import subprocess
 import tempfile
 import time
 
+# How long a step may take before a test gives up on it: generous, since
+# the machine may be busy; every wait is for a condition, so a quick
+# machine waits no longer.
+PATIENCE = 30
+
+
+def until(condition, timeout=PATIENCE):
+    """Waits until condition() is true; its last value."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
 
 def missing():
     """What the daemon tests need and this machine lacks, or None."""
@@ -83,10 +98,7 @@ class Daemon:
         if self.conf_dir:
             args += ["-C", self.conf_dir]
         self.server = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
-            if os.path.exists(self.socket):
-                break
-            time.sleep(0.05)
+        until(lambda: os.path.exists(self.socket))
         # Clients of this process (python3-speechd, spd-say) reach this daemon.
         os.environ.update(self.env)
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + self.socket
@@ -213,10 +225,24 @@ def grown(path, before):
     return size - before
 
 
+def settled(path, quiet=0.5, timeout=PATIENCE):
+    """Waits until the file has not grown for quiet seconds: the daemon's
+    last writes of a message come after its end event, later on a busy
+    machine."""
+    end = time.monotonic() + timeout
+    size, since = grown(path, 0), time.monotonic()
+    while time.monotonic() - since < quiet and time.monotonic() < end:
+        time.sleep(0.05)
+        now = grown(path, 0)
+        if now != size:
+            size, since = now, time.monotonic()
+
+
 def measure(capture, fn):
     """What fn returns and the audio the daemon played meanwhile."""
     before = os.path.getsize(capture) if os.path.exists(capture) else 0
     result = fn()
+    settled(capture)
     size = grown(capture, before)
     with open(capture, "rb") as f:
         f.seek(before)

@@ -21,24 +21,29 @@ class Lang : public ::testing::Test {
   void SetUp() override { tst::register_programs(); }
 };
 
+// The order is the one of a process's first lookup: a case that binds one
+// record before (an instance of it) would bind it first, so the case runs
+// in a process of its own.
 TEST_F(Lang, RecordsBindOnceInBindingOrderAndAreFoundById) {
-  rvm_lang* const* list = rvm_languages();
-  // B registered first, but US English's slot comes before UK English's.
-  ASSERT_EQ(list[0], &tst::lang_a);
-  ASSERT_EQ(list[1], &tst::lang_b);
-  EXPECT_EQ(list[2], nullptr);
-  EXPECT_EQ(tst::bind_log, "ab") << "binders run in binding order, once";
-  EXPECT_EQ(rvm_lang_by_id(0x10001), &tst::lang_b);
-  EXPECT_EQ(rvm_lang_by_id(0x10000), &tst::lang_a);
-  EXPECT_EQ(rvm_lang_by_id(0x120000), nullptr);
-  EXPECT_EQ(rvm_lang_by_id(0), nullptr);
-  EXPECT_EQ(tst::lang_a.instance_size, 512);
-  EXPECT_STREQ(tst::lang_a.link_names[0], "setjmp3");
-  EXPECT_EQ(tst::lang_a.link[0], nullptr);
+  pvtest::in_own_process([] {
+    rvm_lang* const* list = rvm_languages();
+    // B registered first, but US English's slot comes before UK English's.
+    ASSERT_EQ(list[0], &tst::lang_a);
+    ASSERT_EQ(list[1], &tst::lang_b);
+    EXPECT_EQ(list[2], nullptr);
+    EXPECT_EQ(tst::bind_log, "ab") << "binders run in binding order, once";
+    EXPECT_EQ(rvm_lang_by_id(0x10001), &tst::lang_b);
+    EXPECT_EQ(rvm_lang_by_id(0x10000), &tst::lang_a);
+    EXPECT_EQ(rvm_lang_by_id(0x120000), nullptr);
+    EXPECT_EQ(rvm_lang_by_id(0), nullptr);
+    EXPECT_EQ(tst::lang_a.instance_size, 512);
+    EXPECT_STREQ(tst::lang_a.link_names[0], "setjmp3");
+    EXPECT_EQ(tst::lang_a.link[0], nullptr);
 
-  static rvm_lang late{};
-  EXPECT_EQ(rvm_lang_register(&late, nullptr, 0x20000), -1) << "the list is made once";
-  EXPECT_EQ(rvm_lang_register(&tst::lang_a, nullptr, 0x10000), 0) << "a known record is accepted and ignored";
+    static rvm_lang late{};
+    EXPECT_EQ(rvm_lang_register(&late, nullptr, 0x20000), -1) << "the list is made once";
+    EXPECT_EQ(rvm_lang_register(&tst::lang_a, nullptr, 0x10000), 0) << "a known record is accepted and ignored";
+  });
 }
 
 // Records registered with a description are listed from it and bound

@@ -161,6 +161,24 @@ TEST_F(Program, DeclaredRowsThatAreNoBodyRunAsKernelsEmptyRulesOrCountedFailures
   pvv_arena_free(n);
 }
 
+// A rule's report is kept by the instance's address: an instance made
+// where a deleted one was (the arena gives the same block back) names its
+// rules not built yet on its own first run.
+TEST_F(Program, AnInstanceMadeWhereADeletedOneWasNamesItsRulesNotBuiltAfresh) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    rvm::LangScope scope(&tst::lang_a);
+    const uint32_t self = pvv::ref(inst_[0]);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rvm_run_rule(inst_[0], &tst::lang_a.rules[tst::kRuleNotWritten], &self, 1), 94);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("tsta: the rule not_written is not built yet\n"),
+              std::string::npos);
+    rvm_delete(inst_[0]);
+    inst_[0] = rvm_new();
+    ASSERT_TRUE(tst::ready(inst_[0]));
+  }
+}
+
 TEST_F(Program, ABodyReachesEachProgramsOwnDataNumbersAndParameters) {
   // A and B bind the same survey body; their data texts use the same names
   // with other numbers (B's set and dictionary are one higher, its phones
@@ -845,6 +863,10 @@ TEST(ProgramBinding, AProgramThatDropsARuleItsBodiesCallIsNotBound) {
 }
 
 TEST(ProgramBinding, AProgramLackingWhatASharedBodyNeedsIsNotBound) {
+  // The instance asked for below is a lookup, which closes registration
+  // for the process: the programs the other cases bind are registered
+  // first, whichever case runs before.
+  tst::register_programs();
   rvm_lang record{};
   record.module_name = "tstx";
   rvm::ProgramTables tables;
