@@ -168,35 +168,52 @@ void remember(kavro61_worker* w, const kavro61_request* r) {
 
 bool separator(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
-bool outside_block(const kavro61_request* r, uint64_t p) {
-  for (uint64_t i = p; i > 0; --i) {
-    if (r->text[i - 1] == ']') return true;
-    if (r->text[i - 1] == '[' && i >= 2 && r->text[i - 2] == '`') return false;
+// Whether place p of the text lies outside phonetic blocks: scanning back
+// from it, a "]" comes before a "[" that a backquote opens. Marks are asked
+// about in the order of their places, so the scan stops at the place asked
+// before and takes its answer from there; scanned back to the text's start
+// for each mark, a text marked at every word cost the square of its length.
+bool outside_block(const kavro61_request* r, uint64_t p, kavro61_generation& g) {
+  const bool known = g.block_probe_end != 0 && g.block_probe_end - 1 <= p;
+  const uint64_t floor = known ? g.block_probe_end - 1 : 0;
+  bool outside = known ? g.block_probe_outside != 0 : true;
+  for (uint64_t i = p; i > floor; --i) {
+    if (r->text[i - 1] == ']') {
+      outside = true;
+      break;
+    }
+    if (r->text[i - 1] == '[' && i >= 2 && r->text[i - 2] == '`') {
+      outside = false;
+      break;
+    }
   }
-  return true;
+  g.block_probe_end = p + 1;
+  g.block_probe_outside = outside ? 1 : 0;
+  return outside;
 }
 
 // A mark the engine places itself as an index: at a word boundary and
 // outside phonetic blocks.
-bool word_mark(const kavro61_request* r, uint64_t length, const kavro61_mark& m) {
+bool word_mark(const kavro61_request* r, uint64_t length, const kavro61_mark& m, kavro61_generation& g) {
   if (m.index < 0 || m.pitch >= 0 || m.pitch == kavro61_not_word_mark) return false;
   const uint64_t p = m.position;
   if (p > length) return false;
   const bool edge = p == 0 || p == length || separator(r->text[p - 1]) || separator(r->text[p]);
-  return edge && outside_block(r, p);
+  return edge && outside_block(r, p, g);
 }
 
 // A mark between a word and the periods that close it (a mark after "z."
 // or "usw." is placed before the period): no word boundary, so the engine
 // places no index there, and the text is not cut there either (a piece
 // ending in a period would read as a sentence's end).
-bool before_closing_period(const kavro61_request* r, uint64_t length, const kavro61_mark& m) {
+bool before_closing_period(const kavro61_request* r, uint64_t length, const kavro61_mark& m,
+                           kavro61_generation& g) {
   if (m.index < 0 || m.pitch >= 0 || m.pitch == kavro61_not_word_mark) return false;
   const uint64_t p = m.position;
   if (p == 0 || p >= length || r->text[p] != '.' || separator(r->text[p - 1])) return false;
   uint64_t q = p;
   while (q < length && r->text[q] == '.') ++q;
-  return (q == length || separator(r->text[q])) && outside_block(r, p);
+  return (q == length || separator(r->text[q])) && outside_block(r, p, g);
 }
 
 bool add_piece(eo_handle* h, const char* text, uint64_t from, uint64_t to) {
@@ -237,7 +254,7 @@ bool feed(eo_handle* h, const kavro61_request* r, kavro61_generation& g, bool wo
   g.phonetic_blocks = std::strstr(r->text, "`[") != nullptr ? 1 : 0;
   uint64_t mi = 0, ii = 0;
   for (;;) {
-    while (mi < r->mark_count && (r->index_callback == nullptr || !word_mark(r, length, r->marks[mi]))) ++mi;
+    while (mi < r->mark_count && (r->index_callback == nullptr || !word_mark(r, length, r->marks[mi], g))) ++mi;
     const bool take_mark = mi < r->mark_count &&
                            (ii >= r->item_count || r->marks[mi].position <= r->items[ii].position);
     if (!take_mark && ii >= r->item_count) break;
@@ -261,7 +278,7 @@ void report_remaining_marks(const kavro61_request* r, kavro61_generation& g) {
   const uint64_t length = std::strlen(r->text);
   for (uint64_t i = g.mark_cursor; i < r->mark_count; ++i) {
     const kavro61_mark& m = r->marks[i];
-    if (!word_mark(r, length, m) && m.index >= 0)
+    if (!word_mark(r, length, m, g) && m.index >= 0)
       r->index_callback(r->user, m.index, static_cast<int64_t>(g.result->total));
   }
   g.mark_cursor = r->mark_count;
@@ -673,14 +690,14 @@ int32_t kavro61_word_at(void* context, int32_t delta) {
         // its pause.
         if (m.position > g->text_position) {
           if (m.position >= g->text_position + d || g->report_ends_sentence != 0 ||
-              !before_closing_period(r, length, m) || g->engine == nullptr ||
+              !before_closing_period(r, length, m, *g) || g->engine == nullptr ||
               stb_staticUserIndexNow(m.index, g->engine) == 0)
             break;
           ++g->mark_cursor;
           continue;
         }
         ++g->mark_cursor;
-        if (word_mark(r, length, m)) continue;
+        if (word_mark(r, length, m, *g)) continue;
         if (m.index >= 0) r->index_callback(r->user, m.index, static_cast<int64_t>(g->result->total));
       }
     }

@@ -138,6 +138,10 @@ struct kavro61_generation {
   uint64_t text_length;
   int32_t word_tracking;
   int32_t phonetic_blocks;  // the text holds "`[" blocks
+  // The last place of the text asked whether it lies outside phonetic
+  // blocks, plus 1 (0 for none yet), and the answer.
+  uint64_t block_probe_end;
+  int32_t block_probe_outside;
   int32_t has_index_callback;
   int32_t source_begun;
   int32_t pause_mode;

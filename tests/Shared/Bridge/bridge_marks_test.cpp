@@ -283,6 +283,38 @@ TEST_F(Marks, AfterASentencesEndTheyComeAfterItsPause) {
   }
 }
 
+// A long text with no full stop and a mark at every word, as a screen
+// reader hands over a chapter: the voice cuts it into sentences where it
+// cuts the text without marks. Uncut, a thousand marked words ran past
+// the sentence clock and their speech was lost.
+TEST_F(Marks, AtEveryWordOfALongTextWithNoStopTheSentencesAreCutAsWithout) {
+  const struct Case {
+    int32_t dialect;
+    const char* words;
+  } cases[] = {
+      {0x10000, "the dog ran through the green garden "},
+      {0x40000, "der Hund lief heute durch den Garten "},
+      {0x30000, "le chat marche dans le jardin vert "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    std::string written;
+    for (int k = 0; k < 150; ++k) written += c.words;
+    // A mark before each word.
+    std::string with_marks = "|";
+    for (char ch : written) with_marks += ch == ' ' ? std::string(" |") : std::string(1, ch);
+    with_marks.back() = '.';
+    pv_voice* v = open(c.dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(with_marks);
+    ASSERT_EQ(offsets.size(), 1050u);
+    const Heard with = speak_marked(v, text, offsets);
+    EXPECT_FALSE(with.pcm.empty());
+    expect_each_in_order(with, offsets.size());
+    pv_voice_close(v);
+  }
+}
+
 TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice* v = open(0x10000);
   ASSERT_NE(v, nullptr);

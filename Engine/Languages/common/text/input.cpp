@@ -527,6 +527,8 @@ bool no_readin(rvm::Rule& r, const NoReadinUses& u, rvm::ShortVar n) {
 }
 
 #define GET_INPUT_USES(X)                      \
+  X(Stream, inp, "inp")                        \
+  X(Ptr, sentence_start, "sentence_start")     \
   X(Short, chars, "input_char_count")          \
   X(Short, exhausted, "input_exhausted")       \
   X(Short, max_chars, "max_sentence_chars")    \
@@ -542,6 +544,18 @@ RVM_USES(GetInputUses, GET_INPUT_USES);
 bool get_input(rvm::Rule& r, const GetInputUses& u) {
   const rvm::ShortVar n = r.short_local(0);
   r.call(u.count_input, n);
+  // Text handed over in pieces (an index between every few words) ends
+  // each reading at a piece's end, before the limit below is looked at,
+  // and the count above holds nothing of a sentence not yet normalized:
+  // the sentence was never cut, grew with every piece, and a long text
+  // marked at each word ran past the sentence clock or the rules' step
+  // bounds and was lost. The characters already pending count too, so
+  // that the cut before reading applies to them.
+  if (n.get() < u.max_chars.get(r)) {
+    const uint32_t end = u.input_end.get(r);
+    const int pending = tokens_up_to(r, u.sentence_start.get(r), end, u.inp, end);
+    if (pending > n.get()) n.set(r, static_cast<int32_t>(std::min<int>(pending, INT16_MAX)));
+  }
   int16_t c = u.chars.get(r);
   if (r.call(u.no_readin, n)) return true;
   for (int guard = 0; guard < 100000; ++guard) {
