@@ -36,12 +36,15 @@ RVM_USES(PlainFinalApostropheUses, PLAIN_FINAL_APOSTROPHE_USES);
 // left from the word's start, the nearest apostrophe that stands at a
 // word's edge opens a quote (nothing of a word before it, a word after
 // it). One that ends a word (a closed quote or a possessive) comes first
-// when none is open; apostrophes inside a word ("don't") are passed.
+// when none is open; apostrophes inside a word ("don't") are passed. The
+// walk goes no further back than a sentence holds characters (the
+// program cuts one at 1000), so a long text costs no more per word.
+inline constexpr int kQuoteReach = 1000;
 template <class U>
 bool closes_single_quote(rvm::Rule& r, const U& u, uint32_t start) {
   auto wordy = [&](uint32_t t) { return t != 0 && r.token_is_any(t, u.letter, u.digit); };
   uint32_t at = start;
-  for (int steps = 0; steps < kMaxLetterRun && at != 0; ++steps) {
+  for (int steps = 0; steps < kQuoteReach && at != 0; ++steps) {
     const uint32_t t = r.next_token(at, u.inp, rvm::Dir::left);
     if (t == 0) return false;
     if (r.token_named(t, u.apostrophe)) {
