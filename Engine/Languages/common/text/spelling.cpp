@@ -20,7 +20,9 @@ namespace {
   X(Short, english, "english")                        \
   X(Text, apostrophe, "edit.apostrophe")              \
   X(Text, keeps, "edit.keeps_apostrophe")             \
-  X(Set, kept, "final_apostrophe_words")
+  X(Set, kept, "final_apostrophe_words")              \
+  X(Value, letter, "inp.character_type=letter")       \
+  X(Value, digit, "inp.character_type=digit")
 RVM_USES(FinalApostropheUses, FINAL_APOSTROPHE_USES);
 // A program without English words names only the apostrophe: every one
 // that closes the word goes (German).
@@ -30,9 +32,37 @@ RVM_USES(FinalApostropheUses, FINAL_APOSTROPHE_USES);
   X(Text, apostrophe, "edit.apostrophe")
 RVM_USES(PlainFinalApostropheUses, PLAIN_FINAL_APOSTROPHE_USES);
 
+// Whether the apostrophe after the word closes a single quote: walking
+// left from the word's start, the nearest apostrophe that stands at a
+// word's edge opens a quote (nothing of a word before it, a word after
+// it). One that ends a word (a closed quote or a possessive) comes first
+// when none is open; apostrophes inside a word ("don't") are passed. The
+// walk goes no further back than a sentence holds characters (the
+// program cuts one at 1000), so a long text costs no more per word.
+inline constexpr int kQuoteReach = 1000;
+template <class U>
+bool closes_single_quote(rvm::Rule& r, const U& u, uint32_t start) {
+  auto wordy = [&](uint32_t t) { return t != 0 && r.token_is_any(t, u.letter, u.digit); };
+  uint32_t at = start;
+  for (int steps = 0; steps < kQuoteReach && at != 0; ++steps) {
+    const uint32_t t = r.next_token(at, u.inp, rvm::Dir::left);
+    if (t == 0) return false;
+    if (r.token_named(t, u.apostrophe)) {
+      const bool before = wordy(r.next_token(rvm::tok_left(t), u.inp, rvm::Dir::left));
+      const bool after = wordy(r.next_token(rvm::tok_right(t), u.inp, rvm::Dir::right));
+      if (!before && after) return true;
+      if (before && !after) return false;
+    }
+    at = rvm::tok_left(t);
+  }
+  return false;
+}
+
 // Apostrophes that close a word stop being letters, so the word ends
 // before them; in English one after an s (the plural possessive) or in a
-// word that is written with it stays.
+// word that is written with it stays. After an s that closes a quote
+// ('yes', 'take the bus') it is the quote and goes: kept, the word took
+// a possessive ending ("yesses").
 template <class U>
 bool process_final_apostrophe(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar apos = r.ptr_local();
@@ -40,7 +70,8 @@ bool process_final_apostrophe(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::
     if (!(r.scan(end, u.inp, rvm::leftwards) && r.text(u.apostrophe) && r.keep_scan(apos))) return true;
     if constexpr (requires { u.kept; }) {
       if (u.language.get(r) == u.english.get(r) &&
-          ((r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps)) || r.in_set(u.kept, u.inp, start, end)))
+          ((r.scan(apos, u.inp, rvm::leftwards) && r.text(u.keeps) && !closes_single_quote(r, u, start.get())) ||
+           r.in_set(u.kept, u.inp, start, end)))
         return true;
     }
     r.mark(u.undefined, apos, end);

@@ -286,6 +286,14 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
       // A name in -s is a singular: its possessive keeps the syllable.
       {"James' car.", "JemzXz kar", "JemzXz ka"},
       {"The news's end.", "Dx nuzXz End", "Dx nyuzXz End"},
+      // An apostrophe after an s that closes a single quote is the quote,
+      // however many words it holds; one after a quote closed before it
+      // is a possessive again.
+      {"Who said 'yes'?", "hu sEd yEs", "hu sEd yEs"},
+      {"I like 'Texas'.", "Y lYk tEksxs", "Y lYk tEksxs"},
+      {"He said 'take the bus' today.", "hi sEd tek Dx bHs txde", "hi sEd tek Dx bHs txde"},
+      {"The 'boys' room'.", "Dx bOz rum", "Dx bOz rum"},
+      {"'Boss' is James' dog.", "bas Xz JemzXz dcg", "b@s Xz JemzXz d@g"},
   };
   std::vector<char> buffer(1 << 16);
   for (const Row& row : rows) {

@@ -278,6 +278,9 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
   {"Bebe 1/2.", "[bebe un medio]"},                                                            \
+  /* Nor is an adverb or a verb: son hoy y un medio, es y un medio. */                          \
+  {"Son 1/2 hoy.", "[son un medio hoy]"},                                                      \
+  {"1/2 es poco.", "[un medio es poco]"},                                                      \
   /* The word after it in capitals is the same word (it was once taken */                     \
   /* for a noun: y y un medio un cuarto, de y tres cuartos kilo). */                          \
   {"1/2 Y 1/4", "[un medio y un cuarto]"},                                                     \
