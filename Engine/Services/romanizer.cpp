@@ -68,7 +68,8 @@ struct KeptBytes {
       const auto* entries = static_cast<const unsigned char*>(lang->code_points);
       for (int32_t k = 0; k < lang->code_point_count; ++k) kept[entries[8 * k + 4]] = true;
     }
-    read_alphabet(lang);
+    // A romanizer's text is its own making, not the caller's letters.
+    if (m->current == nullptr) read_alphabet(lang);
   }
   void read_alphabet(const rvm_lang* lang) {
     if (lang->id == kavro61_greek || lang->stream_table == nullptr) return;
