@@ -12,9 +12,12 @@
 #include <new>
 #include <string>
 
+#include "Engine/Runtime/chart/rvm_chart.h"
+#include "Engine/Runtime/hooks/rvm_generation.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/memory/pvv_support.h"
 #include "Engine/Runtime/program/rvm_lang.h"
+#include "Engine/Text/latin_class.h"
 
 namespace {
 
@@ -46,16 +49,59 @@ int32_t major_of(int32_t language) { return (language >> 16) & 0xFF; }
 int32_t minor_of(int32_t language) { return language & 0xFF; }
 
 // The bytes of the language in force's code-point table, which are passed
-// through unmapped.
+// through unmapped; and the letters its program has no character for, as
+// their base letters.
 struct KeptBytes {
   bool kept[256] = {};
-  KeptBytes() {
+  // The program's own letters: the characters its input stream names.
+  // Empty when the program reads no single-byte characters (Greek reads
+  // UTF-8, whose continuation bytes are no letters).
+  bool readable[256] = {};
+  bool alphabet = false;
+  // The language in force, else the manager's (a synthesis thread
+  // prepares its text with no program in force).
+  explicit KeptBytes(const rz_manager* m) {
     const rvm_lang* lang = pvv_tls.rvm_lang_current;
-    if (lang == nullptr || lang->code_points == nullptr) return;
-    const auto* entries = static_cast<const unsigned char*>(lang->code_points);
-    for (int32_t k = 0; k < lang->code_point_count; ++k) kept[entries[8 * k + 4]] = true;
+    if (lang == nullptr && m->major != 0) lang = rvm_lang_by_id(m->major << 16 | m->minor);
+    if (lang == nullptr) return;
+    if (lang->code_points != nullptr) {
+      const auto* entries = static_cast<const unsigned char*>(lang->code_points);
+      for (int32_t k = 0; k < lang->code_point_count; ++k) kept[entries[8 * k + 4]] = true;
+    }
+    // A romanizer's text is its own making, not the caller's letters.
+    if (m->current == nullptr) read_alphabet(lang);
   }
-  unsigned char map(unsigned char b) const { return kept[b] ? b : kConversion.v[b]; }
+  void read_alphabet(const rvm_lang* lang) {
+    if (lang->id == kavro61_greek || lang->stream_table == nullptr) return;
+    // The input characters are the program's second stream.
+    const rvm_stream_decl& inp = static_cast<const rvm_stream_decl*>(lang->stream_table)[1];
+    if (inp.name == nullptr || std::strcmp(inp.name, "inp") != 0 || inp.single_letter == 0 || inp.field_count == 0)
+      return;
+    const rvm_field_decl& name = inp.fields[0];
+    if (name.value_names == nullptr) return;
+    for (int v = 0; v < name.value_count; ++v) {
+      const char* c = name.value_names[v];
+      if (c != nullptr && c[0] != '\0' && c[1] == '\0') readable[static_cast<unsigned char>(c[0])] = true;
+    }
+    // The reader takes the byte 0xFF for the end of its text, whatever the
+    // list says.
+    readable[0xFF] = false;
+    alphabet = true;
+  }
+  unsigned char map(unsigned char b) const {
+    if (kept[b]) return b;
+    const unsigned char c = kConversion.v[b];
+    // A letter of Windows-1252 the program has no character for (Ž, ž, Ÿ,
+    // and ÿ) is read as its base letter: as a blank, or as the end of the
+    // text, it cut the word it stands in ("Žižek" was read "i ek"). The
+    // florin sign stays what the table makes it: it writes an amount more
+    // often than a word.
+    if (alphabet && (c == ' ' || !readable[c]) && b != 0x83 && kavro61_latin_letter_byte(b) != 0) {
+      const int base = kavro61_latin_base_byte(b);
+      if (base > 0 && readable[base]) return static_cast<unsigned char>(base);
+    }
+    return c;
+  }
 };
 
 // ---- trace tap ----
@@ -312,7 +358,7 @@ int32_t rzb_processSentence(rz_manager* m, char** out, int32_t annotated) {
     return static_cast<int32_t>(std::strlen(prepared_text));
   }
   if (m->current->ops->processSentence(m->current, out, annotated) != 2 || *out == nullptr) return 0;
-  const KeptBytes table;
+  const KeptBytes table(m);
   int32_t n = 0;
   for (char* p = *out; *p != '\0'; ++p, ++n) *p = static_cast<char>(table.map(static_cast<unsigned char>(*p)));
   return n;
@@ -365,7 +411,7 @@ int32_t rz_processText(rz_manager* m, const char* text, int32_t length, int32_t 
     hand_out(m, out);
     return 0;
   }
-  const KeptBytes table;
+  const KeptBytes table(m);
   char* w = buffer;
   for (int32_t i = 0; i < length; ++i) {
     const char c = static_cast<char>(table.map(static_cast<unsigned char>(text[i])));

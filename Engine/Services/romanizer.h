@@ -10,9 +10,10 @@
 // The manager makes at most one romanizer per dialect, on first use, keeps
 // the one for the language in force and forwards text, index marks,
 // parameter text and control calls to it. For every other language it
-// prepares the text itself: bytes go through a conversion table, single
-// line ends become spaces, and the characters the rules treat as special
-// (backslash, caret, backquote, vertical bar) are escaped.
+// prepares the text itself: bytes go through a conversion table (a letter
+// the language's program has no character for becomes its base letter),
+// single line ends become spaces, and the characters the rules treat as
+// special (backslash, caret, backquote, vertical bar) are escaped.
 //
 // With PVV_ROMTAP set, each call is traced to the file it names (read once
 // per process; the file is created private to the user and never through a

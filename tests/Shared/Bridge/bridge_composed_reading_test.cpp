@@ -45,4 +45,20 @@ TEST(ComposedReading, DecomposedTextReadsAsPrecomposed) {
   }
 }
 
+// The letters of Windows-1252 a Latin program has no character for (Ž, ž,
+// Ÿ, and ÿ, which its reader cannot take apart from the end of the text)
+// are read as their base letters, inside a word as at its start: as
+// blanks they cut the word ("Žižek" was read "i ek") or lost the letter.
+TEST(ComposedReading, LettersAProgramHasNoCharacterForReadAsTheirBaseLetters) {
+  const char* const written = "\u017Di\u017Eek, \u0178vonne, Bja\u00FFa, MO\u017DE.";
+  const char* const base = "Zizek, Yvonne, Bjaya, MOZE.";
+  for (const int32_t dialect :
+       {0x10000, 0x10001, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000, 0x50000, 0x70000, 0x90000}) {
+    SCOPED_TRACE(dialect);
+    const std::string expected = phonemes(base, dialect);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(phonemes(written, dialect), expected);
+  }
+}
+
 }  // namespace
