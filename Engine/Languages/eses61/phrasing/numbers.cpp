@@ -167,17 +167,23 @@ bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar 
   X(Text, masc_ending, "phrasing.agree_o")            \
   X(Text, fem_ending, "phrasing.agree_a")             \
   X(Text, hundreds_fem, "phrasing.agree_hundreds_fem") \
-  X(Text, hundreds_masc, "phrasing.agree_hundreds_masc")
+  X(Text, hundreds_masc, "phrasing.agree_hundreds_masc") \
+  X(Texts, counted_by_one, "numbers.thousand numbers.million numbers.millions")
 RVM_USES(InsertGenderUses, INSERT_GENDER_USES);
 
 // un: uno with no noun to agree with, una before a feminine one; the
-// hundreds: -as before a feminine noun, else -os.
+// hundreds: -as before a feminine noun, else -os. A un the thousand or the
+// millions follow counts them, not the noun: with no noun after the
+// number it stays short (noventa y un mil, not noventa y uno mil).
 bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, PtrVar end, rvm::IntVar gender) {
   const uint32_t w = word_after(r, u.word, start.get());
   const std::vector<uint32_t> letters = letters_of(r, u.inp, w);
   const bool fem = gender.get() == u.gn_fem.get(r);
   if (ends_in(r, letters, u.one)) {
-    if (gender.get() == 0) r.insert_before(u.masc_ending, end);
+    const std::vector<uint32_t> next = letters_of(r, u.inp, word_after(r, u.word, end.get()));
+    bool counts = false;
+    for (const rvm::use::Text& t : u.counted_by_one) counts = counts || spelled(r, next, t);
+    if (gender.get() == 0 && !counts) r.insert_before(u.masc_ending, end);
     else if (fem) r.insert_before(u.fem_ending, end);
   } else if (ends_in(r, letters, u.hundreds)) {
     r.insert_before(fem ? u.hundreds_fem : u.hundreds_masc, end);

@@ -6,6 +6,9 @@
 // number readers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_values.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
+#include "tests/Engine/Languages/common/rbnf.h"
 #include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
@@ -445,6 +449,100 @@ TEST_F(Readers, BritishAbbreviationsByTheirContext) {
       EXPECT_NE(input().find(c.words), std::string::npos) << c.text << ": " << input();
     }
   }
+}
+
+// The cardinal and ordinal readers against the Unicode CLDR's English
+// spell-out rules (rbnf/en.xml, Unicode licence; en_001 adds no rules of
+// its own): a seeded sample of each length from 1 to 18 digits (the
+// longest the group reader takes), the edges, and written ordinals (1st,
+// 22nd, 103rd) up to a million. CLDR has no British "and"; ours is this
+// reader's own, and the check holds it as agreeing by its rule: every
+// three-digit group read whole (not a leading group of one or two digits)
+// whose last two digits are not both zero says "and" before them (one
+// hundred and five; one thousand and five; one million and five thousand).
+// The words are compared letter for letter: CLDR's hyphens and blanks are
+// spelling, not reading.
+std::string cldr_letters(const program_test::Rbnf& cldr, uint64_t n, const char* set) {
+  return program_test::reading_letters(cldr.format(n, set));
+}
+
+// CLDR's reading of n with the British "and" put in by the rule above.
+std::string with_british_and(const program_test::Rbnf& cldr, uint64_t n) {
+  if (n < 1000) {
+    if (n < 100 || n % 100 == 0) return cldr_letters(cldr, n, "spellout-numbering");
+    return cldr_letters(cldr, n / 100, "spellout-numbering") + "hundredand" + cldr_letters(cldr, n % 100, "spellout-numbering");
+  }
+  std::vector<uint64_t> groups;
+  for (uint64_t rest = n; rest != 0; rest /= 1000) groups.push_back(rest % 1000);
+  std::string out;
+  for (size_t i = groups.size(); i-- > 0;) {
+    const uint64_t g = groups[i];
+    if (g == 0) continue;
+    const bool leading = i + 1 == groups.size();
+    if (leading || g >= 100 || g % 100 == 0) out += with_british_and(cldr, g);
+    else out += "and" + cldr_letters(cldr, g, "spellout-numbering");
+    if (i > 0) {
+      uint64_t scale = 1;
+      for (size_t k = 0; k < i; ++k) scale *= 1000;
+      out += cldr_letters(cldr, scale, "spellout-numbering").substr(3);  // the scale word after "one"
+    }
+  }
+  return out;
+}
+
+TEST_F(Readers, CardinalsAndOrdinalsAgreeWithCldr) {
+  const program_test::Rbnf* cldr = program_test::rbnf_file("/usr/share/unicode/cldr/common/rbnf/en.xml");
+  if (cldr == nullptr) GTEST_SKIP() << "CLDR's en.xml is not installed";
+  ASSERT_EQ(with_british_and(*cldr, 1005000), "onemillionandfivethousand");
+  std::vector<uint64_t> cardinals = {1, 100, 101, 110, 999, 1000, 1001, 1010, 1100, 10000, 100000, 100001,
+                                     1000000, 1000001, 1000000000, 1000000001, 1000000000000ull,
+                                     1000000000000000ull, 999999999999999999ull};
+  for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
+  std::mt19937_64 draw(20270102);
+  for (int k = 0; k < 18 * 200; ++k) {
+    const int digits = 1 + k % 18;
+    uint64_t low = 1;
+    for (int d = 1; d < digits; ++d) low *= 10;
+    cardinals.push_back(digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low));
+  }
+  int agree = 0;
+  std::vector<std::string> wrong;
+  for (const uint64_t n : cardinals) {
+    // Four digits are read as a year while the year mode is on.
+    text(std::to_string(n));
+    set("year_mode", 0);
+    EXPECT_EQ(run("convert_eng_digits_to_words", {start(), end()}), 0) << n;
+    const std::string ours = program_test::reading_letters(input());
+    const std::string theirs = with_british_and(*cldr, n);
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
+  }
+  std::printf("CLDR English cardinals, British and: %d of %zu agree\n", agree, cardinals.size());
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+
+  std::vector<uint64_t> ordinals = {1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 22, 23, 100, 101, 111, 1000, 1001, 1000000};
+  for (int k = 0; k < 600; ++k) ordinals.push_back(1 + draw() % (k < 300 ? 100 : 999999));
+  agree = 0;
+  wrong.clear();
+  for (const uint64_t n : ordinals) {
+    const uint64_t last = n % 10, tens = n % 100;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const std::string ours = program_test::reading_letters(digits(std::to_string(n) + suffix));
+    // CLDR's ordinal differs from its cardinal in the last word alone,
+    // which the British "and" never follows.
+    const std::string cardinal = cldr_letters(*cldr, n, "spellout-numbering");
+    const std::string ordinal = cldr_letters(*cldr, n, "spellout-ordinal");
+    size_t same = 0;
+    while (same < cardinal.size() && same < ordinal.size() && cardinal[same] == ordinal[same]) ++same;
+    const std::string british = with_british_and(*cldr, n);
+    const std::string theirs = british.substr(0, british.size() - (cardinal.size() - same)) + ordinal.substr(same);
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + suffix + ": " + ours + " / " + theirs);
+  }
+  std::printf("CLDR English ordinals, British and: %d of %zu agree\n", agree, ordinals.size());
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(agree, static_cast<int>(ordinals.size()));
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 // fractions, money, telephone numbers, dates, years, clock times), and
 // malformed or very long digit strings, which are read as numbers and
 // symbols without losing anything.
+#include <cstdio>
+#include <random>
 #include <regex>
+#include <vector>
+
+#include "tests/Engine/Languages/common/rbnf.h"
 
 #include "tests/Engine/Languages/enus61/us_english.h"
 
@@ -230,6 +235,77 @@ TEST_F(Numbers, DigitStringsOfAnyLengthLoseNothing) {
       }
     }
   }
+}
+
+// The cardinal and ordinal readers against the Unicode CLDR's English
+// spell-out rules (rbnf/en.xml, Unicode licence): a seeded sample of each
+// length from 1 to 18 digits (the longest the group reader takes), the
+// edges, and written ordinals (1st, 22nd, 103rd) up to a million. The
+// words are compared letter for letter: CLDR's hyphens and blanks, and the
+// digits the readers hand to the character-name rule (read here as their
+// names), are spelling, not reading; the zeros the readers leave on the
+// input among a number's digits say nothing, and a zero alone is the
+// character-name rule's, spoken as its name.
+constexpr const char* kCldrEnglish = "/usr/share/unicode/cldr/common/rbnf/en.xml";
+
+std::string spelled_letters(const std::string& text) {
+  static const char* const kNames[] = {"zero", "one", "two", "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+  std::string out;
+  for (const char c : text) {
+    if (c >= '1' && c <= '9') out += kNames[c - '0'];
+    else if (c >= 'a' && c <= 'z') out += c;
+    else if (c >= 'A' && c <= 'Z') out += static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+TEST_F(Numbers, CardinalsAndOrdinalsAgreeWithCldr) {
+  const program_test::Rbnf* cldr = program_test::rbnf_file(kCldrEnglish);
+  if (cldr == nullptr) GTEST_SKIP() << kCldrEnglish << " is not installed";
+  ASSERT_EQ(cldr->format(121, "spellout-numbering"), "one hundred twenty-one");
+  std::vector<uint64_t> cardinals = {0, 1, 100, 101, 110, 999, 1000, 1001, 1010, 1100, 10000, 100000,
+                                     1000000, 1000001, 1000000000, 1000000001, 1000000000000ull,
+                                     1000000000000000ull, 999999999999999999ull};
+  for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
+  std::mt19937_64 draw(20270102);
+  for (int k = 0; k < 18 * 200; ++k) {
+    const int digits = 1 + k % 18;
+    uint64_t low = 1;
+    for (int d = 1; d < digits; ++d) low *= 10;
+    cardinals.push_back(digits == 1 ? draw() % 10 : low + draw() % (9 * low));
+  }
+  int agree = 0;
+  std::vector<std::string> wrong;
+  for (const uint64_t n : cardinals) {
+    // With the year mode off, four digits are a cardinal like any other.
+    const std::string text = "Count " + std::to_string(n) + " now.";
+    const std::string said = read(text.c_str(), 0);
+    const std::string ours = n == 0 && said == "count0now" ? "countzeronow" : spelled_letters(said);
+    const std::string theirs = "count" + spelled_letters(cldr->format(n, "spellout-numbering")) + "now";
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
+  }
+  std::printf("CLDR English cardinals: %d of %zu agree\n", agree, cardinals.size());
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+
+  std::vector<uint64_t> ordinals = {1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 22, 23, 100, 101, 111, 1000, 1001, 1000000};
+  for (int k = 0; k < 600; ++k) ordinals.push_back(1 + draw() % (k < 300 ? 100 : 999999));
+  agree = 0;
+  wrong.clear();
+  for (const uint64_t n : ordinals) {
+    const uint64_t last = n % 10, tens = n % 100;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const std::string text = "The " + std::to_string(n) + suffix + " one.";
+    const std::string ours = spelled_letters(read(text.c_str(), 0));
+    const std::string theirs = "the" + spelled_letters(cldr->format(n, "spellout-ordinal")) + "one";
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + suffix + ": " + ours + " / " + theirs);
+  }
+  std::printf("CLDR English ordinals: %d of %zu agree\n", agree, ordinals.size());
+  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  EXPECT_EQ(agree, static_cast<int>(ordinals.size()));
 }
 
 }  // namespace
