@@ -1,6 +1,8 @@
 // A private folder for one test, set as the group container and as the
-// XDG folders, so that nothing a test does reaches $HOME. Removed again at
-// the end of the test.
+// XDG folders, so that nothing a test does reaches $HOME: the speech
+// module a test starts keeps its status log below $XDG_STATE_HOME. Removed
+// again at the end of the test; the XDG folders still name it then, so a
+// late write fails instead of going to $HOME.
 #pragma once
 
 #include <cstdlib>
@@ -19,6 +21,7 @@ class TempContainer {
     setenv("PARLANDOR_GROUP_CONTAINER", (root_ + "/group").c_str(), 1);
     setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root_ + "/state-home").c_str(), 1);
   }
   ~TempContainer() {
     unsetenv("PARLANDOR_GROUP_CONTAINER");

@@ -24,8 +24,17 @@
 #include "Shared/ParlandorEngine.h"
 #include "tests/Shared/Model/pv_recorder.h"
 #include "tests/Shared/Model/pv_voice_recorder.h"
+#include "tests/temp_container.h"
 
 namespace {
+
+// What the model reaches of the process's group container (the app
+// group's folder, the user's dictionaries) goes into one container for
+// every test of the process, removed as the process ends: never $HOME.
+pvtest::TempContainer& container() {
+  static pvtest::TempContainer c;
+  return c;
+}
 
 using namespace parlandor;
 namespace fs = std::filesystem;
@@ -53,6 +62,7 @@ bool eventually(F f) {
 class EditorModelTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    container();
     clock_ = std::make_shared<platform::VirtualClock>();
     platform::set_clock(clock_);
   }

@@ -16,8 +16,17 @@
 #include "Platform/settings_suite.h"
 #include "tests/Shared/Model/pv_recorder.h"
 #include "tests/Shared/Model/pv_voice_recorder.h"
+#include "tests/temp_container.h"
 
 namespace {
+
+// What the model reaches of the process's group container (the app
+// group's folder, the user's dictionaries) goes into one container for
+// every test of the process, removed as the process ends: never $HOME.
+pvtest::TempContainer& container() {
+  static pvtest::TempContainer c;
+  return c;
+}
 
 using namespace parlandor;
 using nlohmann::json;
@@ -31,6 +40,7 @@ const ParlandorLanguage& language(const std::string& code) {
 
 class EditorScreenTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { container(); }
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("pv-screen-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());

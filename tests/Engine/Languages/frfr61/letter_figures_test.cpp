@@ -111,6 +111,7 @@ TEST(LetterMapping, FoldedMergesWhatStrictCountsAndTheNearestVariantCounts) {
     EXPECT_EQ(frfr61_letters::nearest(got, entries[0], frfr61_letters::folded).first, c.folded)
         << c.got << " / " << c.reference;
   }
+  std::remove((testing::TempDir() + "/frfr61_letter_case.tsv").c_str());
 }
 
 // The lexicon dictionaries are found by their names: every one of the

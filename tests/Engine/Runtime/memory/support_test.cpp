@@ -1,6 +1,7 @@
 // Objects, file location and the trace log.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -43,6 +44,7 @@ class FileFind : public ::testing::Test {
     else
       unsetenv("PATH");
     std::remove((dir_ + "/probe.dat").c_str());
+    std::remove(dir_.c_str());
   }
   std::string saved_, dir_;
   bool had_path_ = false;
