@@ -74,6 +74,16 @@ inline bool is_mark_byte(char c) {
   return b == 0x01 || (b >= 0x10 && b <= 0x1F);
 }
 
+// The switches that shape a text's preparation, each read once for one
+// utterance: the text, its marks' places and the instance's annotation
+// setting all follow the same values though another thread sets them
+// meanwhile.
+struct text_switches {
+  bool tags;     // backquotes kept
+  bool prepass;  // the US English prepass runs (for US English texts)
+};
+text_switches read_text_switches();
+
 // The caller's text prepared as pv_prepare_text does, and where each of
 // the marks at the given byte offsets of the caller's text (ascending, at
 // most its length) lands in it: one place a mark, ascending. A mark whose
@@ -82,7 +92,7 @@ inline bool is_mark_byte(char c) {
 // US English one inside a word at the word's end. The caller's own bytes
 // that spell a mark's place read as spaces. False when memory runs out.
 bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
-                         std::string& prepared, std::vector<uint64_t>& places);
+                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places);
 
 // The message callback a voice registers with its instance: waveform
 // blocks go to the caller's callback of the utterance in progress (user is
@@ -95,4 +105,6 @@ int32_t pv_on_message(::spk_instance* instance, int32_t message, int32_t count, 
 // command interface: a newly allocated, terminated text (free it with
 // free()), or null when memory runs out.
 char* pv_prepare_text(const char* text, int32_t dialect);
+// The same under switches already read.
+char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_switches& switches);
 

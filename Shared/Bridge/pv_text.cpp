@@ -263,7 +263,8 @@ bool ascii_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v
 // moves to the word's end, where the rules place it anyway: the prepass
 // reads a mark's bytes as white space, so one inside "Dr." or "3kg" parted
 // the word and changed what was said.
-std::vector<std::size_t> mark_places(const char* text, int32_t dialect, const int32_t* offsets, int32_t count) {
+std::vector<std::size_t> mark_places(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
+                                     bool prepass_on) {
   const auto* s = reinterpret_cast<const unsigned char*>(text);
   const std::size_t n = std::strlen(text);
   const bool utf8 = keeps_utf8(dialect);
@@ -274,7 +275,7 @@ std::vector<std::size_t> mark_places(const char* text, int32_t dialect, const in
     composed_at(s, n, start, utf8_at(s, n, i), utf8, &i);
     starts[start] = true;
   }
-  const bool prepass = dialect == 0x10000 && pv_prepass_off.load() == 0;
+  const bool prepass = dialect == 0x10000 && prepass_on;
   std::vector<std::size_t> places(static_cast<std::size_t>(count));
   for (int32_t k = 0; k < count; ++k) {
     auto o = static_cast<std::size_t>(offsets[k]);
@@ -288,11 +289,20 @@ std::vector<std::size_t> mark_places(const char* text, int32_t dialect, const in
 
 }  // namespace
 
+namespace pv_bridge {
+
+text_switches read_text_switches() { return {pv_voice_tags_on.load() != 0, pv_prepass_off.load() == 0}; }
+
+}  // namespace pv_bridge
+
 char* pv_prepare_text(const char* text, int32_t dialect) {
+  return pv_prepare_text(text, dialect, pv_bridge::read_text_switches());
+}
+
+char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_switches& switches) {
   if (text == nullptr) text = "";
-  // Each switch is read once, so one text sees one setting throughout.
-  const bool tags = pv_voice_tags_on.load() != 0;
-  const bool prepass = dialect == 0x10000 && pv_prepass_off.load() == 0;
+  const bool tags = switches.tags;
+  const bool prepass = dialect == 0x10000 && switches.prepass;
   std::string out;
   try {
     character_pass(text, dialect, out);
@@ -321,12 +331,12 @@ char* pv_prepare_text(const char* text, int32_t dialect) {
 namespace pv_bridge {
 
 bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
-                         std::string& prepared, std::vector<uint64_t>& places) {
+                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places) {
   if (text == nullptr) text = "";
   constexpr int kDigits = 8;
   try {
     const std::size_t n = std::strlen(text);
-    const std::vector<std::size_t> at = mark_places(text, dialect, offsets, count);
+    const std::vector<std::size_t> at = mark_places(text, dialect, offsets, count, switches.prepass);
     std::string marked;
     marked.reserve(n + static_cast<std::size_t>(count) * (kDigits + 1) + 1);
     std::size_t copied = 0;
@@ -340,7 +350,7 @@ bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offse
         marked += static_cast<char>(0x10 + ((static_cast<uint32_t>(k) >> (4 * d)) & 0xF));
     }
     copy_to(n);
-    const std::unique_ptr<char, decltype(&std::free)> out(pv_prepare_text(marked.c_str(), dialect), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> out(pv_prepare_text(marked.c_str(), dialect, switches), &std::free);
     if (out == nullptr) return false;
     // Every mark found gets its place in the text without the marks; the
     // ones before it that did not come through get the same place.

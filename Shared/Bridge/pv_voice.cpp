@@ -269,17 +269,20 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   for (int32_t i = 0; i < 8; ++i)
     if (spkSetVoiceParam(s, 0, i, values[i]) < 0) return -1;
 
+  // The text, its marks and the instance's annotation setting under one
+  // reading of the switches.
+  const text_switches switches = read_text_switches();
   std::string prepared;
   std::vector<uint64_t> places;
   if (count > 0) {
-    if (!prepare_marked_text(text, voice->dialect, offsets, count, prepared, places)) return -1;
+    if (!prepare_marked_text(text, voice->dialect, offsets, count, switches, prepared, places)) return -1;
   } else {
-    char* p = pv_prepare_text(text, voice->dialect);
+    char* p = pv_prepare_text(text, voice->dialect, switches);
     if (p == nullptr) return -1;
     prepared = p;
     std::free(p);
   }
-  const int32_t tags = pv_voice_tags_on.load() != 0 ? 1 : 0;
+  const int32_t tags = switches.tags ? 1 : 0;
   if (tags != voice->sent_tags) {
     if (spkSetParam(s, 1, tags) < 0) return -1;
     voice->sent_tags = tags;
