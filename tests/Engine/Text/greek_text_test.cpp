@@ -577,22 +577,12 @@ TEST(GreekText, NumbersAgreeWithCldr) {
                                      1000001, 1000000000, 1000000001, 999999999999999999ull};
   for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
   std::mt19937_64 draw(20270102);
-  for (int k = 0; k < 18 * 200; ++k) {
-    const int digits = 1 + k % 18;
-    uint64_t low = 1;
-    for (int d = 1; d < digits; ++d) low *= 10;
-    cardinals.push_back(digits == 1 ? draw() % 10 : low + draw() % (9 * low));
-  }
-  int agree = 0;
-  std::vector<std::string> wrong;
-  for (const uint64_t n : cardinals) {
-    const std::string ours = without_blanks(number(n)), theirs = blocks_of(cldr->format(n, "spellout-numbering"));
-    if (ours == theirs) ++agree;
-    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
-  }
-  std::printf("CLDR Greek cardinals: %d of %zu agree\n", agree, cardinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+  for (int k = 0; k < 18 * 200; ++k) cardinals.push_back(program_test::cardinal_of_length(draw, k, 18, 0));
+  program_test::Agreement cardinal_words;
+  for (const uint64_t n : cardinals)
+    cardinal_words.count(std::to_string(n), without_blanks(number(n)), blocks_of(cldr->format(n, "spellout-numbering")));
+  cardinal_words.print("CLDR Greek cardinals");
+  EXPECT_TRUE(cardinal_words.all());
 
   std::vector<uint64_t> ordinals = {1, 2, 3, 10, 11, 12, 13, 20, 21, 100, 101, 111, 999};
   for (int k = 0; k < 300; ++k) ordinals.push_back(1 + draw() % (k < 150 ? 100 : 999));
@@ -600,19 +590,15 @@ TEST(GreekText, NumbersAgreeWithCldr) {
     const char* ending;
     const char* set;
   } genders[] = {{"ος", "spellout-ordinal-masculine"}, {"η", "spellout-ordinal-feminine"}, {"ο", "spellout-ordinal-neuter"}};
-  agree = 0;
-  wrong.clear();
+  program_test::Agreement ordinal_words;
   for (const uint64_t n : ordinals) {
     for (const auto& g : genders) {
-      const std::string ours = without_blanks(front(std::to_string(n) + g.ending).text);
-      const std::string theirs = blocks_of(cldr->format(n, g.set), g.ending == std::string("ο"));
-      if (ours == theirs) ++agree;
-      else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + g.ending + ": " + ours + " / " + theirs);
+      ordinal_words.count(std::to_string(n) + g.ending, without_blanks(front(std::to_string(n) + g.ending).text),
+                          blocks_of(cldr->format(n, g.set), g.ending == std::string("ο")));
     }
   }
-  std::printf("CLDR Greek ordinals: %d of %zu agree\n", agree, 3 * ordinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(3 * ordinals.size()));
+  ordinal_words.print("CLDR Greek ordinals");
+  EXPECT_TRUE(ordinal_words.all());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace program_test {
 
@@ -126,14 +128,38 @@ inline std::string reading_letters(const std::string& text) {
   return out;
 }
 
-// The k-th number the agreement checks draw: lengths of 1 to 12 digits
-// in turn, each uniform within its length (1 to 9 for one digit).
-inline uint64_t cardinal_of_length(std::mt19937_64& draw, int k) {
-  const int digits = 1 + k % 12;
+// The k-th number the agreement checks draw: lengths of 1 to `lengths`
+// digits in turn, each uniform within its length (lowest_digit to 9 for
+// one digit).
+inline uint64_t cardinal_of_length(std::mt19937_64& draw, int k, int lengths = 12, uint64_t lowest_digit = 1) {
+  const int digits = 1 + k % lengths;
   uint64_t low = 1;
   for (int d = 1; d < digits; ++d) low *= 10;
-  return digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low);
+  return digits == 1 ? lowest_digit + draw() % (10 - lowest_digit) : low + draw() % (9 * low);
 }
+
+// How many of a check's readings agree with CLDR's, with the first few
+// that do not, printed as the check's figure.
+struct Agreement {
+  explicit Agreement(std::size_t shown = 12) : shown_(shown) {}
+  void count(const std::string& what, const std::string& ours, const std::string& theirs) {
+    ++total;
+    if (ours == theirs) ++agree;
+    else if (wrong.size() < shown_) wrong.push_back(what + ": " + ours + " / " + theirs);
+  }
+  // "<label>: N of M agree", then each reading that did not.
+  void print(const char* label) const {
+    std::printf("%s: %d of %zu agree\n", label, agree, total);
+    for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
+  }
+  bool all() const { return static_cast<std::size_t>(agree) == total; }
+  int agree = 0;
+  std::size_t total = 0;
+  std::vector<std::string> wrong;
+
+ private:
+  std::size_t shown_;
+};
 
 // The rules of a CLDR rbnf file, read once a path and kept for the
 // process; null when the file is not installed.

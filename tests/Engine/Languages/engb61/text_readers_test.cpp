@@ -499,14 +499,8 @@ TEST_F(Readers, CardinalsAndOrdinalsAgreeWithCldr) {
                                      1000000000000000ull, 999999999999999999ull};
   for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
   std::mt19937_64 draw(20270102);
-  for (int k = 0; k < 18 * 200; ++k) {
-    const int digits = 1 + k % 18;
-    uint64_t low = 1;
-    for (int d = 1; d < digits; ++d) low *= 10;
-    cardinals.push_back(digits == 1 ? 1 + draw() % 9 : low + draw() % (9 * low));
-  }
-  int agree = 0;
-  std::vector<std::string> wrong;
+  for (int k = 0; k < 18 * 200; ++k) cardinals.push_back(program_test::cardinal_of_length(draw, k, 18));
+  program_test::Agreement read_cardinals;
   for (const uint64_t n : cardinals) {
     // Four digits are read as a year while the year mode is on.
     text(std::to_string(n));
@@ -514,17 +508,14 @@ TEST_F(Readers, CardinalsAndOrdinalsAgreeWithCldr) {
     EXPECT_EQ(run("convert_eng_digits_to_words", {start(), end()}), 0) << n;
     const std::string ours = program_test::reading_letters(input());
     const std::string theirs = with_british_and(*cldr, n);
-    if (ours == theirs) ++agree;
-    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
+    read_cardinals.count(std::to_string(n), ours, theirs);
   }
-  std::printf("CLDR English cardinals, British and: %d of %zu agree\n", agree, cardinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+  read_cardinals.print("CLDR English cardinals, British and");
+  EXPECT_TRUE(read_cardinals.all());
 
   std::vector<uint64_t> ordinals = {1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 22, 23, 100, 101, 111, 1000, 1001, 1000000};
   for (int k = 0; k < 600; ++k) ordinals.push_back(1 + draw() % (k < 300 ? 100 : 999999));
-  agree = 0;
-  wrong.clear();
+  program_test::Agreement read_ordinals;
   for (const uint64_t n : ordinals) {
     const uint64_t last = n % 10, tens = n % 100;
     const char* suffix = tens >= 11 && tens <= 13 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
@@ -537,12 +528,10 @@ TEST_F(Readers, CardinalsAndOrdinalsAgreeWithCldr) {
     while (same < cardinal.size() && same < ordinal.size() && cardinal[same] == ordinal[same]) ++same;
     const std::string british = with_british_and(*cldr, n);
     const std::string theirs = british.substr(0, british.size() - (cardinal.size() - same)) + ordinal.substr(same);
-    if (ours == theirs) ++agree;
-    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + suffix + ": " + ours + " / " + theirs);
+    read_ordinals.count(std::to_string(n) + suffix, ours, theirs);
   }
-  std::printf("CLDR English ordinals, British and: %d of %zu agree\n", agree, ordinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(ordinals.size()));
+  read_ordinals.print("CLDR English ordinals, British and");
+  EXPECT_TRUE(read_ordinals.all());
 }
 
 }  // namespace

@@ -95,36 +95,30 @@ class SpanishCldr : public TextRoad {
     for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
     std::mt19937_64 draw(20270102);
     for (int k = 0; k < 12 * 200; ++k) cardinals.push_back(program_test::cardinal_of_length(draw, k));
-    int agree = 0;
-    std::vector<std::string> wrong;
+    program_test::Agreement cardinal_words(30);
     for (const uint64_t n : cardinals) {
       const std::string ours = said("Son " + std::to_string(n) + ".");
       std::string theirs = "son" + theirs_of(n, "spellout-numbering");
       for (std::size_t at = theirs.find("veinti\xfan"); at != std::string::npos; at = theirs.find("veinti\xfan", at))
         theirs.replace(at + 6, 1, "u");
-      if (ours == theirs) ++agree;
-      else if (wrong.size() < 30) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
+      cardinal_words.count(std::to_string(n), ours, theirs);
     }
-    std::printf("CLDR Spanish cardinals: %d of %zu agree\n", agree, cardinals.size());
-    for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-    EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+    cardinal_words.print("CLDR Spanish cardinals");
+    EXPECT_TRUE(cardinal_words.all());
 
     std::vector<uint64_t> ordinals = {1, 2, 3, 10, 11, 12, 13, 19, 20, 21, 100, 101, 111, 999};
     for (int k = 0; k < 200; ++k) ordinals.push_back(1 + draw() % (k < 100 ? 100 : 999));
-    agree = 0;
-    wrong.clear();
+    program_test::Agreement ordinal_words(30);
     for (const uint64_t n : ordinals) {
       for (const bool feminine : {false, true}) {
         const std::string ours = said("El " + std::to_string(n) + (feminine ? ".\xaa" : ".\xba") + " llega.");
         const std::string theirs =
             "el" + as_our_ordinal(theirs_of(n, feminine ? "spellout-ordinal-feminine" : "spellout-ordinal-masculine-adjective"), feminine) + "llega";
-        if (ours == theirs) ++agree;
-        else if (wrong.size() < 30) wrong.push_back(std::to_string(n) + (feminine ? "a" : "o") + ": " + ours + " / " + theirs);
+        ordinal_words.count(std::to_string(n) + (feminine ? "a" : "o"), ours, theirs);
       }
     }
-    std::printf("CLDR Spanish ordinals: %d of %zu agree\n", agree, 2 * ordinals.size());
-    for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-    EXPECT_EQ(agree, static_cast<int>(2 * ordinals.size()));
+    ordinal_words.print("CLDR Spanish ordinals");
+    EXPECT_TRUE(ordinal_words.all());
   }
 };
 

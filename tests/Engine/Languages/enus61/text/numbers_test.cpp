@@ -269,43 +269,32 @@ TEST_F(Numbers, CardinalsAndOrdinalsAgreeWithCldr) {
                                      1000000000000000ull, 999999999999999999ull};
   for (uint64_t n = 10; n <= 21; ++n) cardinals.push_back(n);
   std::mt19937_64 draw(20270102);
-  for (int k = 0; k < 18 * 200; ++k) {
-    const int digits = 1 + k % 18;
-    uint64_t low = 1;
-    for (int d = 1; d < digits; ++d) low *= 10;
-    cardinals.push_back(digits == 1 ? draw() % 10 : low + draw() % (9 * low));
-  }
-  int agree = 0;
-  std::vector<std::string> wrong;
+  for (int k = 0; k < 18 * 200; ++k) cardinals.push_back(program_test::cardinal_of_length(draw, k, 18, 0));
+  program_test::Agreement said_cardinals;
   for (const uint64_t n : cardinals) {
     // With the year mode off, four digits are a cardinal like any other.
     const std::string text = "Count " + std::to_string(n) + " now.";
     const std::string said = read(text.c_str(), 0);
     const std::string ours = n == 0 && said == "count0now" ? "countzeronow" : spelled_letters(said);
     const std::string theirs = "count" + spelled_letters(cldr->format(n, "spellout-numbering")) + "now";
-    if (ours == theirs) ++agree;
-    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + ": " + ours + " / " + theirs);
+    said_cardinals.count(std::to_string(n), ours, theirs);
   }
-  std::printf("CLDR English cardinals: %d of %zu agree\n", agree, cardinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(cardinals.size()));
+  said_cardinals.print("CLDR English cardinals");
+  EXPECT_TRUE(said_cardinals.all());
 
   std::vector<uint64_t> ordinals = {1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 22, 23, 100, 101, 111, 1000, 1001, 1000000};
   for (int k = 0; k < 600; ++k) ordinals.push_back(1 + draw() % (k < 300 ? 100 : 999999));
-  agree = 0;
-  wrong.clear();
+  program_test::Agreement said_ordinals;
   for (const uint64_t n : ordinals) {
     const uint64_t last = n % 10, tens = n % 100;
     const char* suffix = tens >= 11 && tens <= 13 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
     const std::string text = "The " + std::to_string(n) + suffix + " one.";
     const std::string ours = spelled_letters(read(text.c_str(), 0));
     const std::string theirs = "the" + spelled_letters(cldr->format(n, "spellout-ordinal")) + "one";
-    if (ours == theirs) ++agree;
-    else if (wrong.size() < 12) wrong.push_back(std::to_string(n) + suffix + ": " + ours + " / " + theirs);
+    said_ordinals.count(std::to_string(n) + suffix, ours, theirs);
   }
-  std::printf("CLDR English ordinals: %d of %zu agree\n", agree, ordinals.size());
-  for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
-  EXPECT_EQ(agree, static_cast<int>(ordinals.size()));
+  said_ordinals.print("CLDR English ordinals");
+  EXPECT_TRUE(said_ordinals.all());
 }
 
 }  // namespace
