@@ -665,9 +665,12 @@ void feminine_words(std::string& s, uint64_t n) {
   const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
   if (r >= 20) join(s, word("tens", r / 10 - 2));
   if (r >= 20 && units == 0) return;
+  // Thirteen and fourteen end in three and four and agree as they do
+  // (δεκατρείς, δεκατέσσερις χιλιάδες); the other teens have one form.
   if (units == 1) join(s, word("one_f", 0));
   else if (units == 3) join(s, word("three_f", 0));
   else if (units == 4) join(s, word("four_f", 0));
+  else if (units == 13 || units == 14) join(s, word("teens_f", units - 13));
   else join(s, word("small", units));
 }
 

@@ -256,7 +256,26 @@ TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(3000), words("τρεις χιλιάδες"));
   EXPECT_EQ(number(21000), words("είκοσι μία χιλιάδες"));
   EXPECT_EQ(number(304000), words("τριακόσιες τέσσερις χιλιάδες"));
-  EXPECT_EQ(number(113000), words("εκατόν δεκατρία χιλιάδες"));
+  // Before χιλιάδες every thousands group ending in one, three or four
+  // takes the feminine, thirteen and fourteen too, and so do the hundreds.
+  const struct {
+    uint64_t n;
+    const char* words;
+  } feminine_thousands[] = {
+      {13000, "δεκατρείς χιλιάδες"},
+      {14000, "δεκατέσσερις χιλιάδες"},
+      {23000, "είκοσι τρεις χιλιάδες"},
+      {24000, "είκοσι τέσσερις χιλιάδες"},
+      {33000, "τριάντα τρεις χιλιάδες"},
+      {103000, "εκατόν τρεις χιλιάδες"},
+      {113000, "εκατόν δεκατρείς χιλιάδες"},
+      {213014, "διακόσιες δεκατρείς χιλιάδες δεκατέσσερα"},
+      {200000, "διακόσιες χιλιάδες"},
+      {15000, "δεκαπέντε χιλιάδες"},
+      {13000000, "δεκατρία εκατομμύρια"},  // εκατομμύρια is neuter
+  };
+  for (const auto& c : feminine_thousands) EXPECT_EQ(number(c.n), words(c.words)) << c.n;
+  EXPECT_EQ(number(13000), " `[.0De.0ka.1tris]   `[.0ji.0li.1a.0Des] ");
   EXPECT_EQ(number(1000000), words("ένα εκατομμύριο"));
   EXPECT_EQ(number(2500000), words("δύο εκατομμύρια πεντακόσιες χιλιάδες"));
   EXPECT_EQ(number(1000000000000000000ull), words("ένα πεντάκις εκατομμύριο"));
@@ -538,11 +557,9 @@ TEST(GreekText, BadInputFailsTheFront) {
 // four hundredth τρετρακοσιοστή and a masculine εξακοσιοστός among its
 // neuter ordinals: these are read as Greek writes them. Our ninth hundredth is εννιακοσιοστός,
 // from the εννιακόσια of the cardinal, where CLDR has εννεακοσιοστός: the
-// check counts the two as one by that rule. Before χιλιάδες our readers
-// give thirteen and fourteen the neuter δεκατρία, δεκατέσσερα (only the
-// units one, three and four take the feminine there), where CLDR has the
-// feminine δεκατρεις (so, unaccented), δεκατέσσερις: counted as agreeing
-// by that rule.
+// check counts the two as one by that rule. CLDR joins δεκα and τρεις
+// into δεκατρεις without the accent Greek writes on the compound
+// (δεκατρείς): read as Greek writes it.
 std::string blocks_of(const std::string& cldr_words, bool neuter = false) {
   std::string text = cldr_words + " ";
   const std::pair<std::string, std::string> kAsGreek[] = {
@@ -552,8 +569,7 @@ std::string blocks_of(const std::string& cldr_words, bool neuter = false) {
       {"τρετρακοσιοστ", "τετρακοσιοστ"},
       {neuter ? "εξακοσιοστός " : "", "εξακοσιοστό "},
       {"εννεακοσιοστ", "εννιακοσιοστ"},
-      {"δεκατρεις χιλιάδες", "δεκατρία χιλιάδες"},
-      {"δεκατέσσερις χιλιάδες", "δεκατέσσερα χιλιάδες"}};
+      {"δεκατρεις ", "δεκατρείς "}};
   for (const auto& [slip, greek] : kAsGreek)
     if (!slip.empty())
       for (std::size_t at = text.find(slip); at != std::string::npos; at = text.find(slip, at + greek.size()))
