@@ -164,9 +164,10 @@ PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst
  * Returns the printout's
  * whole length (as much of it as fits is written, cut before a character;
  * call again with a larger dst when the result is size or more), 0 for a
- * null text, -1 for a null dst, size < 1, a dialect not served or a
- * failure, -2 when the engine could not make the printout (the dialect has
- * no rule program yet, or its program failed). */
+ * null text, -1 for a null dst, size < 1, a dialect not served, a text
+ * the voice refuses (one that is not UTF-8) or a failure, -2 when the
+ * engine could not make the printout (the dialect has no rule program
+ * yet, or its program failed). */
 PV_EXPORT int32_t pv_text_phonemes_lang(const char *text, int32_t dialect, char *dst, int32_t size);
 /* The name of the rule program that speaks the dialect ("esmx61" for
  * 0x20001), whose notation the printout is in: the folder of the

@@ -56,6 +56,12 @@ inline constexpr int32_t kToneWordDefault = 0x318C;  // 0, 0, 0 dB; flag off
 // Windows-1252.
 bool keeps_utf8(int32_t dialect);
 
+// Strict UTF-8 all through: no stray or truncated sequence, overlong form,
+// surrogate or code point past U+10FFFF. A voice refuses any other text;
+// bad_at, when given, receives the offset of the first sequence that is
+// not UTF-8.
+bool valid_utf8(const char* text, std::size_t* bad_at = nullptr);
+
 // A single-byte language's Windows-1252 text (its printout, or the text
 // the bridge prepared for it) as UTF-8; a byte that stands for nothing
 // becomes a space.

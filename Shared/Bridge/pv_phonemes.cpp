@@ -33,7 +33,9 @@ int32_t no_sound(const int16_t*, int32_t, void*) { return 0; }
 // Greek words, the voice tags, the dictionaries, the command interface's
 // period after a last letter, its language runs, the render's text
 // pipeline with its voice controls taken out of the text), with the
-// render's printout in place of the sound. 0, or -1 when the voice failed.
+// render's printout in place of the sound. 0; 1 when the voice refused
+// the text, as it refuses one that is not UTF-8 (status -1, detail 2),
+// which is the caller's fault, not the engine's; -1 when the voice failed.
 int32_t spoken_printout(const char* text, int32_t dialect, std::string* printout) {
   pv_voice* voice = pv_voice_open_lang(1, dialect);
   if (voice == nullptr) return -1;
@@ -48,8 +50,11 @@ int32_t spoken_printout(const char* text, int32_t dialect, std::string* printout
   const kavro_rules_printout* const previous = kavro_rules_printout_scope(&sink);
   const int32_t rc = pv_voice_speak(voice, text, &request, &no_sound, nullptr);
   kavro_rules_printout_scope(previous);
+  int32_t status = 0, detail = 0;
+  if (rc != 0) pv_voice_engine_error(voice, &status, &detail);
   pv_voice_close(voice);
-  return rc == 0 ? 0 : -1;
+  if (rc == 0) return 0;
+  return status == -1 && detail == 2 ? 1 : -1;
 }
 
 // An empty text reaches no rules as a voice speaks it; its printout is the
@@ -90,6 +95,7 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   if (text == nullptr) return 0;
   std::string printout;
   const int32_t rc = text[0] == 0 ? empty_printout(dialect, &printout) : spoken_printout(text, dialect, &printout);
+  if (rc == 1) return -1;
   if (rc != 0) return -2;
   try {
     if (!keeps_utf8(dialect)) printout = utf8_of_cp1252(printout);

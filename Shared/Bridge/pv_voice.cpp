@@ -27,6 +27,18 @@ int32_t program_built(spk_instance*, int32_t dialect) { return kavro61::program_
 // dictionary functions.
 const pv_dict_ops kVoiceDictOps = {&spkNewDict,    &spkSetDict,    &spkDeleteDict, &spkLoadDict,
                                    &spkDictLookup, &spkUpdateDict, &program_built};
+
+bool valid_utf8(const char* text, std::size_t* bad_at) {
+  const std::size_t length = std::strlen(text);
+  std::size_t at = 0;
+  uint32_t cp = 0;
+  int step;
+  while ((step = kavro_utf8_next(text, length, &at, &cp)) == 1) {
+  }
+  // The decoder stops at the sequence it could not read.
+  if (step != 0 && bad_at != nullptr) *bad_at = at;
+  return step == 0;
+}
 }  // namespace pv_bridge
 
 namespace {
@@ -74,18 +86,6 @@ bool speakable(const char* text) {
     if (std::strchr("#$%&*+/<=>@\\^|~", c) != nullptr) return true;
   }
   return false;
-}
-
-// Strict UTF-8 all through: no stray or truncated sequence, overlong form,
-// surrogate or code point past U+10FFFF.
-bool valid_utf8(const char* text) {
-  const std::size_t length = std::strlen(text);
-  std::size_t at = 0;
-  uint32_t cp = 0;
-  int step;
-  while ((step = kavro_utf8_next(text, length, &at, &cp)) == 1) {
-  }
-  return step == 0;
 }
 
 int32_t pv_discard(spk_instance*, int32_t, int32_t, void*) { return 1; }

@@ -6,7 +6,8 @@
 //
 // The voice is named as parlandor-speak names it (a dialect, a preset, both
 // as DIALECT:PRESET, or a voice name; default enus:1); the program is the
-// one the runtime's registry binds for the dialect. The text reaches the
+// one the runtime's registry binds for the dialect. A text that is not
+// UTF-8 is refused (exit 4), as a voice refuses it. The text reaches the
 // program as it does from a voice of the engine: prepared by the bridge
 // (format characters dropped, Windows-1252 for the single-byte languages,
 // backquotes blanked, the US English prepass), with the command
@@ -93,6 +94,7 @@ namespace {
 constexpr int kFailed = 1;       // the program could not start, or phones lack their IPA
 constexpr int kRuleError = 2;    // the program raised a rule error
 constexpr int kCannotTrace = 3;  // no program for the language, or it lacks what an option needs
+constexpr int kUnreadable = 4;   // text that is not UTF-8, which a voice refuses to speak
 constexpr int kBadUsage = 64;
 
 const char kVoicesText[] =
@@ -120,7 +122,8 @@ void usage(std::FILE* to) {
       "annotations on: backquotes kept).\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
-      "what an option prints, 64 bad arguments.\n",
+      "what an option prints, 4 TEXT is not valid UTF-8 (a voice refuses it),\n"
+      "64 bad arguments.\n",
       to);
 }
 
@@ -755,6 +758,15 @@ int main(int argc, char** argv) {
   if (!o.voice.empty() && !pv_tools::find_voice(names, o.voice, &dialect, &preset)) {
     complain("unknown voice \"" + pv_tools::printable(o.voice) + "\" (parlandor-speak --voices lists them)");
     return kBadUsage;
+  }
+  // A voice refuses text that is not UTF-8 rather than read its bad bytes
+  // as blanks, as the preparation below would: a trace of such a text
+  // would pass on what the voice never speaks.
+  std::size_t bad_at = 0;
+  if (!pv_bridge::valid_utf8(o.text.c_str(), &bad_at)) {
+    complain("the text is not valid UTF-8 at byte " + std::to_string(bad_at + 1) +
+             ": a voice refuses it, so there is nothing to trace");
+    return kUnreadable;
   }
   const pv_tools::Language* language = pv_tools::language_of(names, dialect);
   const std::string language_name = language != nullptr ? language->name : pv_tools::dialect_hex(dialect);

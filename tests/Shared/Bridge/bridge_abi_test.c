@@ -160,6 +160,13 @@ static void check_phonemes(void) {
   CHECK_INT(pv_text_phonemes_lang("x", 0x10000, NULL, 8), -1);
   CHECK_INT(pv_text_phonemes_lang("x", 0x10000, dst, 0), -1);
   CHECK_INT(pv_text_phonemes_lang("x", 0x60001, dst, sizeof dst), -1);
+  /* A text that is not UTF-8 is refused, as the voice refuses to speak it:
+     the caller's text, not an engine failure (once -2). A stray byte in a
+     Windows-1252 language, a cut sequence in one that stays UTF-8. */
+  CHECK_INT(pv_text_phonemes_lang("Hello \xff world.", 0x10000, dst, sizeof dst), -1);
+  CHECK_STR(dst, "");
+  CHECK_INT(pv_text_phonemes_lang("\xce\xb3\xce\xb5\xce", 0x120000, dst, sizeof dst), -1);
+  CHECK_STR(dst, "");
   /* Served, but without a rule program yet. */
   CHECK_INT(pv_text_phonemes_lang("\xec\x95\x88\xeb\x85\x95.", 0xA0000, dst, sizeof dst), -2);
   CHECK_STR(dst, "");
