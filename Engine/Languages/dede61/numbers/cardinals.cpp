@@ -45,13 +45,33 @@ using text::InputChars;
   X(Rule, lowercase, "convert_to_lowercase")             \
   X(Rule, hyphen_between, "hyphen_between_nums")         \
   X(Rule, trailing_letters, "process_trailing_letters")  \
-  X(Rule, separate, "separate_tokens")
+  X(Rule, separate, "separate_tokens")                   \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Value, apostrophe, "inp.name='")                     \
+  X(Value, zero, "inp.name=0")                           \
+  X(Short, year_shaped, "year_shaped_letters")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+// Letters written against a number written as a year or a decade (1990s,
+// 80s) are most often its plural, not a unit: the digits are gone once
+// the number is read, so the shape is noted here for the token after it.
+bool year_shaped_with_letters(const InputChars& in, const DigitsToWordsUses& u, uint32_t start) {
+  uint32_t x = start, last = 0;
+  int digits = 0;
+  for (; digits < 5 && in.next_is(x, u.digit); ++digits) {
+    last = in.after(x);
+    x = rvm::tok_right(last);
+  }
+  const uint32_t next = in.after(x);
+  if (!in.is(next, u.letter) || in.is(next, u.apostrophe)) return false;
+  return digits == 4 || (digits == 2 && in.is(last, u.zero));
+}
 
 bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   if (!in.next_is(start.get(), u.digit)) return false;
   u.token_kind.set(r, u.number_kind.get(r));
+  u.year_shaped.set(r, static_cast<int16_t>(year_shaped_with_letters(in, u, start.get()) ? 1 : 0));
   r.call(u.lang_digits, start, end);
   const int16_t language = u.language.get(r);
   if (language == u.german.get(r)) r.call(u.lowercase, start, end);

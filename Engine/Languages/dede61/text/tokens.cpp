@@ -66,6 +66,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, previous_kind, "previous_token_kind")     \
   X(Short, number_kind, "token_kind_number")         \
   X(Short, slash_kind, "token_kind_slash")           \
+  X(Short, year_shaped, "year_shaped_letters")       \
+  X(Value, apostrophe, "inp.name='")                 \
   X(Set, measure_units, "measure_units")             \
   X(Set, feminine, "abbr.feminine")                  \
   GER_ONE_AGREEMENT_USES(X)                          \
@@ -75,10 +77,15 @@ RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 
 // Where a unit a single letter writes stands as the unit: after a number,
 // or after a slash that was read as "pro" before it (the slash reader
-// found it among the units of measure).
-bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
+// found it among the units of measure). After a number not where an
+// apostrophe stands between (5's), nor the s written against a year or a
+// decade (1990s, 80s), which is the plural of the English way of writing.
+bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
-  if (previous == u.number_kind.get(r)) return true;
+  if (previous == u.number_kind.get(r)) {
+    if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
+    return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
+  }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
 }
 
@@ -100,7 +107,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
-  if (letter_unit && !letter_unit_context(r, u, left, right)) return false;
+  if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the

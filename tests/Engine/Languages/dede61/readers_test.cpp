@@ -145,6 +145,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es hat 50 Hz", "es hat f\xfcnfzig hertz"},
       {"Vitamin A und Typ A", "vitamin ah und typ ah"},
       {"Note 5 a", "note f\xfcnf ah"},
+      // Against a number the letter is the unit, but not behind an
+      // apostrophe, nor the plural s of a year or a decade (1990s, 80s):
+      // those were read as Sekunden. A longer or a decimal number, or a
+      // blank between, keeps the unit.
+      {"Es dauert 5s.", "es dauert f\xfcnf sekunden"},
+      {"Das ist 5m lang.", "das ist f\xfcnf meter lang"},
+      {"Das kostet 5's \x80 pro Tag.", "das kostet f\xfcnf ess euro pro tag"},
+      {"In den 1990s war das so.", "in den eintausend neunhundert neunzig ess war das so"},
+      {"In den 80s war das so.", "in den achtzig ess war das so"},
+      {"Es dauert 81s und 3,80s.", "es dauert einundachtzig sekunden und drei komma acht null sekunden"},
+      {"Es dauert 1990 s.", "es dauert neunzehnhundert neunzig sekunden"},
+      {"Es ist 1990m lang.", "es ist eintausend neunhundert neunzig meter lang"},
       {"Er lief 5 km. weiter", "er lief f\xfcnf kilometer weiter"},
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
