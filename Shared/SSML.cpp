@@ -215,7 +215,9 @@ class Scanner {
   // A "<" and the name of an element of speech markup, closed by a ">"
   // before any other "<", is a tag even when its attributes are not well
   // formed ('<break time="1s\'/>'): read as text, the markup would be said.
-  // Prose seldom puts such a name right after a "<".
+  // Prose seldom puts such a name right after a "<", and words after it
+  // hold no "=": what stands between the name and the ">" is attributes,
+  // so "i <s and t> j" keeps its words.
   int32_t ownElementEnd(int32_t pos) {
     static const UnicodeString lt(u"<"), gt(u">");
     static const std::vector<std::string> kOwn = {
@@ -240,7 +242,14 @@ class Scanner {
     if (after != u' ' && after != u'\t' && after != u'\r' && after != u'\n' && after != u'/' && after != u'>') return -1;
     const int32_t close = findOnce(gt_, gt, i);
     const int32_t nextLt = findOnce(lt_, lt, pos + 1);
-    return close >= 0 && (nextLt < 0 || nextLt > close) ? close : -1;
+    if (close < 0 || (nextLt >= 0 && nextLt < close)) return -1;
+    bool attributes = false, words = false;
+    for (int32_t k = i; k < close; ++k) {
+      const UChar c = text_.charAt(k);
+      if (c == u'=') attributes = true;
+      else if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u'/') words = true;
+    }
+    return words && !attributes ? -1 : close;
   }
 
   // The end of a CDATA section that opens at pos (its "]]>"), or -1.

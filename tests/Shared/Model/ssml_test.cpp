@@ -104,6 +104,8 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s' / >z</ p >", {{"x y", 1000, 0, true}, {"z</ p >"}});
   expectSegments("a <break time=\"1s'/> b <mark name=\"x/> c <SSML:Prosody pitch='+2st\">d", {{"a", 1000, 0, true}, {"b c"}, {"d", 0, 0, false, Boundary::none, {2, 1, 1}}});
   expectSegments("a <prosody pitch='+2st' b < c > d <breaking> e", {{"a <prosody pitch='+2st' b < c > d e"}});
+  // Words after such a name, with no attribute among them, are prose.
+  expectSegments("i <s and t> j, x <p or q> y", {{"i <s and t> j, x <p or q> y"}});
   expectSegments("x <mark name=\"a>b\"/>y<break\ntime = '1s'/>z</p >", {{"x y", 1000, 0, true}, {"z"}});
   expectSegments("<say-as interpret-as='characters'>a<b</say-as>", {{"a, <, b"}});
   // "<!" and "<?" open a declaration, instruction or CDATA section only as
