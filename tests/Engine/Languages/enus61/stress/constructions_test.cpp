@@ -171,6 +171,10 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
       // other is the one word of its category: each other gives up the
       // stress to the verb.
       {"They love each other.", 1, "h"},
+      // A comparison that ends in a modal: the subject before would, the
+      // modal after any other subject.
+      {"She is taller than you would.", 4, "h"},
+      {"She is taller than I could.", 5, "h"},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
@@ -221,6 +225,54 @@ TEST_F(Constructions, GetIsStressedWhereItEndsItsClause) {
   });
 }
 
+// Called as the walk calls it for an unstressed get form as the current
+// word: which constructions stress it (and, after an adjective and to, the
+// preposition after it).
+TEST_F(Constructions, AnUnstressedGetIsStressedByTheConstructionsAroundIt) {
+  struct Get {
+    const char* what;
+    std::vector<HandWord> words;
+    int at;  // the get form
+    std::vector<int> after;
+  };
+  const HandWord get{"get", 0, "verb"}, got{"got", 0, "verb"}, hard{"hard", 3, "adj"};
+  const HandWord up{"up", 0, "prep"}, the{"the", -2, "det", "def"}, hill{"hill", 3};
+  const Get cases[] = {
+      {"hard to get", {hard, kTo, get}, 2, {3, -2, 3}},
+      {"hard to get at: the preposition is stressed too", {hard, kTo, get, {"at", -2, "prep"}}, 2, {3, -2, 3, 3}},
+      {"hard to get to: to stays weak", {hard, kTo, get, {"to", -2, "prep"}}, 2, {3, -2, 3, -2}},
+      {"hard to get at it", {hard, kTo, get, {"at", -2, "prep"}, kIt}, 2, {3, -2, 3, 3, -2}},
+      {"to get it", {{"want", 3, "verb"}, kTo, get, kIt}, 2, {3, -2, 3, -2}},
+      {"a word of level 0 before and an object after", {{"dogs", 0}, get, kIt}, 1, {0, 0, -2}},
+      {"get in it: a weak preposition after", {{"dogs", 3}, got, {"in", 0, "prep"}, kIt}, 1, {3, 3, 0, -2}},
+      {"a stressed preposition after", {{"dogs", 3}, got, {"over", 3, "prep"}, kIt}, 1, {3, 0, 3, -2}},
+      {"ending the phrase after a weak word", {{"which", -1, "wh"}, got}, 1, {-1, 3}},
+      {"ending the phrase after a word of level 0", {{"dogs", 0}, got}, 1, {0, 0}},
+      {"the man got up the hill", {the, {"man", 3}, got, up, the, hill}, 2, {-2, 3, 3, 0, -2, 3}},
+      {"which man got up the hill: up is the hill's preposition",
+       {{"which", -1, "wh"}, {"man", 3}, got, up, the, hill}, 2, {-1, 3, 0, 0, -2, 3}},
+      {"which tall man got up the hill", {{"which", -1, "wh"}, {"tall", 3, "adj"}, {"man", 3}, got, up, the, hill}, 3,
+       {-1, 3, 3, 0, 0, -2, 3}},
+  };
+  for (const Get& c : cases) {
+    sentence({{c.words}});
+    const auto k = static_cast<std::size_t>(c.at);
+    set_ptr("cur_word_start", word_marks_[k].first);
+    set_ptr("cur_word_end", word_marks_[k].second);
+    set_ptr("next_word_start", k + 1 < word_marks_.size() ? word_marks_[k + 1].first : 0);
+    set_ptr("next_word_end", k + 1 < word_marks_.size() ? word_marks_[k + 1].second : 0);
+    EXPECT_EQ(run("handle_get"), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
+    fresh();
+  }
+  // Any other word is not the handler's: it fails and marks nothing.
+  sentence({{{kWe, {"gut", 0, "verb"}}}});
+  set_ptr("cur_word_start", word_marks_[1].first);
+  set_ptr("cur_word_end", word_marks_[1].second);
+  EXPECT_EQ(run("handle_get"), 94);
+  EXPECT_EQ(level(1), 0);
+}
+
 // Called as the short-verb handler calls it, for the verb as the current
 // word.
 TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) {
@@ -265,6 +317,58 @@ TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
       {"I don't feel well", {{kI, dont, {"feel", 3, "verb"}, {"well", 3, "adv"}}}, {-1, 3, 5, 0}},
       {"I don't feel cold", {{kI, dont, {"feel", 3, "verb"}, {"cold", 3, "adj"}}}, {-1, 3, 3, 5}},
   });
+}
+
+// Called as the walk calls it for the auxiliary that ends the phrase: the
+// clause it ends gives its stress to the subject, the modal or the verb,
+// and the walk resumes from there; a clause it does not know is left as it
+// stands.
+TEST_F(Constructions, AComparisonEndingInAnAuxiliaryStressesItsSubjectModalOrVerb) {
+  struct Clause {
+    const char* what;
+    std::vector<HandWord> words;  // the auxiliary is the last
+    std::vector<int> after;       // empty: the handler fails
+    int resume = -1;              // the word the walk resumes from
+  };
+  const HandWord taller{"taller", 3, "adj"}, than{"than", -2, "conj", "than"}, is{"is", -2, "aux", "be"};
+  const HandWord would{"would", -1, "aux", "modal"}, could{"could", -1, "aux", "modal"};
+  const Clause cases[] = {
+      {"than he is", {kHe, is, taller, than, kHe, is}, {-2, -2, 3, -2, 3, -2}, 4},
+      {"a stressed linking word loses its stress",
+       {kHe, is, taller, {"than", 2, "conj", "than"}, kHe, is}, {-2, -2, 3, 0, 3, -2}, 4},
+      {"more before a word that is no comparative",
+       {kHe, is, {"more", 3, "quant"}, {"able", 3, "adj"}, than, kHe, is}, {-2, -2, 3, 3, -2, 3, -2}, 5},
+      {"than you would", {kHe, is, taller, than, {"you", -1, "pro", "subj"}, would}, {-2, -2, 3, -2, 3, -1}, 4},
+      {"than I could", {kHe, is, taller, than, kI, could}, {-2, -2, 3, -2, -1, 3}, 5},
+      {"than I could with I stressed: the subject", {kHe, is, taller, than, {"i", 3, "pro", "subj"}, could},
+       {-2, -2, 3, -2, 3, -1}, 4},
+      {"than we thought it was: the verb carries it",
+       {kHe, is, taller, than, kWe, {"thought", 3, "verb", "ed"}, kIt, is}, {-2, -2, 3, -2, -1, 3, -2, -2}, 5},
+      {"a word of level 2 between the subject and the auxiliary",
+       {kHe, is, taller, than, kHe, {"really", 2, "adv"}, is}, {}},
+      {"nothing before the linking word", {than, kHe, is}, {}},
+      {"a question word with no subject, modal or verb to stress",
+       {kI, {"know", 3, "verb"}, {"where", -1, "wh"}, kHe, is}, {}},
+      {"a negated auxiliary", {kHe, is, taller, than, kHe, {"isn't", -1, "aux", "be", "none", "negat"}}, {}},
+  };
+  for (const Clause& c : cases) {
+    sentence({{c.words}});
+    const auto& [start, end] = word_marks_.back();
+    set_ptr("cur_word_start", start);
+    set_ptr("cur_word_end", end);
+    set_ptr("stress_resume_ptr", start);
+    std::vector<int> before = levels();
+    const int32_t result = run("handle_better_than", ptr_cell(0, ends_[0]));
+    if (c.after.empty()) {
+      EXPECT_EQ(result, 94) << c.what;
+      EXPECT_EQ(levels(), before) << c.what;
+    } else {
+      EXPECT_EQ(result, 0) << c.what;
+      EXPECT_EQ(levels(), c.after) << c.what;
+      EXPECT_EQ(ptr("stress_resume_ptr"), word_marks_[static_cast<std::size_t>(c.resume)].first) << c.what;
+    }
+    fresh();
+  }
 }
 
 TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
