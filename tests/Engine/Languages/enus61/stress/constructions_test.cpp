@@ -207,6 +207,44 @@ TEST_F(Constructions, UpReadFromTextIsAParticleOrAPreposition) {
   }
 }
 
+// Sentences read from text: the level the construction leaves on one of
+// its words (5: the nucleus).
+TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
+  struct Read {
+    const char* text;
+    int word;
+    int level;
+  };
+  const Read cases[] = {
+      // A reflexive before the particle that closes the phrase is reduced;
+      // the particle after it is stressed.
+      {"Pick yourself up.", 1, -1},
+      {"Pick yourself up.", 2, 5},
+      {"He let himself in.", 3, 5},
+      // A coordinated reflexive keeps its stress.
+      {"You and I myself.", 3, 5},
+      // after after be, with only a pronoun after it.
+      {"She is after you.", 2, 5},
+      // not before a locative is reduced and the locative stressed.
+      {"He is not there.", 2, -1},
+      {"He is not there.", 3, 5},
+      // The final be after its subject: the adjective before the subject
+      // keeps the stress, the subject after a question word gives it to be.
+      {"I know how tall he is.", 3, 5},
+      {"I know how tall he is.", 5, -2},
+      {"I know who you really are.", 5, 5},
+      {"It is better as it is.", 5, 5},
+      // A preposition joined by a hyphen to the word before it.
+      {"It was a hand-in.", 4, 0},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.word)) << c.text;
+    EXPECT_EQ(level(c.word), c.level) << c.text << ": word " << c.word;
+    fresh();
+  }
+}
+
 // The sentence-initial get is told by where its sentence begins, in the
 // second sentence of a text as in the first.
 TEST_F(Constructions, GetOpeningItsSentenceIsStressed) {
