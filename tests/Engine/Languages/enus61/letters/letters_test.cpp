@@ -622,6 +622,27 @@ TEST_F(Letters, AGlideGoesBeforeAUOnlyAfterTheLabialsVelarsAndH) {
 // ---------------------------------------------------------------------------
 // b, d, k, m, p; l, r, z.
 
+// A doubled t before h is th only after a or two vowels; elsewhere the two
+// t are one t and the h is left to its own rule. tzsch is the ch of church
+// at the end of the morph (or before a final e), t s sh before anything else.
+TEST_F(Letters, TThAndTzschTakeTheirLettersByWhatSurroundsThem) {
+  expect_words("t", {
+                        {"gatthor", "T"},
+                        {"zeitthal", "T"},
+                        {"betthor", "t"},
+                        {"blitzsch", "C"},
+                        {"blitzsche", "C"},
+                        {"blitzschal", "t s S"},
+                    });
+  // The h the doubled t left is read by the h rule: silent after the t.
+  fresh();
+  lay("betthor");
+  at_root(0);
+  at_letter(2);
+  ASSERT_EQ(run("t_rules"), 0);
+  EXPECT_EQ(consumed(), 4);
+}
+
 TEST_F(Letters, BDKMPAreSilentOrSpelledWithTheirNeighboursInTheirContexts) {
   expect_words("bdkmp", {
                             {"debt", "d t"},      // bt at the end: one t for both
