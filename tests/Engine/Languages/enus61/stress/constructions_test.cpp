@@ -175,6 +175,15 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
       // modal after any other subject.
       {"She is taller than you would.", 4, "h"},
       {"She is taller than I could.", 5, "h"},
+      // one after be or have at the end: the modal, the subject or the have
+      // before it.
+      {"It could be one.", 1, "h"},
+      {"I don't have one.", 2, "h"},
+      {"You got one.", 1, "h"},
+      // A weak be after have: the modal that opens the phrase; a pronoun
+      // after have: the have.
+      {"It could have been.", 1, "h"},
+      {"We could have them.", 2, "h"},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
@@ -236,6 +245,13 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"It is better as it is.", 5, 5},
       // A preposition joined by a hyphen to the word before it.
       {"It was a hand-in.", 4, 0},
+      // "did it for you": the do-word before the object keeps its stress.
+      {"I did it for you.", 1, 3},
+      {"I did it for you.", 4, 5},
+      // A final be after a subject and what opening the phrase: what takes
+      // the stress, be loses it.
+      {"What the man said it was, I forget.", 0, 3},
+      {"What the man said it was, I forget.", 5, 0},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
