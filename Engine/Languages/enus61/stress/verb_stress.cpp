@@ -67,11 +67,13 @@ bool handle_get(rvm::Rule& r, const GetUses& u) {
   if (w.is_any(prev, {&u.subj, &u.subj_obj}) && (w.ends_phrase(get) || (object(next) && w.ends_phrase(next))))
     return mark();
   // "get up", but not "the man who ... got up the hill": a noun before
-  // and a determiner, possessive or noun after the particle.
+  // and a determiner, possessive or noun after the particle. The relative
+  // word is looked for left of the noun, never in the noun itself.
   if (w.exactly(w.at(u.next_word_start.get(r)), u.particle)) {
     bool noun_phrase_use = false;
     if (w.is(prev, u.noun) && w.is_any(w.after(next), {&u.det, &u.poss, &u.noun}))
-      for (Word x = prev; x && !noun_phrase_use; x = w.before(x)) noun_phrase_use = w.ends_with(x, u.left_ending);
+      for (Word x = w.before(prev); x && !noun_phrase_use; x = w.before(x))
+        noun_phrase_use = w.ends_with(x, u.left_ending);
     if (!noun_phrase_use) return mark();
   }
   // "hard to get (at) (it)".

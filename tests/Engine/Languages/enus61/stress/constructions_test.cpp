@@ -307,6 +307,9 @@ TEST_F(Constructions, AnUnstressedGetIsStressedByTheConstructionsAroundIt) {
        {{"which", -1, "wh"}, {"man", 3}, got, up, the, hill}, 2, {-1, 3, 0, 0, -2, 3}},
       {"which tall man got up the hill", {{"which", -1, "wh"}, {"tall", 3, "adj"}, {"man", 3}, got, up, the, hill}, 3,
        {-1, 3, 3, 0, 0, -2, 3}},
+      // The relative word is sought before the noun: a noun spelled like it
+      // is no relative clause.
+      {"the which got up the hill", {the, {"which", 3}, got, up, the, hill}, 2, {-2, 3, 3, 0, -2, 3}},
   };
   for (const Get& c : cases) {
     sentence({{c.words}});
