@@ -323,8 +323,9 @@ TEST_F(Marks, AtEveryWordOfALongTextWithNoStopTheSentencesAreCutAsWithout) {
 }
 
 // The shortest text of those words that showed it: 198 words (989
-// characters) and one mark, before the 197th word, where the count of the
-// text without marks reaches the sentence limit one word later.
+// characters) and one mark, before the 197th word. Counting both blanks at
+// the mark, the marked text reached the sentence limit at the word after
+// it and was cut there, a word before the text without marks.
 TEST_F(Marks, OneMarkWhereTheCastilianSentenceLimitFallsLeavesTheCutWhereItWas) {
   for (const int32_t dialect : {0x20000, 0x20001}) {
     SCOPED_TRACE(dialect);
