@@ -296,6 +296,18 @@ int32_t stb_staticWordCallback(int32_t count, void* thread) {
   return 0;
 }
 
+void stb_staticPieceBlankTakenBack(void* thread) {
+  SynthThread* t = self(thread);
+  pvv::MutexHold hold(t->stateLock);
+  if (t->pending > 0) --t->pending;
+  if (t->lastMark > 0) --t->lastMark;
+  el_node* last = el_tail(&t->delayed);
+  if (last != nullptr && iq_lead(last->data) > 0) {
+    last->data = iq_pack(iq_index(last->data), iq_lead(last->data) - 1);
+    --t->delayed.total;
+  }
+}
+
 void stb_staticUserIndexCallback(void* thread, uint32_t) { stb_userIndexCallback(self(thread)); }
 
 void stb_staticWordIndexCallback(int32_t value, void* thread) {

@@ -270,6 +270,11 @@ void stb_staticWordIndexCallback(int32_t value, void* thread);
 // A caller's index handed to the engine where the speech has got to; 0
 // when no index record could be made.
 int32_t stb_staticUserIndexNow(int32_t value, void* thread);
+// The rules will never report the blank they counted after the last piece
+// of text handed to them (a piece that ends in no blank; stw_engineChars
+// counts it): it comes off the characters pending and off the lead of the
+// index that followed the piece, the last one queued.
+void stb_staticPieceBlankTakenBack(void* thread);
 int32_t stb_staticAnnoCallback(int32_t type, int32_t value, void* thread);
 int stb_staticDeviceIndexCallback(int32_t handle, uint32_t thread);
 }

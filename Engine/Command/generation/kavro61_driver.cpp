@@ -811,6 +811,7 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
 
   // 9. Hooks.
   g.engine = thread_of(h);
+  g.blank_taken_back = &stb_staticPieceBlankTakenBack;
   kavro61_array_reset(instance);
   result->result_word = s->result_word;
   s->frame_hook = &kavro61::frame;

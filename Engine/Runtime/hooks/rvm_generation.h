@@ -160,6 +160,10 @@ struct kavro61_generation {
   uint32_t blank_first;
   uint32_t blank_count;
   int32_t parameter_piece;  // the piece being read is parameter text
+  // Tells the engine state that a blank the rules counted after a piece
+  // will never be reported (they count the text's own blank in its
+  // stead): its character comes off what the engine holds pending.
+  void (*blank_taken_back)(void* engine);
 };
 
 // The part of delta characters the rules report consumed that is the
@@ -211,6 +215,16 @@ inline void kavro61_blank_ahead(kavro61_generation* g, int32_t ahead) {
   }
   g->piece_blanks[(g->blank_first + g->blank_count) % 64] = at;
   ++g->blank_count;
+}
+// The blank ahead counts past what the rules have reported is no longer
+// one of their own: true when it was the last they told of and is still
+// waiting for a report to pass it, which it now never will.
+inline bool kavro61_blank_taken_back(kavro61_generation* g, int32_t ahead) {
+  if (ahead <= 0 || g->blank_count == 0) return false;
+  const uint64_t at = g->counts_reported + static_cast<uint64_t>(ahead);
+  if (g->piece_blanks[(g->blank_first + g->blank_count - 1) % 64] != at) return false;
+  --g->blank_count;
+  return true;
 }
 
 constexpr int32_t kavro61_not_word_mark = -2;

@@ -43,6 +43,15 @@ extern "C" void kavro61_piece_blank(void* instance, int32_t ahead) {
   kavro61_blank_ahead(g, ahead);
 }
 
+extern "C" int32_t kavro61_piece_blank_taken_back(void* instance, int32_t ahead) {
+  auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
+  if (g == nullptr || g->parameter_piece != 0 || g->engine == nullptr || g->blank_taken_back == nullptr ||
+      !kavro61_blank_taken_back(g, ahead))
+    return 0;
+  g->blank_taken_back(g->engine);
+  return 1;
+}
+
 extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
   auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
   if (g == nullptr || g->request == nullptr || g->request->phoneme_mode != 0) return;

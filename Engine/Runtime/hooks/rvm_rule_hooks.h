@@ -44,6 +44,13 @@ void kavro61_piece_read(void* instance);
 // place in the request's text leaves it out (a parameter text's blank is
 // in its skip already).
 void kavro61_piece_blank(void* instance, int32_t ahead);
+// The next piece begins with a blank of the caller's text, which stands
+// where the rules' own blank stood: when that blank, ahead counts past what
+// they have reported, is the last one they told of and no report has
+// passed it yet, the generation forgets it, the engine state takes its
+// character off what it holds pending, and the answer is 1 (the rules then
+// count the caller's blank in its stead); else 0, nothing changed.
+int32_t kavro61_piece_blank_taken_back(void* instance, int32_t ahead);
 void kavro61_source_begin(void* instance);
 // The rules consumed this many characters without reporting a word (a
 // piece of text that held no word): the parameter text among them is

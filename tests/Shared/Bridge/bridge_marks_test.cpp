@@ -286,7 +286,11 @@ TEST_F(Marks, AfterASentencesEndTheyComeAfterItsPause) {
 // A long text with no full stop and a mark at every word, as a screen
 // reader hands over a chapter: the voice cuts it into sentences where it
 // cuts the text without marks. Uncut, a thousand marked words ran past
-// the sentence clock and their speech was lost.
+// the sentence clock and their speech was lost. The Castilian program
+// (Castilian, Mexican, and Greek, which it speaks too) counts the pending
+// sentence by the characters read: the blank the reader ends each piece
+// with and the text's own blank after the mark were both counted, and
+// the sentence was cut a word early where a mark stood at the cut.
 TEST_F(Marks, AtEveryWordOfALongTextWithNoStopTheSentencesAreCutAsWithout) {
   const struct Case {
     int32_t dialect;
@@ -295,6 +299,9 @@ TEST_F(Marks, AtEveryWordOfALongTextWithNoStopTheSentencesAreCutAsWithout) {
       {0x10000, "the dog ran through the green garden "},
       {0x40000, "der Hund lief heute durch den Garten "},
       {0x30000, "le chat marche dans le jardin vert "},
+      {0x20000, "el perro corre por el parque verde "},
+      {0x20001, "el perro corre por el parque verde "},
+      {0x120000, "ο σκύλος τρέχει στο πράσινο πάρκο σήμερα "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
@@ -311,6 +318,27 @@ TEST_F(Marks, AtEveryWordOfALongTextWithNoStopTheSentencesAreCutAsWithout) {
     const Heard with = speak_marked(v, text, offsets);
     EXPECT_FALSE(with.pcm.empty());
     expect_each_in_order(with, offsets.size());
+    pv_voice_close(v);
+  }
+}
+
+// The shortest text of those words that showed it: 198 words (989
+// characters) and one mark, before the 197th word. Counting both blanks at
+// the mark, the marked text reached the sentence limit at the word after
+// it and was cut there, a word before the text without marks.
+TEST_F(Marks, OneMarkWhereTheCastilianSentenceLimitFallsLeavesTheCutWhereItWas) {
+  for (const int32_t dialect : {0x20000, 0x20001}) {
+    SCOPED_TRACE(dialect);
+    std::string written;
+    for (int k = 0; k < 28; ++k) written += "el perro corre por el parque verde ";
+    written += "|el perro.";
+    pv_voice* v = open(dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked(written);
+    ASSERT_EQ(text.size(), 989u);
+    const Heard with = speak_marked(v, text, offsets);
+    expect_each_in_order(with, 1);
+    EXPECT_GT(with.marks[0].second, with.pcm.size() * 9 / 10);
     pv_voice_close(v);
   }
 }

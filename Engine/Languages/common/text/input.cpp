@@ -120,6 +120,7 @@ bool text_index(rvm::Rule& r, const TextIndexUses& u, rvm::PtrVar p) {
   X(Ptr, span_mark, "span_mark")                   \
   X(Text, separator, "blank")                      \
   X(Text, double_blank, "blank_run")               \
+  X(Field, count_name, "char_count.name")         \
   X(Rule, text_index, "text_index")
 RVM_USES(GettokUses, GETTOK_USES);
 // The Italian form: a backslash makes only a backslash or the end mark
@@ -131,6 +132,16 @@ RVM_USES(GettokUses, GETTOK_USES);
   GETTOK_USES(X)               \
   X(Value, afterslash, "inp.afterslash=yes")
 RVM_USES(ItalianGettokUses, ITALIAN_GETTOK_USES);
+
+// The last character-count token left of the position, or 0.
+uint32_t last_count_token(rvm::Rule& r, int32_t char_count, uint32_t from) {
+  for (uint32_t x = from, g = 0; x != 0 && g < 4096; ++g) {
+    const uint32_t t = r.step(x, char_count, rvm::leftwards);
+    if (t == 0 || !rvm::is_mark(t)) return t;
+    x = t;
+  }
+  return 0;
+}
 
 template <class U>
 bool gettok(rvm::Rule& r, const U& u) {
@@ -230,6 +241,28 @@ bool gettok(rvm::Rule& r, const U& u) {
         u.continues.set(r, int16_t{1});
         if (!r.token_between(u.chart_start.get(r), u.input_end.get(r), u.inp)) u.token_start.set(r, u.rvm_start.get(r));
         return true;
+      }
+      // A piece that begins with a blank after one the reader ended with a
+      // blank of its own (an index stands at a word's end, so the piece
+      // before it ends in none): the text's blank takes the place of the
+      // reader's, which no byte of the text stands for. Counted both, the
+      // characters read ran one ahead of the same text without the index
+      // from the piece's end on, and the programs that count the pending
+      // sentence by what was read cut it a word early there (a Castilian
+      // text of about a thousand characters with a mark near its end). The
+      // reader's blank comes out of the count, out of the count the piece's
+      // last word was given (the text's blank counts with the word it
+      // begins, as without the index), and out of what the engine holds
+      // pending for it, so that the index still comes where that word ends.
+      if (!held && previous == u.end_value.value) {
+        const uint32_t last = last_count_token(r, u.char_count, u.input_end.get(r));
+        if (last != 0 && r.field(last, u.count_name) == counted(-1) &&
+            kavro61_piece_blank_taken_back(r.instance(), counted(-1) - u.reported.get(r)) != 0) {
+          count(-1);
+          const auto before = static_cast<int16_t>(counted(-1));
+          rvm::stream_decl(u.char_count.number)->setters[u.count_name.field](rvm::tok_data(last), &before);
+          rvm::chart_touched(r.instance());
+        }
       }
       int run = 1;
       for (;;) {
