@@ -155,6 +155,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It cost ca. 1900 dollars incl. tax.", "it cost circa nineteen hundred dollars including tax"},
       // Days and months where the context says so.
       {"It was on Sun. We left.", "it was on sunday"},
+      // Sunday and Saturday, and any day opening the sentence, need a word
+      // after them that confirms them, past a day number, as the text
+      // writes it (a month capitalised); the sun is no day.
+      {"See you Sat 12 June.", "see you saturday june twelfth"},
+      {"Wed Jan 5 was cold.", "wednesday jan fifth was cold"},
+      {"Sun morning was cold.", "sunday morning was cold"},
+      {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},
