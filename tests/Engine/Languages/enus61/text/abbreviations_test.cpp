@@ -127,6 +127,19 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He is in Gary, IN.", "he is in gary indiana"},
       {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
       {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // GA and MA, no city before them, are states where the characters
+      // around them show no initials: a comma and a letter after, or a
+      // comma before and a comma after.
+      {"Send it to GA, USA.", "send it to georgia you ess ay"},
+      {"They met at the lake, MA, and left.", "they met at the lake massachusetts and left"},
+      // A direction before a house number's ordinal, before a token and a
+      // street word written capitalised or in capitals, or after a street
+      // word; without such a neighbour the letters are spelled.
+      {"Turn at 100 NE 5th Street.", "turn at one hundred northeast fifth street"},
+      {"We live at 12 SW Oak Road.", "we live at twelve southwest oak road"},
+      {"GO TO 12 NW ELM STREET.", "go to twelve northwest elm street"},
+      {"Meet at 5 Main Street NE today.", "meet at five main street northeast today"},
+      {"He went SW yesterday.", "he went ess double you yesterday"},
       // A Roman numeral is a number after a word that numbers parts, an
       // ordinal after a ruler's name, and no numeral after other words.
       {"Read chapter IV of Henry VIII and World War II.",
@@ -142,6 +155,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It cost ca. 1900 dollars incl. tax.", "it cost circa nineteen hundred dollars including tax"},
       // Days and months where the context says so.
       {"It was on Sun. We left.", "it was on sunday"},
+      // Sunday and Saturday, and any day opening the sentence, need a word
+      // after them that confirms them, past a day number, as the text
+      // writes it (a month capitalised); the sun is no day.
+      {"See you Sat 12 June.", "see you saturday june twelfth"},
+      {"Wed Jan 5 was cold.", "wednesday jan fifth was cold"},
+      {"Sun morning was cold.", "sunday morning was cold"},
+      {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
       // One-letter words, a lone letter, and a capital A after a word.
       {"A cat and I saw plan B and grade A.", "a cat and i saw plan bee and grade ay"},

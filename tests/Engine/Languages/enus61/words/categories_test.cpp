@@ -182,7 +182,7 @@ TEST_F(Categories, FunctionWordSetsMarkTheirClasses) {
     int stress;  // the level its class chose, or the level it came with (5)
   };
   const Case cases[] = {
-      {"above", "prep", "non", "nonapp", 5}, {"till", "prep", "non", "nonapp", 0},
+      {"above", "prep", "non", "nonapp", 5}, {"unto", "prep", "non", "nonapp", 0},
       {"via", "prep", "foreign", "nonapp", -1}, {"although", "conj", "subord", "nonapp", 0},
       {"whoever", "wh", "non", "nonapp", 5}, {"whence", "wh", "non", "nonapp", 0},
       {"myself", "pro", "refl", "sg", 5},    {"themselves", "pro", "refl", "pl", 5},
@@ -544,6 +544,7 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
       {{"come", "back", "soon"}, 1, "adv"},   {{"back", "the", "plan"}, 0, "verb"},
       {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
       {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
+      {{"she", "is", "alone"}, 2, "adj"},      {{"he", "lives", "alone"}, 2, "adv"},
   };
   for (const Case& c : cases) {
     phrase(c.words);
@@ -633,6 +634,43 @@ TEST_F(Categories, ModalsAndAmAreDecidedByTheirHandlers) {
       {{"it", "will", "rain"}, 1, "aux", "modal", -2}, {{"his", "will", "is"}, 1, "noun", "modal", 3},
       {{"he", "must", "go"}, 1, "aux", "modal", -1}, {{"a", "must", "for"}, 1, "noun", "modal", 3},
       {{"it", "might", "rain"}, 1, "aux", "modal", 0},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words[c.at];
+    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << c.words[0] << " " << c.words[c.at];
+    fresh();
+  }
+}
+
+// like, still, while, being, get, mine and till come to the category
+// dictionary untagged as well: each handler reads the word from its
+// neighbours, and while, like and mine left open in the first pass take
+// their defaults in the second.
+TEST_F(Categories, TheOtherAmbiguousFunctionWordsAreDecidedByTheirHandlers) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+    int stress;
+  };
+  const Case cases[] = {
+      {{"the", "gold", "mine"}, 2, "noun", "non", 3},
+      {{"they", "mine", "the", "hills"}, 1, "verb", "non", 3},
+      {{"mine", "is", "red"}, 0, "pro", "nomposs", 3},
+      {{"she", "is", "being", "silly"}, 2, "aux", "be", 0},
+      {{"a", "human", "being"}, 2, "noun", "non", 3},
+      {{"i", "will", "still", "go"}, 2, "adv", "tim", 3},
+      {{"wait", "till", "dawn"}, 1, "prep", "non", -1},
+      {{"while", "he", "slept"}, 0, "conj", "subord", -1},
+      {{"wait", "a", "while"}, 2, "noun", "non", 3},
+      {{"we", "get", "it"}, 1, "verb", "get", 0},
+      {{"i", "can't", "get", "it"}, 2, "verb", "get", 3},
+      {{"it", "looks", "like", "rain"}, 2, "prep", "lik", -1},
+      {{"i", "like", "it"}, 1, "verb", "non", 3},
   };
   for (const Case& c : cases) {
     phrase(c.words);
