@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Text/lexicon_override.h"
