@@ -203,6 +203,11 @@ TEST(WordSegmentation, EnglishCuts) {
       {"spammable", 0, ""},
       {"pitifulness", 0, ""},
       {"glitchless", 1, "glitch less"},
+      // Spelled pieces and letters no piece takes, as upper-case letters.
+      {"tmpfile", 1, "T M P file"},
+      {"xqzfile", 1, "X Q Z file"},
+      {"mxitool", 1, "M X igh tool"},  // a spelled i reads as its name
+      {"jjafile", 1, "J J ay file"},
       // Common words the lexicon reads by its letter rules alone, and so
       // leaves out, are pieces through the frequency list.
       {"boyscout", 1, "boy scout"},
