@@ -368,4 +368,44 @@ TEST(Capture, PackedFricationAndVolume) {
   EXPECT_EQ(span.volume, 100);
 }
 
+// Without the limiter, and below the rates that carry the level into the
+// renderer (or with a plain output mode), the request's volume scales each
+// delivered sample: at volume 50 a sample is half the one at 100, rounded
+// half away from zero. At 16000 Hz and above with the output mode set, the
+// renderer takes the volume as its level and the samples pass as they are.
+TEST(Capture, WithoutTheLimiterTheVolumeScalesTheDeliveredSamples) {
+  for (const auto& [rate, mode] : {std::pair{11025.0f, 3}, std::pair{22050.0f, 0}}) {
+    SCOPED_TRACE(testing::Message() << rate << " Hz, output mode " << mode);
+    std::vector<int16_t> pcm[2];
+    for (int half : {0, 1}) {
+      SessionPtr s(text_session(rate));
+      s->limiter_switch = 0;
+      s->output_mode = mode;
+      Harness h(s.get());
+      h.state.sink.onset_length = 0;
+      h.voice.volume = half ? 50 : 100;
+      for (int i = 0; i < 10; ++i) ASSERT_EQ(h.frame(vowel_model()), 0);
+      h.finish();
+      EXPECT_EQ(h.state.sink.gain, half ? 0.5 : 1.0);
+      pcm[half] = h.out.pcm;
+    }
+    ASSERT_GE(pcm[0].size(), static_cast<size_t>(rate / 10) - 10);
+    ASSERT_EQ(pcm[1].size(), pcm[0].size());
+    int loud = 0;
+    for (size_t i = 0; i < pcm[0].size(); ++i) {
+      ASSERT_EQ(pcm[1][i], static_cast<int16_t>(std::round(pcm[0][i] * 0.5))) << i;
+      loud = std::max(loud, std::abs(int{pcm[0][i]}));
+    }
+    EXPECT_GT(loud, 1000);
+  }
+  SessionPtr s(text_session(22050));
+  s->limiter_switch = 0;
+  Harness h(s.get());
+  h.voice.volume = 50;
+  ASSERT_EQ(h.frame(vowel_model()), 0);
+  h.finish();
+  EXPECT_EQ(h.state.sink.gain, 1.0);
+  EXPECT_EQ(s->level, 0.5f);
+}
+
 }  // namespace

@@ -350,6 +350,56 @@ TEST(VoicedSource, DiplophoniaHalvesAndDelaysEverySecondPulse) {
   EXPECT_NEAR(static_cast<double>(shift), 0.5 * 0.5 * 10.0 * 11.025, 1.0);
 }
 
+// Outside a frame a new f0 waits for the period under way to end, and a zero
+// amplitude lets that period finish before the source falls silent.
+TEST(VoicedSource, UnframedChangesTakeEffectAtThePeriodBoundary) {
+  kavro_core_voiced_source s{};
+  kavro_core_timing_set(&s.timing, 11025);
+  ASSERT_EQ(kavro_core_voiced_begin_frame(&s, 60, 1000, 50), 0) << "the first call configures the source";
+  std::vector<size_t> starts;
+  std::vector<float> out;
+  std::vector<uint8_t> mask;
+  auto run = [&](size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      if (kavro_core_voiced_period_remaining(&s) == 0) starts.push_back(out.size());
+      float x;
+      uint8_t k;
+      ASSERT_EQ(kavro_core_voiced_fill_with_mask(&s, &x, &k, 1), 0);
+      out.push_back(x);
+      mask.push_back(k);
+    }
+  };
+  run(441 + 50);  // four periods of 100 Hz and the start of a fifth
+  ASSERT_EQ(starts, (std::vector<size_t>{0, 111, 221, 331, 441}));
+  ASSERT_EQ(kavro_core_voiced_begin_frame(&s, 60, 2000, 50), 0);
+  run(61 + 8 * 56);
+  ASSERT_GE(starts.size(), 14u);
+  EXPECT_EQ(starts[5], 552u) << "the fifth period keeps its 100 Hz length";
+  // At 200 Hz (55.125 samples) eight periods hold 441 samples.
+  EXPECT_NEAR(static_cast<double>(starts[13] - starts[5]), 441.0, 1.0);
+  for (size_t p = 5; p < 13; ++p) EXPECT_TRUE(starts[p + 1] - starts[p] == 55 || starts[p + 1] - starts[p] == 56);
+
+  // Bad values are refused while the source runs.
+  EXPECT_EQ(kavro_core_voiced_begin_frame(&s, 60, 0, 50), -1);
+  EXPECT_EQ(kavro_core_voiced_begin_frame(&s, 60, 2000, 101), -1);
+  EXPECT_EQ(kavro_core_voiced_begin_frame(nullptr, 60, 2000, 50), -1);
+
+  const size_t left = static_cast<size_t>(kavro_core_voiced_period_remaining(&s));
+  ASSERT_GT(left, 0u);
+  ASSERT_EQ(kavro_core_voiced_begin_frame(&s, 0, 2000, 50), 0);
+  const size_t from = out.size();
+  run(left + 100);
+  bool sounded = false;
+  for (size_t i = from; i < from + left; ++i) sounded = sounded || out[i] != 0.0f;
+  EXPECT_TRUE(sounded || left < 30) << "the period under way finishes";
+  for (size_t i = from + left; i < out.size(); ++i) {
+    ASSERT_EQ(out[i], 0.0f) << i;
+    ASSERT_EQ(mask[i], 0) << i;
+  }
+  EXPECT_EQ(s.configured, 0) << "a silent source starts its next period afresh";
+  EXPECT_EQ(kavro_core_voiced_period_remaining(&s), 0);
+}
+
 TEST(VoicedSource, NoOpenPhaseAndFullDiplophoniaStayFinite) {
   // Open quotient 0 and diplophonia 100 are valid frame values: they silence
   // the pulse (every pulse, or every second one) instead of failing.

@@ -46,6 +46,8 @@ TEST(VoiceFilterEndpoint, Cases) {
   const kavro_voice_filter female50_noflags{50, 1, 11025, 100, 0};
   const kavro_voice_filter male0{0, 0, 11025, 125, 24};
   const kavro_voice_filter female20_8k{20, 1, 8000, 115, 24};
+  const kavro_voice_filter female35_8k{35, 1, 8000, 107, 24};
+  const kavro_voice_filter female50_8k{50, 1, 8000, 100, 24};
   const EndpointCase cases[] = {
       {male50_11k, 1, 700, 700},   {male50_11k, 3, 4000, 4000}, {male50_11k, 9, 250, 250},
       {male50_8k, 3, 4000, 3600},  {male50_8k, 4, 4100, 3900},  {male50_8k, 9, 2500, 3000},
@@ -55,6 +57,8 @@ TEST(VoiceFilterEndpoint, Cases) {
       {female50, 4, 3650, 4197},   {female50, 5, 4000, 4600},   {female50, 5, 2700, 3240},
       {female50_noflags, 4, 3800, 3800}, {male0, 1, 700, 875},  {male0, 10, 100, 800},
       {female20_8k, 9, 500, 1000}, {female20_8k, 8, 200, 1600}, {female20_8k, 8, 500, 3000},
+      {female35_8k, 8, 200, 800},  {female35_8k, 8, 300, 1000}, {female50_8k, 8, 200, 400},
+      {female50_8k, 8, 300, 500},
   };
   for (const EndpointCase& c : cases) {
     EXPECT_EQ(kavro_voice_filter_endpoint(&c.voice, c.channel, c.value), c.expected)

@@ -164,7 +164,16 @@ TEST(CharacterReadings, ExtensionReadingsSpellTheBaseAndNameTheMarks) {
 
 TEST(CharacterReadings, AccentLabelsMapSpacingAccents) {
   EXPECT_STREQ(accent_label(0x00B4, 1), accent_label(0x0301, 1));
-  EXPECT_STREQ(accent_label(0x02DC, 3), accent_label(0x0303, 3));
+  // Every spacing accent reads as its combining mark.
+  const std::pair<uint32_t, uint32_t> spacing[] = {
+      {0x00A8, 0x0308}, {0x00AF, 0x0304}, {0x02C9, 0x0304}, {0x00B4, 0x0301}, {0x00B8, 0x0327}, {0x02C6, 0x0302},
+      {0x02C7, 0x030C}, {0x02D8, 0x0306}, {0x02D9, 0x0307}, {0x02DA, 0x030A}, {0x02DB, 0x0328}, {0x02DC, 0x0303},
+      {0x02DD, 0x030B}};
+  for (const auto& [mark, combining] : spacing) {
+    ASSERT_NE(accent_label(combining, 0), nullptr) << std::hex << combining;
+    EXPECT_STREQ(accent_label(mark, 0), accent_label(combining, 0)) << std::hex << mark;
+    EXPECT_STREQ(accent_label(mark, 3), accent_label(combining, 3)) << std::hex << mark;
+  }
   // The acute's names by dialect index.
   const std::pair<int, const char*> acute[] = {{0, "acute"},  {1, "agudo"},   {2, "agudo"}, {3, "aigu"},
                                                {4, "aigu"},   {5, "acuto"},   {8, "agudo"}, {10, "akuutti"},

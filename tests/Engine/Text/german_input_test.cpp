@@ -139,6 +139,10 @@ TEST_F(GermanInput, TextsInAndOut) {
       {"\x84Wie geht's?", 1, "\x84Wie geht's?"},
       {"x\x84Wie?\x93", 1, "x\x84Wie?\x93"},
       {"\x84Wie\n?\x93", 1, "\x84Wie\n?\x93"},
+      // The single low and left marks close with a left or right single
+      // mark, an apostrophe with an apostrophe.
+      {"\x82Wie?\x91 \x91Was?\x92 'Wer?'", 1, "\"Wie?\" \"Was?\" \"Wer?\""},
+      {"\x82Wie?\x94 und \x93Was?'", 1, "\x82Wie?\x94 und \x93Was?'"},
       // Soft hyphens: dropped inside a word, kept after a digit.
       {"Bahn\xad\xadhof", 1, "Bahnhof"},
       {"12\xad" "34 und 5\xad", 1, "12\xad" "34 und 5\xad"},

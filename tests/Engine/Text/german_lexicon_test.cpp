@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
 #include "Engine/Text/lexicon_override.h"
@@ -121,6 +122,19 @@ TEST(GermanLexiconOverrides, TheSourceThatAnswered) {
   EXPECT_EQ(which, german_lexicon::source::builtins);
   EXPECT_EQ(german_lexicon::read_word(&table, "Kont3xt", 7, out, sizeof out, &n, &which), -1);
   EXPECT_EQ(which, german_lexicon::source::none);
+  // Past the morphology: the root planner for an inflected form whose
+  // stem is a known constituent with two vowel groups, the letter rules
+  // for a stem of one group; a capital vowel opens no group.
+  const std::pair<const char*, german_lexicon::source> planned[] = {
+      {"ablage", german_lexicon::source::root_planner},
+      {"absagen", german_lexicon::source::root_planner},
+      {"tage", german_lexicon::source::letter_rules},
+      {"Ablage", german_lexicon::source::letter_rules},
+  };
+  for (const auto& [word, source] : planned) {
+    german_lexicon::read_word(nullptr, word, std::strlen(word), out, sizeof out, &n, &which);
+    EXPECT_EQ(which, source) << word;
+  }
 }
 
 TEST(GermanLexiconOverrides, CopyPronunciation) {

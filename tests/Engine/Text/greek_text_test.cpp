@@ -27,7 +27,8 @@ const std::map<std::string, std::string> kEnglish = {
     {"city", "[.1sI.0Fi]"},        {"button", "[.1bx.0?N]"},    {"word", "[.1wRd]"},
     {"hum", "hm"},                 {"ba", "[.2ba.2ba]"},        {"page", "[.1peJ]"},
     {"wanted", "[.1wan.0txd]"},    {"x", "[.1Eks]"},              {"A", "[.1e]"},
-    {"\xF1", "[.1ny]"},           {"\xDF", "[.1s]"},
+    {"\xF1", "[.1ny]"},           {"\xDF", "[.1s]"},         {"guest", "[.1gEst]"},
+    {"guide", "[.1gYd]"},
 };
 
 struct Stub {
@@ -145,6 +146,13 @@ TEST(GreekText, WordsBecomeSyllabifiedBlocks) {
       {"γέρος", 0, " `[.1Ye.0ros] "},
       {"άγγελος", 0, " `[.1an.0ge.0los] "},      // γγ inside
       {"συγγνώμη", 0, " `[.0si'ng'G.1no.0mi] "},  // the learned γγ
+      // The other learned γγ: before ρα and φ (G r after the nasal begins
+      // a syllable), before εγρα and μ (a front vowel: Y), and εγγαμ- and
+      // εγγεν- at the start of a word.
+      {"εγγραφή", 0, " `[.0e'ng'.0Gra.1fi] "},
+      {"εγγεγραμμένος", 0, " `[.0e'ng'.0YeG.0ra.1me.0nos] "},
+      {"έγγαμος", 0, " `[.1e'ng'.0Ga.0mos] "},
+      {"εγγενής", 0, " `[.0e'ng'.0Ye.1nis] "},
       {"έλλειψη", 0, " `[.1e.0lip.0si] "},      // a double consonant read once
       {"ρόδα", 0, " `[.1Ro.0Da] "},
       {"Αθήνα", 0, " `[.0a.1Ti.0na] "},          // capitals
@@ -333,6 +341,10 @@ TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
       {"ba", " `[.1ba.0ba] "},          // only secondary stress: the first is primary
       {"page", " `[.1peydz] "},
       {"wanted", " `[.1wan.0tid] "},
+      // u after g before a vowel letter is no vowel of its own; before a
+      // consonant it is.
+      {"guest", " `[.1gest] "},
+      {"guide", " `[.1gayd] "},
       // No vowel: the names of the letters' bases (ñ as N, ß as S).
       {"\xF1", " `[.1en] "},
       {"\xDF", " `[.1es] "},
@@ -429,6 +441,12 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"Γ. Παπάς", 0, "`[.1Ga.0ma] `[.0pa.1pas]"},
       {"ναι,\xC2\xABόχι", 0, "`[.1ne],\xAB`[.1o.0ji]"},
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
+      // The other Windows-1252 symbols as their bytes, for the program to
+      // read: dashes, curly double quotes, bullet, trade mark.
+      {"\xE2\x80\x93 \xE2\x80\x94 \xE2\x80\x9C \xE2\x80\x9D \xE2\x80\xA2 \xE2\x84\xA2", 0,
+       "\x96 \x97 \x93 \x94 \x95 \x99"},
+      {"\xE2\x80\x90\xE2\x80\x91\xE2\x88\x92", 0, "---"},  // hyphens and minus
+      {"\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9A\xE2\x80\x9B", 0, "''''"},
       {"\xE2\x82\xAC", 0, "`[.0e.1Bro]"},       // euro: its word, which the program has not
       {"\xC2\xAB", 0, "\xAB"},                  // Latin-1 symbols as they are
       {"\xE2\x80\x9E", 0, "\""},                // low double quote
@@ -494,6 +512,9 @@ TEST(GreekText, SpelledRunsReadCharactersByTheirGreekNames) {
       << "an accented Latin letter: its letter, then its accent";
   EXPECT_EQ(front("`ts17", 1).text, " `ts0 ") << "a larger value ends spelling";
   EXPECT_EQ(front("`ts1;", 1).text, " `ts1  `ts0 " + phrase("ερωτηματικό") + " `ts1 ");
+  // Without a Greek name: a space replacement, a Latin-1 byte, a tab, and
+  // nothing for any other character.
+  EXPECT_EQ(front("`ts1\xE3\x80\x80\xC3\x90\t\xE4\xB8\x80", 1).text, " `ts1  \xD0\t");
 }
 
 TEST(GreekText, LongNumbersAreReadDigitByDigit) {

@@ -91,6 +91,19 @@ TEST(TextPipeline, MandarinDropsAnnotationsThatRepeatTheVoice) {
   Prepared p(kMandarin, "`vs50 a `vg0 b `vh60 c `vh60 d", voice(50));
   ASSERT_EQ(p.result, 0);
   EXPECT_EQ(p.text(), " a  b `vh60 c  d");
+  // Pitch 50, fluctuation 30, roughness and breathiness 0 and the volume
+  // argument 80 are in force: their repeats go, new values stay.
+  Prepared q(kMandarin, "`vb50 a `vb60 b `vf30 c `vr0 d `vy0 e `vv80 f `vv90 g `vr10 h", voice(50));
+  ASSERT_EQ(q.result, 0);
+  EXPECT_EQ(q.text(), " a `vb60 b  c  d  e  f `vv90 g `vr10 h");
+  // With parameter marks a pitch stays; with a words-per-minute
+  // annotation a speed does.
+  Prepared marked(kMandarin, "`vb50 a b", voice(50), 1, 0, {}, {kavro_param_mark{8, 70}});
+  ASSERT_EQ(marked.result, 0);
+  EXPECT_EQ(marked.text(), "`vb50 a b");
+  Prepared rated(kMandarin, "`vwpm180 a `vs50 b", voice(50));
+  ASSERT_EQ(rated.result, 0);
+  EXPECT_NE(rated.text().find("`vs50 b"), std::string::npos) << rated.text();
 }
 
 TEST(TextPipeline, WordsPerMinuteComeFirstAndSlowRatesBecomeRateControls) {

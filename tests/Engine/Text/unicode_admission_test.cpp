@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -196,6 +197,15 @@ TEST(UnicodeAdmission, CharacterModeUsEnglishAndGerman) {
   EXPECT_EQ(admit("\xE4\xB8\x80", kGerman, "111").text, " CJK vereinheitlichtes Ideogramm 4E00 ");
   EXPECT_EQ(admit(" ", kUsEnglish, "1").text, " space ");
   EXPECT_EQ(admit(std::string(1, '\0'), kGerman, "1").text, " Nullzeichen ");
+  for (const auto& [c, english, german] : {std::tuple{'\t', "tab", "Tabulator"}, std::tuple{'\n', "line feed", "Zeilenvorschub"},
+                                          std::tuple{'\r', "carriage return", "Wagenr\xC3\xBC" "cklauf"}}) {
+    EXPECT_EQ(admit(std::string(1, c), kUsEnglish, "1").text, std::string(" ") + english + " ");
+    EXPECT_EQ(admit(std::string(1, c), kGerman, "1").text, std::string(" ") + german + " ");
+  }
+  // A named sequence longer than its first character is named whole; in
+  // ordinary text too, without an emoji presentation selector.
+  EXPECT_EQ(admit("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", kUsEnglish, "11111111").text, " flag: France ");
+  EXPECT_EQ(admit("#\xE2\x83\xA3", kUsEnglish).text, " keycap: # ");
   EXPECT_EQ(admit("\xC9\x96", kUsEnglish, "11").text, " d tail ");
   EXPECT_EQ(admit("\xCD\xB8", kUsEnglish, "11").text, " Unicode U plus 0 3 7 8 ");
   // Å with acute: the letter's pieces, then the acute's, as separate blocks.

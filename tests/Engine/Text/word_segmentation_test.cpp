@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -22,7 +23,10 @@ int fake_reader(int32_t, const char* word, std::size_t length, char* out, std::s
       {"segmentation", "`[.2sEg.0mEn.1te.0SXn]"},     {"C", "`[.1si]"},
       {"D", "`[.1di]"},       {"U", "`[.1yu]"},       {"R", "`[.1ar]"},
       {"L", "`[.1El]"},       {"A", "`[.1e]"},        {"B", "`[.1bi]"},
-      {"O", "`[.1o]"},        {"S", "`[.1Es]"},       {"X", "`[.1Eks]"}};
+      {"O", "`[.1o]"},        {"S", "`[.1Es]"},       {"X", "`[.1Eks]"},
+      // The rules read these glued words whole: with the phones of their
+      // parts (other stress), and with other phones.
+      {"youthank", "`[.1yu.0TAGk]"},                  {"thankword", "`[.1TAG.0kwxd]"}};
   const auto it = blocks.find(std::string(word, length));
   if (it == blocks.end()) return 0;
   *got = it->second.size();
@@ -41,6 +45,7 @@ struct Segmented {
 const char* fake_lookup(void*, int32_t volume, const char* key) {
   const std::string k = key;
   if (volume == 0 && k == "OSes") return "os";
+  if (volume == 0 && k == "iPad.app") return "ipad app";
   if (volume == 1 && k == "xbox") return "xbox";
   return nullptr;
 }
@@ -81,6 +86,10 @@ TEST(WordSegmentation, InputCases) {
       // Glued words become their parts.
       {"thankyou", 1, 0, "thank you"},
       {"wordsegmentation", 1, 0, "word segmentation"},
+      // Read whole with the parts' phones the word stays; read with other
+      // phones it is cut.
+      {"youthank", 1, 0, "youthank"},
+      {"thankword", 1, 0, "thank word"},
       {"thankyou", 1, 1, "thank you"},
       {"thankyou", 0, 0, "thankyou"},
       // Known words and words the rules cannot read stay.
@@ -90,6 +99,8 @@ TEST(WordSegmentation, InputCases) {
       {"iPhoneCase", 0, 1, "i Phone Case"},
       {"HTMLParser", 0, 1, "HTML Parser"},
       {"iPhoneCase", 0, 0, "iPhoneCase"},
+      // A plural initialism behind a lower-case run is spelled there.
+      {"myBOXes", 0, 1, "my `[.1bi.1o.1EksXz]"},
       // Under a text style nothing changes.
       {"`ts1 iPhoneCase", 0, 1, "`ts1 iPhoneCase"},
   };
@@ -119,6 +130,33 @@ TEST(WordSegmentation, MarkerInsideAWordKeepsIt) {
   EXPECT_EQ(segment("ok iPhone", 0, 1, {3}).text, "ok i Phone");
 }
 
+TEST(WordSegmentation, GuardedTextAndDictionaryTokensStay) {
+  // A non-zero guard byte anywhere in the word keeps it whole.
+  const std::string text = "thankyou iPhone";
+  for (const auto& [from, to, expected] :
+       {std::tuple{0, 0, "thank you i Phone"}, std::tuple{5, 6, "thankyou i Phone"}, std::tuple{10, 11, "thank you iPhone"},
+        std::tuple{8, 9, "thank you i Phone"}}) {
+    std::vector<unsigned char> guard(text.size(), 0);
+    for (int k = from; k < to; ++k) guard[static_cast<std::size_t>(k)] = 1;
+    const kavro_wordseg_options options{1, 1, guard.data(), guard.size(), &fake_reader, nullptr, nullptr, 0};
+    const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
+    auto* t = static_cast<char*>(std::malloc(text.size() + 1));
+    auto* o = static_cast<int64_t*>(std::malloc((text.size() + 1) * sizeof(int64_t)));
+    std::memcpy(t, text.c_str(), text.size() + 1);
+    for (std::size_t i = 0; i <= text.size(); ++i) o[i] = static_cast<int64_t>(i);
+    std::size_t n = text.size();
+    EXPECT_EQ(wordseg_input(&t, &o, &n, kUs, nullptr, 0), 0);
+    EXPECT_EQ(std::string(t, n), expected) << from << ".." << to;
+    std::free(t);
+    std::free(o);
+    kavro_wordseg_options_scope(&previous);
+  }
+  // A dictionary entry runs on over the punctuation inside its token, less
+  // the punctuation that ends it, and is kept whole.
+  EXPECT_EQ(segment("my iPad.app, ok", 0, 1, {}, &fake_reader, true).text, "my iPad.app, ok");
+  EXPECT_EQ(segment("my iPad.app, ok", 0, 1, {}, &fake_reader, false).text, "my i Pad.app, ok");
+}
+
 TEST(WordSegmentation, WithoutAReaderNoBlockIsMade) {
   EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thank you OSes");
   EXPECT_EQ(segment("iPhoneCase", 1, 1, {}, nullptr).text, "i Phone Case");
@@ -129,6 +167,7 @@ TEST(WordSegmentation, UserDictionaryWordsStay) {
   // Known as a root with a regular ending, and in any case.
   EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, true).text, "XBoxes");
   EXPECT_EQ(segment("XBoxes", 0, 1, {}, &fake_reader, false).text, "X Boxes");
+  EXPECT_EQ(segment("XBoxxing", 0, 1, {}, &fake_reader, true).text, "XBoxxing") << "a root with its last letter doubled";
 }
 
 TEST(WordSegmentation, ThePipelineRunsTheStep) {
@@ -155,6 +194,20 @@ TEST(WordSegmentation, EnglishCuts) {
   } const cases[] = {
       {"thankyou", 1, "thank you"},
       {"metrictons", 1, "metric tons"},
+      // Derived words of a known stem stay whole: a short stem, a stem whose
+      // past form is known although the word cuts into two pieces, a stem
+      // with a doubled last letter, and y written i. Without a known past or
+      // participle of the stem the two pieces win.
+      {"fanless", 0, ""},
+      {"tuneable", 0, ""},
+      {"spammable", 0, ""},
+      {"pitifulness", 0, ""},
+      {"glitchless", 1, "glitch less"},
+      // Spelled pieces and letters no piece takes, as upper-case letters.
+      {"tmpfile", 1, "T M P file"},
+      {"xqzfile", 1, "X Q Z file"},
+      {"mxitool", 1, "M X igh tool"},  // a spelled i reads as its name
+      {"jjafile", 1, "J J ay file"},
       // Common words the lexicon reads by its letter rules alone, and so
       // leaves out, are pieces through the frequency list.
       {"boyscout", 1, "boy scout"},
@@ -203,6 +256,12 @@ TEST(WordSegmentation, PluralAcronym) {
   EXPECT_TRUE(wordseg_plural_acronym(text, 7, 12, 0));
   EXPECT_FALSE(wordseg_plural_acronym(text, 12, 15, 0));  // a lower-case letter
   EXPECT_FALSE(wordseg_plural_acronym(text, 1, 3, 0));   // one capital
+  // German spells the initialisms whose plural s is no syllable of its own,
+  // English only those whose plural is one.
+  constexpr int32_t kDe = 0x40000;
+  EXPECT_EQ(segment("zwei ABs", 0, 0, {}, &fake_reader, false, kDe).text, "zwei `[.1e.1bis]");
+  EXPECT_EQ(segment("zwei BOXes", 0, 0, {}, &fake_reader, false, kDe).text, "zwei BOXes");
+  EXPECT_EQ(segment("two ABs", 0, 0).text, "two ABs");
 }
 
 TEST(WordSegmentation, LongAndGluedTextInBoundedTime) {
