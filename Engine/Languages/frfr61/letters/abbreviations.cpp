@@ -19,7 +19,6 @@ namespace {
 
 using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
-using abbr_context::after_literal;
 using abbr_context::capitalised;
 using abbr_context::spelled_at;
 using rvm::PtrVar;
@@ -133,14 +132,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // one's period: that period ends none.
   if (expansion == &u.for_example && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals))
     flag = true;
-  // A title before a capitalised name ("Me. Dupont"). The letters come
-  // without their period, so the lawyer's name lies past it and the blank
-  // (looked for right after the letters, the name was never found and
-  // the title was read as the pronoun, its period ending the sentence).
+  // A title before a capitalised name ("Me. Dupont", "P. Martin"). The
+  // letters come without their period, so the name lies past it and the
+  // blank (looked for right after the letters, the name was never found:
+  // the lawyer's title was read as the pronoun, its period ending the
+  // sentence, and the father's as the letter).
   if (!for_example_in_capitals && (action == u.a_master || action == u.a_father)) {
-    const uint32_t name =
-        action == u.a_master ? abbr_context::past_period_and_blank(r, u, at) : after_literal(r, u, at, u.separator);
-    if (!capitalised(r, u, name)) return false;
+    if (!capitalised(r, u, abbr_context::past_period_and_blank(r, u, at))) return false;
     if (action == u.a_father) {
       // Only where it opens the text, and not after one of the four
       // characters.

@@ -141,6 +141,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // French of France drops), and the name stays in the sentence.
       {"Me. Dupont plaide.", "maitre dupont plaide"},
       {"Me Dupont plaide.", "maitre dupont plaide"},
+      // The father's title where it opens the text (it was read as the
+      // letter P).
+      {"P. Martin prie.", "p" SENTENCE_TEST_E_GRAVE "re martin prie"},
       // A title in capitals before a name in capitals is said, not spelled.
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
