@@ -27,15 +27,17 @@ using rvm::use::Text;
 // The entries by how they expand: the action's name is the literal's
 // after "abbr.".
 #define FREN_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
   R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
-// Titles, and versus between its two names ("Paris vs. Lyon"): the period
-// after them ends no sentence.
+// Titles, the boulevard before its name as the avenue ("12 bd.
+// Saint-Michel": its period split the address into two sentences), and
+// versus between its two names ("Paris vs. Lyon"): the period after them
+// ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
-  R(X, vs)
+  R(X, bd) R(X, vs)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
 // Units that also follow a slash, and the ordinary words too:

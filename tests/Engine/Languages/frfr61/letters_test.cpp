@@ -259,6 +259,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", kAny},
       {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", kAny},
       {"av. Foch", 2, "", "avenue. Foch", kInside},
+      {"bd. Saint", 2, "", "boulevard. Saint", kInside},
       {"p. ex.", 1, "", "par. ex.", kAny},
       {"p. 12", 1, "", "page. 12", kAny},
       {"p. Puis", 1, "", "", kAny},  // the letter, at a sentence's end

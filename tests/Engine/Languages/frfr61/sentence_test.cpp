@@ -136,6 +136,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // The boulevard's period stays in the address, as the avenue's.
+      {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
