@@ -125,10 +125,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
   }
   const uint32_t at = end.get();
-  // In capitals "P. EX." is par exemple, as "p. ex." is; the capital P is
-  // otherwise the father's title.
+  // With its capital P, in capitals ("P. EX.") or opening a sentence
+  // ("P. ex., les pommes"), par exemple is said as "p. ex." is (the
+  // sentence's capital made it the letter P and the word exemple); the
+  // capital P is otherwise the father's title.
   const bool for_example_in_capitals =
-      action == u.a_father && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals);
+      action == u.a_father && (abbr_context::before_for_example(r, u, at, u.for_example_next_capitals) ||
+                               abbr_context::before_for_example(r, u, at, u.for_example_next));
   if (for_example_in_capitals) expansion = &u.for_example;
   // The second part in capitals would begin a sentence after the first
   // one's period: that period ends none.

@@ -261,6 +261,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"av. Foch", 2, "", "avenue. Foch", kInside},
       {"bd. Saint", 2, "", "boulevard. Saint", kInside},
       {"p. ex.", 1, "", "par. ex.", kAny},
+      {"P. ex.", 1, "", "par. ex.", kAny},  // opening its sentence
       {"p. 12", 1, "", "page. 12", kAny},
       {"p. Puis", 1, "", "", kAny},  // the letter, at a sentence's end
       {"p.", 1, "", "", kAny},

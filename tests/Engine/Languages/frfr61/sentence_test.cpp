@@ -153,6 +153,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // In capitals too (its letters were named and the period of P. ended
       // the sentence).
       {"Des fruits, P. EX. des pommes.", "des fruits par exemple des pommes"},
+      // Opening its sentence with its capital (it was the letter P and the
+      // word exemple).
+      {"P. ex. des pommes.", "par exemple des pommes"},
       // A page and an article before their numbers, versus between two
       // names and the century after a numeral: said, and their periods
       // end no sentence.
