@@ -181,7 +181,7 @@ bool ends_so(Around<U>& a, uint32_t at, std::initializer_list<Ending> endings, b
   return false;
 }
 
-// dit, fait, ouvert, venu, finies: a participle's ending, after an avoir
+// fait, ouvert, venu, finie: a participle's ending, after an avoir
 // that governs it.
 bool is_past_participle(Rule& r, const PastParticipleUses& u, PtrVar start, PtrVar end) {
   Around a(r, u);

@@ -19,7 +19,6 @@ namespace {
 
 using lang_common::text::kMaxLetterRun;
 using lang_common::text::next_on;
-using abbr_context::after_literal;
 using abbr_context::capitalised;
 using abbr_context::spelled_at;
 using rvm::PtrVar;
@@ -28,15 +27,17 @@ using rvm::use::Text;
 // The entries by how they expand: the action's name is the literal's
 // after "abbr.".
 #define FREN_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, etc) R(X, bd) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
   R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
-// Titles, and versus between its two names ("Paris vs. Lyon"): the period
-// after them ends no sentence.
+// Titles, the boulevard before its name as the avenue ("12 bd.
+// Saint-Michel": its period split the address into two sentences), and
+// versus between its two names ("Paris vs. Lyon"): the period after them
+// ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
-  R(X, vs)
+  R(X, bd) R(X, vs)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
 // Units that also follow a slash, and the ordinary words too:
@@ -124,23 +125,25 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
   }
   const uint32_t at = end.get();
-  // In capitals "P. EX." is par exemple, as "p. ex." is; the capital P is
-  // otherwise the father's title.
+  // With its capital P, in capitals ("P. EX.") or opening a sentence
+  // ("P. ex., les pommes"), par exemple is said as "p. ex." is (the
+  // sentence's capital made it the letter P and the word exemple); the
+  // capital P is otherwise the father's title.
   const bool for_example_in_capitals =
-      action == u.a_father && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals);
+      action == u.a_father && (abbr_context::before_for_example(r, u, at, u.for_example_next_capitals) ||
+                               abbr_context::before_for_example(r, u, at, u.for_example_next));
   if (for_example_in_capitals) expansion = &u.for_example;
   // The second part in capitals would begin a sentence after the first
   // one's period: that period ends none.
   if (expansion == &u.for_example && abbr_context::before_for_example(r, u, at, u.for_example_next_capitals))
     flag = true;
-  // A title before a capitalised name ("Me. Dupont"). The letters come
-  // without their period, so the lawyer's name lies past it and the blank
-  // (looked for right after the letters, the name was never found and
-  // the title was read as the pronoun, its period ending the sentence).
+  // A title before a capitalised name ("Me. Dupont", "P. Martin"). The
+  // letters come without their period, so the name lies past it and the
+  // blank (looked for right after the letters, the name was never found:
+  // the lawyer's title was read as the pronoun, its period ending the
+  // sentence, and the father's as the letter).
   if (!for_example_in_capitals && (action == u.a_master || action == u.a_father)) {
-    const uint32_t name =
-        action == u.a_master ? abbr_context::past_period_and_blank(r, u, at) : after_literal(r, u, at, u.separator);
-    if (!capitalised(r, u, name)) return false;
+    if (!capitalised(r, u, abbr_context::past_period_and_blank(r, u, at))) return false;
     if (action == u.a_father) {
       // Only where it opens the text, and not after one of the four
       // characters.

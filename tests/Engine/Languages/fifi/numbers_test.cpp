@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "Engine/Languages/fifi/fifi_program.h"
@@ -292,6 +293,17 @@ TEST_F(FinnishNumbers, CaseFromAHyphen) {
     } else {
       EXPECT_NE(rc, 0) << lead;
     }
+  }
+  // An ordinal whose point a hyphen follows opens a range too (1.-3.:
+  // ensimmäisestä kolmanteen); a cardinal, or an ordinal with no hyphen
+  // after its point, is left to the other sources.
+  const int16_t ordinal = constant("ordinal_number_type");
+  for (const auto& [text, type, range] : {std::tuple{"1.-3.", ordinal, true}, std::tuple{"1. talo", ordinal, false},
+                                          std::tuple{"1.-3.", int16_t{0}, false}}) {
+    lay(text, {{"number_type", type}, {"number_case", inessive}});
+    EXPECT_EQ(run("get_case_of_hyphenated_ordinal", ptr_cell(0, mark_after("inp", 1))) == 0, range) << text;
+    EXPECT_EQ(global("number_case"), range ? constant("elative_case") : inessive) << text;
+    if (range) EXPECT_EQ(global("second_number_case"), illative);
   }
 }
 

@@ -158,6 +158,40 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       // la-dessous without its schwa.
       {"là-|dessous", "dessous", "adv", "place", "no", "nonapp", 1, "d s u"},
       {"en dessous", "dessous", "adv", "place", "no", "nonapp", 1, "d x s u"},
+      // dessous, dessus: the adverb after au-, ci-, là-, par- and en, the
+      // preposition after par, else the noun; dessus without its schwa
+      // after au-, ci- and là-.
+      {"au-|dessous", "dessous", "adv", "place", "no", "nonapp", 1, "d x s u"},
+      {"par dessous", "dessous", "prep", "non", "no", "nonapp", 1, "d x s u"},
+      {"le dessous", "dessous", "noun_prep", "non", "no", "nonapp", 1, "d x s u"},
+      {"au-|dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d s y"},
+      {"là-|dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d s y"},
+      {"ci-|dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d s y"},
+      {"par-|dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d x s y"},
+      {"en dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d x s y"},
+      {"au dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d x s y"},
+      {"le dessus", "dessus", "noun_prep", "non", "no", "nonapp", 1, "d x s y"},
+      // dehors, dedans: the adverb after en and au (and par en dehors).
+      {"en dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
+      {"au dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
+      {"par en dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
+      {"il est dehors", "dehors", "noun_prep", "non", "no", "nonapp", 1, "d x c r"},
+      {"en dedans", "dedans", "adv", "place", "no", "nonapp", 1, "d x d a~"},
+      {"au dedans", "dedans", "adv", "place", "no", "nonapp", 1, "d x d a~"},
+      {"dedans la boîte", "dedans", "prep", "non", "no", "nonapp", 1, "d x d a~"},
+      // tout autour, the adverb; demi unstressed before its hyphen;
+      // arrière the noun before its hyphen; contre and via the nouns of
+      // le pour et le contre, contre an unstressed preposition, via a
+      // stressed one.
+      {"tout autour", "autour", "adv", "non", "no", "nonapp", 1, "o t u r"},
+      {"autour de lui", "autour", "noun_prep", "non", "no", "nonapp", 1, "o t u r"},
+      {"une demi|-heure", "demi", "adv", "non", "no", "nonapp", -1, "d x m i"},
+      {"à demi", "demi", "adv", "non", "no", "nonapp", 1, "d x m i"},
+      {"l' arrière|-pays", "arrière", "nounadj", "non", "no", "nonapp", 1, "a r j E r"},
+      {"en arrière", "arrière", "prep", "non", "no", "nonapp", 1, "a r j E r"},
+      {"le pour et le contre", "contre", "nounadj", "non", "no", "nonapp", 1, "k o~ t r"},
+      {"contre le mur", "contre", "prep", "non", "no", "nonapp", 0, "k o~ t r"},
+      {"via Montréal", "via", "prep", "non", "no", "nonapp", 1, "v j a"},
       // est: stressed first in its phrase, and after a linking first word.
       {"est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},
       {"mais est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},

@@ -150,6 +150,7 @@ TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
       {"19h", kRead, 3, "heures"},
       {"14h15", kRead, 5, "heures et quart"},
       {"14h05", kRead, 5, "heures"},
+      {"9h45", kRead, 4, "neuve heures quarante-cinq"},  // two digits of minutes: the pair reader's
       {"14h00", kRead, 5, "heures"},
       {"14:00", kRead, 5, "heures"},
       {"14h30x", kRead, 5, "heures et"},

@@ -301,6 +301,17 @@ TEST_F(Breaks, Prepositions) {
       // At the start of its phrase.
       {"chat/nounadj | selon/prep lui/pro:0:disj", 1, 0, 3},
       {"après/prep^(-)^midi/nounadj", 0, 0, 0},
+      // par: before "le ... que" a stronger break; after a noun none; after
+      // a participle the break goes before the participle; else the weak one.
+      {"par/prep le/art:def:det fait/nounadj que/conj:0:que", 0, 0, 3},
+      {"la/art:def:det ville/nounadj par/prep la/art:def:det fenêtre/nounadj", 2, 0, 0},
+      {"il/pro:subj a/verb:hav écrit/verb:0:pastpart par/prep lui/pro:0:disj", 3, 0, 4, 2, 3},
+      {"par/prep la/art:def:det fenêtre/nounadj", 0, 0, 4},
+      // "non en", "même sans": the break before the word in front.
+      {"chat/nounadj dort/verb:lexical:infl non/adv en/prep ville/nounadj", 3, 0, 4, 2, 3},
+      {"chat/nounadj dort/verb:lexical:infl même/adv sans/prep lui/pro:0:disj", 3, 0, 4, 2, 3},
+      // "ce que pour manger": the break stands before the "ce que".
+      {"chat/nounadj ce/dem:ce que/relpro:0:que pour/prep manger/verb:0:inf", 3, 0, 2, 1, 4},
   });
 }
 

@@ -573,6 +573,16 @@ TEST_F(FrenchContentWords, AdverbsFromTheSetsWithTheirSubclasses) {
   lay("toujours{category=adv} soir");
   EXPECT_EQ(ask("mark_adverbs_from_sets"), "adv tim no nonapp");
   EXPECT_EQ(fields(0), "adv non no nonapp");
+  // midi after après makes après a time adverb, and the day word before
+  // it too (demain après midi); a word there that names no time is left.
+  lay("demain après midi");
+  EXPECT_EQ(ask("mark_adverbs_from_sets"), "adv tim no nonapp");
+  EXPECT_EQ(fields(0), "adv tim no nonapp");
+  EXPECT_EQ(fields(1), "adv tim no nonapp");
+  lay("lundi après midi");
+  EXPECT_EQ(ask("mark_adverbs_from_sets"), "adv tim no nonapp");
+  EXPECT_EQ(fields(0), "undef non no nonapp");
+  EXPECT_EQ(fields(1), "adv tim no nonapp");
 }
 
 TEST_F(FrenchContentWords, MentAdverbsAndPastParticiplesByTheirEndings) {

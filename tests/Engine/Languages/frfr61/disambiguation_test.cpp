@@ -362,6 +362,22 @@ TEST_F(Disambiguation, AnInflectedVerbUnlessItLooksLikeAParticiple) {
   });
 }
 
+TEST_F(Disambiguation, APastParticipleAfterItsAvoir) {
+  expect("is_past_participle", {
+      {"il a/verb:hav fini", 2, 1, "verb non pastpart nonapp"},
+      {"il a/verb:hav fait", 2, 1, "verb non pastpart nonapp"},
+      {"il a/verb:hav venu", 2, 1, "verb non pastpart nonapp"},
+      {"il a/verb:hav ouvert", 2, 1, "verb non pastpart nonapp"},
+      {"elle a/verb:hav finie", 2, 1, "verb non pastpart nonapp"},
+      {"il a/verb:hav mangé", 2, 1, "verb non pastpart nonapp"},
+      // After a determiner the participle's ending is a noun's.
+      {"il a/verb:hav le/art:def:det fini", 3, 1, "undef non no nonapp"},
+      // No avoir before it, or no participle's ending.
+      {"il fini", 1, 1, "undef non no nonapp"},
+      {"il a/verb:hav chat", 2, 1, "undef non no nonapp"},
+  });
+}
+
 
 // The stress each decision hands its word, and the decisions that leave it.
 TEST_F(Disambiguation, TheDecisionsStressTheirWord) {

@@ -259,7 +259,9 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"J.-C.", 4, "", "j\xc3\xa9sus-christ.", kAny},
       {"\xc3\x89.-U.", 4, "", "\xc3\xa9tats-unis.", kAny},
       {"av. Foch", 2, "", "avenue. Foch", kInside},
+      {"bd. Saint", 2, "", "boulevard. Saint", kInside},
       {"p. ex.", 1, "", "par. ex.", kAny},
+      {"P. ex.", 1, "", "par. ex.", kAny},  // opening its sentence
       {"p. 12", 1, "", "page. 12", kAny},
       {"p. Puis", 1, "", "", kAny},  // the letter, at a sentence's end
       {"p.", 1, "", "", kAny},
@@ -284,9 +286,12 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"S. Jean", 1, "", "saint. Jean", kInside},
       {"S. de la Salle", 1, "", "saint. de la Salle", kInside},
       {"S. jean", 1, "", "", kAny},
-      // The lawyer's title: the name lies past its own period.
+      // The lawyer's and the father's titles: the name lies past the
+      // title's own period; the father's only where it opens the text.
       {"Me. Dupont", 2, "", "maitre. Dupont", kInside},
       {"Me. voici", 2, "", "", kAny},
+      {"P. Martin", 1, "", "p\xc3\xa8re. Martin", kInside},
+      {"P. martin", 1, "", "", kAny},
       {"S.", 1, "", "", kAny},
       // Everyday abbreviations, and the units a small letter or two
       // stands for after a number.

@@ -323,6 +323,8 @@ TEST_F(FrenchNumbers, TheHyphenBetweenTwoNumbers) {
     int before;  // characters before the first number
     int16_t reading;
   } cases[] = {{"en 1914-18", 3, 1}, {"guerre 1914-18", 7, 1}, {"10-12 ans", 0, 2}, {"la 1914-18", 3, 0},
+               // A range after entre, whatever the numbers; only that word.
+               {"entre 5-10", 6, 1}, {"entre 1990-2000", 6, 1}, {"entrer 5-10", 7, 0},
                // An amount's millions make a range too (it was dix tiret vingt).
                {"10-20 millions", 0, 2}, {"10-20 M", 0, 2}};
   for (const auto& c : cases) {

@@ -149,6 +149,13 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
        "[nous partons] ./none/h/hb [annon\xe7" "a le capitaine] ./none/l/lb"},
       {"Je viendrai, promit-il.", "[je viendrai] ./none/h/hb [promit il] ./none/l/lb"},
       {"\"Assez,\" ordonna Paul.", "[assez] ./none/h/hb [ordonna paul] ./none/l/lb"},
+      // The inverted subject after its opening verb: a determiner and its
+      // noun, or a name after its title; a longer noun group makes no
+      // reporting clause.
+      {"Je viens, r\xe9pondit le gar\xe7on.", "[je viens] ./none/h/hb [r\xe9pondit le gar\xe7on] ./none/l/lb"},
+      {"Je viens, r\xe9pondit madame Dupont.", "[je viens] ./none/h/hb [r\xe9pondit madame dupont] ./none/l/lb"},
+      {"Je viens, r\xe9pondit le petit gar\xe7on.",
+       "[je viens] ,/none/h/hb [r\xe9pondit le petit gar\xe7on] ./none/l/lb"},
       // Asking tags of two, three and four words; a form of address of two
       // words, and a name after a leave-taking.
       {"Il est l\xe0, tu crois ?", "[il est l\xe0] ./none/h/hb [tu crois] ?/none/l/hb"},

@@ -136,11 +136,16 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // The boulevard's period stays in the address, as the avenue's.
+      {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
       {"Me. Dupont plaide.", "maitre dupont plaide"},
       {"Me Dupont plaide.", "maitre dupont plaide"},
+      // The father's title where it opens the text (it was read as the
+      // letter P).
+      {"P. Martin prie.", "p" SENTENCE_TEST_E_GRAVE "re martin prie"},
       // A title in capitals before a name in capitals is said, not spelled.
       {"MLLE DUPONT et DR MARTIN viennent.", "mademoiselle dupont et docteur martin viennent"},
       {"Des pommes, etc. et plus.", "des pommes et cetera et plus"},
@@ -148,6 +153,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // In capitals too (its letters were named and the period of P. ended
       // the sentence).
       {"Des fruits, P. EX. des pommes.", "des fruits par exemple des pommes"},
+      // Opening its sentence with its capital (it was the letter P and the
+      // word exemple).
+      {"P. ex. des pommes.", "par exemple des pommes"},
       // A page and an article before their numbers, versus between two
       // names and the century after a numeral: said, and their periods
       // end no sentence.
