@@ -303,7 +303,9 @@ TEST_F(FinnishNumbers, CaseFromAHyphen) {
     lay(text, {{"number_type", type}, {"number_case", inessive}});
     EXPECT_EQ(run("get_case_of_hyphenated_ordinal", ptr_cell(0, mark_after("inp", 1))) == 0, range) << text;
     EXPECT_EQ(global("number_case"), range ? constant("elative_case") : inessive) << text;
-    if (range) EXPECT_EQ(global("second_number_case"), illative);
+    if (range) {
+      EXPECT_EQ(global("second_number_case"), illative);
+    }
   }
 }
 
