@@ -210,6 +210,50 @@ TEST(VoiceControls, ChangesBecomeAnnotationsAndPositionsMove) {
   std::free(guards);
 }
 
+// One change after the first voice: each field that differs gives its
+// annotation, in a fixed order; a speed goes as "vs" only while neither
+// voice has a rate in words per minute, and a rate back to none goes as
+// the speed.
+TEST(VoiceControls, EachChangedFieldGivesItsAnnotation) {
+  const spk_voice_block first{0, 50, 65, 30, 0, 0, 50, 100, 0, 0, 0, 0, 0, 0};
+  spk_voice_block all = first;
+  all.gender = 1;
+  all.head_size = 60;
+  all.pitch = 70;
+  all.fluctuation = 20;
+  all.roughness = 10;
+  all.breathiness = 5;
+  all.speed = 80;
+  all.volume = 90;
+  spk_voice_block wpm = first;
+  wpm.words_per_minute = 180;
+  wpm.speed = 70;
+  spk_voice_block hz_only = first;
+  hz_only.pitch_hz = 150;
+  const struct {
+    spk_voice_block before, after;
+    const char* out;
+  } cases[] = {
+      {first, all, "ab`vg1`vh60`vb70`vf20`vr10`vy5`vs80`vv90ca"},
+      {first, wpm, "ab`vwpm180ca"},
+      {wpm, first, "ab`vs50ca"},
+      {first, hz_only, "ab`vbhz150ca"},
+      {hz_only, first, "ab`vb65ca"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    char* text = static_cast<char*>(std::malloc(5));
+    std::memcpy(text, "abca", 5);
+    uint64_t length = 4;
+    const spk_voice_change change{2, c.after};
+    unsigned char* no_guards = nullptr;
+    ASSERT_EQ(
+        insert_voice_controls(&text, &length, &change, 1, &c.before, nullptr, nullptr, 0, nullptr, 0, &no_guards), 0);
+    EXPECT_EQ(std::string(text, length), c.out);
+    std::free(text);
+  }
+}
+
 TEST(VoiceControls, GuardsFollowThePositionMap) {
   const unsigned char map[] = {0, 1, 1, 0};
   const uint64_t positions[] = {0, 1, 3, 4, 5};
@@ -359,6 +403,48 @@ TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
   EXPECT_TRUE(english) << all_inputs();
   EXPECT_FALSE(german) << all_inputs();
   EXPECT_GT(rec_.samples, 0u);
+}
+
+// A run after a language switch opens with the annotations that put the
+// voice and modes of the text before it back in force, in a fixed order:
+// voice controls, words per minute, text mode, emphasis, dictionary and
+// phrase switches. An emphasis ends at the next word; speed in words per
+// minute replaces a speed value; an Hz pitch is written back in Hz.
+TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
+  const rvm_lang saved_b = tst::lang_b;
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  tst::lang_b.proc_process_sentences = &recording_entry;
+  tst::lang_b.proc_process_remaining = &recording_entry;
+  // Program B speaks with A's streams here.
+  tst::lang_b.stream_table = tst::lang_a.stream_table;
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  // What the rules of the second run read after the voice annotations
+  // the render takes as controls: the rest of the prefix, then the run
+  // (its switch blanked).
+  const struct {
+    const char* text;
+    const char* second;
+  } cases[] = {
+      {"`vg1 `vs200 `ts1 `2 ab `vwpm150 `da1 `pp1 ca `l1.1 bc", "`vwpm150 `ts1 `da1 `pp1       bc."},
+      {"`vbhz200 `vr40 ab `3 `l1.1 bc", "`3       bc."},
+      // A run of annotations alone is not spoken; its state still carries.
+      {"`vs0 `00 `l1.1 bc", "`00       bc."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    g_inputs.clear();
+    add(c.text);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    // Each run's engine starts with the default annotations.
+    const std::string read = all_inputs();
+    const std::size_t start = read.rfind("`v1 `ts0 ");
+    ASSERT_NE(start, std::string::npos) << read;
+    const std::string second = read.substr(start);
+    EXPECT_NE(second.find(c.second), std::string::npos) << second;
+    EXPECT_EQ(second.find("`2"), std::string::npos) << "the emphasis ended at ab";
+  }
+  tst::lang_b = saved_b;
 }
 
 }  // namespace
