@@ -448,3 +448,76 @@ TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text the queue takes unchecked is checked when it is admitted: invalid
+// UTF-8 fails the call as bad text. Text admission leaves nothing of is
+// no speech, and index replies queued with it still arrive.
+TEST_F(Synthesize, AdmissionDecidesWhatIsLeftToSpeak) {
+  const struct {
+    std::string text;  // empty: no text item at all
+    bool index;        // an index 3 after the text
+    int32_t answer, code, detail;
+    const char* events;
+  } cases[] = {
+      {"ab \xFF ca", false, 0, -1, 2, ""},
+      {"ab \xC3", false, 0, -1, 2, ""},
+      {"\xE2\x80\x8B", true, 1, 0, 0, "index 3"},  // a zero-width space alone
+      {"", true, 1, 0, 0, "index 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    rec_ = Recorder{};
+    s_->status = 0;
+    if (!c.text.empty()) add(c.text);
+    if (c.index) add_index(3);
+    EXPECT_EQ(spkSynthesize(s_), c.answer);
+    EXPECT_EQ(spkGetParam(s_, 4096), c.code);
+    EXPECT_EQ(spkGetParam(s_, 4098), c.detail);
+    EXPECT_EQ(s_->status.load(), c.code == -1 ? SPK_STATUS_BAD_ARGUMENT : 0);
+    std::string events;
+    for (const std::string& e : rec_.events) events += (events.empty() ? "" : ", ") + e;
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(s_->queue_count, 0u);
+  }
+}
+
+// Text queued before the voice changed is spoken with the voice it was
+// queued with, in a session shaped for it; the instance keeps its own
+// voice and session afterwards.
+TEST_F(Synthesize, TheFirstItemSpeaksWithTheVoiceItWasQueuedWith) {
+  struct Seen {
+    const kavro_session* session = nullptr;
+    int64_t voicing = 0;
+    int32_t mode = 0, generic = 0;
+  };
+  auto speak = [&] {
+    Seen seen;
+    spkRegisterCallback(s_, +[](spk_instance* s, int32_t message, int32_t, void* user) -> int32_t {
+      auto* out = static_cast<Seen*>(user);
+      if (message == 0 && out->session == nullptr)
+        *out = {s->text_session, s->text_session->voicing_offset, s->text_session->output_mode,
+                s->text_session->limiter_switch};
+      return 1;
+    }, &seen);
+    EXPECT_EQ(spkSynthesize(s_), 1);
+    return seen;
+  };
+  add("ab ca");
+  ASSERT_NE(spkSetParam(s_, 4112, 1), -1);  // female after queueing
+  const kavro_session* own = s_->text_session;
+  const Seen queued = speak();
+  EXPECT_NE(queued.session, own);
+  EXPECT_EQ(queued.voicing, -5) << "the male voice it was queued with";
+  EXPECT_EQ(queued.mode, 3);
+  EXPECT_EQ(queued.generic, 1);
+  EXPECT_EQ(s_->text_session, own);
+  EXPECT_EQ(spkGetParam(s_, 4112), 1);
+  add("ab ca");
+  const Seen female = speak();
+  EXPECT_EQ(female.session, own);
+  EXPECT_EQ(female.voicing, -3);
+}
+
+}  // namespace
