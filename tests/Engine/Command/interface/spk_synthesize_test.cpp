@@ -410,13 +410,20 @@ TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
 // voice controls, words per minute, text mode, emphasis, dictionary and
 // phrase switches. An emphasis ends at the next word; speed in words per
 // minute replaces a speed value; an Hz pitch is written back in Hz.
+// The last input of the rules that holds the text, and whether an
+// earlier one held it too.
+std::string input_with(const std::string& text) {
+  std::string found;
+  for (const std::string& input : g_inputs)
+    if (input.find(text) != std::string::npos) found = input;
+  return found;
+}
+
 TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
   const rvm_lang saved_b = tst::lang_b;
   tst::lang_a.proc_process_sentences = &recording_entry;
   tst::lang_a.proc_process_remaining = &recording_entry;
-  tst::lang_b.proc_process_sentences = &recording_entry;
-  tst::lang_b.proc_process_remaining = &recording_entry;
-  // Program B speaks with A's streams here.
+  // The UK English test program starts with the streams of the other.
   tst::lang_b.stream_table = tst::lang_a.stream_table;
   ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
   // What the rules of the second run read after the voice annotations
@@ -436,14 +443,20 @@ TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
     g_inputs.clear();
     add(c.text);
     ASSERT_EQ(spkSynthesize(s_), 1);
-    // Each run's engine starts with the default annotations.
-    const std::string read = all_inputs();
-    const std::size_t start = read.rfind("`v1 `ts0 ");
-    ASSERT_NE(start, std::string::npos) << read;
-    const std::string second = read.substr(start);
-    EXPECT_NE(second.find(c.second), std::string::npos) << second;
+    const std::string second = input_with("bc");
+    EXPECT_NE(second.find(c.second), std::string::npos) << all_inputs();
     EXPECT_EQ(second.find("`2"), std::string::npos) << "the emphasis ended at ab";
+    EXPECT_EQ(second.find("ab"), std::string::npos) << all_inputs();
   }
+  // With voice changes between items the switch is found in the text that
+  // carries them and opens a run of its own.
+  g_inputs.clear();
+  add("ab ");
+  ASSERT_NE(spkSetParam(s_, 4106, 40), -1);
+  add("`l1.1 bc");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_NE(input_with("bc").find("      bc."), std::string::npos) << all_inputs();
+  EXPECT_EQ(input_with("bc").find("ab"), std::string::npos) << all_inputs();
   tst::lang_b = saved_b;
 }
 
@@ -481,6 +494,12 @@ TEST_F(Synthesize, AdmissionDecidesWhatIsLeftToSpeak) {
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(s_->queue_count, 0u);
   }
+  // Each language run is admitted for its own language, and fails alike.
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  add("ab `l1.1 c\xFF");
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), -1);
+  EXPECT_EQ(spkGetParam(s_, 4098), 2);
 }
 
 // Text queued before the voice changed is spoken with the voice it was
