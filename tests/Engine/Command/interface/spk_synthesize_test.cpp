@@ -26,6 +26,7 @@ struct Recorder {
   uint64_t stop_after = 0;  // answer 2 once this many samples arrived (0 = never)
   std::chrono::steady_clock::time_point stopped_at{};
   int inner = -1;  // what spkSynthesize from inside the callback answered
+  int index_answer = 1;
 };
 
 int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) {
@@ -43,6 +44,7 @@ int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) 
   if (message == 2) {
     r->events.push_back("index " + std::to_string(value));
     r->index_at.push_back(r->samples);
+    return r->index_answer;
   }
   return 1;
 }
@@ -323,6 +325,26 @@ TEST_F(Synthesize, CallFromInsideTheCallbackIsRefused) {
   EXPECT_EQ(s_->last_status.load(), SPK_STATUS_BUSY);
   EXPECT_EQ(spkGetParam(s_, 4096), 0);
   EXPECT_GT(rec_.samples, 0u);
+}
+
+// An index reply answered with a stop ends the call as a stopped block
+// does: nothing of the text after the index is delivered.
+TEST_F(Synthesize, AnIndexReplyAnsweredWithAStopEndsTheCall) {
+  add("ab ca ");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const uint64_t before = rec_.samples;
+  rec_ = Recorder{};
+  rec_.index_answer = 2;
+  add("ab ca ");
+  add_index(7);
+  add("bc ab bc ab bc ab");
+  add_index(8);
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), -5);
+  EXPECT_NE(s_->status.load() & SPK_STATUS_ENGINE, 0);
+  ASSERT_FALSE(rec_.events.empty());
+  EXPECT_EQ(rec_.events.back(), "index 7");
+  EXPECT_LE(rec_.samples, before + 512) << "at most the block the index came with";
 }
 
 TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
