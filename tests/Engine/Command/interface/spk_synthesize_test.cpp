@@ -559,6 +559,37 @@ TEST_F(Synthesize, TheFirstItemSpeaksWithTheVoiceItWasQueuedWith) {
   const Seen female = speak();
   EXPECT_EQ(female.session, own);
   EXPECT_EQ(female.voicing, -3);
+
+  // A pitch in Hz the text was queued with is the pitch it is spoken at,
+  // and none is none; the instance's own comes back after the call.
+  ASSERT_NE(spkSetParam(s_, 8, 1), -1);  // real-world units
+  struct Pitch {
+    bool held = false;
+    int32_t hz = 0;
+  };
+  auto pitch_heard = [&] {
+    Pitch seen;
+    spkRegisterCallback(s_, +[](spk_instance* s, int32_t message, int32_t, void* user) -> int32_t {
+      if (message == 0) *static_cast<Pitch*>(user) = {(s->real_world_held[0] & (1 << 2)) != 0, s->real_world[0][2]};
+      return 1;
+    }, &seen);
+    EXPECT_EQ(spkSynthesize(s_), 1);
+    return seen;
+  };
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 150), -1);
+  add("ab ca");
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 200), -1);
+  const Pitch queued_hz = pitch_heard();
+  EXPECT_TRUE(queued_hz.held);
+  EXPECT_EQ(queued_hz.hz, 150);
+  EXPECT_EQ(spkGetVoiceParam(s_, 0, 2), 200);
+  ASSERT_NE(spkSetParam(s_, 8, 0), -1);
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 60), -1);  // a pitch baseline, no Hz
+  add("ab ca");
+  ASSERT_NE(spkSetParam(s_, 8, 1), -1);
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 180), -1);
+  EXPECT_FALSE(pitch_heard().held);
+  EXPECT_EQ(spkGetVoiceParam(s_, 0, 2), 180);
 }
 
 }  // namespace
