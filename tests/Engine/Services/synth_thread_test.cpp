@@ -144,6 +144,20 @@ TEST_F(Instance, IndexMarksWaitForTheTextBeforeThem) {
   EXPECT_EQ(t_->outstanding, 0);
 }
 
+// String and audio marks are index marks that carry a text: the owner
+// gets its own copy of it when the mark is reached.
+TEST_F(Instance, StringAndAudioMarksHandTheirTextToTheOwner) {
+  inline_road();
+  ASSERT_EQ(t_->insertStringIndex("here"), 0);
+  ASSERT_EQ(t_->insertAudioIndex("chime.wav"), 0);
+  ASSERT_EQ(codes(), "13 14");
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(events_[0].data)), "here");
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(events_[1].data)), "chime.wav");
+  for (const synth::Event& e : events_) cpp_delete(pvv::at(e.data));
+  EXPECT_EQ(t_->outstanding, 0);
+  EXPECT_EQ(t_->indexStore.usedCount, 0);
+}
+
 TEST_F(Instance, WithUserIndicesMarksGoThroughTheRomanizer) {
   inline_road();
   stf_reportingOff(t_);  // no consumption reports: the mark's text stays pending
