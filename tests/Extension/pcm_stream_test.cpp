@@ -2,6 +2,7 @@
 // chunks, float reads and the notes of a cancel after a pause.
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "Extension/PCMStream.h"
 #include "tests/Extension/stream_fixture.h"
@@ -134,6 +135,49 @@ TEST_F(Stream, AFinishedStreamDrainsThenSaysDone) {
   EXPECT_EQ(r.count, 100);
   EXPECT_TRUE(r.done);
   EXPECT_EQ(s->chunkCount(), 0u);
+}
+
+// A mark comes with the read that reaches its place, at its offset in
+// that read; what is left comes with the read that drains the utterance.
+// A mark of a replaced generation is refused, and a new request drops the
+// marks of the old one with its audio.
+TEST_F(Stream, MarksComeWithTheReadThatReachesThem) {
+  auto s = PCMStream::make(11025, notes.sink());
+  uint64_t gen = s->begin("v", std::nullopt);
+  std::vector<int16_t> in(100, 1);
+  ASSERT_TRUE(s->mark(gen, "start"));
+  ASSERT_TRUE(s->append(gen, in.data(), in.size()));
+  ASSERT_TRUE(s->mark(gen, "middle"));
+  ASSERT_TRUE(s->append(gen, in.data(), in.size()));
+  ASSERT_TRUE(s->mark(gen, "end"));
+  s->finish(gen);
+  float out[512];
+  auto r = s->read(out, 64, 0);
+  ASSERT_EQ(r.marks.size(), 1u);
+  EXPECT_EQ(r.marks[0].name, "start");
+  EXPECT_EQ(r.marks[0].offset, 0);
+  r = s->read(out, 64, 0);
+  ASSERT_EQ(r.marks.size(), 1u);
+  EXPECT_EQ(r.marks[0].name, "middle");
+  EXPECT_EQ(r.marks[0].offset, 36);
+  r = s->read(out, 512, 0);
+  EXPECT_EQ(r.count, 72);
+  EXPECT_TRUE(r.done);
+  ASSERT_EQ(r.marks.size(), 1u);
+  EXPECT_EQ(r.marks[0].name, "end");
+  EXPECT_EQ(r.marks[0].offset, 72);
+
+  gen = s->begin("v", std::nullopt);
+  ASSERT_TRUE(s->append(gen, in.data(), in.size()));
+  ASSERT_TRUE(s->mark(gen, "old"));
+  const uint64_t next = s->begin("v", std::nullopt);
+  EXPECT_FALSE(s->mark(gen, "late")) << "its generation was replaced";
+  ASSERT_TRUE(s->append(next, in.data(), in.size()));
+  s->finish(next);
+  r = s->read(out, 512, 0);
+  EXPECT_EQ(r.count, 100);
+  EXPECT_TRUE(r.marks.empty());
+  EXPECT_FALSE(s->mark(next, "after")) << "the utterance is finished";
 }
 
 }  // namespace

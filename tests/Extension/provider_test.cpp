@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <chrono>
 #include <cmath>
 #include <iterator>
@@ -267,6 +269,30 @@ TEST_F(Provider, SpeaksUSEnglishAndFinishes) {
     return status.find(" voice=tovin segments=2 rateSource=default hz=11025 " + au(*u) + " ") != std::string::npos;
   })) << status;
   EXPECT_NE(status.find(" skel=a|a "), std::string::npos) << status;
+}
+
+// A mark of the request reaches the host's marker handler once, in the
+// render that holds its place in the audio, after the speech before it.
+TEST_F(Provider, AMarkReachesTheHostAtItsPlaceInTheAudio) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 512, host::Pacing::offline);
+  std::atomic<uint64_t> delivered{0};
+  std::mutex lock;
+  std::vector<std::pair<std::string, uint64_t>> marks;  // name, sample position
+  puller.setSink([&](const float*, size_t count) { delivered += count; });
+  u->setMarkerHandler([&](const std::vector<provider::SpeechMarker>& reached) {
+    std::lock_guard<std::mutex> hold(lock);
+    for (const auto& m : reached) marks.emplace_back(m.name, delivered.load() + m.frameOffset);
+  });
+  u->synthesizeSpeechRequest({"<speak>Speech <mark name=\"m1\"/> button</speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(60));
+  const uint64_t total = delivered.load();
+  std::lock_guard<std::mutex> hold(lock);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].first, "m1");
+  EXPECT_GT(marks[0].second, total / 5) << total;
+  EXPECT_LT(marks[0].second, total - total / 5) << total;
 }
 
 TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {

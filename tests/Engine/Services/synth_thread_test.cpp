@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Engine/Services/param_state.h"
 #include "Engine/Services/pcm_cvt.h"
 #include "Engine/Services/romanizer.h"
 #include "Engine/Services/sound.h"
@@ -142,6 +143,41 @@ TEST_F(Instance, IndexMarksWaitForTheTextBeforeThem) {
   EXPECT_TRUE(el_isEmpty(&t_->delayed));
   EXPECT_EQ(t_->indexStore.usedCount, 0) << "records go after arrival";
   EXPECT_EQ(t_->outstanding, 0);
+}
+
+// Engine parameters that change the thread itself: a voice preset is
+// recorded (one above 8 changes nothing), and the wide-band switch is
+// taken; each takes its message off the outstanding work.
+TEST_F(Instance, VoicePresetAndWideBandReachTheThread) {
+  inline_road();
+  int32_t voice = -1;
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngVoicePreset, 3), 0);
+  ASSERT_EQ(api_get_param(e_, kParamKindEngine, kEngVoicePreset, &voice), 0);
+  EXPECT_EQ(voice, 3);
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngVoicePreset, 9), 0);
+  ASSERT_EQ(api_get_param(e_, kParamKindEngine, kEngVoicePreset, &voice), 0);
+  EXPECT_EQ(voice, 3);
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngWideband, 1), 0);
+  EXPECT_EQ(t_->wideband, 1);
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngWideband, 0), 0);
+  EXPECT_EQ(t_->wideband, 0);
+  EXPECT_EQ(api_set_param(e_, kParamKindEngine, kEngWideband, 2), -6);
+  EXPECT_EQ(t_->outstanding, 0);
+  EXPECT_EQ(codes(), "");
+}
+
+// String and audio marks are index marks that carry a text: the owner
+// gets its own copy of it when the mark is reached.
+TEST_F(Instance, StringAndAudioMarksHandTheirTextToTheOwner) {
+  inline_road();
+  ASSERT_EQ(t_->insertStringIndex("here"), 0);
+  ASSERT_EQ(t_->insertAudioIndex("chime.wav"), 0);
+  ASSERT_EQ(codes(), "13 14");
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(events_[0].data)), "here");
+  EXPECT_STREQ(static_cast<const char*>(pvv::at(events_[1].data)), "chime.wav");
+  for (const synth::Event& e : events_) cpp_delete(pvv::at(e.data));
+  EXPECT_EQ(t_->outstanding, 0);
+  EXPECT_EQ(t_->indexStore.usedCount, 0);
 }
 
 TEST_F(Instance, WithUserIndicesMarksGoThroughTheRomanizer) {

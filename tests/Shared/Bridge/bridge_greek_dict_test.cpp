@@ -42,7 +42,7 @@ class GreekEntries : public ::testing::Test {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("pv-greek-dict-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
-    write("user-main.dic", "Αθήνα\tΠαρίσι\n");
+    write("user-main.dic", "Αθήνα\tΠαρίσι\nώρα\tμέρα\nὄρος\tβουνό\n");
     write("user-root.dic", "Ιανουάρ\tΦεβρουάρ\n");
     write("user-abbr.dic", "ΟΗΕ\tΟργανισμός\n");
     ASSERT_EQ(pv_dict_configure_user_lang(kGreek, path("user-main.dic").c_str(), path("user-root.dic").c_str(),
@@ -87,6 +87,10 @@ TEST_F(GreekEntries, AWordIsSaidAsItsEntry) {
       {"ΑΘΉΝΑ και αθήνα", "Παρίσι και Παρίσι"},
       {"Ιανουάριος", "Φεβρουάριος"},
       {"ΟΗΕ και οηε", "Οργανισμός και οηε"},
+      // A capital with tonos is the small letter with it.
+      {"Ώρα και ΏΡΑ", "μέρα και μέρα"},
+      // A polytonic word matches as written.
+      {"Το ὄρος.", "Το βουνό."},
   };
   for (const auto& c : cases) EXPECT_EQ(say(c.text), say(c.as)) << c.text;
   // The word a listen marker names is said without the user's entry.

@@ -93,6 +93,9 @@ TEST_F(Dicts, RefusalsGiveTheirCodes) {
   EXPECT_EQ(spkLoadDict(s_, d_, 3, ok.c_str()), 7);
   EXPECT_EQ(spkLoadDict(s_, d_, 0, "/nonexistent/pv-dict"), 6);
   EXPECT_EQ(spkLoadDict(s_, d_, 0, "/tmp"), 6);  // not a regular file
+  EXPECT_EQ(spkLoadDict(s_, d_, -1, ok.c_str()), 7);
+  EXPECT_EQ(spkLoadDict(s_, d_, 0, ""), 6) << "an empty path";
+  EXPECT_EQ(spkLoadDict(s_, d_, 0, std::string(8192, 'a').c_str()), 6) << "a path above 8191 bytes";
   EXPECT_EQ(spkDictLookupA(s_, d_, 0, "ab", nullptr, nullptr), 6);
   EXPECT_EQ(spkDictLookupA(s_, foreign, 0, "ab", &out, &length), 6);
   EXPECT_EQ(out, nullptr);

@@ -282,4 +282,25 @@ TEST(SpkAddText, QueueGrowsByDoublingAndItemsCarryTheVoice) {
   EXPECT_EQ(s->queue[0].voice.volume, 100);
 }
 
+// An index joins the queue as an item of its own, in order with the text;
+// a busy instance refuses it as it refuses text.
+TEST(SpkInsertIndex, QueuesAnIndexItemInOrder) {
+  EXPECT_EQ(spkInsertIndex(nullptr, 1), 0);
+  Instance in;
+  spk_instance* s = in.s;
+  ASSERT_EQ(spkAddText(s, "x"), 1);
+  ASSERT_EQ(spkInsertIndex(s, 7), 1);
+  ASSERT_EQ(spkAddText(s, "y"), 1);
+  ASSERT_EQ(s->queue_count, 3u);
+  EXPECT_EQ(s->queue[1].index_flag, 1);
+  EXPECT_EQ(s->queue[1].index_value, 7);
+  EXPECT_EQ(s->queue[1].length, 0u);
+  EXPECT_EQ(s->queue[0].index_flag, 0);
+  EXPECT_EQ(item_text(s, 2), "y");
+  s->busy = 1;
+  EXPECT_EQ(spkInsertIndex(s, 8), 0);
+  EXPECT_EQ(s->last_status.load(), SPK_STATUS_BUSY);
+  EXPECT_EQ(s->queue_count, 3u);
+}
+
 }  // namespace

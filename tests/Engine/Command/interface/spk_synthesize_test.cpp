@@ -26,6 +26,7 @@ struct Recorder {
   uint64_t stop_after = 0;  // answer 2 once this many samples arrived (0 = never)
   std::chrono::steady_clock::time_point stopped_at{};
   int inner = -1;  // what spkSynthesize from inside the callback answered
+  int index_answer = 1;
 };
 
 int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) {
@@ -43,6 +44,7 @@ int32_t on_message(spk_instance* s, int32_t message, int32_t value, void* user) 
   if (message == 2) {
     r->events.push_back("index " + std::to_string(value));
     r->index_at.push_back(r->samples);
+    return r->index_answer;
   }
   return 1;
 }
@@ -210,6 +212,50 @@ TEST(VoiceControls, ChangesBecomeAnnotationsAndPositionsMove) {
   std::free(guards);
 }
 
+// One change after the first voice: each field that differs gives its
+// annotation, in a fixed order; a speed goes as "vs" only while neither
+// voice has a rate in words per minute, and a rate back to none goes as
+// the speed.
+TEST(VoiceControls, EachChangedFieldGivesItsAnnotation) {
+  const spk_voice_block first{0, 50, 65, 30, 0, 0, 50, 100, 0, 0, 0, 0, 0, 0};
+  spk_voice_block all = first;
+  all.gender = 1;
+  all.head_size = 60;
+  all.pitch = 70;
+  all.fluctuation = 20;
+  all.roughness = 10;
+  all.breathiness = 5;
+  all.speed = 80;
+  all.volume = 90;
+  spk_voice_block wpm = first;
+  wpm.words_per_minute = 180;
+  wpm.speed = 70;
+  spk_voice_block hz_only = first;
+  hz_only.pitch_hz = 150;
+  const struct {
+    spk_voice_block before, after;
+    const char* out;
+  } cases[] = {
+      {first, all, "ab`vg1`vh60`vb70`vf20`vr10`vy5`vs80`vv90ca"},
+      {first, wpm, "ab`vwpm180ca"},
+      {wpm, first, "ab`vs50ca"},
+      {first, hz_only, "ab`vbhz150ca"},
+      {hz_only, first, "ab`vb65ca"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    char* text = static_cast<char*>(std::malloc(5));
+    std::memcpy(text, "abca", 5);
+    uint64_t length = 4;
+    const spk_voice_change change{2, c.after};
+    unsigned char* no_guards = nullptr;
+    ASSERT_EQ(
+        insert_voice_controls(&text, &length, &change, 1, &c.before, nullptr, nullptr, 0, nullptr, 0, &no_guards), 0);
+    EXPECT_EQ(std::string(text, length), c.out);
+    std::free(text);
+  }
+}
+
 TEST(VoiceControls, GuardsFollowThePositionMap) {
   const unsigned char map[] = {0, 1, 1, 0};
   const uint64_t positions[] = {0, 1, 3, 4, 5};
@@ -279,6 +325,26 @@ TEST_F(Synthesize, CallFromInsideTheCallbackIsRefused) {
   EXPECT_EQ(s_->last_status.load(), SPK_STATUS_BUSY);
   EXPECT_EQ(spkGetParam(s_, 4096), 0);
   EXPECT_GT(rec_.samples, 0u);
+}
+
+// An index reply answered with a stop ends the call as a stopped block
+// does: nothing of the text after the index is delivered.
+TEST_F(Synthesize, AnIndexReplyAnsweredWithAStopEndsTheCall) {
+  add("ab ca ");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  const uint64_t before = rec_.samples;
+  rec_ = Recorder{};
+  rec_.index_answer = 2;
+  add("ab ca ");
+  add_index(7);
+  add("bc ab bc ab bc ab");
+  add_index(8);
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), -5);
+  EXPECT_NE(s_->status.load() & SPK_STATUS_ENGINE, 0);
+  ASSERT_FALSE(rec_.events.empty());
+  EXPECT_EQ(rec_.events.back(), "index 7");
+  EXPECT_LE(rec_.samples, before + 512) << "at most the block the index came with";
 }
 
 TEST_F(Synthesize, CallbackStopEndsPromptlyWithMinusFive) {
@@ -359,6 +425,171 @@ TEST_F(Synthesize, LanguageSwitchesSplitTheTextIntoRuns) {
   EXPECT_TRUE(english) << all_inputs();
   EXPECT_FALSE(german) << all_inputs();
   EXPECT_GT(rec_.samples, 0u);
+}
+
+// A run after a language switch opens with the annotations that put the
+// voice and modes of the text before it back in force, in a fixed order:
+// voice controls, words per minute, text mode, emphasis, dictionary and
+// phrase switches. An emphasis ends at the next word; speed in words per
+// minute replaces a speed value; an Hz pitch is written back in Hz.
+// The last input of the rules that holds the text, and whether an
+// earlier one held it too.
+std::string input_with(const std::string& text) {
+  std::string found;
+  for (const std::string& input : g_inputs)
+    if (input.find(text) != std::string::npos) found = input;
+  return found;
+}
+
+TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
+  const rvm_lang saved_b = tst::lang_b;
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  // The UK English test program starts with the streams of the other.
+  tst::lang_b.stream_table = tst::lang_a.stream_table;
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  // What the rules of the second run read after the voice annotations
+  // the render takes as controls: the rest of the prefix, then the run
+  // (its switch blanked).
+  const struct {
+    const char* text;
+    const char* second;
+  } cases[] = {
+      {"`vg1 `vs200 `ts1 `2 ab `vwpm150 `da1 `pp1 ca `l1.1 bc", "`vwpm150 `ts1 `da1 `pp1       bc."},
+      {"`vbhz200 `vr40 ab `3 `l1.1 bc", "`3       bc."},
+      // A run of annotations alone is not spoken; its state still carries.
+      {"`vs0 `00 `l1.1 bc", "`00       bc."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    g_inputs.clear();
+    add(c.text);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    const std::string second = input_with("bc");
+    EXPECT_NE(second.find(c.second), std::string::npos) << all_inputs();
+    EXPECT_EQ(second.find("`2"), std::string::npos) << "the emphasis ended at ab";
+    EXPECT_EQ(second.find("ab"), std::string::npos) << all_inputs();
+  }
+  // With voice changes between items the switch is found in the text that
+  // carries them and opens a run of its own.
+  g_inputs.clear();
+  add("ab ");
+  ASSERT_NE(spkSetParam(s_, 4106, 40), -1);
+  add("`l1.1 bc");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_NE(input_with("bc").find("      bc."), std::string::npos) << all_inputs();
+  EXPECT_EQ(input_with("bc").find("ab"), std::string::npos) << all_inputs();
+  tst::lang_b = saved_b;
+}
+
+}  // namespace
+
+namespace {
+
+// Text the queue takes unchecked is checked when it is admitted: invalid
+// UTF-8 fails the call as bad text. Text admission leaves nothing of is
+// no speech, and index replies queued with it still arrive.
+TEST_F(Synthesize, AdmissionDecidesWhatIsLeftToSpeak) {
+  const struct {
+    std::string text;  // empty: no text item at all
+    bool index;        // an index 3 after the text
+    int32_t answer, code, detail;
+    const char* events;
+  } cases[] = {
+      {"ab \xFF ca", false, 0, -1, 2, ""},
+      {"ab \xC3", false, 0, -1, 2, ""},
+      {"\xE2\x80\x8B", true, 1, 0, 0, "index 3"},  // a zero-width space alone
+      {"", true, 1, 0, 0, "index 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    rec_ = Recorder{};
+    s_->status = 0;
+    if (!c.text.empty()) add(c.text);
+    if (c.index) add_index(3);
+    EXPECT_EQ(spkSynthesize(s_), c.answer);
+    EXPECT_EQ(spkGetParam(s_, 4096), c.code);
+    EXPECT_EQ(spkGetParam(s_, 4098), c.detail);
+    EXPECT_EQ(s_->status.load(), c.code == -1 ? SPK_STATUS_BAD_ARGUMENT : 0);
+    std::string events;
+    for (const std::string& e : rec_.events) events += (events.empty() ? "" : ", ") + e;
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(s_->queue_count, 0u);
+  }
+  // Each language run is admitted for its own language, and fails alike.
+  ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
+  add("ab `l1.1 c\xFF");
+  EXPECT_EQ(spkSynthesize(s_), 0);
+  EXPECT_EQ(spkGetParam(s_, 4096), -1);
+  EXPECT_EQ(spkGetParam(s_, 4098), 2);
+}
+
+// Text queued before the voice changed is spoken with the voice it was
+// queued with, in a session shaped for it; the instance keeps its own
+// voice and session afterwards.
+TEST_F(Synthesize, TheFirstItemSpeaksWithTheVoiceItWasQueuedWith) {
+  struct Seen {
+    const kavro_session* session = nullptr;
+    int64_t voicing = 0;
+    int32_t mode = 0, generic = 0;
+  };
+  auto speak = [&] {
+    Seen seen;
+    spkRegisterCallback(s_, +[](spk_instance* s, int32_t message, int32_t, void* user) -> int32_t {
+      auto* out = static_cast<Seen*>(user);
+      if (message == 0 && out->session == nullptr)
+        *out = {s->text_session, s->text_session->voicing_offset, s->text_session->output_mode,
+                s->text_session->limiter_switch};
+      return 1;
+    }, &seen);
+    EXPECT_EQ(spkSynthesize(s_), 1);
+    return seen;
+  };
+  add("ab ca");
+  ASSERT_NE(spkSetParam(s_, 4112, 1), -1);  // female after queueing
+  const kavro_session* own = s_->text_session;
+  const Seen queued = speak();
+  EXPECT_NE(queued.session, own);
+  EXPECT_EQ(queued.voicing, -5) << "the male voice it was queued with";
+  EXPECT_EQ(queued.mode, 3);
+  EXPECT_EQ(queued.generic, 1);
+  EXPECT_EQ(s_->text_session, own);
+  EXPECT_EQ(spkGetParam(s_, 4112), 1);
+  add("ab ca");
+  const Seen female = speak();
+  EXPECT_EQ(female.session, own);
+  EXPECT_EQ(female.voicing, -3);
+
+  // A pitch in Hz the text was queued with is the pitch it is spoken at,
+  // and none is none; the instance's own comes back after the call.
+  ASSERT_NE(spkSetParam(s_, 8, 1), -1);  // real-world units
+  struct Pitch {
+    bool held = false;
+    int32_t hz = 0;
+  };
+  auto pitch_heard = [&] {
+    Pitch seen;
+    spkRegisterCallback(s_, +[](spk_instance* s, int32_t message, int32_t, void* user) -> int32_t {
+      if (message == 0) *static_cast<Pitch*>(user) = {(s->real_world_held[0] & (1 << 2)) != 0, s->real_world[0][2]};
+      return 1;
+    }, &seen);
+    EXPECT_EQ(spkSynthesize(s_), 1);
+    return seen;
+  };
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 150), -1);
+  add("ab ca");
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 200), -1);
+  const Pitch queued_hz = pitch_heard();
+  EXPECT_TRUE(queued_hz.held);
+  EXPECT_EQ(queued_hz.hz, 150);
+  EXPECT_EQ(spkGetVoiceParam(s_, 0, 2), 200);
+  ASSERT_NE(spkSetParam(s_, 8, 0), -1);
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 60), -1);  // a pitch baseline, no Hz
+  add("ab ca");
+  ASSERT_NE(spkSetParam(s_, 8, 1), -1);
+  ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 180), -1);
+  EXPECT_FALSE(pitch_heard().held);
+  EXPECT_EQ(spkGetVoiceParam(s_, 0, 2), 180);
 }
 
 }  // namespace
