@@ -76,6 +76,19 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"sie/pro werden/aux/modal es/pro meinen/undef wollen/verb/modal", 3, "verb"},
       {"sie/pro sagen/verb ,/undef sie/pro meinen/undef das/dem", 4, "verb"},
       {"sie/pro meinen/undef ja/adv", 1, "verb"},
+      {"ich/pro meine/undef das/dem", 1, "verb"},
+      // 4 (coordinated possessives), 5 ("zu" right before, inside the
+      // phrase), 6 (after haben), 7 ("von den meinen"), 10 ("meine"
+      // after a verb over adverbs), 11 ("die meinen" closing the
+      // sentence, "einer der meinen").
+      {"Hund/noun meinen/undef und/conj/coord deinen/det/pos", 1, "det/pos"},
+      {"er/pro geht/verb zu/prep/zu meinen/undef und/conj/coord dann/adv heim/adv", 3, "det/pos"},
+      {"er/pro hat/aux/hav meinen/undef", 2, "det/pos"},
+      {"er/pro sprach/verb von/prep den/det/def meinen/undef gestern/adv", 4, "det/pos"},
+      {"ich/pro sah/verb gestern/adv nur/adv meine/undef", 4, "det/pos"},
+      {"das/dem ist/aux meine/undef", 2, "det/pos"},
+      {"das/dem sind/aux die/det/def meinen/undef", 3, "det/pos"},
+      {"er/pro ist/aux einer/pro/indef der/det/def meinen/undef", 4, "det/pos"},
       // bis: a subordinator before its clause's subject, a preposition
       // otherwise, also when the subject opens the next phrase.
       {"warte/verb bis/undef er/pro kommt/verb", 1, "conj/subord"},
@@ -186,6 +199,9 @@ TEST_F(Deciders, TheDispatchersAnswerFailureAndPassOtherWordsBy) {
   EXPECT_EQ(reading(0), "undef");
   // meinen after a conjunction, with nothing after it: no pattern holds.
   lay("das/dem und/conj meinen/undef");
+  EXPECT_EQ(on_word("disambig_meinen", 2), pvv::kRuleFailed);
+  EXPECT_EQ(reading(2), "undef");
+  lay("das/dem und/conj/coord meine/undef");
   EXPECT_EQ(on_word("disambig_meinen", 2), pvv::kRuleFailed);
   EXPECT_EQ(reading(2), "undef");
   lay("nach/prep Hause/noun_adv");
