@@ -131,11 +131,24 @@ TEST(RootPlannerTest, PlansFromReadingsAndSpelling) {
 }
 
 // The letters and letter groups of a spelled stem and their phones.
-TEST(RootPlannerTest, SpellsConsonantGroups) {
+TEST(RootPlannerTest, SpellsLetterGroups) {
   const struct {
     const char* stem;
     const char* phones;
   } cases[] = {
+      // Vowel groups: eu and \xe4u, oi (apart before n), "iell", doubled
+      // vowels, i and u as glides before a vowel (not an i after r after
+      // a consonant), ou long before a vowel or the stem's end.
+      {"europa", "'oj' r o p a"},
+      {"h\xe4user", "h 'oj' z e r"},
+      {"boiler", "b 'oj' l e r"},
+      {"heroin", "h e r o i n"},
+      {"materiell", "m a t e r j E l"},
+      {"saal", "z a l"},
+      {"radio", "r a d j o"},
+      {"patriot", "p a t r i o t"},
+      {"januar", "j a n w a r"},
+      {"tour", "t u r"},
       {"dschunke", "J U G k e"},  // "dsch" at the start; "nk" G k
       {"tschad", "C a d"},        {"match", "m A C"},
       {"schal", "S a l"},
