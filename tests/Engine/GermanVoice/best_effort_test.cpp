@@ -51,6 +51,16 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Mixtur", "`[.1mIk.0stur]", 1},
       {"Gem\xfc" "se", "`[.0g@.1my.0z@]", 1},              // ge-: the second group
       {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]", 1},
+      // A particle before "zu" and a verb, before a past form, before a
+      // base only estimated: the particle stressed, the rest secondary.
+      {"mitzunehmen", "`[.1mIt.0Tu.2ne.0m@n]", 1},
+      {"einkaufte", "`[.1'aj'n.2k'aw'f.0t@]", 1},
+      {"anmachen", "`[.1An.2mA.0x@n]", 1},
+      {"holten", "`[.1hol.0t@n]", 1},                 // weak past from the infinitive's reading
+      // v: voiced in a loan stem, f in native ver- (not the listed loans).
+      {"Klavier", "`[.0klA.1vir]", 1},
+      {"Verwaltung", "`[.0fEr.1vAl.0tUG]", 1},
+      {"Version", "`[.0vEr.1zjon]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;
