@@ -147,7 +147,8 @@ TEST(morphology_test_stages, suffix_shapes) {
   world w;
   w.lexicon = {{"reinig", "`[.1r'aj'.0nIX]"},   {"lustig", "`[.1lUs.0tIX]"}, {"leben", "`[.1le.0b@n]"},
                {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
-               {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"}};
+               {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"},
+               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}};
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
@@ -160,6 +161,11 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
       {gm::tion_compound, "nationsbau", "`[.0na.1Tjons.2b'aw']"},
+      // An inflected -ig, -isch, -lich adjective: its base as spelled, as
+      // a noun's capital, or negated.
+      {gm::inflect_weak_adjective, "lustige", "`[.1lUs.0tI.0g@]"},
+      {gm::inflect_weak_adjective, "englische", "`[.1EG.0lI.0S@]"},
+      {gm::inflect_weak_adjective, "ungl\xfc" "ckliche", "`[.1Un.2glYk.0lI.0X@]"},
   };
   morphology_fixture::expect_stages(view, cases);
 }
