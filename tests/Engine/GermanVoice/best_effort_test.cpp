@@ -61,6 +61,10 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Klavier", "`[.0klA.1vir]", 1},
       {"Verwaltung", "`[.0fEr.1vAl.0tUG]", 1},
       {"Version", "`[.0vEr.1zjon]", 1},
+      // A final consonant + l of its own syllable: long after d, and before
+      // a last s.
+      {"Radl", "`[.1ra.0d@l]", 1},
+      {"M\xe4" "dls", "`[.1m'E:'.0d@ls]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;
