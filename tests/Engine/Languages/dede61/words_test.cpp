@@ -1301,6 +1301,11 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
     const char* stress;
   } cases[] = {
       {"Bauernhof.", "root infl infl root", "b A w R n h o f", "1 0 2"},
+      // A linking s or e between a root and its suffix: the suffix and
+      // the inflection after it keep their syllables (ar-beits-lo-se).
+      {"arbeitslose.", "root infl suf infl", "A R b A j t s l o z @", "1 0 0 0"},
+      {"liebevoll.", "root infl suf", "l i b @ f O l", "1 0 0"},
+      {"hoffnungslos.", "root suf infl suf", "h O f n U G s l o s", "1 0 0"},
       // A later part in be- before st: its be is a prefix and its st the
       // sch-t of a stem's start, where the cut scan would cut be|s|t and
       // leave the -ungs- before it a syllable with a k in it.
