@@ -56,6 +56,9 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"er/pro ist/aux | da/undef", 2, "conj/subord"},
       {"er/pro ist/aux da/undef", 2, "adv"},
       {"er/pro kam/verb und/conj/coord da/undef sie/pro", 3, "conj/subord"},
+      {"er/pro kam/verb und/conj/coord da/undef der/det mann/noun", 3, "conj/subord"},
+      {"er/pro ist/aux und/conj/coord da/undef", 3, "conj/subord"},
+      {"er/pro und/conj/coord da/undef", 2, "adv"},
       // sein: the infinitive at the phrase's end, after zu, before an
       // auxiliary or a closing verb; before a noun the possessive.
       {"er/pro wird/aux es/pro sein/undef", 3, "aux/be"},
@@ -101,6 +104,8 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       // the phrase, else still the pair.
       {"ihr/undef seid/aux da/adv", 0, "pro"},
       {"mit/prep ihr/undef", 1, "pro"},
+      {"er/pro kam/verb mit/prep ihr/undef gern/adv", 3, "pro"},  // the phrase ends after one adverb
+      {"er/pro kam/verb mit/prep ihr/undef gern/adv heim/adv", 3, "det_pro"},
       {"ihr/undef Haus/noun", 0, "det_pro"},
       // wart: the imperative alone in its phrase or with its particle;
       // elsewhere the past of "sein".
