@@ -35,6 +35,8 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Bett", "`[.1bEt]", 0},                        // the letter rules' reading, unchanged
       {"gelebt", "`[.0g@.1lept]", 0},
       {"ungiftig", "`[.1Un.2gif.0tIX]", 1},           // un + an -ig adjective: the rest's stress secondary
+      {"unfreundlich", "`[.1Un.2fr'oj'nt.0lIX]", 1},   // and before -lich
+      {"ungeliebt", "`[.1Un.0g@.2lipt]", 1},          // a ge- participle after un
       {"Tischbein", "`[.1tIS.2b'aj'n]", 1},           // two one-syllable roots
       {"Kindbett", "`[.1kInt.2bEt]", 1},
       {"studieren", "`[.0Stu.1di.0r@n]", 1},          // -ieren: the group before the last
