@@ -328,26 +328,6 @@ std::size_t last_mark(const result& reading) {
   return npos;
 }
 
-bool last_phone(const result& reading, std::size_t* start, std::size_t* length, int* code) {
-  kavro_spr_state state{};
-  kavro_spr_token token{};
-  bool found = false;
-  for (;;) {
-    const int rc = kavro_german_spr_next(reading.text, reading.length, &state, &token);
-    if (rc < 0) return false;
-    if (token.kind == kavro_spr_phone) {
-      *start = token.start;
-      *length = token.length;
-      *code = token.phone;
-      found = true;
-    }
-    if (rc == 0 || token.kind == kavro_spr_block_end) break;
-  }
-  return found;
-}
-
-bool vowel_phone(int code) { return (code >= 1 && code <= 13) || code == 30 || code >= 41; }
-
 bool append(result& out, const char* text, std::size_t length) {
   if (out.overflow || out.length + length > reading_size - 1) {
     out.overflow = true;

@@ -163,10 +163,6 @@ bool has_mark(const result& reading, char digit, std::size_t from = 0);
 std::size_t mark_count(const result& reading);
 // Offset of the last mark's "." (npos when none).
 std::size_t last_mark(const result& reading);
-// The last phone before "]": its offset, length and phone code; false for
-// a reading without phones.
-bool last_phone(const result& reading, std::size_t* start, std::size_t* length, int* code);
-bool vowel_phone(int code);
 // Appends to a reading under construction; false (and the reading kept
 // marked bad) once it would exceed 1023 bytes.
 bool append(result& out, const char* text, std::size_t length);

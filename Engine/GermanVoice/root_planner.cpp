@@ -512,11 +512,13 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
     } else if (one_of(c, "bdfhjklmnprt")) {
       char t[2] = {static_cast<char>(c), 0};
       ok = put(t, i, false, false);
-      if (d == c) used = 2;
     } else {
       return 0;
     }
     if (!ok) return 0;
+    // A doubled consonant letter is one phone (Flagge, Skizze, Piccolo);
+    // "ss" and "cc" before e, i, y have their own readings above.
+    if (used == 1 && d == c && c != 's') used = 2;
     i += used;
   }
   std::size_t vowels = 0;

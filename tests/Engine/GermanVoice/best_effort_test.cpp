@@ -35,6 +35,8 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Bett", "`[.1bEt]", 0},                        // the letter rules' reading, unchanged
       {"gelebt", "`[.0g@.1lept]", 0},
       {"ungiftig", "`[.1Un.2gif.0tIX]", 1},           // un + an -ig adjective: the rest's stress secondary
+      {"unfreundlich", "`[.1Un.2fr'oj'nt.0lIX]", 1},   // and before -lich
+      {"ungeliebt", "`[.1Un.0g@.2lipt]", 1},          // a ge- participle after un
       {"Tischbein", "`[.1tIS.2b'aj'n]", 1},           // two one-syllable roots
       {"Kindbett", "`[.1kInt.2bEt]", 1},
       {"studieren", "`[.0Stu.1di.0r@n]", 1},          // -ieren: the group before the last
@@ -51,6 +53,20 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Mixtur", "`[.1mIk.0stur]", 1},
       {"Gem\xfc" "se", "`[.0g@.1my.0z@]", 1},              // ge-: the second group
       {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]", 1},
+      // A particle before "zu" and a verb, before a past form, before a
+      // base only estimated: the particle stressed, the rest secondary.
+      {"mitzunehmen", "`[.1mIt.0Tu.2ne.0m@n]", 1},
+      {"einkaufte", "`[.1'aj'n.2k'aw'f.0t@]", 1},
+      {"anmachen", "`[.1An.2mA.0x@n]", 1},
+      {"holten", "`[.1hol.0t@n]", 1},                 // weak past from the infinitive's reading
+      // v: voiced in a loan stem, f in native ver- (not the listed loans).
+      {"Klavier", "`[.0klA.1vir]", 1},
+      {"Verwaltung", "`[.0fEr.1vAl.0tUG]", 1},
+      {"Version", "`[.0vEr.1zjon]", 1},
+      // A final consonant + l of its own syllable: long after d, and before
+      // a last s.
+      {"Radl", "`[.1ra.0d@l]", 1},
+      {"M\xe4" "dls", "`[.1m'E:'.0d@ls]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;

@@ -279,6 +279,23 @@ TEST(connected_pairs_test_targets, MeasuredCodasAndOnsets) {
   ASSERT_EQ(kavro_german_connected_kp_onset_landmarks(&kp, i, 300, &z1, &z2), 0);
   EXPECT_EQ(z1, 401);
   EXPECT_EQ(z2, 300 + 78 + 86);
+  // Its closure and release: a 52 ms closure ending one step before Y + 1,
+  // the release at Y + 91 with the second vowel's F2 and ab level.
+  using points = std::vector<std::pair<int64_t, int32_t>>;
+  target_list kp_coda;
+  ASSERT_EQ(targets::coda_targets(kp, k, p, 200, kp_coda, &coda_end), 0);
+  EXPECT_EQ(coda_end, 253);
+  EXPECT_EQ(track_points(kp_coda, f2), (points{{200, 1750}, {252, 1500}}));
+  EXPECT_EQ(track_points(kp_coda, a2f), (points{{200, 0}, {240, 0}, {240, 70}, {252, 70}}));
+  expect_time_ordered(kp_coda, "k+p coda");
+  target_list kp_onset;
+  ASSERT_EQ(targets::onset_targets(kp, k, p, a, 300, 900, kp_onset, &z1, &z2), 0);
+  EXPECT_EQ(z2, 300 + 65 + 86);
+  EXPECT_EQ(track_points(kp_onset, f1), (points{{301, 300}, {401, 400}}));
+  EXPECT_EQ(track_points(kp_onset, f2), (points{{301, 1000}, {401, 800}}));
+  EXPECT_EQ(track_points(kp_onset, ab), (points{{301, 0}, {391, 0}, {391, 64}, {401, 64}}));
+  EXPECT_EQ(track_points(kp_onset, af), (points{{301, 0}, {391, 0}, {391, 60}, {401, 60}}));
+  expect_time_ordered(kp_onset, "k+p onset");
   const kavro_german_pair_key pt{t, i, p, t};
   ASSERT_EQ(kavro_german_connected_pt_onset_landmarks(&pt, o, 300, &z1, &z2), 0);
   EXPECT_EQ(z1, 300 + 64 + 17);

@@ -62,6 +62,9 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
       {"Schnellheit", "`[.1SnEl.0h'aj't]"},
       {"K\xfc" "hnheit", "`[.1kyn.0h'aj't]"},
       {"Bettheit", ""},
+      {"Schnelligkeiten", "`[.1SnE.0lIX.0k'aj'.0t@n]"},
+      {"sittliche", "`[.1zIt.0lI.0X@]"},  // -lich and its inflected forms after the base
+      {"m\xe4nnlichen", "`[.1mEn.0lI.0X@n]"},
       {"sammlung", ""},                // sammlen: three letters before the ending, not "sch"
       {"\xe4" "nderung", ""},                // two syllables before -ung
   };

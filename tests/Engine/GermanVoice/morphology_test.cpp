@@ -100,7 +100,8 @@ TEST(morphology_test_stages, worked_words) {
   w.lexicon = {{"sammeln", "`[.1zA.0m@ln]"},  {"wandern", "`[.1vAn.0dRn]"}, {"\xe4nder", "`[.1En.0dR]"},
                {"sterben", "`[.1StEr.0b@n]"},  {"schnell", "`[.1SnEl]"},     {"sch\xf6n", "`[.1S'oe'n]"},
                {"Dunkel", "`[.1dUG.0k@l]"},     {"leben", "`[.1le.0b@n]"},    {"laden", "`[.1la.0d@n]"},
-               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"}};
+               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"},        {"lesen", "`[.1le.0z@n]"}};
+  w.ung = {{"lesen", 1}};
   w.weak_verbs = {{"sammeln", {1u << 12, 0, 0, 0, 0, 0}}, {"wandern", {1u << 12, 0, 0, 0, 0, 0}}};
   w.er = {{"\xe4nder", 3}};
   w.inflections = {{"sch\xf6n", 8 | 1}, {"alt", 1 | 2}};
@@ -123,6 +124,8 @@ TEST(morphology_test_stages, worked_words) {
       {"lebt", "`[.1lept]"},
       {"alte", "`[.1Al.0t@]"},
       {"h\xe4usst", "rc=0"},  // a base reading in "s" gets no superlative
+      {"lesung", "`[.1le.0zUG]"},  // -ung and -ungen from the infinitive's reading
+      {"lesungen", "`[.1le.0zUG.0@n]"},
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
 }
@@ -144,7 +147,8 @@ TEST(morphology_test_stages, suffix_shapes) {
   world w;
   w.lexicon = {{"reinig", "`[.1r'aj'.0nIX]"},   {"lustig", "`[.1lUs.0tIX]"}, {"leben", "`[.1le.0b@n]"},
                {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
-               {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"}};
+               {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"},
+               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}};
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
@@ -157,6 +161,11 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
       {gm::tion_compound, "nationsbau", "`[.0na.1Tjons.2b'aw']"},
+      // An inflected -ig, -isch, -lich adjective: its base as spelled, as
+      // a noun's capital, or negated.
+      {gm::inflect_weak_adjective, "lustige", "`[.1lUs.0tI.0g@]"},
+      {gm::inflect_weak_adjective, "englische", "`[.1EG.0lI.0S@]"},
+      {gm::inflect_weak_adjective, "ungl\xfc" "ckliche", "`[.1Un.2glYk.0lI.0X@]"},
   };
   morphology_fixture::expect_stages(view, cases);
 }

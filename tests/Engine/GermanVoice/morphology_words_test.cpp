@@ -42,6 +42,64 @@ TEST(morphology_words_test_pronominal, stress_of_prefix_and_head) {
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
 }
 
+// Letters after the head: a particle-verb stem or a participle, an infix
+// "zu" between them; the prefix is never stressed then, except before
+// "f\xfcr".
+TEST(morphology_words_test_pronominal, a_verb_after_the_head) {
+  world w;
+  w.lexicon = {{"von", "`[.1fOn]"}, {"zu", "`[.1Tu]"}, {"f\xfcr", "`[.1fyr]"}, {"laufen", "`[.1l'aw'.0f@n]"},
+               {"geh\xf6ren", "`[.0g@.1h'oe'.0r@n]"}, {"halten", "`[.1hAl.0t@n]"}, {"kaufen", "`[.1k'aw'.0f@n]"}};
+  w.roots = {{"laufen", 32}, {"geh\xf6ren", 8}, {"halten", 32}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::pronominal_particle, "davonlaufen", "`[.0da.1fOn.2l'aw'.0f@n]"},
+      {gm::pronominal_particle, "dazuzugeh\xf6ren", "`[.0da.1Tu.0Tu.0g@.2h'oe'.0r@n]"},
+      {gm::pronominal_particle, "daf\xfcrhalten", "`[.1da.2fyr.2hAl.0t@n]"},
+      // A rest that is no particle-verb stem, en-form or participle.
+      {gm::pronominal_particle, "davonkaufen", "none"},
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
+// Without an en-form or ig-derivation the rest's own lexicon reading
+// serves, for an infinitive or a participle in -bt, -dt, -gt only; a rest
+// that begins another prefix and is itself prefixed is refused.
+TEST(morphology_words_test_prefixes, weak_prefix_before_a_lexicon_rest) {
+  world w;
+  w.lexicon = {{"kommen", "`[.1kO.0m@n]"}, {"kommt", "`[.1kOmt]"}, {"verkaufen", "`[.0fEr.1k'aw'.0f@n]"}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::lexical_weak_prefix, "bekommen", "`[.0b@.1kO.0m@n]"},
+      {gm::lexical_weak_prefix, "bekommt", "none"},
+      {gm::lexical_weak_prefix, "beverkaufen", "none"},
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
+// A particle before a rest no table knows: an infinitive by its
+// best-effort reading, else the rest as the root planner alone reads it
+// (unstressed, or a one-syllable word in -s).
+TEST(morphology_words_test_particles, rests_no_table_knows) {
+  world w;
+  w.best = {{"machen", "`[.1ma.0x@n]"}};
+  w.planned = {{"baus", "`[.1b'aw's]"}, {"bau", "`[.1b'aw']"}};
+  const kavro_override_table* view = w.install();
+  const struct {
+    const char* word;
+    int rc;
+    const char* reading;
+  } rows[] = {
+      {"aufmachen", gm::stage_found, "`[.1'aw'f.2ma.0x@n]"},
+      {"anbaus", gm::stage_found, "`[.1An.2b'aw's]"},
+      {"anbau", gm::stage_none, ""},
+  };
+  for (const auto& row : rows) {
+    gm::result r{};
+    EXPECT_EQ(gm::separable_particles(view, row.word, std::strlen(row.word), r), row.rc) << row.word;
+    EXPECT_EQ(std::string(r.text, r.length), row.reading) << row.word;
+  }
+}
+
 TEST(morphology_words_test_prefixes, weak_negative_and_structured) {
   world w;
   w.lexicon = {{"leben", "`[.1le.0b@n]"}, {"brechen", "`[.0b@.1rE.0X@n]"}, {"sch\xf6n", "`[.1S'oe'n]"},

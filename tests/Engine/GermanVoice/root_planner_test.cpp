@@ -45,6 +45,8 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Lehrerinnen", "`[.1le.0r@.0rI.0n@n]"},         // feminine, from the stem's reading
       {"bioaktiv", "`[.0bi.0o.0Ak.1tif]"},            // foreign prefix before its planned rest
       {"Alkohol", "`[.2Al.0ko.1hol]"},               // h between vowels spoken
+      {"Flagge", "`[.1flA.0g@]"},                    // a doubled consonant is one phone
+      {"Skizze", "`[.1skI.0T@]"},
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},
@@ -126,6 +128,57 @@ TEST(RootPlannerTest, PlansFromReadingsAndSpelling) {
   phones.clear();
   for (std::size_t i = 0; i < p.count; ++i) phones += std::string(p.phones[i].text) + " ";
   EXPECT_EQ(phones, "l e r e r ");
+}
+
+// The letters and letter groups of a spelled stem and their phones.
+TEST(RootPlannerTest, SpellsLetterGroups) {
+  const struct {
+    const char* stem;
+    const char* phones;
+  } cases[] = {
+      // Vowel groups: eu and \xe4u, oi (apart before n), "iell", doubled
+      // vowels, i and u as glides before a vowel (not an i after r after
+      // a consonant), ou long before a vowel or the stem's end.
+      {"europa", "'oj' r o p a"},
+      {"h\xe4user", "h 'oj' z e r"},
+      {"boiler", "b 'oj' l e r"},
+      {"heroin", "h e r o i n"},
+      {"materiell", "m a t e r j E l"},
+      {"saal", "z a l"},
+      {"radio", "r a d j o"},
+      {"patriot", "p a t r i o t"},
+      {"januar", "j a n w a r"},
+      {"tour", "t u r"},
+      {"dschunke", "J U G k e"},  // "dsch" at the start; "nk" G k
+      {"tschad", "C a d"},        {"match", "m A C"},
+      {"schal", "S a l"},
+      {"chemie", "X e m i"},      // "ch" at the start: X before e, i, umlauts, else k
+      {"chor", "k o r"},
+      {"dach", "d A x"},          // x after a, o, u, else X
+      {"ich", "I X"},
+      {"fuchs", "f U k s"},       // before s: k
+      {"sack", "z A k"},          {"netz", "n E T"},
+      {"thema", "t e m a"},       {"rhein", "r 'aj' n"},
+      {"pfeil", "P 'aj' l"},      {"shop", "S o p"},
+      {"whisky", "v I s k i"},
+      {"finger", "f I G g e r"},  // the g of "ng" read again before a vowel
+      {"ding", "d I G"},
+      {"nation", "n a T j o n"},  // "ti" before a vowel T, the i a glide
+      {"pension", "p E n z j o n"},
+      {"fu\xdf", "f u s"},
+      {"accent", "A k T E n t"},
+      // A doubled consonant letter is one phone.
+      {"flagge", "f l A g e"},
+      {"skizze", "s k I T e"},
+      {"piccolo", "p I k o l o"},
+  };
+  for (const auto& c : cases) {
+    rp::plan p{};
+    ASSERT_EQ(rp::spell(&p, c.stem, std::strlen(c.stem), false), 1) << c.stem;
+    std::string phones;
+    for (std::size_t i = 0; i < p.count; ++i) phones += (i > 0 ? " " : "") + std::string(p.phones[i].text);
+    EXPECT_EQ(phones, c.phones) << c.stem;
+  }
 }
 
 }  // namespace

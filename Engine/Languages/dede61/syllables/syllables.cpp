@@ -213,6 +213,10 @@ bool assign_ger_syll_init_con(Rule& r, const SyllOnsetUses& u, PtrVar vowel, Ptr
     if (n == 0 || excluded(r, u, c, n)) continue;
     return start.set(r, rvm::tok_left(c[static_cast<std::size_t>(n - 1)]));
   }
+  // The velar nasal begins no syllable: it closes the one before (Fin-ger,
+  // En-gel), and the vowel after it begins its own with an empty onset, as
+  // after a vowel; else both vowels would lie in one syllable.
+  if (r.token_is(c[0], u.G)) return start.set(r, v);
   return true;
 }
 

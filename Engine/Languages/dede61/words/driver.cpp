@@ -52,6 +52,7 @@ bool symbolic_rules(rvm::Rule& r, const SymbolicRulesUses& u) {
   X(Value, pre, "morph.name=pre")                      \
   X(Value, root, "morph.name=root")                    \
   X(Value, suf, "morph.name=suf")                      \
+  X(Value, infl, "morph.name=infl")                    \
   WORD_SPAN_USES(X)                                    \
   X(Ptr, word_token_start, "word_token_start")         \
   X(Text, user_stress_open, "word_stage.spr_open2")    \
@@ -80,9 +81,24 @@ bool stem_at(rvm::Rule& r, const GerSymbolicRulesUses& u, uint32_t from, uint32_
   s->root_start = rvm::tok_left(t);
   s->root_end = rvm::tok_right(t);
   s->end = s->root_end;
-  for (uint32_t n = r.token_after(s->end, u.morph, word_end); n != 0 && r.token_is(n, u.suf);
-       n = r.token_after(s->end, u.morph, word_end))
-    s->end = rvm::tok_right(n);
+  for (;;) {
+    const uint32_t n = r.token_after(s->end, u.morph, word_end);
+    if (n != 0 && r.token_is(n, u.suf)) {
+      s->end = rvm::tok_right(n);
+      continue;
+    }
+    // A linking inflection between the root and a further suffix belongs
+    // to the stem (Arbeit-s-los, Lieb-e-voll): the suffix after it is no
+    // stem of its own and would get no syllables.
+    uint32_t after = s->end;
+    uint32_t m = n;
+    while (m != 0 && r.token_is(m, u.infl)) {
+      after = rvm::tok_right(m);
+      m = r.token_after(after, u.morph, word_end);
+    }
+    if (after == s->end || m == 0 || !r.token_is(m, u.suf)) break;
+    s->end = rvm::tok_right(m);
+  }
   return true;
 }
 

@@ -132,6 +132,34 @@ TEST_F(GermanCategories, FunctionWordsTakeTheirEntryFromTheDictionary) {
   EXPECT_EQ(names_over(at("geld"), "morph"), "");
 }
 
+// meine, aber and doch have two readings each: the dictionary leaves
+// their category open, and their neighbours decide it ("ich meine das" is
+// the verb, "meine Mutter" the possessive; aber and doch coordinate where
+// they open their phrase and are particles inside it).
+TEST_F(GermanCategories, TwoReadingFunctionWordsAreDecidedByTheirNeighbours) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+    const char* subcat;
+  } cases[] = {
+      {"Ich meine das.", "meine", "verb", "non"},
+      {"Meine Mutter kommt.", "meine", "det", "pos"},
+      {"Das ist meine.", "meine", "det", "pos"},
+      {"Er kam, aber sie ging.", "aber", "conj", "coord"},
+      {"Das ist aber gut.", "aber", "adv", "non"},
+      {"Doch er kam.", "doch", "conj", "coord"},
+      {"Das ist doch gut.", "doch", "adv", "non"},
+  };
+  for (const auto& c : cases) {
+    categorise(c.text);
+    EXPECT_EQ(rc_, 0) << c.text;
+    const Word& w = at(c.word);
+    EXPECT_EQ(w.category, c.category) << c.text;
+    EXPECT_EQ(w.subcat, c.subcat) << c.text;
+  }
+}
+
 // The second persons, pasts and subjunctives of the modals and of sein,
 // werden and haben are the dictionary's auxiliaries with its phones, in a
 // question, a main clause and a subordinate clause alike; a word that only

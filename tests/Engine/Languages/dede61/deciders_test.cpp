@@ -56,6 +56,9 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"er/pro ist/aux | da/undef", 2, "conj/subord"},
       {"er/pro ist/aux da/undef", 2, "adv"},
       {"er/pro kam/verb und/conj/coord da/undef sie/pro", 3, "conj/subord"},
+      {"er/pro kam/verb und/conj/coord da/undef der/det mann/noun", 3, "conj/subord"},
+      {"er/pro ist/aux und/conj/coord da/undef", 3, "conj/subord"},
+      {"er/pro und/conj/coord da/undef", 2, "adv"},
       // sein: the infinitive at the phrase's end, after zu, before an
       // auxiliary or a closing verb; before a noun the possessive.
       {"er/pro wird/aux es/pro sein/undef", 3, "aux/be"},
@@ -76,6 +79,19 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       {"sie/pro werden/aux/modal es/pro meinen/undef wollen/verb/modal", 3, "verb"},
       {"sie/pro sagen/verb ,/undef sie/pro meinen/undef das/dem", 4, "verb"},
       {"sie/pro meinen/undef ja/adv", 1, "verb"},
+      {"ich/pro meine/undef das/dem", 1, "verb"},
+      // 4 (coordinated possessives), 5 ("zu" right before, inside the
+      // phrase), 6 (after haben), 7 ("von den meinen"), 10 ("meine"
+      // after a verb over adverbs), 11 ("die meinen" closing the
+      // sentence, "einer der meinen").
+      {"Hund/noun meinen/undef und/conj/coord deinen/det/pos", 1, "det/pos"},
+      {"er/pro geht/verb zu/prep/zu meinen/undef und/conj/coord dann/adv heim/adv", 3, "det/pos"},
+      {"er/pro hat/aux/hav meinen/undef", 2, "det/pos"},
+      {"er/pro sprach/verb von/prep den/det/def meinen/undef gestern/adv", 4, "det/pos"},
+      {"ich/pro sah/verb gestern/adv nur/adv meine/undef", 4, "det/pos"},
+      {"das/dem ist/aux meine/undef", 2, "det/pos"},
+      {"das/dem sind/aux die/det/def meinen/undef", 3, "det/pos"},
+      {"er/pro ist/aux einer/pro/indef der/det/def meinen/undef", 4, "det/pos"},
       // bis: a subordinator before its clause's subject, a preposition
       // otherwise, also when the subject opens the next phrase.
       {"warte/verb bis/undef er/pro kommt/verb", 1, "conj/subord"},
@@ -88,6 +104,8 @@ TEST_F(Deciders, TheDispatchedWordTakesTheCategoryItsNeighboursGiveIt) {
       // the phrase, else still the pair.
       {"ihr/undef seid/aux da/adv", 0, "pro"},
       {"mit/prep ihr/undef", 1, "pro"},
+      {"er/pro kam/verb mit/prep ihr/undef gern/adv", 3, "pro"},  // the phrase ends after one adverb
+      {"er/pro kam/verb mit/prep ihr/undef gern/adv heim/adv", 3, "det_pro"},
       {"ihr/undef Haus/noun", 0, "det_pro"},
       // wart: the imperative alone in its phrase or with its particle;
       // elsewhere the past of "sein".
@@ -186,6 +204,9 @@ TEST_F(Deciders, TheDispatchersAnswerFailureAndPassOtherWordsBy) {
   EXPECT_EQ(reading(0), "undef");
   // meinen after a conjunction, with nothing after it: no pattern holds.
   lay("das/dem und/conj meinen/undef");
+  EXPECT_EQ(on_word("disambig_meinen", 2), pvv::kRuleFailed);
+  EXPECT_EQ(reading(2), "undef");
+  lay("das/dem und/conj/coord meine/undef");
   EXPECT_EQ(on_word("disambig_meinen", 2), pvv::kRuleFailed);
   EXPECT_EQ(reading(2), "undef");
   lay("nach/prep Hause/noun_adv");

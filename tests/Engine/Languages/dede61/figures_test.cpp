@@ -38,7 +38,9 @@ using namespace dede61_sentences;
 // endings read them as verbs or inflected adjectives, the words no test
 // read, the participles and forms of halten, the quantity determiners and
 // the particle teil were given their categories: 1,030 words, 851 gaps.
-constexpr double kRecordedCategoryShare = 93.7;
+// Measured again on 2027-01-02 once meine, aber and doch were left to
+// their deciders: 1,031 words.
+constexpr double kRecordedCategoryShare = 93.8;
 constexpr double kRecordedBreakShare = 96.2;
 // The tuning table of the categories (data/categories_tune.tsv), which the
 // category data may be tuned on: 353 of 367 words at its first run, 356

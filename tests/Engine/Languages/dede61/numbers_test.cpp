@@ -336,6 +336,31 @@ TEST_F(GermanNumbers, MoneyAmounts) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text;
 }
 
+// The code before an amount: the amount read with the code's unit and
+// subunit (the feminine one before Mark).
+TEST_F(GermanNumbers, MoneyAfterTheCode) {
+  const struct {
+    const char* text;
+    int code_at;  // the code's first character
+    int32_t rc;
+    const char* words;
+  } cases[] = {
+      {"DM 12,50", 0, 0, "DM zw\xf6lf mark f\xfcnfzig pfennig"},
+      {"DM 1", 0, 0, "DM eine mark"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    set_global("current_language", 4);
+    insert_text(ptr("chart_start"), ptr("input_sentinel"), c.text);
+    EXPECT_EQ(run_quietly("monetary_exp", ptr_cell(0, mark_after("inp", c.code_at)),
+                          ptr_cell(1, mark_after("inp", c.code_at + 2))),
+              c.rc)
+        << c.text;
+    EXPECT_EQ(letter_runs(), c.words) << c.text;
+  }
+}
+
 // A number and the letters of its token as one word.
 TEST_F(GermanNumbers, NumberCompounds) {
   const struct {

@@ -274,7 +274,7 @@ TEST_F(Syllables, OnsetsAndCounts) {
       {"f=f e=E n=n s=s t=t e=@ r=r", ".fEns.t@r.", 2},
       {"a=a d=d l=l e=@ r=r", ".ad.l@r.", 2},
       {"m=m ä=E: d=d ch=X e=@ n=n", ".mE:d.X@n.", 2},
-      {"a=A ng=G e=@ l=l", ".AG@l.", 2},
+      {"a=A ng=G e=@ l=l", ".AG.@l.", 2},
       // An r begins a syllable before the glide of an i (Serie), G never.
       {"s=z e=e r=r i=j e=@", ".ze.rj@.", 2},
       {"a=A ng=G i=j o=o", ".AG.jo.", 2},

@@ -1301,12 +1301,17 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
     const char* stress;
   } cases[] = {
       {"Bauernhof.", "root infl infl root", "b A w R n h o f", "1 0 2"},
+      // A linking s or e between a root and its suffix: the suffix and
+      // the inflection after it keep their syllables (ar-beits-lo-se).
+      {"arbeitslose.", "root infl suf infl", "A R b A j t s l o z @", "1 0 0 0"},
+      {"liebevoll.", "root infl suf", "l i b @ f O l", "1 0 0"},
+      {"hoffnungslos.", "root suf infl suf", "h O f n U G s l o s", "1 0 0"},
       // A later part in be- before st: its be is a prefix and its st the
       // sch-t of a stem's start, where the cut scan would cut be|s|t and
       // leave the -ungs- before it a syllable with a k in it.
       {"Hausbestand.", "root pre root", "h A w s b @ S t A n t", "1 0 2"},
       {"Ausbildungsbestrebungen.", "part root suf infl pre root suf infl", "A w s b I l d U G s b @ S t r e b U G @ n",
-       "1 2 0 0 2 0"},
+       "1 2 0 0 2 0 0"},
       {"Zeitungsbestellung.", "root suf infl pre root suf", "t s A j t U G s b @ S t E l U G", "1 0 0 2 0"},
       {"Arbeitsbest\xe4tigung.", "root infl pre root suf suf", "A R b A j t s b @ S t E: t I g U G", "1 0 0 2 0 0"},
       {"Bauern.", "root infl infl", "b A w R n", "1 0"},
@@ -1319,7 +1324,7 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Kinderheim.", "root infl root", "k I n d R h A j m", "1 0 2"},
       // Angel and Igel as first parts, with their -el reduced and Angel's ng
       // one velar nasal, and the parts after them (Rute, Familie).
-      {"Angelrute.", "root root infl", "A G @ l r u t @", "1 2 0"},
+      {"Angelrute.", "root root infl", "A G @ l r u t @", "1 0 2 0"},
       {"Igelfamilie.", "root root", "i g @ l f A m i l j @", "1 0 0 2 0"},
       // Hitze and Kälte before their later part, their e a schwa and the
       // stress on the first part; spül long before its later part; the ll
@@ -1327,7 +1332,7 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Hitzewelle.", "root infl root infl", "h I t s @ v E l @", "1 0 2 0"},
       {"K\xe4" "ltewelle.", "root infl root infl", "k E l t @ v E l @", "1 0 2 0"},
       {"Sp\xfc" "lmittel.", "root root suf", "S p y l m I t @ l", "1 2 0"},
-      {"Zwillinge.", "root infl", "t s v I l I G @", "1 0"},
+      {"Zwillinge.", "root infl", "t s v I l I G @", "1 0 0"},
       {"Schilling.", "root", "S I l I G", "1 0"},
       // A first part's linking s stays with it before the next part's p
       // or t, which a second part's sp or st would read S (Mittags|pause,
