@@ -111,8 +111,10 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   const bool left_to_phrasing = u.dialect.get(r) == u.mexican.get(r) ? !at_input_end : at_input_end;
   if (u.pending.get(r) == 1 && left_to_phrasing && u.comma_hold.get(r) == 0) {
     u.pending.set(r, int16_t{0});
-    const rvm::PtrVar at = r.ptr_local();
-    if (r.scan(start, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
+    // The word stream's last mark at or before the comma: after a closing
+    // quotation mark ("voy»,") the comma does not start on that stream.
+    const rvm::PtrVar at = r.ptr_local(r.context(start.get(), u.word, rvm::Dir::left));
+    if (at.get() != 0) {
       const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
                                    pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
       lang_common::call_link(r, "proj_def_mult", project, 4);
