@@ -455,20 +455,22 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   X(Short, pending, "pending_phrase_break")                \
   X(Short, paren_break, "paren_break")                     \
   X(Rule, in_quotes, "in_quotes")                          \
+  X(Rule, beg_of_word, "beg_of_word")                      \
+  X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, single_chars, "single_chars")                    \
   X(Rule, skip_delimiters, "skip_delimiters")              \
   X(Rule, end_of_sentence, "end_of_sentence")              \
   X(Rule, final_structure, "build_phrase_final_structure")
 RVM_USES(ParenthesisUses, PARENTHESIS_USES);
 
-// A parenthesis in quotes, or glued between letters, is read by its name;
-// otherwise it is a pause of its own kind.
+// A parenthesis in quotes, or glued inside a word (no word begins before
+// it and none ends after it: H(2)O), is read by its name; otherwise it is a
+// pause of its own kind.
 bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const uint32_t t = r.next_token(start.get(), u.inp);
   if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
   end.set(r, rvm::tok_right(t));
-  const auto [before, next] = around(r, u.inp, start.get(), end.get());
-  const bool glued = before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter);
+  const bool glued = !r.call(u.beg_of_word, start) && !r.call(u.end_of_word, end);
   if (glued || r.call(u.in_quotes, start, end)) {
     r.call(u.single_chars, start, end);
     return true;
