@@ -344,6 +344,7 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
     const Sentence s = fresh_sentence(c.text);
     EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
     EXPECT_EQ(s.pauses, c.pauses) << c.text;
+    EXPECT_TRUE(s.end_at_last_word) << c.text;
   }
 }
 
