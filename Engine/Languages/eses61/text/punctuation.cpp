@@ -111,8 +111,10 @@ bool punctuation(rvm::Rule& r, const PunctuationUses& u, rvm::PtrVar start, rvm:
   const bool left_to_phrasing = u.dialect.get(r) == u.mexican.get(r) ? !at_input_end : at_input_end;
   if (u.pending.get(r) == 1 && left_to_phrasing && u.comma_hold.get(r) == 0) {
     u.pending.set(r, int16_t{0});
-    const rvm::PtrVar at = r.ptr_local();
-    if (r.scan(start, u.word, rvm::leftwards, rvm::unfenced) && r.keep_scan(at)) {
+    // The word stream's last mark at or before the comma: after a closing
+    // quotation mark ("voy»,") the comma does not start on that stream.
+    const rvm::PtrVar at = r.ptr_local(r.context(start.get(), u.word, rvm::Dir::left));
+    if (at.get() != 0) {
       const uint32_t project[4] = {r.instance_ref(), static_cast<uint32_t>(u.phrase_only.count),
                                    pvv::ref(const_cast<uint8_t*>(u.phrase_only.data())), at.offset()};
       lang_common::call_link(r, "proj_def_mult", project, 4);
@@ -453,20 +455,22 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   X(Short, pending, "pending_phrase_break")                \
   X(Short, paren_break, "paren_break")                     \
   X(Rule, in_quotes, "in_quotes")                          \
+  X(Rule, beg_of_word, "beg_of_word")                      \
+  X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, single_chars, "single_chars")                    \
   X(Rule, skip_delimiters, "skip_delimiters")              \
   X(Rule, end_of_sentence, "end_of_sentence")              \
   X(Rule, final_structure, "build_phrase_final_structure")
 RVM_USES(ParenthesisUses, PARENTHESIS_USES);
 
-// A parenthesis in quotes, or glued between letters, is read by its name;
-// otherwise it is a pause of its own kind.
+// A parenthesis in quotes, or glued inside a word (no word begins before
+// it and none ends after it: H(2)O), is read by its name; otherwise it is a
+// pause of its own kind.
 bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const uint32_t t = r.next_token(start.get(), u.inp);
   if (t == 0 || !(r.token_named(t, u.open) || r.token_named(t, u.close))) return false;
   end.set(r, rvm::tok_right(t));
-  const auto [before, next] = around(r, u.inp, start.get(), end.get());
-  const bool glued = before != 0 && next != 0 && r.token_is(before, u.letter) && r.token_is(next, u.letter);
+  const bool glued = !r.call(u.beg_of_word, start) && !r.call(u.end_of_word, end);
   if (glued || r.call(u.in_quotes, start, end)) {
     r.call(u.single_chars, start, end);
     return true;

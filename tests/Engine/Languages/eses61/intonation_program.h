@@ -180,12 +180,13 @@ class ToneChart : public ::testing::Test {
     last_ = m;
     return m;
   }
-  // Lays the words as one phrase; the word, syllable and phrase marks are
-  // kept for at().
-  void lay(const std::vector<Word>& words, const Phrase& p) {
+  // Lays the words as one phrase (after an earlier statement over the
+  // first `before` of them, when there is one); the word, syllable and
+  // phrase marks are kept for at().
+  void lay(const std::vector<Word>& words, const Phrase& p, std::size_t before = 0) {
     last_ = rvm::chart(in_)->start_mark;
     time_ = 0;
-    const uint32_t phrase_start = last_;
+    uint32_t phrase_start = last_;
     words_.clear();
     for (const Word& w : words) {
       WordMarks wm{last_, 0, {}, w.level};
@@ -206,13 +207,23 @@ class ToneChart : public ::testing::Test {
       d[10] = static_cast<unsigned char>(value("word", "acc_valu", w.accent));
       words_.push_back(wm);
     }
-    unsigned char* d = span(eses61::kIntonPhr, phrase_start, last_, 1);
+    if (before > 0) {
+      const uint32_t first_end = words_[before].start;
+      for (const uint32_t m : {phrase_start, first_end, last_}) EXPECT_EQ(vdef_proj(in_, m, eses61::kIntonPhr), 1);
+      unsigned char* e = token(eses61::kIntonPhr, phrase_start, first_end, 1);
+      e[2] = static_cast<unsigned char>(value("inton_phr", "type", ","));
+      set_ptr("sent_start_mark", phrase_start);
+      phrase_start = first_end;
+    }
+    unsigned char* d = before > 0 ? token(eses61::kIntonPhr, phrase_start, last_, 1)
+                                  : span(eses61::kIntonPhr, phrase_start, last_, 1);
     d[2] = static_cast<unsigned char>(value("inton_phr", "type", p.type));
     d[3] = static_cast<unsigned char>(value("inton_phr", "nuc_tone", p.nuc_tone));
     d[4] = static_cast<unsigned char>(value("inton_phr", "phr_tone", p.phr_tone));
     d[5] = static_cast<unsigned char>(value("inton_phr", "bound_tone", p.bound_tone));
     pvv::store<int16_t>(d, 6, p.bk);
-    for (const char* g : {"phr_start_mark", "sent_start_mark"}) set_ptr(g, phrase_start);
+    set_ptr("phr_start_mark", phrase_start);
+    if (before == 0) set_ptr("sent_start_mark", phrase_start);
     for (const char* g : {"phr_end_mark", "sent_end_mark"}) set_ptr(g, last_);
     // The phrase's codes as the phrase's start gives them.
     const struct {

@@ -137,6 +137,28 @@ TEST_F(Tones, APhraseStartsByItsNucleusAndItsFirstWordsStress) {
   EXPECT_EQ(take(), (std::vector<tstt::Target>{{l.start, 0, 50}, {l.nuc_start, 97, 100}}));
 }
 
+// A statement that closes the sentence after another phrase starts lower:
+// from 70 when it is two words and the first is unstressed, else from 30,
+// and on to 50 (the first phrase's 50 and 80 above).
+TEST_F(Tones, AClosingStatementAfterAnotherPhraseStartsLower) {
+  const struct {
+    std::vector<Tones::Word> second;  // the closing phrase's words
+    int16_t level1;
+  } cases[] = {{{la(), casa()}, 70}, {{la(), casa(1), casa()}, 30}};
+  for (const auto& c : cases) {
+    fresh();  // a chart of its own for each shape
+    std::vector<Tones::Word> words{casa(1)};
+    words.insert(words.end(), c.second.begin(), c.second.end());
+    lay(words, {".", "H", "l", "lb", 4}, 1);
+    nucleus(static_cast<int>(words.size()) - 1);
+    at(1, 0, kBefore);
+    ASSERT_EQ(run("phr_initial_F0"), 0);
+    const auto& l = words_[1].sylls[0];
+    EXPECT_EQ(take(), (std::vector<tstt::Target>{{l.start, 0, c.level1}, {l.nuc_start, 97, 50}}))
+        << c.second.size() << " words";
+  }
+}
+
 TEST_F(Tones, AStressedFirstWordStartsHighOnlyBeforeItsStressedSyllable) {
   lay({casa(1), casa()}, {".", "H", "l", "lb", 4});
   nucleus(1);

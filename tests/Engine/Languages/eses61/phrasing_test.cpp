@@ -262,6 +262,151 @@ TEST_F(PhraseChart, PhraseStartsAndTheirLeftContext) {
   }
 }
 
+// The break before a coordinator, graded by what it joins: strong at the
+// stretch's start, after "ni" before a finite verb, after a pronoun
+// following a word that is no noun or pronoun, and where "o" opens an
+// alternative; falling (-2) where it joins unlike words; none where it
+// joins words of one kind, a pronoun closing the stretch or a coordinated
+// subject whose plural verb begins a verb group, "o sea" and "más o
+// menos"; weak (4) otherwise.
+TEST_F(PhraseChart, TheBreakBeforeACoordinator) {
+  const struct {
+    const char* text;
+    Categories cats;
+    int w;  // the coordinator's word number
+    int16_t priority;
+    int end;  // characters before the candidate's end
+  } cases[] = {
+      {"y come pan", {{"conj", "coord"}, {"verb", "indic"}, {"noun", "undefined"}}, 0, 2, 1},
+      {"no come ni bebe", {{"neg", "undefined"}, {"verb", "indic"}, {"conj", "coord"}, {"verb", "indic"}}, 2, 2, 10},
+      {"come pan ni agua", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"noun", "undefined"}}, 2,
+       4, 11},
+      {"hoy bien pero mal", {{"adv", "undefined"}, {"adv", "undefined"}, {"conj", "coord"}, {"adv", "undefined"}},
+       2, 3, 13},
+      {"va con pero sin", {{"verb", "ir"}, {"prep", "short"}, {"conj", "coord"}, {"prep", "short"}}, 2, 4, 11},
+      {"la casa pero mal", {{"det", "def"}, {"noun", "undefined"}, {"conj", "coord"}, {"adv", "undefined"}}, 2, -2,
+       12},
+      {"vio a juan y yo hemos comido", {{"verb", "indic"}, {"prep", "a"}, {"noun", "undefined"}, {"conj", "coord"},
+        {"pro", "subj"}, {"aux", "haber"}, {"verb", "past_part"}}, 3, 0, 12},
+      {"vio a juan y yo fuimos a casa", {{"verb", "indic"}, {"prep", "a"}, {"noun", "undefined"}, {"conj", "coord"},
+        {"pro", "subj"}, {"verb", "indic"}, {"prep", "a"}, {"noun", "undefined"}}, 3, -2, 12},
+      {"vio pan y yo", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"pro", "subj"}}, 2, 0, 9},
+      {"pan come y ella come", {{"noun", "undefined"}, {"verb", "indic"}, {"conj", "coord"}, {"pro", "subj"},
+        {"verb", "indic"}}, 2, 2, 10},
+      {"ana come y bebe", {{"noun", "undefined"}, {"verb", "indic"}, {"conj", "coord"}, {"verb", "indic"}}, 2, 0, 15},
+      {"ana come y bebiendo", {{"noun", "undefined"}, {"verb", "indic"}, {"conj", "coord"}, {"verb", "pres_part"}}, 2,
+       -2, 10},
+      {"ana come pan y bien", {{"noun", "undefined"}, {"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"},
+        {"adv", "undefined"}}, 3, -2, 14},
+      {"el pan y el vino", {{"det", "def"}, {"noun", "undefined"}, {"conj", "coord"}, {"det", "def"},
+        {"noun", "undefined"}}, 2, 0, 8},
+      {"come pan o bien", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"adv", "undefined"}}, 2, 2,
+       10},
+      {"come pan o menos", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"adv", "comparative"}}, 2,
+       0, 10},
+      {"come pan pues bien", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"adv", "undefined"}}, 2,
+       4, 13},
+      {"come pan ni", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}}, 2, 4, 11},
+  };
+  rvm::LangScope scope(&rvm_lang_eses61);
+  const rvm_stream_decl& d = eses61::kStreamTable[eses61::kWord];
+  int number = 0;
+  while (std::string(d.fields[number].name) != "number") ++number;
+  for (const auto& c : cases) {
+    categorize(c.text, c.cats, {0});
+    const std::vector<uint32_t> w = words();
+    // The subject pronoun is singular, the verbs after it plural.
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const std::string cat = c.cats[i].first;
+      if (cat == "pro") write(w[i], eses61::kWord, number, value(eses61::kWord, "number", "sg"));
+      if (cat == "aux" || (cat == "verb" && i > static_cast<std::size_t>(c.w)))
+        write(w[i], eses61::kWord, number, value(eses61::kWord, "number", "pl"));
+    }
+    auto left = [&](int i) { return i < 0 || i >= static_cast<int>(w.size()) ? 0u : rvm::tok_left(w[static_cast<std::size_t>(i)]); };
+    auto right = [&](int i) { return i < 0 || i >= static_cast<int>(w.size()) ? 0u : rvm::tok_right(w[static_cast<std::size_t>(i)]); };
+    testing::internal::CaptureStderr();
+    const int32_t rc = run("coord_conj", ptr_cell(0, left(c.w)), ptr_cell(1, right(c.w)), ptr_cell(2, left(c.w - 1)),
+                           ptr_cell(3, right(c.w - 1)), ptr_cell(4, left(c.w + 1)), ptr_cell(6, right(c.w + 1)),
+                           ptr_cell(7, left(c.w + 2)), ptr_cell(8, right(c.w + 2)), short_var(0));
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0) << c.text;
+    EXPECT_EQ(short_value(), c.priority) << c.text;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), after(c.end)) << c.text << " end";
+  }
+  // A word that is no coordinator is left to the other detectors.
+  categorize("come pan mal", {{"verb", "indic"}, {"noun", "undefined"}, {"adv", "undefined"}}, {0});
+  EXPECT_EQ(run_quietly("coord_conj", ptr_cell(0, after(9)), ptr_cell(1, after(12)), ptr_cell(2, after(5)),
+                        ptr_cell(3, after(8)), ptr_cell(4, 0), ptr_cell(6, 0), ptr_cell(7, 0), ptr_cell(8, 0),
+                        short_var(0)),
+            pvv::kRuleFailed);
+  // A weak break keeps a priority already given.
+  categorize("come pan ni agua", {{"verb", "indic"}, {"noun", "undefined"}, {"conj", "coord"}, {"noun", "undefined"}},
+             {0});
+  const std::vector<uint32_t> w = words();
+  run_quietly("coord_conj", ptr_cell(0, rvm::tok_left(w[2])), ptr_cell(1, rvm::tok_right(w[2])),
+              ptr_cell(2, rvm::tok_left(w[1])), ptr_cell(3, rvm::tok_right(w[1])), ptr_cell(4, rvm::tok_left(w[3])),
+              ptr_cell(6, rvm::tok_right(w[3])), ptr_cell(7, 0), ptr_cell(8, 0), short_var(3));
+  EXPECT_EQ(short_value(), 3);
+}
+
+// The break before a relative pronoun: none after "hay", an indicative
+// verb, an unstressed article, or a noun whose short clause it opens (the
+// candidate then runs to the clause's verb); the prepositions before it go
+// with it (3, or falling after "para"), so does a form of ser (2); else 3,
+// falling before a subject pronoun.
+TEST_F(PhraseChart, TheBreakBeforeARelativePronoun) {
+  const struct {
+    const char* text;
+    Categories cats;
+    int w;  // the relative pronoun's word number
+    int16_t priority;
+    int start, end;  // the candidate's characters
+  } cases[] = {
+      {"hay que comer", {{"verb", "hay"}, {"relpro", "undefined"}, {"verb", "inf"}}, 1, 0, 4, 7},
+      {"sabe que viene", {{"verb", "indic"}, {"relpro", "undefined"}, {"verb", "indic"}}, 1, 0, 5, 8},
+      {"ana vio lo que quiso", {{"noun", "undefined"}, {"verb", "indic"}, {"det", "def"}, {"relpro", "undefined"},
+        {"verb", "indic"}}, 3, 0, 11, 14},
+      {"dio el libro que leyo ayer", {{"verb", "indic"}, {"det", "def"}, {"noun", "undefined"},
+        {"relpro", "undefined"}, {"verb", "indic"}, {"adv", "undefined"}}, 3, 0, 13, 16},
+      {"vio pan que leyo ayer", {{"verb", "indic"}, {"noun", "undefined"}, {"relpro", "undefined"},
+        {"verb", "indic"}, {"adv", "undefined"}}, 2, 0, 8, 16},
+      {"vio pan que leyo comer", {{"verb", "indic"}, {"noun", "undefined"}, {"relpro", "undefined"},
+        {"verb", "indic"}, {"verb", "inf"}}, 2, 3, 8, 11},
+      {"ana de casa que leyo ayer", {{"noun", "undefined"}, {"prep", "de"}, {"noun", "undefined"},
+        {"relpro", "undefined"}, {"verb", "indic"}, {"adv", "undefined"}}, 3, 3, 12, 15},
+      {"la casa en que vive", {{"det", "def"}, {"noun", "undefined"}, {"prep", "short"}, {"relpro", "undefined"},
+        {"verb", "indic"}}, 3, 3, 8, 14},
+      {"ana come para que viva", {{"noun", "undefined"}, {"verb", "pres_part"}, {"prep", "short"},
+        {"relpro", "undefined"}, {"verb", "subjunct"}}, 3, -2, 9, 17},
+      {"ana come es que viene", {{"noun", "undefined"}, {"verb", "pres_part"}, {"verb", "ser"},
+        {"relpro", "undefined"}, {"verb", "indic"}}, 3, 2, 9, 15},
+      {"ana come cuando yo", {{"noun", "undefined"}, {"verb", "pres_part"}, {"relpro", "undefined"},
+        {"pro", "subj"}}, 2, -2, 9, 15},
+      {"ana come cuando", {{"noun", "undefined"}, {"verb", "pres_part"}, {"relpro", "undefined"}}, 2, 3, 9, 15},
+  };
+  for (const auto& c : cases) {
+    categorize(c.text, c.cats, {0});
+    const std::vector<uint32_t> w = words();
+    // Articles are unstressed.
+    for (std::size_t i = 0; i < w.size(); ++i)
+      write(w[i], eses61::kWord, 6, std::string(c.cats[i].first) == "det" ? -1 : 1);
+    const uint32_t before = c.w == 0 ? 0u : w[static_cast<std::size_t>(c.w - 1)];
+    const uint32_t cand = w[static_cast<std::size_t>(c.w)];
+    ASSERT_EQ(run_quietly("relpro", ptr_cell(0, rvm::tok_left(cand)), ptr_cell(1, rvm::tok_right(cand)),
+                          ptr_cell(2, before == 0 ? 0u : rvm::tok_left(before)),
+                          ptr_cell(3, before == 0 ? 0u : rvm::tok_right(before)), short_var(0)),
+              0)
+        << c.text;
+    EXPECT_EQ(short_value(), c.priority) << c.text;
+    EXPECT_EQ(pvv::load<uint32_t>(cells_, 4), after(c.start)) << c.text << " start";
+    EXPECT_EQ(pvv::load<uint32_t>(cells_ + 8, 4), after(c.end)) << c.text << " end";
+  }
+  categorize("ana come pan", {{"noun", "undefined"}, {"verb", "indic"}, {"noun", "undefined"}}, {0});
+  EXPECT_EQ(run_quietly("relpro", ptr_cell(0, after(8)), ptr_cell(1, after(12)), ptr_cell(2, after(4)),
+                        ptr_cell(3, after(8)), short_var(0)),
+            pvv::kRuleFailed);
+}
+
 // A comma before a conjunction makes a comma phrase that falls before a
 // coordinator with words after it, or a subordinator whose clause has a
 // finite verb; a parenthesis is said low; a phrase mark with no phrase

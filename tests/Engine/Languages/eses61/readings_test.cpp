@@ -365,4 +365,25 @@ TEST_F(MexicanRoad, MexicanReadsAnOrdinalBeforeAnApostropheAsItsWord) {
 }
 // clang-format on
 
+// Mexican Spanish leaves a comma inside the text to the phrase builder's
+// comma rules: one after a closing quotation mark whose opening mark
+// starts the sentence closes the quotation with a short pause and
+// announces the reporting clause, which has no nucleus of its own.
+TEST_F(MexicanRoad, ACommaAfterAQuotationIsItsOwnPhraseBreak) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* intonation;
+    const char* pauses;
+  } cases[] = {
+      {"\xabYa voy\xbb, dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
+      {"\"Ya voy\", dijo Ana.", "{, H l lb: ya voy*}{. none l lb: dijo ana}", "50 400"},
+      {"Pues \xabya voy\xbb, y se fue.", "{, H l lb: pues ya voy*}{. H l lb: y se fue*}", "150 400"},
+  };
+  for (const auto& c : cases) {
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
+    EXPECT_EQ(s.pauses, c.pauses) << c.text;
+  }
+}
+
 }  // namespace

@@ -26,6 +26,9 @@ namespace eses61_test {
 // its stress level alone, and its words with "|" between its phrases.
 struct Sentence {
   std::string words, phrases, printout, intonation, fields, levels, split, pauses;
+  // The sentence's end, as the tone rules compare a phrase's end with it,
+  // is the end of its last word.
+  bool end_at_last_word = false;
 };
 
 inline std::string words_of(const std::vector<Sentence>& v) {
@@ -192,9 +195,12 @@ class TextRoad : public eses61_test::Instance {
   Sentence chart() const {
     Sentence s;
     const uint32_t start = ptr("chart_start"), end = ptr("input_end");
+    uint32_t last_word_end = 0;
     each_token(eses61::kWord, start, end, [&](uint32_t n) {
       s.words += (s.words.empty() ? "" : " ") + chars(rvm::tok_left(n), rvm::tok_right(n));
+      last_word_end = rvm::tok_right(n);
     });
+    s.end_at_last_word = last_word_end != 0 && ptr("sent_end_mark") == last_word_end;
     const rvm_stream_decl& ph = eses61::kStreamTable[eses61::kIntonPhr];
     const rvm_stream_decl& wd = eses61::kStreamTable[eses61::kWord];
     auto value = [](const rvm_stream_decl& d, uint32_t t, int f) {

@@ -103,6 +103,10 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
       {"Uno -- dos.", "uno dos", "uno| -- |dos|."},
       // The phrase's end mark stands between the parenthesis and the word.
       {"Vino (ayer) tarde.", "vino ayer tarde", "vino| (\xa7|ayer|) |tarde|."},
+      // One glued inside a word, with no word beginning before it and
+      // none ending after it, is read by its name.
+      {"La f\xf3rmula H(2)O.", "la f\xf3rmula hache abre par\xe9ntesis dos cierra par\xe9ntesis o",
+       "la f\xf3rmula hache abre par\xe9ntesis dos cierra par\xe9ntesis o|."},
       {"Un texto hispano-\xe1rabe.", "un texto hispano \xe1rabe", "un texto hispano-\xe1rabe|."},
       {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigoa", "los ni\xf1os y amigoa|."},
       {"Las palabra[s].", "las palabra s", "las palabra s|."},
@@ -340,6 +344,7 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
     const Sentence s = fresh_sentence(c.text);
     EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
     EXPECT_EQ(s.pauses, c.pauses) << c.text;
+    EXPECT_TRUE(s.end_at_last_word) << c.text;
   }
 }
 

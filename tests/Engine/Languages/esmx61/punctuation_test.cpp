@@ -145,6 +145,27 @@ TEST_F(MexicanPunctuation, ACommaBreaksAtOnceOnlyWhereEachProgramSays) {
       if (!mexican) std::swap(in_, castilian_);
     }
   }
+  // The comma left to the comma rules marks the end of the word before it,
+  // after a closing quotation mark as well as right after the word.
+  const struct {
+    const char* text;  // Windows-1252
+    int word_start, word_end, comma;
+  } left_to_phrasing[] = {{"si, no", 0, 2, 2}, {"\xabsi\xbb, no", 1, 3, 4}, {"\"si\", no", 1, 3, 4}};
+  for (const auto& c : left_to_phrasing) {
+    lay(c.text, false);
+    {
+      rvm::LangScope scope(&rvm_lang_esmx61);
+      const int16_t one = 1;
+      lpta_rpta_loadp(in_, pvv::at(ptr_cell(6, after(c.word_start))), pvv::at(ptr_cell(7, after(c.word_end))));
+      ASSERT_EQ(insert_2pt_i(in_, eses61::kWord, 1, reinterpret_cast<const uint8_t*>(&one), 0), 0) << c.text;
+    }
+    set_global("pending_phrase_break", 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_mx("punctuation", ptr_cell(0, after(c.comma)), ptr_cell(1, after(c.comma + 1))), 0) << c.text;
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(global("pending_phrase_break"), 0) << c.text;
+    EXPECT_TRUE(rvm::in_stream(in_, after(c.word_end), eses61::kIntonPhr)) << c.text;
+  }
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ struct ItalianTones {
             {"INTON_POS_4", 4},    {"synth_mode", 5},     {"first_high_pending", 1}, {"high_peak_placed", 0},
             {"postnuc_scale", 25}};
   }
-  static std::vector<const char*> nucleus_start_names() { return {"ac_nuc_ptr"}; }
-  static std::vector<const char*> nucleus_end_names() { return {}; }
+  // The acoustic nucleus's end, which the phrase tone compares with the
+  // phrase's end.
+  static std::vector<const char*> nucleus_start_names() { return {}; }
+  static std::vector<const char*> nucleus_end_names() { return {"ac_nuc_ptr"}; }
 };
 
 // A phrase laid on the chart: syllables of phones under words under one
@@ -266,17 +268,25 @@ TEST_F(Tones, ThePhraseToneAndTheBoundaryTone) {
   const auto& la = words_[1].sylls[1];
   ASSERT_EQ(run("ital_phrase_tone"), 0);
   EXPECT_EQ(take(), (std::vector<Target>{{la.nuc_start, 75, 110}, {la.nuc_start, 99, 120}}));
-  // A low phrase tone before a strong break: -25, and a low boundary -35.
+  // A low phrase tone before a strong break: -25, and a low boundary -35;
+  // late (85) where the word's vowel ends the phrase, earlier (55) where a
+  // consonant other than a nasal follows it.
   lay({il(), parla()}, ".", "l", "lb", 3);
   set("nuc_tone_code", 2);
   at(1, 1, 4);
   const uint32_t a = words_[1].sylls[1].nuc_start;
   ASSERT_EQ(run("ital_phrase_tone"), 0);
-  EXPECT_EQ(take(), (std::vector<Target>{{a, 55, -25}, {a, 99, -35}}));
+  EXPECT_EQ(take(), (std::vector<Target>{{a, 85, -25}, {a, 99, -35}}));
   // Not the word's last syllable: nothing, and a failure.
   at(1, 0, 4);
   EXPECT_NE(run("ital_phrase_tone"), 0);
   EXPECT_TRUE(take().empty());
+  lay({parla(), il()}, ".", "l", "lb", 3);
+  set("nuc_tone_code", 2);
+  at(1, 0, 4);
+  const uint32_t i = words_[1].sylls[0].nuc_start;
+  ASSERT_EQ(run("ital_phrase_tone"), 0);
+  EXPECT_EQ(take().front(), (Target{i, 55, -25}));
 }
 
 // The phrase's first F0: without a nucleus a little above the first
