@@ -10,7 +10,9 @@
 // ends a word (block_word_end); by default the program's end_of_word
 // rule says; what a separator does (block_separator); by default
 // nothing; and whether a lone vowel without a digit takes the primary
-// stress (block_lone_vowel_primary); by default it does.
+// stress (block_lone_vowel_primary); by default it does. A reader whose
+// use-list names next_vowel has its stress digits read the phones up to
+// the next vowel while its language is in force.
 #pragma once
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -36,6 +38,53 @@ inline void close_gap(rvm::Rule& r, int32_t s, uint32_t at, uint32_t chart_left)
   if (!rvm::is_mark(x)) return;
   while (rvm::is_mark(x) && x != chart_left) x = r.step(x, s, rvm::leftwards);
   if (rvm::is_token(x)) remove_mark(r, s, at);
+}
+
+// What close_gap does at every position from `from` up to `to` (one
+// that closes leaves the stream, so the next is found first).
+inline void close_gaps(rvm::Rule& r, int32_t s, uint32_t from, uint32_t to, uint32_t chart_left) {
+  for (uint32_t at = from, n = 0; at != 0 && at != to && n < 4096; ++n) {
+    if (!r.on_stream(at, s)) return;
+    const uint32_t after = r.step(at, s);
+    close_gap(r, s, at, chart_left);
+    at = after;
+  }
+}
+
+// Whether a stress digit makes the phones up to the next vowel itself
+// (the French programs, whose reader names the rule that does it) or
+// waits for the next vowel the walk makes.
+template <class U>
+bool digit_reads_to_vowel(rvm::Rule& r, const U& u) {
+  if constexpr (requires { u.next_vowel; }) return u.language.get(r) == u.french.get(r);
+  return false;
+}
+
+// The stress digit just passed (kept in the scratch token), which ends at
+// `after`, read the French way: its stress goes at once to the phones up
+// to and with the next vowel, which must come before the block ends (a
+// digit with no vowel after it, or another digit next, refuses the
+// block); `next` is then where the walk goes on, after that vowel's
+// symbol.
+template <class U>
+bool digit_to_vowel(rvm::Rule& r, const U& u, rvm::PtrVar after, rvm::PtrVar next, rvm::ShortVar pending,
+                    rvm::ShortVar primary, rvm::ShortVar spare) {
+  if constexpr (requires { u.next_vowel; }) {
+    const rvm::PtrVar vowel_end = r.ptr_local();
+    next.set(r, after.get());
+    if (!r.call(u.next_vowel, next, vowel_end, next)) return false;
+    u.vowel_count.set(r, static_cast<int16_t>(u.vowel_count.get(r) + 1));
+    r.call(u.token_to_number, u.scratch, u.number);
+    if (u.number.get(r) > block_max_stress(r, u)) return false;
+    pending.set(r, u.number.get(r));
+    r.call(u.mark_syll, after, vowel_end, pending, primary, spare);
+    // Where the digit and the quotes made no phone, the marks close up
+    // as the walk closes its own.
+    close_gaps(r, u.phone, after.get(), vowel_end.get(), u.chart_start.get(r));
+    return true;
+  } else {
+    return false;
+  }
 }
 
 template <class U>
@@ -119,6 +168,10 @@ bool read(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar open, rvm::Pt
     next.set(r, sym_end.get());
     if (r.scan(cur, u.inp, rvm::rightwards) && r.text(u.separator)) {
       if (!block_separator(r, u, cur, sym_end)) return invalid();
+    } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit) && digit_reads_to_vowel(r, u)) {
+      r.over_token();
+      r.keep_token(u.scratch);
+      if (!digit_to_vowel(r, u, sym_end, next, pending, primary, spare)) return invalid();
     } else if (r.scan(cur, u.inp, rvm::rightwards) && r.is(u.digit)) {
       // A stress digit belongs to the next vowel.
       r.over_token();

@@ -27,9 +27,11 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
 
 // The speech stage's constants: yes and no, synthesis on and off, zero,
 // the syllable's places in its phrase and towards the word's most
-// stressed syllable, the phrase classes, the tone kinds, and the kinds
+// stressed syllable, the phrase classes, the tone kinds, the kinds
 // and shortest lengths of a duration on the Ms stream (a plain segment
-// 0, a transition 1, a burst 2; 3 ms and 1 ms).
+// 0, a transition 1, a burst 2; 3 ms and 1 ms), and the stress a word
+// needs to carry its phrase's nucleus (2: left at 0, any word of a phrase
+// with a nuclear tone would carry it).
 #define SPEECH_CONSTANT_USES(X)                  \
   X(Short, c_yes, "const_yes")                   \
   X(Short, c_no, "const_no")                     \
@@ -57,7 +59,8 @@ RVM_USES(InitLangUses, INIT_LANG_USES);
   X(Short, seg_trans, "kind_transition")         \
   X(Short, seg_burst, "kind_burst")              \
   X(Short, seg_min, "seg_min_dur")               \
-  X(Short, trans_min, "trans_min_dur")
+  X(Short, trans_min, "trans_min_dur")          \
+  X(Short, nucleus_threshold, "nucl_stress_threshold")
 
 #define SET_FREN_USES(X)                       \
   X(Short, france, "dialect_france")           \
@@ -117,7 +120,8 @@ bool set_fren_global_constants(rvm::Rule& r, const SetFrenUses& u) {
                     {&u.sp_tonic, 2}, {&u.sp_post1, 3}, {&u.sp_post2, 4}, {&u.cl_comma, 1}, {&u.cl_paren, 2},
                     {&u.cl_period, 13}, {&u.cl_question, 14}, {&u.cl_exclam, 16}, {&u.cl_wh, 26},
                     {&u.cl_alt, 27}, {&u.tone_none, 0}, {&u.tone_h, 2}, {&u.tone_l, 3}, {&u.seg_plain, 0},
-                    {&u.seg_trans, 1}, {&u.seg_burst, 2}, {&u.seg_min, 3}, {&u.trans_min, 1}};
+                    {&u.seg_trans, 1}, {&u.seg_burst, 2}, {&u.seg_min, 3}, {&u.trans_min, 1},
+                    {&u.nucleus_threshold, 2}};
   for (const auto& c : kConstants) c.global->set(r, c.value);
   // The schema's own constants: the syllable parts the acoustic driver
   // walks (onset 0, nucleus 1, coda 2: left all 0, every phone took the

@@ -129,8 +129,14 @@ RVM_USES(PrintHookUses, PRINT_HOOK_USES);
   X(Rule, mark_syll, "mark_spr_syll_vals")         \
   X(Rule, delete_invalid, "delete_invalid_SPR")
 // The French programs' start stores the mode of a block a user's
-// dictionary entry gives.
-#define HANDLE_SPR_USES(X) HANDLE_SPR_STEPS_USES(X) X(Short, from_dictionary, "spr_in_dict")
+// dictionary entry gives, and their stress digits read the phones up to
+// the next vowel themselves while French is in force.
+#define HANDLE_SPR_USES(X)                       \
+  HANDLE_SPR_STEPS_USES(X)                       \
+  X(Short, from_dictionary, "spr_in_dict")       \
+  X(Short, language, "current_language")         \
+  X(Short, french, "lang_french")                \
+  X(Rule, next_vowel, "next_phone_is_vowel")
 RVM_USES(HandleSprUses, HANDLE_SPR_USES);
 // A program whose start stores none (Italian) takes the mode the user's
 // root dictionary hands such a block over with.
@@ -198,7 +204,10 @@ bool next_phone_is_vowel(Rule& r, const NextVowelUses& u, PtrVar p, PtrVar e1, P
 
 }  // namespace
 
-RVM_SHARED_AS(handle_SPR, handle_SPR<HandleSprUses>);
+// Two more local cells than the common walk: the digit's span and its
+// vowel's end.
+RVM_SHARED_DECL(handle_SPR);
+constexpr ::rvm::SharedRule handle_SPR_rule = ::rvm::shared_rule<handle_SPR<HandleSprUses>, 10>("handle_SPR");
 namespace fixed_mode {
 RVM_SHARED_AS(handle_SPR, handle_SPR<FixedModeSprUses>);
 }  // namespace fixed_mode

@@ -112,6 +112,37 @@ TEST_F(IntonationDriver, APhrasesSetUpKeepsAQuestionsTones) {
   EXPECT_GT(word("f0_wind"), 0);  // the voice's window, from the word's voice record
 }
 
+// A French phrase has a nucleus only when its nuclear tone is set after
+// the stress pass made it none: a quoted question before a reporting
+// clause, ended again by the clause (nuclear L), whose emphasised word is
+// stressed past the threshold. The emphasis gives it the accent L+H*, so
+// the phrase's set-up finds that word as its nucleus, of kind 5 and
+// emphatic; the sentence is then spoken through the nuclear tones with no
+// rule left unbuilt.
+TEST_F(IntonationDriver, AnEmphasisedWordOfAQuestionBeforeAReportingClauseIsItsNucleus) {
+  const Spoken s = speak("`4 Tu viens ? dit-il.");
+  SCOPED_TRACE(shown(s));
+  for (const char* rule : {"nucl_f0", "nucl_low_high_star_tone", "fren_nucl_low_high_star_tone", "phrase_tone"})
+    EXPECT_EQ(s.log.find(std::string("the rule ") + rule + " is not built"), std::string::npos) << rule;
+  rvm::LangScope scope(program_->lang);
+  const std::vector<uint32_t> phrases = chart_tokens("inton_phr"), words = chart_tokens("word");
+  ASSERT_EQ(phrases.size(), 2u);
+  ASSERT_EQ(words.size(), 4u);
+  EXPECT_EQ(token_value(phrases[0], "inton_phr", "nuc_tone"), "L");
+  EXPECT_EQ(token_field(words[1], "word", "stress_level"), 4);
+  EXPECT_EQ(token_value(words[1], "word", "acc_valu"), "lhs");
+  set_ptr("phrase_start_ptr", rvm::tok_left(phrases[0]));
+  set_ptr("phrase_end_ptr", rvm::tok_right(phrases[0]));
+  set_global("syll_inton_pos", 0);
+  set_global("word_inton_pos", 0);
+  EXPECT_EQ(global("nucl_stress_threshold"), 2);
+  ASSERT_EQ(run("init_nuclwrd_vars"), 0);
+  EXPECT_EQ(ptr("nucl_word_ptr"), rvm::tok_left(words[1]));
+  EXPECT_EQ(global("nucl_accent_kind"), 5);  // lhs
+  EXPECT_EQ(global("nucl_is_emphatic"), 1);
+  EXPECT_EQ(global("syll_inton_pos"), 0) << "its syllables before the nucleus stay prenuclear";
+}
+
 // The French boundary tone is the phrase tone's: the hook draws nothing.
 TEST_F(IntonationDriver, TheBoundaryToneHookIsEmpty) {
   speak("Tu viens ?");

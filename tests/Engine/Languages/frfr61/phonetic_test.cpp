@@ -62,6 +62,12 @@ TEST_F(Blocks, ABlockIsReadWholeOrRefusedWhole) {
       {"[so']", "-"},
       {"[pst]", "-"},
       {"[ba", "-"},
+      // A stress digit makes the phones up to the next vowel at once; a
+      // digit with no vowel after it, or another digit next, refuses the
+      // block, though its one vowel would be taken without the digit.
+      {"[ba1t]", "-"},
+      {"[ba1]", "-"},
+      {"[b12a]", "-"},
   };
   for (const auto& c : cases) EXPECT_EQ(read("handle_SPR", c.text, true), c.phones) << c.text;
 }

@@ -544,7 +544,7 @@ TEST_F(FrenchPhonology, FunctionWordsThroughTheSentenceLoop) {
   EXPECT_EQ(said("ils sont"), "i l / s o~");
   EXPECT_EQ(said("et un"), "e / oe~");
   EXPECT_EQ(said("les `[a1mi]"), "l e z / a m i");
-  EXPECT_EQ(said("les `[Sa1]"), "l e / S a");
+  EXPECT_EQ(said("les `[S1a]"), "l e / S a");
   // The next word's first letter decides while it has no phones yet.
   EXPECT_EQ(said("bon ami"), "b c n / ");
   EXPECT_EQ(said("un ami"), "oe~ n / ");
