@@ -233,6 +233,10 @@ TEST(WordSegmentation, EnglishCuts) {
       // leaves out, are pieces through the frequency list.
       {"boyscout", 1, "boy scout"},
       {"passwordreset", 1, "password reset"},
+      // Names and rare words on the whole-word list, which the search would
+      // cut into a spelled letter and a sayable rest, stay whole.
+      {"kwashiorkor", 0, ""},
+      {"Hameln", 0, ""},
       {"thank", 0, ""},       // a known word
       {"thanked", 0, ""},     // a known word with a regular ending
       {"bcdfg", 0, ""},       // no vowel
@@ -254,6 +258,7 @@ TEST(WordSegmentation, EnglishCuts) {
   // The checked compounds are the dialect's own.
   char out[64];
   EXPECT_EQ(kavro_wordseg_english("afterimage", 10, 1, out, sizeof out), 0);
+  EXPECT_EQ(kavro_wordseg_english("kwashiorkor", 11, 1, out, sizeof out), 0);
 }
 
 TEST(WordSegmentation, CheckedCompoundReadings) {
