@@ -283,6 +283,7 @@ TEST(WordSegmentation, CheckedCompoundReadings) {
   for (const char* other : {"thankyou", "afterimag", "afterimages", "after-image", ""})
     EXPECT_EQ(kavro_wordseg_reference(other, std::strlen(other), 0, &rule, &verified), 0) << other;
   EXPECT_EQ(kavro_wordseg_reference("afterimage", 10, 1, &rule, &verified), 0);
+  EXPECT_EQ(kavro_wordseg_reference("goatskin", 8, 1, &rule, &verified), 1);  // the UK list's own
   // Under UK English the word is no checked compound and stays whole.
   EXPECT_EQ(segment("afterimage", 1, 0, {}, &fake_reader, false, 0x10001).text, "afterimage");
   // A checked compound whose parts the rules cannot read stays whole too.

@@ -1,7 +1,9 @@
 #include "Engine/Command/generation/rules_render.h"
+#include "Engine/Text/word_segmentation.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -50,6 +52,29 @@ TEST(WordReader, WhatIsNotOneWordIsRefused) {
   char out[8];
   EXPECT_EQ(kavro61::word_reader(0x10000, nullptr, 1, out, sizeof out, &n), -1);
   EXPECT_EQ(kavro61::word_reader(0x10000, "a", 1, nullptr, 0, &n), -1);
+}
+
+// With the rules as the reader, a glued word becomes one block of its
+// parts' syllables, stressed on the first part, which the rules take back.
+TEST(WordReader, AGluedWordBecomesOneBlockOfItsParts) {
+  const kavro_wordseg_options options{1, 0, nullptr, 0, &kavro61::word_reader, nullptr, nullptr, 0};
+  const kavro_wordseg_options previous = kavro_wordseg_options_scope(&options);
+  const std::string in = "passwordreset";
+  auto* t = static_cast<char*>(std::malloc(in.size() + 1));
+  auto* o = static_cast<int64_t*>(std::malloc((in.size() + 1) * sizeof(int64_t)));
+  std::memcpy(t, in.c_str(), in.size() + 1);
+  for (std::size_t i = 0; i <= in.size(); ++i) o[i] = static_cast<int64_t>(i);
+  std::size_t n = in.size();
+  EXPECT_EQ(wordseg_input(&t, &o, &n, 0x10000, nullptr, 0), 0);
+  const std::string out(t, n);
+  std::free(t);
+  std::free(o);
+  kavro_wordseg_options_scope(&previous);
+  EXPECT_EQ(out.substr(0, 4), "`[.1") << out;
+  EXPECT_EQ(out.find(".1", 4), std::string::npos) << "one primary stress: " << out;
+  EXPECT_NE(out.find(".2"), std::string::npos) << out;
+  EXPECT_EQ(out.find(' '), std::string::npos) << out;
+  EXPECT_EQ(out.back(), ']') << out;
 }
 
 }  // namespace
