@@ -103,7 +103,8 @@ std::vector<VerifiedCompound> read_verified(const char* begin, const char* end) 
       f[k] = line.substr(p, q - p);
       p = q + 1;
     }
-    const std::size_t cut = f[1].empty() ? 0 : static_cast<std::size_t>(std::strtoul(std::string(f[1]).c_str(), nullptr, 10));
+    const std::size_t cut =
+        f[1].empty() ? 0 : static_cast<std::size_t>(std::strtoul(std::string(f[1]).c_str(), nullptr, 10));
     // A row the cut does not fit is a broken file: it must not cut words.
     if (k < 4 || cut == 0 || cut >= f[0].size()) std::abort();
     v.push_back({std::string(f[0]), cut, "`" + std::string(f[2]), "`" + std::string(f[3])});
@@ -112,10 +113,13 @@ std::vector<VerifiedCompound> read_verified(const char* begin, const char* end) 
 }
 
 const VerifiedCompound* verified_compound(std::string_view w, bool uk) {
-  static const std::vector<VerifiedCompound> us = read_verified(pv_wordseg_verified_enus_begin, pv_wordseg_verified_enus_end);
-  static const std::vector<VerifiedCompound> gb = read_verified(pv_wordseg_verified_engb_begin, pv_wordseg_verified_engb_end);
+  static const std::vector<VerifiedCompound> us =
+      read_verified(pv_wordseg_verified_enus_begin, pv_wordseg_verified_enus_end);
+  static const std::vector<VerifiedCompound> gb =
+      read_verified(pv_wordseg_verified_engb_begin, pv_wordseg_verified_engb_end);
   const std::vector<VerifiedCompound>& v = uk ? gb : us;
-  auto it = std::lower_bound(v.begin(), v.end(), w, [](const VerifiedCompound& c, std::string_view x) { return c.word < x; });
+  auto it = std::lower_bound(v.begin(), v.end(), w,
+                             [](const VerifiedCompound& c, std::string_view x) { return c.word < x; });
   return it != v.end() && it->word == w ? &*it : nullptr;
 }
 
@@ -324,7 +328,8 @@ int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* ou
   const bool roman = w.find_first_not_of("ivxlc") == std::string::npos || w.rfind("mc", 0) == 0;
   if (!ton) {
     if (!has_vowel(w) || roman) return 0;
-    if (listed(whole_words(uk != 0), w) || word_piece(w) || known_stem(w) || inflected_known(w) || derived_word(w)) return 0;
+    if (listed(whole_words(uk != 0), w) || word_piece(w) || known_stem(w) || inflected_known(w) || derived_word(w))
+      return 0;
     if (sayable(w) && !(n >= 6 && two_parts(w))) return 0;
   }
   // Shortest-path choice over the cut points: P piece costs, S spelled-letter costs.
