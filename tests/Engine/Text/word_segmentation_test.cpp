@@ -1,5 +1,6 @@
 #include "Engine/Text/word_segmentation.h"
 
+#include "Engine/Text/spr_notation.h"
 #include "Engine/Text/text_pipeline.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -288,6 +291,51 @@ TEST(WordSegmentation, CheckedCompoundReadings) {
   EXPECT_EQ(segment("afterimage", 1, 0, {}, &fake_reader, false, 0x10001).text, "afterimage");
   // A checked compound whose parts the rules cannot read stays whole too.
   EXPECT_EQ(segment("afterimage", 1, 0, {}, nullptr).text, "afterimage");
+}
+
+// Every row of the lists as shipped: a checked compound is found, cut where
+// it was checked, and both its readings are blocks the dialect's phonetic
+// reader takes, the checked one differing from the one it mends; a whole
+// word is never cut.
+TEST(WordSegmentation, TheShippedListsHoldTogether) {
+  for (const int uk : {0, 1}) {
+    const std::string code = uk != 0 ? "engb" : "enus";
+    std::ifstream verified(std::string(PV_TEXT_DATA) + "/wordseg_verified_" + code + ".tsv");
+    ASSERT_TRUE(verified) << code;
+    int rows = 0;
+    for (std::string line; std::getline(verified, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string word, rule, checked;
+      std::size_t cut = 0;
+      ASSERT_TRUE(fields >> word >> cut >> rule >> checked) << line;
+      ++rows;
+      const char* rule_reading = nullptr;
+      const char* verified_reading = nullptr;
+      ASSERT_EQ(kavro_wordseg_reference(word.c_str(), word.size(), uk, &rule_reading, &verified_reading), 1) << word;
+      EXPECT_EQ(rule_reading, "`" + rule) << word;
+      EXPECT_EQ(verified_reading, "`" + checked) << word;
+      EXPECT_NE(rule, checked) << word;
+      char out[64];
+      ASSERT_EQ(kavro_wordseg_english(word.c_str(), word.size(), uk, out, sizeof out), 1) << word;
+      EXPECT_EQ(out, word.substr(0, cut) + " " + word.substr(cut)) << word;
+      for (const char* block : {rule_reading, verified_reading}) {
+        kavro_english_phone* phones = nullptr;
+        std::size_t count = 0, error = 0;
+        EXPECT_EQ(pv::text::parse_english(block, std::strlen(block), &phones, &count, &error, uk), 0)
+            << word << " " << block << " at " << error;
+        std::free(phones);
+      }
+    }
+    EXPECT_GT(rows, 0) << code;
+    std::ifstream whole(std::string(PV_TEXT_DATA) + "/wordseg_" + code + "_words.txt");
+    ASSERT_TRUE(whole) << code;
+    for (std::string word; std::getline(whole, word);) {
+      if (word.empty() || word[0] == '#') continue;
+      char out[128];
+      EXPECT_EQ(kavro_wordseg_english(word.c_str(), word.size(), uk, out, sizeof out), 0) << word << ": " << out;
+    }
+  }
 }
 
 TEST(WordSegmentation, UnicodeClassesAndFolding) {
