@@ -18,6 +18,10 @@ PV_TEXT_BLOB(pv_wordseg_known, "wordseg_known.txt")
 PV_TEXT_BLOB(pv_wordseg_pieces, "wordseg_pieces.txt")
 PV_TEXT_BLOB(pv_wordseg_categories, "wordseg_categories.tsv")
 PV_TEXT_BLOB(pv_wordseg_casefolds, "wordseg_casefolds.tsv")
+PV_TEXT_BLOB(pv_wordseg_verified_enus, "wordseg_verified_enus.tsv")
+PV_TEXT_BLOB(pv_wordseg_verified_engb, "wordseg_verified_engb.tsv")
+PV_TEXT_BLOB(pv_wordseg_enus_word, "wordseg_enus_words.txt")
+PV_TEXT_BLOB(pv_wordseg_engb_word, "wordseg_engb_words.txt")
 
 namespace {
 
@@ -46,6 +50,77 @@ const WordSet& known_words() {
 const WordSet& pieces() {
   static const WordSet s = read_set(pv_wordseg_pieces_begin, pv_wordseg_pieces_end);
   return s;
+}
+
+// The lines of a list file, sorted byte-wise for binary search ("#" lines
+// are comments).
+std::vector<std::string_view> read_sorted(const char* begin, const char* end) {
+  std::vector<std::string_view> v;
+  std::string_view all(begin, static_cast<std::size_t>(end - begin));
+  std::size_t p = 0;
+  while (p < all.size()) {
+    std::size_t e = all.find('\n', p);
+    if (e == std::string_view::npos) e = all.size();
+    const std::string_view line = all.substr(p, e - p);
+    if (!line.empty() && line[0] != '#' && line[0] != '\0') v.push_back(line);
+    p = e + 1;
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+bool listed(const std::vector<std::string_view>& v, std::string_view w) {
+  return std::binary_search(v.begin(), v.end(), w);
+}
+
+// Names and rare words of a dialect that look glued but are one word.
+const std::vector<std::string_view>& whole_words(bool uk) {
+  static const std::vector<std::string_view> us = read_sorted(pv_wordseg_enus_word_begin, pv_wordseg_enus_word_end);
+  static const std::vector<std::string_view> gb = read_sorted(pv_wordseg_engb_word_begin, pv_wordseg_engb_word_end);
+  return uk ? gb : us;
+}
+
+// A compound whose cut and reading were checked by ear: the rules' reading
+// of the whole word when it was checked, and the reading of its parts.
+struct VerifiedCompound {
+  std::string word;
+  std::size_t cut;
+  std::string rule_reading;
+  std::string verified_reading;
+};
+
+// Rows "word TAB cut TAB rule reading TAB verified reading", the readings
+// written as blocks without their backquote.
+std::vector<VerifiedCompound> read_verified(const char* begin, const char* end) {
+  std::vector<VerifiedCompound> v;
+  for (std::string_view line : read_sorted(begin, end)) {
+    std::string_view f[4];
+    std::size_t p = 0;
+    int k = 0;
+    for (; k < 4 && p <= line.size(); ++k) {
+      std::size_t q = line.find('\t', p);
+      if (q == std::string_view::npos) q = line.size();
+      f[k] = line.substr(p, q - p);
+      p = q + 1;
+    }
+    const std::size_t cut =
+        f[1].empty() ? 0 : static_cast<std::size_t>(std::strtoul(std::string(f[1]).c_str(), nullptr, 10));
+    // A row the cut does not fit is a broken file: it must not cut words.
+    if (k < 4 || cut == 0 || cut >= f[0].size()) std::abort();
+    v.push_back({std::string(f[0]), cut, "`" + std::string(f[2]), "`" + std::string(f[3])});
+  }
+  return v;
+}
+
+const VerifiedCompound* verified_compound(std::string_view w, bool uk) {
+  static const std::vector<VerifiedCompound> us =
+      read_verified(pv_wordseg_verified_enus_begin, pv_wordseg_verified_enus_end);
+  static const std::vector<VerifiedCompound> gb =
+      read_verified(pv_wordseg_verified_engb_begin, pv_wordseg_verified_engb_end);
+  const std::vector<VerifiedCompound>& v = uk ? gb : us;
+  auto it = std::lower_bound(v.begin(), v.end(), w,
+                             [](const VerifiedCompound& c, std::string_view x) { return c.word < x; });
+  return it != v.end() && it->word == w ? &*it : nullptr;
 }
 
 constexpr std::array<std::string_view, 7> kEndings = {"ings", "ing", "ers", "er", "ed", "es", "s"};
@@ -228,7 +303,6 @@ kavro_wordseg_options kavro_wordseg_options_scope(const kavro_wordseg_options* o
 }
 
 int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* out, std::size_t out_size) {
-  (void)uk;  // both dialects share the lists built so far
   if (word == nullptr || out == nullptr || out_size == 0 || length > 32) return -1;
   std::string w(word, length);
   for (char& c : w) {
@@ -237,6 +311,14 @@ int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* ou
   }
   const std::size_t n = w.size();
   if (n < 2) return 0;
+  // A compound checked by ear is cut where it was checked, whatever the
+  // tests below would say of it.
+  if (const VerifiedCompound* v = verified_compound(w, uk != 0)) {
+    const std::string parts = w.substr(0, v->cut) + " " + w.substr(v->cut);
+    if (parts.size() + 1 > out_size) return -1;
+    std::memcpy(out, parts.c_str(), parts.size() + 1);
+    return 1;
+  }
   // Ton quantities ("metrictons") are always searched.
   bool ton = false;
   if (word[0] >= 'a' && word[0] <= 'z') {
@@ -246,7 +328,8 @@ int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* ou
   const bool roman = w.find_first_not_of("ivxlc") == std::string::npos || w.rfind("mc", 0) == 0;
   if (!ton) {
     if (!has_vowel(w) || roman) return 0;
-    if (word_piece(w) || known_stem(w) || inflected_known(w) || derived_word(w)) return 0;
+    if (listed(whole_words(uk != 0), w) || word_piece(w) || known_stem(w) || inflected_known(w) || derived_word(w))
+      return 0;
     if (sayable(w) && !(n >= 6 && two_parts(w))) return 0;
   }
   // Shortest-path choice over the cut points: P piece costs, S spelled-letter costs.
@@ -301,6 +384,21 @@ int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* ou
   for (const std::string& p : parts) joined += (joined.empty() ? "" : " ") + p;
   if (joined.size() + 1 > out_size) return -1;
   std::memcpy(out, joined.c_str(), joined.size() + 1);
+  return 1;
+}
+
+int kavro_wordseg_reference(const char* word, std::size_t length, int uk, const char** rule_reading,
+                            const char** verified_reading) {
+  if (word == nullptr || length == 0 || length > 32) return 0;
+  std::string w(word, length);
+  for (char& c : w) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c < 'a' || c > 'z') return 0;
+  }
+  const VerifiedCompound* v = verified_compound(w, uk != 0);
+  if (v == nullptr) return 0;
+  if (rule_reading != nullptr) *rule_reading = v->rule_reading.c_str();
+  if (verified_reading != nullptr) *verified_reading = v->verified_reading.c_str();
   return 1;
 }
 
@@ -516,20 +614,60 @@ std::string without_syllable_marks(std::string_view b) {
   return r;
 }
 
-// The rules already read the whole word with the phones of the parts.
-bool native_matches(int32_t dialect, const char* w, std::size_t n, std::string_view parts) {
-  std::string whole, joined;
-  if (!read_block(dialect, w, n, &whole)) return false;
+// Two or more parts, each of at least two lower-case ASCII letters.
+bool wordseg_only_words(std::string_view parts) {
+  std::size_t count = 0, p = 0;
+  while (p <= parts.size()) {
+    std::size_t q = parts.find(' ', p);
+    if (q == std::string_view::npos) q = parts.size();
+    if (q - p < 2) return false;
+    for (std::size_t k = p; k < q; ++k)
+      if (parts[k] < 'a' || parts[k] > 'z') return false;
+    ++count;
+    p = q + 1;
+  }
+  return count >= 2;
+}
+
+// One block from the rules' blocks of the parts, the word's stress on the
+// first part: the first primary syllable of every later part is made
+// secondary.
+bool wordseg_compound_spr(int32_t dialect, std::string_view parts, std::string* out) {
+  if (!wordseg_only_words(parts)) return false;
+  std::string result = "`[";
   std::size_t p = 0;
+  bool first = true;
   while (p <= parts.size()) {
     std::size_t q = parts.find(' ', p);
     if (q == std::string_view::npos) q = parts.size();
     std::string block;
     if (!read_block(dialect, parts.data() + p, q - p, &block)) return false;
-    joined += block.substr(2, block.size() - 3);
+    std::string inside = block.substr(2, block.size() - 3);
+    if (!first) {
+      const std::size_t stress = inside.find(".1");
+      if (stress != std::string::npos) inside[stress + 1] = '2';
+    }
+    result += inside;
+    first = false;
     p = q + 1;
   }
-  return without_syllable_marks(whole.substr(2, whole.size() - 3)) == without_syllable_marks(joined);
+  result += ']';
+  if (result.size() >= 8191) return false;
+  *out = std::move(result);
+  return true;
+}
+
+// The rules read the whole word as the given block.
+bool wordseg_native_is(int32_t dialect, const char* w, std::size_t n, std::string_view block) {
+  std::string whole;
+  return read_block(dialect, w, n, &whole) && whole == block;
+}
+
+// The rules read the whole word with the phones of the block, whatever
+// its syllables and stress.
+bool wordseg_native_matches(int32_t dialect, const char* w, std::size_t n, std::string_view block) {
+  std::string whole;
+  return read_block(dialect, w, n, &whole) && without_syllable_marks(whole) == without_syllable_marks(block);
 }
 
 bool marker_inside(int64_t first, int64_t end, const int64_t* markers, std::size_t count) {
@@ -680,16 +818,30 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
       for (std::size_t k = s; k < e; ++k)
         ascii = ascii && static_cast<unsigned char>(t[k]) < 0x80 && (byte_category(t[k]) & (kLower | kUpper)) != 0;
       std::string whole;
-      const bool counts = ascii && kavro_wordseg_english(w, wn, dialect == 0x10001, parts, sizeof parts) == 1 &&
+      const bool uk = dialect == 0x10001;
+      const bool counts = ascii && kavro_wordseg_english(w, wn, uk ? 1 : 0, parts, sizeof parts) == 1 &&
                           (has_lower(t, s, e, false) || read_block(dialect, w, wn, &whole));
-      // The parts are handed on as words, each read with its own stress
-      // (a word's block from the rules carries no syllables to join), unless
-      // the rules already read the whole word with the parts' phones.
       if (counts) {
-        if (native_matches(dialect, w, wn, parts))
+        const char* rule_reading = nullptr;
+        const char* verified_reading = nullptr;
+        const bool verified = kavro_wordseg_reference(w, wn, uk ? 1 : 0, &rule_reading, &verified_reading) == 1;
+        std::string block;
+        if (wordseg_compound_spr(dialect, parts, &block)) {
+          // A checked compound is read as checked only while the rules
+          // still misread the word as they did then and its parts as they
+          // did then; a rule mended since reads it itself.
+          if (verified && !(wordseg_native_is(dialect, w, wn, rule_reading) && block == verified_reading))
+            copy();
+          else if (wordseg_native_matches(dialect, w, wn, block))
+            copy();
+          else
+            replace(block);
+        } else if (verified || wordseg_only_words(parts)) {
+          // Words the rules cannot read part by part are theirs to read whole.
           copy();
-        else
+        } else {
           replace(parts);
+        }
         continue;
       }
     }

@@ -48,6 +48,13 @@ int wordseg_input(char** text, int64_t** offsets, std::size_t* length, int32_t d
 // separated by blanks, 0 not cut, -1 bad argument or out too small.
 int kavro_wordseg_english(const char* word, std::size_t length, int uk, char* out, std::size_t out_size);
 
+// 1 when the word (1..32 ASCII letters, any case) is a compound of the
+// dialect whose cut was checked by ear, with the rules' reading of the
+// whole word when it was checked and the reading of its parts (phonetic
+// blocks, NUL-terminated, valid for the life of the process); else 0.
+int kavro_wordseg_reference(const char* word, std::size_t length, int uk, const char** rule_reading,
+                            const char** verified_reading);
+
 // 1 when the user dictionaries know the word (as it stands, folded, or as a
 // root with an English ending), else 0.
 int wordseg_dictionary(const char* word, std::size_t length, int english, int utf8, int abbreviations_off);

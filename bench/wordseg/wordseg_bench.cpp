@@ -1,5 +1,6 @@
 // The word-segmentation step alone (both switches on, US English, no rule
-// program to read the parts, so a cut word becomes the text of its parts)
+// program to read the parts, so a word cut into words is searched and cut
+// but left as it stands, one cut into spelled letters becomes its parts)
 // over 5,000 characters of glued text in four shapes: one word of 5,000
 // letters, which is past a cut's reach; glued words of 24 and 31 letters
 // that are sayable and so not searched; 32-letter words the cost search

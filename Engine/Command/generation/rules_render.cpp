@@ -121,11 +121,11 @@ const char* dictionary_lookup(void* set, int32_t volume, const char* key) {
 
 namespace kavro61 {
 
-// One word read by the dialect's rule program. Its phonetic printout is
-// the phones of the word, blank-separated, with "|" between words; a word
-// the rules read as one word becomes the block "`[.1...]" (the printout
-// carries no syllables, so the word is one stressed syllable run), checked
-// by the phonetic reader before it is handed back.
+// One word read by the dialect's rule program. Its text output is the
+// word's phonetic block with its syllables and stress ("`[.1Af.0tR]"),
+// around it at most the annotations the program writes (its volume): the
+// word counts as read when there is exactly one block, which the phonetic
+// reader of the language accepts.
 int word_reader(int32_t dialect, const char* word, std::size_t length, char* out, std::size_t out_size,
                 std::size_t* out_length) {
   if (word == nullptr || out == nullptr || out_length == nullptr) return -1;
@@ -142,20 +142,25 @@ int word_reader(int32_t dialect, const char* word, std::size_t length, char* out
   kavro61_worker* const owner = kavro61_worker_scope(nullptr);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, &collect, &printout);
   kavro61_worker_scope(owner);
-  if (rc != 0) return 0;
-  std::string phones;
-  for (const char c : printout) {
-    if (c == '|' || c == '[' || c == ']' || c == '`') return 0;  // more than one word, or a block of its own
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') phones += c;
+  if (rc != 0 || result.status != 0) return 0;
+  const std::size_t open = printout.find("`[");
+  if (open == std::string::npos) return 0;
+  const std::size_t close = printout.find(']', open);
+  // More than one block is more than one word (or a word the rules read
+  // as several).
+  if (close == std::string::npos || printout.find("`[", close) != std::string::npos) return 0;
+  const std::string block = printout.substr(open, close + 1 - open);
+  if (block.size() <= 3 || block.size() >= 2048) return 0;
+  if (dialect == 0x40000) {
+    if (kavro_german_lexicon_validate_spr(block.data(), block.size()) != 1) return 0;
+  } else {
+    kavro_english_phone* parsed = nullptr;
+    std::size_t count = 0, error = 0;
+    if (pv::text::parse_english(block.data(), block.size(), &parsed, &count, &error, dialect == 0x10001 ? 1 : 0) !=
+        0)
+      return 0;
+    std::free(parsed);
   }
-  if (phones.empty()) return 0;
-  const std::string block = "`[.1" + phones + "]";
-  if (block.size() >= 2048) return 0;
-  kavro_english_phone* parsed = nullptr;
-  std::size_t count = 0, error = 0;
-  if (pv::text::parse_english(block.data(), block.size(), &parsed, &count, &error, dialect == 0x10001 ? 1 : 0) != 0)
-    return 0;
-  std::free(parsed);
   *out_length = block.size();
   if (block.size() + 1 > out_size) return -2;
   std::memcpy(out, block.c_str(), block.size() + 1);

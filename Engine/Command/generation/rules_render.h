@@ -50,7 +50,8 @@ char* kavro_language_rules_text(int32_t dialect, const char* text, std::size_t l
 
 namespace kavro61 {
 // The rule program as the word segmentation's reader of one word: 1 with
-// the word's phonetic block "`[.1...]" in out (its length in *out_length),
+// the word's phonetic block "`[...]" with its syllable marks in out (its
+// length in *out_length),
 // 0 when the rules do not read it as one word, -2 when out is too small,
 // -1 for a bad argument.
 int word_reader(int32_t dialect, const char* word, std::size_t length, char* out, std::size_t out_size,

@@ -1,5 +1,6 @@
 #include "Engine/Text/word_segmentation.h"
 
+#include "Engine/Text/spr_notation.h"
 #include "Engine/Text/text_pipeline.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,7 +29,14 @@ int fake_reader(int32_t, const char* word, std::size_t length, char* out, std::s
       {"O", "`[.1o]"},        {"S", "`[.1Es]"},       {"X", "`[.1Eks]"},
       // The rules read these glued words whole: with the phones of their
       // parts (other stress), and with other phones.
-      {"youthank", "`[.1yu.0TAGk]"},                  {"thankword", "`[.1TAG.0kwxd]"}};
+      {"youthank", "`[.1yu.0TAGk]"},                  {"thankword", "`[.1TAG.0kwxd]"},
+      // Checked compounds: afterimage still misread as when it was checked,
+      // scuttlebutt read right by now, and candle read otherwise than then.
+      {"afterimage", "`[.1Af.0tR.2Y.0mXJ]"},          {"after", "`[.1Af.0tR]"},
+      {"image", "`[.1I.0mXJ]"},                       {"scuttlebutt", "`[.1skH.0Fxl.2bHt]"},
+      {"scuttle", "`[.1skH.0Fxl]"},                   {"butt", "`[.1bHt]"},
+      {"candlelight", "`[.1kAn.0dx.2lYt]"},           {"candle", "`[.1kAn.0dL]"},
+      {"light", "`[.1lYt]"}};
   const auto it = blocks.find(std::string(word, length));
   if (it == blocks.end()) return 0;
   *got = it->second.size();
@@ -83,14 +93,20 @@ TEST(WordSegmentation, InputCases) {
       {"BOXes", 1, 1, "`[.1bi.1o.1EksXz]"},
       {"CDs URLs", 1, 1, "CDs URLs"},
       {"QXs", 0, 0, "QXs"},  // Q has no block in the fixture: kept
-      // Glued words become their parts.
-      {"thankyou", 1, 0, "thank you"},
-      {"wordsegmentation", 1, 0, "word segmentation"},
+      // Glued words become one block of their parts' readings, stressed on
+      // the first part: the later parts' primary stress turns secondary.
+      {"thankyou", 1, 0, "`[.1TAGk.2yu]"},
+      {"wordsegmentation", 1, 0, "`[.1wRd.2sEg.0mEn.2te.0SXn]"},
       // Read whole with the parts' phones the word stays; read with other
       // phones it is cut.
       {"youthank", 1, 0, "youthank"},
-      {"thankword", 1, 0, "thank word"},
-      {"thankyou", 1, 1, "thank you"},
+      {"thankword", 1, 0, "`[.1TAGk.2wRd]"},
+      {"thankyou", 1, 1, "`[.1TAGk.2yu]"},
+      // A checked compound takes its checked reading only while the rules
+      // misread the whole word as then and read the parts as then.
+      {"afterimage", 1, 0, "`[.1Af.0tR.2I.0mXJ]"},
+      {"scuttlebutt", 1, 0, "scuttlebutt"},
+      {"candlelight", 1, 0, "candlelight"},
       {"thankyou", 0, 0, "thankyou"},
       // Known words and words the rules cannot read stay.
       {"thank you", 1, 0, "thank you"},
@@ -134,8 +150,8 @@ TEST(WordSegmentation, GuardedTextAndDictionaryTokensStay) {
   // A non-zero guard byte anywhere in the word keeps it whole.
   const std::string text = "thankyou iPhone";
   for (const auto& [from, to, expected] :
-       {std::tuple{0, 0, "thank you i Phone"}, std::tuple{5, 6, "thankyou i Phone"}, std::tuple{10, 11, "thank you iPhone"},
-        std::tuple{8, 9, "thank you i Phone"}}) {
+       {std::tuple{0, 0, "`[.1TAGk.2yu] i Phone"}, std::tuple{5, 6, "thankyou i Phone"},
+        std::tuple{10, 11, "`[.1TAGk.2yu] iPhone"}, std::tuple{8, 9, "`[.1TAGk.2yu] i Phone"}}) {
     std::vector<unsigned char> guard(text.size(), 0);
     for (int k = from; k < to; ++k) guard[static_cast<std::size_t>(k)] = 1;
     const kavro_wordseg_options options{1, 1, guard.data(), guard.size(), &fake_reader, nullptr, nullptr, 0};
@@ -158,7 +174,10 @@ TEST(WordSegmentation, GuardedTextAndDictionaryTokensStay) {
 }
 
 TEST(WordSegmentation, WithoutAReaderNoBlockIsMade) {
-  EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thank you OSes");
+  // Parts that are all words are left to the rules to read whole; parts
+  // with spelled letters are handed on as words.
+  EXPECT_EQ(segment("thankyou OSes", 1, 1, {}, nullptr).text, "thankyou OSes");
+  EXPECT_EQ(segment("tmpfile afterimage", 1, 0, {}, nullptr).text, "T M P file afterimage");
   EXPECT_EQ(segment("iPhoneCase", 1, 1, {}, nullptr).text, "i Phone Case");
 }
 
@@ -194,6 +213,11 @@ TEST(WordSegmentation, EnglishCuts) {
   } const cases[] = {
       {"thankyou", 1, "thank you"},
       {"metrictons", 1, "metric tons"},
+      // Checked compounds are cut where they were checked, although each is
+      // a known word the search would leave whole.
+      {"afterimage", 1, "after image"},
+      {"ScuttleButt", 1, "scuttle butt"},
+      {"candlelight", 1, "candle light"},
       // Derived words of a known stem stay whole: a short stem, a stem whose
       // past form is known although the word cuts into two pieces, a stem
       // with a doubled last letter, and y written i. Without a known past or
@@ -212,6 +236,10 @@ TEST(WordSegmentation, EnglishCuts) {
       // leaves out, are pieces through the frequency list.
       {"boyscout", 1, "boy scout"},
       {"passwordreset", 1, "password reset"},
+      // Names and rare words on the whole-word list, which the search would
+      // cut into a spelled letter and a sayable rest, stay whole.
+      {"kwashiorkor", 0, ""},
+      {"Hameln", 0, ""},
       {"thank", 0, ""},       // a known word
       {"thanked", 0, ""},     // a known word with a regular ending
       {"bcdfg", 0, ""},       // no vowel
@@ -229,6 +257,85 @@ TEST(WordSegmentation, EnglishCuts) {
   }
   char small[4];
   EXPECT_EQ(kavro_wordseg_english("thankyou", 8, 0, small, sizeof small), -1);
+  EXPECT_EQ(kavro_wordseg_english("afterimage", 10, 0, small, sizeof small), -1);
+  // The checked compounds are the dialect's own.
+  char out[64];
+  EXPECT_EQ(kavro_wordseg_english("afterimage", 10, 1, out, sizeof out), 0);
+  EXPECT_EQ(kavro_wordseg_english("kwashiorkor", 11, 1, out, sizeof out), 0);
+}
+
+TEST(WordSegmentation, CheckedCompoundReadings) {
+  struct Case {
+    const char* word;
+    const char* rule_reading;
+    const char* verified_reading;
+  } const cases[] = {
+      {"afterimage", "`[.1Af.0tR.2Y.0mXJ]", "`[.1Af.0tR.2I.0mXJ]"},
+      {"scuttlebutt", "`[.1skHt.0lX.0bXt]", "`[.1skH.0Fxl.2bHt]"},
+      {"CandleLight", "`[.1kAn.0dx.2lYt]", "`[.1kAn.0dxl.2lYt]"},
+  };
+  for (const Case& c : cases) {
+    const char* rule = nullptr;
+    const char* verified = nullptr;
+    ASSERT_EQ(kavro_wordseg_reference(c.word, std::strlen(c.word), 0, &rule, &verified), 1) << c.word;
+    EXPECT_STREQ(rule, c.rule_reading) << c.word;
+    EXPECT_STREQ(verified, c.verified_reading) << c.word;
+  }
+  const char* rule = nullptr;
+  const char* verified = nullptr;
+  for (const char* other : {"thankyou", "afterimag", "afterimages", "after-image", ""})
+    EXPECT_EQ(kavro_wordseg_reference(other, std::strlen(other), 0, &rule, &verified), 0) << other;
+  EXPECT_EQ(kavro_wordseg_reference("afterimage", 10, 1, &rule, &verified), 0);
+  EXPECT_EQ(kavro_wordseg_reference("goatskin", 8, 1, &rule, &verified), 1);  // the UK list's own
+  // Under UK English the word is no checked compound and stays whole.
+  EXPECT_EQ(segment("afterimage", 1, 0, {}, &fake_reader, false, 0x10001).text, "afterimage");
+  // A checked compound whose parts the rules cannot read stays whole too.
+  EXPECT_EQ(segment("afterimage", 1, 0, {}, nullptr).text, "afterimage");
+}
+
+// Every row of the lists as shipped: a checked compound is found, cut where
+// it was checked, and both its readings are blocks the dialect's phonetic
+// reader takes, the checked one differing from the one it mends; a whole
+// word is never cut.
+TEST(WordSegmentation, TheShippedListsHoldTogether) {
+  for (const int uk : {0, 1}) {
+    const std::string code = uk != 0 ? "engb" : "enus";
+    std::ifstream verified(std::string(PV_TEXT_DATA) + "/wordseg_verified_" + code + ".tsv");
+    ASSERT_TRUE(verified) << code;
+    int rows = 0;
+    for (std::string line; std::getline(verified, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string word, rule, checked;
+      std::size_t cut = 0;
+      ASSERT_TRUE(fields >> word >> cut >> rule >> checked) << line;
+      ++rows;
+      const char* rule_reading = nullptr;
+      const char* verified_reading = nullptr;
+      ASSERT_EQ(kavro_wordseg_reference(word.c_str(), word.size(), uk, &rule_reading, &verified_reading), 1) << word;
+      EXPECT_EQ(rule_reading, "`" + rule) << word;
+      EXPECT_EQ(verified_reading, "`" + checked) << word;
+      EXPECT_NE(rule, checked) << word;
+      char out[64];
+      ASSERT_EQ(kavro_wordseg_english(word.c_str(), word.size(), uk, out, sizeof out), 1) << word;
+      EXPECT_EQ(out, word.substr(0, cut) + " " + word.substr(cut)) << word;
+      for (const char* block : {rule_reading, verified_reading}) {
+        kavro_english_phone* phones = nullptr;
+        std::size_t count = 0, error = 0;
+        EXPECT_EQ(pv::text::parse_english(block, std::strlen(block), &phones, &count, &error, uk), 0)
+            << word << " " << block << " at " << error;
+        std::free(phones);
+      }
+    }
+    EXPECT_GT(rows, 0) << code;
+    std::ifstream whole(std::string(PV_TEXT_DATA) + "/wordseg_" + code + "_words.txt");
+    ASSERT_TRUE(whole) << code;
+    for (std::string word; std::getline(whole, word);) {
+      if (word.empty() || word[0] == '#') continue;
+      char out[128];
+      EXPECT_EQ(kavro_wordseg_english(word.c_str(), word.size(), uk, out, sizeof out), 0) << word << ": " << out;
+    }
+  }
 }
 
 TEST(WordSegmentation, UnicodeClassesAndFolding) {
