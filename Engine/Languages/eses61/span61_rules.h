@@ -369,7 +369,7 @@
   /* Sentence and phrase-building driver. */ \
   X(shared, adjust_words_in_phrase, ::eses61::phrasing::adjust_words_in_phrase_rule) \
   X(shared, apply_comma_phr_rules, ::lang_common::phrasing::apply_comma_phr_rules_rule) \
-  X(shared, assign_major_phr_features, ::lang_common::phrasing::assign_major_phr_features_rule) \
+  X(shared, assign_major_phr_features, ::lang_common::phrasing::spanish_form::assign_major_phr_features_rule) /* a parenthesis asked last */ \
   X(shared, assign_sent_final_features, ::lang_common::phrasing::assign_sent_final_features_rule) \
   X(shared, create_sentence, ::lang_common::frame::create_sentence_rule) \
   X(shared, delimit_major_phrase, ::lang_common::phrasing::delimit_major_phrase_rule) \

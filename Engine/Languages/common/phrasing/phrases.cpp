@@ -370,14 +370,38 @@ bool assign_currPhr_vals(rvm::Rule& r, const CurrPhrValsUses& u, rvm::PtrVar sta
   X(Rule, annotation, "assign_phr_final_anno_features")
 RVM_USES(MajorFeaturesUses, MAJOR_FEATURES_USES);
 
-bool assign_major_phr_features(rvm::Rule& r, const MajorFeaturesUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  static_cast<void>(r.call(u.period, start, end) || r.call(u.comma) || r.call(u.question, start, end) ||
-                    r.call(u.exclam, end) || r.call(u.semicolon));
+// The Spanish form: a stretch that none of the marks above closed may
+// end at a bracket, and in the languages that say a parenthesis apart
+// (Mandarin, Spanish, French) the program's own rule gives it its kind.
+#define SPANISH_MAJOR_FEATURES_USES(X) \
+  MAJOR_FEATURES_USES(X)               \
+  X(Short, language, "language")       \
+  X(Short, chinese, "chinese")         \
+  X(Short, spanish, "spanish")         \
+  X(Short, french, "french")           \
+  X(Rule, paren, "paren_phrase")
+RVM_USES(SpanishMajorFeaturesUses, SPANISH_MAJOR_FEATURES_USES);
+
+template <class U>
+bool major_phr_features_steps(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
+  const bool found = r.call(u.period, start, end) || r.call(u.comma) || r.call(u.question, start, end) ||
+                     r.call(u.exclam, end) || r.call(u.semicolon);
+  if constexpr (requires { u.paren; }) {
+    const int16_t language = u.language.get(r);
+    if (!found && (language == u.chinese.get(r) || language == u.spanish.get(r) || language == u.french.get(r)))
+      r.call(u.paren);
+  } else {
+    static_cast<void>(found);
+  }
   r.call(u.sent_final);
   r.call(u.kind_tones, start);
   r.call(u.annotation);
   u.punct_type.set(r, int16_t{0});
   return true;
+}
+
+bool assign_major_phr_features(rvm::Rule& r, const MajorFeaturesUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return major_phr_features_steps(r, u, start, end);
 }
 
 #define PERIOD_PHRASE_USES(X)        \
@@ -751,3 +775,9 @@ extern const rvm::SharedRule assign_currPhr_vals_rule =
 extern const rvm::SharedRule assign_default_quest_features_rule =
     rvm::shared_rule<default_quest_features_steps<FinnishDefaultQuestUses>>("assign_default_quest_features");
 }  // namespace lang_common::phrasing::finnish_form
+
+// The Spanish form of the major phrase's features: a parenthesis last.
+namespace lang_common::phrasing::spanish_form {
+extern const rvm::SharedRule assign_major_phr_features_rule =
+    rvm::shared_rule<major_phr_features_steps<SpanishMajorFeaturesUses>>("assign_major_phr_features");
+}  // namespace lang_common::phrasing::spanish_form

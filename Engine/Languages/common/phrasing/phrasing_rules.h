@@ -96,3 +96,9 @@ RVM_SHARED_DECL(assign_currPhr_vals);
 RVM_SHARED_DECL(assign_default_quest_features);
 RVM_SHARED_DECL(insert_unpuncted_phrases);
 }  // namespace lang_common::phrasing::finnish_form
+
+// The Spanish form of the major phrase's features (phrases.cpp): a stretch
+// closed by a bracket is asked of the program's parenthesis rule last.
+namespace lang_common::phrasing::spanish_form {
+RVM_SHARED_DECL(assign_major_phr_features);
+}  // namespace lang_common::phrasing::spanish_form

@@ -264,12 +264,15 @@ RVM_USES(CountUses, COUNT_USES);
   X(Text, zero, "numbers.digit0")
 RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
 // The form that also tells a number that is the lone digit one (the
-// Portuguese program's amounts and plurals read it).
+// Portuguese program's amounts and plurals read it), and notes that it
+// wrote a group separator into the digits (the Portuguese ordinal test
+// takes no such number for an ordinal).
 #define COUNT_LONE_ONE_USES(X)                         \
   COUNT_USES(X)                                        \
   X(Short, lone_one, "number_is_one")                  \
   X(Short, yes, "true_value")                          \
-  X(Text, one, "numbers.digit1")
+  X(Text, one, "numbers.digit1")                       \
+  X(Short, changed, "digits_flag")
 RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
 // The form that also takes the blanks a number's thousands may be parted
 // with (3 000, 1 234 567, with a space or a no-break space), as the
@@ -384,6 +387,7 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   u.count.set(r, int16_t{0});
   u.last_count.set(r, int16_t{0});
   if constexpr (requires { u.lone_one; }) u.lone_one.set(r, int16_t{0});
+  if constexpr (requires { u.changed; }) u.changed.set(r, int16_t{0});
   const int16_t lang = u.lang.get(r);
   if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
   // Blanks between its thousands become group separators first.
@@ -413,6 +417,7 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
       if (group_seen) break;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
+      if constexpr (requires { u.changed; }) u.changed.set(r, int16_t{1});
     } else if (digit(t)) {
       u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
     } else {

@@ -145,14 +145,21 @@ bool adjust_span_accents(rvm::Rule& r, const SpanAccentsUses& u, PtrVar start, P
   X(Stream, word, "word")                               \
   X(Field, stress_level, "word.stress_level")           \
   X(Value, acc_l, "word.acc_valu=l")                    \
-  X(Text, opening, "phrasing.parenthetical_opening")
+  X(Text, opening, "phrasing.parenthetical_opening")   \
+  X(Text, phrase_end, "phrase_end_mark")              \
+  X(Value, blank, "inp.name= ")
 RVM_USES(LowerParentheticalUses, LOWER_PARENTHETICAL_USES);
 
 // The words of a parenthetical that carry an ordinary stress take a low
-// accent; only a parenthetical the opening bracket begins.
+// accent; only a parenthetical the opening bracket begins. Between the
+// bracket and the first word there may be blanks, or the phrase-end mark
+// a bracket written against its word has after it: neither is text that
+// opens the phrase.
 bool lower_parenthetical(rvm::Rule& r, const LowerParentheticalUses& u, PtrVar start, PtrVar end) {
   const uint32_t m = start.get() == 0 ? 0 : r.context(start.get(), u.inp, rvm::Dir::left);
-  const uint32_t before = m == 0 ? 0 : r.next_token(m, u.inp, rvm::Dir::left);
+  uint32_t before = m == 0 ? 0 : r.next_token(m, u.inp, rvm::Dir::left);
+  for (int n = 0; n < 64 && before != 0 && (r.token_is(before, u.blank) || r.token_named(before, u.phrase_end)); ++n)
+    before = r.next_token(rvm::tok_left(before), u.inp, rvm::Dir::left);
   if (before == 0 || !r.token_named(before, u.opening)) return false;
   const PtrVar from = r.ptr_local(), to = r.ptr_local();
   for (const uint32_t w : words_in(r, u.word, start.get(), end.get())) {

@@ -23,9 +23,10 @@ namespace eses61_test {
 // Its intonation phrases: each "{type nuc_tone phr_tone bound_tone:
 // words}", the nucleus (stress 2 or more) marked "*"; and each word's
 // stress level, gender and reprocessing state, shown when a case fails,
-// its stress level alone, and its words with "|" between its phrases.
+// its stress level alone, its accent, and its words with "|" between its
+// phrases.
 struct Sentence {
-  std::string words, phrases, printout, intonation, fields, levels, split, pauses;
+  std::string words, phrases, printout, intonation, fields, levels, accents, split, pauses;
   // The sentence's end, as the tone rules compare a phrase's end with it,
   // is the end of its last word.
   bool end_at_last_word = false;
@@ -244,6 +245,7 @@ class TextRoad : public eses61_test::Instance {
     });
     each_token(eses61::kWord, start, end, [&](uint32_t n) {
       s.levels += (s.levels.empty() ? "" : " ") + std::to_string(value(wd, n, 6));
+      s.accents += (s.accents.empty() ? "" : " ") + std::string(wd.fields[7].value_names[value(wd, n, 7)]);
       s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" +
                   wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
     });

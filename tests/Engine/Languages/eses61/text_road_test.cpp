@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Languages/esmx61/esmx61_program.h"
 #include "tests/Engine/Languages/eses61/text_road.h"
 
 namespace {
@@ -345,6 +346,35 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
     EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
     EXPECT_EQ(s.pauses, c.pauses) << c.text;
     EXPECT_TRUE(s.end_at_last_word) << c.text;
+  }
+}
+
+// A bracket closes a phrase of its own kind, on a low nucleus, in both
+// dialects, the phrase before the opening bracket too; the words after the
+// opening bracket that keep an ordinary stress are said low as well,
+// whether the bracket is written against its word or a blank follows it.
+// Words set off by dashes keep their accents.
+TEST_F(TextRoad, AParenthesisIsSaidLow) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* intonation;
+    const char* accents;
+  } cases[] = {
+      {eses61::kDialect, "Ana (mi prima favorita) come pan.",
+       "{) L l lb: ana*}{) L l lb: mi prima favorita*}{. L l lb: come pan*}", "l h l l h l"},
+      {eses61::kDialect, "Ana ( mi prima favorita ) come pan.",
+       "{) L l lb: ana*}{) L l lb: mi prima favorita*}{. L l lb: come pan*}", "l h l l h l"},
+      {esmx61::kDialect, "Ana (mi prima favorita) come pan.",
+       "{) L l lb: ana*}{) L l lb: mi prima favorita*}{. H l lb: come pan*}", "l h l l h h"},
+      {eses61::kDialect, "Ana -mi prima favorita- come pan.",
+       "{, H l lb: ana*}{, H l lb: mi prima favorita*}{. L l lb: come pan*}", "h h h h h l"},
+  };
+  for (const auto& c : cases) {
+    dialect_ = c.dialect;
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
+    EXPECT_EQ(s.accents, c.accents) << c.text;
   }
 }
 

@@ -598,6 +598,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
       {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
+      // Thousands parted by a point are an ordinal's; a comma before three
+      // digits the digit counter makes a thousands point of, and the number
+      // so changed is no ordinal: its mark is read by its name.
+      {"O 1.500" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo quinhent\xe9simo lugar"},
+      {"O 1,500" PTBR_AMOUNTS_MASC " lugar.", "o mil e quinhentos ordinal masculino lugar"},
       // A period before the mark, and the number sign written with one.
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
