@@ -103,6 +103,9 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
       {"cut short, no copy", text.substr(0, cut), false,
        {{"a.first", 1}, {"dict.counts", {1, 2, 3}}, {"output.rateHz", 22050}}},
       {"cut inside a nested value, no copy", R"({"k": 1, "n": {"a": [1, {"b": 2)", false, {{"k", 1}}},
+      {"every kind of value whole before the cut, no copy",
+       R"({"b": false, "n": null, "f": -2.5, "i": -3, "o": {"a": [true, {"x": null}], "e": {}}, "t": "te)", false,
+       {{"b", false}, {"n", nullptr}, {"f", -2.5}, {"i", -3}, {"o", {{"a", {true, {{"x", nullptr}}}}, {"e", json::object()}}}}},
       {"not JSON, no copy", "not json at all", false, json::object()},
       // Nested past any setting: written out again it would recurse a frame
       // per level (100,000 crashed the application at every start), so the
