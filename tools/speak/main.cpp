@@ -418,8 +418,10 @@ struct AudioOut {
         fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
       } else {
         // A symbolic link keeps pointing where it did: the file it names is replaced.
+        // (The link's own mode is no file's: st keeps the one it names.)
         target = path;
-        if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        struct stat link;
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
           if (char* real = realpath(path.c_str(), nullptr)) {
             target = real;
             std::free(real);
