@@ -36,10 +36,11 @@ struct Launch {
   std::string errors;              // what the program wrote on stderr, to show with a failure
 };
 
-// parlandor-voices with the arguments, in the test's container.
-Launch launch(const std::string& arguments) {
+// parlandor-voices with the arguments, in the test's container, speaking
+// through the module given.
+Launch launch(const std::string& arguments, const std::string& module = PV_SD_MODULE) {
   container();
-  setenv("PARLANDOR_SD_MODULE", PV_SD_MODULE, 1);
+  setenv("PARLANDOR_SD_MODULE", module.c_str(), 1);
   Launch r;
   const std::string log = container().root() + "/app.log";
   std::string command = std::string(PV_APP) + " " + arguments + " 2>" + log;
@@ -248,6 +249,57 @@ TEST(SelfTestRun, ToneRate816AndComparisonLists) {
     EXPECT_EQ(r.lines[r.lines.size() - 2], list.lastSetting) << list.argument;
     EXPECT_EQ(r.lines.back(), "PVSELFTEST done cases=" + std::to_string(cases.size()));
   }
+}
+
+// A module that lists no voice of ours, or never ends a message: the pass
+// still runs every case to its end, each failure on a line of its own.
+TEST(SelfTestRun, MissingVoicesAndAHungMessageEndTheirCasesAndThePassGoesOn) {
+  container();
+  parlandor::VoiceSettingsStore::shared().setSampleRate(22050);
+  const Launch none = launch("-pvSelfTest -pvRate816SelfTest", container().root() + "/no-such-module");
+  SCOPED_TRACE(none.errors);
+  EXPECT_EQ(none.exit, 0);
+  // Five looks 2 s apart, then every case fails before speaking: no
+  // measurement line, and its after-work still puts the rate back.
+  for (int attempt = 1; attempt <= 5; ++attempt)
+    EXPECT_EQ(matching(none, "^PVSELFTEST voices attempt=" + std::to_string(attempt) + " total=1 ours=0$").size(), 1u)
+        << attempt;
+  EXPECT_TRUE(matching(none, "^PVSELFTEST voices attempt=6").empty());
+  st::setArguments({"-pvSelfTest", "-pvRate816SelfTest"});
+  for (const auto& c : st::casesForArguments())
+    EXPECT_EQ(matching(none, "^PVSELFTEST case=" + c.name + " FAIL voice not found$").size(), 1u) << c.name;
+  EXPECT_TRUE(caseLines(none).empty());
+  EXPECT_TRUE(matching(none, "^PVSELFTEST start case=").empty());
+  ASSERT_GE(none.lines.size(), 2u);
+  EXPECT_EQ(none.lines[none.lines.size() - 2],
+            "PVSELFTEST his rate restored: rate=22050 equalizer=off treble=0 mellow=false pauses=never voPauses=normal");
+  EXPECT_EQ(none.lines.back(), "PVSELFTEST done cases=3");
+
+  // The first message never ends: 20 s on, the case is stopped and ends
+  // with what came (nothing); the next cases end at once without a sound.
+  const std::string state = container().root() + "/standin-spoke";
+  std::filesystem::remove(state);
+  setenv("PV_STANDIN_STATE", state.c_str(), 1);
+  const Launch hung = launch("-pvSelfTest -pvRate816SelfTest", PV_STANDIN_MODULE);
+  unsetenv("PV_STANDIN_STATE");
+  SCOPED_TRACE(hung.errors);
+  EXPECT_EQ(hung.exit, 0);
+  EXPECT_EQ(matching(hung, "^PVSELFTEST case=r816_8k_new_synth TIMEOUT after 20 s, buffers=0 frames=0$").size(), 1u);
+  EXPECT_EQ(matching(hung, "TIMEOUT").size(), 1u);
+  auto cases = caseLines(hung);
+  ASSERT_EQ(cases.size(), 3u);
+  EXPECT_EQ(cases["r816_8k_new_synth"]["end"], "timeout");
+  EXPECT_NEAR(std::stod(cases["r816_8k_new_synth"]["elapsed"]), 20.0, 1.0);
+  for (const char* name : {"r816_16k_new_synth", "r816_8k_again_new_synth"}) {
+    EXPECT_EQ(cases[name]["end"], "emptyBuffer") << name;
+    EXPECT_EQ(cases[name]["frames"], "0") << name;
+  }
+  // No sound, no format: the measurement takes 11025 Hz.
+  EXPECT_EQ(matching(hung, "^PVSELFTEST case=r816_16k_new_synth end=emptyBuffer buffers=0 frames=0 - duration=0.000s "
+                           "zcHz=0 peak=0 ")
+                .size(),
+            1u);
+  EXPECT_EQ(hung.lines.back(), "PVSELFTEST done cases=3");
 }
 
 TEST(SelfTestRun, SoundArgumentsActAlone) {

@@ -74,9 +74,26 @@ inline std::shared_ptr<parlandor::platform::VirtualClock> continuedVirtualClock(
   parlandor::platform::set_clock(clock);
   return clock;
 }
+// The steady clock, read from the latest virtual time on. Virtual time
+// runs ahead of real time (a test moves it on by minutes in an instant),
+// so the plain steady clock put back would stand minutes behind the work
+// already scheduled: a queue waiting for that work would then sleep those
+// minutes of real time on it and miss the next test's virtual clock.
+class ContinuedSteadyClock final : public parlandor::platform::Clock {
+ public:
+  explicit ContinuedSteadyClock(double from) : offset_(std::max(0.0, from - steady_.now())) {}
+  double now() const override { return steady_.now() + offset_; }
+  bool waitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, double deadline) override {
+    return steady_.waitUntil(cv, lock, deadline - offset_);
+  }
+
+ private:
+  parlandor::platform::SteadyClock steady_;
+  double offset_;
+};
 inline void restoreSteadyClock() {
   latestClockTime() = std::max(parlandor::platform::clock().now(), latestClockTime());
-  parlandor::platform::set_clock(nullptr);
+  parlandor::platform::set_clock(std::make_shared<ContinuedSteadyClock>(latestClockTime()));
 }
 
 class VirtualTime : public ::testing::Test {

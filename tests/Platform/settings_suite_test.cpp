@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,37 @@ TEST_F(Suite, ValuesKeepTheirTypes) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+// A file older than a couple of seconds is parsed once and then read from
+// memory while it stays as it is; another writer's change, even one of
+// the same size, is still seen at the next read, and so is its damage.
+TEST_F(Suite, ASettledFileIsParsedOnceAndAnotherWritersChangeIsSeen) {
+  SettingsSuite s(file_);
+  ASSERT_TRUE(s.set("k", 1));
+  const auto settle = [&] {
+    timespec old[2];
+    ::clock_gettime(CLOCK_REALTIME, &old[0]);
+    old[0].tv_sec -= 10;
+    old[1] = old[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), old, 0), 0);
+  };
+  settle();
+  const auto first = s.snapshot();
+  EXPECT_EQ(s.snapshot().get(), first.get());
+  EXPECT_EQ(s.integer("k"), 1);
+  SettingsSuite other(file_);
+  ASSERT_TRUE(other.set("k", 2));
+  settle();
+  EXPECT_EQ(s.integer("k"), 2);
+  EXPECT_FALSE(s.damage());
+  pvtest::TempContainer::write(file_, R"({"k": 3, x)");
+  settle();
+  EXPECT_EQ(s.integer("k"), 3);
+  ASSERT_TRUE(s.damage());
+  EXPECT_NE(s.damage()->find("is damaged: 1 settings were read from it"), std::string::npos) << *s.damage();
+  EXPECT_EQ(s.integer("k"), 3);
+  EXPECT_EQ(logged_.size(), 1u);
+}
+
 // A damaged file reads as what it still holds: the copy of the last good
 // settings, overlaid with the members the file still has whole before the
 // damage. It is told once in the log and by damage(), and the next write
@@ -103,6 +135,9 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
       {"cut short, no copy", text.substr(0, cut), false,
        {{"a.first", 1}, {"dict.counts", {1, 2, 3}}, {"output.rateHz", 22050}}},
       {"cut inside a nested value, no copy", R"({"k": 1, "n": {"a": [1, {"b": 2)", false, {{"k", 1}}},
+      {"every kind of value whole before the cut, no copy",
+       R"({"b": false, "n": null, "f": -2.5, "i": -3, "o": {"a": [true, {"x": null}], "e": {}}, "t": "te)", false,
+       {{"b", false}, {"n", nullptr}, {"f", -2.5}, {"i", -3}, {"o", {{"a", {true, {{"x", nullptr}}}}, {"e", json::object()}}}}},
       {"not JSON, no copy", "not json at all", false, json::object()},
       // Nested past any setting: written out again it would recurse a frame
       // per level (100,000 crashed the application at every start), so the

@@ -53,6 +53,11 @@ void RenderPuller::setStalled(bool stalled) {
   cv_.notify_all();
 }
 
+void RenderPuller::stallAtFirstAudio() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stallAtFirst_ = true;
+}
+
 std::optional<std::vector<float>> RenderPuller::takeUtterance(double seconds) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return complete_; })) return std::nullopt;
@@ -98,6 +103,10 @@ void RenderPuller::loop() {
       std::lock_guard<std::mutex> lock(mutex_);
       ++renders_;
       pulled_ += count;
+      if (stallAtFirst_ && count > 0) {
+        stallAtFirst_ = false;
+        stalled_ = true;
+      }
       if (!sink_) samples_.insert(samples_.end(), buffer.begin(), buffer.begin() + count);
       if (flags == provider::kOfflineRenderComplete) {
         armed_ = false;

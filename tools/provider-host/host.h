@@ -49,6 +49,10 @@ class RenderPuller {
   void arm();
   // A stalled puller makes no render calls until it is resumed.
   void setStalled(bool stalled);
+  // Stalls by itself right after the first render that brings samples,
+  // before it makes another: a host that stops pulling once audio came,
+  // however fast the renders follow one another. Call it before arm().
+  void stallAtFirstAudio();
   // With a sink, each render's samples go to it on the render thread as
   // they come, and none are kept (a long utterance is never held); set it
   // before arm().
@@ -76,6 +80,7 @@ class RenderPuller {
   bool armed_ = false;
   bool complete_ = false;
   bool stalled_ = false;
+  bool stallAtFirst_ = false;
   bool stopping_ = false;
   int64_t renders_ = 0;
   std::thread thread_;

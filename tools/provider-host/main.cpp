@@ -129,12 +129,14 @@ int main(int argc, char** argv) {
     host::appendPcm16(samples, count, pcm);
     if (wav.write(pcm.data(), pcm.size() * sizeof(int16_t))) written += pcm.size();
   });
+  // A host that stops pulling once the first audio came. The puller stops
+  // itself: told from here, it could have pulled the whole utterance
+  // before it heard.
+  if (stall > 0) puller.stallAtFirstAudio();
   unit->synthesizeSpeechRequest({ssml, identifier});
   puller.arm();
   if (stall > 0) {
-    // A host that stops pulling once the first audio came.
     while (puller.pulled() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    puller.setStalled(true);
     std::this_thread::sleep_for(std::chrono::duration<double>(stall));
     puller.setStalled(false);
   }

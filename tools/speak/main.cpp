@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -418,11 +419,22 @@ struct AudioOut {
         fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
       } else {
         // A symbolic link keeps pointing where it did: the file it names is replaced.
+        // (The link's own mode is no file's: st keeps the one it names.)
         target = path;
-        if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        struct stat link;
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
           if (char* real = realpath(path.c_str(), nullptr)) {
             target = real;
             std::free(real);
+          } else {
+            // A link to a file not made yet: the file is made where it points.
+            std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
+            const ssize_t n = readlink(path.c_str(), to.data(), to.size());
+            if (n > 0 && static_cast<size_t>(n) < to.size()) {
+              to.resize(static_cast<size_t>(n));
+              const size_t slash = path.rfind('/');
+              target = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+            }
           }
         }
         std::string name = target + ".XXXXXX";

@@ -289,7 +289,13 @@ double now() {
 TEST_F(Harness, SessionCommandsAndVoiceList) {
   auto m = start(false);
   ASSERT_TRUE(m);
-  auto r = m->command("INIT", 20);
+  // Speech before INIT is refused before any body is asked for, and the
+  // session goes on.
+  auto r = m->command("SPEAK", 5);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->code, 401);
+  EXPECT_EQ(r->last, "ERR NOT YET INITIALIZED");
+  r = m->command("INIT", 20);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->code, 299);
   EXPECT_EQ(r->last, "OK LOADED SUCCESSFULLY");
@@ -479,6 +485,21 @@ TEST_F(Harness, StopEndsAMessageAtOncePauseAtTheNextMark) {
   ASSERT_EQ(speak(*m, paragraph), 200);
   auto first = m->next(10);
   ASSERT_TRUE(first && first->code == 701);
+  // A second message while one speaks is refused; the first goes on.
+  auto reply = [&] {
+    std::optional<ModuleMessage> msg;
+    do msg = m->next(10);
+    while (msg && msg->code >= 700 && msg->code < 800);
+    return msg;
+  };
+  ASSERT_TRUE(m->send("SPEAK"));
+  auto r = reply();
+  ASSERT_TRUE(r && r->code == 202);
+  ASSERT_TRUE(m->sendRaw("<speak>Another.</speak>\n.\n"));
+  r = reply();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->code, 301);
+  EXPECT_EQ(r->last, "ERR ALREADY SPEAKING");
   ASSERT_TRUE(m->send("STOP"));
   Events e = events(*m, 10);
   EXPECT_EQ(e.last, 703);

@@ -52,3 +52,26 @@ list(GET modes 2 usual)
 if(NOT kept STREQUAL "600" OR NOT made STREQUAL usual)
   message(FATAL_ERROR "the replaced WAV file has mode ${kept} (was 600), a new one ${made}, a new file ${usual}")
 endif()
+
+# Through a symbolic link: the file it names is replaced, as private as it
+# was (it once took the link's own mode, 777), and the link stays a link.
+file(CREATE_LINK kept.wav ${DIR}/link.wav SYMBOLIC)
+execute_process(COMMAND ${SPEAK} -w ${DIR}/link.wav Hello RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "a good run through a link: exit ${code}:\n${err}")
+endif()
+execute_process(COMMAND stat -c %a ${wav} OUTPUT_VARIABLE kept OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT IS_SYMLINK ${DIR}/link.wav OR NOT kept STREQUAL "600")
+  message(FATAL_ERROR "written through a link, the WAV file has mode ${kept} (was 600)")
+endif()
+# A link to a file not made yet: the file is made where it points, and the
+# link stays a link.
+file(CREATE_LINK later.wav ${DIR}/ahead.wav SYMBOLIC)
+execute_process(COMMAND ${SPEAK} -w ${DIR}/ahead.wav Hello RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "a good run through a link to no file: exit ${code}:\n${err}")
+endif()
+file(SIZE ${DIR}/later.wav size)
+if(NOT IS_SYMLINK ${DIR}/ahead.wav OR NOT size EQUAL 148)
+  message(FATAL_ERROR "written through a link to no file, the link was replaced or later.wav holds ${size} bytes")
+endif()
