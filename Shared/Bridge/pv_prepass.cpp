@@ -529,6 +529,17 @@ std::string rewrite_tokens(const std::string& text) {
       write(space, std::string(t.text), true);
       continue;
     }
+    // A closing bracket in double quotes (Type ")" here) is a character
+    // the text names, so it stands where it was written too: glued to the
+    // word before it, the quote before the bracket no longer began a word
+    // and the bracket was taken for the end of a remark and never said.
+    // The marks that end a sentence may follow the closing quote.
+    const std::string_view quoted = t.text.substr(0, t.text.find_last_not_of(".,;:!?") + 1);
+    if (quoted.size() >= 3 && quoted.front() == '"' && quoted.back() == '"' &&
+        quoted.find_first_of(")]}") != std::string_view::npos) {
+      write(space, std::string(t.text), true);
+      continue;
+    }
 
     // B3: other punctuation joins the word before it.
     std::string& p = out[prev].text;

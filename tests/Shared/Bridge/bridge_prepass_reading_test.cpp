@@ -38,4 +38,16 @@ TEST(PrepassReading, AYearBesideBracketsIsReadAsAYear) {
   }
 }
 
+// A closing bracket in quotes is said in both dialects: glued to the word
+// before it by the prepass, it was taken for the end of a remark and the
+// US voice never said it.
+TEST(PrepassReading, AQuotedClosingBracketIsSaid) {
+  for (const int32_t dialect : {kUS, kUK}) {
+    char out[1024] = {};
+    ASSERT_GT(pv_text_phonemes_lang("Type \")\" here.", dialect, out, sizeof out), 0);
+    const std::string printout = words(out);
+    EXPECT_NE(printout.find("`[.1kloz]"), std::string::npos) << dialect << ": " << printout;
+  }
+}
+
 }  // namespace

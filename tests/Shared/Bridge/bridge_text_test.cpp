@@ -200,6 +200,12 @@ TEST_F(BridgeText, PrepassTable) {
       {"In 1990 [ ] they", "In 1990]  they"},
       {"In 1990 ] they", "In 1990] they"},
       {"In 1990 [a] they", "In 1990 [a] they"},
+      // a closing bracket in double quotes is text to be said: it stays
+      // apart too; a closing quote after a word still joins it
+      {"Type \")\" here", "Type \")\" here"},
+      {"Type \"]\" or \"}\".", "Type \"]\" or \"}\"."},
+      {"Say \"hi )\" now", "Say \"hi)\" now"},
+      {"Type \"?\" here", "Type\"?\" here"},
       // units
       {"5 ms", "5 ms"},
       {"the ms", "the MS"},

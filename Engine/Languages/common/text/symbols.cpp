@@ -285,8 +285,18 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   X(Rule, by_name, "single_chars")              \
   SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
+// English writes the sign of an amount of money before its currency sign
+// as well as after it (-$5 as $-5): the dash before a currency sign and a
+// digit is the amount's minus.
+#define ENGLISH_SHORTDASH_USES(X)  \
+  SHORTDASH_USES(X)                \
+  X(Value, dollar, "inp.name=$")   \
+  X(Value, euro, "inp.name=\x80")  \
+  X(Value, pound, "inp.name=\xa3")
+RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
 
-bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+template <class U>
+bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const rvm::PtrVar p = r.ptr_local();
   // p over the blanks after from.
   auto over_blanks = [&](const rvm::PtrVar& from) {
@@ -298,6 +308,17 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar tok, rvm::PtrVa
     u.kind.set(r, u.ptk_longdash.get(r));
     return true;
   };
+  if constexpr (requires { u.dollar; }) {
+    // Named as the minus wherever it stands: the money reader after the
+    // currency sign reads no sign before it, and the dash was named as a
+    // hyphen after a word and dropped at the start of the text, the
+    // amount's sign lost.
+    if ((next_is(r, u, next, u.dollar) || next_is(r, u, next, u.euro) || next_is(r, u, next, u.pound)) &&
+        past_one(r, u, next, p) && next_is(r, u, p, u.digit)) {
+      u.number_kind.set(r, u.dash_number.get(r));
+      return r.call(u.by_name, tok, next);
+    }
+  }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
     // want; otherwise the dash is named as one inside a number. The start
@@ -586,8 +607,14 @@ bool misc_chars(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     end.set(r, next.get());
     if (r.call(u.money, next, end, currency, dollar_type)) {
       if constexpr (requires { u.hyphen_between; }) {
+        // The amount after the hyphen may carry its own sign ($5-$10).
         const rvm::PtrVar after = r.ptr_local();
-        if (next_is(r, u, end, u.hyphen) && past_one(r, u, end, after) && next_is(r, u, after, u.digit)) {
+        auto currency_at = [&](const rvm::PtrVar& at) {
+          return next_is(r, u, at, u.dollar) || next_is(r, u, at, u.euro) || next_is(r, u, at, u.pound);
+        };
+        if (next_is(r, u, end, u.hyphen) && past_one(r, u, end, after) &&
+            (next_is(r, u, after, u.digit) || (currency_at(after) && past_one(r, u, after, after) &&
+                                               next_is(r, u, after, u.digit)))) {
           u.hyphen_reading.set(r, u.hyphen_range.get(r));
           r.call(u.hyphen_between, next, end);
         }
@@ -679,7 +706,7 @@ RVM_SHARED(bracket);
 RVM_SHARED_AS(parenthesis, parenthesis<ParenthesisUses>);
 RVM_SHARED(hyphen);
 RVM_SHARED(longdash);
-RVM_SHARED(shortdash);
+RVM_SHARED_AS(shortdash, shortdash<ShortdashUses>);
 RVM_SHARED(slash_before_measure);
 RVM_SHARED(mark_word_str_annot);
 RVM_SHARED_AS(slash, slash<SlashUses>);
@@ -699,6 +726,7 @@ RVM_SHARED(span_inverted_punct);
 RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);
 namespace english_form {
 RVM_SHARED_AS(misc_chars, misc_chars<EnglishMiscCharsUses>);
+RVM_SHARED_AS(shortdash, shortdash<EnglishShortdashUses>);
 }  // namespace english_form
 RVM_SHARED(interpret_single_char_modes);
 RVM_SHARED(single_chars_token);

@@ -197,9 +197,11 @@ RVM_SHARED_DECL(parenthesis);
 RVM_SHARED_DECL(slash);
 }  // namespace french_form
 // The English symbol reader, which reads a hyphen after an amount of
-// money as a range.
+// money as a range, and the English short dash, the minus of an amount
+// before its currency sign.
 namespace english_form {
 RVM_SHARED_DECL(misc_chars);
+RVM_SHARED_DECL(shortdash);
 }  // namespace english_form
 // The Italian slash, which leaves the slash before a few letters unread.
 namespace italian_form {

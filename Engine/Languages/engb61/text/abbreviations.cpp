@@ -13,6 +13,7 @@ namespace {
 #define ENGB_ABBR_USES(X)                              \
   ENG_ABBR_COMMON_USES(X)                              \
   X(Set, street_names, "street_names_before_drive")  \
+  X(Set, street_directions, "directions_after_street")  \
   X(Text, title_before, "abbr.doctor.before")          \
   X(Value, punct, "inp.character_type=punct")          \
   X(Ptr, input_end, "input_end")                       \

@@ -158,6 +158,7 @@ bool abbr(rvm::Rule& r, const AbbrUses& u, rvm::PtrVar start, rvm::PtrVar end, r
   X(Set, numbered_parts, "numbered_parts")                                        \
   X(Set, ruler_names, "ruler_names")                                              \
   X(Set, street_names, "street_names_before_drive")                               \
+  X(Set, street_directions, "directions_after_street")  \
   X(Text, title_before, "abbr.doctor.before")                                     \
   X(Value, punct, "inp.character_type=punct")                                     \
   X(Ptr, input_end, "input_end")                                                  \

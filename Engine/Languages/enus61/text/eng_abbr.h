@@ -294,7 +294,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       // A word that opens sentences after it (The, Then, I) is no name
       // (Main St. I read it, Elm St. Then): the street, whose period ends
-      // the sentence.
+      // the sentence. Nor is a compass direction, which follows a street
+      // in an address (Main St NE, Elm St. S.), whatever stands before it.
+      if constexpr (requires { u.street_directions; }) {
+        if (word_of_set_follows(r, u, ext_end, u.street_directions)) return e.second;
+      }
       return !named && !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end) ? e.first
                                                                                                    : e.second;
     }

@@ -123,6 +123,7 @@ bool strip_noun_verb_suffix(Rule& r, const NounVerbSuffixUses& u) {
   X(Text, ous, "inner_adj.ous")             \
   X(Text, ible, "inner_adj.ible")           \
   X(Text, tion, "inner_adj.tion")           \
+  X(Text, a, "inner_adj.a")                 \
   X(Text, ative, "inner_adj.ative")         \
   X(Text, ive, "inner_adj.ive")             \
   X(Text, et, "inner_adj.et")               \
@@ -157,6 +158,14 @@ bool strip_inner_adj_suffix(Rule& r, const InnerAdjUses& u) {
   } else if (ends_in(u.ible)) {
     x.allow({&u.i_to_y});
   } else if (ends_in(u.tion)) {
+    // -ation goes whole where the root before it can stand: the suffix
+    // dictionary gives it its phones and the main stress on its a
+    // (gamification, blantation); cut as -tion, the root kept the a at its
+    // end and stressed it as a root of its own (ga.'mi.fi.ca-tion). After
+    // r the -tion cut stays: the word stress stresses a root in -ra before
+    // -tion on its a already, and the r then begins that syllable
+    // (prepa.ra-tion), where a root in r closes its own (prep.ar-ation).
+    if (const uint32_t a = x.before(s, {L(u.a)}); a != 0 && !x.stands(a, {L(u.r)}) && x.cut(a)) return true;
   } else if (ends_in(u.ative)) {
     if (x.stands(s, {L(u.s)})) return true;
     // A root of one syllable that closes on one consonant after its vowel.

@@ -139,6 +139,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"We live at 12 SW Oak Road.", "we live at twelve southwest oak road"},
       {"GO TO 12 NW ELM STREET.", "go to twelve northwest elm street"},
       {"Meet at 5 Main Street NE today.", "meet at five main street northeast today"},
+      // St before a direction is the street, after a name or opening the
+      // text; before another capitalised word it stays the title.
+      {"Main St NE and Elm St. SW meet St Paul.", "main street northeast and elm street southwest meet saint paul"},
       {"He went SW yesterday.", "he went ess double you yesterday"},
       // A Roman numeral is a number after a word that numbers parts, an
       // ordinal after a ruler's name, and no numeral after other words.

@@ -135,12 +135,16 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"It is 20 US now.", "It is twenty US now"},
       // A closing quote after an amount is no apostrophe read by name.
       {"He said '$5' and '\xa3" "2.50' twice.", "He said five dollars and two pounds and fifty pence twice"},
-      // A hyphen between an amount and the digits after it is a range; the
-      // hyphen before a currency sign is still named, and a hyphen with a
-      // blank before it still the minus of the number after it.
+      // A hyphen between an amount and the digits after it is a range, also
+      // where the second amount has its own currency sign; a hyphen with a
+      // blank before it is still the minus of the number after it.
       {"It costs $10-20 or \xa3" "1.50-2.", "It costs ten dollars to twenty or one pound and fifty pence to <2>"},
-      {"It costs $10-$20.", "It costs ten dollars hyphen twenty dollars"},
+      {"It costs $10-$20.", "It costs ten dollars to twenty dollars"},
       {"It is $10 -20.", "It is ten dollars minus twenty"},
+      // The minus of an amount written before its currency sign, as after
+      // it, in the sentence and opening it.
+      {"It is -$5 or $-5 or -\xa3" "3.", "It is minus five dollars or minus five dollars or minus three pounds"},
+      {"-$5 is owed.", "minus five dollars is owed"},
       // Telephone numbers: group by group, an area code of a digit and 00
       // as hundreds.
       {"Call 555-1234 now.", "Call <5> <5> <5> <1> <2> <3> <4> now"},

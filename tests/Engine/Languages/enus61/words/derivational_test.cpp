@@ -77,6 +77,12 @@ TEST(DerivationalEndings, AnUnknownRootIsSpelledOutAndTheEndingIsTheSuffixs) {
                       // which would stress its e.
                       {"preparation", "p r E p x r e S x n", "2010"},
                       {"toleration", "t a l x r e S x n", "2010"},
+                      // -ation after another letter goes whole: the main
+                      // stress on its a, the root's own demoted to a
+                      // secondary.
+                      {"gamification", "g x m I f X k e S x n", "02010"},
+                      {"smeckation", "s m E k e S x n", "210"},
+                      {"blantation", "b l A n t e S x n", "210"},
                       // -ization is cut whole, before -tion could take it
                       // and leave the root's a stressed.
                       {"blorfization", "b l c r f x z e S x n", nullptr},
