@@ -415,7 +415,7 @@ bool mark_noun_by_ending(Rule& r, const NounEndingUses& u) {
   X(Set, languages, "language_nouns")                 \
   X(Set, body, "body_nouns")                          \
   X(Set, openers, "sentence_opening_nouns")           \
-  X(Text, not_num5, "all_nouns.seven")                \
+  X(Text, not_num5, "all_nouns.dozen")                \
   X(Text, not_num3, "all_nouns.one")                  \
   X(Text, o, "all_nouns.o")                           \
   X(Text, singular1, "all_nouns.1")                   \

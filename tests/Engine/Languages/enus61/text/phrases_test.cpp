@@ -147,7 +147,7 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
   testing::internal::GetCapturedStderr();
   // "Dr." is a title read as a word: its period ends no sentence.
   EXPECT_EQ(seen, (std::vector<std::string>{"stop/noun_verb/non | 1 ! LHS l lb 2 8",
-                                             "now/noun/non go/verb/non | 1 . H l lb 2 0",
+                                             "now/adv/non go/verb/non | 1 . H l lb 2 0",
                                              "doctor/noun_verb/proper smith/noun/non came/verb_adj/ed | 1 . H l lb 2 0"}));
 }
 
@@ -164,14 +164,14 @@ TEST_F(Phrases, EachCommaInsideTheSentenceClosesACommaPhrase) {
   // comma becomes a comma phrase with its pause, and the major phrase runs
   // from the last comma to the period.
   sentence("One, two, three.");
-  EXPECT_EQ(words(), "one/noun/num two/noun_adj/non three/noun_adj/non");
+  EXPECT_EQ(words(), "one/noun/num two/noun/num three/noun/num");
   ASSERT_EQ(chart_tokens("inton_phr").size(), 3u);
   EXPECT_EQ(phrases(), (std::vector<std::string>{"1 , H l lb 1 0", "2 , H l lb 1 0", "3 . H l lb 2 0"}));
   EXPECT_EQ(pauses(), (std::vector<int>{150, 150, 400}));
 }
 
 TEST_F(Phrases, AnInlinePhoneticBlockIsOneWordWithItsPhones) {
-  sentence("Say `[bEt] now.");
+  sentence("Say `[bEt] twice.");
   const std::vector<uint32_t> w = chart_tokens("word");
   ASSERT_EQ(w.size(), 3u) << words();
   std::string phones;

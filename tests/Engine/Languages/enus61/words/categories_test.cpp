@@ -682,4 +682,52 @@ TEST_F(Categories, TheOtherAmbiguousFunctionWordsAreDecidedByTheirHandlers) {
   }
 }
 
+// Everyday function words and number words reach phrase stress with the
+// category their handlers look for: then, now and just reduced, so that
+// their handlers decide them from their place in the phrase; never, all
+// and the -body pronouns as the adverb, quantifier and pronouns they are;
+// better as an adjective or adverb, not a noun; and the number words as
+// numbers, which the break finders and the handler of only read (the
+// disambiguation passes then make them nouns or adjectives; a phrase of
+// one number is a noun), but not dozen, which is counted like a noun.
+TEST_F(Categories, EverydayFunctionWordsAndNumbersGetTheCategoriesTheirHandlersRead) {
+  struct Case {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+    const char* subcat;
+    const char* number;
+    int stress;
+  };
+  const Case cases[] = {
+      {{"he", "slept", "then"}, 2, "adv", "non", "nonapp", -1},
+      {{"i", "am", "busy", "now"}, 3, "adv", "non", "nonapp", -1},
+      {{"it", "was", "just", "fine"}, 2, "adv", "non", "nonapp", -1},
+      {{"i", "never", "lie"}, 1, "adv", "tim", "nonapp", 3},
+      {{"is", "anybody", "there"}, 1, "pro2", "quantif", "sg", 3},
+      {{"everybody", "came"}, 0, "pro2", "quantif", "sg", 3},
+      {{"ask", "somebody"}, 1, "pro2", "quantif", "sg", 3},
+      {{"all", "the", "cats"}, 0, "quant", "non", "nonapp", 0},
+      {{"she", "sings", "better", "than", "i", "could"}, 2, "adv", "non", "nonapp", 0},
+      {{"three", "hundred", "and", "fifty", "sheep"}, 0, "noun", "num", "pl", 0},
+      {{"three", "hundred", "and", "fifty", "sheep"}, 3, "adj", "num", "pl", 0},
+      {{"only", "two", "cats", "came"}, 1, "adj", "num", "pl", 0},
+      {{"seven", "cats"}, 0, "adj", "num", "pl", 0},
+      {{"eighty", "sheep"}, 0, "adj", "num", "pl", 0},
+      {{"thousands", "of", "them"}, 0, "noun", "num", "pl", 0},
+      {{"two"}, 0, "noun", "num", "sg", 0},
+      {{"a", "dozen", "eggs"}, 1, "noun_adj", "non", "nonapp", 0},
+  };
+  for (const Case& c : cases) {
+    phrase(c.words);
+    ASSERT_EQ(tag(), 0) << c.words[c.at];
+    const std::string at = c.words[0] + " " + c.words[c.at];
+    EXPECT_EQ(value_of(c.at, "category"), c.category) << at;
+    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << at;
+    EXPECT_EQ(value_of(c.at, "number"), c.number) << at;
+    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << at;
+    fresh();
+  }
+}
+
 }  // namespace
