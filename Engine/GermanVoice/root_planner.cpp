@@ -7,6 +7,7 @@
 #include "Engine/GermanVoice/root_planner.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "Engine/GermanVoice/best_effort.h"
 #include "Engine/GermanVoice/letter_rules.h"
@@ -25,6 +26,10 @@ constexpr std::size_t kMaxReading = 1023;
 
 constexpr const char* kNativePrefixes[] = {"be", "ge", "ver", "er",  "ent", "zer", "an",
                                            "auf", "aus", "ab", "ein", "um",  "vor", "nach"};
+// The index of "an" in kNativePrefixes: the first separable particle.
+constexpr std::size_t kFirstParticle = 6;
+static_assert(kNativePrefixes[kFirstParticle][0] == 'a' && kNativePrefixes[kFirstParticle][1] == 'n' &&
+              kNativePrefixes[kFirstParticle][2] == 0);
 struct foreign_row {
   const char* prefix;
   const char* reading;
@@ -537,13 +542,19 @@ namespace {
 // The steps of root_plan after the foreign prefixes.
 int plan_word(const kavro_override_table* view, const char* w, std::size_t n, char* out_reading,
               std::size_t* out_reading_length, int alternative, int strict) {
-  // Prefix scan.
+  // Prefix scan. The prefixes from "an" on are separable particles, which
+  // carry the stress of a noun they begin.
   bool prefixed = false;
-  for (const char* p : kNativePrefixes) {
+  bool particle = false;
+  for (std::size_t k = 0; k < std::size(kNativePrefixes); ++k) {
+    const char* p = kNativePrefixes[k];
     std::size_t pl = std::strlen(p);
     if (!begins_with(w, n, p) || n - pl < 4) continue;
     if (std::strcmp(p, "ge") == 0 && begins_with(w, n, "geo")) continue;
-    if (kavro_german_morphology_prefix_onset(w, n, pl)) prefixed = true;
+    if (kavro_german_morphology_prefix_onset(w, n, pl)) {
+      prefixed = true;
+      particle = particle || k >= kFirstParticle;
+    }
   }
   // Ending.
   ending_info end{nullptr, 0, 0, false, 0, false};
@@ -935,6 +946,15 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
       phone_is(p.phones[vowels[stress]], "A")) {
     return 0;
   }
+  // A bound stem after a separable particle (Abgabe, Anlage, Einöde) is a
+  // noun, stressed on the particle, whose syllable is the first: the rules
+  // above know the stem alone. The syllable they chose keeps a secondary
+  // stress and its full vowel.
+  std::size_t secondary = max_plan;
+  if (particle && bound && stress != 0) {
+    secondary = stress;
+    stress = 0;
+  }
   // Writing.
   char r[kMaxReading + 2];
   std::size_t rl = 0;
@@ -954,7 +974,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
       char mark[3] = {'.', '0', 0};
       if (syllable == stress && !oi_plain) {
         mark[1] = '1';
-      } else if (syllable == 0 && stress >= 2) {
+      } else if (syllable == secondary || (syllable == 0 && stress >= 2)) {
         mark[1] = '2';
       }
       if (feminine && from_lexicon && !or_stem && vowels[syllable] < stem_phones && p.phones[vowels[syllable]].stress >= 0) {
@@ -965,7 +985,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     }
     const plan_phone& ph = p.phones[k];
     std::size_t this_syllable = syllable - 1;
-    bool unstressed = this_syllable != stress || oi_plain;
+    bool unstressed = (this_syllable != stress && this_syllable != secondary) || oi_plain;
     std::size_t next_start = syllable < syllables ? starts[syllable] : p.count;
     bool ends_syllable = k + 1 == next_start;
     const char* text = ph.text;

@@ -35,6 +35,8 @@ TEST(LetterRulesTest, ReadsTheWordsItsSpellingSettles) {
       {"packte", "`[.1pAk.0t@]"},
       {"lebte", "`[.1lep.0t@]"},
       {"Tisch", ""},                   // plain vowel before three letters, no ending
+      {"Sprache", ""},                 // a plain vowel before ch and an ending: long or short (lachen)
+      {"Vorlage", ""},                 // two syllables: vor- is no prefix of these rules
       {"K\xe4" "tzchen", "`[.1kET.0X@n]"},
       {"Stahl", "`[.1Stal]"},
       {"Bier", "`[.1bir]"},
@@ -67,6 +69,7 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
       {"m\xe4nnlichen", "`[.1mEn.0lI.0X@n]"},
       {"sammlung", ""},                // sammlen: three letters before the ending, not "sch"
       {"\xe4" "nderung", ""},                // two syllables before -ung
+      {"verfassung", ""},              // no -ung after ver-, though verfassen is read
   };
   for (const word_case& c : cases) {
     EXPECT_EQ(read(c.word), c.reading) << c.word;

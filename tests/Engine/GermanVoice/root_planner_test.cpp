@@ -47,6 +47,8 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Alkohol", "`[.2Al.0ko.1hol]"},               // h between vowels spoken
       {"Flagge", "`[.1flA.0g@]"},                    // a doubled consonant is one phone
       {"Skizze", "`[.1skI.0T@]"},
+      {"Abgabe", "`[.1Ap.2ga.0b@]"},                 // a bound stem after a particle: the particle's stress
+      {"Anlage", "`[.1An.2la.0g@]"},
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},

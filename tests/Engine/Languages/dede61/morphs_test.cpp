@@ -325,10 +325,14 @@ TEST_F(GermanMorphs, PlausibilityTestsOnTheirEdges) {
       {"possible_particle_strip", "abend", 0, 2, false},
       {"possible_particle_strip", "anfangen", 0, 2, true},
       // A suffix after a root with a vowel, after consonants alone, and
-      // after a stem set 168 keeps whole.
+      // after a stem set 168 keeps whole: Klinge as a later part, whose
+      // -ling the strip would cut before the search finds the parts (a
+      // -ling after ck is one).
       {"possible_suffix_strip", "freiheit", 4, 8, true},
       {"possible_suffix_strip", "strchen", 3, 7, false},
       {"possible_suffix_strip", "zeichen", 3, 7, false},
+      {"possible_suffix_strip", "rasierkling", 7, 11, false},
+      {"possible_suffix_strip", "steckling", 5, 9, true},
   };
   for (const Cut& c : cases)
     EXPECT_EQ(test_cut(c.rule, c.word, c.from, c.to) == 0, c.holds) << c.rule << " " << c.word;

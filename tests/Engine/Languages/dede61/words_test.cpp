@@ -1334,6 +1334,8 @@ TEST_F(GermanWords, EverydayWordsReadAsSaid) {
       {"Sp\xfc" "lmittel.", "root root suf", "S p y l m I t @ l", "1 2 0"},
       {"Zwillinge.", "root infl", "t s v I l I G @", "1 0 0"},
       {"Schilling.", "root", "S I l I G", "1 0"},
+      // Klinge as a later part is the root kling, not a k and a -ling.
+      {"Rasierklinge.", "root root infl", "r A z i R k l I G @", "0 1 2 0"},
       // A first part's linking s stays with it before the next part's p
       // or t, which a second part's sp or st would read S (Mittags|pause,
       // never Mittag|spause); after ch it is the linking s, not a stem's
