@@ -164,8 +164,9 @@ struct Build {
   }
 
   // Adds a user table's entries; the ones the command interface refuses
-  // (past its 8 MiB of volume text, or too long, or every one when the
-  // language has no rule program in this build) go into refused.
+  // (past its 8 MiB of volume text, too long, with a character the
+  // language does not spell, or every one when the language has no rule
+  // program in this build) go into refused.
   void add_user(int32_t dialect, int32_t volume, const pv_dict_table* table, pv_dict_skips& refused) {
     if (table == nullptr) return;
     for (const auto& e : table->entries) {
@@ -178,6 +179,7 @@ struct Build {
       } else {
         refused.add(e.file_line, rc == 2   ? "the engine's volume is full: it holds 8 MiB of text at most"
                             : rc == 5 ? "the word or its pronunciation is too long for the engine"
+                            : rc == 3 ? "the word or its pronunciation holds a character the language does not spell"
                                       : "the engine refused it");
       }
     }

@@ -50,6 +50,12 @@ void* machine_of(eo_handle* h) {
   return t != nullptr && t->wrapper != nullptr ? ew_machine(t->wrapper) : nullptr;
 }
 
+// The engine command code of the handle's language instance, 0 without one.
+int32_t engine_error(eo_handle* h) {
+  void* instance = machine_of(h);
+  return instance != nullptr ? getEngsynError(instance) : 0;
+}
+
 // The engine's own rate word, which carries a rate step for Mandarin,
 // Japanese and Korean, belongs to those programs; until they exist a
 // request that asks for re-timing is refused loudly rather than re-timed
@@ -757,8 +763,14 @@ int32_t run_request(const kavro61_request* r, kavro61_result* result, kavro61_ph
     eo_registerCallback(h, nullptr, nullptr);
     eo_clearInput(h);
     if (needs_reset) {
+      // A cancelled run leaves its stop in the language instance's engine
+      // error word (-3 when the rules were stopped, -7 for an abort); the
+      // handle's last error holds status bits, which never say which. Only
+      // such a stop allows the light reset: the engine is whole, its run
+      // was cut short.
+      const int32_t stopped = engine_error(h);
       int32_t rc;
-      if (full_reset || (h->lastError != -7 && h->lastError != -3))
+      if (full_reset || (stopped != -7 && stopped != -3))
         rc = api_reset(h->engine, static_cast<uint32_t>(r->dialect));
       else
         rc = stl_stop_after_cancel(thread_of(h));

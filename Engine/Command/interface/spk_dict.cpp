@@ -584,8 +584,15 @@ int32_t spkUpdateDictA(spk_instance* s, spk_dict* d, int32_t volume, const char*
   };
   int32_t rc = es_engsynUpdateDict(instance, set, volume, name, nullptr);
   if (rc == kOk && value != nullptr) {
+    // The reader skips a line whose key is blank or that holds a character
+    // the language does not spell: then nothing is stored, and the update
+    // has failed. The trimmed key's old entry goes first, so that the key
+    // is there afterwards only when the reader took the line.
+    if (trimmed.empty()) rc = kBadDict;
+    if (rc == kOk && trimmed != key_text) rc = es_engsynUpdateDict(instance, set, volume, trimmed.c_str(), nullptr);
     const std::string line = key_text + '\t' + value_text + '\n';
-    rc = kavro61_dictionary_read_data(set, volume, line.data(), line.size());
+    if (rc == kOk) rc = kavro61_dictionary_read_data(set, volume, line.data(), line.size());
+    if (rc == kOk && es_engsynDictLookup(instance, set, volume, trimmed.c_str()) == nullptr) rc = kBadDict;
   }
   if (rc != kOk) {
     restore();

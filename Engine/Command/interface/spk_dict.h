@@ -88,7 +88,9 @@ int32_t spkLoadDict(spk_instance* instance, spk_dict* dict, int32_t volume, cons
 int32_t spkDictLookupA(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key, const char** out,
                        int32_t* length);
 const char* spkDictLookup(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key);
-// A null value removes the key.
+// A null value removes the key. An entry the dictionary cannot hold (a
+// blank key, or a character of key or value that the language does not
+// spell) is not stored: 3, and the volume keeps what it had.
 int32_t spkUpdateDictA(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key, const char* value);
 int32_t spkUpdateDict(spk_instance* instance, spk_dict* dict, int32_t volume, const char* key, const char* value);
 }

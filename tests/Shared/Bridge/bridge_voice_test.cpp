@@ -255,6 +255,32 @@ TEST_F(Voice, UserDictionaryReachesTheRules) {
   EXPECT_EQ(r.in_force, 0);
 }
 
+// An entry with a character the language does not spell (x and y are no
+// letters of the test module) is not in the dictionary: it is not counted
+// as added, and the user hears which line it was and why.
+TEST_F(Voice, AnEntryTheLanguageCannotSpellIsNotCounted) {
+  const std::string main = user_file("pv-user-main-xy.txt", "cab\tbac\nxy\tab\nbc\tax\n");
+  ASSERT_EQ(pv_dict_configure_user_lang(0x10000, main.c_str(), nullptr, nullptr), 0);
+  tst::lang_a.proc_process_sentences = &looking_entry;
+  tst::lang_a.proc_process_remaining = &looking_entry;
+  g_seen.clear();
+  Listener l;
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(pv_voice_speak(voice_, "ca ba", &request_, &listen, &l), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen.back(), "bac -");
+  pv_dict_report r{};
+  pv_voice_dict_report(voice_, &r);
+  EXPECT_EQ(r.user_added, 1);
+  EXPECT_NE(said.find(": the entry of line 2 is not used (the word or its pronunciation holds a character the "
+                      "language does not spell), and 1 more entry; 1 of 3 entries taken\n"),
+            std::string::npos)
+      << said;
+  ASSERT_EQ(pv_dict_configure_user_lang(0x10000, nullptr, nullptr, nullptr), 0);
+  std::remove(main.c_str());
+}
+
 // Closing the voice from its own callback must not free the record the
 // running speak still uses: the close takes effect when the speak returns.
 TEST_F(Voice, CloseFromTheCallbackWaitsForTheSpeak) {

@@ -20,6 +20,7 @@
 #include "Engine/Runtime/memory/pvv_arena.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Services/engine_handle.h"
+#include "Engine/Services/engine_wrapper.h"
 #include "tests/Engine/Command/dict_module.h"
 #include "tests/Engine/Services/synth_fixture.h"
 
@@ -157,6 +158,66 @@ TEST_F(Driver, RefusedFrameEndsTheRunWithStatusTwo) {
   EXPECT_EQ(kavro61_generate(&r, &result), -1);
   EXPECT_EQ(result.status, KAVRO61_REFUSED);
   EXPECT_EQ(result.frames, 0u);  // the refused frame is not counted
+}
+
+// A cancel stops the rules where they are and leaves the handle to its
+// worker. The next request of the same plain kind needs only the light
+// reset: the engine is restarted in place (its start entry runs once
+// before speech), not stopped and then set up anew for its language.
+int g_starts = 0;
+rvm_entry_point g_start = nullptr;
+int32_t counting_start(void* instance) {
+  ++g_starts;
+  return g_start != nullptr ? g_start(instance) : 0;
+}
+struct AfterCancel {
+  int frames = 0;
+  int refuse_at = -1;
+  int starts_at_first_frame = -1;
+};
+int32_t on_frame_after_cancel(void* user, const int32_t*, int32_t) {
+  auto* a = static_cast<AfterCancel*>(user);
+  if (a->frames == 0) a->starts_at_first_frame = g_starts;
+  return a->frames++ == a->refuse_at ? 1 : 0;
+}
+int32_t cancelled(void*, int32_t, int32_t) { return 1; }
+
+TEST_F(Driver, ARunAfterACancelRestartsTheEngineInPlace) {
+  g_start = tst::lang_a.proc_start;
+  tst::lang_a.proc_start = &counting_start;
+  auto run = [&](const char* text, bool cancel, int32_t expected) {
+    AfterCancel a;
+    if (cancel) a.refuse_at = 1;
+    kavro61_request r = request(text);
+    r.frame_callback = &on_frame_after_cancel;
+    r.user = &a;
+    const pvv_cancel_hook saved = pvv_tls.analysis_cancel;
+    if (cancel) pvv_tls.analysis_cancel = {&cancelled, nullptr};
+    g_starts = 0;
+    kavro61_result result{};
+    EXPECT_EQ(kavro61_generate(&r, &result), expected) << text;
+    EXPECT_EQ(result.status, cancel ? KAVRO61_REFUSED : KAVRO61_OK) << text;
+    pvv_tls.analysis_cancel = saved;
+    return a;
+  };
+  const int whole = run("ab ca bc", false, 0).frames;
+  ASSERT_GT(whole, 1);
+
+  run("ab ca bc", true, -1);
+  eo_handle* kept = worker_->handle;
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(worker_->prepared, 0);
+  EXPECT_EQ(worker_->plain, 1);
+  EXPECT_EQ(getEngsynError(kavro61::handle_instance(kept)), -3);
+  const AfterCancel again = run("ab ca bc", false, 0);
+  EXPECT_EQ(again.starts_at_first_frame, 1);
+  EXPECT_EQ(again.frames, whole);
+  EXPECT_EQ(worker_->handle, kept);
+  EXPECT_EQ(worker_->prepared, 1);
+
+  // A text with a backquote after a cancel takes the full reset.
+  run("ab ca bc", true, -1);
+  EXPECT_GT(run("`vs60 ab ca bc", false, 0).starts_at_first_frame, 1);
 }
 
 TEST_F(Driver, ABankRequestCapturesEveryFrameItIsHanded) {

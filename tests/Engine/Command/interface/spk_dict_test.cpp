@@ -164,21 +164,25 @@ TEST_F(Dicts, UpdatesChangeTheVolumeAndItsText) {
 
 // An update edits the lookup dictionary in place; what it gives must be
 // what reading the written volume texts back gives, also for lines the
-// text reader trims or refuses.
+// text reader trims or refuses. A refused line is a failed update: it says
+// so, and the entry the key had stays.
 TEST_F(Dicts, AnUpdateReadsAsTheTextItWrites) {
   const struct {
     const char* key;
     const char* value;
+    int32_t code;
   } updates[] = {
-      {"ab", "ba"},    {"ab", "cc"},   {"ca", "  a b  "}, {"bb ", "a"}, {" cc", "b"},
-      {"xy", "ab"},    {"ac", "xy"},   {"ba", " "},       {"ca", nullptr},
+      {"ab", "ba", 0},  {"ab", "cc", 0},  {"ca", "  a b  ", 0}, {"bb ", "a", 0}, {" cc", "b", 0},
+      {"xy", "ab", 3},  {"ac", "xy", 3},  {"ba", " ", 0},       {"ca", nullptr, 0},
+      {"ab", "ax", 3},  {"cc ", "bx", 3}, {"  ", "ab", 3},
   };
-  for (const auto& u : updates) ASSERT_EQ(spkUpdateDict(s_, d_, 2, u.key, u.value), 0) << u.key;
-  const char* keys[] = {"ab", "ca", "bb", "bb ", "cc", " cc", "xy", "ac", "ba"};
+  for (const auto& u : updates) EXPECT_EQ(spkUpdateDict(s_, d_, 2, u.key, u.value), u.code) << u.key;
+  const char* keys[] = {"ab", "ca", "bb", "bb ", "cc", " cc", "xy", "ac", "ba", "  "};
   std::vector<std::string> in_place;
   for (const char* k : keys) in_place.push_back(lookup(2, k));
-  EXPECT_EQ(in_place[0], "cc");
-  EXPECT_EQ(in_place[6], "-");  // x and y are no letters of the language
+  EXPECT_EQ(in_place[0], "cc");  // not "ax": x is no letter of the language
+  EXPECT_EQ(in_place[4], "b");   // the trimmed key kept its entry too
+  EXPECT_EQ(in_place[6], "-");
   EXPECT_EQ(in_place[7], "-");
 
   // Written out, then read by a new lookup worker (as a load makes one).
