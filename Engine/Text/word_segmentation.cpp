@@ -29,18 +29,24 @@ thread_local kavro_wordseg_options g_options{};
 
 using WordSet = std::unordered_set<std::string_view>;
 
-WordSet read_set(const char* begin, const char* end) {
-  WordSet s;
+// The lines of a list file in their order ("#" lines are comments).
+std::vector<std::string_view> list_lines(const char* begin, const char* end) {
+  std::vector<std::string_view> v;
   std::string_view all(begin, static_cast<std::size_t>(end - begin));
   std::size_t p = 0;
   while (p < all.size()) {
     std::size_t e = all.find('\n', p);
     if (e == std::string_view::npos) e = all.size();
     const std::string_view line = all.substr(p, e - p);
-    if (!line.empty() && line[0] != '#' && line[0] != '\0') s.insert(line);
+    if (!line.empty() && line[0] != '#' && line[0] != '\0') v.push_back(line);
     p = e + 1;
   }
-  return s;
+  return v;
+}
+
+WordSet read_set(const char* begin, const char* end) {
+  const std::vector<std::string_view> lines = list_lines(begin, end);
+  return WordSet(lines.begin(), lines.end());
 }
 
 const WordSet& known_words() {
@@ -52,19 +58,9 @@ const WordSet& pieces() {
   return s;
 }
 
-// The lines of a list file, sorted byte-wise for binary search ("#" lines
-// are comments).
+// The lines of a list file, sorted byte-wise for binary search.
 std::vector<std::string_view> read_sorted(const char* begin, const char* end) {
-  std::vector<std::string_view> v;
-  std::string_view all(begin, static_cast<std::size_t>(end - begin));
-  std::size_t p = 0;
-  while (p < all.size()) {
-    std::size_t e = all.find('\n', p);
-    if (e == std::string_view::npos) e = all.size();
-    const std::string_view line = all.substr(p, e - p);
-    if (!line.empty() && line[0] != '#' && line[0] != '\0') v.push_back(line);
-    p = e + 1;
-  }
+  std::vector<std::string_view> v = list_lines(begin, end);
   std::sort(v.begin(), v.end());
   return v;
 }

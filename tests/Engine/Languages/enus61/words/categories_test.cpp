@@ -3,6 +3,7 @@
 // letters, a blank between words), run through the tagging driver, and
 // their categories, subcategories, numbers, stress levels, clitics and
 // phones read back, after the driver's two disambiguation passes.
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -32,6 +33,24 @@ class Categories : public enus61_test::Program {
   void fresh() {
     TearDown();
     SetUp();
+  }
+  // One case of a table: tags the phrase of the words and checks the
+  // at-th word's values (field, value name) and, where given, its stress
+  // level; the next case starts on a new instance.
+  void expect_tags(const std::vector<std::string>& words, int at,
+                   std::initializer_list<std::pair<const char*, const char*>> values,
+                   std::optional<int> stress = std::nullopt) {
+    phrase(words);
+    const std::string where = words[0] + " " + words[static_cast<std::size_t>(at)];
+    if (tag() != 0) {
+      ADD_FAILURE() << where << ": the tagging failed";
+    } else {
+      for (const auto& [name, value] : values) EXPECT_EQ(value_of(at, name), value) << where << ": " << name;
+      if (stress) {
+        EXPECT_EQ(field(at, "stress_level"), *stress) << where;
+      }
+    }
+    fresh();
   }
 
   // A field of the k-th token of a stream: its number, or its value's name.
@@ -546,12 +565,7 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
       {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
       {{"she", "is", "alone"}, 2, "adj"},      {{"he", "lives", "alone"}, 2, "adv"},
   };
-  for (const Case& c : cases) {
-    phrase(c.words);
-    ASSERT_EQ(tag(), 0) << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
-    fresh();
-  }
+  for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}});
 }
 
 // does: the auxiliary, or the plural of doe with its own phones.
@@ -607,13 +621,7 @@ TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
       {{"we", "saw", "one", "of", "them"}, 2, "noun", "num"},
       {{"we", "want", "one", "more", "day"}, 2, "noun", "num"},
   };
-  for (const Case& c : cases) {
-    phrase(c.words);
-    ASSERT_EQ(tag(), 0) << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[c.at - 1] << " " << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[c.at - 1] << " " << c.words[c.at];
-    fresh();
-  }
+  for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}, {"subcat", c.subcat}});
 }
 
 // The modals, am and will come to the category dictionary untagged, so
@@ -635,14 +643,7 @@ TEST_F(Categories, ModalsAndAmAreDecidedByTheirHandlers) {
       {{"he", "must", "go"}, 1, "aux", "modal", -1}, {{"a", "must", "for"}, 1, "noun", "modal", 3},
       {{"it", "might", "rain"}, 1, "aux", "modal", 0},
   };
-  for (const Case& c : cases) {
-    phrase(c.words);
-    ASSERT_EQ(tag(), 0) << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words[c.at];
-    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << c.words[0] << " " << c.words[c.at];
-    fresh();
-  }
+  for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}, {"subcat", c.subcat}}, c.stress);
 }
 
 // like, still, while, being, get, mine and till come to the category
@@ -672,14 +673,7 @@ TEST_F(Categories, TheOtherAmbiguousFunctionWordsAreDecidedByTheirHandlers) {
       {{"it", "looks", "like", "rain"}, 2, "prep", "lik", -1},
       {{"i", "like", "it"}, 1, "verb", "non", 3},
   };
-  for (const Case& c : cases) {
-    phrase(c.words);
-    ASSERT_EQ(tag(), 0) << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "category"), c.category) << c.words[0] << " " << c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << c.words[0] << " " << c.words[c.at];
-    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << c.words[0] << " " << c.words[c.at];
-    fresh();
-  }
+  for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}, {"subcat", c.subcat}}, c.stress);
 }
 
 // Everyday function words and number words reach phrase stress with the
@@ -718,16 +712,8 @@ TEST_F(Categories, EverydayFunctionWordsAndNumbersGetTheCategoriesTheirHandlersR
       {{"two"}, 0, "noun", "num", "sg", 0},
       {{"a", "dozen", "eggs"}, 1, "noun_adj", "non", "nonapp", 0},
   };
-  for (const Case& c : cases) {
-    phrase(c.words);
-    ASSERT_EQ(tag(), 0) << c.words[c.at];
-    const std::string at = c.words[0] + " " + c.words[c.at];
-    EXPECT_EQ(value_of(c.at, "category"), c.category) << at;
-    EXPECT_EQ(value_of(c.at, "subcat"), c.subcat) << at;
-    EXPECT_EQ(value_of(c.at, "number"), c.number) << at;
-    EXPECT_EQ(field(c.at, "stress_level"), c.stress) << at;
-    fresh();
-  }
+  for (const Case& c : cases)
+    expect_tags(c.words, c.at, {{"category", c.category}, {"subcat", c.subcat}, {"number", c.number}}, c.stress);
 }
 
 }  // namespace
