@@ -376,7 +376,7 @@ int from_reading(plan* target, const char* reading, std::size_t reading_length, 
   return target->count > 0 && target->primary >= 0 ? 1 : 0;
 }
 
-int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
+int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::size_t seam) {
   target->count = 0;
   target->primary = -1;
   std::size_t i = 0;
@@ -385,8 +385,11 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
   };
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    unsigned char d = letter_at(s, n, i + 1);
-    unsigned char e = letter_at(s, n, i + 2);
+    // A prefix's letters end at the seam: no letter group is read over it
+    // (an|gabe keeps its n and g, be|eilen its e and ei).
+    std::size_t group_end = i < seam ? seam : n;
+    unsigned char d = letter_at(s, group_end, i + 1);
+    unsigned char e = letter_at(s, group_end, i + 2);
     bool ok = true;
     if (is_vowel_letter(c)) {
       if (c == 'y' && i + 1 == n) {
@@ -430,7 +433,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint) {
       if (!ok) return 0;
       continue;
     }
-    auto has = [&](const char* text) { return begins_with(s + i, n - i, text); };
+    auto has = [&](const char* text) { return begins_with(s + i, group_end - i, text); };
     std::size_t used = 1;
     if (i == 0 && has("dsch")) {
       ok = put("J", i, false, false), used = 4;
@@ -546,6 +549,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
   // carry the stress of a noun they begin.
   bool prefixed = false;
   bool particle = false;
+  std::size_t prefix_length = 0;
   for (std::size_t k = 0; k < std::size(kNativePrefixes); ++k) {
     const char* p = kNativePrefixes[k];
     std::size_t pl = std::strlen(p);
@@ -554,6 +558,7 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     if (kavro_german_morphology_prefix_onset(w, n, pl)) {
       prefixed = true;
       particle = particle || k >= kFirstParticle;
+      prefix_length = pl;
     }
   }
   // Ending.
@@ -834,7 +839,8 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     bool lone_v = from_lexicon && p.count > 0 && phone_is(p.phones[0], "v");
     if (!(feminine && from_lexicon) && !lone_v) return 0;
   }
-  if (!from_lexicon && !spell(&p, stem, sn, ier_stem || or_stem)) return 0;
+  std::size_t seam = prefixed_here && prefix_length < sn ? prefix_length : 0;
+  if (!from_lexicon && !spell(&p, stem, sn, ier_stem || or_stem, seam)) return 0;
   std::size_t stem_phones = p.count;
   if (from_lexicon && p.count > 0) {
     plan_phone& lp = p.phones[p.count - 1];

@@ -51,8 +51,9 @@ int root_plan(const kavro_override_table* view, const char* word, std::size_t le
 int from_reading(plan* target, const char* reading, std::size_t reading_length, int* primary_out, int mode);
 
 // Fills the plan from the folded stem's letters; 0 for a letter without
-// phone or more than 128 phones.
-int spell(plan* target, const char* stem, std::size_t length, bool quantity_hint);
+// phone or more than 128 phones. A seam (the length of a prefix the stem
+// begins with, 0 none) is never read over by a letter group.
+int spell(plan* target, const char* stem, std::size_t length, bool quantity_hint, std::size_t seam = 0);
 
 const char* front_g_class(const char* stem, std::size_t length);
 int avoids_final_stress(const char* stem, std::size_t length);

@@ -49,6 +49,7 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Skizze", "`[.1skI.0T@]"},
       {"Abgabe", "`[.1Ap.2ga.0b@]"},                 // a bound stem after a particle: the particle's stress
       {"Anlage", "`[.1An.2la.0g@]"},
+      {"Angabe", "`[.1An.2ga.0b@]"},                 // no letter group over the particle's seam
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},
