@@ -4,6 +4,8 @@
 // the text before them, and a stop from the callback ends the call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -445,8 +447,16 @@ TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
   const rvm_lang saved_b = tst::lang_b;
   tst::lang_a.proc_process_sentences = &recording_entry;
   tst::lang_a.proc_process_remaining = &recording_entry;
-  // The UK English test program starts with the streams of the other.
-  tst::lang_b.stream_table = tst::lang_a.stream_table;
+  // The UK English test program starts with the streams of the other:
+  // its seven streams each take one of program A's three declarations (the
+  // last for the streams A has not), so that no stream reads past a table.
+  static const std::array<rvm_stream_decl, 7> uk_streams = [] {
+    std::array<rvm_stream_decl, 7> t{};
+    const auto* a = static_cast<const rvm_stream_decl*>(tst::stream_table_a());
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = a[std::min<std::size_t>(k, 2)];
+    return t;
+  }();
+  tst::lang_b.stream_table = const_cast<rvm_stream_decl*>(uk_streams.data());
   ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
   // What the rules of the second run read after the voice annotations
   // the render takes as controls: the rest of the prefix, then the run
