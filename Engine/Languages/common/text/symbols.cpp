@@ -295,6 +295,12 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   X(Value, pound, "inp.name=\xa3")
 RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
 
+// The character after `at` is the dollar, euro or pound sign.
+template <class U>
+bool currency_sign_next(rvm::Rule& r, const U& u, const rvm::PtrVar& at) {
+  return next_is(r, u, at, u.dollar) || next_is(r, u, at, u.euro) || next_is(r, u, at, u.pound);
+}
+
 template <class U>
 bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const rvm::PtrVar p = r.ptr_local();
@@ -313,8 +319,7 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     // currency sign reads no sign before it, and the dash was named as a
     // hyphen after a word and dropped at the start of the text, the
     // amount's sign lost.
-    if ((next_is(r, u, next, u.dollar) || next_is(r, u, next, u.euro) || next_is(r, u, next, u.pound)) &&
-        past_one(r, u, next, p) && next_is(r, u, p, u.digit)) {
+    if (currency_sign_next(r, u, next) && past_one(r, u, next, p) && next_is(r, u, p, u.digit)) {
       u.number_kind.set(r, u.dash_number.get(r));
       return r.call(u.by_name, tok, next);
     }
@@ -609,12 +614,9 @@ bool misc_chars(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       if constexpr (requires { u.hyphen_between; }) {
         // The amount after the hyphen may carry its own sign ($5-$10).
         const rvm::PtrVar after = r.ptr_local();
-        auto currency_at = [&](const rvm::PtrVar& at) {
-          return next_is(r, u, at, u.dollar) || next_is(r, u, at, u.euro) || next_is(r, u, at, u.pound);
-        };
         if (next_is(r, u, end, u.hyphen) && past_one(r, u, end, after) &&
-            (next_is(r, u, after, u.digit) || (currency_at(after) && past_one(r, u, after, after) &&
-                                               next_is(r, u, after, u.digit)))) {
+            (next_is(r, u, after, u.digit) ||
+             (currency_sign_next(r, u, after) && past_one(r, u, after, after) && next_is(r, u, after, u.digit)))) {
           u.hyphen_reading.set(r, u.hyphen_range.get(r));
           r.call(u.hyphen_between, next, end);
         }
