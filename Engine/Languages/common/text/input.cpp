@@ -133,16 +133,6 @@ RVM_USES(GettokUses, GETTOK_USES);
   X(Value, afterslash, "inp.afterslash=yes")
 RVM_USES(ItalianGettokUses, ITALIAN_GETTOK_USES);
 
-// The last character-count token left of the position, or 0.
-uint32_t last_count_token(rvm::Rule& r, int32_t char_count, uint32_t from) {
-  for (uint32_t x = from, g = 0; x != 0 && g < 4096; ++g) {
-    const uint32_t t = r.step(x, char_count, rvm::leftwards);
-    if (t == 0 || !rvm::is_mark(t)) return t;
-    x = t;
-  }
-  return 0;
-}
-
 template <class U>
 bool gettok(rvm::Rule& r, const U& u) {
   constexpr bool kItalian = requires { u.afterslash; };
@@ -255,7 +245,7 @@ bool gettok(rvm::Rule& r, const U& u) {
       // begins, as without the index), and out of what the engine holds
       // pending for it, so that the index still comes where that word ends.
       if (!held && previous == u.end_value.value) {
-        const uint32_t last = last_count_token(r, u.char_count, u.input_end.get(r));
+        const uint32_t last = r.next_token(u.input_end.get(r), u.char_count, rvm::Dir::left);
         if (last != 0 && r.field(last, u.count_name) == counted(-1) &&
             kavro61_piece_blank_taken_back(r.instance(), counted(-1) - u.reported.get(r)) != 0) {
           count(-1);
