@@ -329,7 +329,7 @@ RVM_SHARED_LOCALS(ital_context_adjust, 12);
   X(Short, final_word, "phrase_final_word")             \
   X(Short, initial_word, "phrase_initial_word")         \
   X(Short, final_syll, "phrase_final_syll")             \
-  X(Short, syll_count, "word_syll_count")               \
+  X(Short, syll_in_word, "syll_in_word")                \
   X(Short, flag_on, "FLAG_ON")                          \
   X(Streams, list_F, "durations.list_F")                \
   X(Streams, list_G, "durations.list_G")                \
@@ -388,7 +388,7 @@ bool phrase_final_adjust(rvm::Rule& r, const PhraseFinalUses& u) {
     else if (on_F(u.nuc_end) && N_voiced_con) lengthen(P::before_voiced);
   }
   // 4. a one-word phrase
-  if (u.initial_word.get(r) == 1 && u.syll_count.get(r) == 1 && u.final_syll.get(r) == u.flag_on.get(r)) {
+  if (u.initial_word.get(r) == 1 && u.syll_in_word.get(r) == 1 && u.final_syll.get(r) == u.flag_on.get(r)) {
     if (N_spells(u.X29) || N_spells(u.X28)) lengthen(P::one_word_X28);
     else if (N_is(u.con) && !N_is(u.name_R)) lengthen(P::one_word_consonant);
     else if (r.same(u.nuc_start, u.syll_start) && r.same(u.nuc_end, u.syll_end)) lengthen(P::one_word_bare);

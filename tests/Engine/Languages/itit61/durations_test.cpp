@@ -368,7 +368,7 @@ class NucleusRules : public DurationLine {
     for (const Nucleus& c : cases) {
       lay_nucleus(c.line, c.ctx);
       for (const char* name : {"syll_stress", "reduced_syll", "phrase_final_word", "phrase_final_syll",
-                               "phrase_initial_word", "word_syll_count", "word_inton_pos"})
+                               "phrase_initial_word", "syll_in_word", "word_inton_pos"})
         set_global(name, 0);
       for (const auto& [name, v] : c.flags) set_global(name, v);
       set_nuc_dur(c.start);
@@ -454,7 +454,7 @@ TEST_F(NucleusRules, ThePhraseFinalAdjustment) {
       {"syll_stress", 1}, {"word_inton_pos", 2}, {"phrase_final_word", 1}};
   const std::vector<std::pair<const char*, int16_t>> one_word{
       {"syll_stress", 1}, {"word_inton_pos", 2}, {"phrase_final_word", 1}, {"phrase_initial_word", 1},
-      {"word_syll_count", 1}, {"phrase_final_syll", 1}};
+      {"syll_in_word", 1}, {"phrase_final_syll", 1}};
   expect("phrase_final_adjust", {
       {"t *a'1 l", 115, {}, nuclear, 100},
       {"t *a'1 l", 220, {}, nuclear, 200},                    // capped at 220
@@ -465,6 +465,41 @@ TEST_F(NucleusRules, ThePhraseFinalAdjustment) {
       {"t *a n #", 120, {}, {{"syll_stress", 0}}, 100},
       {"t *a'1 t a", 100, {}, {{"syll_stress", 1}}, 100},
   });
+}
+
+// The phrase's end as the speech stage leaves its state for the durations:
+// the word set-up, then for each syllable the syllable set-up and the
+// nucleus. The main lengthening falls on the phrase-final word's stressed
+// syllable, not the one after it (the place towards the phrase's nucleus
+// is moved on by the intonation, after the durations, and still stands
+// where the syllable before left it); a one-syllable word alone in its
+// phrase is its word's first syllable and takes both lengthenings.
+TEST_F(NucleusRules, ThePhraseFinalLengtheningFallsOnTheSyllableTheSetUpPlaces) {
+  const struct {
+    const char* line;
+    std::vector<int16_t> stress;
+    std::vector<double> ms;
+  } cases[] = {
+      {"*d i . v a'1 . n o", {0, 1, 0}, {100, 115, 100}},
+      {"*k a . f f e'1", {0, 1}, {100, 115}},
+      {"*s i'1", {1}, {143.75}},  // 1.15, then 1.25 after a consonant onset
+  };
+  for (const auto& c : cases) {
+    lay(c.line, {2, c.stress});
+    ASSERT_EQ(run("init_word_vars"), 0) << c.line;
+    std::vector<double> got;
+    for (std::size_t i = 0; i < c.ms.size(); ++i) {
+      const std::size_t from = i == 0 ? 0 : edges_[i - 1].first, to = edges_[i].first;
+      set_ptr("syll_start_ptr", marks_[from]);
+      set_ptr("syll_end_ptr", marks_[to]);
+      ASSERT_EQ(run("init_syll_vars"), 0) << c.line;
+      ASSERT_EQ(run("find_ital_nucleus"), 0) << c.line;
+      set_nuc_dur(100);
+      ASSERT_EQ(run("phrase_final_adjust"), 0) << c.line;
+      got.push_back(nuc_dur());
+    }
+    EXPECT_EQ(got, c.ms) << c.line;
+  }
 }
 
 // The sequence: the phrase's first syllable on a voiced phone grows
