@@ -1,6 +1,6 @@
 // The Canadian proper names (dictionary 9): first names whose final s is
-// a latent liaison z, and first names in -ent that the letter rules would
-// read as a verb's ending. A name is marked a singular proper noun; a
+// a latent liaison z, first names in -ent that the letter rules would
+// read as a verb's ending, and first names whose letters they misread. A name is marked a singular proper noun; a
 // liaison z goes before a word whose first letter is the capital of the data
 // (Jacques Aubin, Georges Archambault), where it is never said: the
 // name's own z, or the z of the word before a name that begins with that
@@ -17,7 +17,9 @@ namespace {
 using rvm::PtrVar;
 
 #define FRCA61_PNAMES(R, X) \
-  R(X, charles) R(X, georges) R(X, jacques) R(X, vincent) R(X, laurent) R(X, florent)
+  R(X, charles) R(X, georges) R(X, jacques) R(X, vincent) R(X, laurent) R(X, florent) R(X, gilles) \
+      R(X, jules) R(X, michael) R(X, guy) R(X, emmanuel) R(X, chloe) R(X, agnes) R(X, ines) R(X, regis) \
+      R(X, alexis) R(X, anais) R(X, marius) R(X, boris) R(X, doris)
 #define CA_PNAME_USE(X, act) X(Action, a_##act, "fren_pnames:" #act) X(Text, p_##act, "pnames." #act)
 #define CA_PNAMES_USES(X)                                       \
   X(Stream, inp, "inp")                                         \

@@ -152,6 +152,12 @@ TEST_F(CanadianDictionaries, ANamesLiaisonZGoesBeforeTheCapital) {
       {"fren_pnames", "Jacques Bertrand", 0, "Z A: k z+"},
       {"fren_pnames", "Jacques | Aubin", 0, "Z A: k z+"},
       {"fren_pnames", "Charles", 0, "S a r l z+"},
+      // Names the letter rules misread: the l of Gilles, the ch of
+      // Michaël, the silent u of Guy, the final s of Agnès.
+      {"fren_pnames", "Gilles", 0, "Z i l z+"},
+      {"fren_pnames", "Michaël", 0, "m i k a E l z+"},
+      {"fren_pnames", "Guy", 0, "g i z+"},
+      {"fren_pnames", "Agnès", 0, "a nj E s z+"},
       {"fren_pnames", "Paris", 0, "-"},  // a name of France's dictionary
   };
   expect_said(cases);

@@ -144,13 +144,14 @@ constexpr double kRecordedShare = 641.0 / 674;
 constexpr double kRecordedAmbiguousShare = 209.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
-// 223 ambiguous forms (92.8%). On the tuning tables most of the misses it
-// makes and the French program does not are the contracted articles, which
-// the Canadian dictionary's actions read as the preposition they hold. The
-// aim is the French figure within a point; raise these when the rules get
-// better.
-constexpr double kRecordedCanadianShare = 625.0 / 674;
-constexpr double kRecordedCanadianAmbiguousShare = 207.0 / 223;
+// 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
+// plain adverbs, 627 of 674 (93.0%), 208 of 223 (93.3%). On the tuning
+// tables most of the misses it makes and the French program does not are
+// the contracted articles, which the Canadian dictionary's actions read as
+// the preposition they hold. The aim is the French figure within a point;
+// raise these when the rules get better.
+constexpr double kRecordedCanadianShare = 627.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 208.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -539,6 +540,11 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Moi aussi.", "aussi", "adv"},
       {"On mange ensemble.", "ensemble", "adv"},
       {"Il part aussitôt.", "aussitôt", "adv"},
+      // vite, which only the French dictionary holds, was an adjective
+      // after si and très, and si before it a conjunction.
+      {"Il est parti si vite.", "vite", "adv"},
+      {"Il est parti si vite.", "si", "adv"},
+      {"Il court très vite.", "vite", "adv"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
   EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");

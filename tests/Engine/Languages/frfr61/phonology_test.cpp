@@ -659,8 +659,9 @@ struct Figure {
   double share() const { return measured == 0 ? 1.0 : static_cast<double>(right) / measured; }
 };
 
-// A word's last phone as the table's French of France has it: the Canadian
-// program's affricated t and d (a liaison t before il is said ts there),
+// A word's last phone (or an inversion's t) as the table's French of
+// France has it: the Canadian program's affricated t and d (a liaison or
+// euphonic t before il is said ts there),
 // lax high vowels and back a are the French phones in another dialect.
 std::string canadian_folded(const std::string& p) {
   static const std::map<std::string, std::string> kFolded = {
@@ -700,7 +701,7 @@ double PhonologyOf<Program>::liaison_share(const char* program, const std::strin
       const std::vector<std::string> two = phones_of(c.decision);
       ok = mine.size() >= 2 && mine[mine.size() - 2] == two[0] && mine.back() == two[1];
     } else if (c.kind == "euphonic_t") {
-      ok = c.word < static_cast<int>(got.size()) && got[c.word] == std::vector<std::string>{"t"};
+      ok = c.word < static_cast<int>(got.size()) && got[c.word].size() == 1 && folded(got[c.word][0]) == "t";
     } else {
       ok = !mine.empty() && !want.empty() && folded(mine.back()) == folded(want.back());
     }
