@@ -1,7 +1,8 @@
 // The Canadian proper names (dictionary 9): first names whose final s is
 // a latent liaison z, first names in -ent that the letter rules would
-// read as a verb's ending, and first names whose letters they misread. A name is marked a singular proper noun; a
-// liaison z goes before a word whose first letter is the capital of the data
+// read as a verb's ending, and first names whose letters they misread.
+// A name is marked a singular proper noun; a liaison z goes before a
+// word whose first letter is the capital of the data
 // (Jacques Aubin, Georges Archambault), where it is never said: the
 // name's own z, or the z of the word before a name that begins with that
 // capital, whichever is nearer the name's end.
