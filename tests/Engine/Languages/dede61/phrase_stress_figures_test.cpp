@@ -63,9 +63,12 @@ using pv::text::put_utf8;
 // Measured again on 2027-01-01 after the feminines no noun test reads by
 // their shape were listed by their stem: 180 phrases, 951 words, 31
 // ordinals (unchanged).
+// Measured again on 2027-01-02 after the plurals after a der-word or an
+// ein-word in -er took -en as the genitive plural they are: 180 phrases,
+// 951 words, 32 ordinals.
 constexpr double kRecordedNucleusShare = 85.7;
 constexpr double kRecordedStressShare = 91.0;
-constexpr double kRecordedOrdinalShare = 70.5;
+constexpr double kRecordedOrdinalShare = 72.7;
 constexpr double kTolerance = 1.0;
 
 // The level of the nuclear accent; emphasis lies above it.

@@ -296,6 +296,13 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // search would otherwise cut into two roots (par, tei).
       {"Er war in der 2. Partei.", "er war in der zweiten partei"},
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
+      // A plural after a der-word is a genitive plural, whose -en the
+      // noun's gender does not change: a feminine's in -en (its morphs
+      // klass-en, where no lone -n stands at a boundary), one with umlaut,
+      // and a masculine's, which the singular after der would leave bare.
+      {"Die Lehrer der 3. Gruppen kamen.", "die lehrer der dritten gruppen kamen"},
+      {"Die Bewohner der 2. Städte kamen.", "die bewohner der zweiten st\xe4" "dte kamen"},
+      {"Das Ende der 1. Tage kam.", "das ende der ersten tage kam"},
   };
   for (const auto& c : cases) {
     GermanChart::TearDown();
