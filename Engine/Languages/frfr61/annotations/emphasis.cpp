@@ -1,6 +1,6 @@
 // The French emphasis annotation: a stress digit, or the unstressed form,
 // closed by the annotation's follow character, sets the stress of the
-// next word (the values waiting for it). A strong emphasis also steps the
+// next word built (the values it takes when it is inserted). A strong emphasis also steps the
 // pitch down and gives the word the rising-falling accent.
 #include <cstdint>
 
@@ -17,7 +17,7 @@ namespace {
   X(Token, digit_token, "anno_digit_tok")         \
   X(Rule, token_to_number, "token_to_number")     \
   X(Short, number, "anno_number")                 \
-  X(Token, word, "next_word_vals")                \
+  X(Token, word, "cur_word_vals")                 \
   X(Field, stress, "word.stress_level")           \
   X(Field, d_step, "word.d_step")                 \
   X(Field, acc_valu, "word.acc_valu")             \
