@@ -545,7 +545,7 @@ constexpr char kAccentPairs[] =
     "accent.low accent.low_upper accent.high accent.high_upper accent.rise accent.rise_upper accent.peak "
     "accent.peak_upper accent.fall accent.fall_upper accent.downstep accent.downstep_upper";
 
-#define ACCENT_USES_OF(X, word_variable)         \
+#define ACCENT_USES(X)                          \
   X(Stream, inp, "inp")                         \
   X(Text, a, "anno.a")                          \
   X(Text, a2, "anno.a2")                        \
@@ -553,7 +553,7 @@ constexpr char kAccentPairs[] =
   X(Value, letter, "inp.character_type=letter") \
   X(Text, space, "anno.space")                  \
   X(Rule, invalid, "handle_invalid_anno")       \
-  X(Token, word, word_variable)                 \
+  X(Token, word, "word_var")                    \
   X(Field, acc_valu, "word.acc_valu")           \
   X(Value, low, "word.acc_valu=l")              \
   X(Value, high, "word.acc_valu=h")             \
@@ -562,15 +562,9 @@ constexpr char kAccentPairs[] =
   X(Value, fall, "word.acc_valu=hls")           \
   X(Field, d_step, "word.d_step")               \
   X(Field, annot, "word.annot")
-#define ACCENT_USES(X) ACCENT_USES_OF(X, "word_var")
-// The French programs write the accent into the values waiting for the
-// next word.
-#define FRENCH_ACCENT_USES(X) ACCENT_USES_OF(X, "next_word_vals")
 RVM_USES(AccentUses, ACCENT_USES);
-RVM_USES(FrenchAccentUses, FRENCH_ACCENT_USES);
 
-template <class U>
-bool word_accent_anno(Rule& r, const U& u, PtrVar start, PtrVar body, PtrVar end) {
+bool word_accent_anno(Rule& r, const AccentUses& u, PtrVar start, PtrVar body, PtrVar end) {
   const PtrVar letter = r.ptr_local();
   const PtrVar after = r.ptr_local();
   if (!keyword(r, u.inp, u.a, body, letter) && !keyword(r, u.inp, u.a2, body, letter)) return false;
@@ -728,7 +722,7 @@ extern const rvm::SharedRule environment_anno_rule = rvm::shared_rule<environmen
 extern const rvm::SharedRule emphasis_anno_rule = rvm::shared_rule<emphasis_anno>("emphasis_anno");
 extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_anno>("phr_final_anno");
 extern const rvm::SharedRule word_accent_anno_rule =
-    rvm::shared_rule<word_accent_anno<AccentUses>>("word_accent_anno");
+    rvm::shared_rule<word_accent_anno>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<false>>("pause_anno");
 
 namespace german_form {
@@ -738,8 +732,6 @@ extern const rvm::SharedRule phr_final_anno_rule = rvm::shared_rule<phr_final_an
 }  // namespace german_form
 
 namespace french_form {
-extern const rvm::SharedRule word_accent_anno_rule =
-    rvm::shared_rule<word_accent_anno<FrenchAccentUses>>("word_accent_anno");
 extern const rvm::SharedRule pause_anno_rule = rvm::shared_rule<pause_anno<true>>("pause_anno");
 }  // namespace french_form
 

@@ -48,11 +48,9 @@ RVM_SHARED_DECL(spellout_mode_anno);
 RVM_SHARED_DECL(phr_final_anno);
 }  // namespace lang_common::annotations::german_form
 
-// The French forms of the word-accent annotation (annotations.cpp): the
-// accent goes to the values waiting for the next word; and of the pause
-// annotation: a pause letter with no digit after it is read as characters.
+// The French form of the pause annotation (annotations.cpp): a pause
+// letter with no digit after it is read as characters.
 namespace lang_common::annotations::french_form {
-RVM_SHARED_DECL(word_accent_anno);
 RVM_SHARED_DECL(pause_anno);
 }  // namespace lang_common::annotations::french_form
 

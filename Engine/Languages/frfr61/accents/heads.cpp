@@ -90,14 +90,15 @@ bool is_weak_initial_accent(rvm::Rule& r, const FrenWeakInitialUses& u, PtrVar h
 RVM_USES(FrenWeakNumberUses, FREN_WEAK_NUMBER_USES);
 
 // A number before its noun, unless it is a numbered item's; the inner
-// numbers of a series.
+// numbers of a series. The neighbours are read across phrase boundaries:
+// a series cut by commas (trois, quatre, cinq) still has inner numbers.
 bool is_weak_number_accent(rvm::Rule& r, const FrenWeakNumberUses& u, PtrVar head_start) {
   r.clear_fence();
   Head<FrenWeakNumberUses> h(r, u);
   const uint32_t head = h.right_of(head_start.get(), false);
   if (head == 0) return false;
   const int16_t stressed = u.stressed.get(r);
-  const uint32_t w1 = h.prev(head), n1 = h.next(head);
+  const uint32_t w1 = h.before_token(head, false), n1 = h.after_token(head, false);
   if (r.token_is(head, u.num) && h.level(head) == stressed && h.is(n1, u.nounadj) && !r.token_is(n1, u.num)) {
     const bool numbered = h.reads(head_start.get(), rvm::Dir::left, {&u.numbered}, true) ||
                           (w1 != 0 && h.reads(rvm::tok_left(w1), rvm::Dir::left, {&u.numbered}, true));

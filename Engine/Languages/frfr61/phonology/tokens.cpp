@@ -80,7 +80,6 @@ RVM_SHARED(t_intercole);
   X(Value, procl, "word.clitic=procl")               \
   X(Field, clitic, "word.clitic")                    \
   X(Token, current_vals, "cur_word_vals")            \
-  X(Token, next_vals, "next_word_vals")              \
   X(Token, carry, "word_carry")                      \
   X(Token, carry_init, "word_carry_init")            \
   X(Short, token_type, "token_type")                 \
@@ -105,18 +104,14 @@ bool fren_proclitic(rvm::Rule& r, const ProcliticUses& u, PtrVar start, PtrVar e
   const PtrVar p = r.ptr_local(w.mark_at(length));
   r.call(u.lowercase, start, p);
   const bool split = r.test([&] { return r.call(u.separate, p); });
-  // The annotation waiting for the next word is for the word after the
-  // proclitic: it waits on, and the proclitic takes fresh values. (Where
-  // the carry is the waiting values' own cell there is nothing to hand
-  // over, and wiping it would lose the annotation.)
-  if (split && lang_common::field_word(u.next_vals.cell(r), u.annot) != u.none.value &&
-      u.carry.cell(r) != u.next_vals.cell(r)) {
-    r.copy_token(u.carry, u.next_vals);
-    r.copy_token(u.next_vals, u.carry_init);
-    lang_common::set_field(r, u.next_vals, u.name, rvm::kTypeShort, lang_common::field_word(u.carry.cell(r), u.name));
+  // An annotation before the token is for the word after the proclitic:
+  // its values wait for that word, and the proclitic, built next from the
+  // current values, takes fresh ones under its own word number.
+  if (split && lang_common::field_word(u.current_vals.cell(r), u.annot) != u.none.value) {
+    r.copy_token(u.carry, u.current_vals);
+    r.copy_token(u.current_vals, u.carry_init);
+    lang_common::set_field(r, u.current_vals, u.name, rvm::kTypeShort, lang_common::field_word(u.carry.cell(r), u.name));
   }
-  // The word the proclitic becomes is built from the current values (the
-  // waiting ones are the word's after it).
   lang_common::set_field(r, u.current_vals, u.clitic, rvm::kTypeShort, u.procl.value);
   u.token_type.set(r, u.tt_word.get(r));
   end.set(r, p.get());

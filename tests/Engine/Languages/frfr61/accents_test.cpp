@@ -237,11 +237,17 @@ TEST_F(Accents, TheHeadTestsHoldOnTheirCases) {
       // does not.
       {"is_weak_initial_accent", "oui/adv:::1 | Paul/nounadj:proper::1 vient/verb:lexical::1", 1, true},
       {"is_weak_initial_accent", "Paul/nounadj:proper::1 vient/verb:lexical::1", 0, false},
-      // A number before its noun, unless an item's number.
+      // A number before its noun, unless an item's number; the inner
+      // number of a series.
       {"is_weak_number_accent", "trois/nounadj::num:1 enfants/nounadj:::1", 0, true},
       {"is_weak_number_accent", "page/nounadj:::1 numéro/nounadj:::1 trois/nounadj::num:1 enfants/nounadj:::1", 2,
        false},
       {"is_weak_number_accent", "vingt/nounadj::num:1 trois/nounadj::num:1 cents/nounadj::num:1", 1, true},
+      // Its neighbours are read across the phrase's edges: the inner
+      // number of a series cut by commas, a number before its noun in the
+      // next phrase.
+      {"is_weak_number_accent", "deux/nounadj::num:1 | trois/nounadj::num:1 | quatre/nounadj::num:1", 1, true},
+      {"is_weak_number_accent", "trois/nounadj::num:1 | enfants/nounadj:::1", 0, true},
       // The cleft's focus, and the heads that open with a literal of no
       // focus.
       {"is_cleft_focus", "c'/pro:ce::-1^est/verb:be::0 Marie/nounadj:proper::1 qui/relpro:::0 chante/verb:lexical::1",

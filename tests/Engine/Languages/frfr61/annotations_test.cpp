@@ -68,12 +68,12 @@ TEST_F(Annotations, APauseIsKnownByItsLetter) {
   EXPECT_TRUE(names("Ms").empty());
 }
 
-// The values waiting for the next word, field by field, by name.
+// The values the next word built takes, field by field, by name.
 class NextWord : public Annotations {
  protected:
   std::string next(const char* f) {
     const int n = rvm::field_number(manifest(), "word", f);
-    return streams()[stream("word")].fields[n].value_names[var_field("next_word_vals", "word", f)];
+    return streams()[stream("word")].fields[n].value_names[var_field("cur_word_vals", "word", f)];
   }
   // The emphasis annotation's text after the backquote: its body in cell
   // 1, the end in cell 2 (moved to the follow character).
@@ -99,10 +99,10 @@ TEST_F(NextWord, TheEmphasisSetsTheNextWordsStress) {
     TearDown();
     SetUp();
     rvm::LangScope scope(program_->lang);
-    rvm::set_token_variable_field(rvm::global_value(in_, handle("next_word_vals")),
+    rvm::set_token_variable_field(rvm::global_value(in_, handle("cur_word_vals")),
                                   rvm::field_number(manifest(), "word", "stress_level"), -5);
     ASSERT_EQ(emphasis(c.text), pvv::kRuleSucceeded) << c.text;
-    EXPECT_EQ(var_field("next_word_vals", "word", "stress_level"), c.stress) << c.text;
+    EXPECT_EQ(var_field("cur_word_vals", "word", "stress_level"), c.stress) << c.text;
     EXPECT_EQ(next("d_step"), c.d_step) << c.text;
     EXPECT_EQ(next("acc_valu"), c.acc_valu) << c.text;
     EXPECT_EQ(next("annot"), c.annot) << c.text;
@@ -204,13 +204,44 @@ TEST_F(Dispatch, APauseInTheTextIsCutIntoPiecesAndAMalformedOneIsReadOut) {
 // through the dispatch.
 TEST_F(Dispatch, EmphasisAndWordAccentReachTheNextWord) {
   ASSERT_EQ(annotate("`4 x"), pvv::kRuleSucceeded);
-  EXPECT_EQ(var_field("next_word_vals", "word", "stress_level"), 4);
-  EXPECT_EQ(var_field("next_word_vals", "word", "annot"), value("word", "annot", "str_acc"));
+  EXPECT_EQ(var_field("cur_word_vals", "word", "stress_level"), 4);
+  EXPECT_EQ(var_field("cur_word_vals", "word", "annot"), value("word", "annot", "str_acc"));
   TearDown();
   SetUp();
   ASSERT_EQ(annotate("`ar x"), pvv::kRuleSucceeded);
-  EXPECT_EQ(var_field("next_word_vals", "word", "acc_valu"), value("word", "acc_valu", "lsh"));
-  EXPECT_EQ(var_field("next_word_vals", "word", "annot"), value("word", "annot", "acc"));
+  EXPECT_EQ(var_field("cur_word_vals", "word", "acc_valu"), value("word", "acc_valu", "lsh"));
+  EXPECT_EQ(var_field("cur_word_vals", "word", "annot"), value("word", "annot", "acc"));
+}
+
+// Through the text stage an annotation marks the word written right after
+// it, wherever it stands in the sentence, and no other: a proclitic
+// written onto that word passes it on to the word. A function word keeps
+// the level 2 the user gave it; a level above 2 gives it the rising
+// accent, and its dictionary entry then writes its own level over the
+// stress.
+TEST_F(Annotations, AnAnnotationMarksTheWordWrittenAfterIt) {
+  const struct {
+    const char* text;
+    const char* levels;  // stress_level/annot of each word
+  } cases[] = {
+      {"Il `4 mange du pain.", "-1/none 4/str_acc -1/none 1/none"},
+      {"`4 Marie vient.", "4/str_acc 1/none"},
+      {"`2 Tu viens ?", "2/str 1/none"},
+      {"`4 Tu viens ?", "-1/str_acc 1/none"},
+      {"Il voit `4 l'homme.", "-1/none 1/none -1/none 4/str_acc"},
+      {"`al Le chat dort.", "-1/acc 1/none 1/none"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(c.text);
+    rvm::LangScope scope(program_->lang);
+    std::string levels;
+    for (uint32_t w : chart_tokens("word"))
+      levels += (levels.empty() ? "" : " ") + std::to_string(token_field(w, "word", "stress_level")) + "/" +
+                token_value(w, "word", "annot");
+    EXPECT_EQ(levels, c.levels) << c.text;
+  }
 }
 
 // A phonetic block in the text becomes the word's phones under one root

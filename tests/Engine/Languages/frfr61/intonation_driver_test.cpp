@@ -120,7 +120,7 @@ TEST_F(IntonationDriver, APhrasesSetUpKeepsAQuestionsTones) {
 // emphatic; the sentence is then spoken through the nuclear tones with no
 // rule left unbuilt.
 TEST_F(IntonationDriver, AnEmphasisedWordOfAQuestionBeforeAReportingClauseIsItsNucleus) {
-  const Spoken s = speak("`4 Tu viens ? dit-il.");
+  const Spoken s = speak("Tu `4 viens ? dit-il.");
   SCOPED_TRACE(shown(s));
   for (const char* rule : {"nucl_f0", "nucl_low_high_star_tone", "fren_nucl_low_high_star_tone", "phrase_tone"})
     EXPECT_EQ(s.log.find(std::string("the rule ") + rule + " is not built"), std::string::npos) << rule;
