@@ -187,7 +187,7 @@
   X(shared, pause_anno, ::lang_common::annotations::french_form::pause_anno_rule) /* annotations */ \
   X(shared, string_to_number, ::lang_common::annotations::string_to_number_rule) /* annotations (bound from US English) */ \
   X(shared, token_to_digit, ::lang_common::annotations::token_to_digit_rule) /* annotations (bound from US English) */ \
-  X(shared, emphasis_anno, ::frfr61::annotations::french_form::emphasis_anno_rule) /* annotations */ \
+  X(shared, emphasis_anno, ::frfr61::annotations::emphasis_anno_rule) /* annotations */ \
   X(shared, word_accent_anno, ::lang_common::annotations::word_accent_anno_rule) /* annotations */ \
   X(shared, process_annotation, ::lang_common::annotations::process_annotation_rule) /* annotations (bound from US English) */ \
   X(shared, SPR_anno, ::lang_common::annotations::SPR_anno_rule) /* annotations (bound from US English) */ \

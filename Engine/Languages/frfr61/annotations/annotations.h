@@ -1,7 +1,6 @@
-// The emphasis annotation, one body: in its French form, which both French
-// programs bind, it writes the values the next word built takes; as the
-// Portuguese and Finnish programs bind it, the values waiting for the word
-// after that.
+// The emphasis annotation, one body for both French programs and the
+// Portuguese and Finnish ones: it writes the values the next word built
+// takes.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -9,9 +8,5 @@
 namespace frfr61::annotations {
 
 RVM_SHARED_DECL(emphasis_anno);
-
-namespace french_form {
-RVM_SHARED_DECL(emphasis_anno);
-}  // namespace french_form
 
 }  // namespace frfr61::annotations

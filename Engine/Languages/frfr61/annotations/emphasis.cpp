@@ -1,7 +1,8 @@
-// The French emphasis annotation: a stress digit, or the unstressed form,
-// closed by the annotation's follow character, sets the stress of the
-// next word built (the values it takes when it is inserted). A strong emphasis also steps the
-// pitch down and gives the word the rising-falling accent.
+// The French emphasis annotation, which the Portuguese and Finnish
+// programs bind too: a stress digit, or the unstressed form, closed by the
+// annotation's follow character, sets the stress of the next word built
+// (the values it takes when it is inserted). A strong emphasis also steps
+// the pitch down and gives the word the rising-falling accent.
 #include <cstdint>
 
 #include "Engine/Languages/frfr61/annotations/annotations.h"
@@ -9,7 +10,7 @@
 namespace frfr61::annotations {
 namespace {
 
-#define EMPHASIS_USES_OF(X, word_values)          \
+#define EMPHASIS_USES(X)                          \
   X(Stream, inp, "inp")                           \
   X(Value, digit, "inp.character_type=digit")     \
   X(Text, follow, "anno.space")                   \
@@ -17,7 +18,7 @@ namespace {
   X(Token, digit_token, "anno_digit_tok")         \
   X(Rule, token_to_number, "token_to_number")     \
   X(Short, number, "anno_number")                 \
-  X(Token, word, word_values)                     \
+  X(Token, word, "cur_word_vals")                 \
   X(Field, stress, "word.stress_level")           \
   X(Field, d_step, "word.d_step")                 \
   X(Field, acc_valu, "word.acc_valu")             \
@@ -31,14 +32,7 @@ namespace {
   X(Short, language, "language")                  \
   X(Short, french, "lang_french")                 \
   X(Short, portuguese, "lang_portuguese")
-// The French programs write the values the next word built takes.
-#define EMPHASIS_USES(X) EMPHASIS_USES_OF(X, "cur_word_vals")
 RVM_USES(EmphasisUses, EMPHASIS_USES);
-// The Portuguese and Finnish programs bind the body writing the values
-// waiting for the word after it (their word builders do not hand those
-// on).
-#define WAITING_EMPHASIS_USES(X) EMPHASIS_USES_OF(X, "next_word_vals")
-RVM_USES(WaitingEmphasisUses, WAITING_EMPHASIS_USES);
 
 // The stress levels the digits 0 to 4 select, the emphasis threshold
 // (level 2) and the unstressed form's level.
@@ -47,15 +41,13 @@ constexpr int16_t kThreshold = 2;
 constexpr int16_t kUnstressed = -1;
 
 // The annotation mark gains the stress: none becomes str, acc str_acc.
-template <class U>
-void mark_stress(rvm::Rule& r, const U& u) {
+void mark_stress(rvm::Rule& r, const EmphasisUses& u) {
   const int32_t annot = u.word.field(r, u.annot);
   if (annot == u.none.value) u.word.put(r, u.annot, u.str.value);
   else if (annot == u.acc.value) u.word.put(r, u.annot, u.str_acc.value);
 }
 
-template <class U>
-bool emphasis_anno(rvm::Rule& r, const U& u, rvm::PtrVar body, rvm::PtrVar end) {
+bool emphasis_anno(rvm::Rule& r, const EmphasisUses& u, rvm::PtrVar body, rvm::PtrVar end) {
   const rvm::PtrVar after = r.ptr_local();
   // 1. One digit, the follow character directly after it (left in place).
   if (r.scan(body, u.inp, rvm::rightwards) && r.is(u.digit) && r.over_token() && r.keep_token(u.digit_token) &&
@@ -88,10 +80,6 @@ bool emphasis_anno(rvm::Rule& r, const U& u, rvm::PtrVar body, rvm::PtrVar end) 
 
 }  // namespace
 
-RVM_SHARED_AS(emphasis_anno, emphasis_anno<WaitingEmphasisUses>);
-
-namespace french_form {
-RVM_SHARED_AS(emphasis_anno, emphasis_anno<EmphasisUses>);
-}  // namespace french_form
+RVM_SHARED(emphasis_anno);
 
 }  // namespace frfr61::annotations

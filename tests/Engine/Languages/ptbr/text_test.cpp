@@ -105,6 +105,32 @@ TEST_F(PortugueseText, AMalformedPauseIsReadAloudAndAnotherLetterIsNoPause) {
   fresh();
   EXPECT_EQ(pause("s12"), kFailed);
 }
+// An emphasis marks the word written right after it, and no other: its
+// level and the strong mark reach the word the sentence loop builds (they
+// once went to the values of the word after that, which this program's
+// word builder never reads, so the annotation did nothing).
+TEST_F(PortugueseText, AnEmphasisMarksTheWordWrittenAfterIt) {
+  const struct {
+    const char* text;
+    const char* levels;  // stress_level/annot of each word
+  } cases[] = {
+      {"Ele `4 come bolo.", "0/none 4/str_acc 0/none"},
+      {"`2 Ele come bolo.", "2/str 0/none 0/none"},
+      {"Ele come `0 bolo.", "-1/none 2/none 0/str"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    read_sentence(c.text);
+    rvm::LangScope scope(program_->lang);
+    std::string levels;
+    for (uint32_t w : chart_tokens("word"))
+      levels += (levels.empty() ? "" : " ") + std::to_string(token_field(w, "word", "stress_level")) + "/" +
+                token_value(w, "word", "annot");
+    EXPECT_EQ(levels, c.levels) << c.text;
+  }
+}
+
 
 // The pitch fluctuation is the voice's range, as given.
 TEST_F(PortugueseText, ThePitchFluctuationIsTheVoicesRange) {
