@@ -10,7 +10,6 @@ using rvm::PtrVar;
 
 #define NOUN_VERB_USES(X)                         \
   PTBR_DISAMBIGUATION_MARKS(X)                    \
-  X(Value, unknown, "word.number=unknown")        \
   X(Text, q1, "disambiguation.Q1")                \
   X(Text, q2, "disambiguation.Q2")                \
   X(Rule, strip_plural, "strip_plural")           \
@@ -61,8 +60,10 @@ Reading noun_or_verb(rvm::Rule& r, const NounVerbUses& u, const Around<NounVerbU
   if (w.is(prev, u.relpro)) return Reading::verb;
   if (w.is(prev, u.prop_name) && w.any(self, u.first, u.second)) return Reading::noun;
   if (w.is(prev, u.prop_name) && w.is(self, u.third)) return Reading::verb;
-  // 9: a subject pronoun whose number the next word shares.
-  if (w.is(prev, u.subj) && w.number_of(prev) == (next == 0 ? u.unknown.value : w.number_of(next)))
+  // 9: after a subject pronoun of its own number (eu gosto, ele canta):
+  // the pronoun's verb. The word after it says nothing of that (eu canto
+  // bem, ele canta os sambas), so its number is not what agrees.
+  if (w.is(prev, u.subj) && w.number_of(prev) == w.number_of(self))
     return Reading::verb;
   // 10-12: after mais as a noun, a plain preposition, a determiner of its
   // number (with a degree word between, too).

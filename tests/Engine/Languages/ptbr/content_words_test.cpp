@@ -136,6 +136,12 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // Noun-verb homographs: listed (singular), or by the shortest
       // ending with the person it gives.
       {"trabalho", "noun_verb nondef noSC sg 0"},
+      // A listed stem's forms are verbs, but a form that is a noun or an
+      // adjective as well is listed open before the stem reads it (bom
+      // gosto, a mala leve) and its sister forms stay verbs.
+      {"gosto", "noun_verb nondef noSC sg 0"},
+      {"leve", "noun_verb nondef noSC sg 0"},
+      {"gosta", "verb inflect noSC sg 0"},
       {"cavalo", "noun_verb first noSC sg 0"},
       {"bola", "noun_verb third noSC sg 0"},
       {"bolas", "noun_verb second noSC sg 0"},

@@ -131,10 +131,14 @@ TEST_F(Disambiguation, NounAgainstVerb) {
       {"Ana/subcat=prop_name canto/category=noun_verb/cat2=first", 1, 1, 0, "nounadj/nondef/noSC/sg"},
       // (The verb keeps the number it had.)
       {"Ana/subcat=prop_name canta/category=noun_verb/cat2=third/number=pl", 1, 1, 0, "verb/inflect/noSC/pl"},
-      // A subject pronoun of the next word's number (none after it:
-      // unknown).
-      {"ele/subcat=subj/number=sg canta/category=noun_verb bem/number=sg", 1, 1, 0, "verb/inflect/noSC/unknown"},
-      {"ele/subcat=subj/number=sg canta/category=noun_verb", 1, 1, kFailed, "noun_verb/nondef/noSC/unknown"},
+      // After a subject pronoun of the word's own number, a verb, whatever
+      // follows; of the other number the pronoun decides nothing, even
+      // when the next word has its number.
+      {"ele/subcat=subj/number=sg canta/category=noun_verb/number=sg bem/category=adv", 1, 1, 0,
+       "verb/inflect/noSC/sg"},
+      {"eu/subcat=subj/number=sg gosto/category=noun_verb/number=sg", 1, 1, 0, "verb/inflect/noSC/sg"},
+      {"eles/subcat=subj/number=pl canta/category=noun_verb/number=sg os/cat2=det/number=pl", 1, 1, kFailed,
+       "noun_verb/nondef/noSC/sg"},
       // After a determiner of its number; of the other number the word
       // waits, and in the last pass no default takes it.
       {"o/cat2=det/number=sg canto/category=noun_verb", 1, 1, 0, "nounadj/nondef/noSC/sg"},
