@@ -25,7 +25,7 @@ using namespace lr::spelling;
 constexpr std::size_t kMaxReading = 1023;
 
 constexpr const char* kNativePrefixes[] = {"be", "ge", "ver", "er",  "ent", "zer", "an",
-                                           "auf", "aus", "ab", "ein", "um",  "vor", "nach"};
+                                           "auf", "aus", "ab", "ein", "um",  "vor", "nach", "zu"};
 // The index of "an" in kNativePrefixes: the first separable particle.
 constexpr std::size_t kFirstParticle = 6;
 static_assert(kNativePrefixes[kFirstParticle][0] == 'a' && kNativePrefixes[kFirstParticle][1] == 'n' &&
@@ -193,6 +193,8 @@ std::size_t syllables_of(const plan& p, std::size_t* starts, std::size_t* vowels
       }
       if (onset == 1 && phone_is(p.phones[i - 1], "G")) onset = 0;
       start = i - onset;
+      // No onset reaches back over a prefix's seam (ab|reise).
+      if (p.seam > 0 && i >= p.seam && start < p.seam) start = p.seam;
     }
     starts[count] = start;
     vowels[count] = i;
@@ -328,6 +330,7 @@ int avoids_final_stress(const char* stem, std::size_t length) {
 
 int from_reading(plan* target, const char* reading, std::size_t reading_length, int* primary_out, int mode) {
   target->count = 0;
+  target->seam = 0;
   target->primary = -1;
   kavro_spr_state state{};
   kavro_spr_token token{};
@@ -376,8 +379,12 @@ int from_reading(plan* target, const char* reading, std::size_t reading_length, 
   return target->count > 0 && target->primary >= 0 ? 1 : 0;
 }
 
-int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::size_t seam) {
+namespace {
+
+// spell over one run of letters, a word part of its own.
+int spell_letters(plan* target, const char* s, std::size_t n, bool quantity_hint) {
   target->count = 0;
+  target->seam = 0;
   target->primary = -1;
   std::size_t i = 0;
   auto put = [&](const char* text, std::size_t letter, bool v, bool full) {
@@ -385,11 +392,8 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::s
   };
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    // A prefix's letters end at the seam: no letter group is read over it
-    // (an|gabe keeps its n and g, be|eilen its e and ei).
-    std::size_t group_end = i < seam ? seam : n;
-    unsigned char d = letter_at(s, group_end, i + 1);
-    unsigned char e = letter_at(s, group_end, i + 2);
+    unsigned char d = letter_at(s, n, i + 1);
+    unsigned char e = letter_at(s, n, i + 2);
     bool ok = true;
     if (is_vowel_letter(c)) {
       if (c == 'y' && i + 1 == n) {
@@ -433,7 +437,7 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::s
       if (!ok) return 0;
       continue;
     }
-    auto has = [&](const char* text) { return begins_with(s + i, group_end - i, text); };
+    auto has = [&](const char* text) { return begins_with(s + i, n - i, text); };
     std::size_t used = 1;
     if (i == 0 && has("dsch")) {
       ok = put("J", i, false, false), used = 4;
@@ -536,6 +540,40 @@ int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::s
       plan_phone& ph = target->phones[k];
       if (phone_is(ph, "v") && ph.letter >= 0 && s[ph.letter] == 'v') std::strcpy(ph.text, "f");
     }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int spell(plan* target, const char* s, std::size_t n, bool quantity_hint, std::size_t seam) {
+  if (seam == 0 || seam >= n) return spell_letters(target, s, n, quantity_hint);
+  // A prefix and its stem are read apart: no letter group is read over the
+  // seam (an|gabe keeps its n and g, be|eilen its e and ei), a particle is
+  // said as the particle table reads it (vor|gabe: f and a long o, ab|gabe:
+  // a short a) and the stem's first s is the voiced one (aus|sage).
+  const kavro_german_particle* particle = german_voice::particle_named(s, seam);
+  if (particle != nullptr) {
+    if (!from_reading(target, particle->reading, std::strlen(particle->reading), nullptr, 0)) return 0;
+    target->primary = -1;
+    for (std::size_t k = 0; k < target->count; ++k) target->phones[k].stress = -1;
+  } else if (!spell_letters(target, s, seam, false)) {
+    return 0;
+  }
+  plan rest{};
+  if (!spell_letters(&rest, s + seam, n - seam, quantity_hint)) return 0;
+  // A consonant letter doubled over the seam is said once, as the stem's
+  // onset (an|nahme, ab|bau).
+  unsigned char c = static_cast<unsigned char>(s[seam]);
+  if (c == static_cast<unsigned char>(s[seam - 1]) && !is_vowel_letter(c) && c != 's' && rest.count > 0 &&
+      !rest.phones[0].vowel && target->count > 0 && !target->phones[target->count - 1].vowel) {
+    --target->count;
+  }
+  target->seam = target->count;
+  for (std::size_t k = 0; k < rest.count; ++k) {
+    const plan_phone& ph = rest.phones[k];
+    int letter = ph.letter < 0 ? -1 : ph.letter + static_cast<int>(seam);
+    if (!add(target, ph.text, letter, ph.vowel, ph.full_vowel)) return 0;
   }
   return 1;
 }

@@ -40,6 +40,7 @@ struct plan {
   plan_phone phones[max_plan];
   std::size_t count;
   int primary;  // index of the phone that carried the reading's primary stress, -1 none
+  std::size_t seam = 0;  // the first phone after a prefix spelled apart, 0 none
 };
 
 // 1 reading written, 0 no plan, -2 out null or too small.
@@ -52,7 +53,9 @@ int from_reading(plan* target, const char* reading, std::size_t reading_length, 
 
 // Fills the plan from the folded stem's letters; 0 for a letter without
 // phone or more than 128 phones. A seam (the length of a prefix the stem
-// begins with, 0 none) is never read over by a letter group.
+// begins with, 0 none) splits the spelling: the prefix and the rest are
+// spelled as words of their own, and a consonant doubled over the seam is
+// one phone (an|nahme).
 int spell(plan* target, const char* stem, std::size_t length, bool quantity_hint, std::size_t seam = 0);
 
 const char* front_g_class(const char* stem, std::size_t length);

@@ -50,6 +50,9 @@ VOWEL_ENDINGS = ["e", "en", "em", "er", "es"]
 # are no compound of two listed words: the members compounds are made of,
 # not the compounds.
 SHORT_WORD = 7
+# The separable particles among the root planner's prefixes
+# (Engine/GermanVoice/root_planner.cpp).
+PLANNER_PARTICLES = ["an", "auf", "aus", "ab", "ein", "um", "vor", "nach", "zu"]
 # Feminine derivations and other heads after which compounds take a linking "s".
 LINKING_S_ENDINGS = ["ung", "heit", "keit", "schaft", "ion", "tät", "ling", "tum", "at"]
 
@@ -390,6 +393,17 @@ def build(lists, lexicon, named, observed_roles):
                 stem = key[:-1]
                 if stem not in lists.nouns:
                     classes[stem] = classes.get(stem, 0) | 2
+    # A seven-letter feminine noun in -e that is a separable particle before
+    # a listed noun lends its stem too (Eingabe: eingab-, Annahme: annahm-):
+    # the particle is no compound member, and the root planner reads such a
+    # stem with the particle's stress.
+    for key in lists.nouns:
+        if len(key) != SHORT_WORD or not key.endswith("e") or lists.nouns[key].get("G") != "F":
+            continue
+        if key[:-1] in lists.nouns:
+            continue
+        if any(key.startswith(p) and key[len(p):] in lists.nouns for p in PLANNER_PARTICLES):
+            classes[key[:-1]] = classes.get(key[:-1], 0) | 2
     for key in lists.adjectives:
         if 3 <= len(key) <= 5 and not lists.compound(key):
             classes[key] = classes.get(key, 0) | 1

@@ -50,6 +50,12 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Abgabe", "`[.1Ap.2ga.0b@]"},                 // a bound stem after a particle: the particle's stress
       {"Anlage", "`[.1An.2la.0g@]"},
       {"Angabe", "`[.1An.2ga.0b@]"},                 // no letter group over the particle's seam
+      {"Eingabe", "`[.1'aj'n.2ga.0b@]"},             // seven-letter particle nouns lend their stems too
+      {"Ausgabe", "`[.1'aw's.2ga.0b@]"},
+      {"Vorgabe", "`[.1for.2ga.0b@]"},               // the particle as the particle table reads it
+      {"Aussage", "`[.1'aw's.2za.0g@]"},             // the stem's first s voiced after the seam
+      {"Abreise", "`[.1Ap.2r'aj'.0z@]"},             // no onset over the seam
+      {"Zugabe", "`[.1Tu.2ga.0b@]"},                 // zu is a particle too
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},
@@ -181,6 +187,32 @@ TEST(RootPlannerTest, SpellsLetterGroups) {
     std::string phones;
     for (std::size_t i = 0; i < p.count; ++i) phones += (i > 0 ? " " : "") + std::string(p.phones[i].text);
     EXPECT_EQ(phones, c.phones) << c.stem;
+  }
+}
+
+// A stem spelled after a prefix: the particle as the particle table reads
+// it, the rest as a word of its own, a consonant doubled over the seam
+// once, as the rest's onset.
+TEST(RootPlannerTest, SpellsOverAPrefixSeam) {
+  const struct {
+    const char* stem;
+    std::size_t seam;
+    const char* phones;
+    std::size_t first_after;
+  } cases[] = {
+      {"annahm", 2, "A n a m", 1},     // one n
+      {"abbau", 2, "A b 'aw'", 1},     // one b, the stem's
+      {"anged", 2, "A n g e d", 2},    // no ng over the seam
+      {"beeil", 2, "b e 'aj' l", 2},   // no ee over the seam
+      {"aussag", 3, "'aw' s z a g", 2},  // s stays two phones, the second voiced
+  };
+  for (const auto& c : cases) {
+    rp::plan p{};
+    ASSERT_EQ(rp::spell(&p, c.stem, std::strlen(c.stem), false, c.seam), 1) << c.stem;
+    std::string phones;
+    for (std::size_t i = 0; i < p.count; ++i) phones += (i > 0 ? " " : "") + std::string(p.phones[i].text);
+    EXPECT_EQ(phones, c.phones) << c.stem;
+    EXPECT_EQ(p.seam, c.first_after) << c.stem;
   }
 }
 

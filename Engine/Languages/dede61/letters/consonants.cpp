@@ -227,15 +227,22 @@ CONSONANT_RULE(apply_ger_r_rules) {
   return l.put(u.ph_r);
 }
 
-// n: ng at the stem's end (or before its last consonant or e) the velar
-// nasal over both; n before k, g or a c read k the velar nasal alone.
+// n: ng at the stem's end (or before its last consonants or e) the velar
+// nasal over both (Ring, Angst, Hengst); n before k, g or a c read k the
+// velar nasal alone.
 CONSONANT_RULE(apply_ger_n_rules) {
   rvm::Rule& r = l.rule();
+  const auto only_consonants_to_root_end = [&] {
+    if (!l.after(Reach::within)) return false;
+    for (int n = 0; n < rvm::Rule::kScanSteps; ++n) {
+      if (!(r.token_next(u.inp) && r.is(u.con) && r.over_token())) return false;
+      if (l.scan_at_root_end()) return true;
+    }
+    return false;
+  };
   if (l.when([&] {
         if (!l.take_all({&u.g}, Reach::within)) return false;
-        const bool closes = l.scan_at_root_end() ||
-                            (l.after(Reach::within) && r.token_next(u.inp) && r.is(u.con) && r.over_token() &&
-                             l.scan_at_root_end()) ||
+        const bool closes = l.scan_at_root_end() || only_consonants_to_root_end() ||
                             (l.after(Reach::within) && l.then(u.e) && l.scan_at_root_end());
         return closes && l.put(u.ph_G);
       }))

@@ -131,6 +131,8 @@ TEST_F(Letters, ConsonantLetters) {
       {"vase", 0, "v a z e"},     {"wasser", 0, "v A s e r"},  {"futter", 0, "f U t e r"},
       {"kamm", 1, "k A m"},       {"straße", 0, "S t r a s e"}, {"zahn", 1, "T a n"},
       {"dschungel", 0, "J U G g e l"}, {"pferd", 1, "P e r d"},
+      // ng before the consonants that end the root: the velar nasal alone.
+      {"angst", 1, "A G s t"},    {"hengst", 1, "h E G s t"},
   });
 }
 
