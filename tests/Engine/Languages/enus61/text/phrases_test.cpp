@@ -154,7 +154,8 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
 
 // The capitals of a word outlive its lowering: a capitalised word is a
 // name unless it opens its sentence, the month May is told from the
-// modal, and Dr after a name is the street.
+// modal, and Dr after a name is the street (after a word that names
+// streets, also when that word opens the sentence).
 TEST_F(Phrases, CapitalisedWordsAreNamesUnlessTheyOpenTheSentence) {
   struct Case {
     const char* text;
@@ -164,8 +165,8 @@ TEST_F(Phrases, CapitalisedWordsAreNamesUnlessTheyOpenTheSentence) {
       {"We saw Paris.", "we/pro/subj saw/verb/ed paris/noun/proper"},
       {"I met John in May.", "i/pro/subj met/verb/ed john/noun/proper in/prep/non may/noun/proper"},
       {"May I go now?", "may/aux/modal i/pro/subj go/verb/non now/adv/non"},
-      {"We met at Maple Dr now.", "we/pro/subj met/verb/ed at/prep/non maple/noun/proper drive/noun_verb/proper now/adv/non"},
-      {"Maple Dr now opens.", "maple/noun/non doctor/noun_verb/proper now/adv/non opens/noun_verb/non"},
+      {"We met at Laurel Dr now.", "we/pro/subj met/verb/ed at/prep/non laurel/noun/proper drive/noun_verb/proper now/adv/non"},
+      {"Maple Dr now opens.", "maple/noun/non drive/noun_verb/proper now/adv/non opens/noun_verb/non"},
   };
   for (const Case& c : cases) {
     SetUp();
