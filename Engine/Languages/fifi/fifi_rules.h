@@ -366,7 +366,7 @@
   X(shared, insert_zero_sylls, (::lang_common::frame::insert_zero_sylls_rule)) /* stress: word stress (as the Portuguese program binds it) */ \
   X(shared, print_word_stress, ::dede61::printouts::print_word_stress_rule) /* stress: word stress marks (bound from German, as the Portuguese program binds it) */ \
   X(shared, mark_word_categories, (::lang_common::words::finnish_form::mark_word_categories_rule)) /* categories: the pass (the shared driver in its Finnish form: clitics off before the dictionary) */ \
-  X(shared, is_proper_name, (::lang_common::words::german_form::is_proper_name_rule)) /* categories: proper names (as the Portuguese program binds it) */ \
+  X(shared, is_proper_name, (::lang_common::words::is_proper_name_rule)) /* categories: proper names (as the Portuguese program binds it) */ \
   X(shared, is_nounadj, ::fifi::letters::is_nounadj_rule) /* letters: case endings (the word that gives no case) */ \
   X(shared, adjust_accents, (::lang_common::phrasing::adjust_accents_rule)) /* accents (as the Portuguese program binds it) */ \
   X(shared, demote_word, (::lang_common::stress::demote_word_rule)) /* accents (as the Portuguese program binds it) */ \

@@ -497,7 +497,7 @@
   X(shared, is_ambig_noun_verb_ending, ::ptbr::content_words::is_ambig_noun_verb_ending_rule) /* categories: content words */ \
   X(shared, match_verb_pattern, ::ptbr::content_words::match_verb_pattern_rule) /* categories: content words */ \
   X(shared, match_por_paradigm_verb, ::ptbr::content_words::match_por_paradigm_verb_rule) /* categories: content words */ \
-  X(shared, is_proper_name, (::lang_common::words::german_form::is_proper_name_rule)) /* categories: proper names (bound from US English, in its German form: the sentence's start is sentence_origin) */ \
+  X(shared, is_proper_name, (::lang_common::words::is_proper_name_rule)) /* categories: proper names (bound from US English) */ \
   X(shared, disambig_por_content_word, ::ptbr::disambiguation::disambig_por_content_word_rule) /* disambiguation */ \
   X(shared, assign_inf_category, ::ptbr::disambiguation::assign_inf_category_rule) /* disambiguation */ \
   X(shared, disambiguate_mais, ::ptbr::disambiguation::disambiguate_mais_rule) /* disambiguation */ \

@@ -1,8 +1,9 @@
 // Letters lowered through a program's case table: each capital of the
 // first list becomes the small letter at the same place of the second.
 // Only the letter's name changes: it stays marked as written in upper
-// case, so the rules after it still know that it was a capital (UK
-// English's word readers, German's acronym test after the lowering).
+// case, so the rules after it still know that it was a capital (the
+// English acronym, abbreviation and proper-name tests, German's acronym
+// test after the lowering).
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/common/text/text_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"

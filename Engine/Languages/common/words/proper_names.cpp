@@ -11,30 +11,26 @@ using rvm::Rule;
 constexpr rvm::Dir L = rvm::leftwards;
 constexpr rvm::Dir R = rvm::rightwards;
 
-#define PROPER_NAME_USES_OVER(X, start_name)     \
+// The text stages move sentence_start over each token they read, so that
+// when the phrase builder tags a phrase it stands at the phrase's end: the
+// test asks where the sentence began (sentence_origin), or a capitalised
+// first word (The, May, Paris) would be taken for a name.
+#define PROPER_NAME_USES(X)                     \
   X(Stream, inp, "inp")                         \
   X(Stream, word, "word")                       \
-  X(Ptr, sentence_start, start_name)            \
+  X(Ptr, sentence_start, "sentence_origin")     \
   X(Value, upper, "inp.letcase=upper")          \
   X(Value, lower, "inp.letcase=lower")          \
   X(Short, language, "current_language")        \
-  X(Short, french, "lang_french")                    \
-  X(Short, italian, "lang_italian")                  \
+  X(Short, french, "lang_french")               \
+  X(Short, italian, "lang_italian")             \
   X(Text, quote_q1, "proper_name.quote")        \
   X(Text, bracket_q2, "proper_name.bracket")    \
   X(Text, elision_q3, "proper_name.elision")
-#define PROPER_NAME_USES(X) PROPER_NAME_USES_OVER(X, "sentence_start")
 RVM_USES(ProperNameUses, PROPER_NAME_USES);
-// The German text stage moves sentence_start over each token it reads, so
-// that when the phrase builder tags a phrase it stands at the phrase's end:
-// the German form asks where the sentence began (sentence_origin), or a
-// capitalised first word ("Der", "Da") would be taken for a name.
-#define GERMAN_PROPER_NAME_USES(X) PROPER_NAME_USES_OVER(X, "sentence_origin")
-RVM_USES(GermanProperNameUses, GERMAN_PROPER_NAME_USES);
 
 // A capitalised word that does not open the sentence or a quotation.
-template <class U>
-bool is_proper_name(Rule& r, const U& u, PtrVar start) {
+bool is_proper_name(Rule& r, const ProperNameUses& u, PtrVar start) {
   if (!(r.scan(start, u.inp, R) && r.is(u.upper) && r.over_token() && r.is(u.lower))) return false;
   const uint32_t at = start.get(), opening = u.sentence_start.get(r);
   if (at != 0 && opening != 0 &&
@@ -49,13 +45,6 @@ bool is_proper_name(Rule& r, const U& u, PtrVar start) {
 
 }  // namespace
 
-RVM_SHARED_DECL(is_proper_name);
-constexpr ::rvm::SharedRule is_proper_name_rule =
-    ::rvm::shared_rule<is_proper_name<ProperNameUses>, 6>("is_proper_name");
-namespace german_form {
-RVM_SHARED_DECL(is_proper_name);
-constexpr ::rvm::SharedRule is_proper_name_rule =
-    ::rvm::shared_rule<is_proper_name<GermanProperNameUses>, 6>("is_proper_name");
-}  // namespace german_form
+RVM_SHARED_LOCALS(is_proper_name, 6);
 
 }  // namespace lang_common::words

@@ -34,10 +34,8 @@ RVM_SHARED_DECL(get_numRootSylls);
 RVM_SHARED_DECL(word_level_rules);
 RVM_SHARED_DECL(delete_morph_from_left);
 
-// German's forms of the category pass and its set-up (categories.cpp) and
-// of the proper-name test (proper_names.cpp).
+// German's forms of the category pass and its set-up (categories.cpp).
 namespace german_form {
-RVM_SHARED_DECL(is_proper_name);
 RVM_SHARED_DECL(init_gcat_vars);
 RVM_SHARED_DECL(mark_word_categories);
 // The user's root dictionary (user_roots.cpp).

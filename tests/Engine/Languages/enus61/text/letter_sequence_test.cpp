@@ -85,11 +85,13 @@ TEST_F(LetterSequence, EndPointerRepairs) {
 TEST_F(LetterSequence, LowerCasingTouchesOnlyCapitalLetters) {
   chart("Ab\xc9" "1\xde" "z");
   ASSERT_EQ(run("convert_to_lowercase", ptr_cell(0, ptr("chart_start")), ptr_cell(1, mark_after("inp", 6))), 0);
-  // The accented capital gets its small partner and its features; the
-  // digit and the thorn stay.
+  // The accented capital gets its small partner; the digit and the thorn
+  // stay. A lowered letter stays marked as written in capitals, for the
+  // name and acronym tests that read the word later.
   EXPECT_EQ(letters(), "ab\xe9" "1\xde" "z ");
-  EXPECT_EQ(inp_field(0, "letcase"), "lower");
-  EXPECT_EQ(inp_field(2, "letcase"), "lower");
+  EXPECT_EQ(inp_field(0, "letcase"), "upper");
+  EXPECT_EQ(inp_field(1, "letcase"), "lower");
+  EXPECT_EQ(inp_field(2, "letcase"), "upper");
   EXPECT_EQ(inp_field(2, "letter_type"), "vow");
   // A span up to the start of the chart converts nothing; an empty
   // argument is refused.

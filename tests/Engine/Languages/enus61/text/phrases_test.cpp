@@ -145,10 +145,34 @@ TEST_F(Phrases, WhatIsReadAfterASentenceEndIsKeptForTheNextSentence) {
     run("reset_sent_vars");
   }
   testing::internal::GetCapturedStderr();
-  // "Dr." is a title read as a word: its period ends no sentence.
+  // "Dr." is a title read as a word: its period ends no sentence. Opening
+  // the sentence it is no name; Smith after it is one.
   EXPECT_EQ(seen, (std::vector<std::string>{"stop/noun_verb/non | 1 ! LHS l lb 2 8",
                                              "now/adv/non go/verb/non | 1 . H l lb 2 0",
-                                             "doctor/noun_verb/proper smith/noun/non came/verb_adj/ed | 1 . H l lb 2 0"}));
+                                             "doctor/noun_verb/non smith/noun/proper came/verb/ed | 1 . H l lb 2 0"}));
+}
+
+// The capitals of a word outlive its lowering: a capitalised word is a
+// name unless it opens its sentence, the month May is told from the
+// modal, and Dr after a name is the street (after a word that names
+// streets, also when that word opens the sentence).
+TEST_F(Phrases, CapitalisedWordsAreNamesUnlessTheyOpenTheSentence) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Paris is big.", "paris/noun/non is/aux/be big/adj/non"},
+      {"We saw Paris.", "we/pro/subj saw/verb/ed paris/noun/proper"},
+      {"I met John in May.", "i/pro/subj met/verb/ed john/noun/proper in/prep/non may/noun/proper"},
+      {"May I go now?", "may/aux/modal i/pro/subj go/verb/non now/adv/non"},
+      {"We met at Laurel Dr now.", "we/pro/subj met/verb/ed at/prep/non laurel/noun/proper drive/noun_verb/proper now/adv/non"},
+      {"Maple Dr now opens.", "maple/noun/non drive/noun_verb/proper now/adv/non opens/noun_verb/non"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    sentence(c.text);
+    EXPECT_EQ(words(), c.words) << c.text;
+  }
 }
 
 TEST_F(Phrases, WordsCarryTheirCategoriesIntoThePhrases) {

@@ -549,6 +549,20 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
 
 // The words of the disambiguation dictionary: tagging only marks them, the
 // passes let each word's action decide.
+// The plurals no -s ending marks are the dictionary's plural nouns: after
+// one of them like is the verb (most people like music), as after any
+// plural subject.
+TEST_F(Categories, IrregularPluralsArePluralNouns) {
+  for (const char* w : {"people", "men", "women", "children", "feet", "teeth", "mice"}) {
+    phrase({"the", w, "like", "it"});
+    ASSERT_EQ(tag(), 0) << w;
+    EXPECT_EQ(value_of(1, "category"), "noun") << w;
+    EXPECT_EQ(value_of(1, "number"), "pl") << w;
+    EXPECT_EQ(value_of(2, "category"), "verb") << w;
+    fresh();
+  }
+}
+
 TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
   phrase({"back"});
   ASSERT_EQ(tag(), 0);
@@ -564,6 +578,10 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
       {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
       {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
       {{"she", "is", "alone"}, 2, "adj"},      {{"he", "lives", "alone"}, 2, "adv"},
+      // near and most belong to no function-word set, so that the
+      // dictionary's actions decide them.
+      {{"he", "lives", "near"}, 2, "adv"},     {{"ran", "near", "the", "house"}, 1, "adv"},
+      {{"most", "people", "came"}, 0, "adv"},  {{"the", "most", "important"}, 1, "adv"},
   };
   for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}});
 }
