@@ -803,7 +803,7 @@ bool yet_phrase(rvm::Rule& r, const YetUses& u) {
   X(Value, subord, "word.subcat=subord")           \
   X(Value, def, "word.subcat=def")                 \
   X(Text, usual, "misc.usual")                     \
-  X(Text, blank_the, "misc.blank_the")             \
+  X(Text, other, "misc.other")                     \
   X(Text, rather, "misc.rather")                   \
   X(Text, than_, "misc.than")                      \
   X(Text, as, "misc.as")                           \
@@ -818,7 +818,8 @@ bool misc_phrase(rvm::Rule& r, const MiscUses& u) {
     if (w.is(a.n1, u.aux)) return give(3);
     if (w.is(a.n1, u.wh) || w.is(a.n1, u.subord)) return give(2);
     if (w.spells(a.n1, u.usual)) return give(2);
-    if (w.is(a.n1, u.def) && w.begins_at(end_of(a.n1), u.blank_the)) return give(3);
+    // "than the other(s)": the word after the article is what is read.
+    if (w.is(a.n1, u.def) && w.begins(a.n2, u.other)) return give(3);
     return true;
   }
   auto pair = [&](const rvm::use::Text& first, const rvm::use::Text& second) {

@@ -252,6 +252,33 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       // the stress, be loses it.
       {"What the man said it was, I forget.", 0, 3},
       {"What the man said it was, I forget.", 5, 0},
+      // A modal ending the phrase: stressed after an indefinite pronoun, a
+      // demonstrative, a coordinator or before "have been"; left weak after
+      // a "-ever" word two before it.
+      {"I doubt that anybody can.", 4, 5},
+      {"I think that this will.", 4, 5},
+      {"Help them if you want to and can.", 7, 5},
+      {"They said he might have been.", 3, 5},
+      {"Come and see us whenever you can.", 6, -2},
+      // with after be before a final object pronoun; like after "do you"
+      // gives the stress to the demonstrative, after "is not" takes it and
+      // not loses it.
+      {"I am with you.", 2, 5},
+      {"Do you like this?", 3, 5},
+      {"It is not like that.", 3, 5},
+      {"It is not like that.", 2, 0},
+      // up after walk: a verb keeps it, the noun gives it up.
+      {"We walk up the hill.", 2, 3},
+      {"It was a long walk up the hill.", 5, 0},
+      // Locatives: "there isn't any" stresses be; out and down before the
+      // locative give it their stress (down keeps a little); after a modal
+      // and go the locative takes it.
+      {"There isn't any.", 1, 5},
+      {"They are out there.", 2, 0},
+      {"They are out there.", 3, 5},
+      {"It is down here.", 2, -1},
+      {"It is down here.", 3, 5},
+      {"Nobody can go there.", 3, 5},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);

@@ -1,6 +1,8 @@
 // US English phrases: real sentences read from "wordsin" and cut into
 // intonation phrases with their features and pauses, and the phrase rules
 // on words laid on the chart by hand (categories set by the test).
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -794,6 +796,49 @@ TEST_F(PhraseRules, TheBreakFindersMarkTheWordsBeforeWhichAPhraseMayBreak) {
   }
 }
 
+// Real sentences: the priorities the finders leave on a run of words, with
+// the words as the tagger read them (so a changed category shows here first).
+TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
+  struct Case {
+    const char* text;
+    int first;                // the first word of the run
+    const char* priorities;   // from that word on
+  } cases[] = {
+      // "than" before an auxiliary, before "the other(s)" (both weaker), and
+      // before another definite phrase (none).
+      {"He wanted to stay here longer than was good for him and his young family back home.", 6, "3 0"},
+      {"He is taller than the other boys in the class and he runs much faster than they do.", 3, "3 0 0"},
+      {"She was much older than the rest of the girls who played in the band at school.", 4, "0 0 0"},
+      // "as" takes what belongs to it: "as if" after a verb breaks as one,
+      // after a form of be not at all, and "as soon as" with the word after.
+      {"The old man smiled as if he knew the answer to every question that we asked him.", 4, "2 2 0"},
+      {"It was as if the whole town had been waiting for this very moment for many years.", 2, "0 0 0"},
+      {"She worked very hard in the old factory as soon as the sun came up over the hills.", 7, "0 2 2 2 2"},
+      // "rather than" and "in addition" as one word each.
+      {"He stayed at home rather than going out with all of his friends to the party.", 4, "2 2 0"},
+      {"We talked about the plan in addition to the budget for the next three years.", 5, "2 2 0"},
+      // "except for"; "nor" before an auxiliary; "everything but" kept.
+      {"Everyone came to the party except for the two brothers who lived in the next town.", 5, "2 0"},
+      {"Nobody wanted to go out in the rain nor did anyone want to stay home alone tonight.", 8, "2 0"},
+      {"He ate everything but the beans and the rice that his mother had cooked for him.", 3, "0 0"},
+      // A negation after a noun before a preposition (weaker), after an
+      // auxiliary (none); "been" after "had" stays with it.
+      {"All the people not in the room at that time were asked to leave the building at once.", 3, "3 0"},
+      {"The boy was not in the house when his parents came back from work in the evening.", 3, "0 0"},
+      {"The young man who had been working at the shop for many years finally left for good.", 4, "0 0"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    sentence(c.text);
+    const std::vector<uint32_t> w = chart_tokens("word");
+    std::string got;
+    const std::size_t n = static_cast<std::size_t>(std::count(c.priorities, c.priorities + std::strlen(c.priorities), ' ') + 1);
+    for (std::size_t i = static_cast<std::size_t>(c.first); i < w.size() && i < static_cast<std::size_t>(c.first) + n; ++i)
+      got += (got.empty() ? "" : " ") + field_text(w[i], "word", "brk_priority");
+    EXPECT_EQ(got, c.priorities) << c.text << "\n" << words();
+  }
+}
+
 TEST_F(PhraseRules, BreaksAreMadeStrongestFirstWhereBothSidesKeepEnoughWords) {
   struct Case {
     std::vector<std::pair<int, int16_t>> marked;  // word, priority
@@ -828,5 +873,6 @@ TEST_F(PhraseRules, BreaksAreMadeStrongestFirstWhereBothSidesKeepEnoughWords) {
     for (const std::string& p : phrases()) EXPECT_NE(p.find(" hb "), std::string::npos) << p;
   }
 }
+
 
 }  // namespace
