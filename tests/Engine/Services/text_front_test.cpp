@@ -157,6 +157,29 @@ TEST(ProcessAnnotations, TrackAndRewriteInPlace) {
   es_delete(h);
 }
 
+// A voice number is recorded in both parameter sets, so that a later
+// language switch looks up that voice; without a dataset record the voice
+// itself is left to the rules, which read the annotation kept in the text.
+// Numbers outside 1..8 change nothing.
+TEST(ProcessAnnotations, AVoiceNumberIsRecorded) {
+  spy::install();
+  eo_handle* h = eo_newEx(0x10000);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->params[17], 1);
+  voice_record voice = h->voice, second = h->voice;
+  int32_t params[kEnvParams], params2[kEnvParams];
+  std::memcpy(params, h->params, sizeof params);
+  std::memcpy(params2, h->params, sizeof params2);
+  char text[] = "`v2 a `v9 b `v0 c";
+  et_processAnnotations(h->datasets, &voice, params, &second, params2, 0, text);
+  EXPECT_STREQ(text, "`v2 a `v9 b `v0 c");
+  EXPECT_EQ(params[17], 2);
+  EXPECT_EQ(params2[17], 2);
+  EXPECT_EQ(std::memcmp(&voice, &h->voice, sizeof voice), 0);
+  EXPECT_EQ(std::memcmp(&second, &h->voice, sizeof second), 0);
+  es_delete(h);
+}
+
 TEST_F(Front, RealWorldSpeedIsSentInEngineUnits) {
   pv_setParam(h_, 8, 1);
   pv_setParam(h_, 1, 1);

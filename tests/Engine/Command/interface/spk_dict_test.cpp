@@ -215,6 +215,35 @@ TEST_F(Dicts, LoadsReplaceAVolumeFromAFile) {
   EXPECT_EQ(d_->volume_lengths[1], 8388608u);
 }
 
+// An update that would make the volume's text longer than a file may be
+// (8 MiB) is refused for memory and leaves the entry it would replace;
+// one that fills the text exactly goes through.
+TEST_F(Dicts, AnUpdatePastTheLargestFileIsRefusedAndUndone) {
+  // Lines of a 14-letter key, TAB, a 500-letter value and LF, as many as
+  // fit: 512 bytes are left.
+  constexpr std::size_t kLine = 14 + 1 + 500 + 1;
+  const std::size_t lines = spk::kDictMaxFile / kLine;
+  ASSERT_EQ(spk::kDictMaxFile - lines * kLine, 512u);
+  auto key_of = [](std::size_t n) {
+    std::string k(14, 'a');
+    for (std::size_t i = 0; i < 14; ++i, n /= 3) k[13 - i] = static_cast<char>('a' + n % 3);
+    return k;
+  };
+  const std::string value(500, 'b');
+  std::string text;
+  for (std::size_t n = 0; n < lines; ++n) text += key_of(n) + "\t" + value + "\n";
+  ASSERT_EQ(spkLoadDict(s_, d_, 0, file(text).c_str()), 0);
+  const std::string first = key_of(0), fresh = key_of(lines);
+  EXPECT_EQ(spkUpdateDict(s_, d_, 0, fresh.c_str(), std::string(497, 'c').c_str()), 2) << "513 bytes more";
+  EXPECT_EQ(lookup(0, fresh.c_str()), "-");
+  EXPECT_EQ(spkUpdateDict(s_, d_, 0, fresh.c_str(), std::string(496, 'c').c_str()), 0) << "512 bytes more";
+  EXPECT_EQ(spkUpdateDict(s_, d_, 0, first.c_str(), std::string(501, 'c').c_str()), 2) << "one byte more";
+  EXPECT_EQ(lookup(0, first.c_str()), value) << "the old entry stays";
+  EXPECT_EQ(spkUpdateDict(s_, d_, 0, first.c_str(), nullptr), 0);
+  EXPECT_EQ(spkUpdateDict(s_, d_, 0, first.c_str(), std::string(500, 'c').c_str()), 0);
+  EXPECT_EQ(lookup(0, first.c_str()), std::string(500, 'c'));
+}
+
 TEST_F(Dicts, SettingParksAndReusesTheWorker) {
   ASSERT_EQ(spkUpdateDict(s_, d_, 0, "ab", "ba"), 0);
   ASSERT_EQ(spkSetDict(s_, d_), 0);

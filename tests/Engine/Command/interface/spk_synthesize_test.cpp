@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Command/generation/engine_core.h"
+#include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Command/interface/spk_synthesize.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "tests/Engine/Command/interface/queue_index.h"
@@ -443,13 +444,10 @@ std::string input_with(const std::string& text) {
   return found;
 }
 
-TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
-  const rvm_lang saved_b = tst::lang_b;
-  tst::lang_a.proc_process_sentences = &recording_entry;
-  tst::lang_a.proc_process_remaining = &recording_entry;
-  // The UK English test program starts with the streams of the other:
-  // its seven streams each take one of program A's three declarations (the
-  // last for the streams A has not), so that no stream reads past a table.
+// The UK English test program starts with the streams of the other:
+// its seven streams each take one of program A's three declarations (the
+// last for the streams A has not), so that no stream reads past a table.
+void give_uk_english_streams() {
   static const std::array<rvm_stream_decl, 7> uk_streams = [] {
     std::array<rvm_stream_decl, 7> t{};
     const auto* a = static_cast<const rvm_stream_decl*>(tst::stream_table_a());
@@ -457,6 +455,13 @@ TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
     return t;
   }();
   tst::lang_b.stream_table = const_cast<rvm_stream_decl*>(uk_streams.data());
+}
+
+TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
+  const rvm_lang saved_b = tst::lang_b;
+  tst::lang_a.proc_process_sentences = &recording_entry;
+  tst::lang_a.proc_process_remaining = &recording_entry;
+  give_uk_english_streams();
   ASSERT_NE(spkSetParam(s_, 4107, 1), -1);
   // What the rules of the second run read after the voice annotations
   // the render takes as controls: the rest of the prefix, then the run
@@ -600,6 +605,57 @@ TEST_F(Synthesize, TheFirstItemSpeaksWithTheVoiceItWasQueuedWith) {
   ASSERT_NE(spkSetVoiceParam(s_, 0, 2, 180), -1);
   EXPECT_FALSE(pitch_heard().held);
   EXPECT_EQ(spkGetVoiceParam(s_, 0, 2), 180);
+}
+
+}  // namespace
+
+namespace {
+
+// The guard map each render hands to word segmentation, as 0s and 1s over
+// the render's text.
+std::vector<std::string> g_guards;
+int32_t guard_entry(void* instance) {
+  if (const kavro61_options* o = kavro61_options_current(); o != nullptr) {
+    std::string map;
+    for (uint64_t i = 0; i < o->text_length; ++i) map += o->guard_map != nullptr && o->guard_map[i] != 0 ? '1' : '0';
+    if (g_guards.empty() || g_guards.back() != map) g_guards.push_back(map);
+  }
+  return synth::process_entry(instance);
+}
+
+// Guarded text keeps its guard over the bytes it becomes: through
+// admission, which shortens a character, and into the language run that
+// holds it, behind the run's opening annotations.
+TEST_F(Synthesize, GuardsFollowTheTextThroughAdmissionAndRuns) {
+  const rvm_lang saved_b = tst::lang_b;
+  tst::lang_a.proc_process_sentences = &guard_entry;
+  tst::lang_a.proc_process_remaining = &guard_entry;
+  give_uk_english_streams();
+  const auto add_mode = [&](const std::string& text, int32_t mode) {
+    ASSERT_EQ(spkAddTextUtf8(s_, reinterpret_cast<const uint8_t*>(text.data()), text.size(), mode), 1);
+  };
+  const struct {
+    const char* plain;
+    const char* guarded;
+    bool annotations;
+    std::vector<std::string> maps;
+  } cases[] = {
+      // Admission drops the zero-width space: the guard covers what is left.
+      {"ab ", "c\xE2\x80\x8B" "ab ca", false, {"0001111110"}},
+      // A run opened by a switch holds its own text, guarded as queued,
+      // behind the annotation that opens it and its blanked switch.
+      {"ab `vs200 `l1.1 bc `l1.0 ", "ca", true, {"0000000000", "0000000000000000", "0000000000000110"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.guarded);
+    ASSERT_NE(spkSetParam(s_, 4107, c.annotations ? 1 : 0), -1);
+    g_guards.clear();
+    add_mode(c.plain, 0);
+    add_mode(c.guarded, 2);
+    ASSERT_EQ(spkSynthesize(s_), 1);
+    EXPECT_EQ(g_guards, c.maps);
+  }
+  tst::lang_b = saved_b;
 }
 
 }  // namespace

@@ -102,6 +102,33 @@ TEST(UserDictionary, AMainEntryIsReadAloneAndInACompound) {
   EXPECT_EQ(std::string(printout).find("`[.1kva.0ks@l]"), std::string::npos) << printout;
 }
 
+// A root entry is compiled through the German rules: a value in letters is
+// read as the rules read those letters, and a phonetic value keeps the
+// voiced final the rules harden when they read the block on its own.
+TEST(UserDictionary, RootEntriesAreCompiledThroughTheRules) {
+  const struct {
+    const char* entry;
+    const char* text;
+    const char* printed;  // a piece of the printout the entry gives
+  } cases[] = {
+      {"Quaxel\tBlume\n", "Das Quaxel ist da.", "`[.1blu.0m@]"},
+      // The rules harden the g of the block read alone; the stem keeps it,
+      // so an ending after it finds the g.
+      {"Quabbeg\t`[.1kva.0b@g]\n", "Die Quabbeges.", "`[.1kva.0b@.0g@s]"},
+  };
+  for (const auto& c : cases) {
+    const std::string root =
+        (std::filesystem::temp_directory_path() / ("dede61-user-root-" + std::to_string(::getpid()) + ".txt")).string();
+    std::ofstream(root) << c.entry;
+    ASSERT_EQ(pv_dict_configure_user_lang(kGerman, nullptr, root.c_str(), nullptr), 0) << c.entry;
+    char printout[1024] = {};
+    ASSERT_GT(pv_text_phonemes_lang(c.text, kGerman, printout, sizeof printout), 0);
+    EXPECT_NE(std::string(printout).find(c.printed), std::string::npos) << c.entry << ": " << printout;
+    ASSERT_EQ(pv_dict_configure_user_lang(kGerman, nullptr, nullptr, nullptr), 0);
+    std::remove(root.c_str());
+  }
+}
+
 // "5EUR" is read as euros: the text pipeline's currency step writes the
 // euro sign after the amount, so it sounds as "5 Euro" does, sample for
 // sample, and not as the letters E, U, R.
