@@ -188,6 +188,9 @@ TEST_F(FinnishVowels, OpenFrontVowel) {
       {"stanfin_ph_A", "*A", 0, {680, 680, 1500, 1500, 2300, 2300, kF4, -1}},
       {"stanfin_ph_A", "m *A'0 p", 1, {650, 650, 1450, 1450, 2550, 2550, kF4, -1}},
       {"stanfin_ph_A", "e *A'0", 1, {550, 680, 1600, 1500, 2550, 2550, kF4, -1}},
+      // An unstressed short vowel after i (kiviä), after y (ryijyä).
+      {"stanfin_ph_A", "i *A'0", 1, {500, 680, 1700, 1500, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "y *A'0", 1, {500, 680, 1500, 1500, -2, 2550, kF4, -1}},
   });
   EXPECT_EQ(global("B5"), 500);
   EXPECT_EQ(global("B2"), kB[1]);
