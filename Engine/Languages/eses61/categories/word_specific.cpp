@@ -201,7 +201,9 @@ bool disambiguate_tanto(rvm::Rule& r, const TantoUses& u, PtrVar start, PtrVar e
   } else if (c.is(c.next, u.s_comparative)) {
     c.mark({&u.adv, &u.na, &u.nonapp});
   } else if (c.is(c.next, u.prep)) {
-    c.preposition(-1);
+    // The preposition's reading, keeping the stress it has: "tanto en casa
+    // como fuera" is said with tanto stressed.
+    c.mark({&u.prep, &u.na, &u.nonapp});
   } else if (c.is(c.next, u.adj) || c.is(c.next, u.noun) || c.is(c.next, u.noun_adj)) {
     c.stress(0);
     c.own_gender_number();
@@ -214,7 +216,8 @@ bool disambiguate_tanto(rvm::Rule& r, const TantoUses& u, PtrVar start, PtrVar e
   WORD_SPECIFIC_VALUES(X)                 \
   X(Text, yo, "disambiguation.yo")
 RVM_USES(ComoUses, COMO_USES);
-// yo como, yo lo como, yo no como: the verb; otherwise the preposition
+// yo como, yo te como, yo siempre como: the verb (no is no adverb, and the
+// clitic lo keeps no category of its own); otherwise the preposition
 // (como tú, como en casa, tanto como...).
 bool disambiguate_como(rvm::Rule& r, const ComoUses& u, PtrVar start, PtrVar end) {
   Context c(r, u, start, end);

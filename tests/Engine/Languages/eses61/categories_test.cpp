@@ -166,6 +166,8 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"viene excepto Ana", 1, "prep undefined NA nonapp 1"},
       {"pan y vino", 1, "conj coord NA nonapp -1"},
       {"dice que viene", 1, "conj subord NA nonapp -1"},
+      {"llora cuando viene", 1, "conj subord NA nonapp -1"},
+      {"llega despu\351s de comer", 1, "adv undefined unknown unknown 1"},
       {"nos vemos", 0, "pro obj unknown pl -1"},
       {"me voy", 0, "pro obj unknown sg -1"},
       {"veo mis libros", 1, "det poss ambig pl -1"},
@@ -231,7 +233,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"yo produzco", 1, "noun_verb indic unknown unknown 0"},
       // Present participles and infinitives, not the words that only end so.
       {"sigue hablando", 1, "verb pres_part NA nonapp 0"},
-      {"dice cuando", 1, "undef undefined unknown unknown 0"},
+      {"dice comando", 1, "undef undefined unknown unknown 0"},
       {"quiero cantar", 1, "undef inf unknown nonapp 0"},
       // Irregular stems with their endings: indicative, conditional and
       // subjunctive, and a stem that changes (pienso).
@@ -359,6 +361,28 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"seg\372n y como", 0, "relpro undefined NA nonapp 0"},
       {"seg\372n dice", 0, "adv undefined NA nonapp 0"},
       {"seg\372n ella", 0, "prep undefined NA nonapp 0"},
+      // algo before a singular verb is its subject; with nothing to
+      // decide it, by the last pass, an unstressed pronoun.
+      {"algo pasa hoy", 0, "pro subj masc sg 1"},
+      {"algo en casa", 0, "pro undefined masc unknown 0"},
+      // fuera after a subject or a name is the subjunctive of ser or ir.
+      {"si yo fuera rico", 2, "verb subjunct NA sg 0"},
+      {"si Juan fuera rico", 2, "verb subjunct NA sg 0"},
+      // tanta is a feminine singular adjective; tanto before a comparative
+      // is an adverb, before a preposition a preposition that keeps its
+      // stress, before a noun an unstressed adjective.
+      {"tanta agua", 0, "adj undefined fem sg 0"},
+      {"tanto m\341s", 0, "adv undefined NA nonapp 0"},
+      {"tanto en casa", 0, "prep undefined NA nonapp 0"},
+      {"tanto dinero", 0, "adj undefined masc sg 0"},
+      // como after yo, past an object clitic and an adverb, is the verb;
+      // no is no adverb, so "yo no como" keeps the preposition.
+      {"yo te como", 2, "verb indic NA sg 0"},
+      {"yo siempre te como", 3, "verb indic NA sg 0"},
+      {"yo no como", 2, "prep undefined NA nonapp -1"},
+      // seg\372n inside a phrase, by the last pass: an unstressed
+      // preposition.
+      {"vivimos seg\372n la ley", 1, "prep undefined NA nonapp -1"},
       // A gender the letters leave open is the determiner's, when the
       // numbers agree.
       {"el estudiante", 1, "noun undefined masc sg 0"},

@@ -226,11 +226,13 @@ TEST_F(ConsonantTargets, BilabialApproximant) {
           {"a *B u'1", {300, 30, 48, 40, 120, 350, 3000, 3000}},
           {"o *B #", {300, 45, 45, 50, 120, 350, 3000, 3000}}});
   expect("span_ph_B", {"F2_onset", "F2_offset", "F3_onset", "F3_offset"}, {{"s *B e", {1050, 1100, 2380, 2250}}});
-  // Before the pause B and n are released, for half the pause up to 30 ms.
+  // Before the pause B, n and m (álbum) are released, for half the pause up
+  // to 30 ms; m by its own voicing, 2 below and 2 above it.
   for (const auto& [rule, line, next_ms, release_ms, rel_AV, rel_AH] :
        {std::tuple<const char*, const char*, int32_t, int32_t, int16_t, int16_t>{"span_ph_B", "o *B #", 100, 90, 20, 38},
         {"span_ph_B", "o *B #", 200, 110, 20, 38},
-        {"span_ph_n", "a *n'1 #", 100, 90, 40, 38}}) {
+        {"span_ph_n", "a *n'1 #", 100, 90, 40, 38},
+        {"span_ph_m", "u *m #", 100, 90, 49, 53}}) {
     chart(line);
     set_ms("next_end_time", next_ms * 10000);
     ASSERT_EQ(run(rule), 0);

@@ -554,6 +554,28 @@ TEST_F(PhraseChart, TheBreakBeforeAPreposition) {
        0, 2, 5, 8},
       {"casa bajo el sol", {{"noun", "undefined"}, {"prep", "short"}, {"det", "def"}, {"noun", "undefined"}}, 1, 0, 5,
        5, 9},
+      // tras before ti and before anything else; con with the pronoun
+      // written on; con tal de, de antemano before its comma and without
+      // it, de alguna manera, en lugar de, por ti and a word, por otra
+      // parte.
+      {"corre tras ti", {{"verb", "indic"}, {"prep", "short"}, {"pro", "prepobj"}}, 1, 0, 4, 6, 13},
+      {"corre tras el gato", {{"verb", "indic"}, {"prep", "short"}, {"det", "def"}, {"noun", "undefined"}}, 1, 0, 0,
+       6, 10},
+      {"sale contigo hoy", {{"verb", "indic"}, {"prep", "short"}, {"adv", "undefined"}}, 1, 0, 4, 5, 12},
+      {"casa con tal de ganar", {{"noun", "undefined"}, {"prep", "short"}, {"noun", "undefined"}, {"prep", "de"},
+        {"verb", "inf"}}, 1, 0, 2, 5, 15},
+      {"casa de antemano, ya", {{"noun", "undefined"}, {"prep", "de"}, {"adv", "undefined"}, {"adv", "undefined"}}, 1,
+       0, 2, 5, 16},
+      {"casa de antemano ya", {{"noun", "undefined"}, {"prep", "de"}, {"adv", "undefined"}, {"adv", "undefined"}}, 1,
+       0, 5, 5, 7},
+      {"sale de alguna manera", {{"verb", "indic"}, {"prep", "de"}, {"det", "indef"}, {"noun", "undefined"}}, 1, 0, 4,
+       5, 21},
+      {"vino en lugar de ella", {{"verb", "indic"}, {"prep", "short"}, {"noun", "undefined"}, {"prep", "de"},
+        {"pro", "prepobj"}}, 1, 0, 2, 5, 7},
+      {"casa por ti misma", {{"noun", "undefined"}, {"prep", "short"}, {"pro", "prepobj"}, {"adj", "undefined"}}, 1,
+       0, 4, 5, 17},
+      {"casa por otra parte", {{"noun", "undefined"}, {"prep", "short"}, {"det", "indef"}, {"noun", "undefined"}}, 1,
+       0, 2, 5, 19},
       {"en casa", {{"prep", "short"}, {"noun", "undefined"}}, 0, 0, 2, 0, 2},
       {"el perro", {{"det", "def"}, {"noun", "undefined"}}, 0, pvv::kRuleFailed, 0, 0, 2},
   };

@@ -382,7 +382,7 @@ TEST_F(Categories, TheAdverbOrNounEndingReadsTheLetterBeforeIt) {
   const struct {
     const char* word;
     const char* category;
-  } cases[] = {{"seväin", "nounadj"}, {"setväin", "adv"}, {"kirjain", "nounadj"}};
+  } cases[] = {{"seväin", "nounadj"}, {"setväin", "adv"}, {"kirjain", "nounadj"}, {"osittain", "adv"}};
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
     EXPECT_EQ(run_quietly("adverb_vs_nounadj", ptr_cell(0, from(0)), ptr_cell(1, to(0)), ptr_cell(2, to(0))), 0) << c.word;

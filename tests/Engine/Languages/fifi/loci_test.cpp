@@ -219,6 +219,8 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
       {"fin_ph_r", "a *r", {"F1_offset", "F2_offset", "F3_offset", "F4_offset", "F5_onset", "F5_offset"},
        "450 1250 2100 2500 3600 -1"},
       {"fin_ph_r", "a *r a", {"F4_onset", "F4_offset"}, "2800 2800", 4},
+      // Before a pause the first formant ends 50 Hz above its start.
+      {"fin_ph_r", "a *r #", {"F1_onset", "F1_offset"}, "600 650"},
       // R before a back phone: its own F3 and F4; after a consonant its
       // onsets derived, its offsets not.
       {"fin_ph_R", "a *R a", {"F3_onset", "F3_offset", "F4_onset", "F4_offset", "B4"}, "2000 1600 2600 2300 100"},

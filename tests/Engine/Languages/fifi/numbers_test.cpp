@@ -176,6 +176,8 @@ TEST_F(FinnishNumbers, CaseSuffixes) {
       {"kolme", "partitive_case", "singular_number", "kolmea"},
       {"viite", "illative_case", "singular_number", "viiteen"},
       {"maa", "illative_case", "singular_number", "maahan"},
+      // After a final consonant: iin (a reader's word such as pub).
+      {"pub", "illative_case", "singular_number", "pubiin"},
       {"sata", "essive_case", "singular_number", "satana"},
       {"yhde", "translative_case", "singular_number", "yhdeksi"},
       {"kahde", "ablative_case", "singular_number", "kahdelta"},
@@ -306,6 +308,36 @@ TEST_F(FinnishNumbers, CaseFromAHyphen) {
     if (range) {
       EXPECT_EQ(global("second_number_case"), illative);
     }
+  }
+}
+
+// A number before a partitive word is read in the nominative; a lone one,
+// also with a decimal part of zeros alone (1,00 euroa), marks its end for
+// the word after it, and any other number leaves the mark as it was.
+TEST_F(FinnishNumbers, PartitiveAfterANumberIsReadInTheNominative) {
+  const int16_t partitive = constant("partitive_case"), nominative = constant("nominative_case");
+  const struct {
+    const char* text;
+    int end;  // the number's characters
+    int16_t incoming;
+    bool marked;
+  } rows[] = {
+      {"1 taloa", 1, partitive, true},
+      {"1,00 euroa", 1, partitive, true},
+      {"1,50 euroa", 1, partitive, false},
+      {"2 taloa", 1, partitive, false},
+      {"10 taloa", 2, partitive, false},
+      {"1 talossa", 1, constant("inessive_case"), false},
+  };
+  for (const auto& row : rows) {
+    lay(row.text);
+    EXPECT_EQ(run("adjust_case_before_partitive", ptr_cell(0, mark_after("inp", 0)),
+                  ptr_cell(1, mark_after("inp", row.end)), short_cell(2, 0), short_cell(3, row.incoming)),
+              0)
+        << row.text;
+    EXPECT_EQ(cell_value(2), row.incoming) << row.text;
+    EXPECT_EQ(cell_value(3), row.incoming == partitive ? nominative : row.incoming) << row.text;
+    EXPECT_EQ(ptr("partitive_adjust_end") == mark_after("inp", row.end), row.marked) << row.text;
   }
 }
 

@@ -188,6 +188,9 @@ TEST_F(FinnishVowels, OpenFrontVowel) {
       {"stanfin_ph_A", "*A", 0, {680, 680, 1500, 1500, 2300, 2300, kF4, -1}},
       {"stanfin_ph_A", "m *A'0 p", 1, {650, 650, 1450, 1450, 2550, 2550, kF4, -1}},
       {"stanfin_ph_A", "e *A'0", 1, {550, 680, 1600, 1500, 2550, 2550, kF4, -1}},
+      // An unstressed short vowel after i (kiviä), after y (ryijyä).
+      {"stanfin_ph_A", "i *A'0", 1, {500, 680, 1700, 1500, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "y *A'0", 1, {500, 680, 1500, 1500, -2, 2550, kF4, -1}},
   });
   EXPECT_EQ(global("B5"), 500);
   EXPECT_EQ(global("B2"), kB[1]);
@@ -252,6 +255,10 @@ TEST_F(FinnishVowels, MidFrontRoundedVowel) {
       {"stanfin_ph_O", "p *O r", 1, {450, 450, 1450, 1500, 2200, 2200, kF4, -1}},
       {"stanfin_ph_O", "l *O l", 1, {450, 450, 1650, 1650, 2300, 2300, kF4, -1}},
       {"stanfin_ph_O", "v *O v", 1, {450, 450, 1350, 1350, 2300, 2300, kF4, -1}},
+      // After r only F4 enters from it; after j, and before m.
+      {"stanfin_ph_O", "r *O", 1, {450, 450, 1550, 1550, 2200, 2200, -2, -1}},
+      {"stanfin_ph_O", "j *O'1", 1, {450, 450, 1700, 1550, 2300, 2200, kF4, -1}},
+      {"stanfin_ph_O", "t *O m", 1, {450, 450, 1650, 1450, 2300, 2200, kF4, -1}},
   });
   EXPECT_EQ(global("B2"), 200);
 }
@@ -288,11 +295,17 @@ TEST_F(FinnishVowels, FrontRoundedVowels) {
       {"stanfin_ph_y", "*y'1 O'0", 1, {300, 360, 1650, -2, 2100, 2000, 3300, -1}},
       {"stanfin_ph_y", "*y^L'1 O'0", 1, {300, 300, 1650, 1650, 2100, 2100, 3300, -1}},
       {"stanfin_ph_y", "j *y I", 1, {300, 300, 1800, 1800, 2400, 2300, 3300, -1}},
+      // After r (ryhmä), and before an unrounded front high vowel.
+      {"stanfin_ph_y", "r *y", 1, {300, 300, 1550, 1650, 2000, 2100, 3100, -1}},
+      {"stanfin_ph_y", "t *y i", 1, {300, 300, 1700, 1750, 2250, 2300, 3300, -1}},
       {"stanfin_ph_Y", "O *Y", 1, {300, 275, -2, 1800, -2, 2000, 3300, -1}},
       {"stanfin_ph_Y", "O *Y l", 1, {275, 275, -2, 1600, -2, 2100, 3300, -1}},
       {"stanfin_ph_Y", "A *Y p", 1, {400, 300, -2, 1500, -2, 2100, 3300, -1}},
       {"stanfin_ph_Y", "A *Y f", 1, {400, 300, -2, 1600, -2, 2200, 3300, -1}},
       {"stanfin_ph_Y", "A *Y v", 1, {450, 425, -2, 1200, -2, 2200, 3300, -1}},
+      // käykö, and äy at the end.
+      {"stanfin_ph_Y", "A *Y k", 1, {400, 350, -2, 1500, -2, 2100, 3300, -1}},
+      {"stanfin_ph_Y", "A *Y", 1, {400, 300, -2, 1700, -2, 2100, 3300, -1}},
       {"stanfin_ph_Y", "e *Y", 1, {300, 300, -2, 1650, -2, 2100, 3300, -1}},
   });
   EXPECT_EQ(global("F5_onset"), 3600);
