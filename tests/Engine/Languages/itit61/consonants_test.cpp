@@ -202,6 +202,14 @@ TEST_F(TargetLine, TheStopsBurstsAndReleasesByTheirNeighbours) {
       {"ital_ph_d", "a *d r a", {"burst_AF"}, "50"},
       {"ital_ph_d", "l *d a #", {"release_AH", "release_AV"}, "60 0"},
       {"ital_ph_d", "a *d a #", {"release_AH", "release_AV"}, "55 45"},
+      // A word-final p after a front vowel (clip), an aspirated p by what
+      // follows it; d at a syllable's end before a stressed syllable
+      // (Edmondo: the line's syllables all hold the stressed value).
+      {"ital_ph_p", "i *p | n u", {"burst_AF"}, "65"},
+      {"ital_ph_p", "i *p^a #", {"release_AH"}, "50"},
+      {"ital_ph_p", "a *p^a r a", {"release_AH"}, "48"},
+      {"ital_ph_p", "a *p^a o", {"release_AH"}, "55"},
+      {"ital_ph_d", "e *d . m o'1 n", {"burst_AF"}, "58"},
   };
   for (const TargetCase& c : cases) check(c);
 }
@@ -226,6 +234,16 @@ TEST_F(TargetLine, TheVelarStopsBurstsAndReleases) {
       {"ital_ph_g", "a *g #", {"release_AV", "release_AH"}, "45 50"},
       {"ital_ph_g", "a *g g a", {"F1_targ2", "burst_AF", "AV_targ"}, "-2 0 47"},
       {"ital_ph_g", "g *g a", {"AV_targ", "burst_AF"}, "0 60"},
+      // k after r inside its syllable, after a back vowel before the pause
+      // (open o higher); g before u (gufo) and at a syllable's end after
+      // a tense front vowel, after r, and after a (big bang, gulag).
+      {"ital_ph_k", "a r *k #", {"F1_targ"}, "500"},
+      {"ital_ph_k", "c *k #", {"F1_targ"}, "500"},
+      {"ital_ph_k", "o *k #", {"F1_targ"}, "400"},
+      {"ital_ph_g", "a *g u", {"burst_A2F"}, "65"},
+      {"ital_ph_g", "i *g . b a", {"burst_A2F"}, "65"},
+      {"ital_ph_g", "a r *g . b a", {"burst_A2F", "burst_A3F", "burst_A4F"}, "0 55 50"},
+      {"ital_ph_g", "a *g . b a", {"burst_A2F"}, "70"},
   };
   for (const TargetCase& c : cases) check(c);
 }
