@@ -300,6 +300,11 @@ TEST_F(TargetLine, TheVoicedFricativesVoicingPointAndTheSmallVoicesS) {
 TEST_F(TargetLine, TheNasalsByTheirNeighbours) {
   const TargetCase cases[] = {
       {"ital_ph_m", "a *m", {"F1_targ", "AV_targ", "AV_set", "FNZ_targ", "B2_targ", "B3_targ"}, "300 53 0 350 150 105"},
+      // A final m after a (tram) before the pause, 3 dB below the 47 of an
+      // unstressed sonorant before it; m before w (its level F3 then held
+      // at the start alone).
+      {"ital_ph_m", "a *m #", {"AV_targ"}, "44"},
+      {"ital_ph_m", "a *m w a", {"F2_targ", "F2_targ2", "F3_targ", "F3_targ2"}, "900 800 2400 -1"},
       {"ital_ph_N", "N *N", {"F1_targ", "AV_targ", "FNP_targ", "FNZ_targ"}, "300 49 200 200"},
       {"ital_ph_n", "a *n k a", {"F1_targ", "F1_targ2", "F5_targ", "AV_targ", "FNZ_targ"}, "250 250 4400 42 400"},
       {"ital_ph_n", "a *n'0 p a", {"AV_targ", "FNZ_targ", "B2_targ"}, "50 350 150"},
