@@ -269,6 +269,10 @@ TEST_F(TargetLine, TheFricativesAndTByTheirNeighbours) {
       {"ital_ph_t", "a *t t a", {"burst_AF", "F2_targ2"}, "0 -2"},
       {"ital_ph_t", "a n *t a", {"F1_targ", "F2_targ", "F3_targ", "burst_AF"}, "-1 -1 -1 55"},
       {"ital_ph_t", "a *t r a", {"F1_targ", "burst_AF"}, "500 67"},
+      // t before a nasal (ritmo, etnico) and a lateral (atleta).
+      {"ital_ph_t", "i *t . m o", {"burst_AF", "burst_A2F", "burst_A5F"}, "50 50 40"},
+      {"ital_ph_t", "e *t . n i", {"burst_AF", "burst_A2F", "burst_A5F"}, "50 50 40"},
+      {"ital_ph_t", "a *t . l e", {"burst_AF", "burst_A3F"}, "50 50"},
   };
   for (const TargetCase& c : cases) check(c);
 }
