@@ -202,6 +202,14 @@ TEST_F(TargetLine, TheStopsBurstsAndReleasesByTheirNeighbours) {
       {"ital_ph_d", "a *d r a", {"burst_AF"}, "50"},
       {"ital_ph_d", "l *d a #", {"release_AH", "release_AV"}, "60 0"},
       {"ital_ph_d", "a *d a #", {"release_AH", "release_AV"}, "55 45"},
+      // A word-final p after a front vowel (clip), an aspirated p by what
+      // follows it; d at a syllable's end before a stressed syllable
+      // (Edmondo: the line's syllables all hold the stressed value).
+      {"ital_ph_p", "i *p | n u", {"burst_AF"}, "65"},
+      {"ital_ph_p", "i *p^a #", {"release_AH"}, "50"},
+      {"ital_ph_p", "a *p^a r a", {"release_AH"}, "48"},
+      {"ital_ph_p", "a *p^a o", {"release_AH"}, "55"},
+      {"ital_ph_d", "e *d . m o'1 n", {"burst_AF"}, "58"},
   };
   for (const TargetCase& c : cases) check(c);
 }
@@ -226,6 +234,16 @@ TEST_F(TargetLine, TheVelarStopsBurstsAndReleases) {
       {"ital_ph_g", "a *g #", {"release_AV", "release_AH"}, "45 50"},
       {"ital_ph_g", "a *g g a", {"F1_targ2", "burst_AF", "AV_targ"}, "-2 0 47"},
       {"ital_ph_g", "g *g a", {"AV_targ", "burst_AF"}, "0 60"},
+      // k after r inside its syllable, after a back vowel before the pause
+      // (open o higher); g before u (gufo) and at a syllable's end after
+      // a tense front vowel, after r, and after a (big bang, gulag).
+      {"ital_ph_k", "a r *k #", {"F1_targ"}, "500"},
+      {"ital_ph_k", "c *k #", {"F1_targ"}, "500"},
+      {"ital_ph_k", "o *k #", {"F1_targ"}, "400"},
+      {"ital_ph_g", "a *g u", {"burst_A2F"}, "65"},
+      {"ital_ph_g", "i *g . b a", {"burst_A2F"}, "65"},
+      {"ital_ph_g", "a r *g . b a", {"burst_A2F", "burst_A3F", "burst_A4F"}, "0 55 50"},
+      {"ital_ph_g", "a *g . b a", {"burst_A2F"}, "70"},
   };
   for (const TargetCase& c : cases) check(c);
 }
@@ -251,6 +269,10 @@ TEST_F(TargetLine, TheFricativesAndTByTheirNeighbours) {
       {"ital_ph_t", "a *t t a", {"burst_AF", "F2_targ2"}, "0 -2"},
       {"ital_ph_t", "a n *t a", {"F1_targ", "F2_targ", "F3_targ", "burst_AF"}, "-1 -1 -1 55"},
       {"ital_ph_t", "a *t r a", {"F1_targ", "burst_AF"}, "500 67"},
+      // t before a nasal (ritmo, etnico) and a lateral (atleta).
+      {"ital_ph_t", "i *t . m o", {"burst_AF", "burst_A2F", "burst_A5F"}, "50 50 40"},
+      {"ital_ph_t", "e *t . n i", {"burst_AF", "burst_A2F", "burst_A5F"}, "50 50 40"},
+      {"ital_ph_t", "a *t . l e", {"burst_AF", "burst_A3F"}, "50 50"},
   };
   for (const TargetCase& c : cases) check(c);
 }
@@ -282,6 +304,11 @@ TEST_F(TargetLine, TheVoicedFricativesVoicingPointAndTheSmallVoicesS) {
 TEST_F(TargetLine, TheNasalsByTheirNeighbours) {
   const TargetCase cases[] = {
       {"ital_ph_m", "a *m", {"F1_targ", "AV_targ", "AV_set", "FNZ_targ", "B2_targ", "B3_targ"}, "300 53 0 350 150 105"},
+      // A final m after a (tram) before the pause, 3 dB below the 47 of an
+      // unstressed sonorant before it; m before w (its level F3 then held
+      // at the start alone).
+      {"ital_ph_m", "a *m #", {"AV_targ"}, "44"},
+      {"ital_ph_m", "a *m w a", {"F2_targ", "F2_targ2", "F3_targ", "F3_targ2"}, "900 800 2400 -1"},
       {"ital_ph_N", "N *N", {"F1_targ", "AV_targ", "FNP_targ", "FNZ_targ"}, "300 49 200 200"},
       {"ital_ph_n", "a *n k a", {"F1_targ", "F1_targ2", "F5_targ", "AV_targ", "FNZ_targ"}, "250 250 4400 42 400"},
       {"ital_ph_n", "a *n'0 p a", {"AV_targ", "FNZ_targ", "B2_targ"}, "50 350 150"},

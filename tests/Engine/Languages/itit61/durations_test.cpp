@@ -464,6 +464,14 @@ TEST_F(NucleusRules, ThePhraseFinalAdjustment) {
       {"t *a #", 125, {}, {{"syll_stress", 0}}, 100},         // 1.7, capped at 125
       {"t *a n #", 120, {}, {{"syll_stress", 0}}, 100},
       {"t *a'1 t a", 100, {}, {{"syll_stress", 1}}, 100},
+      // A final word that begins with its stressed vowel after a word
+      // ending in a vowel (a Anna, zia Ida, tre oche): by the stress of
+      // the vowel before and whether the nucleus is a.
+      {"e'1 | *a'1 l", 100, {}, nuclear, 100},
+      {"e | *a'1 l", 110, {}, nuclear, 100},
+      {"e | *o'1 l", 130, {}, nuclear, 100},
+      {"e'1 | *o'1 l", 120, {}, nuclear, 100},
+      {"e . *o'1 l", 115, {}, nuclear, 100},                  // hiatus inside the word
   });
 }
 
