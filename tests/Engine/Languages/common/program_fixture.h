@@ -476,6 +476,16 @@ class Instance : public ::testing::Test {
     }
     return out;
   }
+  // Each word's stress level and annotation mark ("4/str_acc"), blank-
+  // separated: what an emphasis annotation left on the words built.
+  std::string word_levels_and_marks() const {
+    rvm::LangScope scope(program_->lang);
+    std::string levels;
+    for (uint32_t w : chart_tokens("word"))
+      levels += (levels.empty() ? "" : " ") + std::to_string(token_field(w, "word", "stress_level")) + "/" +
+                token_value(w, "word", "annot");
+    return levels;
+  }
   // What the error log received since the last look.
   std::string log() {
     char out[8192] = {};

@@ -387,12 +387,7 @@ TEST_F(FinnishText, AnEmphasisMarksTheWordWrittenAfterIt) {
     TearDown();
     SetUp();
     read_sentence(c.text);
-    rvm::LangScope scope(program_->lang);
-    std::string levels;
-    for (uint32_t w : chart_tokens("word"))
-      levels += (levels.empty() ? "" : " ") + std::to_string(token_field(w, "word", "stress_level")) + "/" +
-                token_value(w, "word", "annot");
-    EXPECT_EQ(levels, c.levels) << c.text;
+    EXPECT_EQ(word_levels_and_marks(), c.levels) << c.text;
   }
 }
 
