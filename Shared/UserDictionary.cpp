@@ -265,11 +265,20 @@ std::array<std::string, 3> UserDictionaryStore::bridgePaths() const {
 
 // --- the catalogue ------------------------------------------------------
 
-bool DictionaryCatalog::entryOrder(const DictionaryEntry& a, const DictionaryEntry& b) {
-  const std::string fa = text::folded(a.word), fb = text::folded(b.word);
+namespace {
+
+// The catalogue's order of two entries whose words fold to fa and fb: the
+// folded word, then the word itself, then the kind.
+bool catalogueLess(const std::string& fa, const DictionaryEntry& a, const std::string& fb, const DictionaryEntry& b) {
   if (fa != fb) return fa < fb;
   if (a.word != b.word) return a.word < b.word;  // UTF-8 bytes sort as code points
   return std::strcmp(rawValue(a.kind), rawValue(b.kind)) < 0;
+}
+
+}  // namespace
+
+bool DictionaryCatalog::entryOrder(const DictionaryEntry& a, const DictionaryEntry& b) {
+  return catalogueLess(text::folded(a.word), a, text::folded(b.word), b);
 }
 
 DictionaryCatalog::DictionaryCatalog(const std::vector<DictionaryEntry>& community,
@@ -279,11 +288,8 @@ DictionaryCatalog::DictionaryCatalog(const std::vector<DictionaryEntry>& communi
   std::vector<std::pair<std::string, DictionaryEntry>> keyed;
   keyed.reserve(community_.size());
   for (auto& e : community_) keyed.emplace_back(text::folded(e.word), std::move(e));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
-    if (x.first != y.first) return x.first < y.first;
-    if (x.second.word != y.second.word) return x.second.word < y.second.word;
-    return std::strcmp(rawValue(x.second.kind), rawValue(y.second.kind)) < 0;
-  });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& x, const auto& y) { return catalogueLess(x.first, x.second, y.first, y.second); });
   community_.clear();
   for (auto& k : keyed) community_.push_back(std::move(k.second));
   for (size_t i = 0; i < community_.size(); ++i) communityIndex_[community_[i].id()] = i;
