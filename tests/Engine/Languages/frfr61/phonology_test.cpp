@@ -814,6 +814,28 @@ TEST_F(CanadianPhonology, TheArticleLeIsTheElidableOne) {
   }
 }
 
+// ce loses its vowel by the particle rule when a que further on has
+// "c'est ce" written before it; a que with other words before it leaves
+// the word as it was (its schwa is then the schwa rule's).
+TEST_F(CanadianPhonology, CeElidesBeforeAFollowingCestCeQue) {
+  const struct {
+    const char* text;
+    const char* clitic;
+  } cases[] = {{"et ce matin c'est ce que je veux", "encl"}, {"il a dit ce matin que tu viens", "possi"}};
+  for (const auto& c : cases) {
+    spoken(c.text);
+    const std::vector<uint32_t> tokens = chart_tokens("word");
+    uint32_t ce = 0;
+    for (uint32_t t : tokens)
+      if (token_value(t, "word", "cat2") == "ce") {
+        ce = t;
+        break;
+      }
+    ASSERT_NE(ce, 0u) << c.text;
+    EXPECT_EQ(token_value(ce, "word", "clitic"), c.clitic) << c.text;
+  }
+}
+
 // A fixed expression written with hyphens links as it does written with
 // blanks (a word joined on both sides goes to the expressions).
 // onze and oui begin as if with an aspirated h: the word before keeps
