@@ -362,6 +362,9 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       // written joined: Etats-Unis links; a subject pronoun after a
       // hyphen links on to a verb.
       {"Etats/nounadj:proper^(-)^Unis/nounadj:proper", {"e t a z+", "y n i"}, "e t a z / y n i"},
+      // whatever comes after the verb, or nothing.
+      {"sont/verb:be^(-)^ils/pro:subj allés/verb à/prep", {"s o~ t+", "i l z+", "a l e", "a"}, "s o~ t / i l z / a l e / a"},
+      {"sont/verb:be^(-)^ils/pro:subj arrivés/verb", {"s o~ t+", "i l z+", "a r i v e"}, "s o~ t / i l z / a r i v e"},
       // the fixed expressions.
       {"accent/nounadj:noun:0:sg aigu/nounadj:adj", {"a k s a~ t+", "e g y"}, "a k s a~ t / e g y"},
       {"de/prep temps/nounadj:noun:0:sg en/prep temps/nounadj:noun", {"d x", "t a~ z+", "a~", "t a~ z+"},
