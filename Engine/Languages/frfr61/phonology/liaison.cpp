@@ -167,7 +167,6 @@ RVM_SHARED(verb_liaison);
   X(Value, subj, "word.cat2=subj")               \
   X(Ptr, start, "cur_word_start")                \
   X(Ptr, next, "next_word_start")                \
-  X(Ptr, next2, "next2_word_start")              \
   X(Ptr, prev_end, "prev_word_end")              \
   X(Text, joiner, "liaison.joiner")
 RVM_USES(NounPhraseUses, NOUN_PHRASE_USES);
@@ -193,13 +192,15 @@ bool noun_phrase_liaison(rvm::Rule& r, const NounPhraseUses& u, ShortVar) {
   if (!(r.token_is(current, u.pro) || (r.token_is(current, u.wh) && r.token_is(current, u.det)))) return false;
   if (!r.token_is_any(next, u.pro, u.verb)) return false;
   // Written joined to the word before (dit-il, sont-ils): only a subject
-  // pronoun links, and then only when what follows it passes again.
+  // pronoun links, to the same pronoun or verb after it (sont-ils allés,
+  // vont-elles y aller). The word after that is no test of it: read there,
+  // sont-ils allés à Paris and a question ending on its participle lost
+  // their liaison.
   const uint32_t joiner = r.token_before(r.context(u.start.get(r), u.inp, Dir::left), u.inp);
   const bool joined = r.token_named(joiner, u.joiner) && u.prev_end.get(r) != 0 &&
                       r.only_marks_between(r.context(u.prev_end.get(r), u.inp), rvm::tok_left(joiner), u.inp);
   if (!joined) return true;
-  const uint32_t after = word_at(r, u.word, u.next2.get(r));
-  return r.token_is(current, u.subj) && r.token_is_any(after, u.pro, u.verb);
+  return r.token_is(current, u.subj) && r.token_is_any(next, u.pro, u.verb);
 }
 RVM_SHARED(noun_phrase_liaison);
 

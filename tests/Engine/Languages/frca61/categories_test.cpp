@@ -196,6 +196,11 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},
       {"mais est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},
       {"il est là", "est", "verb", "be", "infl", "sg", -1, "E t+"},
+      // entre: the verb after a subject pronoun or before dans, else the
+      // preposition.
+      {"il entre ici", "entre", "verb", "non", "infl", "sg", -1, "a~ t r"},
+      {"entre dans la cour", "entre", "verb", "non", "infl", "sg", -1, "a~ t r"},
+      {"entre nous", "entre", "prep", "non", "no", "nonapp", -1, "a~ t r"},
   });
 }
 
@@ -215,6 +220,12 @@ TEST_F(CanadianCategories, AfterNeTheWordsOfNegationTakeTheirNegativeReading) {
       {"il ne mange plus", "plus", "adv", "neg", "no", "nonapp", -1, ""},
       {"il mange plus", "plus", "adv", "degree", "compare", "nonapp", 1, ""},
       {"jamais plus", "plus", "adv", "neg", "no", "nonapp", -1, ""},
+      // point and rien: the negation after ne (rien with its vp), else
+      // the nouns.
+      {"il ne voit point", "point", "adv", "neg", "no", "nonapp", 1, "p w E~ t+"},
+      {"le point", "point", "nounadj", "non", "no", "sg", 1, "p w E~ t+"},
+      {"il ne dit rien", "rien", "adv", "neg", "vp", "nonapp", 1, "r j E~ n+"},
+      {"un rien", "rien", "nounadj", "non", "no", "sg", 1, "r j E~ n+"},
   });
   lay("il ne vient");
   tag();

@@ -198,6 +198,11 @@ TEST_F(Breaks, SubjectPronouns) {
       // At the start of its phrase nothing before it excludes it.
       {"qui/relpro | il/pro:subj", 1, 0, 3},
       {"chat/nounadj lui/pro:0:disj", 1, kNo, 0},
+      // "c'est elle qui", "ce n'est pas elle qui": the pronoun of a cleft
+      // goes with what it is said of; elsewhere it opens its clause.
+      {"c'/pro:ce^est/verb:be:infl elle/pro:subj:disj qui/relpro", 2, kNo, 0},
+      {"ce/pro:ce n'/adv:ne^est/verb:be:infl pas/adv:neg elle/pro:subj:disj qui/relpro", 4, kNo, 0},
+      {"il/pro:subj dit/verb:lexical:infl elle/pro:subj:disj qui/relpro", 2, 0, 3},
   });
 }
 
@@ -233,6 +238,12 @@ TEST_F(Breaks, Subordinators) {
       {"il/pro:subj rit/verb:lexical:infl et/conj:0:coord si/conj:0:subord tu/pro:subj viens/verb", 3, 0, 2, 2, 3},
       {"il/pro:subj rit/verb:lexical:infl alors/adv s'/conj:0:subord il/pro:subj", 3, 0, 2, 2, 3},
       {"un/art:indef:det si/conj:0:subord grand/nounadj", 1, 0, 0},
+      // A comparison after a verb and its complement, or a stressed
+      // pronoun, goes with them too.
+      {"il/pro:subj parle/verb:lexical:infl avec/prep colère/nounadj comme/conj:comme:subord un/art:indef:det fou/nounadj", 4, 0, 0},
+      {"il/pro:subj mange/verb:lexical:infl avec/prep une/art:indef:det cuillère/nounadj comme/conj:comme:subord un/art:indef:det", 5, 0, 0},
+      {"il/pro:subj parle/verb:lexical:infl avec/prep lui/pro:0:disj comme/conj:comme:subord un/art:indef:det", 4, 0, 0},
+      {"la/art:def:det colère/nounadj comme/conj:comme:subord un/art:indef:det", 2, 0, 2},
       {"chat/nounadj", 0, kNo, 0},
   });
 }
@@ -283,6 +294,32 @@ TEST_F(Breaks, RelativePronounsAndQue) {
       {"il/pro:subj mange/verb:lexical:infl plus/adv que/conj:0:que", 3, 0, 0},
       {"est^(-)^ce/pro:ce que/conj:0:que", 2, 0, 0, 1, 2},
       {"fait/nounadj tout/pro:tout ce/pro:ce que/conj:0:que", 3, 0, 3, 1, 3},
+      // "de manière que" completes a fixed phrase: no break, the span
+      // taken back to "de".
+      {"il/pro:subj parle/verb:lexical:infl de/prep:de manière/nounadj que/conj:0:que", 4, 0, 0, 2, 4},
+      // "c'est ce que", "dit que ce que": the clause goes on.
+      {"c'/pro:ce^est/verb:be:infl ce/pro:ce que/conj:0:que", 3, 0, 0},
+      {"il/pro:subj dit/verb:lexical:infl que/conj:0:que ce/pro:ce que/conj:0:que", 4, 0, 0},
+      // A short "qui" clause after a determiner and its noun keeps its
+      // verb; with a verb that is not inflected the break stands.
+      {"ce/dem:0:det frère/nounadj qui/relpro peut/verb:modal:infl", 2, 0, 0, 2, 3},
+      {"ce/dem:0:det frère/nounadj qui/relpro venir/verb:lexical:inf", 2, 0, 3},
+      // A comparative word leads the clause, with a preposition before it.
+      {"homme/nounadj plus/adv:0:compare que/conj:0:que", 2, 0, 3, 1, 2},
+      {"il/pro:subj pense/verb:lexical:infl à/prep:a plus/adv:0:compare que/conj:0:que le/art:def:det", 4, 0, 2, 2, 5},
+      // A present participle leads, with its object and "en" before it;
+      // after a singular noun it stays with the noun.
+      {"elle/pro:subj en/pro:en la/pro:obj sachant/nounadj:0:prespart:sg que/conj:0:que", 4, 0, 2, 1, 4},
+      {"homme/nounadj:0:0:sg sachant/nounadj:0:prespart:sg que/conj:0:que", 2, 0, 0, 1, 2},
+      // "au fond duquel", "au beau jardin duquel": the determiner or
+      // preposition before the noun leads the clause.
+      {"le/art:def:det jardin/nounadj au/prep:a:det fond/nounadj duquel/relpro", 4, 0, 3, 2, 4},
+      {"au/prep:a:det beau/nounadj:prenom jardin/nounadj desquels/relpro", 3, 0, 3, 0, 3},
+      {"il/pro:subj voit/verb:lexical:infl de/prep:de fond/nounadj duquel/relpro", 4, 0, 3},
+      // An adverb in -ment before "que": a break only after an inflected
+      // verb.
+      {"il/pro:subj travaille/verb:lexical:infl tellement/adv que/conj:0:que", 3, 0, 3},
+      {"homme/nounadj vraiment/adv que/conj:0:que", 2, 0, 0},
   });
 }
 

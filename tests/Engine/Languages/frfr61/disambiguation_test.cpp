@@ -310,6 +310,11 @@ TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
       // With an infinitive ending after pour, the verb (once that ending's
       // test is built).
       {"pour/prep manger", 1, 1, true, "undef noun no nonapp"},
+      // After de, the verb before (or an adverb and the verb before it)
+      // makes the ending an infinitive; a negative adverb does not.
+      {"tente/verb de/prep:de chanter", 2, 1, true, "undef noun no nonapp"},
+      {"tente/verb encore/adv de/prep:de chanter", 3, 1, true, "undef noun no nonapp"},
+      {"tente/verb pas/adv:neg de/prep:de chanter", 3, 1, true, "undef noun no nonapp"},
       // A preposition written against the word is no context.
       {"d'/prep:de^accord", 1, 1, false, "undef non no nonapp"},
       {"est/verb:be grand", 1, 1, true, "undef non no nonapp"},
@@ -323,7 +328,9 @@ TEST_F(Disambiguation, NounOrAdjectiveByItsContext) {
     current(c.word);
     pass(static_cast<int16_t>(c.pass));
     EXPECT_EQ(run_quietly("is_nounadj_from_context", short_cell(0, 0)) == 0, c.holds) << c.chart;
-    const bool infinitive = infinitives && std::string(c.chart) == "pour/prep manger";
+    const std::string chart = c.chart;
+    const bool infinitive = infinitives && (chart == "pour/prep manger" || chart == "tente/verb de/prep:de chanter" ||
+                                            chart == "tente/verb encore/adv de/prep:de chanter");
     EXPECT_EQ(reading(c.word), infinitive ? "verb noun inf nonapp" : c.reading) << c.chart;
   }
   fresh();

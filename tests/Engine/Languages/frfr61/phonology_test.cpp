@@ -362,6 +362,9 @@ TEST_F(FrenchPhonology, LiaisonByCategoryAndSound) {
       // written joined: Etats-Unis links; a subject pronoun after a
       // hyphen links on to a verb.
       {"Etats/nounadj:proper^(-)^Unis/nounadj:proper", {"e t a z+", "y n i"}, "e t a z / y n i"},
+      // whatever comes after the verb, or nothing.
+      {"sont/verb:be^(-)^ils/pro:subj allés/verb à/prep", {"s o~ t+", "i l z+", "a l e", "a"}, "s o~ t / i l z / a l e / a"},
+      {"sont/verb:be^(-)^ils/pro:subj arrivés/verb", {"s o~ t+", "i l z+", "a r i v e"}, "s o~ t / i l z / a r i v e"},
       // the fixed expressions.
       {"accent/nounadj:noun:0:sg aigu/nounadj:adj", {"a k s a~ t+", "e g y"}, "a k s a~ t / e g y"},
       {"de/prep temps/nounadj:noun:0:sg en/prep temps/nounadj:noun", {"d x", "t a~ z+", "a~", "t a~ z+"},
@@ -811,6 +814,28 @@ TEST_F(CanadianPhonology, TheArticleLeIsTheElidableOne) {
     const std::vector<uint32_t> tokens = chart_tokens("word");
     ASSERT_EQ(tokens.size(), 3u) << c.text;
     EXPECT_EQ(token_value(tokens[1], "word", "clitic"), c.clitic) << c.text;
+  }
+}
+
+// ce loses its vowel by the particle rule when a que further on has
+// "c'est ce" written before it; a que with other words before it leaves
+// the word as it was (its schwa is then the schwa rule's).
+TEST_F(CanadianPhonology, CeElidesBeforeAFollowingCestCeQue) {
+  const struct {
+    const char* text;
+    const char* clitic;
+  } cases[] = {{"et ce matin c'est ce que je veux", "encl"}, {"il a dit ce matin que tu viens", "possi"}};
+  for (const auto& c : cases) {
+    spoken(c.text);
+    const std::vector<uint32_t> tokens = chart_tokens("word");
+    uint32_t ce = 0;
+    for (uint32_t t : tokens)
+      if (token_value(t, "word", "cat2") == "ce") {
+        ce = t;
+        break;
+      }
+    ASSERT_NE(ce, 0u) << c.text;
+    EXPECT_EQ(token_value(ce, "word", "clitic"), c.clitic) << c.text;
   }
 }
 

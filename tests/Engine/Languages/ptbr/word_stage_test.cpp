@@ -203,6 +203,25 @@ TEST_F(WordStage, DictionaryWordsAndRootsHaveTheirPhonesAndStressedVowel) {
   EXPECT_EQ(ptr("dict_stress_pos"), 0u);
 }
 
+// The way back from a spelled user entry: the word dictionary, then the
+// roots; a spelling neither has is left to the letter rules.
+TEST_F(WordStage, ASpelledUserEntryIsLookedUpInBothDictionaries) {
+  const struct {
+    const char* word;
+    int32_t result;
+    const char* phones;
+  } cases[] = {
+      {"software", pvv::kRuleSucceeded, "s c f t w E R"},
+      {"site", pvv::kRuleSucceeded, "s a y t i"},
+      {"casa", pvv::kRuleFailed, ""},
+  };
+  for (const auto& c : cases) {
+    fresh({{c.word}});
+    EXPECT_EQ(run_quietly("internal_dict_lookup", ptr_cell(0, start(0)), ptr_cell(1, end(0))), c.result) << c.word;
+    EXPECT_EQ(phone_text(), c.phones) << c.word;
+  }
+}
+
 TEST_F(WordStage, AWordAlreadyAnalysedOrGivenPhoneticallyIsLeftAlone) {
   // A root morph already over the word: its phones are given.
   fresh({{"casa"}});
