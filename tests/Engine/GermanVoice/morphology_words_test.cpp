@@ -201,6 +201,25 @@ TEST(morphology_words_test_compounds, further_shapes) {
   EXPECT_EQ(std::string(one.text, one.length), "`[.1Ap.0b@.2StE.0l@n]");
 }
 
+// A prefix or particle before a compound: a bound middle member joined to
+// the rest, or a free one whose rest the analysis reads as a compound.
+TEST(morphology_words_test_compounds, prefixed_compounds) {
+  world w;
+  w.lexicon = {{"wasch", "`[.1vAS]"},           {"becken", "`[.1bE.0k@n]"}, {"ende", "`[.1En.0d@]"},
+               {"kehrsamt", "`[.1ker.0zAmt]"}, {"bau", "`[.1b'aw']"},      {"haus", "`[.1h'aw's]"}};
+  w.roots = {{"bau", 1}};
+  w.classes = {{"wasch", 8}, {"kehr", 1}, {"bau", 1}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::prefixed_compound, "abwaschbecken", "`[.1Ap.2vAS.2bE.0k@n]"},
+      {gm::prefixed_compound, "abwaschende", "none"},        // -end after a bound member is a participle
+      {gm::prefixed_compound, "gebauhaus", "`[.0g@.1b'aw'.2h'aw's]"},
+      {gm::prefixed_compound, "verkehrsamt", "none"},       // the rest is no compound
+      {gm::prefixed_compound, "gebauausbau", "none"},       // a vowel after the member of a weak prefix
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
 TEST(morphology_words_test_compounds, cluster_compound_refusals) {
   world w;
   w.lexicon = {{"synchron", "`[.0zYn.1kron]"}, {"synch", "`[.1zYnX]"}, {"ronbau", "`[.1ron.2b'aw']"},
