@@ -174,7 +174,8 @@ TEST(morphology_test_stages, suffix_shapes) {
 TEST(morphology_test_stages, refusals_and_table_bases) {
   world w;
   w.lexicon = {{"Kuh", "`[.1ku]"},        {"sammel", "`[.1zA.0m@l]"}, {"r\xe4tsel", "`[.1rE:t.0z@l]"},
-               {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"}};
+               {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"},
+               {"wackel", "`[.1vA.0k@l]"},     {"edel", "`[.1e.0d@l]"}};
   w.letters = {{"wieder", "`[.1vi.0dR]"}, {"zitter", "`[.1TI.0tR]"}, {"tag", "`[.1tak]"},
                {"tage", "`[.1ta.0g@]"},   {"hex", "`[.1hEks]"},   {"hexe", "`[.1hE.0ks@]"},
                {"ahorn", "`[.1a.0hOrn]"}, {"ahorne", "`[.1a.0hOr.0n@]"}};
@@ -187,6 +188,11 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
       {en_form0, "reinigt", "`[.1r'aj'.0nIXt]"},         // -igt: IX, no devoicing
       {gm::el_weak_inflection, "sammelt", "`[.1zA.0m@lt]"},
       {gm::el_weak_inflection, "r\xe4tselt", "none"},    // the part before "el" ends in "ts"
+      {gm::el_weak_inflection, "versammelt", "`[.0fEr.1zA.0m@lt]"},  // a weak prefix before the form
+      {gm::el_weak_inflection, "wackle", "`[.1vA.0kl@]"},     // "ckl" read as "ckel", its e dropped
+      {gm::el_weak_inflection, "wackelte", "`[.1vA.0k@l.0t@]"},
+      {gm::el_weak_inflection, "edeles", "`[.1e.0d@.0l@s]"},  // an adjective ending after "el"
+      {gm::el_weak_inflection, "edlen", "none"},              // neither "el" nor "ckl"
       {strict_weak, "tage", "`[.1ta.0g@]"},  // the letter rules' schwa ending on a one-syllable stem
       {strict_weak, "hexe", "`[.1hE.0ks@]"},
       {strict_weak, "ahorne", "none"},        // a stem of two syllables
