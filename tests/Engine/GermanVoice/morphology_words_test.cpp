@@ -220,6 +220,32 @@ TEST(morphology_words_test_compounds, prefixed_compounds) {
   morphology_fixture::expect_stages(view, cases);
 }
 
+// A head the tables mark as bound (class 2), after a root or a first
+// member only the letter rules read; a vowel-initial rest after a root,
+// beginning with a particle; a rest after a legal consonant cluster.
+TEST(morphology_words_test_compounds, bound_heads_syllable_boundaries_and_clusters) {
+  world w;
+  w.lexicon = {{"hand", "`[.1hAnt]"},       {"tasche", "`[.1tA.0S@]"},  {"ziehers", "`[.1Ti.0Rs]"},
+               {"zieher", "`[.1Ti.0R]"},    {"band", "`[.1bAnt]"},      {"haus", "`[.1h'aw's]"},
+               {"anbau", "`[.1An.2b'aw']"}, {"dorf", "`[.1dOrf]"},      {"platz", "`[.1plAts]"},
+               {"punkt", "`[.1pUGkt]"},     {"ordnung", "`[.1Ort.0nUG]"}};
+  w.letters = {{"kork", "`[.1kOrk]"}};
+  w.roots = {{"hand", 1}, {"haus", 1}};
+  w.classes = {{"tasche", 2}, {"zieher", 2}, {"haus", 1}, {"platz", 16}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::bound_heads, "handtasche", "`[.1hAnt.2tA.0S@]"},
+      {gm::bound_heads, "korkzieher", "`[.1kOrk.2Ti.0R]"},      // a first member the letter rules read
+      {gm::bound_heads, "korkziehers", "`[.1kOrk.2Ti.0Rs]"},    // the head's class read without -s
+      {gm::bound_heads, "bandtasche", "none"},                   // in the lexicon, yet no root
+      {gm::root_at_syllable_boundary, "hausanbau", "`[.1h'aw's.2An.2b'aw']"},
+      {gm::root_at_syllable_boundary, "hausordnung", "none"},  // neither a head nor a particle after it
+      {gm::legal_cluster_split, "dorfplatz", "`[.1dOrf.2plAts]"},
+      {gm::legal_cluster_split, "punktplatz", "none"},           // no split after k + t
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
 TEST(morphology_words_test_compounds, cluster_compound_refusals) {
   world w;
   w.lexicon = {{"synchron", "`[.0zYn.1kron]"}, {"synch", "`[.1zYnX]"}, {"ronbau", "`[.1ron.2b'aw']"},
