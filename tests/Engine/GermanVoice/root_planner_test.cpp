@@ -193,6 +193,10 @@ TEST(RootPlannerTest, SpellsLetterGroups) {
       {"pension", "p E n z j o n"},
       {"fu\xdf", "f u s"},
       {"accent", "A k T E n t"},
+      {"katarrh", "k a t A r"},    // "rrh" and "rh" r, "gh" g, "ph" f, "ss" s
+      {"joghurt", "j o g U r t"},
+      {"philosoph", "f i l o z o f"},
+      {"professor", "p r o f E s o r"},
       // A doubled consonant letter is one phone.
       {"flagge", "f l A g e"},
       {"skizze", "s k I T e"},
