@@ -205,6 +205,26 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
   morphology_fixture::expect_stages(view, cases);
 }
 
+// A comparative or an inflected form whose base ends in "R" or a vowel
+// opens a syllable for the ending; a base the weak endings admit takes its
+// ending without roles of its own, a final "st" moving into it.
+TEST(morphology_test_stages, endings_after_r_a_vowel_and_st) {
+  world w;
+  w.lexicon = {{"sauber", "`[.1z'aw'.0bR]"}, {"froh", "`[.1fro]"}, {"fest", "`[.1fEst]"}};
+  w.inflections = {{"sauber", 8 | 1}, {"froh", 8 | 1}};
+  w.weak_endings = {{"fest", (1u << 6) | 128u}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::comparative, "sauberere", "`[.1z'aw'.0b@.0r@.0r@]"},
+      {gm::comparative, "frohere", "`[.1fro.0@.0r@]"},
+      {inflect0, "saubere", "`[.1z'aw'.0b@.0r@]"},
+      {inflect0, "frohe", "`[.1fro.0@]"},
+      {inflect0, "feste", "`[.1fE.0st@]"},
+      {inflect0, "festen", "none"},  // the weak endings admit -e only
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
 TEST(morphology_test_stages, adjective_form_and_ending) {
   std::size_t base = 0;
   EXPECT_EQ(gm::adjective_ending("lustige", 7, &base), 6);
