@@ -100,7 +100,8 @@ TEST(morphology_test_stages, worked_words) {
   w.lexicon = {{"sammeln", "`[.1zA.0m@ln]"},  {"wandern", "`[.1vAn.0dRn]"}, {"\xe4nder", "`[.1En.0dR]"},
                {"sterben", "`[.1StEr.0b@n]"},  {"schnell", "`[.1SnEl]"},     {"sch\xf6n", "`[.1S'oe'n]"},
                {"Dunkel", "`[.1dUG.0k@l]"},     {"leben", "`[.1le.0b@n]"},    {"laden", "`[.1la.0d@n]"},
-               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"},        {"lesen", "`[.1le.0z@n]"}};
+               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"},        {"lesen", "`[.1le.0z@n]"},
+               {"heer", "`[.1her]"},            {"lehrer", "`[.1le.0rR]"}};
   w.ung = {{"lesen", 1}};
   w.weak_verbs = {{"sammeln", {1u << 12, 0, 0, 0, 0, 0}}, {"wandern", {1u << 12, 0, 0, 0, 0, 0}}};
   w.er = {{"\xe4nder", 3}};
@@ -126,6 +127,10 @@ TEST(morphology_test_stages, worked_words) {
       {"h\xe4usst", "rc=0"},  // a base reading in "s" gets no superlative
       {"lesung", "`[.1le.0zUG]"},  // -ung and -ungen from the infinitive's reading
       {"lesungen", "`[.1le.0zUG.0@n]"},
+      {"\xc4nderung", "`[.1En.0d@.0rUG]"},       // a capital umlaut read as its small letter
+      {"ab\xe4nderung", "`[.1Ap.2En.0d@.0rUG]"},  // ab- before an -erung derivation
+      {"heers", "rc=0"},                          // a genitive whose base has no reduced vowel
+      {"lehrers", "`[.1le.0rRs]"},
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
 }
