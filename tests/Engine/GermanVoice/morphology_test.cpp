@@ -153,7 +153,8 @@ TEST(morphology_test_stages, suffix_shapes) {
   w.lexicon = {{"reinig", "`[.1r'aj'.0nIX]"},   {"lustig", "`[.1lUs.0tIX]"}, {"leben", "`[.1le.0b@n]"},
                {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
                {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"},
-               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}};
+               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"},
+               {"schwier", "`[.1Svir]"},         {"vorher", "`[.0for.1her]"}};
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
@@ -162,6 +163,10 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::nested_weak_inflection, "lustigen", "`[.1lUs.0tI.0g@n]"},
       {gm::participle, "lebende", "`[.1le.0b@n.0d@]"},
       {gm::ig_derivation, "reinigung", "`[.1r'aj'.0nI.0gUG]"},
+      // Without an infinitive, a base in -r read as its own syllable; not
+      // after a particle.
+      {gm::ig_derivation, "schwierigen", "`[.1Svi.0rI.0g@n]"},
+      {gm::ig_derivation, "vorherigen", "none"},
       {gm::haft_derivation, "zauberhaft", "`[.1T'aw'.0bR.0hAft]"},
       {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
