@@ -72,6 +72,9 @@ TEST(morphology_words_test_prefixes, weak_prefix_before_a_lexicon_rest) {
       {gm::lexical_weak_prefix, "bekommen", "`[.0b@.1kO.0m@n]"},
       {gm::lexical_weak_prefix, "bekommt", "none"},
       {gm::lexical_weak_prefix, "beverkaufen", "none"},
+      // Inflected as an adjective, the prefixed participle opens a syllable
+      // on its n.
+      {gm::nested_weak_inflection, "bekommene", "`[.0b@.1kO.0m@.0n@]"},
   };
   morphology_fixture::expect_stages(view, cases);
 }
