@@ -972,8 +972,9 @@ int plan_word(const kavro_override_table* view, const char* w, std::size_t n, ch
     if (marked && (stress != L || (short_last && !doubled_final))) return 0;
   }
   if (ic_stem) {
-    if (candidates < 3) return 0;
-    stress = L - 2;
+    // The antepenultimate; a shorter stem (Comic) has none and is stressed
+    // on its first syllable rather than left unread.
+    stress = candidates >= 3 ? L - 2 : 0;
   } else if (au_stem) {
     stress = L;
   }

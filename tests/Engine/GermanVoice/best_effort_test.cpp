@@ -59,6 +59,10 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"einkaufte", "`[.1'aj'n.2k'aw'f.0t@]", 1},
       {"anmachen", "`[.1An.2mA.0x@n]", 1},
       {"holten", "`[.1hol.0t@n]", 1},                 // weak past from the infinitive's reading
+      {"lachte", "`[.1lAx.0t@]", 1},
+      // -heit and -keit unstressed after a root, -sam long.
+      {"Kindheit", "`[.1kInt.0h'aj't]", 1},
+      {"seltsam", "`[.1zElt.0zam]", 1},
       // v: voiced in a loan stem, f in native ver- (not the listed loans).
       {"Klavier", "`[.0klA.1vir]", 1},
       {"Verwaltung", "`[.0fEr.1vAl.0tUG]", 1},

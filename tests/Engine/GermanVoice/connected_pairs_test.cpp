@@ -155,6 +155,8 @@ TEST(connected_pairs_test_words, PlainTextThatIsNoPair) {
       {"Tipp \xc0\xafp.", -1, 5}, // an overlong form
       {"T\xed\xa0\x80p Top.", -1, 1},  // a surrogate
       {"Tipp Top.\xf5", -1, 9},   // above U+10FFFF
+      {"Tipp T\xf0\x8f\xbf\xbfp.", -1, 6},  // an overlong four-byte form
+      {"Tipp T\xf0\x9f\x98\x80p.", 0, 6},   // valid UTF-8, yet no letter of a German word
   };
   for (const row& r : rows) {
     uint64_t needed = 99, offset = 99;
@@ -349,6 +351,7 @@ TEST(connected_pairs_test_pairs, TheIndexSampleLiesAtTheClosureEnd) {
   const row rows[] = {
       {"Pack Tipp.", 1, 1},  // k+t, Pack
       {"Tipp Top.", 1, 2},   // p+t, Tipp
+      {"Hack Pack.", 1, 1},  // word 1 after h: its vowel timed from the h
       {"Hut Tipp.", 0, 0},   // a reference pair, but t+t is not measured
       {"Tipp Top", 0, 0},
       {"Tipp  Top.", 0, 0},

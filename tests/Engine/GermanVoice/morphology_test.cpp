@@ -100,7 +100,8 @@ TEST(morphology_test_stages, worked_words) {
   w.lexicon = {{"sammeln", "`[.1zA.0m@ln]"},  {"wandern", "`[.1vAn.0dRn]"}, {"\xe4nder", "`[.1En.0dR]"},
                {"sterben", "`[.1StEr.0b@n]"},  {"schnell", "`[.1SnEl]"},     {"sch\xf6n", "`[.1S'oe'n]"},
                {"Dunkel", "`[.1dUG.0k@l]"},     {"leben", "`[.1le.0b@n]"},    {"laden", "`[.1la.0d@n]"},
-               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"},        {"lesen", "`[.1le.0z@n]"}};
+               {"haus", "`[.1h'aw's]"},         {"alt", "`[.1Alt]"},        {"lesen", "`[.1le.0z@n]"},
+               {"heer", "`[.1her]"},            {"lehrer", "`[.1le.0rR]"}};
   w.ung = {{"lesen", 1}};
   w.weak_verbs = {{"sammeln", {1u << 12, 0, 0, 0, 0, 0}}, {"wandern", {1u << 12, 0, 0, 0, 0, 0}}};
   w.er = {{"\xe4nder", 3}};
@@ -126,6 +127,10 @@ TEST(morphology_test_stages, worked_words) {
       {"h\xe4usst", "rc=0"},  // a base reading in "s" gets no superlative
       {"lesung", "`[.1le.0zUG]"},  // -ung and -ungen from the infinitive's reading
       {"lesungen", "`[.1le.0zUG.0@n]"},
+      {"\xc4nderung", "`[.1En.0d@.0rUG]"},       // a capital umlaut read as its small letter
+      {"ab\xe4nderung", "`[.1Ap.2En.0d@.0rUG]"},  // ab- before an -erung derivation
+      {"heers", "rc=0"},                          // a genitive whose base has no reduced vowel
+      {"lehrers", "`[.1le.0rRs]"},
   };
   for (const row& r : rows) EXPECT_EQ(analyse(view, r.word), r.expected) << r.word;
 }
@@ -148,7 +153,8 @@ TEST(morphology_test_stages, suffix_shapes) {
   w.lexicon = {{"reinig", "`[.1r'aj'.0nIX]"},   {"lustig", "`[.1lUs.0tIX]"}, {"leben", "`[.1le.0b@n]"},
                {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
                {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"},
-               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"}};
+               {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"},
+               {"schwier", "`[.1Svir]"},         {"vorher", "`[.0for.1her]"}};
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
@@ -157,6 +163,10 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::nested_weak_inflection, "lustigen", "`[.1lUs.0tI.0g@n]"},
       {gm::participle, "lebende", "`[.1le.0b@n.0d@]"},
       {gm::ig_derivation, "reinigung", "`[.1r'aj'.0nI.0gUG]"},
+      // Without an infinitive, a base in -r read as its own syllable; not
+      // after a particle.
+      {gm::ig_derivation, "schwierigen", "`[.1Svi.0rI.0g@n]"},
+      {gm::ig_derivation, "vorherigen", "none"},
       {gm::haft_derivation, "zauberhaft", "`[.1T'aw'.0bR.0hAft]"},
       {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
@@ -174,7 +184,8 @@ TEST(morphology_test_stages, suffix_shapes) {
 TEST(morphology_test_stages, refusals_and_table_bases) {
   world w;
   w.lexicon = {{"Kuh", "`[.1ku]"},        {"sammel", "`[.1zA.0m@l]"}, {"r\xe4tsel", "`[.1rE:t.0z@l]"},
-               {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"}};
+               {"elixir", "`[.0e.1lI.0ksir]"}, {"musik", "`[.0mu.1zik]"},
+               {"wackel", "`[.1vA.0k@l]"},     {"edel", "`[.1e.0d@l]"}};
   w.letters = {{"wieder", "`[.1vi.0dR]"}, {"zitter", "`[.1TI.0tR]"}, {"tag", "`[.1tak]"},
                {"tage", "`[.1ta.0g@]"},   {"hex", "`[.1hEks]"},   {"hexe", "`[.1hE.0ks@]"},
                {"ahorn", "`[.1a.0hOrn]"}, {"ahorne", "`[.1a.0hOr.0n@]"}};
@@ -187,6 +198,11 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
       {en_form0, "reinigt", "`[.1r'aj'.0nIXt]"},         // -igt: IX, no devoicing
       {gm::el_weak_inflection, "sammelt", "`[.1zA.0m@lt]"},
       {gm::el_weak_inflection, "r\xe4tselt", "none"},    // the part before "el" ends in "ts"
+      {gm::el_weak_inflection, "versammelt", "`[.0fEr.1zA.0m@lt]"},  // a weak prefix before the form
+      {gm::el_weak_inflection, "wackle", "`[.1vA.0kl@]"},     // "ckl" read as "ckel", its e dropped
+      {gm::el_weak_inflection, "wackelte", "`[.1vA.0k@l.0t@]"},
+      {gm::el_weak_inflection, "edeles", "`[.1e.0d@.0l@s]"},  // an adjective ending after "el"
+      {gm::el_weak_inflection, "edlen", "none"},              // neither "el" nor "ckl"
       {strict_weak, "tage", "`[.1ta.0g@]"},  // the letter rules' schwa ending on a one-syllable stem
       {strict_weak, "hexe", "`[.1hE.0ks@]"},
       {strict_weak, "ahorne", "none"},        // a stem of two syllables
@@ -195,6 +211,26 @@ TEST(morphology_test_stages, refusals_and_table_bases) {
       {inflect0, "elixiren", "none"},                     // "en" after "ir"
       {inflect0, "elixire", "`[.0e.1lI.0ksi.0r@]"},
       {inflect0, "musiker", "none"},                      // "er" after "ik"
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
+// A comparative or an inflected form whose base ends in "R" or a vowel
+// opens a syllable for the ending; a base the weak endings admit takes its
+// ending without roles of its own, a final "st" moving into it.
+TEST(morphology_test_stages, endings_after_r_a_vowel_and_st) {
+  world w;
+  w.lexicon = {{"sauber", "`[.1z'aw'.0bR]"}, {"froh", "`[.1fro]"}, {"fest", "`[.1fEst]"}};
+  w.inflections = {{"sauber", 8 | 1}, {"froh", 8 | 1}};
+  w.weak_endings = {{"fest", (1u << 6) | 128u}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::comparative, "sauberere", "`[.1z'aw'.0b@.0r@.0r@]"},
+      {gm::comparative, "frohere", "`[.1fro.0@.0r@]"},
+      {inflect0, "saubere", "`[.1z'aw'.0b@.0r@]"},
+      {inflect0, "frohe", "`[.1fro.0@]"},
+      {inflect0, "feste", "`[.1fE.0st@]"},
+      {inflect0, "festen", "none"},  // the weak endings admit -e only
   };
   morphology_fixture::expect_stages(view, cases);
 }

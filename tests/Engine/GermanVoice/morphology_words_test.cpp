@@ -72,6 +72,9 @@ TEST(morphology_words_test_prefixes, weak_prefix_before_a_lexicon_rest) {
       {gm::lexical_weak_prefix, "bekommen", "`[.0b@.1kO.0m@n]"},
       {gm::lexical_weak_prefix, "bekommt", "none"},
       {gm::lexical_weak_prefix, "beverkaufen", "none"},
+      // Inflected as an adjective, the prefixed participle opens a syllable
+      // on its n.
+      {gm::nested_weak_inflection, "bekommene", "`[.0b@.1kO.0m@.0n@]"},
   };
   morphology_fixture::expect_stages(view, cases);
 }
@@ -199,6 +202,51 @@ TEST(morphology_words_test_compounds, further_shapes) {
   gm::result one{};
   EXPECT_EQ(gm::separable_particles(view, "abbestellen", 11, one), gm::stage_found);
   EXPECT_EQ(std::string(one.text, one.length), "`[.1Ap.0b@.2StE.0l@n]");
+}
+
+// A prefix or particle before a compound: a bound middle member joined to
+// the rest, or a free one whose rest the analysis reads as a compound.
+TEST(morphology_words_test_compounds, prefixed_compounds) {
+  world w;
+  w.lexicon = {{"wasch", "`[.1vAS]"},           {"becken", "`[.1bE.0k@n]"}, {"ende", "`[.1En.0d@]"},
+               {"kehrsamt", "`[.1ker.0zAmt]"}, {"bau", "`[.1b'aw']"},      {"haus", "`[.1h'aw's]"}};
+  w.roots = {{"bau", 1}};
+  w.classes = {{"wasch", 8}, {"kehr", 1}, {"bau", 1}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::prefixed_compound, "abwaschbecken", "`[.1Ap.2vAS.2bE.0k@n]"},
+      {gm::prefixed_compound, "abwaschende", "none"},        // -end after a bound member is a participle
+      {gm::prefixed_compound, "gebauhaus", "`[.0g@.1b'aw'.2h'aw's]"},
+      {gm::prefixed_compound, "verkehrsamt", "none"},       // the rest is no compound
+      {gm::prefixed_compound, "gebauausbau", "none"},       // a vowel after the member of a weak prefix
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
+// A head the tables mark as bound (class 2), after a root or a first
+// member only the letter rules read; a vowel-initial rest after a root,
+// beginning with a particle; a rest after a legal consonant cluster.
+TEST(morphology_words_test_compounds, bound_heads_syllable_boundaries_and_clusters) {
+  world w;
+  w.lexicon = {{"hand", "`[.1hAnt]"},       {"tasche", "`[.1tA.0S@]"},  {"ziehers", "`[.1Ti.0Rs]"},
+               {"zieher", "`[.1Ti.0R]"},    {"band", "`[.1bAnt]"},      {"haus", "`[.1h'aw's]"},
+               {"anbau", "`[.1An.2b'aw']"}, {"dorf", "`[.1dOrf]"},      {"platz", "`[.1plAts]"},
+               {"punkt", "`[.1pUGkt]"},     {"ordnung", "`[.1Ort.0nUG]"}};
+  w.letters = {{"kork", "`[.1kOrk]"}};
+  w.roots = {{"hand", 1}, {"haus", 1}};
+  w.classes = {{"tasche", 2}, {"zieher", 2}, {"haus", 1}, {"platz", 16}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {gm::bound_heads, "handtasche", "`[.1hAnt.2tA.0S@]"},
+      {gm::bound_heads, "korkzieher", "`[.1kOrk.2Ti.0R]"},      // a first member the letter rules read
+      {gm::bound_heads, "korkziehers", "`[.1kOrk.2Ti.0Rs]"},    // the head's class read without -s
+      {gm::bound_heads, "bandtasche", "none"},                   // in the lexicon, yet no root
+      {gm::root_at_syllable_boundary, "hausanbau", "`[.1h'aw's.2An.2b'aw']"},
+      {gm::root_at_syllable_boundary, "hausordnung", "none"},  // neither a head nor a particle after it
+      {gm::legal_cluster_split, "dorfplatz", "`[.1dOrf.2plAts]"},
+      {gm::legal_cluster_split, "punktplatz", "none"},           // no split after k + t
+  };
+  morphology_fixture::expect_stages(view, cases);
 }
 
 TEST(morphology_words_test_compounds, cluster_compound_refusals) {

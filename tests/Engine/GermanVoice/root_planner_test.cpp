@@ -56,6 +56,23 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Aussage", "`[.1'aw's.2za.0g@]"},             // the stem's first s voiced after the seam
       {"Abreise", "`[.1Ap.2r'aj'.0z@]"},             // no onset over the seam
       {"Zugabe", "`[.1Tu.2ga.0b@]"},                 // zu is a particle too
+      {"Nation", "`[.0nAT.1jon]"},                    // -ion: "ti" is T, the "i" before "o" a j
+      {"Religionen", "`[.2re.0lik.1jo.0n@n]"},        // a g ending its syllable is written k
+      {"Professor", "`[.2pro.0fE.1sor]"},             // "ss" is one phone; an or stem
+      {"Autos", "`[.1'aw'.0tos]"},                     // -s after "o": the open stem's penultimate
+      {"Kasinos", "`[.1ka.0zi.0nos]"},                // three open syllables, a full penultimate: the antepenultimate
+      {"Kakaos", "`[.2kA.0kA.1os]"},                  // no -s after a vowel and "o": planned whole
+      {"studierst", "`[.0Stu.1dirst]"},               // -st after -ier
+      {"studierte", "`[.0Stu.1dir.0t@]"},             // the t of -iert stays before the ending's @
+      {"Gymnasium", "`[.0gYm.1naz.0jUm]"},            // -ium
+      {"Isolierung", "`[.2i.0zo.1li.0rUG]"},          // U G appended for -ung
+      {"tunesisch", "`[.0tu.1ne.0zIS]"},              // a single s after a vowel voiced before -isch
+      {"Signale", "`[.0zI.1gna.0l@]"},                // an unstressed vowel before "gn" is short
+      {"Comic", "`[.1ko.0mIk]"},                      // -ic: the antepenultimate, or the first of fewer
+      {"Pacific", "`[.1pa.0Ti.0fIk]"},
+      {"Men\xfcs", "`[.0me.1nys]"},                   // a stem ending in a u-umlaut takes the last syllable
+      {"Sonett", "`[.0zo.1nEt]"},                     // refused with the ending -et, planned whole
+      {"Wohnort", ""},                                 // a compound on the loanword consonant route
       {"Kamin", ""},                                   // not a feminine form, no loan shape
       {"Abend", ""},                                   // a native stem without the alternative option
       {"Ab", ""},
@@ -176,6 +193,10 @@ TEST(RootPlannerTest, SpellsLetterGroups) {
       {"pension", "p E n z j o n"},
       {"fu\xdf", "f u s"},
       {"accent", "A k T E n t"},
+      {"katarrh", "k a t A r"},    // "rrh" and "rh" r, "gh" g, "ph" f, "ss" s
+      {"joghurt", "j o g U r t"},
+      {"philosoph", "f i l o z o f"},
+      {"professor", "p r o f E s o r"},
       // A doubled consonant letter is one phone.
       {"flagge", "f l A g e"},
       {"skizze", "s k I T e"},

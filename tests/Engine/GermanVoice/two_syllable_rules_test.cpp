@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -443,6 +444,75 @@ TEST(two_syllable_rules_test_compose, WholeWordsReachTheStageOrNothingDoes) {
   ASSERT_EQ(stage.tracks[f0].count, 4u);
   EXPECT_EQ(stage.tracks[f0].points[0].time, 189);
   EXPECT_EQ(stage.tracks[f0].points[0].value, 1043);
+}
+
+// Each track's points in time order, whatever order the rules appended
+// them in.
+std::vector<std::vector<std::pair<int64_t, int32_t>>> sorted_points(const kavro_target_builder& stage) {
+  std::vector<std::vector<std::pair<int64_t, int32_t>>> tracks;
+  for (const kavro_target_track& track : stage.tracks) {
+    std::vector<std::pair<int64_t, int32_t>> points;
+    for (uint64_t i = 0; i < track.count; ++i) points.emplace_back(track.points[i].time, track.points[i].value);
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    tracks.push_back(points);
+  }
+  return tracks;
+}
+
+// The rules one by one, over the plan's landmarks, give the stage the
+// whole-word composition gives, for each shape.
+TEST(two_syllable_rules_test_compose, SingleRulesAddUpToTheComposition) {
+  auto ws = std::make_unique<kavro_german_workspace>();
+  kavro_target_builder& whole = ws->stages[0];
+  kavro_target_builder& parts = ws->stages[1];
+  for (bool closed : {false, true}) {
+    word w(closed ? "tak.t@" : "ta.t@", 1, 0);
+    ASSERT_EQ(german_voice::target_builder::reset(whole), 0);
+    ASSERT_EQ(german_voice::target_builder::reset(parts), 0);
+    kavro_german_reduced_landmarks m{};
+    ASSERT_EQ(closed ? kavro_german_reduced_closed_compose(w.phones, w.count, w.syllables, 2, whole.tracks, &m)
+                     : kavro_german_reduced_open_compose(w.phones, w.count, w.syllables, 2, whole.tracks, &m),
+              0);
+    kavro_german_reduced_landmarks planned{};
+    ASSERT_EQ(kavro_german_reduced_landmarks_plan(w.phones, w.count, w.syllables, 2, &planned), 0);
+    EXPECT_EQ(closed ? kavro_german_reduced_closed_first_tract_append(w.phones, w.count, w.syllables, 2, &planned,
+                                                                      parts.tracks)
+                     : kavro_german_reduced_open_first_tract_append(w.phones, w.count, w.syllables, 2, &planned,
+                                                                    parts.tracks),
+              0);
+    EXPECT_EQ(kavro_german_reduced_tract_append(w.phones, w.count, w.syllables, 2, &planned, parts.tracks), 0);
+    EXPECT_EQ(closed ? kavro_german_reduced_source_append(w.phones, w.count, w.syllables, 2, &planned, parts.tracks)
+                     : kavro_german_reduced_open_source_append(w.phones, w.count, w.syllables, 2, &planned,
+                                                               parts.tracks),
+              0);
+    EXPECT_EQ(sorted_points(parts), sorted_points(whole)) << (closed ? "closed" : "open");
+    // The first-syllable tract of the other shape does not fit the word.
+    EXPECT_EQ(closed ? kavro_german_reduced_open_first_tract_append(w.phones, w.count, w.syllables, 2, &planned,
+                                                                    parts.tracks)
+                     : kavro_german_reduced_closed_first_tract_append(w.phones, w.count, w.syllables, 2, &planned,
+                                                                      parts.tracks),
+              1);
+  }
+  word within("pak.tat", 0, 1);
+  ASSERT_EQ(german_voice::target_builder::reset(whole), 0);
+  ASSERT_EQ(german_voice::target_builder::reset(parts), 0);
+  kavro_german_within_word_landmarks l{};
+  ASSERT_EQ(kavro_german_within_word_compose(within.phones, within.count, within.syllables, 2, whole.tracks, &l), 0);
+  kavro_german_within_word_landmarks planned{};
+  ASSERT_EQ(kavro_german_within_word_landmarks_plan(within.phones, within.count, within.syllables, 2, &planned), 0);
+  EXPECT_EQ(kavro_german_within_word_tract_append(within.phones, within.count, within.syllables, 2, &planned,
+                                                  parts.tracks),
+            0);
+  EXPECT_EQ(kavro_german_within_word_source_append(within.phones, within.count, within.syllables, 2, &planned,
+                                                   parts.tracks),
+            0);
+  EXPECT_EQ(kavro_german_within_word_f0_append(within.phones, within.count, within.syllables, 2, planned.c2_release,
+                                               planned.v2_voice_start, planned.v2_end, parts.tracks),
+            0);
+  EXPECT_EQ(sorted_points(parts), sorted_points(whole)) << "within";
+  EXPECT_EQ(kavro_german_reduced_tract_append(within.phones, within.count, within.syllables, 2, nullptr, parts.tracks),
+            -1);
 }
 
 }  // namespace

@@ -265,6 +265,20 @@ TEST_F(Breaks, EachRuleMarksTheWordBeforeWhichItsBreakGoes) {
        {{"pro", "subj_obj"}, {"verb", "non"}, {"noun_adj", "num"}, {"conj", "coord"}, {"adv", "non"},
         {"adj", "non"}, {"noun", "non"}},
        "0 0 0 2 0 0 0"},
+      // "und" after a number holds a second amount to it: a number, knapp
+      // or etwa before one, ein halb; anything else after it a break.
+      {"es kostet zwanzig und knapp drei\xdfig euro",
+       {{"pro", "subj_obj"}, {"verb", "non"}, {"noun_adj", "num"}, {"conj", "coord"}, {"adv", "non"},
+        {"noun_adj", "num"}, {"noun", "non"}},
+       "0 0 0 0 0 0 0"},
+      {"er kam zwei und ein halb tage sp\xe4t",
+       {{"pro", "subj"}, {"verb", "non"}, {"noun_adj", "num"}, {"conj", "coord"}, {"det", "indef"},
+        {"adj", "non"}, {"noun", "non"}, {"adv", "non"}},
+       "0 0 0 0 0 0 0 0"},
+      {"es kostet zwanzig und sehr viel geld",
+       {{"pro", "subj_obj"}, {"verb", "non"}, {"noun_adj", "num"}, {"conj", "coord"}, {"adv", "non"},
+        {"adj", "non"}, {"noun", "non"}},
+       "0 0 0 2 0 0 0"},
       // The last word of the stretch a coordinating conjunction, or only a
       // subordinator after it: an obligatory break.
       {"sie kam gestern abend nach hause und",

@@ -272,6 +272,55 @@ TEST_F(Intonation, AccentsAfterTheNucleusLieInThePostnuclearRange) {
   }
 }
 
+// The nuclear H+L*: a high start at the nucleus (98 when both targets sit
+// there, else 95), the low second target at 25 placed by the word's place
+// in the phrase.
+TEST_F(Intonation, TheNuclearFallToLowPlacesItsLowByTheWordsPlace) {
+  struct Case {
+    int initial, final, last, stress;
+    int32_t low_at;  // ms into the 50 ms vowel
+  } cases[] = {
+      {0, 0, 0, 2, 10},  // inside the phrase, weakly stressed: 20 %
+      {0, 0, 0, 3, 35},  // stress 3: 70 %
+      {1, 0, 0, 2, 30},  // phrase-initial: 60 %
+      {0, 1, 0, 2, 25},  // phrase-final, not the word's last syllable: 50 %
+      {0, 1, 1, 2, 7},   // the word's last syllable after a strong break: 15 %
+  };
+  int start = 0;
+  for (const Case& c : cases) {
+    lay_timed_phrase(start += 1000);
+    set_ptr("t1_target_ptr", marks_[3]);
+    set_global("phrase_initial_word", c.initial);
+    set_global("phrase_final_word", c.final);
+    set_global("word_final_syll", c.last);
+    set_global("phrase_bk_index", 3);
+    set_global("word_stress_level", c.stress);
+    EXPECT_EQ(run_quietly("eng_nucl_high_low_star_tone"), 0);
+    EXPECT_EQ(targets(), (Targets{{start + 50 + 1, 98}, {start + 50 + c.low_at, 25}})) << c.initial << c.final
+                                                                                       << c.stress;
+  }
+  // The first target on the syllable's onset keeps the table's 95.
+  lay_timed_phrase(start += 1000);
+  EXPECT_EQ(run_quietly("eng_nucl_high_low_star_tone"), 0);
+  const Targets got = targets();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].second, 95);
+}
+
+// L*+H is L* with a higher pending third target: 85 where L* leaves 50.
+TEST_F(Intonation, TheLowStarHighLeavesAHigherThirdTarget) {
+  int start = 0;
+  for (const auto& [rule, third] : std::vector<std::pair<const char*, int>>{{"eng_low_tone", 50},
+                                                                           {"eng_low_star_high_tone", 85}}) {
+    lay_timed_phrase(start += 1000);
+    set_global("phrase_first_accent_flag", 0);
+    EXPECT_EQ(run_quietly(rule), 0) << rule;
+    EXPECT_EQ(targets().size(), 2u) << rule;
+    EXPECT_EQ(global("t3_target_level"), third) << rule;
+    EXPECT_EQ(global("t3_target_time"), 80) << rule;
+  }
+}
+
 // The first H*+L of an exclamation peaks late and high; the flag it
 // clears keeps the later ones at their row.
 TEST_F(Intonation, TheFirstFallOfAnExclamationPeaksLateAndHigh) {

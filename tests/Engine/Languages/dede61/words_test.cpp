@@ -740,6 +740,30 @@ TEST_F(GermanWords, TheWordTablesRepairTheirWords) {
   }
 }
 
+// famos and rigoros whatever their letters gave: famos with a short first
+// vowel and the stress on a long o, rigoros with a secondary stress on a
+// short i and the primary on its last, long o.
+TEST_F(GermanWords, TheStemRepairStressesFamosAndRigoros) {
+  const int long_ = value("phone", "length", "long"), short_ = value("phone", "length", "short");
+  said_ = read_sentence("famos.");
+  lay_phones(0, {{1, "f", nullptr}, {1, "a", nullptr}, {1, "m", nullptr}, {1, "o", nullptr}, {1, "s", nullptr}});
+  lay_syllables(0, {{2, 1}, {3, 0}});
+  ASSERT_EQ(repair(0, 5), 0);
+  EXPECT_EQ(phone_text().substr(0, 9), "f A m o s");
+  EXPECT_EQ(syllable_values(), "0 1");
+  EXPECT_EQ(token_field("phone", 3, "length"), long_);
+  TearDown();
+  SetUp();
+  said_ = read_sentence("rigoros.");
+  lay_phones(0, {{1, "r", nullptr}, {1, "i", nullptr}, {1, "g", nullptr}, {1, "o", nullptr}, {1, "r", nullptr},
+                 {1, "o", nullptr}, {1, "s", nullptr}});
+  lay_syllables(0, {{2, 1}, {2, 0}, {3, 0}});
+  ASSERT_EQ(repair(0, 7), 0);
+  EXPECT_EQ(syllable_values(), "2 0 1");
+  EXPECT_EQ(token_field("phone", 1, "length"), short_);
+  EXPECT_EQ(token_field("phone", 5, "length"), long_);
+}
+
 // A number word of a unit, und and a tens word is cut before its und:
 // the unit keeps the primary stress, the tens the secondary, und none
 // (an und-part of its own, or one read with the unit, took the stress);
