@@ -466,7 +466,12 @@ int32_t kavro_core_serial_frame_begin(kavro_core_cascade_frame* frame, kavro_cor
     for (int pole = 0; pole < 4; pole += 2) {
       const kavro_core_pair& pp = pairs->pairs[pole];
       const kavro_core_pair& zp = pairs->pairs[pole + 1];
-      if (pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) {
+      // A pair at 0 Hz is one the rules left unset. Its bandwidths may still
+      // differ (a voice's own tracheal zero bandwidth replaces the zero's),
+      // and a pole and zero at 0 Hz, each of unity gain there, then lift
+      // everything above by the square of their bandwidth ratio: 31 dB for
+      // 90 against 15 Hz, driving the voice into the limiter.
+      if ((pp.frequency == zp.frequency && pp.bandwidth == zp.bandwidth) || (pp.frequency == 0 && zp.frequency == 0)) {
         off[pole] = off[pole + 1] = true;
         continue;
       }

@@ -515,8 +515,13 @@ int32_t stw_createAudioConverter(SynthThread* t, const int32_t format[3]) {
       return rc;
     }
   }
-  if (t->engineCommand != 0 && t->wrapper != nullptr) {
+  // The rules pick their narrow-band loci, formant count and tilt from the
+  // rate they are told here; without it they would shape every voice for
+  // 11025 Hz, and an 8000 Hz voice would never get its narrow-band values.
+  if (t->wrapper != nullptr) {
+    t->engineCommand = 1;
     const int32_t rc = t->wrapper->ops->processRemaining(t->wrapper, working == 8000 ? "`esr0" : "`esr1");
+    t->engineCommand = 0;
     if (rc != 0) {
       destroy_converter(t);
       return rc;

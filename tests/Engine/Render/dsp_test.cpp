@@ -261,6 +261,28 @@ TEST(Cascade, EqualPoleAndZeroCancelAndTheBankRingsOutFor20ms) {
   EXPECT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 40, 8000), -1);
 }
 
+// A tracheal pair the rules left at 0 Hz, whose zero takes a voice's own
+// narrow bandwidth, is off: before, a pole and zero at 0 Hz of 90 and 15 Hz
+// lifted everything above them by about 31 dB. A pair at 0 Hz with equal
+// bandwidths stays off, and one at a real frequency stays on.
+TEST(Cascade, APairLeftAtZeroHertzIsOffWhateverItsBandwidths) {
+  const kavro_core_timing t = timing_at(8000);
+  const struct {
+    float pole_hz, pole_bw, zero_hz, zero_bw;
+    bool off;
+  } cases[] = {{0, 90, 0, 15, true}, {0, 90, 0, 90, true}, {250, 90, 250, 15, false}};
+  for (const auto& c : cases) {
+    kavro_core_cascade_bank bank{};
+    kavro_core_cascade_frame frame{};
+    kavro_core_frame_pairs p = vowel_pairs(700);
+    p.pairs[KAVRO_CASCADE_TRACHEAL_POLE] = {c.pole_hz, c.pole_bw};
+    p.pairs[KAVRO_CASCADE_TRACHEAL_ZERO] = {c.zero_hz, c.zero_bw};
+    ASSERT_EQ(kavro_core_serial_frame_begin(&frame, &bank, &t, &p, 60, 0, 80, 8000), 0) << c.pole_hz;
+    EXPECT_EQ(bank.stages[KAVRO_CASCADE_TRACHEAL_POLE].timer, c.off ? 0.0f : 20.0f) << c.pole_hz << " " << c.zero_bw;
+    EXPECT_EQ(bank.stages[KAVRO_CASCADE_TRACHEAL_ZERO].timer, c.off ? 0.0f : 20.0f) << c.pole_hz << " " << c.zero_bw;
+  }
+}
+
 // Runs a voiced source for `n` samples in frames of 10 ms and returns the
 // output, the mask and the sample indices at which periods began.
 struct SourceRun {

@@ -1,6 +1,7 @@
 // The presets at the edges of what the renderer is asked, through the
 // engine as a caller hears it: the child's fricatives at the high rates
-// sound as noise, not as a tone.
+// sound as noise, not as a tone, and a three-formant voice at 8000 Hz is
+// about as loud as at 11025 Hz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +92,37 @@ TEST(ChildVoice, FricativesAtTheHighRatesRingNoTone) {
       ASSERT_GT(heard.size(), static_cast<size_t>(rate / 2));
       EXPECT_LT(sharpest_line_db(heard, rate), 36.0);
     }
+  }
+}
+
+double rms(const std::vector<int16_t>& s) {
+  double sum = 0;
+  for (int16_t v : s) sum += static_cast<double>(v) * v;
+  return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+// A male voice with a head of 30 or less has three cascade formants at
+// 8000 Hz and a narrow tracheal zero bandwidth. The Spanish and German
+// programs write no tracheal pole or zero, and the pair at 0 Hz with
+// bandwidths 90 and 15 Hz raised the voice by about 31 dB: it spoke at
+// the limiter, four to five times as loud (RMS) as at 11025 Hz. The voice
+// is now a little louder at 8000 Hz, as the three-formant voice's gain
+// sets it, and no more.
+TEST(ThreeFormantVoice, AtEightKilohertzItIsNotDrivenIntoTheLimiter) {
+  constexpr int kNonello = 8;  // male, head size 30
+  const struct {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {{0x20000, "Todos los dados estan sobre la mesa."},
+               {0x40000, "Der Tisch steht dort, sagte sie."},
+               {0x10000, "The cat sat on the mat."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialect);
+    const double narrow = rms(speak(c.dialect, kNonello, 8000, c.text));
+    const double classic = rms(speak(c.dialect, kNonello, 11025, c.text));
+    ASSERT_GT(classic, 1000.0);
+    EXPECT_LT(narrow / classic, 1.6);
+    EXPECT_GT(narrow / classic, 0.7);
   }
 }
 
