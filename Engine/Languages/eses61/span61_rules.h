@@ -724,7 +724,7 @@
   X(shared, get_tok, ::lang_common::text::get_tok_rule) \
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) \
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) \
-  X(shared, insert_word, ::lang_common::text::insert_word_rule) \
+  X(shared, insert_word, ::lang_common::text::spanish_form::insert_word_rule) \
   X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) \
   X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) \
   X(shared, merge_adjacent_spaces, ::lang_common::text::merge_adjacent_spaces_rule) \
@@ -784,7 +784,7 @@
   X(shared, nucl_f0, ::lang_common::intonation::nucl_f0_rule) \
   X(shared, realize_prenucl_tone, ::lang_common::intonation::realize_prenucl_tone_rule) \
   /* Shared with the UK English program: module frame and text normalization. */ \
-  X(shared, convert_to_lowercase, ::lang_common::text::convert_to_lowercase_rule) \
+  X(shared, convert_to_lowercase, ::lang_common::text::case_table_lowercase_rule) \
   X(kernel, count_chars, &::rvm::native::count_chars) \
   X(kernel, count_input, &::rvm::native::count_input) \
   X(kernel, mark_uppercase, &::rvm::native::mark_uppercase) \
@@ -807,7 +807,7 @@
   X(shared, process_trailing_period, ::lang_common::text::process_flagged_trailing_period_rule) \
   X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) \
   X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) \
-  X(shared, reset_sent_vars, ::lang_common::text::reset_sent_vars_rule) \
+  X(shared, reset_sent_vars, ::lang_common::text::spanish_form::reset_sent_vars_rule) \
   X(shared, reset_word_vals, ::lang_common::text::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_rule) \

@@ -655,6 +655,11 @@ RVM_USES(ResetSentUses, RESET_SENT_USES);
 // place, and a test of it read a chart that is gone.
 #define ENGLISH_RESET_SENT_USES(X) RESET_SENT_USES(X) X(Ptr, preset_tone, "preset_tone_ptr")
 RVM_USES(EnglishResetSentUses, ENGLISH_RESET_SENT_USES);
+// The Spanish programs' form: the mark where the sentence's first word
+// begins names a place of the sentence before; cleared, it stays unset
+// until this sentence's first word is built.
+#define SPANISH_RESET_SENT_USES(X) RESET_SENT_USES(X) X(Ptr, first_word, "word_start_mark")
+RVM_USES(SpanishResetSentUses, SPANISH_RESET_SENT_USES);
 
 template <class U>
 bool english_reset_sent_vars(rvm::Rule& r, const U& u) {
@@ -691,6 +696,7 @@ bool english_reset_sent_vars(rvm::Rule& r, const U& u) {
   u.hiatus.set(r, int16_t{0});
   u.span_mark.set(r, u.origin.get(r));
   if constexpr (requires { u.preset_tone; }) u.preset_tone.set(r, uint32_t{0});
+  if constexpr (requires { u.first_word; }) u.first_word.set(r, uint32_t{0});
   r.call(u.phrase_vars);
   r.call(u.output_number);
   return true;
@@ -1385,6 +1391,7 @@ RVM_SHARED(process_input);
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<TokenVarsUses>);
 namespace spanish_form {
 RVM_SHARED_AS(reset_token_vars, reset_token_vars<SpanishTokenVarsUses>);
+RVM_SHARED_AS(reset_sent_vars, english_reset_sent_vars<SpanishResetSentUses>);
 }  // namespace spanish_form
 namespace german_form {
 RVM_SHARED_AS(reset_sent_vars, german_reset_sent_vars<GermanResetSentUses>);

@@ -5,7 +5,6 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
-#include "Engine/Languages/common/text/letter_case.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -163,58 +162,6 @@ bool normalize_letters(rvm::Rule& r, const NormalizeLettersUses& u, rvm::PtrVar 
   return true;
 }
 
-#define LOWERCASE_USES(X)                       \
-  X(Stream, inp, "inp")                         \
-  X(Value, letter, "inp.character_type=letter") \
-  X(Value, upper, "inp.letcase=upper")          \
-  X(Field, name, "inp.name")                    \
-  X(Field, afterslash, "inp.afterslash")        \
-  X(Text, keep, "lowercase.keep")
-RVM_USES(LowercaseUses, LOWERCASE_USES);
-
-// The small partner of a capital: the value whose name is the capital's
-// in small letters; a capital of the keep list stays as it is.
-int32_t small_partner(const LowercaseUses& u, int32_t value) {
-  for (int i = 0; i < u.keep.count; ++i)
-    if (u.keep.data()[i] == value) return value;
-  return small_letter_value(u.inp, u.name.field, value);
-}
-
-bool convert_to_lowercase(rvm::Rule& r, const LowercaseUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  if (start.get() == 0 || end.get() == 0) return false;
-  const rvm_stream_decl* d = rvm::stream_decl(u.inp);
-  const uint32_t stop = end.get();
-  uint32_t x = start.get();
-  for (int steps = 0; steps < kMaxLetterRun; ++steps) {
-    if (x == stop) return true;
-    const uint32_t n = r.step(x, u.inp);
-    if (n == 0) return false;  // the chain broke off before the end
-    if (rvm::is_mark(n)) {
-      x = n;
-      continue;
-    }
-    unsigned char* data = rvm::tok_data(n);
-    const auto field = [&](const rvm::use::Field& f) {
-      return rvm::read_scalar(data + d->field_offsets[f.field], d->fields[f.field].type);
-    };
-    const auto one_byte = [&](const rvm::use::Value& v) {
-      return rvm::read_scalar(data + d->field_offsets[v.field], d->fields[v.field].type) == v.value;
-    };
-    if (one_byte(u.letter) && one_byte(u.upper)) {
-      const int32_t small = small_partner(u, field(u.name));
-      if (small != field(u.name)) {
-        // The small letter's own features; what other rules marked stays.
-        const int32_t afterslash = field(u.afterslash);
-        const uint8_t value = static_cast<uint8_t>(small);
-        vinitflds(u.inp, data, &value);
-        data[d->field_offsets[u.afterslash.field]] = static_cast<uint8_t>(afterslash);
-      }
-    }
-    x = rvm::tok_right(n);
-  }
-  return true;
-}
-
 #define LEGAL_WORD_USES(X)                      \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
@@ -267,7 +214,6 @@ constexpr ::rvm::SharedRule letter_sequence_with_initials_rule =
 RVM_SHARED(reset_right_endptr);
 RVM_SHARED(reset_endptr);
 RVM_SHARED(normalize_letters);
-RVM_SHARED(convert_to_lowercase);
 RVM_SHARED(isLegalWord);
 RVM_SHARED(user_dict_error);
 

@@ -79,6 +79,11 @@ RVM_SHARED_DECL(normalize_text);
 // The token state with whether the slash before the token stood before a
 // unit.
 RVM_SHARED_DECL(reset_token_vars);
+// The sentence reset that also forgets where the last sentence's first
+// word began, and the word builder that records where this one's begins
+// (the capitalised-word and proper-name tests read it).
+RVM_SHARED_DECL(reset_sent_vars);
+RVM_SHARED_DECL(insert_word);
 }  // namespace spanish_form
 
 // The text- and speech-stage driver of a sentence (stage_driver.cpp).
@@ -234,16 +239,15 @@ RVM_SHARED_DECL(process_pathname);
 RVM_SHARED_DECL(tok_dict_entry);
 RVM_SHARED_DECL(tok_lookup);
 
-// Letter tokens, their end-pointer repairs, lower-casing and the legal-word
-// test (letter_sequence.cpp).
+// Letter tokens, their end-pointer repairs, the letter forms and the
+// legal-word test (letter_sequence.cpp).
 RVM_SHARED_DECL(letter_sequence);
 RVM_SHARED_DECL(letter_sequence_with_initials);
 RVM_SHARED_DECL(reset_right_endptr);
 RVM_SHARED_DECL(reset_endptr);
 RVM_SHARED_DECL(normalize_letters);
-RVM_SHARED_DECL(convert_to_lowercase);
 // The lowering through a program's case table, which keeps the case mark
-// (case_table.cpp).
+// (case_table.cpp); every program binds it for convert_to_lowercase.
 RVM_SHARED_DECL(case_table_lowercase);
 RVM_SHARED_DECL(isLegalWord);
 RVM_SHARED_DECL(user_dict_error);

@@ -174,9 +174,25 @@ RVM_USES(FinnishWordTemplateUses, FINNISH_WORD_TEMPLATE_USES);
   X(Streams, at_end, "word_end_streams")     \
   X(Rule, init, "init_word")
 RVM_USES(InsertWordUses, INSERT_WORD_USES);
+// The Spanish programs' form records where the sentence's first word (the
+// first numbered, as the sentence reset starts the numbers at 1) begins:
+// their capitalised-word and proper-name tests take a capital there for
+// the sentence's, not a name's. A mark or an inverted question mark
+// before it is no word and does not move it.
+#define SPANISH_INSERT_WORD_USES(X) \
+  INSERT_WORD_USES(X)               \
+  X(Field, name, "word.name")       \
+  X(Ptr, first_word, "word_start_mark")
+RVM_USES(SpanishInsertWordUses, SPANISH_INSERT_WORD_USES);
 
-bool insert_word(rvm::Rule& r, const InsertWordUses& u, rvm::PtrVar w, rvm::PtrVar end) {
+template <class U>
+bool insert_word(rvm::Rule& r, const U& u, rvm::PtrVar w, rvm::PtrVar end) {
+  bool first = false;
+  if constexpr (requires { u.first_word; }) first = field_word(u.word_template.cell(r), u.name) == 1;
   if (!r.insert_token(u.word, u.word_template.cell(r), w, end)) return false;
+  if constexpr (requires { u.first_word; }) {
+    if (first) u.first_word.set(r, w.get());
+  }
   if (!r.insert_token(u.klatt, u.klatt_template.cell(r), w, end)) return false;
   // A word starts a count token of its own.
   if (!r.on_stream(w.get(), u.char_count)) {
@@ -344,7 +360,12 @@ namespace portuguese_form {
 RVM_SHARED_AS(init_word, portuguese_init_word);
 RVM_SHARED_AS(reset_word_vals, portuguese_reset_word_vals);
 }  // namespace portuguese_form
-RVM_SHARED_LOCALS(insert_word, 2);
+RVM_SHARED_DECL(insert_word);
+constexpr ::rvm::SharedRule insert_word_rule = ::rvm::shared_rule<insert_word<InsertWordUses>, 2>("insert_word");
+namespace spanish_form {
+RVM_SHARED_DECL(insert_word);
+constexpr ::rvm::SharedRule insert_word_rule = ::rvm::shared_rule<insert_word<SpanishInsertWordUses>, 2>("insert_word");
+}  // namespace spanish_form
 RVM_SHARED_AS(set_specific_word_stress, set_specific_word_stress<YearStressUses>);
 RVM_SHARED_DECL(set_specific_word_stress_keeping_annotation);
 constexpr ::rvm::SharedRule set_specific_word_stress_keeping_annotation_rule =

@@ -233,17 +233,14 @@ bool word_category_dictionary(rvm::Rule& r, const CategoryDictUses& u, PtrVar st
   X(Rule, mark_gender_number, "mark_gender_number")
 RVM_USES(ContentWordUses, CONTENT_WORD_USES);
 
-// Whether the mark stands at the start of the word or among the marks
-// inside it.
-bool mark_in_word(const rvm::Rule& r, int32_t inp, uint32_t mark, uint32_t start, uint32_t end) {
+// Whether the mark stands at the start of the word or inside it: the
+// first character after it is one of the word's letters. Marks of other
+// streams may stand at the word's start on either side of its own.
+bool mark_in_word(const rvm::Rule& r, int32_t inp, uint32_t mark, const std::vector<uint32_t>& letters) {
   if (mark == 0) return false;
-  int steps = 0;
-  for (uint32_t x = start; x != 0 && x != end && steps < 4096; ++steps) {
-    if (x == mark) return true;
-    const uint32_t n = r.step(x, inp);
-    if (n == 0) break;
-    x = rvm::is_mark(n) ? n : rvm::tok_right(n);
-  }
+  const uint32_t after = r.token_after(mark, inp);
+  for (uint32_t t : letters)
+    if (t == after) return true;
   return false;
 }
 
@@ -284,7 +281,7 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   if (in(u.left_alone)) return true;
   // A capital and then a small letter away from the sentence's start: a
   // name (an all-capital word is not taken for one).
-  if (!mark_in_word(r, u.inp, u.sentence_start.get(r), start.get(), end.get()) && letters.size() >= 2 &&
+  if (!mark_in_word(r, u.inp, u.sentence_start.get(r), letters) && letters.size() >= 2 &&
       r.token_is(letters[0], u.upper) && r.token_is(letters[1], u.lower))
     return mark(u.noun_adj) && mark(u.prop_name) && finish_get();
   if (r.call(u.dictionary, start, end)) return finish_mark();

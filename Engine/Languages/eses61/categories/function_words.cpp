@@ -142,6 +142,7 @@ bool span_funct_dict(rvm::Rule& r, const FunctDictUses& u, PtrVar start, PtrVar 
   X(Set, demonstratives, "function_words.demonstratives")    \
   X(Text, plural, "function_words.plural")                   \
   X(Text, capital_e, "function_words.capital_e")             \
+  X(Value, upper, "inp.letcase=upper")                       \
   X(Short, reduced, "stress_level_m1")                       \
   X(Short, demonstrative_stress, "stress_level_0")           \
   X(Short, stressed, "stress_level_1")                       \
@@ -200,10 +201,11 @@ bool span_funct_words(rvm::Rule& r, const FunctWordsUses& u, PtrVar start, PtrVa
     put(u.relpro, nullptr);
     not_applicable();
   } else if (in(u.demonstratives)) {
-    // Este, Esta at the start of a sentence: the passes decide it as a
-    // content word.
+    // Este, Esta written with a capital (lowered, it keeps its capital's
+    // mark): the passes decide it as a content word.
     reading.subcat = u.s_demonst.value;
-    if (!ends_with(r, u.inp, letters, 1, u.capital_e)) reading.category = u.det.value;
+    if (!(ends_with(r, u.inp, letters, 1, u.capital_e) && r.token_is(letters[0], u.upper)))
+      reading.category = u.det.value;
     stress = u.demonstrative_stress.get(r);
     gender.set(r, u.masc.get(r));
     r.call(u.get_gender_number, start, end, gender, number);

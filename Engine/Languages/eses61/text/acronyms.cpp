@@ -155,7 +155,9 @@ bool is_proper_name(rvm::Rule& r, const ProperUses& u, PtrVar p) {
   const uint32_t first = r.next_token(p.get(), u.inp);
   const uint32_t second = first == 0 ? 0 : r.next_token(rvm::tok_right(first), u.inp);
   if (!r.token_is(first, u.upper) || !r.token_is(second, u.lower)) return false;
-  if (u.word_start.get(r) != 0 && r.only_marks_between(u.word_start.get(r), p.get(), u.inp)) return false;
+  // The sentence's first word: the same character follows both marks,
+  // whichever of the marks at that place each is.
+  if (u.word_start.get(r) != 0 && r.token_after(u.word_start.get(r), u.inp) == first) return false;
   uint32_t at = p.get();
   for (int k = 0; k < 64; ++k) {
     const uint32_t t = r.token_before(at, u.inp);

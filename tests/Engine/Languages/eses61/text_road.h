@@ -24,9 +24,9 @@ namespace eses61_test {
 // words}", the nucleus (stress 2 or more) marked "*"; and each word's
 // stress level, gender and reprocessing state, shown when a case fails,
 // its stress level alone, its accent, and its words with "|" between its
-// phrases.
+// phrases; each word's "category/subcategory".
 struct Sentence {
-  std::string words, phrases, printout, intonation, fields, levels, accents, split, pauses;
+  std::string words, phrases, printout, intonation, fields, levels, accents, split, pauses, categories;
   // The sentence's end, as the tone rules compare a phrase's end with it,
   // is the end of its last word.
   bool end_at_last_word = false;
@@ -248,6 +248,8 @@ class TextRoad : public eses61_test::Instance {
       s.accents += (s.accents.empty() ? "" : " ") + std::string(wd.fields[7].value_names[value(wd, n, 7)]);
       s.fields += (s.fields.empty() ? "" : " ") + std::to_string(value(wd, n, 6)) + "/" +
                   wd.fields[5].value_names[value(wd, n, 5)] + "/" + wd.fields[11].value_names[value(wd, n, 11)];
+      s.categories += (s.categories.empty() ? "" : " ") + std::string(wd.fields[1].value_names[value(wd, n, 1)]) +
+                      "/" + wd.fields[2].value_names[value(wd, n, 2)];
     });
     const rvm_stream_decl& pd = eses61::kStreamTable[eses61::kPhone];
     each_token(eses61::kPhone, start, end, [&](uint32_t n) {

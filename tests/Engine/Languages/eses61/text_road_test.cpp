@@ -408,8 +408,8 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
       {"Mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos el verano pasado.",
        "mi hermano compr\xf3 la casa y el jard\xedn de sus abuelos | el verano pasado"},
       {"El ni\xf1o es muy alto y su hermana es muy baja.", "el ni\xf1o es muy alto | y su hermana es muy baja"},
-      {"Juan y Mar\xed" "a viven en la casa grande de la esquina del pueblo.",
-       "juan y mar\xed" "a | viven en la casa grande de la esquina del pueblo"},
+      {"Ayer Juan y Mar\xed" "a vieron la casa grande de la esquina del pueblo.",
+       "ayer juan y mar\xed" "a | vieron la casa grande de la esquina del pueblo"},
       {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
        "el hombre | con quien habl\xe9 | ayer es el nuevo director del colegio"},
       // No break between the words a number was read into.
@@ -417,6 +417,49 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
        "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},
   };
   for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).split, c.split) << c.text;
+}
+
+// A capital outlives the lowering of its word: away from the sentence's
+// first word a capitalised word is a name (so "fuera" after one is the
+// verb), a demonstrative so written is left to the passes, and a word in
+// capitals is none. The sentence's first word is no name, behind an
+// inverted mark or a quotation mark too, so an interrogative opening a
+// question keeps its reading and the question its kind; the next
+// sentence's first word is not taken for a name either.
+TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* categories;
+    const char* intonation;  // "" when the case is not about it
+  } cases[] = {
+      {"Si Juan fuera rico, comprar\xed" "a una casa.",
+       "adv/indef pro/prop_name verb/subjunct adj/undefined verb/condit det/undefined noun/undefined", ""},
+      {"Ma\xf1" "ana vamos a la playa.", "noun/undefined verb/ir prep/a det/undefined noun/undefined", ""},
+      {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined adj/undefined prep/a pro/prop_name prep/short pro/prop_name",
+       ""},
+      {"Es de Este a Oeste.", "aux/ser prep/de pro/demonst prep/a pro/prop_name", ""},
+      {"Vive en MADRID.", "adj/undefined prep/short noun/undefined", ""},
+      {"\xbf" "D\xf3nde vives?", "adv/interrog adj/undefined", "{wh? H l lb: d\xf3nde vives*}"},
+      {"\xbf" "Qui\xe9n es Juan?", "pro/interrog aux/ser pro/prop_name", "{wh? H l lb: qui\xe9n es juan*}"},
+      {"\xab" "Ma\xf1" "ana\xbb dijo Ana.", "noun/undefined verb/indic pro/prop_name", ""},
+  };
+  for (const int32_t dialect : {eses61::kDialect, esmx61::kDialect}) {
+    dialect_ = dialect;
+    for (const auto& c : cases) {
+      const Sentence s = fresh_sentence(c.text);
+      EXPECT_EQ(s.categories, c.categories) << c.text << " dialect " << dialect;
+      if (*c.intonation != 0) {
+        EXPECT_EQ(s.intonation, c.intonation) << c.text << " dialect " << dialect;
+      }
+    }
+  }
+  dialect_ = eses61::kDialect;
+  TearDown();
+  SetUp();
+  const std::vector<Sentence> two = read("Vino Juan. Pedro se fue.");
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].categories, "noun/undefined pro/prop_name");
+  EXPECT_EQ(two[1].categories, "noun/undefined pro/obj verb/indic");
 }
 
 // The share of the word gaps of the hand-marked sentences where the road
