@@ -389,6 +389,64 @@ TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) 
   EXPECT_EQ(level(2), 3);
 }
 
+// The word that licenses the destressing, and the exceptions read from it:
+// the levels of the whole phrase after the rule, the verb third.
+TEST_F(Constructions, AShortVerbsContextDecidesWhetherItKeepsItsStress) {
+  struct Verb {
+    const char* what;
+    std::vector<HandWord> words;
+    std::vector<int> after;
+  };
+  const HandWord can{"can", -1, "aux", "modal"}, have{"have", -1, "aux", "hav"}, home{"home", 3};
+  const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"};
+  const Verb cases[] = {
+      // A have between the verb and the noun that licenses it.
+      {"the kids have come home", {{"kids", 3}, have, {"come", 3, "verb"}, home}, {3, -1, 0, 3}},
+      // A have between the verb and its subject pronoun.
+      {"we have come home", {kWe, have, {"come", 3, "verb"}, home}, {-1, -1, 0, 3}},
+      // A perfect question: the participle keeps its stress, the
+      // indefinite stays as it was.
+      {"has anyone come yet",
+       {{"has", -1, "aux", "hav"}, {"anyone", -1, "pro2"}, {"come", 3, "verb", "ed"}, {"yet", 3, "adv"}},
+       {-1, -1, 3, 3}},
+      // The indefinite takes the stress the verb gives up.
+      {"if someone go home", {{"if", -2, "conj"}, {"someone", -1, "pro2"}, {"go", 3, "verb"}, home}, {-2, 3, 0, 3}},
+      {"we do go home", {kWe, {"do", -1, "aux", "does"}, {"go", 3, "verb"}, home}, {-1, 3, 0, 3}},
+      // Always, never, really and also leave the verb its stress.
+      {"we always go home", {kWe, {"always", 3, "adv"}, {"go", 3, "verb"}, home}, {-1, 3, 3, 3}},
+      {"we often go home", {kWe, {"often", 3, "adv"}, {"go", 3, "verb"}, home}, {-1, 3, 0, 3}},
+      // A negation before home at the end of the phrase.
+      {"I can't go home", {kI, cant, {"go", 3, "verb"}, home}, {-1, -1, 3, 3}},
+      {"I can't go there", {kI, cant, {"go", 3, "verb"}, {"there", 3, "adv"}}, {-1, -1, 0, 3}},
+      // A modal before a verb that closes its clause.
+      {"dogs can make and sell", {{"dogs", 3}, can, {"make", 3, "verb"}, {"and", -2, "conj", "coord"}, {"sell", 3, "verb"}},
+       {3, -1, 3, -2, 3}},
+      {"dogs can make toys", {{"dogs", 3}, can, {"make", 3, "verb"}, {"toys", 3}}, {3, -1, 0, 3}},
+  };
+  for (const Verb& c : cases) {
+    sentence({{c.words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
+    fresh();
+  }
+  // A verb of no known category is taken for a verb of either number,
+  // whether or not it keeps its stress.
+  for (const bool last : {false, true}) {
+    std::vector<HandWord> words{kI, can, {"go", 3, "undef"}};
+    if (!last) words.push_back({"there", 3, "adv"});
+    sentence({{words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0);
+    EXPECT_EQ(level(2), last ? 3 : 0);
+    EXPECT_EQ(name_of("word", 2, "category"), "verb");
+    EXPECT_EQ(name_of("word", 2, "number"), "ambig");
+    fresh();
+  }
+}
+
 TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
   const HandWord will{"will", -1, "aux", "modal"}, could{"could", -1, "aux", "modal"};
   const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"}, dont{"don't", -1, "aux", "does", "none", "negat"};
