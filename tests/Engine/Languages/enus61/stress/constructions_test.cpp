@@ -710,6 +710,18 @@ TEST_F(Constructions, ATimeWordEndingItsClauseGivesUpItsStress) {
       // a full vowel at level 0.
       {"wait until tomorrow", {{{"wait", 3, "verb"}, {"until", -2, "prep"}, {"tomorrow", 3, "noun"}}}, {5, 0, 0}},
       {"one day we left", {{{"one", 3, "adj", "one"}, {"day", 3}, kWe, {"left", 3, "verb"}}}, {3, 0, -1, 5}},
+      // A time phrase after a longer clause gives up both its words.
+      {"we will go there some day",
+       {{kWe, {"will", -2, "aux", "modal"}, {"go", 3, "verb"}, {"there", 3, "there"}, {"some", 3, "quant", "some"},
+         {"day", 3}}},
+       {-1, -2, 0, 5, 0, 0}},
+      // times after a count gives way to it, after many it keeps its stress,
+      // and so it does after "there will be".
+      {"I ran five times", {{kI, {"ran", 3, "verb", "ed"}, {"five", 3, "noun", "num"}, {"times", 3}}}, {-1, 3, 5, 0}},
+      {"we met many times", {{kWe, {"met", 3, "verb", "ed"}, {"many", 3, "quant"}, {"times", 3}}}, {-1, 3, 3, 5}},
+      {"there will be times",
+       {{{"there", -1, "there"}, {"will", -2, "aux", "modal"}, {"be", -1, "aux", "be"}, {"times", 3}}},
+       {-1, -2, -1, 5}},
   });
 }
 
