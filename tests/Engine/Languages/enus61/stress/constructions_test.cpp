@@ -527,6 +527,35 @@ TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
   });
 }
 
+// The do-word's own rule, called for it as the current word. A subject
+// pronoun after it weakens it on its own; with a noun subject the question
+// decides: after the question word it stays as it was, otherwise (also
+// opening a yes-no question) it takes the stress.
+TEST_F(Constructions, ADoWordAfterTheQuestionWordStaysAsItWas) {
+  struct Do {
+    const char* what;
+    HandPhrase phrase;
+    int at;  // the do-word
+    std::vector<int> after;
+  };
+  const HandWord did{"did", -1, "aux", "does"}, the{"the", -2, "det", "def"}, man{"man", 3}, say{"say", 3, "verb"};
+  const Do cases[] = {
+      {"what did the man say", {{{"what", -1, "wh"}, did, the, man, say}, "wh?"}, 1, {-1, -1, -2, 3, 3}},
+      {"did the man say", {{did, the, man, say}, "?"}, 0, {3, -2, 3, 3}},
+      {"what did you say", {{{"what", -1, "wh"}, did, kYou, say}, "wh?"}, 1, {-1, 0, -1, 3}},
+      {"we did say", {{kWe, did, say}}, 1, {-1, 3, 3}},
+  };
+  for (const Do& c : cases) {
+    sentence({c.phrase});
+    const auto k = static_cast<std::size_t>(c.at);
+    set_ptr("cur_word_start", word_marks_[k].first);
+    set_ptr("cur_word_end", word_marks_[k].second);
+    EXPECT_EQ(run("handle_do_words", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0])), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
+    fresh();
+  }
+}
+
 TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
   const HandWord something{"something", -1, "pro2", "quantif"};
   walk({
