@@ -88,6 +88,8 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
       // be after an infinitive marker after a noun.
       {"a way to be", {{{"a", -2, "det", "indef"}, {"way", 3}, {"to", -2, "prep", "inf"}, {"be", -2, "aux", "be"}}},
        {-2, 3, -2, 5}},
+      // have after its subject after a quantifier.
+      {"all I have", {{{"take", 3, "verb"}, {"all", 3, "quant"}, kI, kHave}}, {3, 3, -1, 5}},
       // be after its subject.
       {"who you are", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, are}}, {-1, 3, -1, -1, 5}},
       {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
