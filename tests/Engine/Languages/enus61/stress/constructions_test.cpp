@@ -456,6 +456,7 @@ TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
       {"we will", {{kWe, will}}, {-1, 5}},
       {"we will go", {{kWe, will, {"go", 3, "verb"}}}, {-1, -1, 5}},
       {"as we will", {{{"as", -2, "conj", "as"}, kWe, will}}, {-2, -1, 5}},
+      {"someone will", {{{"someone", 3, "pro2", "quantif"}, will}}, {3, 5}},
       {"you could be", {{kYou, could, {"be", -1, "aux", "be"}}}, {-1, 5, -1}},
       {"I can't", {{kI, cant}}, {-1, 5}},
       {"I don't feel well", {{kI, dont, {"feel", 3, "verb"}, {"well", 3, "adv"}}}, {-1, 3, 5, 0}},
