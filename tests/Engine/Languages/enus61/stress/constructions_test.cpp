@@ -660,6 +660,10 @@ TEST_F(Constructions, FixedExpressionsPutTheStressWhereTheyAlwaysHaveIt) {
       {"sold as is", {{{"sold", 3, "verb"}, {"as", -2, "conj", "as"}, {"is", -2, "aux", "be"}}}, {3, 0, 5}},
       {"wait a minute", {{{"wait", 3, "verb"}, a, {"minute", 3}}}, {5, -2, 0}},
       {"wait a week", {{{"wait", 3, "verb"}, a, {"week", 3}}}, {3, -2, 5}},
+      {"wait a second", {{{"wait", 3, "verb"}, a, {"second", 3}}}, {5, -2, 0}},
+      {"back in a second or two",
+       {{{"back", 3, "adv"}, {"in", -2, "prep"}, a, {"second", 3}, {"or", -2, "conj", "coord"}, {"two", 3, "noun", "num"}}},
+       {3, -2, -2, 0, -2, 5}},
   });
   // A function word closing a comma phrase before another.
   sentence({{{{"whether", -2, "conj"}, {"or", -2, "conj", "coord"}}, ",", "H"},
