@@ -88,6 +88,8 @@ TEST_F(Constructions, AFunctionWordEndingThePhraseKeepsItsStress) {
       // be after an infinitive marker after a noun.
       {"a way to be", {{{"a", -2, "det", "indef"}, {"way", 3}, {"to", -2, "prep", "inf"}, {"be", -2, "aux", "be"}}},
        {-2, 3, -2, 5}},
+      // have after its subject after a quantifier.
+      {"all I have", {{{"take", 3, "verb"}, {"all", 3, "quant"}, kI, kHave}}, {3, 3, -1, 5}},
       // be after its subject.
       {"who you are", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, are}}, {-1, 3, -1, -1, 5}},
       {"who you saw", {{kI, {"know", 3, "verb"}, {"who", -1, "wh", "subj"}, kYou, {"saw", 3, "verb"}}},
@@ -389,6 +391,64 @@ TEST_F(Constructions, AShortVerbAfterAModalLosesItsStressUnlessItEndsThePhrase) 
   EXPECT_EQ(level(2), 3);
 }
 
+// The word that licenses the destressing, and the exceptions read from it:
+// the levels of the whole phrase after the rule, the verb third.
+TEST_F(Constructions, AShortVerbsContextDecidesWhetherItKeepsItsStress) {
+  struct Verb {
+    const char* what;
+    std::vector<HandWord> words;
+    std::vector<int> after;
+  };
+  const HandWord can{"can", -1, "aux", "modal"}, have{"have", -1, "aux", "hav"}, home{"home", 3};
+  const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"};
+  const Verb cases[] = {
+      // A have between the verb and the noun that licenses it.
+      {"the kids have come home", {{"kids", 3}, have, {"come", 3, "verb"}, home}, {3, -1, 0, 3}},
+      // A have between the verb and its subject pronoun.
+      {"we have come home", {kWe, have, {"come", 3, "verb"}, home}, {-1, -1, 0, 3}},
+      // A perfect question: the participle keeps its stress, the
+      // indefinite stays as it was.
+      {"has anyone come yet",
+       {{"has", -1, "aux", "hav"}, {"anyone", -1, "pro2"}, {"come", 3, "verb", "ed"}, {"yet", 3, "adv"}},
+       {-1, -1, 3, 3}},
+      // The indefinite takes the stress the verb gives up.
+      {"if someone go home", {{"if", -2, "conj"}, {"someone", -1, "pro2"}, {"go", 3, "verb"}, home}, {-2, 3, 0, 3}},
+      {"we do go home", {kWe, {"do", -1, "aux", "does"}, {"go", 3, "verb"}, home}, {-1, 3, 0, 3}},
+      // Always, never, really and also leave the verb its stress.
+      {"we always go home", {kWe, {"always", 3, "adv"}, {"go", 3, "verb"}, home}, {-1, 3, 3, 3}},
+      {"we often go home", {kWe, {"often", 3, "adv"}, {"go", 3, "verb"}, home}, {-1, 3, 0, 3}},
+      // A negation before home at the end of the phrase.
+      {"I can't go home", {kI, cant, {"go", 3, "verb"}, home}, {-1, -1, 3, 3}},
+      {"I can't go there", {kI, cant, {"go", 3, "verb"}, {"there", 3, "adv"}}, {-1, -1, 0, 3}},
+      // A modal before a verb that closes its clause.
+      {"dogs can make and sell", {{"dogs", 3}, can, {"make", 3, "verb"}, {"and", -2, "conj", "coord"}, {"sell", 3, "verb"}},
+       {3, -1, 3, -2, 3}},
+      {"dogs can make toys", {{"dogs", 3}, can, {"make", 3, "verb"}, {"toys", 3}}, {3, -1, 0, 3}},
+  };
+  for (const Verb& c : cases) {
+    sentence({{c.words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
+    fresh();
+  }
+  // A verb of no known category is taken for a verb of either number,
+  // whether or not it keeps its stress.
+  for (const bool last : {false, true}) {
+    std::vector<HandWord> words{kI, can, {"go", 3, "undef"}};
+    if (!last) words.push_back({"there", 3, "adv"});
+    sentence({{words}});
+    set_ptr("cur_word_start", word_marks_[2].first);
+    set_ptr("cur_word_end", word_marks_[2].second);
+    EXPECT_EQ(run("destress_short_verbs", ptr_cell(0, ends_[0])), 0);
+    EXPECT_EQ(level(2), last ? 3 : 0);
+    EXPECT_EQ(name_of("word", 2, "category"), "verb");
+    EXPECT_EQ(name_of("word", 2, "number"), "ambig");
+    fresh();
+  }
+}
+
 TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
   const HandWord will{"will", -1, "aux", "modal"}, could{"could", -1, "aux", "modal"};
   const HandWord cant{"can't", -1, "aux", "modal", "none", "negat"}, dont{"don't", -1, "aux", "does", "none", "negat"};
@@ -396,6 +456,7 @@ TEST_F(Constructions, AModalOrAuxiliaryIsStressedWhereItStandsForTheVerb) {
       {"we will", {{kWe, will}}, {-1, 5}},
       {"we will go", {{kWe, will, {"go", 3, "verb"}}}, {-1, -1, 5}},
       {"as we will", {{{"as", -2, "conj", "as"}, kWe, will}}, {-2, -1, 5}},
+      {"someone will", {{{"someone", 3, "pro2", "quantif"}, will}}, {3, 5}},
       {"you could be", {{kYou, could, {"be", -1, "aux", "be"}}}, {-1, 5, -1}},
       {"I can't", {{kI, cant}}, {-1, 5}},
       {"I don't feel well", {{kI, dont, {"feel", 3, "verb"}, {"well", 3, "adv"}}}, {-1, 3, 5, 0}},
@@ -467,6 +528,35 @@ TEST_F(Constructions, DoIsWeakBeforeItsSubjectAndStrongWhereItEndsTheClause) {
       // which stresses it ("he DID so").
       {"did so", {{kHe, did, {"so", -1, "adv", "so"}}}, {-2, 5, -1}},
   });
+}
+
+// The do-word's own rule, called for it as the current word. A subject
+// pronoun after it weakens it on its own; with a noun subject the question
+// decides: after the question word it stays as it was, otherwise (also
+// opening a yes-no question) it takes the stress.
+TEST_F(Constructions, ADoWordAfterTheQuestionWordStaysAsItWas) {
+  struct Do {
+    const char* what;
+    HandPhrase phrase;
+    int at;  // the do-word
+    std::vector<int> after;
+  };
+  const HandWord did{"did", -1, "aux", "does"}, the{"the", -2, "det", "def"}, man{"man", 3}, say{"say", 3, "verb"};
+  const Do cases[] = {
+      {"what did the man say", {{{"what", -1, "wh"}, did, the, man, say}, "wh?"}, 1, {-1, -1, -2, 3, 3}},
+      {"did the man say", {{did, the, man, say}, "?"}, 0, {3, -2, 3, 3}},
+      {"what did you say", {{{"what", -1, "wh"}, did, kYou, say}, "wh?"}, 1, {-1, 0, -1, 3}},
+      {"we did say", {{kWe, did, say}}, 1, {-1, 3, 3}},
+  };
+  for (const Do& c : cases) {
+    sentence({c.phrase});
+    const auto k = static_cast<std::size_t>(c.at);
+    set_ptr("cur_word_start", word_marks_[k].first);
+    set_ptr("cur_word_end", word_marks_[k].second);
+    EXPECT_EQ(run("handle_do_words", ptr_cell(0, starts_[0]), ptr_cell(1, ends_[0])), 0) << c.what;
+    EXPECT_EQ(levels(), c.after) << c.what;
+    fresh();
+  }
 }
 
 TEST_F(Constructions, PronounsTakeOrGiveUpTheStressByWhatStandsAroundThem) {
@@ -570,6 +660,10 @@ TEST_F(Constructions, FixedExpressionsPutTheStressWhereTheyAlwaysHaveIt) {
       {"sold as is", {{{"sold", 3, "verb"}, {"as", -2, "conj", "as"}, {"is", -2, "aux", "be"}}}, {3, 0, 5}},
       {"wait a minute", {{{"wait", 3, "verb"}, a, {"minute", 3}}}, {5, -2, 0}},
       {"wait a week", {{{"wait", 3, "verb"}, a, {"week", 3}}}, {3, -2, 5}},
+      {"wait a second", {{{"wait", 3, "verb"}, a, {"second", 3}}}, {5, -2, 0}},
+      {"back in a second or two",
+       {{{"back", 3, "adv"}, {"in", -2, "prep"}, a, {"second", 3}, {"or", -2, "conj", "coord"}, {"two", 3, "noun", "num"}}},
+       {3, -2, -2, 0, -2, 5}},
   });
   // A function word closing a comma phrase before another.
   sentence({{{{"whether", -2, "conj"}, {"or", -2, "conj", "coord"}}, ",", "H"},
@@ -652,6 +746,18 @@ TEST_F(Constructions, ATimeWordEndingItsClauseGivesUpItsStress) {
       // a full vowel at level 0.
       {"wait until tomorrow", {{{"wait", 3, "verb"}, {"until", -2, "prep"}, {"tomorrow", 3, "noun"}}}, {5, 0, 0}},
       {"one day we left", {{{"one", 3, "adj", "one"}, {"day", 3}, kWe, {"left", 3, "verb"}}}, {3, 0, -1, 5}},
+      // A time phrase after a longer clause gives up both its words.
+      {"we will go there some day",
+       {{kWe, {"will", -2, "aux", "modal"}, {"go", 3, "verb"}, {"there", 3, "there"}, {"some", 3, "quant", "some"},
+         {"day", 3}}},
+       {-1, -2, 0, 5, 0, 0}},
+      // times after a count gives way to it, after many it keeps its stress,
+      // and so it does after "there will be".
+      {"I ran five times", {{kI, {"ran", 3, "verb", "ed"}, {"five", 3, "noun", "num"}, {"times", 3}}}, {-1, 3, 5, 0}},
+      {"we met many times", {{kWe, {"met", 3, "verb", "ed"}, {"many", 3, "quant"}, {"times", 3}}}, {-1, 3, 3, 5}},
+      {"there will be times",
+       {{{"there", -1, "there"}, {"will", -2, "aux", "modal"}, {"be", -1, "aux", "be"}, {"times", 3}}},
+       {-1, -2, -1, 5}},
   });
 }
 
