@@ -826,6 +826,12 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"All the people not in the room at that time were asked to leave the building at once.", 3, "3 0"},
       {"The boy was not in the house when his parents came back from work in the evening.", 3, "0 0"},
       {"The young man who had been working at the shop for many years finally left for good.", 4, "0 0"},
+      // A conjunction breaks before a word that opens a clause, and not
+      // between two alike determiner and adjective pairs or inside "two
+      // and a half": an article opens no clause.
+      {"He opened the old wooden door and then we walked into the dark room together.", 6, "2"},
+      {"The old and the new cars were parked in the street near the big house.", 1, "0 0 0"},
+      {"It took us two and a half hours to get there by the early morning train.", 4, "0"},
   };
   for (const Case& c : cases) {
     SetUp();
