@@ -832,6 +832,11 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"He opened the old wooden door and then we walked into the dark room together.", 6, "2"},
       {"The old and the new cars were parked in the street near the big house.", 1, "0 0 0"},
       {"It took us two and a half hours to get there by the early morning train.", 4, "0"},
+      // "before" is a preposition that opens a clause before a subject;
+      // "yet" before a subject starts one, after a negation it is the adverb.
+      {"She always checked all the locks twice before she went to bed at night.", 7, "2"},
+      {"He worked very hard all day long yet he never got any closer to his goal.", 7, "2"},
+      {"The workers have not yet finished building the new bridge over the river.", 4, "0"},
   };
   for (const Case& c : cases) {
     SetUp();
