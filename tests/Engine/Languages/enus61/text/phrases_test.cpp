@@ -837,6 +837,11 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"She always checked all the locks twice before she went to bed at night.", 7, "2"},
       {"He worked very hard all day long yet he never got any closer to his goal.", 7, "2"},
       {"The workers have not yet finished building the new bridge over the river.", 4, "0"},
+      // An -ing form read from the dictionary keeps its -ing: "after" and
+      // "before" break before it, "by" a little less.
+      {"He went straight home to his family after finishing all of the work at the office.", 7, "2 0"},
+      {"She always checks all of the windows twice before locking the house at night.", 8, "2 0"},
+      {"They saved a lot of money on the new house by painting all of the rooms themselves.", 10, "3 0"},
   };
   for (const Case& c : cases) {
     SetUp();
