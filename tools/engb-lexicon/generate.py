@@ -681,13 +681,17 @@ def main(argv=None):
                                                           "data", "holdout.tsv"))
     parser.add_argument("--keep-plurals", default=os.path.join(HERE, us.PLURAL_KEEP),
                         help="list of regular plurals to keep whole")
+    parser.add_argument("--keep-ings", default=os.path.join(HERE, us.ING_KEEP),
+                        help="list of regular -ing forms to keep whole")
     parser.add_argument("--prune-files", action="store_true",
-                        help="only leave the regular plurals out of the .lex files in --out, reading them")
+                        help="only leave the regular plurals and -ing forms out of the .lex files in --out, "
+                             "reading them")
     args = parser.parse_args(argv)
     keep = us.read_keep(args.keep_plurals)
     singulars = us.read_singulars(args.keep_plurals)
+    ing_keep = us.read_keep(args.keep_ings)
     if args.prune_files:
-        return us.print_dropped(us.prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars))
+        return us.print_dropped(us.prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars, ing_keep))
     if not args.cmudict or not args.lists:
         parser.error("--cmudict and --lists are needed to generate")
 
@@ -702,9 +706,9 @@ def main(argv=None):
     style = {"tool": TOOL, "program": "UK English", "numbers": DICTIONARY_NUMBERS}
     # The r rules' block set holds the plurals left out too: it is read by
     # spelling, whichever way a word's phones are found.
-    pruned, dropped = us.prune_routes(lexicon, routes, keep)
+    pruned, dropped = us.prune_routes(lexicon, routes, keep, ing_keep)
     pruned = {w: name for w, name in pruned.items() if w not in inflections}
-    counts["regular_plurals_left_out"] = len(dropped)
+    counts["regular_plurals_and_ings_left_out"] = len(dropped)
     us.write_all(args.out, args.holdout, lexicon, pruned, homographs, holdout, counts, version, style, singulars)
     marked = us.s_endings({w: (name, 0, lexicon[w][0]) for w, name in pruned.items()}, singulars)
     counts["short_before_r"] = write_block_set(os.path.join(args.out, BLOCK_SET), lexicon, routes, version, marked)

@@ -14,8 +14,9 @@ Run it by hand after a source update and check the results in:
         --lists /tmp/lexsrc/node_modules
 
 Without the sources, "generate.py --prune-files" leaves the regular
-plurals (see regular_plurals) out of the checked-in .lex files, reading
-them, as a run from the sources leaves them out.
+plurals and -ing forms (see regular_plurals, regular_ings) out of the
+checked-in .lex files, reading them, as a run from the sources leaves them
+out.
 
 The output depends on the inputs alone: entries are sorted by their key's
 bytes and the held-out words are drawn with a fixed seed.  The lexicon
@@ -326,6 +327,44 @@ def regular_plurals(entries, keep=()):
     return {w: s for w, s in found.items() if s not in found}
 
 
+# Regular -ing forms read otherwise through their root (the stripper's root
+# or the letter rules take over), found by speaking every candidate with and
+# without its entry; the rest are left out, so that the tagger sees their
+# -ing morph.
+ING_KEEP = "ings_kept.txt"
+ING_PHONES = ["X", "G"]
+
+
+def regular_ings(entries, keep=()):
+    """{-ing form: root} for the entries to leave out.  entries maps each
+    key to (dictionary, stress pattern value, phones), as the files write
+    them.  A form W is left out when W is S + ing, S is an entry of a root or
+    whole-word dictionary, W stands in the whole-word dictionary and its
+    plural is no entry, W's phones
+    are S's followed by the ending's and its stress pattern is S's with one
+    unstressed digit more, and W is not listed in keep.  Held whole, such a
+    form is one root morph: the tagger finds no -ing morph after it and
+    none of the rules for -ing words reaches it."""
+    keep = set(keep)
+    found = {}
+    for word, (name, pattern, phones) in entries.items():
+        # Only the whole words: a root in -ing was routed as one (owing),
+        # and a form whose plural is an entry (caterings) stays the
+        # plural's stem.
+        if name != "eng_words" or word in keep or not word.endswith("ing") or word + "s" in entries:
+            continue
+        # The root's letters as they stand: a silent e put back or a doubled
+        # consonant undone would be written into the text the stripper
+        # reads, which the printouts and the literal matches see.
+        stem = word[:-3]
+        root = entries.get(stem)
+        if not stem or root is None or root[0] not in PLURAL_SINGULAR_DICTIONARIES:
+            continue
+        if phones == root[2] + ING_PHONES and pattern == plural_pattern(root[1], ING_PHONES):
+            found[word] = stem
+    return {w: s for w, s in found.items() if s not in found}
+
+
 def s_endings(entries, singulars=()):
     """The keys whose entries end in the -s ending and say it: W is S + s,
     S + es, or S with its final y made ies, for an entry S of a root or
@@ -389,10 +428,19 @@ def read_keep(path):
         return {line.split("#")[0].strip() for line in f} - {""}
 
 
-def prune_routes(lexicon, routes, keep=()):
-    """(routes without the regular plurals, {plural: singular})."""
-    entries = {w: (name, pattern_value(lexicon[w][1]), lexicon[w][0]) for w, name in routes.items()}
+def left_out(entries, keep=(), ing_keep=()):
+    """{word: root} of the regular plurals and -ing forms to leave out."""
     dropped = regular_plurals(entries, keep)
+    # On what the plurals leave, so that a run from the sources and one on
+    # the pruned files agree on the -ing forms whose plural stays whole.
+    dropped.update(regular_ings({k: e for k, e in entries.items() if k not in dropped}, ing_keep))
+    return dropped
+
+
+def prune_routes(lexicon, routes, keep=(), ing_keep=()):
+    """(routes without the regular plurals and -ing forms, {word: root})."""
+    entries = {w: (name, pattern_value(lexicon[w][1]), lexicon[w][0]) for w, name in routes.items()}
+    dropped = left_out(entries, keep, ing_keep)
     return {w: name for w, name in routes.items() if w not in dropped}, dropped
 
 
@@ -421,13 +469,14 @@ def read_dictionaries(folder, numbers):
     return out
 
 
-def prune_files(folder, numbers, keep=(), singulars=()):
-    """Leaves the regular plurals out of the committed .lex files of folder
-    in place, and marks the entries that end in the -s ending, as a run
-    from the sources does; {plural: singular} of what it dropped."""
+def prune_files(folder, numbers, keep=(), singulars=(), ing_keep=()):
+    """Leaves the regular plurals and -ing forms out of the committed .lex
+    files of folder in place, and marks the entries that end in the -s
+    ending, as a run from the sources does; {word: root} of what it
+    dropped."""
     dicts = read_dictionaries(folder, numbers)
     entries = {k: (name, pattern, phones) for name, (_, _, es, _) in dicts.items() for k, (pattern, phones) in es.items()}
-    dropped = regular_plurals(entries, keep)
+    dropped = left_out(entries, keep, ing_keep)
     left = {k: e for k, e in entries.items() if k not in dropped}
     marked = s_endings(left, singulars)
     for name, (head, comments, es, marks) in dicts.items():
@@ -644,13 +693,17 @@ def main(argv=None):
     parser.add_argument("--authored", default=os.path.join(here, AUTHORED))
     parser.add_argument("--keep-plurals", default=os.path.join(here, PLURAL_KEEP),
                         help="list of regular plurals to keep whole")
+    parser.add_argument("--keep-ings", default=os.path.join(here, ING_KEEP),
+                        help="list of regular -ing forms to keep whole")
     parser.add_argument("--prune-files", action="store_true",
-                        help="only leave the regular plurals out of the .lex files in --out, reading them")
+                        help="only leave the regular plurals and -ing forms out of the .lex files in --out, "
+                             "reading them")
     args = parser.parse_args(argv)
     keep = read_keep(args.keep_plurals)
     singulars = read_singulars(args.keep_plurals)
+    ing_keep = read_keep(args.keep_ings)
     if args.prune_files:
-        return print_dropped(prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars))
+        return print_dropped(prune_files(args.out, DICTIONARY_NUMBERS, keep, singulars, ing_keep))
     if not args.cmudict or not args.lists:
         parser.error("--cmudict and --lists are needed to generate")
 
@@ -661,8 +714,8 @@ def main(argv=None):
     common, names, places = read_lists(args.lists)
     lexicon, routes, homographs, holdout, counts = build(source, common, names, places)
     apply_authored(lexicon, routes, homographs, holdout, read_authored(args.authored), counts)
-    routes, dropped = prune_routes(lexicon, routes, keep)
-    counts["regular_plurals_left_out"] = len(dropped)
+    routes, dropped = prune_routes(lexicon, routes, keep, ing_keep)
+    counts["regular_plurals_and_ings_left_out"] = len(dropped)
 
     write_all(args.out, args.holdout, lexicon, routes, homographs, holdout, counts, version, singulars=singulars)
     for key in sorted(counts):

@@ -780,16 +780,18 @@ bool is_plural_verb(Rule& r, const PluralVerbUses& u, PtrVar start, PtrVar end) 
   return true;
 }
 
-#define CLAUSE_INDICATOR_USES(X)              \
-  CONTEXT_USES(X)                             \
-  X(Set, openers, "clause_openers")           \
-  X(Text, adverb_v1, "clause_indicator.even") \
+// The words that open a clause are the phrase builder's: one set says where
+// a clause starts after "so", "while", "yet", a conjunction or "that".
+#define CLAUSE_INDICATOR_USES(X)                \
+  CONTEXT_USES(X)                               \
+  X(Set, clause_starts, "breaks.clause_starts") \
+  X(Text, adverb_v1, "clause_indicator.even")   \
   X(Text, adverb_v2, "clause_indicator.just")
 RVM_USES(ClauseIndicatorUses, CLAUSE_INDICATOR_USES);
 
 bool is_clause_indicator(Rule& r, const ClauseIndicatorUses& u, PtrVar start, PtrVar end) {
   Context<ClauseIndicatorUses> x(r, u);
-  if (r.in_set(u.openers, u.inp, start, end)) return true;
+  if (r.in_set(u.clause_starts, u.inp, start, end)) return true;
   const bool adverb = x.is(x.near.token(start.get(), kRight), u.c_adv);
   return adverb && (x.near.spelled(start, end.get(), u.adverb_v1) || x.near.spelled(start, end.get(), u.adverb_v2));
 }

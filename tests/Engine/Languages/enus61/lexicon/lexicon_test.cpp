@@ -286,9 +286,16 @@ TEST(Lexicon, CheckedInDictionaries) {
       EXPECT_EQ(phones_of(e), phones) << key;
       continue;
     }
+    // Or an -ing form left out for its root, which the -ing stripper finds,
+    // or the plural of one (beatings).
     bool singular = false;
-    for (std::size_t cut : {std::size_t{1}, std::size_t{2}}) {
-      if (singular || key.size() <= cut || key.back() != 's') continue;
+    auto ends_in = [&](const char* end) {
+      const std::size_t n = std::strlen(end);
+      return key.size() > n && key.compare(key.size() - n, n, end) == 0;
+    };
+    for (std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}}) {
+      const bool ending = cut == 4 ? ends_in("ings") : cut == 3 ? ends_in("ing") : key.back() == 's';
+      if (singular || key.size() <= cut || !ending) continue;
       if (find(key.substr(0, key.size() - cut).c_str(), &e) != nullptr)
         singular = phones.rfind(phones_of(e) + " ", 0) == 0;
     }

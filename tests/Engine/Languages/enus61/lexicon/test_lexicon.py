@@ -152,8 +152,8 @@ class Generation(unittest.TestCase):
             ("walks", []),              # a regular plural: the -s stripper finds walk
             ("judges", []),
             ("yachts", ["roots5"]),     # said with another vowel than yacht: a root, kept
-            ("walking", ["eng_words"]),
-            ("singing", ["eng_words"]),
+            ("walking", []),            # a regular -ing form: the -ing stripper finds walk
+            ("singing", []),
             ("thing", ["roots5"]),      # not an inflection of "th"
             ("taped", ["eng_words"]),
             ("chad", ["roots1b"]),      # not an inflection of "cha"
@@ -193,14 +193,44 @@ class Generation(unittest.TestCase):
 
 
 def left_out_as_plural(word, pattern, phones, dicts):
-    """True when word, with this entry, is a regular plural the generator
-    leaves out for its singular in dicts (read_all's form)."""
+    """True when word, with this entry, is a regular plural or -ing form the
+    generator leaves out for its root in dicts (read_all's form)."""
     entries = {word: ("eng_words", pattern, phones)}
-    for stem in (word[:-1], word[:-2]):
+    for stem in (word[:-1], word[:-2], word[:-3]):
         for name, (_, es, _) in dicts.items():
             if stem in es:
                 entries[stem] = (name, es[stem][0], es[stem][1])
-    return word in generate.regular_plurals(entries)
+    if word in generate.left_out(entries):
+        return True
+    # The plural of a left-out -ing form (beatings): both strippers say it.
+    if word.endswith("ings"):
+        for name, (_, es, _) in dicts.items():
+            if word[:-4] in es and phones == es[word[:-4]][1] + ["X", "G", "z"]:
+                return True
+    return False
+
+
+class RegularIngs(unittest.TestCase):
+    def test_ing_forms_that_say_their_root_and_the_ending_are_left_out(self):
+        def e(name, pattern, phones):
+            return (name, pattern, phones.split())
+        entries = {
+            "walk": e("roots5", 1, "w c k"), "walking": e("eng_words", 10, "w c k X G"),
+            "finish": e("roots2", 10, "f I n X S"), "finishing": e("eng_words", 100, "f I n X S X G"),
+            # the root's letters would change (a silent e, a doubled consonant)
+            "make": e("roots3", 1, "m e k"), "making": e("eng_words", 10, "m e k X G"),
+            "swim": e("roots5", 1, "s w I m"), "swimming": e("eng_words", 10, "s w I m X G"),
+            # another stress than the root's, or other phones
+            "begin": e("roots1b", 1, "b X g I n"), "beginning": e("eng_words", 10, "b X g I n X G"),
+            "read": e("roots4", 1, "r i d"), "reading": e("eng_words", 10, "r E d X G"),
+            # its plural is an entry, which needs it as its stem; a root in -ing
+            "catering": e("eng_words", 100, "k e t R X G"), "cater": e("roots1b", 10, "k e t R"),
+            "caterings": e("roots1b", 100, "k e t R X G z"),
+            "ow": e("roots4", 1, "o"), "owing": e("roots4", 10, "o X G"),
+            "talk": e("roots5", 1, "t c k"), "talking": e("eng_words", 10, "t c k X G"),
+        }
+        self.assertEqual(generate.regular_ings(entries, keep={"talking"}),
+                         {"walking": "walk", "finishing": "finish"})
 
 
 class RegularPlurals(unittest.TestCase):

@@ -826,6 +826,22 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"All the people not in the room at that time were asked to leave the building at once.", 3, "3 0"},
       {"The boy was not in the house when his parents came back from work in the evening.", 3, "0 0"},
       {"The young man who had been working at the shop for many years finally left for good.", 4, "0 0"},
+      // A conjunction breaks before a word that opens a clause, and not
+      // between two alike determiner and adjective pairs or inside "two
+      // and a half": an article opens no clause.
+      {"He opened the old wooden door and then we walked into the dark room together.", 6, "2"},
+      {"The old and the new cars were parked in the street near the big house.", 1, "0 0 0"},
+      {"It took us two and a half hours to get there by the early morning train.", 4, "0"},
+      // "before" is a preposition that opens a clause before a subject;
+      // "yet" before a subject starts one, after a negation it is the adverb.
+      {"She always checked all the locks twice before she went to bed at night.", 7, "2"},
+      {"He worked very hard all day long yet he never got any closer to his goal.", 7, "2"},
+      {"The workers have not yet finished building the new bridge over the river.", 4, "0"},
+      // An -ing form read from the dictionary keeps its -ing: "after" and
+      // "before" break before it, "by" a little less.
+      {"He went straight home to his family after finishing all of the work at the office.", 7, "2 0"},
+      {"She always checks all of the windows twice before locking the house at night.", 8, "2 0"},
+      {"They saved a lot of money on the new house by painting all of the rooms themselves.", 10, "3 0"},
   };
   for (const Case& c : cases) {
     SetUp();
