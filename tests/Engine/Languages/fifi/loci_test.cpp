@@ -225,6 +225,10 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
       // onsets derived, its offsets not.
       {"fin_ph_R", "a *R a", {"F3_onset", "F3_offset", "F4_onset", "F4_offset", "B4"}, "2000 1600 2600 2300 100"},
       {"fin_ph_R", "t *R i", {"F1_onset", "F4_onset", "F1_offset", "F2_offset"}, "-2 -2 350 1650"},
+      // A front rounded vowel (pörssi, hörö) has its own row on each side;
+      // the offset's F1 is then the r's own, a mid vowel's.
+      {"fin_ph_r", "O *r s", {"F1_onset", "F2_onset", "F3_onset", "F4_onset"}, "550 1300 2100 2700"},
+      {"fin_ph_r", "h *r O", {"F1_offset", "F2_offset", "F3_offset", "F4_offset"}, "450 1300 2100 2700"},
   };
   for (const auto& c : cases) {
     lay(c.line);
