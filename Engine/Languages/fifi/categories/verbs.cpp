@@ -169,6 +169,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, g6_more_3, "inflection.g6_more_3")                                                \
   X(Text, g6_more_1, "inflection.g6_more_1")                                                \
   X(Text, g6_more_2, "inflection.g6_more_2")                                                \
+  X(Text, g6_more_2_front, "inflection.g6_more_2_front")                                    \
   X(Text, g7_first, "inflection.g7_first")                                                  \
   X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
   X(Text, g10_end, "inflection.g10_end")                                                    \
@@ -262,13 +263,14 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
                                 });
       k >= 0)
     return move_to(k);
-  // 6. The personal endings, with the participles' -nee-, -nu- or the
-  // past's i before them.
+  // 6. The personal endings, with the participles' -nee-, -nu-, -ny- or
+  // the past's i before them (the front -ny- as the back -nu-: mennyt,
+  // pystynyt are participles as tullut, kaatunut are).
   if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
                                  one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
                                 one_more);
       k >= 0) {
-    for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2})
+    for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front})
       if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
     return move_to(k);
   }

@@ -463,6 +463,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
       {"hallinnut", "verb/non"},      {"rikkonut", "verb/non"},       {"rikkoneet", "verb/non"},  // the participles'
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
+      {"mennyt", "verb/non"},         {"pystynyt", "verb/non"},       {"liittynyt", "verb/non"},  // and the front -nyt
+      {"syönyt", "verb/non"},         {"kysynyt", "verb/non"},
       {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
@@ -514,6 +516,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
   EXPECT_EQ(pointer_in_cell(0), inside(1, 4));
   EXPECT_EQ(cell_value(1), 0);
   EXPECT_NE(run_quietly("find_verb_inflection", ptr_cell(0, to(2)), short_cell(1, 0)), 0);
+  // The participle's -nut and -nyt both come off whole: the stem ends
+  // before them.
+  lay("kaatunut pystynyt");
+  for (int w : {0, 1}) {
+    EXPECT_EQ(run_quietly("find_verb_inflection", ptr_cell(0, to(w)), short_cell(1, 0)), 0);
+    EXPECT_EQ(pointer_in_cell(0), inside(w, 5)) << w;
+  }
   // A recogniser whose letters hold decides by its set: johtua's -tt-
   // stems are asked of set 54 and then of 56, a miss fails.
   lay("kaatua");

@@ -168,6 +168,10 @@ TEST_F(LociLine, EachPlaceTakesItsLociFromItsNeighbours) {
       {"fin_high_pal_Fv", "i *j a", F23, "2125 3000 2125 3000"},
       {"fin_high_pal_Fv", "o *j i", F23, "2100 2850 2100 2850"},
       {"fin_high_pal_Fv", "j *j a", F23, "-2 -2 2100 3000"},
+      // Before a rounded vowel (jyvä); after an r (Marja), an alveolar
+      // whose row comes first.
+      {"fin_high_pal_Fv", "*j y", F23, "2025 2900 2025 2900"},
+      {"fin_high_pal_Fv", "a r *j a", F23, "2050 2750 2050 2750"},
       // Alveolar sibilant.
       {"fin_alv_sibilant_Fv", "u *s o", all, "1200 1200 2600 2600 3200 3200 4500 4500"},
       {"fin_alv_sibilant_Fv", "t *s a", {"F2_onset", "F3_onset"}, "-2 -2"},
@@ -225,6 +229,10 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
       // onsets derived, its offsets not.
       {"fin_ph_R", "a *R a", {"F3_onset", "F3_offset", "F4_onset", "F4_offset", "B4"}, "2000 1600 2600 2300 100"},
       {"fin_ph_R", "t *R i", {"F1_onset", "F4_onset", "F1_offset", "F2_offset"}, "-2 -2 350 1650"},
+      // A front rounded vowel (pörssi, hörö) has its own row on each side;
+      // the offset's F1 is then the r's own, a mid vowel's.
+      {"fin_ph_r", "O *r s", {"F1_onset", "F2_onset", "F3_onset", "F4_onset"}, "550 1300 2100 2700"},
+      {"fin_ph_r", "h *r O", {"F1_offset", "F2_offset", "F3_offset", "F4_offset"}, "450 1300 2100 2700"},
   };
   for (const auto& c : cases) {
     lay(c.line);
