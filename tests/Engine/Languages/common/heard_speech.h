@@ -49,13 +49,11 @@ inline std::vector<kavro61_mark> word_start_marks(const char* text) {
 }
 
 // Speaks text (an audio request) through the generation driver on a
-// worker of the dialect's own, as an engine thread does, with the marks
-// given, frames and marks counted into heard; or with a frame hook of the
-// caller's (frames, with frames_user) and no index hook. The program must
-// be registered and bound.
-inline kavro61_result speak_through_driver(int32_t dialect, const char* text, Heard* heard,
-                                           const std::vector<kavro61_mark>& marks = {},
-                                           kavro61_frame_fn frames = nullptr, void* frames_user = nullptr) {
+// worker of the dialect's own, as an engine thread does, once adjust has
+// set what the caller wants of the request (its hooks, voice, rate). The
+// program must be registered and bound.
+template <class Adjust>
+kavro61_result generate_on_worker(int32_t dialect, const char* text, Adjust adjust) {
   kavro61_result result{};
   kavro61_worker* worker = kavro61_worker_new(dialect);
   EXPECT_NE(worker, nullptr);
@@ -63,19 +61,30 @@ inline kavro61_result speak_through_driver(int32_t dialect, const char* text, He
   kavro61_worker* previous = kavro61_worker_scope(worker);
   kavro61_request r = elgr61_test::phoneme_request(dialect, text, nullptr, 0);
   r.phoneme_mode = 0;
-  r.marks = marks.data();
-  r.mark_count = marks.size();
-  listen(r, heard);
-  if (frames != nullptr) {
-    r.frame_callback = frames;
-    r.index_callback = nullptr;
-    r.user = frames_user;
-  }
+  adjust(r);
   EXPECT_EQ(kavro61_generate(&r, &result), 0) << text;
   EXPECT_EQ(result.status, KAVRO61_OK) << text;
   kavro61_worker_scope(previous);
   kavro61_worker_free(worker);
   return result;
+}
+
+// The same with the marks given, frames and marks counted into heard; or
+// with a frame hook of the caller's (frames, with frames_user) and no
+// index hook.
+inline kavro61_result speak_through_driver(int32_t dialect, const char* text, Heard* heard,
+                                           const std::vector<kavro61_mark>& marks = {},
+                                           kavro61_frame_fn frames = nullptr, void* frames_user = nullptr) {
+  return generate_on_worker(dialect, text, [&](kavro61_request& r) {
+    r.marks = marks.data();
+    r.mark_count = marks.size();
+    listen(r, heard);
+    if (frames != nullptr) {
+      r.frame_callback = frames;
+      r.index_callback = nullptr;
+      r.user = frames_user;
+    }
+  });
 }
 
 // The marks at word starts came back in text order, each timed within the

@@ -21,21 +21,12 @@ constexpr int kF3 = 15, kF4 = 17, kB4 = 18;
 // at the engine rate given (0 is the engine's usual 11025 Hz).
 std::vector<kavro_klatt_frame> frames_at(int32_t dialect, const char* text, int32_t gender, int32_t engine_rate) {
   std::vector<kavro_klatt_frame> frames;
-  kavro61_worker* worker = kavro61_worker_new(dialect);
-  EXPECT_NE(worker, nullptr);
-  if (worker == nullptr) return frames;
-  kavro61_worker* previous = kavro61_worker_scope(worker);
-  kavro61_request r = elgr61_test::phoneme_request(dialect, text, nullptr, 0);
-  r.phoneme_mode = 0;
-  r.voice[0] = gender;
-  r.engine_rate = engine_rate;
-  r.frame_callback = &program_test::keep_klatt_frame;
-  r.user = &frames;
-  kavro61_result result{};
-  EXPECT_EQ(kavro61_generate(&r, &result), 0) << text;
-  EXPECT_EQ(result.status, KAVRO61_OK) << text;
-  kavro61_worker_scope(previous);
-  kavro61_worker_free(worker);
+  program_test::generate_on_worker(dialect, text, [&](kavro61_request& r) {
+    r.voice[0] = gender;
+    r.engine_rate = engine_rate;
+    r.frame_callback = &program_test::keep_klatt_frame;
+    r.user = &frames;
+  });
   return frames;
 }
 
