@@ -547,22 +547,23 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
   fresh();
 }
 
-// The words of the disambiguation dictionary: tagging only marks them, the
-// passes let each word's action decide.
-// The plurals no -s ending marks are the dictionary's plural nouns: after
-// one of them like is the verb (most people like music), as after any
-// plural subject.
+// The plurals no -s ending marks are the dictionary's plural nouns, with a
+// content word's stress: after one of them like is the verb (most people
+// like music), as after any plural subject.
 TEST_F(Categories, IrregularPluralsArePluralNouns) {
   for (const char* w : {"people", "men", "women", "children", "feet", "teeth", "mice"}) {
     phrase({"the", w, "like", "it"});
     ASSERT_EQ(tag(), 0) << w;
     EXPECT_EQ(value_of(1, "category"), "noun") << w;
     EXPECT_EQ(value_of(1, "number"), "pl") << w;
+    EXPECT_GE(field(1, "stress_level"), 0) << w;
     EXPECT_EQ(value_of(2, "category"), "verb") << w;
     fresh();
   }
 }
 
+// The words of the disambiguation dictionary: tagging only marks them, the
+// passes let each word's action decide.
 TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
   phrase({"back"});
   ASSERT_EQ(tag(), 0);
