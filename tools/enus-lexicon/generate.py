@@ -340,9 +340,9 @@ def regular_ings(entries, keep=()):
     key to (dictionary, stress pattern value, phones), as the files write
     them.  A form W is left out when W is S + ing, S is an entry of a root or
     whole-word dictionary, W stands in the whole-word dictionary and its
-    plural is no entry, W's phones
-    are S's followed by the ending's and its stress pattern is S's with one
-    unstressed digit more, and W is not listed in keep.  Held whole, such a
+    plural is no entry, W's phones are S's followed by the ending's and its
+    stress pattern is S's with one unstressed digit more, and W is not
+    listed in keep.  Held whole, such a
     form is one root morph: the tagger finds no -ing morph after it and
     none of the rules for -ing words reaches it."""
     keep = set(keep)

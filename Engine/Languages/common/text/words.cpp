@@ -187,11 +187,9 @@ RVM_USES(SpanishInsertWordUses, SPANISH_INSERT_WORD_USES);
 
 template <class U>
 bool insert_word(rvm::Rule& r, const U& u, rvm::PtrVar w, rvm::PtrVar end) {
-  bool first = false;
-  if constexpr (requires { u.first_word; }) first = field_word(u.word_template.cell(r), u.name) == 1;
   if (!r.insert_token(u.word, u.word_template.cell(r), w, end)) return false;
   if constexpr (requires { u.first_word; }) {
-    if (first) u.first_word.set(r, w.get());
+    if (field_word(u.word_template.cell(r), u.name) == 1) u.first_word.set(r, w.get());
   }
   if (!r.insert_token(u.klatt, u.klatt_template.cell(r), w, end)) return false;
   // A word starts a count token of its own.
