@@ -1086,6 +1086,10 @@ int root_plan(const kavro_override_table* view, const char* word, std::size_t le
     std::size_t pl = std::strlen(f.prefix);
     bool applies = pl == 3 ? length > 5 : length >= 5;
     if (!applies || !begins_with(w, length, f.prefix)) continue;
+    // The rest must be able to begin a syllable: a vowel, or a consonant
+    // cluster a German onset allows. Otherwise the letters only look like
+    // the prefix (Korsett, Konzert, Kosmetik are no ko + rest).
+    if (!kavro_german_morphology_prefix_onset(w, length, pl)) break;
     char rest[kMaxReading + 2];
     std::size_t restl = 0;
     int got = root_plan(view, w + pl, length - pl, rest, sizeof rest, &restl, alternative, 1);

@@ -44,6 +44,9 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Heimat", "`[.1h'aj'.0mAt]"},                  // listed: never final stress
       {"Lehrerinnen", "`[.1le.0r@.0rI.0n@n]"},         // feminine, from the stem's reading
       {"bioaktiv", "`[.0bi.0o.0Ak.1tif]"},            // foreign prefix before its planned rest
+      {"Koautor", "`[.0ko.0'aw'.1tor]"},
+      {"Korsett", "`[.0kOr.1zEt]"},                   // no onset "rs": ko is no prefix here
+      {"Kosmetik", "`[.0kOs.1me.0tIk]"},
       {"Alkohol", "`[.2Al.0ko.1hol]"},               // h between vowels spoken
       {"Flagge", "`[.1flA.0g@]"},                    // a doubled consonant is one phone
       {"Skizze", "`[.1skI.0T@]"},
