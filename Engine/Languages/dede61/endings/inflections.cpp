@@ -471,7 +471,6 @@ bool strip_t(rvm::Rule& r, const StripTUses& u) {
   X(Ptr, word_end, "word_end")              \
   X(Value, con, "inp.letter_type=con")      \
   X(Text, ch, "endings.ch")                 \
-  X(Text, u_, "endings.u")                  \
   X(Text, o, "endings.o")                   \
   X(Text, a, "endings.a")                   \
   X(Text, s, "endings.s")                   \
@@ -486,7 +485,10 @@ bool is_chen_not_en(rvm::Rule& r, const ChenUses& u, PtrVar p, PtrVar q) {
   const int end = t.index_of(q.get());
   if (end < at || !t.ends(at, u.ch)) return false;
   const int x = at - u.ch.count;
-  if ((t.ends(x, u.u_) || t.ends(x, u.o) || t.ends(x, u.a)) && t.some_in(u.not_chen, x - 3, end)) return false;
+  // The words whose ch is no diminutive's although the letters before it
+  // are those of one: o and a (Knochen, Drachen) and s, whose sch is the
+  // stem's (täuschen beside Häuschen).
+  if ((t.ends(x, u.o) || t.ends(x, u.a) || t.ends(x, u.s)) && t.some_in(u.not_chen, x - 3, end)) return false;
   if (t.is(x - 1, u.con) && !t.ends(x, u.s)) return true;
   return t.some_in(u.chen, x - 3, end);
 }

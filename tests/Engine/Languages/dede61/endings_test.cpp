@@ -96,6 +96,11 @@ TEST_F(GermanEndings, InflectionsLeaveTheirMorphsOnTheRoot) {
       {"m\xe4" "dchen", "noun", "strip_inflection", "m\xe4" "dchen"},
       {"h\xe4" "uschen", "noun", "strip_inflection", "h\xe4" "uschen"},
       {"kuchen", "noun", "strip_inflection", "kuch en:infl"},
+      // The sch of t\xe4uschen is the stem's, before its -en, in the verb's
+      // compounds too; Knochen's ch likewise.
+      {"t\xe4" "uschen", "verb", "strip_inflection", "t\xe4" "usch en:infl"},
+      {"entt\xe4" "uschen", "verb", "strip_inflection", "entt\xe4" "usch en:infl"},
+      {"knochen", "noun", "strip_inflection", "knoch en:infl"},
       // -ler: the l and the er are one suffix; a stem of its set or after
       // -schaft only.
       {"sportler", "noun", "strip_inflection", "sport ler:suf"},
