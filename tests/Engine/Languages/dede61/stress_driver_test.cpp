@@ -296,11 +296,15 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // search would otherwise cut into two roots (par, tei).
       {"Er war in der 2. Partei.", "er war in der zweiten partei"},
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
-      // After an ein-word in -er with no dative preposition before it, the
+      // After an ein-word in -er with no preposition before it, the
       // noun's gender decides: a feminine the list knows, one in -ung; a
       // feminine -in after a der-word, from a stem that takes it.
-      {"Sie kam in einer 2. Stadt an.", "sie kam in einer zweiten stadt an"},
-      {"Es war in einer 3. Regierung.", "es war in einer dritten regierung"},
+      {"Die Bürger einer 2. Stadt kamen.", "die b\xfc" "rger einer zweiten stadt kamen"},
+      {"Das Ende einer 3. Regierung kam.", "das ende einer dritten regierung kam"},
+      // After a preposition such a word is a dative or a genitive: -en
+      // whatever the noun looks like (Leiter's -er, a masculine's).
+      {"Er stand auf einer 2. Leiter.", "er stand auf einer zweiten leiter"},
+      {"Wegen einer 3. Mahnung zahlte er.", "wegen einer dritten mahnung zahlte er"},
       {"Es geschah bei der 2. Freundin.", "es geschah bei der zweiten freundin"},
       // A plural after a der-word is a genitive plural, whose -en the
       // noun's gender does not change: a feminine's in -en (its morphs
