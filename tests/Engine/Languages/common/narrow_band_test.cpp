@@ -40,6 +40,10 @@ TEST(NarrowBand, TheRulesShapeAnEightKilohertzVoiceForItsBand) {
       {0x10000, "The cat sat on the mat, said Tess.", true},
       {0x20000, "Todos los dados estan sobre la mesa.", true},
       {0x40000, "Der Tisch steht dort.", true},
+      // Italian holds its speech under the caps as well, but gives the
+      // last pause of the input the fixed silence (F3 1500, F4 4000, B4
+      // 100), which no filter touches, and glides into it over the last
+      // vowel's end: only those frames lie past the caps.
       {0x50000, "Tutti i dadi sono sotto il tavolo.", false},
   };
   for (const auto& c : cases) {

@@ -368,6 +368,15 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"jogos", "'Zc.gus"},
       // A hiatus, not a diphthong: two syllables, the i stressed.
       {"raiz", "Ra.'is"},
+      // A verb in -uir keeps its u a vowel before the ir, stressed or
+      // not (constru-i-rá, not constr-wi-rá); an unstressed u before
+      // another vowel glides (mútuo, distribuição).
+      {"construir", "ko~s.tru.'ir"},
+      {"construirá", ",ko~s.tru.i.'ra"},
+      {"incluiria", ",i~.klu.i.'ri.a"},
+      {"distribuiremos", ",Jis.tri.bu.i.'re.mus"},
+      {"mútuo", "'mu.twu"},
+      {"distribuição", ",Jis.tri.bwi.'sa~W"},
       // Everyday roots whose stressed e the ending rules would read the
       // other way: velho against conselho's close -elho, dez against
       // talvez's -ez, primavera's open -era; the plural keeps the root's.
