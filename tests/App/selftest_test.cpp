@@ -330,6 +330,24 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
   }
 }
 
+// Arguments the program does not take end it before anything starts,
+// with the reason and status 2.
+TEST(SelfTestRun, BadArgumentsAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--port", "--port needs a port number."},
+      {"--port 65536", "--port needs a port number from 0 to 65535, not \"65536\"."},
+      {"--port -1", "--port needs a port number from 0 to 65535, not \"-1\"."},
+      {"--port 80x", "--port needs a port number from 0 to 65535, not \"80x\"."},
+      {"--open --bogus", "Unknown option --bogus (known: --port N, --open)."},
+  };
+  for (const auto& [arguments, why] : cases) {
+    const Launch r = launch(arguments);
+    EXPECT_EQ(r.exit, 2) << arguments;
+    EXPECT_TRUE(r.lines.empty() && !r.address) << arguments;
+    EXPECT_NE(r.errors.find(std::string("parlandor-voices: ") + why + "\n"), std::string::npos) << r.errors;
+  }
+}
+
 // The dictionary passes against the loopback double of the code-hosting
 // service (its address reaches the program through the environment).
 TEST(SelfTestRun, DictionaryCopiesPass) {
