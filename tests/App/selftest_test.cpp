@@ -37,10 +37,13 @@ struct Launch {
 };
 
 // parlandor-voices with the arguments, in the test's container, speaking
-// through the module given.
+// through the module given (none: the one the program finds itself).
 Launch launch(const std::string& arguments, const std::string& module = PV_SD_MODULE) {
   container();
-  setenv("PARLANDOR_SD_MODULE", module.c_str(), 1);
+  if (module.empty())
+    unsetenv("PARLANDOR_SD_MODULE");
+  else
+    setenv("PARLANDOR_SD_MODULE", module.c_str(), 1);
   Launch r;
   const std::string log = container().root() + "/app.log";
   std::string command = std::string(PV_APP) + " " + arguments + " 2>" + log;
@@ -201,8 +204,10 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   EXPECT_TRUE(std::filesystem::exists(st::documentsFolder() + "/selftest-inproc-tovin.wav"));
 }
 
+// Through the module the program finds without being told, as a user's
+// launch has it.
 TEST(SelfTestRun, SampleRatesReachTheModule) {
-  const Launch r = launch("-pvSelfTest -pvRateSelfTest");
+  const Launch r = launch("-pvSelfTest -pvRateSelfTest", "");
   SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   auto cases = caseLines(r);
