@@ -19,6 +19,7 @@
 #include "Platform/files.h"
 #include "Platform/log.h"
 #include "Platform/process.h"
+#include "Platform/process_end.h"
 #include "Platform/threads.h"
 #include "Shared/AppGroup.h"
 #include "Shared/Bridge/pv_bridge.h"
@@ -70,7 +71,7 @@ void terminateSoon() {
     endSynthesizer();
     if (beforeEnd()) beforeEnd()();
     std::fflush(stdout);
-    _exit(0);
+    platform::end_process_now(0);
   });
 }
 

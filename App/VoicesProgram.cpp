@@ -26,6 +26,7 @@
 #include "App/SettingsModel.h"
 #include "App/SettingsServer.h"
 #include "Platform/files.h"
+#include "Platform/process_end.h"
 #include "Shared/PronunciationDictionary.h"
 #include "Shared/SSML.h"
 
@@ -360,7 +361,7 @@ int runVoicesProgram(const VoicesOptions& options) {
   // self test's does.
   std::fflush(stdout);
   std::fflush(stderr);
-  _exit(0);
+  platform::end_process_now(0);
 }
 
 }  // namespace parlandor

@@ -6,6 +6,15 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 
 set(PV_WARNINGS -Wall -Wextra)
 
+# A coverage build (--coverage in the flags the tree is configured with):
+# the programs that end without exit() write their counts before they end
+# (Platform/process_end.h).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" PV_BUILD_TYPE_UPPER)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${PV_BUILD_TYPE_UPPER}} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES
+   "--coverage|-fprofile-arcs")
+  add_compile_definitions(PV_COVERAGE_COUNTS=1)
+endif()
+
 # PV_SANITIZE selects a sanitizer build: "address" (AddressSanitizer with
 # UndefinedBehaviorSanitizer) or "thread" (ThreadSanitizer). Any finding
 # stops the program, so a finding fails the test that met it.

@@ -98,6 +98,20 @@ class EditorScreenTest : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     settle();
   }
+  // An action's refusal: its status and message; status 0 when it was
+  // taken.
+  std::pair<int, std::string> refusal(const json& a) {
+    std::pair<int, std::string> r{0, ""};
+    main_.sync([&] {
+      try {
+        screen_->act(a);
+      } catch (const ActionError& e) {
+        r = {e.status(), e.what()};
+      }
+    });
+    settle();
+    return r;
+  }
   void save(std::vector<DictionaryEntry> mine) {
     main_.sync([&] { model_->save(mine); });
     settle();
@@ -268,6 +282,103 @@ TEST_F(EditorScreenTest, PhoneticPronunciationsAndListen) {
   EXPECT_EQ(state()["audio"], 1);
   EXPECT_EQ(state()["sheet"]["problem"], "Could not speak that word.") << "a good Listen keeps the old problem";
   EXPECT_EQ(screen_->audio().size(), 44u + 2 * 200u);  // two blocks of 100 samples
+}
+
+TEST_F(EditorScreenTest, KindsOfANewEntryAndTheShowFilter) {
+  open("enus");
+  save({{DictionaryKind::word, "kavro", "kah vro"}, {DictionaryKind::root, "walk", "wok"}});
+  act({{"action", "add"}});
+  struct Kind {
+    const char* kind;
+    const char* label;
+    const char* help;
+  } kinds[] = {
+      {"root", "Word root", "Matches the word and its endings, any capitalisation. One word or phonemes."},
+      {"abbreviation", "Abbreviation", "Matches exactly, capitals included."},
+  };
+  for (const auto& k : kinds) {
+    act({{"action", "kind"}, {"value", k.kind}});
+    const json sheet = state()["sheet"];
+    EXPECT_EQ(sheet["kind"], k.kind);
+    EXPECT_EQ(sheet["kindLabel"], k.label);
+    EXPECT_EQ(sheet["help"], k.help);
+  }
+  EXPECT_EQ(refusal({{"action", "kind"}, {"value", nullptr}}), std::make_pair(400, std::string("a kind is needed")));
+  EXPECT_EQ(refusal({{"action", "kind"}, {"value", "verb"}}).first, 400);
+  EXPECT_EQ(state()["sheet"]["kind"], "abbreviation") << "a refused kind changes nothing";
+  act({{"action", "word"}, {"value", "NASA"}});
+  act({{"action", "replacement"}, {"value", "nassa"}});
+  act({{"action", "save"}});
+  EXPECT_EQ(screen_->status(), "Added NASA.");
+  ASSERT_EQ(model_->mine().size(), 3u);
+  // The kind of an entry that exists is fixed.
+  act({{"action", "edit"}, {"id", DictionaryEntry{DictionaryKind::abbreviation, "NASA", ""}.id()}, {"mine", true}});
+  EXPECT_EQ(refusal({{"action", "kind"}, {"value", "word"}}).first, 409);
+  act({{"action", "cancel"}});
+
+  // Show one kind, then all kinds again; the list follows a quarter
+  // second later.
+  auto shown = [&](const json& kind) {
+    act({{"action", "show"}, {"value", kind}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    settle();
+    const json s = state();
+    EXPECT_EQ(s["show"], kind);
+    std::vector<std::string> rows;
+    for (const auto& r : s["mine"]["rows"]) rows.push_back(r["word"].get<std::string>() + ": " +
+                                                            r["kindLabel"].get<std::string>());
+    return rows;
+  };
+  EXPECT_EQ(shown("root"), std::vector<std::string>{"walk: Word root"});
+  EXPECT_EQ(shown("abbreviation"), std::vector<std::string>{"NASA: Abbreviation"});
+  EXPECT_EQ(shown(nullptr).size(), 3u);
+  EXPECT_EQ(refusal({{"action", "show"}, {"value", "verbs"}}).first, 400);
+  EXPECT_TRUE(state()["show"].is_null());
+}
+
+TEST_F(EditorScreenTest, DialogCancelPlaybackErrorsRowListenAndRefusedActions) {
+  open("enus");
+  save({{DictionaryKind::word, "kavro", "kah vro"}});
+  // The duplicate dialog's Cancel only closes it: the typed fields stay.
+  act({{"action", "add"}});
+  act({{"action", "word"}, {"value", "kavro"}});
+  act({{"action", "replacement"}, {"value", "kay vro"}});
+  act({{"action", "save"}});
+  ASSERT_TRUE(state()["sheet"]["showDuplicate"].get<bool>());
+  act({{"action", "closeDuplicate"}});
+  json sheet = state()["sheet"];
+  EXPECT_FALSE(sheet["showDuplicate"].get<bool>());
+  EXPECT_EQ(sheet["title"], "Add a word");
+  EXPECT_EQ(sheet["word"], "kavro");
+  EXPECT_EQ(sheet["replacement"], "kay vro");
+  EXPECT_EQ(model_->mine().size(), 1u) << "nothing was saved";
+
+  // The page's player failing: on the open sheet, else in the status.
+  act({{"action", "playbackError"}, {"value", "the device is busy"}});
+  EXPECT_EQ(state()["sheet"]["problem"], "Playback error: the device is busy");
+  EXPECT_EQ(announced_.back(), "Playback error: the device is busy");
+  act({{"action", "cancel"}});
+  act({{"action", "playbackError"}, {"value", "no sound card"}});
+  EXPECT_EQ(screen_->status(), "Playback error: no sound card");
+  EXPECT_EQ(announced_.back(), "Playback error: no sound card");
+
+  // A row's Listen that cannot speak the word says so.
+  pvtest::fakeVoices().failingTexts = {"kavro"};
+  act({{"action", "rowListen"}, {"id", DictionaryEntry{DictionaryKind::word, "kavro", ""}.id()}, {"mine", true}});
+  settle();
+  EXPECT_EQ(announced_.back(), "Could not speak kavro.");
+  EXPECT_EQ(screen_->status(), "Could not speak kavro.");
+
+  struct Refused {
+    json action;
+    int status;
+  } refused[] = {
+      {{{"action", "dance"}}, 400},
+      {{{"action", "open"}, {"language", "enus"}, {"voice", 99}}, 404},
+      {{{"action", "open"}, {"language", "enus"}, {"voice", -1}}, 404},
+      {{{"action", "closeDuplicate"}}, 409},  // no sheet is open
+  };
+  for (const auto& r : refused) EXPECT_EQ(refusal(r.action).first, r.status) << r.action.dump();
 }
 
 }  // namespace

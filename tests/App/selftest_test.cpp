@@ -37,10 +37,13 @@ struct Launch {
 };
 
 // parlandor-voices with the arguments, in the test's container, speaking
-// through the module given.
+// through the module given (none: the one the program finds itself).
 Launch launch(const std::string& arguments, const std::string& module = PV_SD_MODULE) {
   container();
-  setenv("PARLANDOR_SD_MODULE", module.c_str(), 1);
+  if (module.empty())
+    unsetenv("PARLANDOR_SD_MODULE");
+  else
+    setenv("PARLANDOR_SD_MODULE", module.c_str(), 1);
   Launch r;
   const std::string log = container().root() + "/app.log";
   std::string command = std::string(PV_APP) + " " + arguments + " 2>" + log;
@@ -201,8 +204,10 @@ TEST(SelfTestRun, BaseCasesThroughTheModule) {
   EXPECT_TRUE(std::filesystem::exists(st::documentsFolder() + "/selftest-inproc-tovin.wav"));
 }
 
+// Through the module the program finds without being told, as a user's
+// launch has it.
 TEST(SelfTestRun, SampleRatesReachTheModule) {
-  const Launch r = launch("-pvSelfTest -pvRateSelfTest");
+  const Launch r = launch("-pvSelfTest -pvRateSelfTest", "");
   SCOPED_TRACE(r.errors);
   EXPECT_EQ(r.exit, 0);
   auto cases = caseLines(r);
@@ -327,6 +332,24 @@ TEST(SelfTestRun, SoundArgumentsActAlone) {
     EXPECT_EQ(r.exit, c.exit) << c.arguments;
     EXPECT_EQ(r.lines, c.lines) << c.arguments;
     EXPECT_FALSE(r.address) << c.arguments;
+  }
+}
+
+// Arguments the program does not take end it before anything starts,
+// with the reason and status 2.
+TEST(SelfTestRun, BadArgumentsAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--port", "--port needs a port number."},
+      {"--port 65536", "--port needs a port number from 0 to 65535, not \"65536\"."},
+      {"--port -1", "--port needs a port number from 0 to 65535, not \"-1\"."},
+      {"--port 80x", "--port needs a port number from 0 to 65535, not \"80x\"."},
+      {"--open --bogus", "Unknown option --bogus (known: --port N, --open)."},
+  };
+  for (const auto& [arguments, why] : cases) {
+    const Launch r = launch(arguments);
+    EXPECT_EQ(r.exit, 2) << arguments;
+    EXPECT_TRUE(r.lines.empty() && !r.address) << arguments;
+    EXPECT_NE(r.errors.find(std::string("parlandor-voices: ") + why + "\n"), std::string::npos) << r.errors;
   }
 }
 

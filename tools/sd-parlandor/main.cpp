@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Platform/process_end.h"
 #include "tools/printable.h"
 #include "tools/provider-host/host.h"
 #include "tools/sd-parlandor/module.h"
@@ -47,5 +48,5 @@ int main() {
   // The engine's threads live as long as the process: end it without the
   // static destructors they could still race with (the protocol is
   // written unbuffered, so nothing is lost).
-  _exit(code);
+  parlandor::platform::end_process_now(code);
 }

@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/SSML.h"
@@ -93,6 +94,7 @@ void catch_stop_signals() {
 }
 
 [[noreturn]] void end_by_signal(int sig) {
+  parlandor::platform::keep_coverage_counts();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
   _exit(128 + sig);

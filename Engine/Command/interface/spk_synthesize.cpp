@@ -73,6 +73,12 @@ bool leading_voice(const char* text, uint64_t length, kavro_render_voice* v) {
     }
     const kavro_inline_tag tag = spk::tag_at(text, length, nullptr, pos);
     if (tag.type == KAVRO_TAG_NONE || tag.type == KAVRO_TAG_PHONES) break;
+    // A preset is its gender and head size as much as "`vg" and "`vh" are.
+    if (tag.type == KAVRO_TAG_PRESET && tag.value >= 1 && tag.value <= 9) {
+      const uint8_t* preset = spk::preset(static_cast<int>(tag.value));
+      v->gender = preset[KAVRO_PRESET_GENDER];
+      v->head_size = preset[KAVRO_PRESET_HEAD_SIZE] + 1;
+    }
     if (tag.type == KAVRO_TAG_GENDER) v->gender = static_cast<int32_t>(tag.value);
     if (tag.type == KAVRO_TAG_HEAD_SIZE) v->head_size = static_cast<int32_t>(tag.value) + 1;
     pos += tag.length;

@@ -176,6 +176,37 @@ TEST(SdMapping, LinesPastTheLimitAreCutAsTheyCome) {
   close(fds[0]);
 }
 
+// A provider that cannot make its audio unit: INIT says why on the
+// protocol, and speaking is refused until a unit exists.
+TEST(SdModule, AProviderWithoutAUnitRefusesInitAndSpeech) {
+  struct NoUnits : parlandor::provider::AudioUnitFactory {
+    std::unique_ptr<parlandor::provider::AudioUnit> createAudioUnit(const parlandor::provider::ComponentDescription&,
+                                                                     parlandor::provider::Error* error) override {
+      error->code = -1;
+      error->description = "no engine\nin this build";
+      return nullptr;
+    }
+    void beginRequest() override {}
+  } factory;
+  int toModule[2], fromModule[2];
+  ASSERT_EQ(pipe(toModule), 0);
+  ASSERT_EQ(pipe(fromModule), 0);
+  const std::string commands = "INIT\nSPEAK\nQUIT\n";
+  ASSERT_EQ(write(toModule[1], commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+  close(toModule[1]);
+  const int code = sd::Module(factory, toModule[0], fromModule[1]).run();
+  close(fromModule[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = read(fromModule[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  close(fromModule[0]);
+  close(toModule[0]);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out,
+            "399-parlandor: no engine in this build\n399 ERR CANT INIT MODULE\n"
+            "401 ERR NOT YET INITIALIZED\n210 OK QUIT\n");
+}
+
 TEST(SdMapping, AudioEscapingRoundTrips) {
   const std::string raw = std::string("a\n}\x5d\x7d\n\0z", 9);
   const std::string esc = parlandor::platform::escapeAudioBytes(raw.data(), raw.size());

@@ -1,0 +1,56 @@
+// Voice controls at the start of a text, through the shipped library and
+// its real programs: the gender and head size a text opens with shape the
+// render from its first frame, and a preset opening the text is its
+// gender and head size as much as "`vg" and "`vh" would be. A text that
+// opened with "`v2" on the first voice once kept the male vocal tract's
+// shaping under the female preset's pitch.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pv_bridge.h"
+
+namespace {
+
+int32_t keep(const int16_t* samples, int32_t count, void* user) {
+  auto* pcm = static_cast<std::vector<int16_t>*>(user);
+  pcm->insert(pcm->end(), samples, samples + count);
+  return 0;
+}
+
+std::vector<int16_t> heard(int32_t dialect, const std::string& text) {
+  std::vector<int16_t> pcm;
+  pv_voice* voice = pv_voice_open_lang(1, dialect);
+  EXPECT_NE(voice, nullptr);
+  if (voice == nullptr) return pcm;
+  pv_request request{};
+  EXPECT_EQ(pv_voice_preset_params(voice, &request.voice), 0);
+  request.prosody = {1.0, 0.0, 1.0, 1.0};
+  request.sample_rate = 11025;
+  EXPECT_EQ(pv_voice_speak(voice, text.c_str(), &request, &keep, &pcm), 0) << text;
+  pv_voice_close(voice);
+  return pcm;
+}
+
+TEST(VoiceTags, APresetOpeningTheTextShapesItAsItsGenderAndHeadSize) {
+  pv_set_voice_tags(1);
+  // Each preset's gender ("`vg") and head size ("`vh").
+  const struct Preset {
+    int number, gender, head;
+  } presets[] = {{2, 1, 50}, {3, 1, 22}, {4, 0, 86}, {6, 1, 56}, {7, 1, 45}, {8, 0, 30}};
+  const std::string text = "Hello there, how are you?";
+  for (const int32_t dialect : {0x10000, 0x40000}) {
+    for (const auto& p : presets) {
+      const std::string preset = "`v" + std::to_string(p.number) + " ";
+      const std::string spelled = preset + "`vg" + std::to_string(p.gender) + " `vh" + std::to_string(p.head) + " ";
+      const auto alone = heard(dialect, preset + text);
+      ASSERT_FALSE(alone.empty()) << std::hex << dialect << " " << p.number;
+      EXPECT_TRUE(alone == heard(dialect, spelled + text)) << std::hex << dialect << " preset " << std::dec << p.number;
+    }
+  }
+  pv_set_voice_tags(0);
+}
+
+}  // namespace
