@@ -27,6 +27,7 @@ enum class Kind {
   ye,                 // stressed before the word its literal begins
   that,               // a demonstrative before a clitic
   clitic_mode2,       // a following s clitic may be a nominal possessive
+  plural,             // a plural noun: as clitic_mode2, its s clitic left to the possessive deciders
   between_names,      // a foreign preposition between two capitalised words, else a noun
   capitalised,        // a foreign article when it and the next word are capitalised, else a noun
   capitalised_unset,  // the same, else left to disambiguation
@@ -171,6 +172,9 @@ bool eng_gramm_cat_dict(rvm::Rule& r, const CategoryDictUses& u, rvm::PtrVar wor
     case Kind::clitic_mode2:
       checked = false;
       if (!british) phones = nullptr;
+      clitic_mode = 2;
+      break;
+    case Kind::plural:
       clitic_mode = 2;
       break;
     case Kind::phrase_initial:

@@ -643,6 +643,7 @@ bool handle_all_ones(Rule& r, const AllOnesUses& u, PtrVar left1_start, PtrVar w
 constexpr char kOneShortWords[] = "one.n_or one.n_to one.n_than one.n_plus one.n_and";
 constexpr char kOneAfterOf[] = "one.them one.you one.ours one.hers";
 constexpr char kOneAfterLeft2One[] = "one.n_and one.n_to one.in one.out one.n_or one.another";
+constexpr char kOneLinkedForms[] = "one.n_or one.and_a one.n_to";
 
 #define SG_ONE_USES(X)                               \
   ONE_USES(X)                                        \
@@ -654,6 +655,8 @@ constexpr char kOneAfterLeft2One[] = "one.n_and one.n_to one.in one.out one.n_or
   X(Texts, short_words, kOneShortWords)              \
   X(Texts, after_of, kOneAfterOf)                    \
   X(Texts, after_left2_one, kOneAfterLeft2One)       \
+  X(Texts, linked_forms, kOneLinkedForms)            \
+  X(Text, n_and, "one.n_and")                        \
   X(Text, by, "one.by")                              \
   X(Text, a1, "one.day")                             \
   X(Text, a2, "one.after")                           \
@@ -800,9 +803,23 @@ bool handle_sg_one(Rule& r, const SgOneUses& u, PtrVar word_start, PtrVar word_e
     }
   }
   if (!found && right[0].token != 0) {
-    for (int k = 0; k < 2 && !found; ++k) {
-      if (!is_lit(right[0], *std::next(u.short_words.begin(), k == 0 ? 0 : 2))) continue;
-      found = right[1].token != 0 && (h.is(right[1].token, u.s_num) || in_set(right[1], u.after_or));
+    // one or two, one and a half, one to three: linking words, then a
+    // number or a quantity; the and of one and a half is unstressed.
+    const PtrVar after = r.ptr_local(), z = r.ptr_local();
+    for (const Text& form : u.linked_forms) {
+      if (!h.near.literal_word(word_end, {&form}, kRight, &after)) continue;
+      const uint32_t from = h.near.past_gap(after.get(), kRight);
+      const uint32_t t = h.near.step_from(after.get(), z, kRight, kStrict);
+      if (t == 0) continue;
+      x.set(r, from);
+      if (!(h.is(t, u.s_num) || r.in_set(u.after_or, u.inp, x, z))) continue;
+      if (is_lit(right[0], u.n_and)) {
+        x.set(r, right[0].start);
+        const rvm::ShortVar v = r.short_local(-1);
+        r.call(u.mark_stress, x, v);
+      }
+      found = true;
+      break;
     }
   }
   found = found || (in_set(right[0], u.single) && number(right[1], u.isit_number)) ||
@@ -969,7 +986,7 @@ RVM_SHARED_LOCALS(disambiguate_may, 8);
 RVM_SHARED_LOCALS(disambiguate_that, 6);
 RVM_SHARED_LOCALS(disambiguate_like, 6);
 RVM_SHARED_LOCALS(disambiguate_will, 10);
-RVM_SHARED_LOCALS(handle_sg_one, 10);
+RVM_SHARED_LOCALS(handle_sg_one, 13);
 RVM_SHARED_LOCALS(no_one_cases, 4);
 RVM_SHARED_LOCALS(handle_all_ones, 6);
 RVM_SHARED_LOCALS(disambiguate_one, 5);

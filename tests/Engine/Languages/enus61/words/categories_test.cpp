@@ -523,6 +523,11 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
     EXPECT_EQ(value_of(2, "subcat"), "ed") << participle;
     fresh();
   }
+  // The -ing form of a root whose -ing adjective is rare is the verb after
+  // be; one of the -ing adjectives' roots stays the adjective.
+  for (const char* word : {"seeing", "approaching"})
+    expect_tags({"they", "were", word, "it"}, 2, {{"category", "verb"}, {"subcat", "ing"}});
+  expect_tags({"they", "were", "amazing"}, 2, {{"category", "adj"}});
   // round is no preposition in American use (around is): before a noun it
   // is a content word.
   phrase({"in", "round", "bowls"});
@@ -559,6 +564,16 @@ TEST_F(Categories, IrregularPluralsArePluralNouns) {
     EXPECT_GE(field(1, "stress_level"), 0) << w;
     EXPECT_EQ(value_of(2, "category"), "verb") << w;
     fresh();
+  }
+}
+
+// An s clitic after one of them is a possessive, not a contracted is (there
+// is no "the children is"): before a noun the possessive, closing the phrase
+// the nominal possessive.
+TEST_F(Categories, AnIrregularPluralsCliticIsThePossessive) {
+  for (const char* w : {"people's", "men's", "women's", "children's", "mice's"}) {
+    expect_tags({"the", w, "toys"}, 1, {{"category", "noun"}, {"subcat", "poss"}});
+    expect_tags({"it", "is", "the", w}, 3, {{"subcat", "nomposs"}});
   }
 }
 
@@ -639,8 +654,23 @@ TEST_F(Categories, OneIsReadFromTheWordsAroundIt) {
       // A stressed singular number: one of them, one more day.
       {{"we", "saw", "one", "of", "them"}, 2, "noun", "num"},
       {{"we", "want", "one", "more", "day"}, 2, "noun", "num"},
+      // Linking words, then a number or a quantity: one or two, one to
+      // three, one and a half; a noun after one makes it the adjective.
+      {{"one", "or", "two"}, 0, "noun", "num"},
+      {{"one", "to", "three"}, 0, "noun", "num"},
+      {{"one", "and", "a", "half"}, 0, "noun", "num"},
+      {{"we", "waited", "one", "and", "a", "half", "days"}, 2, "noun", "num"},
+      {{"one", "day"}, 0, "adj", "num"},
+      // No quantity after the linking words: the pronoun.
+      {{"one", "and", "a", "dog"}, 0, "pro", "one"},
   };
   for (const Case& c : cases) expect_tags(c.words, c.at, {{"category", c.category}, {"subcat", c.subcat}});
+  // The and of one and a half is lightly stressed, below one's level.
+  phrase({"one", "and", "a", "half"});
+  ASSERT_EQ(tag(), 0);
+  EXPECT_EQ(field(0, "stress_level"), 3);
+  EXPECT_EQ(field(1, "stress_level"), -1);
+  fresh();
 }
 
 // The modals, am and will come to the category dictionary untagged, so
