@@ -196,6 +196,8 @@ SETS = {
 # first or which tells more (primer- is an ordinal stem, not a plain
 # adjective stem).
 LEFT_TO = {71: 69}
+# The stem sets of the conjugations tried after the first.
+SHADOWED_BY_AR = (90, 94)
 # Sets checked against the list only: a stem set's members must begin a
 # form; a word set's must be forms.
 CHECKED = {
@@ -260,6 +262,12 @@ def main():
             prefixes.add(f[:k])
     for number, other in LEFT_TO.items():
         grown[number] -= {m for m in hand_members(path_of(CHECKED[other][0]), CHECKED[other][1])}
+    # The first conjugation is tried first, so a rare -ar verb of the list
+    # would take the forms of a common -er or -ir verb of the same stem
+    # (vivar, viven; vendar, venden): only a hand-written -ar stem stands
+    # before the hand-written stems of the other two.
+    for number in SHADOWED_BY_AR:
+        grown[83] -= set(hand_members(path_of(SETS[number][0]), SETS[number][1]))
     for number, (name, set_name) in sorted(SETS.items()):
         path = path_of(name)
         hand = hand_members(path, set_name) if args.check else rewrite(path, set_name, grown[number])

@@ -435,7 +435,7 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
       {"Si Juan fuera rico, comprar\xed" "a una casa.",
        "adv/indef pro/prop_name verb/subjunct adj/undefined verb/condit det/undefined noun/undefined", ""},
       {"Ma\xf1" "ana vamos a la playa.", "noun/undefined verb/ir prep/a det/undefined noun/undefined", ""},
-      {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined adj/undefined prep/a pro/prop_name prep/short pro/prop_name",
+      {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined verb/indic prep/a pro/prop_name prep/short pro/prop_name",
        ""},
       {"Es de Este a Oeste.", "aux/ser prep/de pro/demonst prep/a pro/prop_name", ""},
       {"Vive en MADRID.", "adj/undefined prep/short noun/undefined", ""},
