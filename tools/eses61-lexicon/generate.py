@@ -268,6 +268,11 @@ def main():
     # before the hand-written stems of the other two.
     for number in SHADOWED_BY_AR:
         grown[83] -= set(hand_members(path_of(SETS[number][0]), SETS[number][1]))
+    # The adjective test comes before the verbs', and a stem of o and a
+    # takes e as well: a list adjective on a common verb's stem (vivo,
+    # quedo) would take the verb's forms (vive, queda). Only a
+    # hand-written adjective stem stands before a hand-written verb stem.
+    grown[71] -= common
     for number, (name, set_name) in sorted(SETS.items()):
         path = path_of(name)
         hand = hand_members(path, set_name) if args.check else rewrite(path, set_name, grown[number])

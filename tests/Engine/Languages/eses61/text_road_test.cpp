@@ -438,8 +438,8 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
       {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined verb/indic prep/a pro/prop_name prep/short pro/prop_name",
        ""},
       {"Es de Este a Oeste.", "aux/ser prep/de pro/demonst prep/a pro/prop_name", ""},
-      {"Vive en MADRID.", "adj/undefined prep/short noun/undefined", ""},
-      {"\xbf" "D\xf3nde vives?", "adv/interrog adj/undefined", "{wh? H l lb: d\xf3nde vives*}"},
+      {"Vive en MADRID.", "verb/indic prep/short noun/undefined", ""},
+      {"\xbf" "D\xf3nde vives?", "adv/interrog verb/indic", "{wh? H l lb: d\xf3nde vives*}"},
       {"\xbf" "Qui\xe9n es Juan?", "pro/interrog aux/ser pro/prop_name", "{wh? H l lb: qui\xe9n es juan*}"},
       {"\xab" "Ma\xf1" "ana\xbb dijo Ana.", "noun/undefined verb/indic pro/prop_name", ""},
   };
