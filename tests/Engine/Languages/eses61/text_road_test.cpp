@@ -524,6 +524,57 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
   EXPECT_GE(share, recorded - 1.0) << misses;
 }
 
+// Ordinary sentences, each word's category and stress level. A sentence
+// of one word is one major phrase: an imperative there is the verb, any
+// other word a noun; a one-word phrase after a comma is a noun too (in
+// Castilian, where the comma ends the major phrase). Verb forms of each
+// conjugation are verbs, whatever their stem spells in another class: the
+// -er preterite (comimos), ver (veo), -ir forms on a stem a rare -ar verb
+// or an adjective shares (viven, vive), the first conjugation's changed
+// stems (juegan is indicative, piensen subjunctive). An article before a
+// participle is the determiner of a noun (la comida).
+TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* categories;
+    const char* levels;
+  } cases[] = {
+      {"Gracias.", "noun/undefined", "2"},
+      {"Ven.", "verb/imperat", "2"},
+      {"D\xe1melo.", "verb/imperat", "2"},
+      {"Ven, Ana.", "verb/imperat noun/undefined", "2 2"},
+      {"La comida est\xe1 fr\xed" "a.", "det/undefined noun/past_part aux/estar adj/undefined", "-1 1 0 2"},
+      {"Yo veo la casa.", "pro/subj verb/indic det/undefined noun/undefined", "1 1 -1 2"},
+      {"Ayer vimos el mar.", "adv/undefined verb/indic det/def noun/undefined", "1 1 -1 2"},
+      {"Nosotros comimos pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Bebimos agua.", "verb/indic noun/undefined", "1 2"},
+      {"Vivimos aqu\xed.", "verb/indic adv/undefined", "1 2"},
+      {"Ellos viven aqu\xed.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"\xc9l vive aqu\xed.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"Se queda en casa.", "pro/obj verb/indic prep/short noun/undefined", "-1 1 -1 2"},
+      {"T\xfa hablaste con Ana.", "pro/subj verb/indic prep/short pro/prop_name", "1 1 -1 2"},
+      {"Ellos comieron pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Yo tengo pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Yo salgo hoy.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"Los ni\xf1os juegan en el parque.", "det/undefined noun/undefined verb/indic prep/short det/def noun/undefined",
+       "-1 1 1 -1 -1 2"},
+      {"Ella cuenta dinero.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
+  };
+  for (const auto& c : cases) {
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.categories, c.categories) << c.text;
+    EXPECT_EQ(s.levels, c.levels) << c.text;
+  }
+  // The one-word phrase after a comma; in Mexican the comma does not end
+  // the major phrase, and the word is read in its sentence.
+  EXPECT_EQ(fresh_sentence("Ana, ven.").categories, "noun/undefined noun/undefined");
+  dialect_ = esmx61::kDialect;
+  EXPECT_EQ(fresh_sentence("Ana, ven.").categories, "noun/undefined verb/indic");
+  EXPECT_EQ(fresh_sentence("Gracias.").categories, "noun/undefined");
+  EXPECT_EQ(fresh_sentence("Ven.").categories, "verb/imperat");
+}
+
 // Number words and ordinals agree with the noun after them.
 TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
   expect_sentences({
