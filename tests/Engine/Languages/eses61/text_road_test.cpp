@@ -526,13 +526,16 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
 
 // Ordinary sentences, each word's category and stress level. A sentence
 // of one word is one major phrase: an imperative there is the verb, any
-// other word a noun; a one-word phrase after a comma is a noun too (in
+// other content word a noun; a one-word phrase after a comma is a noun
+// too (in
 // Castilian, where the comma ends the major phrase). Verb forms of each
 // conjugation are verbs, whatever their stem spells in another class: the
 // -er preterite (comimos), ver (veo), -ir forms on a stem a rare -ar verb
 // or an adjective shares (viven, vive), the first conjugation's changed
-// stems (juegan is indicative, piensen subjunctive). An article before a
-// participle is the determiner of a noun (la comida).
+// stems (juegan is indicative, piensen subjunctive), whose nouns (la
+// cuenta) are left to the passes. An article before a participle is the
+// determiner of a noun (la comida). The accented si, yes, is the stressed
+// adverb.
 TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
   const struct {
     const char* text;  // Windows-1252
@@ -558,7 +561,11 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"Yo salgo hoy.", "pro/subj verb/indic adv/undefined", "1 1 2"},
       {"Los ni\xf1os juegan en el parque.", "det/undefined noun/undefined verb/indic prep/short det/def noun/undefined",
        "-1 1 1 -1 -1 2"},
-      {"Ella cuenta dinero.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Ella cuenta dinero.", "pro/subj verb/undefined noun/undefined", "1 1 2"},
+      {"Pedimos la cuenta.", "verb/indic det/undefined noun/undefined", "1 -1 2"},
+      {"Le\xed" "mos un libro.", "verb/indic det/indef noun/undefined", "1 -1 2"},
+      {"Creo que s\xed.", "verb/indic conj/subord adv/undefined", "1 -1 2"},
+      {"S\xed.", "adv/undefined", "2"},
       {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
   };
   for (const auto& c : cases) {
