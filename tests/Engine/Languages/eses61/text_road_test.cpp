@@ -524,10 +524,9 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
   EXPECT_GE(share, recorded - 1.0) << misses;
 }
 
-// Ordinary sentences, each word's category and stress level. A sentence
-// of one word is one major phrase: an imperative there is the verb, any
-// other content word a noun; a one-word phrase after a comma is a noun
-// too (in
+// Ordinary sentences, each word's category and stress level. A sentence of
+// one word is one major phrase: an imperative there is the verb, any other
+// content word a noun; a one-word phrase after a comma is a noun too (in
 // Castilian, where the comma ends the major phrase). Verb forms of each
 // conjugation are verbs, whatever their stem spells in another class: the
 // -er preterite (comimos), ver (veo), -ir forms on a stem a rare -ar verb
