@@ -458,7 +458,7 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
   SetUp();
   const std::vector<Sentence> two = read("Vino Juan. Pedro se fue.");
   ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0].categories, "noun/undefined pro/prop_name");
+  EXPECT_EQ(two[0].categories, "verb/undefined pro/prop_name");
   EXPECT_EQ(two[1].categories, "noun/undefined pro/obj verb/indic");
 }
 
@@ -565,6 +565,16 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"Le\xed" "mos un libro.", "verb/indic det/indef noun/undefined", "1 -1 2"},
       {"Creo que s\xed.", "verb/indic conj/subord adv/undefined", "1 -1 2"},
       {"S\xed.", "adv/undefined", "2"},
+      // The irregular verbs' forms a noun shares are left to the passes (el
+      // vino, la sala); the preterites of pedir and leer, dar, and a
+      // subjunctive that only looks like an adjective in -able.
+      {"Ella pidi\xf3 pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Ellos leyeron mucho.", "pro/subj verb/indic undef/mucho", "1 1 2"},
+      {"Me das pan.", "pro/obj verb/indic noun/undefined", "-1 1 2"},
+      {"Me pones triste.", "pro/obj verb/indic adj/undefined", "-1 1 2"},
+      {"El vino es bueno.", "det/def noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
+      {"La sala es grande.", "det/undefined noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
+      {"Que hable Ana.", "conj/subord verb/subjunct pro/prop_name", "-1 1 2"},
       {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
   };
   for (const auto& c : cases) {
