@@ -98,7 +98,7 @@ def diphthongs(stem):
             yield stem[:i] + d + stem[i + 1 :]
 
 
-def grow(lemmas, common):
+def grow(lemmas, common, common_lemmas):
     v = verbs(lemmas)
     all_forms = set()
     for forms in lemmas.values():
@@ -159,12 +159,12 @@ def grow(lemmas, common):
     rare_forms = set()
     for c in v:
         for lemma in v[c]:
-            if lemma[:-2] not in common:
+            if lemma[:-2] not in common and lemma not in common_lemmas:
                 rare_forms |= lemmas[lemma]
     common_forms = set()
     for c in v:
         for lemma in v[c]:
-            if lemma[:-2] in common:
+            if lemma[:-2] in common or lemma in common_lemmas:
                 common_forms |= lemmas[lemma]
     for word, forms in lemmas.items():
         if word in verb_lemmas or len(forms) == 1:
@@ -196,6 +196,15 @@ SETS = {
 # first or which tells more (primer- is an ordinal stem, not a plain
 # adjective stem).
 LEFT_TO = {71: 69}
+# The hand-written stems of the irregular verbs, and those before the
+# participle -ído (traer, caer), with the ending of their infinitive.
+IRREGULAR_STEMS = (
+    ("verb_endings.data", "verbs.irregular_er_stems", "er"),
+    ("verb_endings.data", "verbs.irregular_ir_stems", "ir"),
+    ("verbs.data", "verbs.ir_ido_stems", "er"),
+)
+# The stem sets of the conjugations tried after the first.
+SHADOWED_BY_AR = (90, 94)
 # Sets checked against the list only: a stem set's members must begin a
 # form; a word set's must be forms.
 CHECKED = {
@@ -253,13 +262,31 @@ def main():
     common = set()
     for number in (83, 90, 94):
         common |= set(hand_members(path_of(SETS[number][0]), SETS[number][1]))
-    grown, forms = grow(lemmas, common)
+    # The irregular verbs are common verbs too (hacer, salir, decir,
+    # traer): a noun spelled as one of their forms (haces, dije, vino) is
+    # left to the passes, not made a word never a verb. They are named
+    # with their conjugation: salar is no common verb for salir's stem.
+    common_lemmas = set()
+    for name, set_name, ending in IRREGULAR_STEMS:
+        common_lemmas |= {m + ending for m in hand_members(path_of(name), set_name)}
+    grown, forms = grow(lemmas, common, common_lemmas)
     prefixes = set()
     for f in forms:
         for k in range(1, len(f)):
             prefixes.add(f[:k])
     for number, other in LEFT_TO.items():
         grown[number] -= {m for m in hand_members(path_of(CHECKED[other][0]), CHECKED[other][1])}
+    # The first conjugation is tried first, so a rare -ar verb of the list
+    # would take the forms of a common -er or -ir verb of the same stem
+    # (vivar, viven; vendar, venden): only a hand-written -ar stem stands
+    # before the hand-written stems of the other two.
+    for number in SHADOWED_BY_AR:
+        grown[83] -= set(hand_members(path_of(SETS[number][0]), SETS[number][1]))
+    # The adjective test comes before the verbs', and a stem of o and a
+    # takes e as well: a list adjective on a common verb's stem (vivo,
+    # quedo) would take the verb's forms (vive, queda). Only a
+    # hand-written adjective stem stands before a hand-written verb stem.
+    grown[71] -= common
     for number, (name, set_name) in sorted(SETS.items()):
         path = path_of(name)
         hand = hand_members(path, set_name) if args.check else rewrite(path, set_name, grown[number])

@@ -150,13 +150,20 @@ bool verb_matches_prep(rvm::Rule& r, const MatchesPrepUses& u, PtrVar start, Ptr
   return false;
 }
 
-#define PAST_PART_READING_USES(X) NOUN_VERB_VALUES(X)
+#define PAST_PART_READING_USES(X)             \
+  NOUN_VERB_VALUES(X)                         \
+  X(Value, undef, "word.category=undef")      \
+  X(Field, stress_level, "word.stress_level")
 RVM_USES(PastPartReadingUses, PAST_PART_READING_USES);
 
 // After an auxiliary, a participle (ha comido); after an agreeing
 // determiner, a noun (la comida); after an agreeing noun, an adjective
 // (la casa pintada); in the last pass an adjective before a verb, else a
-// participle.
+// participle. An article form the passes have not settled yet (la, los)
+// that agrees is taken as the determiner it must be: a clitic pronoun
+// never stands before a bare participle, and the article waits for its
+// next word to be decided, so neither would settle the other and both
+// fell to their defaults (la as a pronoun, comida as a participle).
 bool disambig_past_part(rvm::Rule& r, const PastPartReadingUses& u, PtrVar start, PtrVar end) {
   r.clear_fence();
   const IntVar gender = r.int_local(), number = r.int_local();
@@ -171,7 +178,9 @@ bool disambig_past_part(rvm::Rule& r, const PastPartReadingUses& u, PtrVar start
   };
   auto participle = [&] { return r.mark(u.verb, start, end) && r.mark(u.nonapp, start, end) && r.mark(u.na, start, end); };
   if (is(prev, u.aux) || is(prev, u.relpro)) return participle();
-  if ((is(prev, u.det) || is(prev, u.al) || is(prev, u.del)) && r.call(u.match, a, b, start, end, gender, number))
+  const bool article = is(prev, u.undef) && r.field(prev, u.stress_level) < 0;
+  if ((is(prev, u.det) || is(prev, u.al) || is(prev, u.del) || article) &&
+      r.call(u.match, a, b, start, end, gender, number))
     return reading(u.noun);
   if ((is(prev, u.noun) || is(prev, u.noun_adj)) && r.call(u.match, a, b, start, end, gender, number))
     return reading(u.adj);

@@ -25,13 +25,13 @@ constexpr char kErEndings[] =
     "verbs.er_10 verbs.er_11 verbs.er_12 verbs.er_13 verbs.er_14 verbs.er_15 verbs.er_16 verbs.er_17 verbs.er_18 "
     "verbs.er_19 verbs.er_20 verbs.er_21 verbs.er_22 verbs.er_23 verbs.er_24 verbs.er_25 verbs.er_26 verbs.er_27 "
     "verbs.er_28 verbs.er_29 verbs.er_30 verbs.er_31 verbs.er_32 verbs.er_33 verbs.er_34 verbs.er_35 verbs.er_36 "
-    "verbs.er_37 verbs.er_38 verbs.er_39 verbs.er_40 verbs.er_41 verbs.er_42";
+    "verbs.er_37 verbs.er_38 verbs.er_39 verbs.er_40 verbs.er_41 verbs.er_42 verbs.er_43 verbs.er_44 verbs.er_45 verbs.er_46";
 constexpr char kIrEndings[] =
     "verbs.ir_01 verbs.ir_02 verbs.ir_03 verbs.ir_04 verbs.ir_05 verbs.ir_06 verbs.ir_07 verbs.ir_08 verbs.ir_09 "
     "verbs.ir_10 verbs.ir_11 verbs.ir_12 verbs.ir_13 verbs.ir_14 verbs.ir_15 verbs.ir_16 verbs.ir_17 verbs.ir_18 "
     "verbs.ir_19 verbs.ir_20 verbs.ir_21 verbs.ir_22 verbs.ir_23 verbs.ir_24 verbs.ir_25 verbs.ir_26 verbs.ir_27 "
     "verbs.ir_28 verbs.ir_29 verbs.ir_30 verbs.ir_31 verbs.ir_32 verbs.ir_33 verbs.ir_34 verbs.ir_35 verbs.ir_36 "
-    "verbs.ir_37 verbs.ir_38 verbs.ir_39 verbs.ir_40 verbs.ir_41 verbs.ir_42";
+    "verbs.ir_37 verbs.ir_38 verbs.ir_39 verbs.ir_40 verbs.ir_41 verbs.ir_42 verbs.ir_43 verbs.ir_44 verbs.ir_45";
 
 // One conjugation's ending table and the rule that tests its stems.
 #define ENDING_USES(X, ending_names, class_name) \
@@ -321,24 +321,30 @@ bool mark_past_part(rvm::Rule& r, const PastPartUses& u, PtrVar start, PtrVar en
 }
 
 constexpr char kIrregularEndings[] =
-    "verbs.irregular_01 verbs.irregular_02 verbs.irregular_03 verbs.irregular_04 verbs.irregular_05 verbs.irregular_06 verbs.irregular_07 verbs.irregular_08 verbs.irregular_09 verbs.irregular_10 verbs.irregular_11 verbs.irregular_12 verbs.irregular_13 verbs.irregular_14 verbs.irregular_15 verbs.irregular_16 verbs.irregular_17 verbs.irregular_18 verbs.irregular_19 verbs.irregular_20 verbs.irregular_21 verbs.irregular_22 verbs.irregular_23 verbs.irregular_24 verbs.irregular_25 verbs.irregular_26 verbs.irregular_27 verbs.irregular_28";
+    "verbs.irregular_01 verbs.irregular_02 verbs.irregular_03 verbs.irregular_04 verbs.irregular_05 verbs.irregular_06 verbs.irregular_07 verbs.irregular_08 verbs.irregular_09 verbs.irregular_10 verbs.irregular_11 verbs.irregular_12 verbs.irregular_13 verbs.irregular_14 verbs.irregular_15 verbs.irregular_16 verbs.irregular_17 verbs.irregular_18 verbs.irregular_19 verbs.irregular_20 verbs.irregular_21 verbs.irregular_22 verbs.irregular_23 verbs.irregular_24 verbs.irregular_25 verbs.irregular_26 verbs.irregular_27 verbs.irregular_28 verbs.irregular_29";
 
-// An irregular verb's conjugation: the shared ending table and the
-// conjugation's stems.
-#define IRREGULAR_USES(X, stem_set)               \
-  X(Streams, fence, "categories.fence")           \
-  X(Stream, inp, "inp")                           \
-  X(Texts, ending, kIrregularEndings)             \
-  X(Text, classes, "verbs.irregular_classes")     \
-  X(Set, stems, stem_set)                         \
-  X(Short, sg, "number_sg")                       \
-  X(Short, pl, "number_pl")                       \
-  X(Short, indicative, "mood_indicative")         \
-  X(Short, conditional, "mood_conditional")       \
+constexpr char kArIrregularEndings[] =
+    "verbs.ar_irregular_01 verbs.ar_irregular_02 verbs.ar_irregular_03 verbs.ar_irregular_04 verbs.ar_irregular_05 verbs.ar_irregular_06 verbs.ar_irregular_07 verbs.ar_irregular_08 verbs.ar_irregular_09 verbs.ar_irregular_10 verbs.ar_irregular_11 verbs.ar_irregular_12 verbs.ar_irregular_13 verbs.ar_irregular_14 verbs.ar_irregular_15 verbs.ar_irregular_16 verbs.ar_irregular_17 verbs.ar_irregular_18 verbs.ar_irregular_19 verbs.ar_irregular_20 verbs.ar_irregular_21";
+
+// An irregular verb's conjugation: its ending table (the second and
+// third conjugations share theirs) and the conjugation's stems.
+#define IRREGULAR_USES(X, endings, classes_name, stem_set) \
+  X(Streams, fence, "categories.fence")                    \
+  X(Stream, inp, "inp")                                    \
+  X(Texts, ending, endings)                                \
+  X(Text, classes, classes_name)                           \
+  X(Set, stems, stem_set)                                  \
+  X(Short, sg, "number_sg")                                \
+  X(Short, pl, "number_pl")                                \
+  X(Short, indicative, "mood_indicative")                  \
+  X(Short, conditional, "mood_conditional")                \
   X(Short, subjunctive, "mood_subjunctive")
-#define AR_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.ado_stems")
-#define ER_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.irregular_er_stems")
-#define IR_IRREGULAR_USES(X) IRREGULAR_USES(X, "verbs.irregular_ir_stems")
+#define AR_IRREGULAR_USES(X) \
+  IRREGULAR_USES(X, kArIrregularEndings, "verbs.ar_irregular_classes", "verbs.ado_stems")
+#define ER_IRREGULAR_USES(X) \
+  IRREGULAR_USES(X, kIrregularEndings, "verbs.irregular_classes", "verbs.irregular_er_stems")
+#define IR_IRREGULAR_USES(X) \
+  IRREGULAR_USES(X, kIrregularEndings, "verbs.irregular_classes", "verbs.irregular_ir_stems")
 RVM_USES(ArIrregularUses, AR_IRREGULAR_USES);
 RVM_USES(ErIrregularUses, ER_IRREGULAR_USES);
 RVM_USES(IrIrregularUses, IR_IRREGULAR_USES);
@@ -388,7 +394,7 @@ bool is_irregular_verb(rvm::Rule& r, const IsIrregularUses& u, PtrVar start, Ptr
   X(Set, pl_conditional, "verbs.ir_pl_conditional") \
   X(Set, sg_subjunctive, "verbs.ir_sg_subjunctive") \
   X(Set, pl_subjunctive, "verbs.ir_pl_subjunctive") \
-  X(Short, sg, "number_sg")                       \
+  X(Short, sg, "number_sg")                                \
   X(Short, pl, "number_pl")                       \
   X(Short, indicative, "mood_indicative")         \
   X(Short, conditional, "mood_conditional")       \

@@ -150,7 +150,10 @@ TEST(Record, TheGlobalsFitTheInstanceAndAnswerToTheirAliases) {
                {"span_lang", "lang_spanish"},      {"castilian_dialect", "cast_dialect_val"},
                {"gn_either", "gender_ambig"},      {"gn_none", "gn_keep"},
                {"mood_indicative", "mood_indic"},  {"empty_mark", "null_mark"},
-               {"chart_start", "chart_start_mark"}};
+               {"chart_start", "chart_start_mark"},
+               // The major phrase's bounds are the phrase driver's, not the
+               // input's sentence end.
+               {"sent_left_word", "major_phrase_start"}, {"sent_last_word", "major_phrase_end"}};
   for (const auto& c : cases) {
     EXPECT_NE(rvm::global_handle(m, c.canonical), -1) << c.canonical;
     EXPECT_EQ(rvm::global_handle(m, c.alias), rvm::global_handle(m, c.canonical)) << c.alias;

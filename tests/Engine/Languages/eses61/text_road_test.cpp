@@ -435,11 +435,11 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
       {"Si Juan fuera rico, comprar\xed" "a una casa.",
        "adv/indef pro/prop_name verb/subjunct adj/undefined verb/condit det/undefined noun/undefined", ""},
       {"Ma\xf1" "ana vamos a la playa.", "noun/undefined verb/ir prep/a det/undefined noun/undefined", ""},
-      {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined adj/undefined prep/a pro/prop_name prep/short pro/prop_name",
+      {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined verb/indic prep/a pro/prop_name prep/short pro/prop_name",
        ""},
       {"Es de Este a Oeste.", "aux/ser prep/de pro/demonst prep/a pro/prop_name", ""},
-      {"Vive en MADRID.", "adj/undefined prep/short noun/undefined", ""},
-      {"\xbf" "D\xf3nde vives?", "adv/interrog adj/undefined", "{wh? H l lb: d\xf3nde vives*}"},
+      {"Vive en MADRID.", "verb/indic prep/short noun/undefined", ""},
+      {"\xbf" "D\xf3nde vives?", "adv/interrog verb/indic", "{wh? H l lb: d\xf3nde vives*}"},
       {"\xbf" "Qui\xe9n es Juan?", "pro/interrog aux/ser pro/prop_name", "{wh? H l lb: qui\xe9n es juan*}"},
       {"\xab" "Ma\xf1" "ana\xbb dijo Ana.", "noun/undefined verb/indic pro/prop_name", ""},
   };
@@ -458,7 +458,7 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
   SetUp();
   const std::vector<Sentence> two = read("Vino Juan. Pedro se fue.");
   ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0].categories, "noun/undefined pro/prop_name");
+  EXPECT_EQ(two[0].categories, "verb/undefined pro/prop_name");
   EXPECT_EQ(two[1].categories, "noun/undefined pro/obj verb/indic");
 }
 
@@ -522,6 +522,73 @@ TEST_F(TextRoad, TheHandMarkedBreaksKeepTheirFigure) {
   if (std::getenv("PV_BREAK_MISSES") != nullptr) std::printf("%s", misses.c_str());
   ASSERT_GE(recorded, 0) << "phrase_break_figures.txt";
   EXPECT_GE(share, recorded - 1.0) << misses;
+}
+
+// Ordinary sentences, each word's category and stress level. A sentence of
+// one word is one major phrase: an imperative there is the verb, any other
+// content word a noun; a one-word phrase after a comma is a noun too (in
+// Castilian, where the comma ends the major phrase). Verb forms of each
+// conjugation are verbs, whatever their stem spells in another class: the
+// -er preterite (comimos), ver (veo), -ir forms on a stem a rare -ar verb
+// or an adjective shares (viven, vive), the first conjugation's changed
+// stems (juegan is indicative, piensen subjunctive), whose nouns (la
+// cuenta) are left to the passes. An article before a participle is the
+// determiner of a noun (la comida). The accented si, yes, is the stressed
+// adverb.
+TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* categories;
+    const char* levels;
+  } cases[] = {
+      {"Gracias.", "noun/undefined", "2"},
+      {"Ven.", "verb/imperat", "2"},
+      {"D\xe1melo.", "verb/imperat", "2"},
+      {"Ven, Ana.", "verb/imperat noun/undefined", "2 2"},
+      {"La comida est\xe1 fr\xed" "a.", "det/undefined noun/past_part aux/estar adj/undefined", "-1 1 0 2"},
+      {"Yo veo la casa.", "pro/subj verb/indic det/undefined noun/undefined", "1 1 -1 2"},
+      {"Ayer vimos el mar.", "adv/undefined verb/indic det/def noun/undefined", "1 1 -1 2"},
+      {"Nosotros comimos pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Bebimos agua.", "verb/indic noun/undefined", "1 2"},
+      {"Vivimos aqu\xed.", "verb/indic adv/undefined", "1 2"},
+      {"Ellos viven aqu\xed.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"\xc9l vive aqu\xed.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"Se queda en casa.", "pro/obj verb/indic prep/short noun/undefined", "-1 1 -1 2"},
+      {"T\xfa hablaste con Ana.", "pro/subj verb/indic prep/short pro/prop_name", "1 1 -1 2"},
+      {"Ellos comieron pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Yo tengo pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Yo salgo hoy.", "pro/subj verb/indic adv/undefined", "1 1 2"},
+      {"Los ni\xf1os juegan en el parque.", "det/undefined noun/undefined verb/indic prep/short det/def noun/undefined",
+       "-1 1 1 -1 -1 2"},
+      {"Ella cuenta dinero.", "pro/subj verb/undefined noun/undefined", "1 1 2"},
+      {"Pedimos la cuenta.", "verb/indic det/undefined noun/undefined", "1 -1 2"},
+      {"Le\xed" "mos un libro.", "verb/indic det/indef noun/undefined", "1 -1 2"},
+      {"Creo que s\xed.", "verb/indic conj/subord adv/undefined", "1 -1 2"},
+      {"S\xed.", "adv/undefined", "2"},
+      // The irregular verbs' forms a noun shares are left to the passes (el
+      // vino, la sala); the preterites of pedir and leer, dar, and a
+      // subjunctive that only looks like an adjective in -able.
+      {"Ella pidi\xf3 pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
+      {"Ellos leyeron mucho.", "pro/subj verb/indic undef/mucho", "1 1 2"},
+      {"Me das pan.", "pro/obj verb/indic noun/undefined", "-1 1 2"},
+      {"Me pones triste.", "pro/obj verb/indic adj/undefined", "-1 1 2"},
+      {"El vino es bueno.", "det/def noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
+      {"La sala es grande.", "det/undefined noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
+      {"Que hable Ana.", "conj/subord verb/subjunct pro/prop_name", "-1 1 2"},
+      {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
+  };
+  for (const auto& c : cases) {
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.categories, c.categories) << c.text;
+    EXPECT_EQ(s.levels, c.levels) << c.text;
+  }
+  // The one-word phrase after a comma; in Mexican the comma does not end
+  // the major phrase, and the word is read in its sentence.
+  EXPECT_EQ(fresh_sentence("Ana, ven.").categories, "noun/undefined noun/undefined");
+  dialect_ = esmx61::kDialect;
+  EXPECT_EQ(fresh_sentence("Ana, ven.").categories, "noun/undefined verb/indic");
+  EXPECT_EQ(fresh_sentence("Gracias.").categories, "noun/undefined");
+  EXPECT_EQ(fresh_sentence("Ven.").categories, "verb/imperat");
 }
 
 // Number words and ordinals agree with the noun after them.
