@@ -394,7 +394,7 @@ bool is_irregular_verb(rvm::Rule& r, const IsIrregularUses& u, PtrVar start, Ptr
   X(Set, pl_conditional, "verbs.ir_pl_conditional") \
   X(Set, sg_subjunctive, "verbs.ir_sg_subjunctive") \
   X(Set, pl_subjunctive, "verbs.ir_pl_subjunctive") \
-  X(Short, sg, "number_sg")                                \
+  X(Short, sg, "number_sg")                       \
   X(Short, pl, "number_pl")                       \
   X(Short, indicative, "mood_indicative")         \
   X(Short, conditional, "mood_conditional")       \
