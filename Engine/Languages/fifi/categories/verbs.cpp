@@ -173,6 +173,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, g7_first, "inflection.g7_first")                                                  \
   X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
   X(Text, g10_end, "inflection.g10_end")                                                    \
+  X(Text, g10_end_front, "inflection.g10_end_front")                                        \
   X(Text, g10_before, "inflection.g10_before")                                              \
   X(Text, g11_last, "inflection.g11_last")                                                  \
   X(Text, g11_end, "inflection.g11_end")                                                    \
@@ -287,8 +288,12 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   if (const int k = one_of(one_of(one_of(n, {&u.a, &u.b}), u.g9_pair), u.g9_pair);
       k >= 0 && letter_name(r, u.inp, w, k) == letter_name(r, u.inp, w, k + 1))
     return move_to(k + 1);
-  // 10. The passive participle's -ttu, or a final u.
-  if (const int k = first_where({one_of(one_of(n, {&u.g10_end}), {&u.g10_before}), one_of(n, {&u.g10_end})}, one_more);
+  // 10. The passive participle's -ttu, -tty, or a final u or y (the
+  // front forms as the back ones: tehty, syöty are participles as
+  // saatu, sanottu are).
+  if (const int k = first_where({one_of(one_of(n, {&u.g10_end, &u.g10_end_front}), {&u.g10_before}),
+                                 one_of(n, {&u.g10_end, &u.g10_end_front})},
+                                one_more);
       k >= 0)
     return move_to(k);
   // 11. Two final vowels.

@@ -484,9 +484,13 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
       {"luin", "verb/non"},           {"luit", "verb/non"},           {"luimme", "verb/non"},  // lukea's past
       {"luivat", "verb/non"},         {"uskonut", "verb/non"},        {"uskoneet", "verb/non"},
-      {"aurattu", "verb/non"},        // a passive participle's -ttu; the front -tty no group reads
-      {"päätetty", "nounadj/non"},    {"tehty", "nounadj/non"},
-      {"saatu", "verb/non"},          {"lintu", "nounadj/non"},       // a noun in -tu no class knows
+      // The passive participle, front as back: -ttu, -tty after the stem's
+      // vowel, a final u or y after a single t; the stem decides.
+      {"aurattu", "verb/non"},        {"kysytty", "verb/non"},        {"saatu", "verb/non"},
+      {"tehty", "verb/non"},          {"syöty", "verb/non"},          {"viety", "verb/non"},
+      {"päätetty", "nounadj/non"},    {"annettu", "nounadj/non"},     // no class knows the passive's e-stems here
+      {"lintu", "nounadj/non"},       {"kyky", "nounadj/non"},        // a noun in -tu, -ky no class knows
+      {"syy", "nounadj/non"},         {"myy", "verb/non"},            // a long yy cut, the stem deciding
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
       {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
@@ -618,7 +622,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
       {"ymmärrä", "verb/non"},   // and rr
-      {"pelätty", "nounadj/non"}, {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
+      {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu, -tty after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
