@@ -465,7 +465,9 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
       {"mennyt", "verb/non"},         {"pystynyt", "verb/non"},       {"liittynyt", "verb/non"},  // and the front -nyt
       {"syönyt", "verb/non"},         {"kysynyt", "verb/non"},
-      {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
+      {"elänyt", "verb/non"},         {"pettynyt", "verb/non"},       {"hermostunut", "verb/non"},  // the classes' stems
+      {"kävellyt", "verb/non"},       {"ajatellut", "verb/non"},      {"hymyillyt", "verb/non"},  // an l-stem's -lut, -lyt
+      {"hullut", "nounadj/non"},      {"palvelut", "nounadj/non"},    {"löylyt", "nounadj/non"},  // a noun's plural: no class's stem
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
@@ -555,6 +557,7 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       {"tekisi", 6, 0},                                                     // not after k: left to the vowel end
       {"sanon", 4, 0},     {"sanovat", 4, 0},  {"sanomme", 4, 0},           // the personal endings
       {"uskoneet", 4, 0},  {"uskonut", 4, 0},  {"annoin", 4, 0},            // and the piece before them
+      {"kävellyt", 5, 0},  {"tullut", 3, 0},                                // an l-stem's participle keeps its l
       {"avat", 1, 0},      {"vat", 2, 0},      // -vat with a letter before it; none: the t alone, tried next
       {"saada", 3, 0},     {"tehdä", 3, 0},    {"huomata", 5, 0},           // the infinitives
       {"nousta", 4, 0},    {"tulla", 3, 0},    {"mennä", 3, 0},
