@@ -466,7 +466,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"mennyt", "verb/non"},         {"pystynyt", "verb/non"},       {"liittynyt", "verb/non"},  // and the front -nyt
       {"syönyt", "verb/non"},         {"kysynyt", "verb/non"},
       {"elänyt", "verb/non"},         {"pettynyt", "verb/non"},       {"hermostunut", "verb/non"},  // the classes' stems
-      {"kävellyt", "verb/non"},       {"ajatellut", "verb/non"},      {"hymyillyt", "verb/non"},  // an l-stem's -lut, -lyt
+      {"kävellyt", "verb/non"},       {"ajatellut", "verb/non"},      {"opiskelleet", "verb/non"},  // an l-stem's -lut, -lyt, -leet
       {"hullut", "nounadj/non"},      {"palvelut", "nounadj/non"},    {"löylyt", "nounadj/non"},  // a noun's plural: no class's stem
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
@@ -493,6 +493,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"päätetty", "nounadj/non"},    {"annettu", "nounadj/non"},     // no class knows the passive's e-stems here
       {"lintu", "nounadj/non"},       {"kyky", "nounadj/non"},        // a noun in -tu, -ky no class knows
       {"syy", "nounadj/non"},         {"myy", "verb/non"},            // a long yy cut, the stem deciding
+      {"pesty", "verb/non"},          {"juostu", "verb/non"},         {"pysäköity", "verb/non"},  // -sta and -oida stems
+      {"päästö", "nounadj/non"},      // a noun of a participle stem's letters
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
       {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
