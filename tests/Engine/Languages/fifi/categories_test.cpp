@@ -297,6 +297,7 @@ TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
       {"emme", "adv/neg", 0},     {"itsellesi", "pro/non", 1},  {"jokaiselle", "pro2/non", 1},  // inflected
       {"missään", "pro2/non", 1},  {"ellen", "conj/subord", 0},  {"kenestä", "wh/non", 0},
       {"joina", "pro/rel", 0},     {"joitten", "pro/rel", 0},   // the relative's essive, its genitive's variant
+      {"enkä", "adv/neg", 0},      {"eivätkä", "adv/neg", 0},   // the negation with its -kä, no noun
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=2");
