@@ -491,7 +491,8 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       // vowel, a final u or y after a single t; the stem decides.
       {"aurattu", "verb/non"},        {"kysytty", "verb/non"},        {"saatu", "verb/non"},
       {"tehty", "verb/non"},          {"syöty", "verb/non"},          {"viety", "verb/non"},
-      {"päätetty", "nounadj/non"},    {"annettu", "nounadj/non"},     // no class knows the passive's e-stems here
+      {"annettu", "verb/non"},        {"käytetty", "verb/non"},       // the passive's weak e-stems
+      {"päätetty", "nounadj/non"},    {"otettu", "nounadj/non"},      {"veden", "nounadj/non"},  // but none a noun has
       {"lintu", "nounadj/non"},       {"kyky", "nounadj/non"},        // a noun in -tu, -ky no class knows
       {"syy", "nounadj/non"},         {"myy", "verb/non"},            // a long yy cut, the stem deciding
       {"pesty", "verb/non"},          {"juostu", "verb/non"},         {"pysäköity", "verb/non"},  // -sta and -oida stems
