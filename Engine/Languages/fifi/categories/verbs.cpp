@@ -269,8 +269,7 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   // the past's i before them (the front -ny- as the back -nu-: mennyt,
   // pystynyt are participles as kaatunut is), or the -lu-, -ly-, -lee-
   // of an l-stem's participle (tullut, kävellyt, opiskelleet), the stem
-  // before it keeping
-  // its l for the -lla verbs' class to read.
+  // before it keeping its l for the -lla verbs' class to read.
   if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
                                  one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
                                 one_more);
