@@ -170,7 +170,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, g6_more_1, "inflection.g6_more_1")                                                \
   X(Text, g6_more_2, "inflection.g6_more_2")                                                \
   X(Text, g6_more_2_front, "inflection.g6_more_2_front")                                    \
-  X(Texts, g6_more_l, "inflection.g6_more_l inflection.g6_more_l_front inflection.g6_more_l_plural") \
+  X(Texts, g6_assimilated, "inflection.g6_assimilated_1..inflection.g6_assimilated_7")       \
   X(Text, g7_first, "inflection.g7_first")                                                  \
   X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
   X(Text, g10_end, "inflection.g10_end")                                                    \
@@ -267,16 +267,21 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
     return move_to(k);
   // 6. The personal endings, with the participles' -nee-, -nu-, -ny- or
   // the past's i before them (the front -ny- as the back -nu-: mennyt,
-  // pystynyt are participles as kaatunut is), or the -lu-, -ly-, -lee-
-  // of an l-stem's participle (tullut, kävellyt, opiskelleet), the stem
-  // before it keeping its l for the -lla verbs' class to read.
+  // pystynyt are participles as kaatunut is), or the participle's n made
+  // the l, s or r of the stem before it (tullut, kävellyt, opiskelleet;
+  // noussut, päässyt; purrut), the stem keeping its own for its class to
+  // read.
   if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
                                  one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
                                 one_more);
       k >= 0) {
-    for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front, &u.g6_more_l[0], &u.g6_more_l[1],
-                          &u.g6_more_l[2]})
+    for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front})
       if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
+    // The assimilated n doubles the stem's consonant: as|ut, palve|lut
+    // have no such pair.
+    for (const Text& t : u.g6_assimilated)
+      if (const int m = one_of(k, {&t}); m >= 1 && letter_name(r, u.inp, w, m - 1) == letter_name(r, u.inp, w, m))
+        return move_to(m);
     return move_to(k);
   }
   // 7. The infinitive's -da after a vowel, a glide or h.

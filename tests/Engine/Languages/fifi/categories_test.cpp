@@ -466,9 +466,12 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
       {"mennyt", "verb/non"},         {"pystynyt", "verb/non"},       {"liittynyt", "verb/non"},  // and the front -nyt
       {"syönyt", "verb/non"},         {"kysynyt", "verb/non"},
-      {"elänyt", "verb/non"},         {"pettynyt", "verb/non"},       {"hermostunut", "verb/non"},  // the classes' stems
+      {"elänyt", "verb/non"},         {"pettynyt", "verb/non"},       {"muodostunut", "verb/non"},  // the classes' stems
       {"kävellyt", "verb/non"},       {"ajatellut", "verb/non"},      {"opiskelleet", "verb/non"},  // an l-stem's -lut, -lyt, -leet
+      {"noussut", "verb/non"},        {"päässyt", "verb/non"},        {"esseen", "nounadj/non"},  // an s-stem's -sut, -syt
+      {"purrut", "verb/non"},         // an r-stem's -rut
       {"hullut", "nounadj/non"},      {"palvelut", "nounadj/non"},    {"löylyt", "nounadj/non"},  // a noun's plural: no class's stem
+      {"possut", "nounadj/non"},      {"tuoreet", "nounadj/non"},
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
