@@ -170,9 +170,11 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, g6_more_1, "inflection.g6_more_1")                                                \
   X(Text, g6_more_2, "inflection.g6_more_2")                                                \
   X(Text, g6_more_2_front, "inflection.g6_more_2_front")                                    \
+  X(Texts, g6_assimilated, "inflection.g6_assimilated_1..inflection.g6_assimilated_7")       \
   X(Text, g7_first, "inflection.g7_first")                                                  \
   X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
   X(Text, g10_end, "inflection.g10_end")                                                    \
+  X(Text, g10_end_front, "inflection.g10_end_front")                                        \
   X(Text, g10_before, "inflection.g10_before")                                              \
   X(Text, g11_last, "inflection.g11_last")                                                  \
   X(Text, g11_end, "inflection.g11_end")                                                    \
@@ -265,13 +267,21 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
     return move_to(k);
   // 6. The personal endings, with the participles' -nee-, -nu-, -ny- or
   // the past's i before them (the front -ny- as the back -nu-: mennyt,
-  // pystynyt are participles as tullut, kaatunut are).
+  // pystynyt are participles as kaatunut is), or the participle's n made
+  // the l, s or r of the stem before it (tullut, kävellyt, opiskelleet;
+  // noussut, päässyt; purrut), the stem keeping its own for its class to
+  // read.
   if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
                                  one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
                                 one_more);
       k >= 0) {
     for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front})
       if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
+    // The assimilated n doubles the stem's consonant: as|ut, palve|lut
+    // have no such pair.
+    for (const Text& t : u.g6_assimilated)
+      if (const int m = one_of(k, {&t}); m >= 1 && letter_name(r, u.inp, w, m - 1) == letter_name(r, u.inp, w, m))
+        return move_to(m);
     return move_to(k);
   }
   // 7. The infinitive's -da after a vowel, a glide or h.
@@ -287,8 +297,12 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   if (const int k = one_of(one_of(one_of(n, {&u.a, &u.b}), u.g9_pair), u.g9_pair);
       k >= 0 && letter_name(r, u.inp, w, k) == letter_name(r, u.inp, w, k + 1))
     return move_to(k + 1);
-  // 10. The passive participle's -ttu, or a final u.
-  if (const int k = first_where({one_of(one_of(n, {&u.g10_end}), {&u.g10_before}), one_of(n, {&u.g10_end})}, one_more);
+  // 10. The passive participle's -ttu, -tty, or a final u or y (the
+  // front forms as the back ones: tehty, syöty are participles as
+  // saatu, sanottu are).
+  if (const int k = first_where({one_of(one_of(n, {&u.g10_end, &u.g10_end_front}), {&u.g10_before}),
+                                 one_of(n, {&u.g10_end, &u.g10_end_front})},
+                                one_more);
       k >= 0)
     return move_to(k);
   // 11. Two final vowels.

@@ -297,6 +297,7 @@ TEST_F(Categories, FunctionWordsTakeTheirSetsMarks) {
       {"emme", "adv/neg", 0},     {"itsellesi", "pro/non", 1},  {"jokaiselle", "pro2/non", 1},  // inflected
       {"missään", "pro2/non", 1},  {"ellen", "conj/subord", 0},  {"kenestä", "wh/non", 0},
       {"joina", "pro/rel", 0},     {"joitten", "pro/rel", 0},   // the relative's essive, its genitive's variant
+      {"enkä", "adv/neg", 0},      {"eivätkä", "adv/neg", 0},   // the negation with its -kä, no noun
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=2");
@@ -465,7 +466,12 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
       {"mennyt", "verb/non"},         {"pystynyt", "verb/non"},       {"liittynyt", "verb/non"},  // and the front -nyt
       {"syönyt", "verb/non"},         {"kysynyt", "verb/non"},
-      {"hullut", "nounadj/non"},      // an adjective's plural, no -llut participle
+      {"elänyt", "verb/non"},         {"pettynyt", "verb/non"},       {"muodostunut", "verb/non"},  // the classes' stems
+      {"kävellyt", "verb/non"},       {"ajatellut", "verb/non"},      {"opiskelleet", "verb/non"},  // an l-stem's -lut, -lyt, -leet
+      {"noussut", "verb/non"},        {"päässyt", "verb/non"},        {"esseen", "nounadj/non"},  // an s-stem's -sut, -syt
+      {"purrut", "verb/non"},         // an r-stem's -rut
+      {"hullut", "nounadj/non"},      {"palvelut", "nounadj/non"},    {"löylyt", "nounadj/non"},  // a noun's plural: no class's stem
+      {"possut", "nounadj/non"},      {"tuoreet", "nounadj/non"},
       {"keinuivat", "verb/non"},      {"käyttäytyi", "verb/non"},     {"puhalsi", "verb/non"},
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
@@ -484,9 +490,16 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"raatuttu", "nounadj/non"},    // johtua asked of every stem the -tu- tests cut, and refusing
       {"luin", "verb/non"},           {"luit", "verb/non"},           {"luimme", "verb/non"},  // lukea's past
       {"luivat", "verb/non"},         {"uskonut", "verb/non"},        {"uskoneet", "verb/non"},
-      {"aurattu", "verb/non"},        // a passive participle's -ttu; the front -tty no group reads
-      {"päätetty", "nounadj/non"},    {"tehty", "nounadj/non"},
-      {"saatu", "verb/non"},          {"lintu", "nounadj/non"},       // a noun in -tu no class knows
+      // The passive participle, front as back: -ttu, -tty after the stem's
+      // vowel, a final u or y after a single t; the stem decides.
+      {"aurattu", "verb/non"},        {"kysytty", "verb/non"},        {"saatu", "verb/non"},
+      {"tehty", "verb/non"},          {"syöty", "verb/non"},          {"viety", "verb/non"},
+      {"annettu", "verb/non"},        {"käytetty", "verb/non"},       // the passive's weak e-stems
+      {"päätetty", "nounadj/non"},    {"otettu", "nounadj/non"},      {"veden", "nounadj/non"},  // but none a noun has
+      {"lintu", "nounadj/non"},       {"kyky", "nounadj/non"},        // a noun in -tu, -ky no class knows
+      {"syy", "nounadj/non"},         {"myy", "verb/non"},            // a long yy cut, the stem deciding
+      {"pesty", "verb/non"},          {"juostu", "verb/non"},         {"pysäköity", "verb/non"},  // -sta and -oida stems
+      {"päästö", "nounadj/non"},      // a noun of a participle stem's letters
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
       {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
@@ -551,6 +564,7 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       {"tekisi", 6, 0},                                                     // not after k: left to the vowel end
       {"sanon", 4, 0},     {"sanovat", 4, 0},  {"sanomme", 4, 0},           // the personal endings
       {"uskoneet", 4, 0},  {"uskonut", 4, 0},  {"annoin", 4, 0},            // and the piece before them
+      {"kävellyt", 5, 0},  {"tullut", 3, 0},                                // an l-stem's participle keeps its l
       {"avat", 1, 0},      {"vat", 2, 0},      // -vat with a letter before it; none: the t alone, tried next
       {"saada", 3, 0},     {"tehdä", 3, 0},    {"huomata", 5, 0},           // the infinitives
       {"nousta", 4, 0},    {"tulla", 3, 0},    {"mennä", 3, 0},
@@ -618,7 +632,7 @@ TEST_F(Categories, TheAntaaAndHuomataPatterns) {
       {"tekemää", "verb/non"},   {"ohjelmaa", "nounadj/non"},                           // the agent participle's -maa
       {"tallennan", "verb/non"}, {"tallenna", "verb/non"},  {"kanna", "verb/non"},      // the weak grade's nn
       {"ymmärrä", "verb/non"},   // and rr
-      {"pelätty", "nounadj/non"}, {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu after the stem
+      {"pelätty", "verb/non"},   {"huomattu", "verb/non"},  {"tuomattu", "nounadj/non"},  // huomata: -ttu, -tty after the stem
       {"lisää", "verb/non"},     {"huomaa", "verb/non"},    {"levätä", "verb/non"},
       {"huomasivat", "verb/non"}, {"tapasimme", "verb/non"}, {"tuomasivat", "nounadj/non"},  // the past's s, the plural's i
       {"huomaisi", "verb/non"},  {"haluaisi", "verb/non"},  {"hyppäisi", "verb/non"},   // the conditional
