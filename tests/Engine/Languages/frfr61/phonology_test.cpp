@@ -767,6 +767,28 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
   }
 }
 
+// tandis says its s before que and before qu'il(s), whole or as the
+// proclitic split leaves it; not before another word (the category
+// dictionary gave it fixed phones without the s, which the homograph
+// reading never overrode).
+TEST_F(FrenchPhonology, TandisSaysItsSBeforeQue) {
+  const struct {
+    const char* text;
+    const char* tandis;
+  } cases[] = {{"il lit tandis que je dors", "t a~ d i s"},
+               {"tandis qu'il dort", "t a~ d i s"},
+               {"tandis qu'ils dorment", "t a~ d i s"},
+               {"tandis qu'elle dort", "t a~ d i"},
+               {"il lit tandis", "t a~ d i"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    std::string got = "(no tandis)";
+    for (size_t i = 0; i < words.size(); ++i)
+      if (words[i].rfind("t a~ d i", 0) == 0) got = words[i];
+    EXPECT_EQ(got, c.tandis) << c.text;
+  }
+}
+
 // The Canadian category dictionary's après ends in a liaison z, said
 // before a vowel and dropped before a consonant; depuis has none. The
 // Canadian first names in -ent keep their nasal vowel and link to nothing.
