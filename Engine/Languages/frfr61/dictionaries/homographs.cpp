@@ -21,7 +21,7 @@ using Text = rvm::use::Text;
 #define FRANCE_HOMOG_ACTIONS(A, X) \
   A(X, poele) A(X, tandis) A(X, oeufs) A(X, marc) A(X, agen) A(X, cloud) A(X, ouen) A(X, tropez) A(X, lest)
 #define FRANCE_HOMOG_TEXTS(T, X)                                                                                   \
-  T(X, poele) T(X, tandis_s) T(X, tandis) T(X, tandis_que) T(X, tandis_quil) T(X, tandis_s_letter) T(X, oeufs_pl)  \
+  T(X, poele) T(X, tandis_s) T(X, tandis) T(X, tandis_que) T(X, tandis_quil) T(X, tandis_qu_il) T(X, tandis_s_letter) T(X, oeufs_pl)  \
   T(X, oeufs) T(X, oeufs_douze) T(X, marc_name) T(X, marc) T(X, agen) T(X, agen_name) T(X, agen_other) T(X, cloud) \
   T(X, cloud_d) T(X, ouen_saint) T(X, ouen) T(X, tropez) T(X, tropez_saint) T(X, tropez_other) T(X, lest)          \
   T(X, lest_de_navire) T(X, lest_du_bord)
@@ -39,8 +39,11 @@ bool branch(rvm::Rule& r, const FrenHomogWordsUses& u, const Homograph& h, int32
   const uint32_t own = h.own(), prev = h.prev(), next = h.next();
   if (code == u.a_poele) return !h.own_dialect() || h.insert(u.poele);
   if (code == u.a_tandis) {
-    const bool que = h.word_begins(next, {&u.tandis_que}, true) || h.word_begins(next, {&u.tandis_quil}, true) ||
-                     h.word_begins(next, {&u.tandis_quil, &u.tandis_s_letter}, true);
+    // qu'il is read whole and as the proclitic split leaves it (qu' a word
+    // of its own), so that a sentence says the s as the word alone does.
+    bool que = h.word_begins(next, {&u.tandis_que}, true);
+    for (const auto* quil : {&u.tandis_quil, &u.tandis_qu_il})
+      que = que || h.word_begins(next, {quil}, true) || h.word_begins(next, {quil, &u.tandis_s_letter}, true);
     return h.insert(que ? u.tandis_s : u.tandis);
   }
   if (code == u.a_oeufs)

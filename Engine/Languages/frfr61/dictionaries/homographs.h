@@ -35,7 +35,7 @@ using Text = rvm::use::Text;
   T(X, est_n) T(X, est_t) T(X, fils_thread) T(X, fils_son) T(X, os) T(X, os_un) T(X, couvent_noun)                  \
   T(X, couvent_verb) T(X, huit) T(X, huit_t) T(X, jean_name) T(X, jean) T(X, lis) T(X, lis_blanc) T(X, sens_verb)   \
   T(X, sens) T(X, bis) T(X, bis_verb) T(X, temps) T(X, temps_a) T(X, temps_perdus) T(X, plus) T(X, plus_non)        \
-  T(X, plus_au_dela) T(X, plus_pause) T(X, convient_pl) T(X, convient_sg) T(X, convient_il) T(X, convient_elle)     \
+  T(X, plus_en_plus) T(X, plus_pause) T(X, convient_pl) T(X, convient_sg) T(X, convient_il) T(X, convient_elle)     \
   T(X, convient_on) T(X, convient_ne) T(X, gers) T(X, bus_verb) T(X, bus) T(X, six) T(X, content_verb)              \
   T(X, content) T(X, resident_verb) T(X, resident) T(X, messieurs) T(X, cours)
 #define HOMOG_TEXT_USE(X, name) X(Text, name, "homog." #name)
@@ -161,7 +161,7 @@ bool plus(rvm::Rule& r, const U& u, const Homograph<U>& h) {
     if (h.tagged(next, u.c2_de) && !h.tagged(next, u.pl))
       return h.tagged(prev, u.c2_def) && h.tagged(prev, u.art) ? h.append(u.ending) : true;
     if (h.tagged(prev, u.c2_be)) return h.liaison(u.liaison_z);
-    if (h.word_is(next, u.plus_au_dela)) return h.liaison(u.liaison_z);
+    if (h.word_begins(next, {&u.plus_en_plus}, true)) return h.liaison(u.liaison_z);
     return h.append(u.ending);
   }
   if (h.tagged(next, u.que)) return h.append(u.ending);

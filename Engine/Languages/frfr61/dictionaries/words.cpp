@@ -1,7 +1,8 @@
 // The word dictionary (5) and the proper-name dictionary (9): whole words
 // the letter rules cannot read, each entry naming an action whose phones
 // (and liaison consonant) replace the letters' reading. fait reads the
-// word after it: before avéré and exprès its t is said. A proper name is marked a singular proper noun, and a
+// word after it: before avéré and exprès its t is said, before a hyphen it
+// is left for liaison. A proper name is marked a singular proper noun, and a
 // name's liaison z goes before a hyphen and a capital (Charles-Henri), where
 // it is never said.
 #include "Engine/Languages/frfr61/dictionaries/dictionaries.h"
@@ -37,6 +38,7 @@ enum class Liaison : uint8_t { none, z, t, n, g };
   X(Text, fait_next5, "words.fait.next5")               \
   X(Text, fait_next6, "words.fait.next6")               \
   X(Streams, fait_boundary, "words.fait.boundary")      \
+  X(Text, fait_hyphen, "words.fait.hyphen")             \
   FRFR61_WORDS(FREN_WORD_ACTION_USE, X)
 RVM_USES(FrenWordsUses, FREN_WORDS_USES);
 
@@ -75,7 +77,11 @@ const rvm::use::Text* consonant_of(const FrenWordsUses& u, Liaison l) {
 
 // fait: the letters of the word after it (at its start, then ending at a
 // boundary of the listed stream) are one of the two words its t is said
-// before; otherwise, and when no word follows, its t is silent.
+// before; otherwise, and when no word follows, its t is silent. Before a
+// hyphen (fait-il, fait-elle, fait-on: the subject put after the verb) it
+// keeps a liaison t, which the liaison rules say before the pronoun as
+// they do the t of every other inverted verb; without it the question was
+// said "fè-il".
 bool fait(rvm::Rule& r, const FrenWordsUses& u, const PtrVar& left, const PtrVar& right) {
   const bool joined = r.test([&] {
     const PtrVar at = r.ptr_local(right.get());
@@ -86,7 +92,13 @@ bool fait(rvm::Rule& r, const FrenWordsUses& u, const PtrVar& left, const PtrVar
     };
     return unit(u.fait_next5) || unit(u.fait_next6);
   });
-  return r.insert(joined ? u.fait_joined : u.fait_alone, left, right);
+  if (!r.insert(joined ? u.fait_joined : u.fait_alone, left, right)) return false;
+  if (joined) return true;
+  const bool inverted = r.test([&] {
+    const PtrVar at = r.ptr_local(right.get());
+    return r.scan(at, u.inp, rvm::rightwards) && r.text(u.fait_hyphen);
+  });
+  return !inverted || append_liaison(r, u, u.liaison_t, right);
 }
 
 bool fren_words(rvm::Rule& r, const FrenWordsUses& u, PtrVar left, PtrVar right) {

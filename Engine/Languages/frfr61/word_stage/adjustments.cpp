@@ -29,6 +29,14 @@ struct Around {
     if (at == 0 || r.boundary_over_marks(at, phone, morph)) return 0;
     return r.next_token(at, phone);
   }
+  // The vowel the walk hands over, right of its mark: the root's own phone
+  // even at the root's start, where the morph boundary stands at the mark
+  // (read through phone_right, ion and huile lost their first vowel to
+  // that boundary and never glided).
+  uint32_t own_vowel(uint32_t mark) const {
+    const uint32_t at = r.context(mark, phone);
+    return at == 0 ? 0 : r.next_token(at, phone);
+  }
   uint32_t before_of(uint32_t t) const { return t == 0 ? 0 : phone_left(rvm::tok_left(t)); }
   uint32_t after_of(uint32_t t) const { return t == 0 ? 0 : phone_right(rvm::tok_right(t)); }
   std::vector<int> letters_left(uint32_t mark, int n) const { return word_stage::letters_left(r, inp, mark, n); }
@@ -105,7 +113,7 @@ RVM_USES(OeDeletionUses, OE_DELETION_USES);
 // word beginnings that keep it.
 bool word_medial_oe_deletion(rvm::Rule& r, const OeDeletionUses& u, PtrVar before, PtrVar after) {
   const Around a{r, u.phone, u.inp, u.morph};
-  const uint32_t v = a.phone_right(before.get());
+  const uint32_t v = a.own_vowel(before.get());
   if (!named(r, v, u.oe)) return false;
   if (!spell(a.letters_left(after.get(), 1), u.e_letter)) return false;
   const uint32_t l1 = a.before_of(v), l2 = a.before_of(l1);
@@ -209,7 +217,7 @@ RVM_USES(MidVowelAlternationsUses, MID_VOWEL_ALTERNATIONS_USES);
 // before z (pot, rose).
 bool mid_vowel_alternations(rvm::Rule& r, const MidVowelAlternationsUses& u, PtrVar before, PtrVar after) {
   const Around a{r, u.phone, u.inp, u.morph};
-  const uint32_t v = a.phone_right(before.get());
+  const uint32_t v = a.own_vowel(before.get());
   if (v == 0 || !r.token_is(v, u.mid) || r.token_is(v, u.nasalized)) return false;
   auto replace = [&](const Text& by) {
     r.insert(by, before, after);
@@ -286,7 +294,7 @@ RVM_USES(HighVowelGlidingUses, HIGH_VOWEL_GLIDING_USES);
 // y glides only before a close vowel (bruit, not cruel), and u stays.
 bool high_vowel_gliding(rvm::Rule& r, const HighVowelGlidingUses& u, PtrVar before, PtrVar after) {
   const Around a{r, u.phone, u.inp, u.morph};
-  const uint32_t v = a.phone_right(before.get());
+  const uint32_t v = a.own_vowel(before.get());
   const bool vowel_i = named(r, v, u.high_1), vowel_y = !vowel_i && named(r, v, u.high_2);
   const bool vowel_u = !vowel_i && !vowel_y && named(r, v, u.high_3);
   if (!vowel_i && !vowel_y && !vowel_u) return false;

@@ -164,7 +164,10 @@ TEST_F(FrenchDictionaries, HomographWordsInTheirContexts) {
       {"fren_homog_words", "plus de/prep:de", 0, "p l y"},
       {"fren_homog_words", "le/art:def plus de/prep:de", 1, "p l y s"},
       {"fren_homog_words", "est/verb:be plus à/prep", 1, "p l y z+"},
-      {"fren_homog_words", "plus au-delà/prep", 0, "p l y z+"},
+      // Before en its s is said, but in de plus en plus, where it links
+      // (the words after it read across the blank between them).
+      {"fren_homog_words", "de/prep:de plus en/prep:en plus", 1, "p l y z+"},
+      {"fren_homog_words", "plus en/prep:en France", 0, "p l y s"},
       {"fren_homog_words", "plus après/prep", 0, "p l y s"},
       {"fren_homog_words", "plus que/conj:0:que", 0, "p l y s"},
       {"fren_homog_words", "plus", 0, "p l y z+"},

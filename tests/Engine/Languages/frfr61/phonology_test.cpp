@@ -160,6 +160,24 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
     run_pass();
     return word_phones();
   }
+  // fait, a word of the word dictionary, keeps a t for liaison before the
+  // hyphen of an inversion, said before the pronoun; elsewhere its t stays
+  // silent but before the two words that say it (un fait avéré). (Before
+  // il, where the Canadian t is affricated, it is measured in the liaison
+  // tables.)
+  void fait_links_in_an_inversion() {
+    const struct {
+      const char* text;
+      size_t word;
+      const char* said;
+    } cases[] = {{"que fait-elle", 1, "f E t"}, {"fait-on la fête", 0, "f E t"}, {"il fait un gâteau", 1, "f E"},
+                 {"le fait est là", 1, "f E"},  {"un fait avéré", 1, "f E t"}};
+    for (const auto& c : cases) {
+      const std::vector<std::string> words = spoken(c.text);
+      ASSERT_GT(words.size(), c.word) << c.text;
+      EXPECT_EQ(words[c.word], c.said) << c.text;
+    }
+  }
   // The words whose plural or adverb links before a vowel, in the
   // category dictionary of one program and the word stage of the other:
   // the first word's last phone before a vowel and before a consonant or
@@ -733,6 +751,8 @@ double PhonologyOf<Program>::liaison_share(const char* program, const std::strin
   return strict.share();
 }
 
+TEST_F(FrenchPhonology, FaitLinksInAnInversion) { fait_links_in_an_inversion(); }
+TEST_F(CanadianPhonology, FaitLinksInAnInversion) { fait_links_in_an_inversion(); }
 TEST_F(FrenchPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(CanadianPhonology, DeterminersAndAdverbsLinkBeforeAVowel) { determiners_and_adverbs_link(); }
 TEST_F(FrenchPhonology, VingtCountsAfterQuatreAndBeforeAUnit) { vingt_counts(); }
@@ -764,6 +784,28 @@ TEST_F(FrenchPhonology, FirstNamesInEntKeepTheirVowel) {
     const std::vector<std::string> words = spoken(c.text);
     ASSERT_FALSE(words.empty()) << c.text;
     EXPECT_EQ(words[0], c.name) << c.text;
+  }
+}
+
+// tandis says its s before que and before qu'il(s), whole or as the
+// proclitic split leaves it; not before another word (the category
+// dictionary gave it fixed phones without the s, which the homograph
+// reading never overrode).
+TEST_F(FrenchPhonology, TandisSaysItsSBeforeQue) {
+  const struct {
+    const char* text;
+    const char* tandis;
+  } cases[] = {{"il lit tandis que je dors", "t a~ d i s"},
+               {"tandis qu'il dort", "t a~ d i s"},
+               {"tandis qu'ils dorment", "t a~ d i s"},
+               {"tandis qu'elle dort", "t a~ d i"},
+               {"il lit tandis", "t a~ d i"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    std::string got = "(no tandis)";
+    for (size_t i = 0; i < words.size(); ++i)
+      if (words[i].rfind("t a~ d i", 0) == 0) got = words[i];
+    EXPECT_EQ(got, c.tandis) << c.text;
   }
 }
 

@@ -465,6 +465,11 @@ TEST_F(WordStage, TheAdjustmentsDropMedialEAndSetMidAndHighVowels) {
       {"bruit", {{1, "b"}, {1, "r"}, {1, "y"}, {1, "i"}, {1, ""}}, "b r H i"},
       {"cruel", {{1, "k"}, {1, "r"}, {1, "y"}, {1, "E"}, {1, "l"}}, "k r y E l"},
       {"trouer", {{1, "t"}, {1, "r"}, {2, "u"}, {2, "e"}}, "t r u e"},
+      // The root's first vowel glides too, after a silent h or with nothing
+      // before it (the morph's edge stands right before it).
+      {"huile", {{1, ""}, {1, "y"}, {1, "i"}, {1, "l"}, {1, ""}}, "H i l"},
+      {"ion", {{1, "i"}, {2, "o~"}}, "j o~"},
+      {"ouest", {{2, "u"}, {1, "E"}, {1, "s"}, {1, "t"}}, "w E s t"},
       // No glide before a consonant, a schwa, nothing, before an h after
       // i, in a word of hiatus, after anti- and in poly-.
       {"pile", {{1, "p"}, {1, "i"}, {1, "l"}, {1, ""}}, "p i l"},
