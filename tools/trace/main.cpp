@@ -33,7 +33,13 @@
 //              time in ms (the Ms stream summed from the chart's start),
 //              and the points of the F0, F1, F2, AV, AF and OQ tracks
 //              (time ms:value);
-//              synthesis is off, so the tracks keep their points
+//              synthesis is off, so the tracks keep their points.
+//              They are the rules' tracks: the voice controls of a text
+//              read with --tags (`vb, `vv, `vg, `vh, `vr, `vy and a
+//              preset `vN) shape the frames as the voice renders them,
+//              after the rules, and are not in them; each such control
+//              is told on standard error (a preset chosen with -v is
+//              the rules' own and is in them)
 // and after it:
 //   --phonemes the printout's phones in the program's notation
 //   --ipa      the same phones in IPA (the program's ipa.txt)
@@ -119,7 +125,9 @@ void usage(std::FILE* to) {
       "and each phrase's type and tones, the phones' times and the F0, F1, F2, AV, AF and OQ tracks, the printout's phones in\n"
       "the program's notation and in IPA, and the program's error log. TEXT reaches the\n"
       "program as a voice of the engine hands it over (with --tags, one with\n"
-      "annotations on: backquotes kept).\n"
+      "annotations on: backquotes kept). The tracks are the rules' own: a voice control\n"
+      "of the text (`vb, `vv, `vg, `vh, `vr, `vy, a preset `vN) shapes the sound as the\n"
+      "voice renders it, after the rules, and --timing tells each one on standard error.\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
       "what an option prints, 4 TEXT is not valid UTF-8 (a voice refuses it),\n"
@@ -246,6 +254,35 @@ void own_language_runs(std::string* text, int32_t dialect) {
   leave_out(text->size());
 }
 
+// The voice controls that the render's text pipeline takes out of the text
+// (pitch, volume, gender, head size, roughness, breathiness, a preset's
+// voice) act on the sound's frames as the voice renders them, after the
+// rules: the tracks of --timing are the rules' own and do not show them.
+// Each such control is told on standard error, so that a track is not
+// taken for what the voice says. A control inside a run of another
+// language has been blanked with its run by then.
+void tell_render_controls(const std::string& text) {
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (text[p] != '`') continue;
+    const kavro_inline_tag tag = spk::tag_at(text.data(), text.size(), nullptr, p);
+    if (tag.length == 0) continue;
+    switch (tag.type) {
+      case KAVRO_TAG_PITCH:
+      case KAVRO_TAG_VOLUME:
+      case KAVRO_TAG_GENDER:
+      case KAVRO_TAG_HEAD_SIZE:
+      case KAVRO_TAG_ROUGHNESS:
+      case KAVRO_TAG_BREATHINESS:
+      case KAVRO_TAG_PRESET:
+        complain("the voice applies \"" + pv_tools::printable(text.substr(p, tag.length)) +
+                 "\" to the sound as it renders it, after the rules: the tracks do not show it");
+        break;
+      default: break;
+    }
+    p += tag.length - 1;
+  }
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
 // bridge's preparation, the command interface's period after a last letter,
 // the generation driver's clock rewrite (for Greek,
@@ -255,8 +292,9 @@ void own_language_runs(std::string* text, int32_t dialect) {
 // tags (without them the bridge has already blanked the backquotes), so
 // the front reads its backslashes as annotated text: read as plain text it
 // doubled each run, and the trace said "\" twice where the voice says it
-// once. False when memory runs out or the Greek front fails.
-bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, std::string* out) {
+// once. With tracks (--timing), the voice controls the tracks do not show
+// are told. False when memory runs out or the Greek front fails.
+bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, bool tracks, std::string* out) {
   char* bridged = pv_prepare_text(text.c_str(), dialect);
   if (bridged == nullptr) return false;
   // The command interface holds the text in UTF-8: a Windows-1252 text is
@@ -290,6 +328,7 @@ bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* recor
   }
   std::free(bridged);
   if (pv_bridge::pv_voice_tags_on.load() != 0) own_language_runs(&queued, dialect);
+  if (tracks) tell_render_controls(queued);
   if (spk_ends_in_letter(queued.data(), queued.size()) != 0) queued += '.';
   // The render's text pipeline, which takes the voice controls out of the
   // text (they act on the sound; the rules never read them) and gives the
@@ -798,7 +837,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!engine_text(o.text, dialect, record, &o.text)) {
+  if (!engine_text(o.text, dialect, record, o.timing, &o.text)) {
     complain("the text could not be prepared (no memory, or the Greek front refused it)");
     return kFailed;
   }

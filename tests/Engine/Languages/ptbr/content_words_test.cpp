@@ -76,6 +76,11 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"escrevem", "verb inflect noSC pl 0"},
       {"cheguem", "verb inflect noSC pl 0"},
       {"comem", "verb inflect noSC pl 0"},
+      // The -uir and -oer verbs' third plurals end in -uem and -oem.
+      {"incluem", "verb inflect noSC pl 0"},
+      {"possuem", "verb inflect noSC pl 0"},
+      {"distribuem", "verb inflect noSC pl 0"},
+      {"constroem", "verb inflect noSC pl 0"},
       {"luzes", "nounadj nondef noSC pl 0"},
       // A plural in -os is a noun or adjective whatever its stem (litros,
       // cansados had no mark at all), the -os of a verb form its verb's.
