@@ -290,6 +290,31 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
   }
 }
 
+// A short verb's -s form is a short verb as its base form is: weak inside
+// the phrase, and after a plural demonstrative a plural noun that keeps its
+// stress.
+TEST_F(Constructions, AShortVerbsSFormIsTreatedAsItsBaseForm) {
+  struct Read {
+    const char* text;
+    int word;
+    int level;
+    const char* category;
+  };
+  const Read cases[] = {
+      {"It seem fine to me.", 1, 0, "verb"},
+      {"It seems fine to me.", 1, 0, "verb"},
+      {"Those takes were the best we had.", 1, 3, "noun"},
+      {"The juice of lemons makes fine punch.", 4, 0, "noun_verb"},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.word)) << c.text;
+    EXPECT_EQ(level(c.word), c.level) << c.text << ": word " << c.word;
+    EXPECT_EQ(name_of("word", c.word, "category"), c.category) << c.text << ": word " << c.word;
+    fresh();
+  }
+}
+
 // The sentence-initial get is told by where its sentence begins, in the
 // second sentence of a text as in the first.
 TEST_F(Constructions, GetOpeningItsSentenceIsStressed) {
