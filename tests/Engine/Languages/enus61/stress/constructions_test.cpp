@@ -269,6 +269,11 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"Do you like this?", 3, 5},
       {"It is not like that.", 3, 5},
       {"It is not like that.", 2, 0},
+      // A pronoun closing the phrase after like takes the stress after a
+      // copula or an indefinite, and not after another verb.
+      {"It looks like him.", 3, 5},
+      {"Somebody like him.", 2, 5},
+      {"She sings like him.", 3, -1},
       // up after walk: a verb keeps it, the noun gives it up.
       {"We walk up the hill.", 2, 3},
       {"It was a long walk up the hill.", 5, 0},
@@ -281,6 +286,11 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"It is down here.", 2, -1},
       {"It is down here.", 3, 5},
       {"Nobody can go there.", 3, 5},
+      // "see you there": the verb before the object takes the stress from
+      // the locative; a verb not of that kind leaves it on the locative.
+      {"I will see you there.", 2, 5},
+      {"I will see you there.", 4, 0},
+      {"Put it there.", 2, 5},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
