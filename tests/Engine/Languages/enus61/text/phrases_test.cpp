@@ -852,6 +852,13 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"I said to him he should go home early and get some rest before the game.", 4, "0"},
       {"We explained to them they had to leave the building before the storm came in.", 4, "0"},
       {"He is smarter than we are but he does not work as hard as the rest of us.", 4, "2"},
+      // "or so" closes what it follows; "after" before a wh-word after a
+      // verb breaks; "nor" before no clause breaks weakly; "but the" after
+      // a verb keeps together.
+      {"We waited for an hour or so before the bus finally came to the stop.", 5, "0"},
+      {"The town was rebuilt after what the storm had done to the old houses by the river.", 4, "2 0"},
+      {"She did not like the soup nor the bread that the old cook made for dinner.", 6, "4"},
+      {"The girl wanted to come but the rain kept her at home for the whole long day.", 5, "0"},
   };
   for (const Case& c : cases) {
     SetUp();
