@@ -291,6 +291,17 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"I will see you there.", 2, 5},
       {"I will see you there.", 4, 0},
       {"Put it there.", 2, 5},
+      // Fixed pairs: the first word keeps the stress ("the Lincoln
+      // administration", "the White House", "the Penn State game", "hot
+      // dog" before a stressed word, "international airport"); "well" is
+      // light before "done", "approximately" before a number.
+      {"He served in the Lincoln administration.", 5, 0},
+      {"She works in the White House.", 5, 0},
+      {"We watched the Penn State game.", 4, 0},
+      {"We ate at the hot dog stand.", 5, 0},
+      {"We landed at the international airport.", 5, 0},
+      {"The steak was well done.", 3, 0},
+      {"It costs approximately ten dollars.", 2, -1},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
