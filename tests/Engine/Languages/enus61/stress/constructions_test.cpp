@@ -302,6 +302,11 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"We landed at the international airport.", 5, 0},
       {"The steak was well done.", 3, 0},
       {"It costs approximately ten dollars.", 2, -1},
+      // A pronoun repeated after "and" and its preposition gives the
+      // stress to the preposition; a different one keeps it.
+      {"It was sent to him and to him.", 6, 5},
+      {"It was sent to him and to him.", 7, -1},
+      {"It belongs to them and to us.", 6, 5},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
