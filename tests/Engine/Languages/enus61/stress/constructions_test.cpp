@@ -307,6 +307,12 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"It was sent to him and to him.", 6, 5},
       {"It was sent to him and to him.", 7, -1},
       {"It belongs to them and to us.", 6, 5},
+      // up before to or on: kept after an object, after "caught" and
+      // before a closing object; lowered otherwise.
+      {"Put it up on the shelf.", 2, 3},
+      {"He caught up to them.", 2, 5},
+      {"She looked up to him.", 2, 5},
+      {"They came up to the house.", 2, 0},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
