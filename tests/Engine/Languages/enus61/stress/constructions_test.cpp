@@ -313,6 +313,11 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"He caught up to them.", 2, 5},
       {"She looked up to him.", 2, 5},
       {"They came up to the house.", 2, 0},
+      // do after the infinitive marker is stressed before a weak word and
+      // left as it was after "have to"; "Do this" opening the phrase.
+      {"I want to do it now.", 3, 3},
+      {"You have to do the work.", 3, -1},
+      {"Do this now.", 0, 3},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
