@@ -728,6 +728,7 @@ bool neg_phrase(rvm::Rule& r, const NegUses& u) {
 #define SUBJECT_USES(X)                            \
   NEIGHBOURS_USES(X)                               \
   X(Ptr, prev3_start, "prev3_word_start")          \
+  X(Ptr, prev3_end, "prev3_word_end")              \
   X(Stream, morph, "morph")                        \
   X(Value, subj, "word.subcat=subj")               \
   X(Value, subj_obj, "word.subcat=subj_obj")       \
@@ -764,8 +765,14 @@ bool subject_pronoun(rvm::Rule& r, const SubjectUses& u) {
     if (w.is(a.n1, u.wh) || w.is(a.n1, u.that)) return true;
     if (w.is(a.p2, u.be) && !w.spells(a.p2, u.were)) return true;
     if (w.is(a.p2, u.verb) && root_in(a.p2, u.telling)) return true;
-    const uint32_t p3 = u.prev3_start.get(r) == u.nil.get(r) ? 0 : w.after(u.prev3_start.get(r));
-    if (w.is(p3, u.verb) && root_in(p3, u.saying) && w.begins(a.p2, u.to)) return true;
+    // The search sets up only two words on each side, so the third word
+    // back is found here, inside the phrase, and left in the pointers.
+    const uint32_t p3 = a.p2 == 0 ? 0 : w.before(start_of(a.p2), u.phrase);
+    if (w.is(p3, u.verb) && w.begins(a.p2, u.to) && root_in(p3, u.saying)) {
+      u.prev3_start.set(r, start_of(p3));
+      u.prev3_end.set(r, end_of(p3));
+      return true;
+    }
     return give();
   }
   if (w.spells(a.p1, u.than)) return w.is(a.p2, u.be) ? true : give();

@@ -269,6 +269,11 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"Do you like this?", 3, 5},
       {"It is not like that.", 3, 5},
       {"It is not like that.", 2, 0},
+      // A pronoun closing the phrase after like takes the stress after a
+      // copula or an indefinite, and not after another verb.
+      {"It looks like him.", 3, 5},
+      {"Somebody like him.", 2, 5},
+      {"She sings like him.", 3, -1},
       // up after walk: a verb keeps it, the noun gives it up.
       {"We walk up the hill.", 2, 3},
       {"It was a long walk up the hill.", 5, 0},
@@ -281,11 +286,68 @@ TEST_F(Constructions, ReadSentencesLeaveTheConstructionsWordsAtTheirLevels) {
       {"It is down here.", 2, -1},
       {"It is down here.", 3, 5},
       {"Nobody can go there.", 3, 5},
+      // "see you there": the verb before the object takes the stress from
+      // the locative; a verb not of that kind leaves it on the locative.
+      {"I will see you there.", 2, 5},
+      {"I will see you there.", 4, 0},
+      {"Put it there.", 2, 5},
+      // Fixed pairs: the first word keeps the stress ("the Lincoln
+      // administration", "the White House", "the Penn State game", "hot
+      // dog" before a stressed word, "international airport"); "well" is
+      // light before "done", "approximately" before a number.
+      {"He served in the Lincoln administration.", 5, 0},
+      {"She works in the White House.", 5, 0},
+      {"We watched the Penn State game.", 4, 0},
+      {"We ate at the hot dog stand.", 5, 0},
+      {"We landed at the international airport.", 5, 0},
+      {"The steak was well done.", 3, 0},
+      {"It costs approximately ten dollars.", 2, -1},
+      // A pronoun repeated after "and" and its preposition gives the
+      // stress to the preposition; a different one keeps it.
+      {"It was sent to him and to him.", 6, 5},
+      {"It was sent to him and to him.", 7, -1},
+      {"It belongs to them and to us.", 6, 5},
+      // up before to or on: kept after an object, after "caught" and
+      // before a closing object; lowered otherwise.
+      {"Put it up on the shelf.", 2, 3},
+      {"He caught up to them.", 2, 5},
+      {"She looked up to him.", 2, 5},
+      {"They came up to the house.", 2, 0},
+      // do after the infinitive marker is stressed before a weak word and
+      // left as it was after "have to"; "Do this" opening the phrase.
+      {"I want to do it now.", 3, 3},
+      {"You have to do the work.", 3, -1},
+      {"Do this now.", 0, 3},
   };
   for (const Read& c : cases) {
     read_sentence(c.text);
     ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.word)) << c.text;
     EXPECT_EQ(level(c.word), c.level) << c.text << ": word " << c.word;
+    fresh();
+  }
+}
+
+// A short verb's -s form is a short verb as its base form is: weak inside
+// the phrase, and after a plural demonstrative a plural noun that keeps its
+// stress.
+TEST_F(Constructions, AShortVerbsSFormIsTreatedAsItsBaseForm) {
+  struct Read {
+    const char* text;
+    int word;
+    int level;
+    const char* category;
+  };
+  const Read cases[] = {
+      {"It seem fine to me.", 1, 0, "verb"},
+      {"It seems fine to me.", 1, 0, "verb"},
+      {"Those takes were the best we had.", 1, 3, "noun"},
+      {"The juice of lemons makes fine punch.", 4, 0, "noun_verb"},
+  };
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_GT(chart_tokens("word").size(), static_cast<std::size_t>(c.word)) << c.text;
+    EXPECT_EQ(level(c.word), c.level) << c.text << ": word " << c.word;
+    EXPECT_EQ(name_of("word", c.word, "category"), c.category) << c.text << ": word " << c.word;
     fresh();
   }
 }

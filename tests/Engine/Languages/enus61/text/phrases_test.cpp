@@ -842,6 +842,23 @@ TEST_F(PhraseRules, TheFindersOnWordsAsTheTaggerReadsThem) {
       {"He went straight home to his family after finishing all of the work at the office.", 7, "2 0"},
       {"She always checks all of the windows twice before locking the house at night.", 8, "2 0"},
       {"They saved a lot of money on the new house by painting all of the rooms themselves.", 10, "3 0"},
+      // A subject pronoun after an object pronoun starts a clause, unless
+      // a verb of telling comes before the object (its past form too), or
+      // a verb of saying with "to" before it; after "than" it breaks unless
+      // a form of be comes before.
+      {"I told him he was going to be very late for the meeting today.", 3, "0"},
+      {"She showed him she was able to fix the old car in the garage by herself.", 3, "0"},
+      {"We saw them they were walking down the long road to the old town.", 3, "2"},
+      {"I said to him he should go home early and get some rest before the game.", 4, "0"},
+      {"We explained to them they had to leave the building before the storm came in.", 4, "0"},
+      {"He is smarter than we are but he does not work as hard as the rest of us.", 4, "2"},
+      // "or so" closes what it follows; "after" before a wh-word after a
+      // verb breaks; "nor" before no clause breaks weakly; "but the" after
+      // a verb keeps together.
+      {"We waited for an hour or so before the bus finally came to the stop.", 5, "0"},
+      {"The town was rebuilt after what the storm had done to the old houses by the river.", 4, "2 0"},
+      {"She did not like the soup nor the bread that the old cook made for dinner.", 6, "4"},
+      {"The girl wanted to come but the rain kept her at home for the whole long day.", 5, "0"},
   };
   for (const Case& c : cases) {
     SetUp();
