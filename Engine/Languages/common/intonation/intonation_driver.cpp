@@ -187,7 +187,9 @@ RVM_SHARED_LOCALS(init_phrase_inton_vars, 2);
   X(Short, tone_lhs, "tone_LHS")                        \
   X(Short, tone_hsl, "tone_HSL")                        \
   X(Short, tone_hls, "tone_HLS")                        \
-  X(Short, accent_level, "accent_stress_level")
+  X(Short, accent_level, "accent_stress_level")         \
+  X(Short, language, "current_language")                \
+  X(Short, german, "lang_german")
 RVM_USES(NuclearWordUses, NUCLEAR_WORD_USES);
 
 // The French form: the tone kinds and places are the codes the French
@@ -223,6 +225,12 @@ bool init_nuclwrd_body(rvm::Rule& r, const U& u) {
     return u.nuc_word.set(r, u.phrase_start.get(r));
   }
   // The last word of the phrase stressed enough to carry the nucleus.
+  // German counts its levels from 0, the level of a word left without an
+  // accent: its nucleus is the last word above that level, never a
+  // trailing unaccented verb that would take the fall from the word the
+  // phrase's stress chose.
+  bool strictly_above = false;
+  if constexpr (!french_form) strictly_above = u.language.get(r) == u.german.get(r);
   int32_t accent = -1, nucleus_level = rvm::kUndefinedInt;
   r.fence(u.fence);
   if (r.scan(u.phrase_end, u.word, rvm::leftwards)) {
@@ -230,7 +238,8 @@ bool init_nuclwrd_body(rvm::Rule& r, const U& u) {
       const int32_t level = field_at_scan(r, u.level);
       const int32_t value = field_at_scan(r, u.accent);
       if (!r.over_token()) break;
-      if (level != rvm::kUndefinedInt && level >= u.accent_level.get(r)) {
+      if (level != rvm::kUndefinedInt &&
+          (strictly_above ? level > u.accent_level.get(r) : level >= u.accent_level.get(r))) {
         r.keep_scan(u.nuc_word);
         accent = value;
         nucleus_level = level;

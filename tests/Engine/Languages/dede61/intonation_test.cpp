@@ -419,6 +419,25 @@ TEST_F(Intonation, AWeakVerbAfterTheNucleusOfAStatementIsLeftOut) {
   EXPECT_EQ(run("skip_weak_postnuclear"), 0) << "no word: placed";
 }
 
+// The phrase's nucleus is its last accented word: an unaccented verb after
+// it (level 0, as after "essen" in "... essen gehen") stays in the tail,
+// and a phrase whose words are all at 0 or below has no nuclear word.
+TEST_F(Intonation, TheNucleusIsThePhrasesLastAccentedWord) {
+  for (const auto& [text, nucleus] : std::vector<std::pair<const char*, int>>{
+           {"wir/pro:-1 essen/verb:2 gehen/verb:0", 1},
+           {"wir/pro:-1 gehen/verb:0 zusammen/adv:2 essen/verb:0", 2},
+           {"er/pro:-1 hat/aux:-1 einen/det:-1 brief/noun:2 geschrieben/verb:0", 3},
+           {"danke/undef:2", 0},
+           {"der/det:-1 mann/noun:1 kommt/verb:0", 1},
+           {"er/pro:-1 kommt/verb:0", -1}}) {
+    const auto phrases = lay_words(text);
+    set_ptr("phrase_start_ptr", left(0));
+    set_ptr("phrase_end_ptr", right(phrases.back().second));
+    EXPECT_EQ(run("init_nuclwrd_vars"), 0) << text;
+    EXPECT_EQ(ptr("nucl_word_ptr"), nucleus < 0 ? 0u : left(nucleus)) << text;
+  }
+}
+
 // On the whole road each phrase's syllables get their targets through the
 // shared intonation driver: the phrase's state, the accents and the phrase
 // and boundary tones, in increasing time.
