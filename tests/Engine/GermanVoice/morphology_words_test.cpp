@@ -304,6 +304,32 @@ TEST(morphology_words_test_compounds, heads_and_free_first_members) {
   EXPECT_EQ(run(gm::free_first_member, view, "hausungen"), "none");  // a derivation is no member
 }
 
+// A head no table lists as a root: a present participle the left part may
+// take, or an -ung derivation of an infinitive.
+TEST(morphology_words_test_compounds, participle_and_ung_heads) {
+  world w;
+  w.lexicon = {{"zeit", "`[.1T'aj't]"}, {"rauben", "`[.1r'aw'.0b@n]"}, {"messen", "`[.1mE.0s@n]"}};
+  w.roots = {{"zeit", 1}};
+  w.en_heads = {{"rauben", 32}};
+  w.en_forms = {{"rauben", 1u << 13}};
+  w.ung = {{"messen", 1}};
+  const kavro_override_table* view = w.install();
+  const struct {
+    const char* word;
+    int rc;
+    const char* reading;
+  } rows[] = {
+      {"zeitraubend", gm::stage_found, "`[.1T'aj't.2r'aw'.0b@nt]"},
+      {"zeitmessung", gm::stage_found, "`[.1T'aj't.2mE.0sUG]"},
+      {"zeitmessungen", gm::stage_found, "`[.1T'aj't.2mE.0sUG.0@n]"},
+  };
+  for (const auto& row : rows) {
+    gm::result r{};
+    EXPECT_EQ(gm::inflected_heads(view, row.word, std::strlen(row.word), r), row.rc) << row.word;
+    EXPECT_EQ(std::string(r.text, r.length), row.reading) << row.word;
+  }
+}
+
 TEST(morphology_words_test_final, marked_stems_and_genitive) {
   world w;
   // A compound reading of jahrhundert, primary on its first member.
