@@ -97,6 +97,11 @@ TEST(BestEffortTest, SyllableApproximationOfLoansAndPrefixedWords) {
       {"Dachse", "`[.1dAk.0s@]", 1},            // "ch" before s within a root
       {"erfinden", "`[.0Er.1fIn.0d@n]", 1},     // er- before -en: the second group
       {"Erbse", "`[.1Erp.0z@]", 1},             // two groups ending e: the first
+      // The gap split: no "bl" onset before -ling or -los, and "rrh" after
+      // no root keeps nothing in the coda and shortens the vowel.
+      {"Liebling", "`[.1lip.2lIG]", 1},
+      {"lieblos", "`[.1lip.0los]", 1},
+      {"Myrrhe", "`[.1mY.0r@]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;
