@@ -416,8 +416,10 @@ int write_reading(word_plan& p, bool final_syllabic, char* work, std::size_t* wl
       } else if (g.mark == 1) {
         symbol = lr::vowel_spelling(g.type, true);
       } else if (g.mark == 2) {
-        bool long_ou = (gl >= 1 && lr::is_vowel(static_cast<unsigned char>(gap[0]))) ||
-                       (gl >= 2 && lr::is_vowel(static_cast<unsigned char>(gap[1])));
+        // The two letters after the group, read in the word: the gap holds
+        // only consonants, so a vowel there would never be seen, and an "ou"
+        // before one consonant and a vowel (Cousin, Tourist) is open and long.
+        bool long_ou = lr::is_vowel(letter_at(w, n, g.end)) || lr::is_vowel(letter_at(w, n, g.end + 1));
         symbol = lr::vowel_spelling(g.type, long_ou);
       } else {
         bool long_vowel = plain_quantity(p, k, gap, gl, coda, flag);

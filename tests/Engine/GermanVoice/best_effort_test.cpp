@@ -79,6 +79,37 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
   }
 }
 
+// Words only the syllable approximation reads: how vowel letters pair
+// into groups, what the group's quantity is, and which syllable is stressed.
+TEST(BestEffortTest, SyllableApproximationOfLoansAndPrefixedWords) {
+  const reading_case cases[] = {
+      {"Heroin", "`[.1he.0ro.0In]", 1},         // "oi" before n: two groups
+      {"Egoist", "`[.1e.0go.0Ist]", 1},         // and before s + t
+      {"Boiler", "`[.0b'oj'.0lR]", 1},          // an "oi" head before a weak tail takes no primary
+      {"Cousin", "`[.1ku.0zIn]", 1},            // "ou" before a consonant and a vowel: long
+      {"Tourist", "`[.1tu.0rIst]", 1},
+      {"Couch", "`[.1kUx]", 1},                 // before two consonants: short
+      {"Okay", "`[.1o.0ke]", 1},                // a final "ay" reads e, "ey" i
+      {"Hockey", "`[.1hO.0ki]", 1},
+      {"Decimal", "`[.1de.0Ti.0mAl]", 1},       // c before i
+      {"Kasten", "`[.1kA.0st@n]", 1},           // a later onset "st" keeps its s
+      {"Gestalt", "`[.0g@.1StAlt]", 1},         // but after an unstressed prefix it is S
+      {"Dachse", "`[.1dAk.0s@]", 1},            // "ch" before s within a root
+      {"erfinden", "`[.0Er.1fIn.0d@n]", 1},     // er- before -en: the second group
+      {"Erbse", "`[.1Erp.0z@]", 1},             // two groups ending e: the first
+      // The gap split: no "bl" onset before -ling or -los, and "rrh" after
+      // no root keeps nothing in the coda and shortens the vowel.
+      {"Liebling", "`[.1lip.2lIG]", 1},
+      {"lieblos", "`[.1lip.0los]", 1},
+      {"Myrrhe", "`[.1mY.0r@]", 1},
+  };
+  for (const reading_case& c : cases) {
+    int flag = -1;
+    EXPECT_EQ(read(c.word, &flag), c.reading) << c.word;
+    EXPECT_EQ(flag, c.flag) << c.word;
+  }
+}
+
 TEST(BestEffortTest, ResultCodes) {
   char out[64];
   std::size_t length = 0;

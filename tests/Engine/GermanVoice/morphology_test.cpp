@@ -180,6 +180,27 @@ TEST(morphology_test_stages, suffix_shapes) {
   morphology_fixture::expect_stages(view, cases);
 }
 
+// The infinitive's reading cut for each class of ending: "@" kept before
+// e, est, et; "]" replaced after -end; "@n]" replaced before -ung, -er.
+TEST(morphology_test_stages, en_form_endings_by_class) {
+  world w;
+  w.lexicon = {{"laden", "`[.1la.0d@n]"}};
+  w.en_forms = {{"laden", 1u << 0 | 1u << 2 | 1u << 3 | 1u << 13 | 1u << 15 | 1u << 19 | 1u << 20 | 1u << 21}};
+  const kavro_override_table* view = w.install();
+  const morphology_fixture::stage_case cases[] = {
+      {en_form0, "lade", "`[.1la.0d@]"},
+      {en_form0, "ladest", "`[.1la.0d@st]"},
+      {en_form0, "ladet", "`[.1la.0d@t]"},
+      {en_form0, "ladend", "`[.1la.0d@nt]"},
+      {en_form0, "ladenden", "`[.1la.0d@n.0d@n]"},
+      {en_form0, "ladung", "`[.1la.0dUG]"},
+      {en_form0, "ladungen", "`[.1la.0dUG.0@n]"},
+      {en_form0, "lader", "`[.1la.0dR]"},
+      {en_form0, "ladern", "none"},  // a row the infinitive's bits do not list
+  };
+  morphology_fixture::expect_stages(view, cases);
+}
+
 // The edge cases of the single analysers, each against the rows it needs.
 TEST(morphology_test_stages, refusals_and_table_bases) {
   world w;

@@ -103,6 +103,34 @@ TEST(morphology_words_test_particles, rests_no_table_knows) {
   }
 }
 
+// A present participle after a particle: the infinitive's en_heads bits
+// say which particles it takes, and en_form reads the participle.
+TEST(morphology_words_test_particles, present_participles_by_their_heads) {
+  world w;
+  w.lexicon = {{"stehen", "`[.1Ste.0@n]"}, {"gehen", "`[.1ge.0@n]"}};
+  w.en_forms = {{"gehen", 1u << 13 | 1u << 14}, {"stehen", 1u << 13 | 1u << 14}};
+  w.en_heads = {{"stehen", 4}, {"gehen", 1}};  // stehen after auf, gehen after aus
+  const kavro_override_table* view = w.install();
+  const struct {
+    const char* word;
+    int rc;
+    const char* reading;
+  } rows[] = {
+      {"aufstehend", gm::stage_found, "`[.1'aw'f.2Ste.0@nt]"},
+      {"aufstehende", gm::stage_found, "`[.1'aw'f.2Ste.0@n.0d@]"},
+      {"ausgehend", gm::stage_found, "`[.1'aw's.2ge.0@nt]"},
+      {"aufgehend", gm::stage_none, ""},  // gehen's heads do not take auf
+  };
+  for (const auto& row : rows) {
+    gm::result r{};
+    EXPECT_EQ(gm::separable_particles(view, row.word, std::strlen(row.word), r), row.rc) << row.word;
+    EXPECT_EQ(std::string(r.text, r.length), row.reading) << row.word;
+  }
+  EXPECT_EQ(gm::blocked_participle_head(view, "gehend", 6, 4), 1);
+  EXPECT_EQ(gm::blocked_participle_head(view, "gehende", 7, 1), 0);
+  EXPECT_EQ(gm::blocked_participle_head(view, "gehen", 5, 4), 0);  // no participle
+}
+
 TEST(morphology_words_test_prefixes, weak_negative_and_structured) {
   world w;
   w.lexicon = {{"leben", "`[.1le.0b@n]"}, {"brechen", "`[.0b@.1rE.0X@n]"}, {"sch\xf6n", "`[.1S'oe'n]"},
@@ -274,6 +302,32 @@ TEST(morphology_words_test_compounds, heads_and_free_first_members) {
   EXPECT_EQ(analyse(view, "haustor"), "rc=0");
   EXPECT_EQ(run(gm::free_first_member, view, "hausboot"), "`[.1h'aw's.2bot]");
   EXPECT_EQ(run(gm::free_first_member, view, "hausungen"), "none");  // a derivation is no member
+}
+
+// A head no table lists as a root: a present participle the left part may
+// take, or an -ung derivation of an infinitive.
+TEST(morphology_words_test_compounds, participle_and_ung_heads) {
+  world w;
+  w.lexicon = {{"zeit", "`[.1T'aj't]"}, {"rauben", "`[.1r'aw'.0b@n]"}, {"messen", "`[.1mE.0s@n]"}};
+  w.roots = {{"zeit", 1}};
+  w.en_heads = {{"rauben", 32}};
+  w.en_forms = {{"rauben", 1u << 13}};
+  w.ung = {{"messen", 1}};
+  const kavro_override_table* view = w.install();
+  const struct {
+    const char* word;
+    int rc;
+    const char* reading;
+  } rows[] = {
+      {"zeitraubend", gm::stage_found, "`[.1T'aj't.2r'aw'.0b@nt]"},
+      {"zeitmessung", gm::stage_found, "`[.1T'aj't.2mE.0sUG]"},
+      {"zeitmessungen", gm::stage_found, "`[.1T'aj't.2mE.0sUG.0@n]"},
+  };
+  for (const auto& row : rows) {
+    gm::result r{};
+    EXPECT_EQ(gm::inflected_heads(view, row.word, std::strlen(row.word), r), row.rc) << row.word;
+    EXPECT_EQ(std::string(r.text, r.length), row.reading) << row.word;
+  }
 }
 
 TEST(morphology_words_test_final, marked_stems_and_genitive) {
