@@ -249,6 +249,50 @@ TEST(Capture, ATiltPastOneHundredRendersAsOneHundred) {
   }
 }
 
+TEST(Capture, AVoiceChangeFromAFemaleBaseUndoesTheBaseVoiceFirst) {
+  // Two female voices, heads 50 and 45, each told to take head 80: a frame
+  // the rules built for either base (its formants those the base voice's
+  // filter makes of the same neutral values) must come out as the same
+  // frame of the head-80 voice. Without the base voice's filter inverted
+  // first, the two bases would keep their difference after the change.
+  const int32_t rate = 22050;
+  // Below the female F5 ceiling, where the filter still moves with its input.
+  const int32_t neutral[5] = {600, 1300, 2500, 3400, 3700};
+  const int32_t reference[5] = {300, 200, 150, 300, 500};  // female reference bandwidths
+  auto built_for = [&](int32_t head) {
+    const kavro_voice_filter base{head, 1, rate, (250 - head) / 2, 24};
+    kavro_model_frame m = vowel_model(10.0f);
+    const int fi[5] = {KV_F1, KV_F2, KV_F3, KV_F4, KV_F5};
+    const int bi[5] = {KV_B1, KV_B2, KV_B3, KV_B4, KV_B5};
+    for (int k = 1; k <= 5; ++k) {
+      m.v[fi[k - 1]] = static_cast<float>(kavro_voice_filter_endpoint(&base, k, neutral[k - 1]));
+      // The base voice's own reference bandwidth: it scales to the new voice's.
+      const int32_t o = reference[k - 1];
+      m.v[bi[k - 1]] = static_cast<float>(k >= 3 ? kavro_voice_filter_endpoint(&base, k + 5, o) : o);
+    }
+    return m;
+  };
+  auto render = [&](int32_t base_head, const kavro_model_frame& m) {
+    SessionPtr s(text_session(static_cast<float>(rate)));
+    Harness h(s.get());
+    h.capture.controls_drive_voice = 1;
+    h.capture.base_voice[0] = 1;
+    h.capture.base_voice[1] = base_head;
+    h.state.controls_voice.gender = 1;
+    h.state.controls_voice.head_size = 80;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(h.frame(m), 0);
+    h.finish();
+    EXPECT_EQ(h.state.status, 0);
+    return h.out.pcm;
+  };
+  const std::vector<int16_t> from50 = render(50, built_for(50));
+  const std::vector<int16_t> from45 = render(45, built_for(45));
+  ASSERT_FALSE(from50.empty());
+  EXPECT_EQ(from50, from45);
+  // The frame of one base read as the other's is another sound.
+  EXPECT_NE(render(45, built_for(50)), from50);
+}
+
 TEST(Capture, FiveMillisecondGridReusesMovingValues) {
   auto span_tracks = [](const kavro_model_frame& m) {
     std::vector<int32_t> t(4 * KV_COUNT);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Engine/Services/filters.h"
 #include "Engine/Services/param_state.h"
 #include "Engine/Services/pcm_cvt.h"
 #include "Engine/Services/romanizer.h"
@@ -162,6 +163,51 @@ TEST_F(Instance, VoicePresetAndWideBandReachTheThread) {
   ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngWideband, 0), 0);
   EXPECT_EQ(t_->wideband, 0);
   EXPECT_EQ(api_set_param(e_, kParamKindEngine, kEngWideband, 2), -6);
+  EXPECT_EQ(t_->outstanding, 0);
+  EXPECT_EQ(codes(), "");
+}
+
+// A filter of the thread's own dialect that marks every text it rewrites.
+class MarkingFilter : public TextFilter {
+ public:
+  int32_t filterText(const char* text, const char** out, int32_t force) override {
+    if (text == nullptr || (active == 0 && force == 0)) {
+      *out = nullptr;
+      return 0;
+    }
+    output_ = std::string("[") + text + "]";
+    *out = output_.c_str();
+    return 0;
+  }
+  uint32_t getFilterLanguage() override { return 0x10000; }
+
+ private:
+  std::string output_;
+};
+
+int32_t marking_factory(int32_t request, void** out) {
+  *out = request == 1 || request == 7 ? new MarkingFilter() : nullptr;
+  return 0;
+}
+
+// The filter switch of the engine parameters loads and activates a filter
+// of the thread's dialect, and switched off, deactivates and deletes it;
+// an id nothing registered loads nothing.
+TEST_F(Instance, TheFilterSwitchLoadsAndDropsTheDialectsFilter) {
+  inline_road();
+  char description[80] = "marking";
+  ASSERT_EQ(fm_registerFilter(t_->filters, description, 4, &marking_factory, 0), 0);
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngFilterChange, 4, 1), 0);
+  ASSERT_NE(t_->currentFilter, nullptr);
+  EXPECT_EQ(fm_isActive(t_->filters, 0x10000, 4), 1);
+  EXPECT_STREQ(t_->filterText("to go"), "[to go]");
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngFilterChange, 4, 0), 0);
+  EXPECT_EQ(t_->currentFilter, nullptr);
+  EXPECT_EQ(t_->filters->loadedCount, 0);
+  EXPECT_STREQ(t_->filterText("to go"), "to go");
+  ASSERT_EQ(api_set_param(e_, kParamKindEngine, kEngFilterChange, 5, 1), 0);
+  EXPECT_EQ(t_->currentFilter, nullptr);
+  EXPECT_EQ(t_->filters->loadedCount, 0);
   EXPECT_EQ(t_->outstanding, 0);
   EXPECT_EQ(codes(), "");
 }

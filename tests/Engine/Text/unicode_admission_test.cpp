@@ -118,6 +118,7 @@ TEST(UnicodeAdmission, EmojiAndKeycaps) {
   EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3", kUsEnglish).text, " keycap: 1 ");
   // Text presentation asked for: not named, and the keycap becomes a space.
   EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3\xEF\xB8\x8E", kUsEnglish).text, " ");
+  EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3\xEF\xB8\x8E", kFrench).text, " ");
   // The trade mark has no emoji presentation of its own.
   EXPECT_EQ(admit("\xE2\x84\xA2", kUsEnglish).text, "\xE2\x84\xA2");
   EXPECT_EQ(admit("\xE2\x84\xA2\xEF\xB8\x8F", kUsEnglish).text, " trade mark ");

@@ -1,5 +1,7 @@
 #include "Engine/Command/generation/rules_render.h"
 #include "Engine/Text/word_segmentation.h"
+#include "Engine/Command/generation/kavro61_worker.h"
+#include "Engine/Runtime/dictionaries/rvm_dict.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,33 @@ TEST(WordReader, AGluedWordBecomesOneBlockOfItsParts) {
   EXPECT_NE(out.find(".2"), std::string::npos) << out;
   EXPECT_EQ(out.find(' '), std::string::npos) << out;
   EXPECT_EQ(out.back(), ']') << out;
+}
+
+// A German root entry is compiled into phones by the German rules. Its
+// value may carry spell-out annotations but no other: an entry that
+// changes the voice or pauses inside a word's reading is left out of the
+// compiled dictionary, not read with the annotation spoken as letters.
+TEST(GermanDictionary, RootEntriesCompileWithSpellOutAnnotationsOnly) {
+  ASSERT_EQ(read(0x40000, "Haus").rc, 1);
+  kavro61_worker* w = kavro61_worker_new(0x40000);
+  ASSERT_NE(w, nullptr);
+  const std::string root = "Haus\tBaum\nTor\t`vs200 Baum\nTeer\t`p100 Baum\nTal\t`ts1 abc\n";
+  const void* data[4] = {nullptr, root.data(), nullptr, nullptr};
+  const uint64_t sizes[4] = {0, root.size(), 0, 0};
+  ASSERT_EQ(kavro61_worker_dictionary_data(w, data, sizes), 0);
+  const auto* set = static_cast<const rvm_dict_set*>(kavro61_worker_dictionary_handle(w));
+  ASSERT_NE(set, nullptr);
+  auto compiled = [&](const char* word) {
+    const rvm_dict_entry* e = kavro61_dictionary_find_lexical(set, word, static_cast<int32_t>(std::strlen(word)));
+    return e != nullptr ? std::string(e->text, static_cast<std::size_t>(e->text_length)) : std::string("-");
+  };
+  const std::string haus = compiled("haus");
+  EXPECT_EQ(haus.rfind("`[", 0), 0u) << haus;
+  EXPECT_EQ(compiled("tor"), "-");
+  EXPECT_EQ(compiled("teer"), "-");
+  const std::string tal = compiled("tal");
+  EXPECT_EQ(tal.rfind("`[", 0), 0u) << tal;
+  kavro61_worker_free(w);
 }
 
 }  // namespace

@@ -494,6 +494,16 @@ TEST_F(Synthesize, ARunAfterASwitchOpensWithTheStateBeforeIt) {
   ASSERT_EQ(spkSynthesize(s_), 1);
   EXPECT_NE(input_with("bc").find("      bc."), std::string::npos) << all_inputs();
   EXPECT_EQ(input_with("bc").find("ab"), std::string::npos) << all_inputs();
+  // A second switch to the same dialect opens a run of its own with the
+  // worker of the first: each run is read once, and apart.
+  g_inputs.clear();
+  add("ab `l1.1 bc `l1.0 ca `l1.1 cc");
+  ASSERT_EQ(spkSynthesize(s_), 1);
+  EXPECT_EQ(input_with("bc").find("cc"), std::string::npos) << all_inputs();
+  EXPECT_EQ(input_with("bc").find("ca"), std::string::npos) << all_inputs();
+  EXPECT_NE(input_with("cc").find("cc."), std::string::npos) << all_inputs();
+  EXPECT_EQ(input_with("cc").find("bc"), std::string::npos) << all_inputs();
+  EXPECT_EQ(s_->dialect, 0x10000);
   tst::lang_b = saved_b;
 }
 

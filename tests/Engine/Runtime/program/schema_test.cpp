@@ -216,6 +216,11 @@ TEST(Schema, ARunOfAnotherProgramsGlobalsUnderItsOwnNamesToo) {
 // says, with the text and line it names.
 TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
   const std::string stream = "stream inp record 4\nfield name enum 2 GAP a\n";
+  const std::string features = stream + "field k enum 0 x y\nfeatures k\n";
+  // One more value name than a one-byte field can number.
+  std::string crowded = "stream inp record 4\nfield name enum 2";
+  for (int i = 0; i < 257; ++i) crowded += " v" + std::to_string(i);
+  const std::string fifteen = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
   struct Case {
     std::string text;
     std::string fault;
@@ -275,6 +280,42 @@ TEST(Schema, RefusesAFaultNamingItsTextAndLine) {
       {"charset latin-9\n", "program.schema:1: the one character code"},
       {stream + "drop_phoneme 70\n", "program.schema:3: drop_phoneme: no phoneme item has the code 70"},
       {stream + "preset 2 0 50 65 30 0 0 50 92\n", "program.schema:3: preset 2 comes after preset 0"},
+      // Words a line may not leave out, or may not add.
+      {"stream\n", "program.schema:1: a stream needs a name"},
+      {"stream inp record 0\n", "program.schema:1: stream inp: bad record size 0"},
+      {"stream inp record 4 wobble\n", "program.schema:1: stream inp: unknown word wobble"},
+      {"stream inp record 4\nfield\n", "program.schema:2: stream inp: a field needs a name"},
+      {"stream inp record 4\nfield name enum 2\n", "program.schema:2: field inp.name: an enumerated field lists its values"},
+      {crowded + "\n", "program.schema:2: field inp.name: more values than its bytes hold"},
+      {stream + "ptr a b\n", "program.schema:3: a: after the name comes \"aka\" and its aliases, not b"},
+      {stream + "token t inp 0\n", "program.schema:3: token t: bad record size 0"},
+      {"section\n", "program.schema:1: section takes one word"},
+      {"parent\n", "program.schema:1: parent takes one module name"},
+      {"run\n", "program.schema:1: run names the run"},
+      {"drop_phoneme\n", "program.schema:1: drop_phoneme names the codes of the items it leaves out"},
+      {"preset 1 0\n", "program.schema:1: a preset is its number (1 to 8) and eight values"},
+      {"preset 1 x 50 65 30 0 0 50 92\n", "program.schema:1: preset 1: x is no number"},
+      {"phoneme 1 2\n", "program.schema:1: a phoneme item has fifteen numbers"},
+      {"phoneme x" + fifteen, "program.schema:1: phoneme: x is no number"},
+      {"voice 0 65 x 92 50 30 0 0\n", "program.schema:1: voice: x is no 16-bit number"},
+      // Defaults that are no value of their field.
+      {"stream inp record 8\nfield name enum 2 GAP a\nfield g real 4\ndefault g x\n",
+       "program.schema:4: field g: x is no real of four decimals"},
+      {"stream inp record 8\nfield name enum 2 GAP a\nfield w short 4\ndefault w 70000\n",
+       "program.schema:4: field w: 70000 is no 16-bit integer"},
+      {stream + "default name\n", "program.schema:3: stream inp: a default gives fields and their values in pairs"},
+      {stream + "field w short 0\ndefault w 1 w 2\n", "program.schema:4: stream inp: the default of w is given above"},
+      // Feature rows out of their order or shape.
+      {features + "row x : GAP a\nfeatures k\n", "program.schema:6: stream inp: its features are declared twice"},
+      {"stream inp record 4\nfield name short 0\nfeatures name\n",
+       "program.schema:3: stream inp: only a stream of named values has features"},
+      {stream + "features\n", "program.schema:3: stream inp: a feature row needs its fields"},
+      {stream + "field k enum 0 x y\nrow x : GAP\n", "program.schema:4: stream inp: a row comes after the features line"},
+      {features + "row x y : GAP\n", "program.schema:5: stream inp: a row gives 1 feature values"},
+      {features + "row x :\n", "program.schema:5: stream inp: a row names the values that take it"},
+      // Globals and constants of the wrong kind, and a program with nothing to run on.
+      {stream + "ptr p\nconstant p 1\n", "program.schema:4: the constant p is no number global"},
+      {"short s\n", "program.schema: the program has no streams"},
   };
   for (const Case& c : cases) {
     Texts t;
