@@ -226,6 +226,23 @@ TEST_F(Tones, TheLowNucleiByTheirPhrase) {
     const auto& s = words_[1].sylls[0];
     EXPECT_EQ(take(), (Targets{{s.start, 98, rising ? 90 : 60}, {s.nuc_start, 15, rising ? 85 : 55}})) << before;
   }
+  // With no stressed syllable among the three before it, the nearer the
+  // phrase's end after the nucleus, the higher its second level: 85 at
+  // the end, 75 one syllable before it.
+  const struct {
+    Tones::Word last;
+    int s;
+    int16_t l2;
+  } ends[] = {{cafe(), 1, 85}, {espada(), 1, 75}};
+  for (const auto& e : ends) {
+    lay({casa(), o(), e.last}, ",", "l", "hb", 2);
+    accent(1, "lhs");
+    at(2, e.s, 2);
+    const auto& sy = words_[2].sylls[e.s];
+    set_ptr("t1_ptr", sy.start);
+    ASSERT_EQ(run("por_nucl_low_tone"), 0);
+    EXPECT_EQ(take(), (Targets{{sy.start, 98, 60}, {sy.nuc_start, 15, e.l2}})) << e.l2;
+  }
   const struct {
     std::vector<Tones::Word> words;
     int w;
