@@ -546,6 +546,8 @@ TEST_F(UkAfterStress, UnstressedVowelsReduceTheBritishWay) {
       {"radio", {"r", "e", "d", "I", "o"}, {1, 0, 0}, "r e | d i | o"},
       // The schwa between a labial and r goes with its syllable.
       {"camera", {"k", "A", "m", "E", "r", "a"}, {1, 0, 0}, "k A m | r x"},
+      // So does the schwa of a root-final -eral after n or v.
+      {"general", {"J", "E", "n", "E", "r", "a", "l"}, {1, 0, 0}, "J E n | r x l"},
       // A word of one syllable keeps its vowel.
       {"cat", {"k", "A", "t"}, {0}, "k A t"},
   };

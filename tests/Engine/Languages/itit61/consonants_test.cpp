@@ -381,6 +381,22 @@ TEST_F(TargetLine, TheTrillsFormantsAndTilt) {
   }
 }
 
+// The long trill's formant edges: its F3 and F4 lowered before a back
+// vowel whatever the loci gave, and after a consonant other than a glide
+// no start targets of its own for F1 to F4 (the track runs in from the
+// consonant); after a glide the start values stay.
+TEST_F(TargetLine, TheLongTrillsEdgesByItsNeighbours) {
+  const TargetCase cases[] = {
+      {"ital_ph_R", "a *R o", {"F3_targ", "F3_targ2", "F4_targ", "F4_targ2"}, "2000 1600 2600 2300"},
+      {"ital_ph_R", "a *R u", {"F3_targ", "F3_targ2", "F4_targ", "F4_targ2"}, "2000 1600 2600 2300"},
+      {"ital_ph_R", "a *R e", {"F3_targ", "F3_targ2", "F4_targ", "F4_targ2"}, "2300 2100 2650 2450"},
+      {"ital_ph_R", "t *R a", {"F1_targ", "F2_targ", "F3_targ", "F4_targ"}, "-2 -2 -2 -2"},
+      {"ital_ph_R", "n *R o", {"F1_targ", "F2_targ", "F3_targ", "F3_targ2", "F4_targ", "F4_targ2"},
+       "-2 -2 -2 1600 -2 2300"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
 // The tap pattern on the tracks: an r between vowels voiced and aspirated
 // over the whole segment; after t two stages with a 1 ms break; the long
 // trill's three phases with its source value (20 less half the tilt).

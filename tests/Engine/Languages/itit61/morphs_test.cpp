@@ -193,6 +193,10 @@ TEST_F(Morphs, EncliticsComeOffTheEndOfVerbForms) {
       {"andarsene", "root:andar clit:sene", "s e n e", 0, 5},
       {"mangiarlo", "root:mangiar clit:lo", "l o", 0, 7},
       {"dormirci", "root:dormir clit:ci", "C i", 0, 6},
+      // The first plural's imperative (facciàmolo, diciàmoglielo).
+      {"facciamolo", "root:facciamo clit:lo", "l o", 0, 8},
+      {"diciamoglielo", "root:diciamo clit:glielo", "L e l o", 0, 7},
+      {"mangiamolo", "root:mangiamo clit:lo", "l o", 0, 8},
       {"compralo", "root:compra clit:lo", "l o", 0, 6},
       {"scriverle", "root:scriver clit:le", "l e", 0, 7},
       // The -er infinitives are listed whole (a noun may end in -erti).

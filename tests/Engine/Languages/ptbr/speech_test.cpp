@@ -209,7 +209,7 @@ TEST_F(Tones, TheNuclearHighPeaksByItsPlaceAndEmphasis) {
 // The low nuclei: L placed only where the syllable has an onset; in a
 // comma phrase after a rising accent, 90 and 85 after a stressed syllable
 // right before, 60 and 55 after another accent; H+L* 70 inside the
-// phrase, 30 at its end, 200 to 20 emphasised there.
+// phrase, 30 at its end, 200 to 20 emphasised there; H*+L's low onset.
 TEST_F(Tones, TheLowNucleiByTheirPhrase) {
   lay({o(), ola()}, ".");
   at(1, 0, 2);
@@ -226,6 +226,23 @@ TEST_F(Tones, TheLowNucleiByTheirPhrase) {
     const auto& s = words_[1].sylls[0];
     EXPECT_EQ(take(), (Targets{{s.start, 98, rising ? 90 : 60}, {s.nuc_start, 15, rising ? 85 : 55}})) << before;
   }
+  // With no stressed syllable among the three before it, the nearer the
+  // phrase's end after the nucleus, the higher its second level: 85 at
+  // the end, 75 one syllable before it.
+  const struct {
+    Tones::Word last;
+    int s;
+    int16_t l2;
+  } ends[] = {{cafe(), 1, 85}, {espada(), 1, 75}};
+  for (const auto& e : ends) {
+    lay({casa(), o(), e.last}, ",", "l", "hb", 2);
+    accent(1, "lhs");
+    at(2, e.s, 2);
+    const auto& sy = words_[2].sylls[e.s];
+    set_ptr("t1_ptr", sy.start);
+    ASSERT_EQ(run("por_nucl_low_tone"), 0);
+    EXPECT_EQ(take(), (Targets{{sy.start, 98, 60}, {sy.nuc_start, 15, e.l2}})) << e.l2;
+  }
   const struct {
     std::vector<Tones::Word> words;
     int w;
@@ -239,6 +256,17 @@ TEST_F(Tones, TheLowNucleiByTheirPhrase) {
     const auto& s = words_[f.w].sylls[0];
     EXPECT_EQ(take(), (Targets{{s.start, 100, f.l1}, {s.nuc_start, f.t2, f.l2}})) << f.w;
   }
+  // H*+L: low at the onset, the high late in the vowel; with no onset
+  // only the high.
+  lay({casa(), ola()}, ".");
+  at(0, 0, 2);
+  set_ptr("t1_ptr", words_[0].sylls[0].start);
+  ASSERT_EQ(run("por_nucl_high_star_low_tone"), 0);
+  EXPECT_EQ(take(), (Targets{{words_[0].sylls[0].start, 98, 25}, {words_[0].sylls[0].nuc_start, 75, 100}}));
+  at(1, 0, 2);
+  set_ptr("t1_ptr", words_[1].sylls[0].start);
+  ASSERT_EQ(run("por_nucl_high_star_low_tone"), 0);
+  EXPECT_EQ(take(), (Targets{{words_[1].sylls[0].nuc_start, 75, 100}}));
 }
 
 // L+H*: late in the vowel by default, earlier and lower on the phrase's

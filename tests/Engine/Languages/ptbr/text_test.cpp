@@ -347,7 +347,7 @@ TEST_F(PortugueseText, AShortDashIsAMinusAHyphenOrASeparator) {
       {"x -5", 2, false, true, false}, {"x -5", 2, true, false, false},
       {"x - y", 2, true, false, true}, {"x -y", 2, true, false, false},
       {"x-y", 1, true, false, false},  {"x -...", 2, true, false, false},
-      {"x, -) y", 3, true, false, false},
+      {"x, -) y", 3, true, false, false}, {"pré-, pós-", 3, true, false, false},
   };
   for (const auto& c : cases) {
     fresh();
@@ -362,6 +362,11 @@ TEST_F(PortugueseText, AShortDashIsAMinusAHyphenOrASeparator) {
       EXPECT_EQ(text(), c.text) << c.text << ": the dash left for the word rules";
     }
   }
+  // A dash closed by a mark with no word before it is a sign of its own,
+  // read by its name.
+  fresh();
+  EXPECT_EQ(on_range("shortdash", "x, -, y", 3, 4, {{"token_type", "0"}, {"punct_kind", "0"}}, true), kDone);
+  EXPECT_NE(text(), "x, -, y");
   // At the sentence's start the word's edge is the sentence's own: the
   // dash is the minus there too, not left unread and lost.
   fresh();
